@@ -1,0 +1,127 @@
+#include "platform/CRuntime.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+locale_t cLocale()
+{
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+// Restores the thread's locale when the formatting is done.
+class CLocaleScope {
+public:
+    CLocaleScope() : m_old(uselocale(cLocale())) {}
+    ~CLocaleScope() { uselocale(m_old); }
+
+private:
+    locale_t m_old;
+};
+
+} // namespace
+
+int32_t StrToLong32(const char* s, const char** end, int base)
+{
+    char* e = nullptr;
+    errno = 0;
+    const long long v = strtoll_l(s, &e, base, cLocale());
+    if (end)
+        *end = e;
+    if (v > INT32_MAX)
+        return INT32_MAX;
+    if (v < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+uint32_t StrToULong32(const char* s, const char** end, int base)
+{
+    char* e = nullptr;
+    // strtoul accepts a minus sign and negates; keep that but saturate the
+    // magnitude to 32 bits first, as a 32-bit strtoul did.
+    const char* p = s;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    const bool negative = *p == '-';
+    const unsigned long long v = strtoull_l(s, &e, base, cLocale());
+    if (end)
+        *end = e;
+    if (negative) {
+        const unsigned long long magnitude = 0ULL - v;
+        if (magnitude > UINT32_MAX)
+            return UINT32_MAX;
+        return static_cast<uint32_t>(0u - static_cast<uint32_t>(magnitude));
+    }
+    if (v > UINT32_MAX)
+        return UINT32_MAX;
+    return static_cast<uint32_t>(v);
+}
+
+double StrToDouble(const char* s, const char** end)
+{
+    char* e = nullptr;
+    const double v = strtod_l(s, &e, cLocale());
+    if (end)
+        *end = e;
+    return v;
+}
+
+int32_t AtoI32(const char* s) { return StrToLong32(s, nullptr, 10); }
+
+double AtoF(const char* s) { return StrToDouble(s, nullptr); }
+
+std::string FormatCV(const char* fmt, va_list args)
+{
+    CLocaleScope scope;
+    va_list copy;
+    va_copy(copy, args);
+    char buf[256];
+    const int n = std::vsnprintf(buf, sizeof buf, fmt, copy);
+    va_end(copy);
+    if (n < 0)
+        return std::string();
+    if (static_cast<size_t>(n) < sizeof buf)
+        return std::string(buf, static_cast<size_t>(n));
+    std::string out(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), fmt, args);
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+std::string FormatC(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    std::string s = FormatCV(fmt, args);
+    va_end(args);
+    return s;
+}
+
+int32_t SaturateToInt32(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483647.0)
+        return INT32_MAX;
+    if (v <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+int64_t SaturateToInt64(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9223372036854775807.0)
+        return INT64_MAX;
+    if (v <= -9223372036854775808.0)
+        return INT64_MIN;
+    return static_cast<int64_t>(v);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Number conversions and formatting as the original 32-bit run-time library
+// did them, independent of the process locale: a "long" is 32 bits, so
+// conversions saturate at -2^31 and 2^31-1 (0xFFFFFFFF for unsigned), and
+// the decimal point is always ".".
+
+#include <cstdarg>
+#include <cstdint>
+#include <string>
+
+// strtol/strtoul/strtod with 32-bit results; end, when given, receives the
+// first character not used.
+int32_t StrToLong32(const char* s, const char** end = nullptr, int base = 10);
+uint32_t StrToULong32(const char* s, const char** end = nullptr, int base = 10);
+double StrToDouble(const char* s, const char** end = nullptr);
+int32_t AtoI32(const char* s);
+double AtoF(const char* s);
+
+// printf-style formatting in the "C" locale.
+std::string FormatC(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatCV(const char* fmt, va_list args);
+
+// Double to integer the way the engine needs it: NaN gives 0, values beyond
+// the range saturate.
+int32_t SaturateToInt32(double v);
+int64_t SaturateToInt64(double v);

@@ -1,0 +1,57 @@
+#pragma once
+// File access with the error causes users see in messages. Whole files are
+// read into memory at once (with an upper bound) and written through a
+// temporary file in the target folder that is renamed into place only when
+// complete, so a failed write never leaves a partial file behind.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class FileCause {
+    None = 0,
+    Generic,
+    FileNotFound,
+    BadPath,
+    TooManyOpenFiles,
+    AccessDenied,
+    InvalidFile,
+    RemoveCurrentDir,
+    DirectoryFull,
+    BadSeek,
+    HardIO,
+    SharingViolation,
+    LockViolation,
+    DiskFull,
+    EndOfFile,
+};
+
+FileCause FileCauseFromErrno(int err);
+// "An error occurred while reading 'path': the file was not found." style text;
+// an empty path is shown as "an unnamed file".
+std::string FileErrorMessage(const std::string& path, FileCause cause);
+
+struct FileResult {
+    FileCause cause = FileCause::None;
+    bool ok() const { return cause == FileCause::None; }
+    explicit operator bool() const { return ok(); }
+};
+
+// Reads the whole file; files above maxBytes are refused as InvalidFile.
+FileResult ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
+                         uint64_t maxBytes = uint64_t(1) << 30);
+
+// Writes bytes to a temporary file beside path and renames it over path.
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Writes text with every line feed turned into CR LF (a CR LF already there stays).
+FileResult WriteTextFileCrLf(const std::filesystem::path& path, std::string_view text);
+
+// Finds name inside folder, ignoring ASCII case. Names that are absolute,
+// contain a folder part, or are "." or ".." never resolve: a file named by
+// outside text cannot leave its folder.
+std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path& folder, std::string_view name);

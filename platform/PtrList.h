@@ -1,0 +1,262 @@
+#pragma once
+// Doubly linked list of object pointers addressed by positions. A position
+// names one element and stays valid while that element stays in the list,
+// whatever else is inserted or removed. Nodes are taken from blocks owned by
+// the list and recycled on removal, so a list of many small items does not
+// pay one allocation per node.
+//
+// OwnedPtrList<T> owns its elements (they are deleted with the list or by
+// RemoveAll/DeleteAt); RefPtrList<T> only refers to them.
+
+#include "platform/WinTypes.h"
+
+#include <cassert>
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace vx::detail {
+
+template <class T, bool Owning>
+class PtrListImpl {
+public:
+    using Holder = std::conditional_t<Owning, std::unique_ptr<T>, T*>;
+
+    explicit PtrListImpl(int blockSize = 10) : m_blockSize(blockSize > 0 ? blockSize : 10) {}
+    PtrListImpl(const PtrListImpl&) = delete;
+    PtrListImpl& operator=(const PtrListImpl&) = delete;
+    PtrListImpl(PtrListImpl&& other) noexcept { swap(other); }
+    PtrListImpl& operator=(PtrListImpl&& other) noexcept
+    {
+        if (this != &other) {
+            PtrListImpl tmp(std::move(other));
+            swap(tmp);
+        }
+        return *this;
+    }
+    ~PtrListImpl() { RemoveAll(); }
+
+    int GetCount() const { return m_count; }
+    int GetSize() const { return m_count; }
+    bool IsEmpty() const { return m_count == 0; }
+
+    POSITION GetHeadPosition() const { return toPos(m_head); }
+    POSITION GetTailPosition() const { return toPos(m_tail); }
+
+    T* GetHead() const { return m_head ? get(m_head) : nullptr; }
+    T* GetTail() const { return m_tail ? get(m_tail) : nullptr; }
+
+    // Answers the element at pos and moves pos to the next one (null after the tail).
+    T* GetNext(POSITION& pos) const
+    {
+        Node* n = fromPos(pos);
+        pos = toPos(n->next);
+        return get(n);
+    }
+    // Answers the element at pos and moves pos to the previous one (null before the head).
+    T* GetPrev(POSITION& pos) const
+    {
+        Node* n = fromPos(pos);
+        pos = toPos(n->prev);
+        return get(n);
+    }
+    T* GetAt(POSITION pos) const { return get(fromPos(pos)); }
+    static POSITION Next(POSITION pos) { return toPos(fromPos(pos)->next); }
+    static POSITION Prev(POSITION pos) { return toPos(fromPos(pos)->prev); }
+
+    POSITION AddHead(Holder item) { return link(newNode(std::move(item)), nullptr, m_head); }
+    POSITION AddTail(Holder item) { return link(newNode(std::move(item)), m_tail, nullptr); }
+    // A null position inserts at the head (InsertBefore) or the tail (InsertAfter).
+    POSITION InsertBefore(POSITION pos, Holder item)
+    {
+        if (!pos)
+            return AddHead(std::move(item));
+        Node* at = fromPos(pos);
+        return link(newNode(std::move(item)), at->prev, at);
+    }
+    POSITION InsertAfter(POSITION pos, Holder item)
+    {
+        if (!pos)
+            return AddTail(std::move(item));
+        Node* at = fromPos(pos);
+        return link(newNode(std::move(item)), at, at->next);
+    }
+
+    // Unlinks the element at pos and hands it back (ownership goes with it).
+    Holder RemoveAt(POSITION pos)
+    {
+        Node* n = fromPos(pos);
+        unlink(n);
+        Holder item = std::move(n->item);
+        freeNode(n);
+        return item;
+    }
+    Holder RemoveHead() { return RemoveAt(GetHeadPosition()); }
+    Holder RemoveTail() { return RemoveAt(GetTailPosition()); }
+
+    // Replaces the element at pos; an owning list deletes the old one.
+    void SetAt(POSITION pos, Holder item) { fromPos(pos)->item = std::move(item); }
+
+    // Empties the list; an owning list deletes its elements.
+    void RemoveAll()
+    {
+        Node* n = m_head;
+        while (n) {
+            Node* next = n->next;
+            n->item = Holder();
+            n = next;
+        }
+        m_head = m_tail = m_free = nullptr;
+        m_count = 0;
+        m_blocks.clear();
+        m_nextBlock = m_blockSize;
+    }
+
+    POSITION Find(const T* item, POSITION startAfter = nullptr) const
+    {
+        Node* n = startAfter ? fromPos(startAfter)->next : m_head;
+        for (; n; n = n->next)
+            if (get(n) == item)
+                return toPos(n);
+        return nullptr;
+    }
+    POSITION FindIndex(int index) const
+    {
+        if (index < 0 || index >= m_count)
+            return nullptr;
+        Node* n = m_head;
+        while (index-- > 0)
+            n = n->next;
+        return toPos(n);
+    }
+    // True when pos names an element of this list. Linear: for checking
+    // handles that arrive from outside.
+    bool Contains(POSITION pos) const
+    {
+        if (!pos)
+            return false;
+        for (Node* n = m_head; n; n = n->next)
+            if (toPos(n) == pos)
+                return true;
+        return false;
+    }
+    int IndexOf(POSITION pos) const
+    {
+        int i = 0;
+        for (Node* n = m_head; n; n = n->next, ++i)
+            if (toPos(n) == pos)
+                return i;
+        return -1;
+    }
+
+    // Range-for over the element pointers.
+    class iterator {
+    public:
+        explicit iterator(POSITION p) : m_pos(p) {}
+        T* operator*() const { return get(fromPos(m_pos)); }
+        iterator& operator++()
+        {
+            m_pos = toPos(fromPos(m_pos)->next);
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return m_pos != o.m_pos; }
+        bool operator==(const iterator& o) const { return m_pos == o.m_pos; }
+        POSITION position() const { return m_pos; }
+
+    private:
+        POSITION m_pos;
+    };
+    iterator begin() const { return iterator(GetHeadPosition()); }
+    iterator end() const { return iterator(nullptr); }
+
+    void swap(PtrListImpl& o) noexcept
+    {
+        std::swap(m_head, o.m_head);
+        std::swap(m_tail, o.m_tail);
+        std::swap(m_free, o.m_free);
+        std::swap(m_count, o.m_count);
+        std::swap(m_blockSize, o.m_blockSize);
+        std::swap(m_nextBlock, o.m_nextBlock);
+        m_blocks.swap(o.m_blocks);
+    }
+
+private:
+    struct Node {
+        Node* prev = nullptr;
+        Node* next = nullptr;
+        Holder item{};
+    };
+
+    static POSITION toPos(Node* n) { return reinterpret_cast<POSITION>(n); }
+    static Node* fromPos(POSITION p)
+    {
+        assert(p);
+        return reinterpret_cast<Node*>(p);
+    }
+    static T* get(Node* n)
+    {
+        if constexpr (Owning)
+            return n->item.get();
+        else
+            return n->item;
+    }
+
+    Node* newNode(Holder item)
+    {
+        if (!m_free) {
+            // Blocks grow with the list so long lists need few allocations.
+            auto block = std::make_unique<Node[]>(static_cast<size_t>(m_nextBlock));
+            for (int i = 0; i < m_nextBlock; ++i) {
+                block[i].next = m_free;
+                m_free = &block[i];
+            }
+            m_blocks.push_back(std::move(block));
+            if (m_nextBlock < 4096)
+                m_nextBlock *= 2;
+        }
+        Node* n = m_free;
+        m_free = n->next;
+        n->prev = n->next = nullptr;
+        n->item = std::move(item);
+        return n;
+    }
+    void freeNode(Node* n)
+    {
+        n->item = Holder();
+        n->prev = nullptr;
+        n->next = m_free;
+        m_free = n;
+    }
+    POSITION link(Node* n, Node* prev, Node* next)
+    {
+        n->prev = prev;
+        n->next = next;
+        (prev ? prev->next : m_head) = n;
+        (next ? next->prev : m_tail) = n;
+        ++m_count;
+        return toPos(n);
+    }
+    void unlink(Node* n)
+    {
+        (n->prev ? n->prev->next : m_head) = n->next;
+        (n->next ? n->next->prev : m_tail) = n->prev;
+        --m_count;
+    }
+
+    Node* m_head = nullptr;
+    Node* m_tail = nullptr;
+    Node* m_free = nullptr;
+    int m_count = 0;
+    int m_blockSize = 10;
+    int m_nextBlock = 10;
+    std::vector<std::unique_ptr<Node[]>> m_blocks;
+};
+
+} // namespace vx::detail
+
+template <class T>
+using OwnedPtrList = vx::detail::PtrListImpl<T, true>;
+template <class T>
+using RefPtrList = vx::detail::PtrListImpl<T, false>;

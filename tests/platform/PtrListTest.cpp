@@ -1,0 +1,123 @@
+#include "platform/PtrList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Item {
+    explicit Item(int v, int* deaths = nullptr) : value(v), deaths(deaths) {}
+    ~Item()
+    {
+        if (deaths)
+            ++*deaths;
+    }
+    int value;
+    int* deaths;
+};
+
+std::vector<int> values(const OwnedPtrList<Item>& list)
+{
+    std::vector<int> out;
+    for (Item* item : list)
+        out.push_back(item->value);
+    return out;
+}
+
+TEST(PtrList, PositionsStayValidAcrossOtherInsertsAndRemovals)
+{
+    OwnedPtrList<Item> list;
+    POSITION a = list.AddTail(std::make_unique<Item>(1));
+    POSITION b = list.AddTail(std::make_unique<Item>(2));
+    POSITION c = list.AddTail(std::make_unique<Item>(3));
+    for (int i = 0; i < 100; ++i)
+        list.InsertAfter(b, std::make_unique<Item>(100 + i));
+    std::unique_ptr<Item> removed = list.RemoveAt(a);
+    EXPECT_EQ(removed->value, 1);
+    EXPECT_EQ(list.GetAt(b)->value, 2);
+    EXPECT_EQ(list.GetAt(c)->value, 3);
+    EXPECT_EQ(list.GetCount(), 102);
+    EXPECT_EQ(list.GetHeadPosition(), b);
+    EXPECT_EQ(list.GetTailPosition(), c);
+    EXPECT_FALSE(list.Contains(a));
+    EXPECT_TRUE(list.Contains(c));
+}
+
+TEST(PtrList, WalksForwardAndBackwardByPosition)
+{
+    OwnedPtrList<Item> list;
+    for (int v : {1, 2, 3})
+        list.AddTail(std::make_unique<Item>(v));
+    list.AddHead(std::make_unique<Item>(0));
+    std::vector<int> backward;
+    for (POSITION pos = list.GetTailPosition(); pos;)
+        backward.push_back(list.GetPrev(pos)->value);
+    EXPECT_EQ(backward, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(list.GetAt(list.FindIndex(2))->value, 2);
+    EXPECT_EQ(list.FindIndex(4), nullptr);
+    EXPECT_EQ(list.IndexOf(list.GetTailPosition()), 3);
+}
+
+TEST(PtrList, NullPositionInsertsAtTheEnds)
+{
+    OwnedPtrList<Item> list;
+    list.InsertBefore(nullptr, std::make_unique<Item>(2));
+    list.InsertBefore(nullptr, std::make_unique<Item>(1));
+    list.InsertAfter(nullptr, std::make_unique<Item>(3));
+    EXPECT_EQ(values(list), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(PtrList, OwningListDeletesWhatItHoldsButNotWhatWasRemoved)
+{
+    int deaths = 0;
+    std::unique_ptr<Item> kept;
+    {
+        OwnedPtrList<Item> list;
+        for (int i = 0; i < 25; ++i)
+            list.AddTail(std::make_unique<Item>(i, &deaths));
+        kept = list.RemoveHead();
+        list.RemoveAt(list.GetHeadPosition()); // dropped: deleted now
+        EXPECT_EQ(deaths, 1);
+    }
+    EXPECT_EQ(deaths, 24);
+    EXPECT_EQ(kept->value, 0);
+}
+
+TEST(PtrList, ReferenceListLeavesElementsAlive)
+{
+    int deaths = 0;
+    Item a(1, &deaths), b(2, &deaths);
+    {
+        RefPtrList<Item> refs;
+        refs.AddTail(&a);
+        refs.AddTail(&b);
+        EXPECT_EQ(refs.Find(&b), refs.GetTailPosition());
+        refs.RemoveAll();
+        EXPECT_TRUE(refs.IsEmpty());
+    }
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST(PtrList, RecycledNodesKeepTheListConsistent)
+{
+    OwnedPtrList<Item> list;
+    std::vector<POSITION> pos;
+    for (int i = 0; i < 1000; ++i)
+        pos.push_back(list.AddTail(std::make_unique<Item>(i)));
+    for (int i = 0; i < 1000; i += 2)
+        list.RemoveAt(pos[i]);
+    for (int i = 0; i < 500; ++i)
+        list.AddHead(std::make_unique<Item>(-i));
+    EXPECT_EQ(list.GetCount(), 1000);
+    int forward = 0;
+    for (POSITION p = list.GetHeadPosition(); p;) {
+        list.GetNext(p);
+        ++forward;
+    }
+    EXPECT_EQ(forward, 1000);
+    EXPECT_EQ(list.GetAt(pos[999])->value, 999);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "platform/CRuntime.h"
+#include "platform/Guid.h"
+#include "platform/Random15.h"
+#include "platform/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(TextCodec, RoundTripsAcrossPlanes)
+{
+    const std::string text = "Gt \xE3\x82\xAE\xE3\x82\xBF\xE3\x83\xBC \xF0\x9F\x8E\xB8";
+    const std::u16string wide = Utf8ToUtf16(text);
+    EXPECT_EQ(wide.size(), 9u); // the emoji is a surrogate pair
+    EXPECT_EQ(Utf16ToUtf8(wide), text);
+}
+
+TEST(TextCodec, BrokenInputBecomesReplacementCharacters)
+{
+    EXPECT_EQ(Utf8ToUtf16("\xC3"), u"\uFFFD");
+    EXPECT_EQ(Utf8ToUtf16("\xC0\x80"), u"\uFFFD"); // overlong
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+}
+
+TEST(CRuntime, LongConversionsSaturateAt32Bits)
+{
+    struct Case {
+        const char* text;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"123abc", 123},        {"  -42", -42},         {"2147483647", 2147483647},
+        {"2147483648", 2147483647}, {"-99999999999", INT32_MIN}, {"x", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StrToLong32(c.text), c.value);
+    }
+    EXPECT_EQ(StrToULong32("4294967296"), 0xFFFFFFFFu);
+    EXPECT_EQ(StrToULong32("0x10", nullptr, 16), 16u);
+    EXPECT_EQ(StrToULong32("-1"), 0xFFFFFFFFu);
+    const char* end = nullptr;
+    StrToLong32("17 rest", &end);
+    EXPECT_STREQ(end, " rest");
+}
+
+TEST(CRuntime, NumbersIgnoreTheProcessLocale)
+{
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    // A locale with a decimal comma, where the machine has one.
+    const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    EXPECT_EQ(FormatC("%.9f", 0.5), "0.500000000");
+    EXPECT_DOUBLE_EQ(StrToDouble("0.7"), 0.7);
+    EXPECT_DOUBLE_EQ(AtoF("1.25e1"), 12.5);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    (void)switched;
+}
+
+TEST(CRuntime, DoubleToIntegerSaturates)
+{
+    EXPECT_EQ(SaturateToInt32(std::nan("")), 0);
+    EXPECT_EQ(SaturateToInt32(1e20), INT32_MAX);
+    EXPECT_EQ(SaturateToInt32(-std::numeric_limits<double>::infinity()), INT32_MIN);
+    EXPECT_EQ(SaturateToInt32(-3.9), -3);
+    EXPECT_EQ(SaturateToInt64(1e300), INT64_MAX);
+}
+
+TEST(CRuntime, FormatsLongOutput)
+{
+    const std::string s = FormatC("%s-%d", std::string(300, 'a').c_str(), 7);
+    EXPECT_EQ(s.size(), 302u);
+    EXPECT_EQ(s.substr(300), "-7");
+}
+
+TEST(Guid, ParsesAndPrintsTheRegistryForm)
+{
+    const char* text = "{9DD48DD0-9F3F-4E80-BCB5-4482A5B5240A}";
+    auto g = GuidFromString(text);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Data1, 0x9DD48DD0u);
+    EXPECT_EQ(g->Data4[0], 0xBC);
+    EXPECT_EQ(GuidToString(*g), text);
+    EXPECT_FALSE(GuidFromString("{9DD48DD0-9F3F-4E80-BCB5-4482A5B5240}"));
+    EXPECT_FALSE(GuidFromString("{9DD48DD0-9F3F-4E80-BCB5-4482A5B5240G}"));
+    EXPECT_NE(NewGuid(), NewGuid());
+}
+
+TEST(Random15, FollowsTheClassicSequence)
+{
+    Random15 r(1);
+    // The first outputs of the classic generator seeded with 1.
+    EXPECT_EQ(r.Next(), 41);
+    EXPECT_EQ(r.Next(), 18467);
+    EXPECT_EQ(r.Next(), 6334);
+    Random15 a(12345), b(12345);
+    for (int i = 0; i < 100; ++i) {
+        const int v = a.Next();
+        EXPECT_EQ(v, b.Next());
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, Random15::kMax);
+    }
+}
+
+} // namespace

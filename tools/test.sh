@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything and runs every test.
+#   tools/test.sh            normal build in build/
+#   SANITIZE=1 tools/test.sh build and tests under AddressSanitizer and UBSan in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev ccache
+          midicsv openttd-openmsx)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+jobs=$(nproc)
+if [ -n "${SANITIZE:-}" ]; then
+    build=${BUILD_DIR:-build-asan}
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLANTRIX_SANITIZE=ON -DVOLANTRIX_BENCH=OFF \
+          -DVOLANTRIX_GUI=OFF
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+    build=${BUILD_DIR:-build}
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
