@@ -1,0 +1,148 @@
+#pragma once
+// One event of the song: a MIDI message, a meta event, a system-exclusive
+// message or one of the model's own compound kinds, at a tick relative to the
+// start of the block that holds it. The event owns its data block (and, for a
+// named item, the task-allocated name that the block points to).
+
+#include "platform/WinTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class Archive;
+
+// One bit per event kind. Short kinds keep their bytes in the record; data
+// kinds keep them in the event's data block.
+namespace EventType {
+constexpr DWORD Other = 0x1; // system status 0xF1-0xFF other than 0xF7
+constexpr DWORD Nrpn = 0x2; // data bytes: parameter MSB, LSB, value MSB, LSB
+constexpr DWORD Rpn = 0x4; // same layout as Nrpn
+constexpr DWORD BankProgram = 0x8; // data bytes: bank MSB, bank LSB, program
+constexpr DWORD Short10 = 0x10; // accepted and passed on unchanged
+constexpr DWORD NoteOff = 0x20;
+constexpr DWORD Note = 0x40; // note on with its duration in the length field
+constexpr DWORD KeyPressure = 0x80;
+constexpr DWORD ControlChange = 0x100;
+constexpr DWORD ProgramChange = 0x200;
+constexpr DWORD ChannelPressure = 0x400;
+constexpr DWORD PitchBend = 0x800;
+constexpr DWORD SysEx = 0x10000; // block: the bytes after 0xF0
+constexpr DWORD SysExEscape = 0x20000; // block: the bytes after 0xF7
+constexpr DWORD DataOther = 0x40000; // passed on unchanged
+constexpr DWORD CompoundNote = 0x80000; // see SplitCompoundNote
+constexpr DWORD Meta = 0x100000; // block: meta type byte, then the meta data
+constexpr DWORD NamedItem = 0x200000; // block: NamedItemBlockSize bytes
+} // namespace EventType
+
+// The whole state of an event apart from ownership, copied in and out as one
+// value. `block` points at the owning event's data block (or, in a record
+// handed to SetData, at the bytes to copy).
+struct SongEventRecord {
+    LONG time = 0;
+    DWORD type = EventType::Other;
+    DWORD channel = 0;
+    BYTE data[4] = {};
+    LONG length = 0;
+    DWORD size = 0;
+    BYTE* block = nullptr;
+    // State the model keeps, copies and archives without reading it.
+    LONG tailWord1 = -1;
+    BYTE tailBytes1[5] = {};
+    LONG tailWord2 = 0;
+    BYTE tailBytes2[8] = {};
+};
+
+// Named-item data block: the name pointer in the first eight bytes (the
+// pointer itself, with zero padding), then the in-point and the out-point in
+// reference time as little-endian 64-bit values at offsets 8 and 16.
+constexpr DWORD NamedItemBlockSize = 24;
+constexpr size_t NamedItemFirstOffset = 8;
+constexpr size_t NamedItemSecondOffset = 16;
+
+// Fills a 24-byte named-item block that refers to `name` (not copied here:
+// SetData takes its own copy).
+void MakeNamedItemBlock(BYTE (&out)[NamedItemBlockSize], const char16_t* name, LONGLONG first, LONGLONG second);
+// The name a named-item record's block points to; null for other records.
+const char16_t* GetNamedItemName(const SongEventRecord& rec);
+// The two reference times of a named item; FALSE for other records.
+BOOL GetNamedItemValues(const SongEventRecord& rec, LONGLONG& first, LONGLONG& second);
+
+// Short kinds (0x1 to 0x800, one bit each) and data kinds (SysEx, its escape,
+// DataOther, CompoundNote, Meta).
+BOOL IsShortEventType(DWORD type);
+BOOL IsDataEventType(DWORD type);
+
+DWORD StatusToType(BYTE status);
+// The status byte of a type with channel nibble 0; 0xFF for a meta event; 0
+// for a type that has none.
+BYTE TypeToStatus(DWORD type);
+
+// A meta event of meta type t (t < 0x80) whose block has the size expected
+// for t (type byte included), where a size is expected.
+BOOL IsMetaOfType(const SongEventRecord& rec, BYTE metaType);
+// Sequencer-specific meta events carrying the manufacturer code 0x43.
+BOOL IsOwnSeqSpecific(const SongEventRecord& rec);
+BOOL IsOwnSeqSpecificOfKind(const SongEventRecord& rec, int kind);
+// Bytes 8-11 of a kind-3 sequencer-specific event, big-endian.
+BOOL GetOwnSeqSpecificValue(const SongEventRecord& rec, DWORD& value);
+// Bytes 4-8 of a 9-byte 0x7F 0x43 0x00 0x00 meta as five 7-bit groups, most
+// significant first; without an output only the test is made.
+BOOL GetOwnSeqSpecific35(const SongEventRecord& rec, ULONGLONG* value = nullptr);
+
+// Splits a compound note into a note and a system-exclusive record. The
+// system-exclusive record's block points into `compound`'s block, so the
+// caller copies it (SetData) before the compound event goes.
+BOOL SplitCompoundNote(const SongEventRecord& compound, SongEventRecord& note, SongEventRecord& sysEx);
+
+// The duration of a note, of a compound note (bytes 4-7) and 0 otherwise.
+LONG GetEventLength(const SongEventRecord& rec);
+
+class CSongEvent {
+public:
+    static constexpr const char* ClassName = "CSongEvent";
+    static constexpr uint16_t Schema = 1;
+
+    CSongEvent();
+    virtual ~CSongEvent();
+    CSongEvent(const CSongEvent&) = delete;
+    CSongEvent& operator=(const CSongEvent&) = delete;
+
+    // Short kinds take time to length and own no block; data kinds take
+    // time, channel, type, size and a copy of the block; a named item takes
+    // type, size, a copy of the block and its own copy of the name, and keeps
+    // its time and channel. FALSE for an unknown type, a record without the
+    // bytes it announces, or when memory runs out; the block is then freed.
+    BOOL SetData(const SongEventRecord& rec, BOOL copyTail = FALSE);
+    SongEventRecord GetRecord() const { return m_rec; }
+    // Read access without a copy; the block pointer stays the event's.
+    const SongEventRecord& Record() const { return m_rec; }
+
+    LONG GetTime() const { return m_rec.time; }
+    void SetTime(LONG time) { m_rec.time = time; }
+    DWORD GetType() const { return m_rec.type; }
+    DWORD GetChannel() const { return m_rec.channel; }
+    void SetChannel(DWORD channel) { m_rec.channel = channel; }
+    BYTE GetDataByte(int index) const { return m_rec.data[index & 3]; }
+    void SetDataByte(int index, BYTE value) { m_rec.data[index & 3] = value; }
+    void SetLengthField(LONG length) { m_rec.length = length; }
+    DWORD GetSize() const { return m_rec.size; }
+    const BYTE* GetBlock() const { return m_rec.block; }
+    BYTE* GetBlock() { return m_rec.block; }
+
+    LONG GetLength() const { return GetEventLength(m_rec); }
+    // A zeroed data block of `size` bytes (the old one is freed first);
+    // size 0 leaves no block. FALSE when memory runs out.
+    BOOL AllocData(DWORD size);
+    void FreeData();
+
+    // A new event with this event's record and tail; null when memory runs out.
+    std::unique_ptr<CSongEvent> Clone() const;
+
+    // Throws ArchiveError on a truncated or malformed stored event.
+    void Serialize(Archive& ar);
+
+private:
+    SongEventRecord m_rec;
+    std::unique_ptr<BYTE[]> m_data;
+};

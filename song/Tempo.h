@@ -1,0 +1,44 @@
+#pragma once
+// One tempo change of the tempo map, with its tempo kept within the range the
+// song accepts, and the helpers that read and make tempo meta events.
+
+#include "platform/WinTypes.h"
+#include "song/SongEvent.h"
+
+constexpr DWORD DefaultTempo = 500000; // microseconds per quarter note
+constexpr DWORD MinTempo = 200000;
+constexpr DWORD MaxTempo = 15000000;
+
+DWORD ClampTempo(DWORD tempo);
+
+struct TempoRecord {
+    LONG time = 0; // tick of the change
+    DWORD tempo = DefaultTempo;
+    LONGLONG start = 0; // reference time of the change, filled by the tempo map
+    BYTE reserved[8] = {};
+};
+
+// A meta event of exactly 4 bytes beginning 0x51.
+BOOL IsTempoEvent(const SongEventRecord& rec);
+// Bytes 1-3 of a tempo event, big-endian, not clamped; 500000 otherwise.
+DWORD GetEventTempo(const SongEventRecord& rec);
+// 0x51 and the tempo's three low bytes, most significant first.
+void MakeTempoData(DWORD tempo, BYTE* out4);
+
+class CTempo {
+public:
+    CTempo() = default;
+    virtual ~CTempo() = default;
+
+    // Copies the record, clamping its tempo; always TRUE.
+    BOOL SetRecord(const TempoRecord& rec);
+    // Time and clamped tempo of a tempo event (the caller has checked it).
+    BOOL SetFromEvent(const SongEventRecord& rec);
+    void SetStart(LONGLONG start) { m_rec.start = start; }
+    const TempoRecord& GetRecord() const { return m_rec; }
+    // The tempo clamped to the accepted range.
+    DWORD GetTempoInEffect() const { return ClampTempo(m_rec.tempo); }
+
+private:
+    TempoRecord m_rec;
+};
