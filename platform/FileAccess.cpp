@@ -173,7 +173,7 @@ FileResult WriteFileAtomically(const fs::path& path, std::span<const uint8_t> by
     return {cause};
 }
 
-FileResult WriteTextFileCrLf(const fs::path& path, std::string_view text)
+std::string TextToCrLf(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
@@ -182,6 +182,12 @@ FileResult WriteTextFileCrLf(const fs::path& path, std::string_view text)
             out += '\r';
         out += text[i];
     }
+    return out;
+}
+
+FileResult WriteTextFileCrLf(const fs::path& path, std::string_view text)
+{
+    const std::string out = TextToCrLf(text);
     return WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(out.data()), out.size()));
 }
 

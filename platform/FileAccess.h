@@ -48,6 +48,9 @@ FileResult ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>
 // Writes bytes to a temporary file beside path and renames it over path.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
+// Text with every line feed turned into CR LF (a CR LF already there stays).
+std::string TextToCrLf(std::string_view text);
+
 // Writes text with every line feed turned into CR LF (a CR LF already there stays).
 FileResult WriteTextFileCrLf(const std::filesystem::path& path, std::string_view text);
 

@@ -12,6 +12,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -142,6 +143,29 @@ public:
                 return true;
         return false;
     }
+    // The same answer as Contains without walking the list: pos must point
+    // at a node of one of this list's node blocks, and that node must be
+    // linked. Costs one step per node block, so handles that arrive from
+    // outside can be checked on long lists. A stale handle is only compared
+    // as an address, never followed, unless it lies in a live block.
+    bool IsLivePosition(POSITION pos) const
+    {
+        if (!pos)
+            return false;
+        const auto addr = reinterpret_cast<std::uintptr_t>(pos);
+        for (size_t i = 0; i < m_blocks.size(); ++i) {
+            const auto first = reinterpret_cast<std::uintptr_t>(m_blocks[i].nodes.get());
+            const std::uintptr_t bytes = static_cast<std::uintptr_t>(m_blocks[i].count) * sizeof(Node);
+            if (addr < first || addr - first >= bytes)
+                continue;
+            if ((addr - first) % sizeof(Node) != 0)
+                return false;
+            // Free nodes have no previous node and are never the head.
+            const Node* n = fromPos(pos);
+            return n->prev ? n->prev->next == n : m_head == n;
+        }
+        return false;
+    }
     int IndexOf(POSITION pos) const
     {
         int i = 0;
@@ -208,11 +232,14 @@ private:
         if (!m_free) {
             // Blocks grow with the list so long lists need few allocations.
             auto block = std::make_unique<Node[]>(static_cast<size_t>(m_nextBlock));
+            Node* nodes = block.get();
+            // Kept before its nodes join the free list, so a failed push
+            // leaves no free node pointing into a released block.
+            m_blocks.push_back(NodeBlock{std::move(block), m_nextBlock});
             for (int i = 0; i < m_nextBlock; ++i) {
-                block[i].next = m_free;
-                m_free = &block[i];
+                nodes[i].next = m_free;
+                m_free = &nodes[i];
             }
-            m_blocks.push_back(std::move(block));
             if (m_nextBlock < 4096)
                 m_nextBlock *= 2;
         }
@@ -251,7 +278,11 @@ private:
     int m_count = 0;
     int m_blockSize = 10;
     int m_nextBlock = 10;
-    std::vector<std::unique_ptr<Node[]>> m_blocks;
+    struct NodeBlock {
+        std::unique_ptr<Node[]> nodes;
+        int count;
+    };
+    std::vector<NodeBlock> m_blocks;
 };
 
 } // namespace vx::detail

@@ -120,4 +120,36 @@ TEST(PtrList, RecycledNodesKeepTheListConsistent)
     EXPECT_EQ(list.GetAt(pos[999])->value, 999);
 }
 
+TEST(PtrList, LivePositionCheckAgreesWithContainsWithoutWalking)
+{
+    OwnedPtrList<Item> list;
+    OwnedPtrList<Item> other;
+    std::vector<POSITION> positions;
+    for (int i = 0; i < 5000; ++i) // several node blocks
+        positions.push_back(list.AddTail(std::make_unique<Item>(i)));
+    POSITION foreign = other.AddTail(std::make_unique<Item>(-1));
+
+    std::vector<POSITION> removed;
+    for (size_t i = 0; i < positions.size(); i += 7) {
+        list.RemoveAt(positions[i]);
+        removed.push_back(positions[i]);
+    }
+    for (POSITION pos : positions)
+        ASSERT_EQ(list.IsLivePosition(pos), list.Contains(pos));
+    EXPECT_FALSE(list.IsLivePosition(removed.front()));
+    EXPECT_FALSE(list.IsLivePosition(foreign)) << "linked, but in another list";
+    EXPECT_FALSE(list.IsLivePosition(nullptr));
+    auto* inside = reinterpret_cast<char*>(positions[1]) + 1;
+    EXPECT_FALSE(list.IsLivePosition(reinterpret_cast<POSITION>(inside)));
+
+    // A removed node handed out again names the new element.
+    POSITION reused = list.AddTail(std::make_unique<Item>(9999));
+    EXPECT_TRUE(list.IsLivePosition(reused));
+    EXPECT_TRUE(list.IsLivePosition(list.GetHeadPosition()));
+    EXPECT_TRUE(list.IsLivePosition(list.GetTailPosition()));
+
+    list.RemoveAll();
+    EXPECT_FALSE(list.IsLivePosition(positions[1]));
+}
+
 } // namespace

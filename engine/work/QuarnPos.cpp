@@ -1,0 +1,214 @@
+#include "engine/work/QuarnPos.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+// Channel messages: the length word and the four data bytes are copied.
+bool IsShortMessageType(uint32_t type)
+{
+    return MPIsValidEventType(type) && !MPIsDataEventType(type) && type != MP_EVENT_NAMED;
+}
+
+// Events whose bytes live in a data block.
+bool IsDataEventType(uint32_t type)
+{
+    return MPIsDataEventType(type) || type == MP_EVENT_NAMED;
+}
+
+} // namespace
+
+CQuarnPos::CQuarnPos(POSITION posTrk, POSITION posBlk, POSITION posEvnt)
+    : m_posTrk(posTrk), m_posBlk(posBlk), m_posEvnt(posEvnt)
+{
+}
+
+CQuarnPos::CQuarnPos(CQuarnWrkEvnt* pWrkEvnt, CQuarnWrkEvnt* pRefWrkEvnt)
+{
+    SetWrkEvnt(pWrkEvnt);
+    SetRefWrkEvnt(pRefWrkEvnt);
+}
+
+CQuarnPos::CQuarnPos(POSITION posTrk, POSITION posBlk, POSITION posEvnt, CQuarnWrkEvnt* pWrkEvnt,
+                     CQuarnWrkEvnt* pRefWrkEvnt)
+    : m_posTrk(posTrk), m_posBlk(posBlk), m_posEvnt(posEvnt)
+{
+    SetWrkEvnt(pWrkEvnt);
+    SetRefWrkEvnt(pRefWrkEvnt);
+}
+
+CQuarnPos::~CQuarnPos()
+{
+    StoreWrkEvnt(nullptr);
+    SetRefWrkEvnt(nullptr);
+    DeleteGmem();
+}
+
+CQuarnPos::CQuarnPos(const CQuarnPos& other)
+{
+    *this = other;
+}
+
+CQuarnPos& CQuarnPos::operator=(const CQuarnPos& other)
+{
+    if (this == &other)
+        return *this;
+    m_posTrk = other.m_posTrk;
+    m_posBlk = other.m_posBlk;
+    m_posEvnt = other.m_posEvnt;
+    StoreWrkEvnt(other.m_pWrkEvnt);
+    SetRefWrkEvnt(other.m_pRefWrkEvnt);
+    m_byKeyHead = other.m_byKeyHead;
+    m_byKeyTail = other.m_byKeyTail;
+    CopyMPEvnt(other.m_pMPEvnt.get());
+    return *this;
+}
+
+void CQuarnPos::Get(POSITION* pTrk, POSITION* pBlk, POSITION* pEvnt, CQuarnWrkEvnt** ppWrkEvnt,
+                    CQuarnWrkEvnt** ppRefWrkEvnt) const
+{
+    Get(pTrk, pBlk, pEvnt);
+    if (ppWrkEvnt)
+        *ppWrkEvnt = m_pWrkEvnt;
+    if (ppRefWrkEvnt)
+        *ppRefWrkEvnt = m_pRefWrkEvnt;
+}
+
+void CQuarnPos::Get(POSITION* pTrk, POSITION* pBlk, POSITION* pEvnt) const
+{
+    if (pTrk)
+        *pTrk = m_posTrk;
+    if (pBlk)
+        *pBlk = m_posBlk;
+    if (pEvnt)
+        *pEvnt = m_posEvnt;
+}
+
+int CQuarnPos::GetWrkEvnt(CQuarnWrkEvnt** ppEvnt) const
+{
+    if (ppEvnt)
+        *ppEvnt = m_pWrkEvnt;
+    return 1;
+}
+
+int CQuarnPos::GetRefWrkEvnt(CQuarnWrkEvnt** ppEvnt) const
+{
+    if (ppEvnt)
+        *ppEvnt = m_pRefWrkEvnt;
+    return 1;
+}
+
+void CQuarnPos::Set(const tagMPEVENT* pEvnt)
+{
+    if (pEvnt)
+        CopyMPEvnt(pEvnt);
+}
+
+void CQuarnPos::Set(POSITION posTrk, POSITION posBlk, POSITION posEvnt, CQuarnWrkEvnt* pWrkEvnt,
+                    CQuarnWrkEvnt* pRefWrkEvnt)
+{
+    Set(posTrk, posBlk, posEvnt);
+    StoreWrkEvnt(pWrkEvnt);
+    SetRefWrkEvnt(pRefWrkEvnt);
+}
+
+void CQuarnPos::Set(POSITION posTrk, POSITION posBlk, POSITION posEvnt)
+{
+    m_posTrk = posTrk;
+    m_posBlk = posBlk;
+    m_posEvnt = posEvnt;
+}
+
+void CQuarnPos::StoreWrkEvnt(CQuarnWrkEvnt* pEvnt)
+{
+    Hold(m_pWrkEvnt, pEvnt);
+}
+
+void CQuarnPos::SetWrkEvnt(CQuarnWrkEvnt* pEvnt)
+{
+    StoreWrkEvnt(pEvnt);
+    const BYTE key = pEvnt && pEvnt->IsNoteOn() ? pEvnt->GetPost1() : kNoKey;
+    m_byKeyHead = key;
+    m_byKeyTail = key;
+}
+
+void CQuarnPos::SetRefWrkEvnt(CQuarnWrkEvnt* pEvnt)
+{
+    Hold(m_pRefWrkEvnt, pEvnt);
+}
+
+void CQuarnPos::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
+{
+    if (m_pRefWrkEvnt == pEvnt)
+        m_pRefWrkEvnt = nullptr;
+    if (m_pWrkEvnt != pEvnt)
+        return;
+    m_pWrkEvnt = nullptr;
+    m_byKeyHead = m_byKeyTail = kNoKey;
+    // The positions led to the deleted event's list node.
+    if (m_bFollowsWrkEvnt)
+        m_posTrk = m_posBlk = m_posEvnt = nullptr;
+}
+
+void CQuarnPos::CopyMPEvnt(const tagMPEVENT* pSrc)
+{
+    if (!pSrc || pSrc == m_pMPEvnt.get())
+        return;
+    // The source may be a record of ours whose bytes go below: copy first.
+    const tagMPEVENT src = *pSrc;
+    std::unique_ptr<BYTE[]> srcBytes;
+    if (IsDataEventType(src.type) && src.block && src.length > 0) {
+        srcBytes.reset(new (std::nothrow) BYTE[src.length]);
+        if (srcBytes)
+            std::memcpy(srcBytes.get(), src.block, src.length);
+    }
+    DeleteGmem();
+    if (!m_pMPEvnt)
+        m_pMPEvnt = std::make_unique<tagMPEVENT>();
+    tagMPEVENT& dst = *m_pMPEvnt;
+    dst = tagMPEVENT{};
+    dst.type = src.type;
+    dst.reserved1 = src.reserved1;
+    dst.channel = src.channel;
+    dst.reserved2 = src.reserved2;
+    dst.time = src.time;
+    dst.timeFormat = MP_TIMEFORMAT_TICK;
+    if (IsShortMessageType(src.type)) {
+        dst.length = src.length;
+        std::memcpy(dst.data, src.data, sizeof dst.data);
+    } else if (IsDataEventType(src.type) && srcBytes) {
+        CreateGmem(src.length);
+        CopyGmem(srcBytes.get(), src.length);
+    }
+}
+
+void CQuarnPos::CreateGmem(DWORD len)
+{
+    DeleteGmem();
+    if (!m_pMPEvnt || len == 0)
+        return;
+    m_pGmem.reset(new (std::nothrow) BYTE[len]);
+    if (!m_pGmem)
+        return;
+    m_pMPEvnt->block = m_pGmem.get();
+    m_pMPEvnt->length = len;
+}
+
+void CQuarnPos::CopyGmem(const BYTE* pData, DWORD len)
+{
+    if (!m_pGmem || !m_pMPEvnt || !pData)
+        return;
+    const DWORD n = len < m_pMPEvnt->length ? len : m_pMPEvnt->length;
+    std::memcpy(m_pGmem.get(), pData, n);
+    m_pMPEvnt->length = n;
+}
+
+void CQuarnPos::DeleteGmem()
+{
+    m_pGmem.reset();
+    if (m_pMPEvnt) {
+        m_pMPEvnt->block = nullptr;
+        m_pMPEvnt->length = 0;
+    }
+}

@@ -1,0 +1,356 @@
+#pragma once
+// One event of the engine's working copy of a channel: a MIDI, meta or
+// system-exclusive message placed in time (480 ticks per quarter note),
+// together with what the rule sets learn about it. The event owns its
+// measure position, its meta/system-exclusive bytes, its per-rule-set result
+// arrays, its fingering record and the nodes of its chord and harmony lists.
+//
+// The event never owns the events it points at (sequence copy, processing
+// source, chord members). Every holder of such a pointer registers with the
+// event it points at, so that deleting an event lets go of every pointer to
+// it: links between events and position entries never dangle.
+
+#include "engine/work/ExString.h"
+#include "engine/work/QuarnFngrInfo.h"
+#include "engine/work/QuarnSlotArray.h"
+#include "platform/PtrList.h"
+#include "platform/WinTypes.h"
+
+#include <memory>
+#include <vector>
+
+class CQuarnMeas;
+class CQuarnPrmExp;
+class CQuarnWrk;
+class CQuarnWrkBlk;
+class CQuarnWrkTrk;
+class CQuarnWrkEvnt;
+
+// The whole-event record, read by Get and written by Set in one piece. Data
+// is not owned by the record: it points into the event's bytes.
+struct _WRK_EVNT {
+    BYTE Status = 0;
+    BYTE Post1 = 0;
+    BYTE Post2 = 0;
+    BYTE Post3 = 0;
+    BYTE Post4 = 0;
+    ULONG Meas = 1;
+    ULONG Beat = 1;
+    ULONG Tick = 0;
+    LONGLONG Time = 0;
+    LONGLONG GateTime = 0;
+    BYTE MetaType = 0;
+    DWORD DataLen = 0;
+    BYTE* Data = nullptr;
+};
+
+// Event lists. A list that refers leaves its events to their blocks; a list
+// that owns deletes them when it is emptied.
+using CQuarnWrkEvntList = RefPtrList<CQuarnWrkEvnt>;
+using CQuarnWrkEvntOwnList = OwnedPtrList<CQuarnWrkEvnt>;
+
+// Implemented by whatever keeps a non-owning pointer to a work event that
+// must be let go of when that event is deleted.
+class CQuarnWrkEvntLink {
+public:
+    // The event is being deleted: drop every pointer to it. The event has
+    // already forgotten this holder, so the call must not detach from it.
+    virtual void ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt) = 0;
+
+protected:
+    ~CQuarnWrkEvntLink() = default;
+    // Points the field at the event, letting go of the one it held.
+    void Hold(CQuarnWrkEvnt*& field, CQuarnWrkEvnt* pEvnt);
+};
+
+// Sparse result arrays of an event, indexed by rule-set number.
+using CQuarnLongSlots = CQuarnSlotArray<LONG>;
+using CQuarnDoubleSlots = CQuarnSlotArray<double>;
+using CQuarnStrListSlots = CQuarnSlotArray<CExStringList>;
+using CQuarnPrmExpSlots = CQuarnSlotArray<CQuarnPrmExp>;
+
+class CQuarnWrkEvnt : public CQuarnWrkEvntLink {
+public:
+    static constexpr DWORD kNoSeqEvntNo = 0xFFFFFFFF;
+    // Rule-set number that asks GetStrList for no per-set values.
+    static constexpr UINT kNoSetNo = 0x7FFFFFFF;
+    static constexpr int kNoteInfoCount = 10;
+
+    CQuarnWrkEvnt();
+    CQuarnWrkEvnt(CQuarnWrkBlk* pOwner, DWORD dwEvntNo);
+    // Resets the work's position entry when it is this event's own, then
+    // frees everything the event owns and lets go of every link.
+    virtual ~CQuarnWrkEvnt();
+    CQuarnWrkEvnt(const CQuarnWrkEvnt&) = delete;
+    // Deep copy of the content; owner, list position, error kind, event
+    // number and sequence event number stay.
+    CQuarnWrkEvnt& operator=(const CQuarnWrkEvnt& other);
+
+    void Init();
+    // The copy made for the conversion core (no rule results, no chord links).
+    void CopyForCore(const CQuarnWrkEvnt* pSrc);
+    // Prob, Out and Err from the source; 1 for no source.
+    int RestoreProb(const CQuarnWrkEvnt* pSrc);
+    // Add a delta; a result at or below 0 becomes 0.
+    void AddTime(LONG delta);
+    void AddGateTime(LONG delta);
+
+    // Meta and system-exclusive bytes.
+    int CreateGmem(DWORD len);
+    int CopyGmem(const BYTE* pData, DWORD len);
+    void DeleteGmem();
+    // Hands out the type and a pointer to the bytes (kept by the event);
+    // answers the byte count.
+    DWORD GetMeta(BYTE* pType, BYTE** ppData) const;
+    int SetMeta(BYTE type, const BYTE* pData, DWORD len);
+    DWORD GetSys(BYTE** ppData) const;
+    int SetSys(const BYTE* pData, DWORD len);
+
+    // Whole record. Set neither allocates nor frees the bytes: it stores the
+    // record's DataLen and Data as they stand, so pass back what Get gave.
+    void Get(_WRK_EVNT* pRec) const;
+    _WRK_EVNT Get() const;
+    void Set(const _WRK_EVNT& rec);
+
+    // Time and measure position.
+    LONGLONG GetTime() const { return m_llTime; }
+    void SetTime(LONGLONG time, int bCalcMeas = 1);
+    LONGLONG GetGateTime() const { return m_llGateTime; }
+    void SetGateTime(LONGLONG gate) { m_llGateTime = gate; }
+    void GetMeas(ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const;
+    const CQuarnMeas* GetMeasObj() const { return m_pMeas.get(); }
+    // Conversions of the owning work; 1 without owner block or work.
+    int GetEvntMeas(LONGLONG time, ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const;
+    int GetEvntTime(ULONG meas, ULONG beat, ULONG tick, LONGLONG* pTime) const;
+    // Measure position from the time (meta events of the measure block other
+    // than time signatures, and events of other blocks).
+    void SetMeas(LONGLONG time);
+    // New measure position; retimes this and the later events of the measure
+    // block, or takes the time from the work for an event of another block.
+    void SetMeas(ULONG meas, ULONG beat, ULONG tick);
+    // Retimes the measure block's events from pos on (pos advances to the end).
+    int CalcEvntTime(POSITION& pos);
+    // The time signature before pos in the block, or none.
+    CQuarnWrkEvnt* GetPrevBeatEvnt(CQuarnWrkBlk* pBlk, POSITION pos) const;
+    int GetWrkMeasBlk(CQuarnWrkBlk** ppBlk) const;
+    CQuarnWrkBlk* GetWrkMeasBlk() const;
+
+    // Message bytes.
+    BYTE GetStatus() const { return m_byStatus; }
+    BYTE GetPost1() const { return m_byPost1; }
+    BYTE GetPost2() const { return m_byPost2; }
+    BYTE GetPost3() const { return m_byPost3; }
+    BYTE GetPost4() const { return m_byPost4; }
+    BYTE GetMetaType() const { return m_byMetaType; }
+    void SetStatus(BYTE v) { m_byStatus = v; }
+    void SetPost1(BYTE v) { m_byPost1 = v; }
+    void SetPost2(BYTE v) { m_byPost2 = v; }
+    void SetPost3(BYTE v) { m_byPost3 = v; }
+    void SetPost4(BYTE v) { m_byPost4 = v; }
+    void SetMetaType(BYTE v) { m_byMetaType = v; }
+    // Bytes held (meta or system exclusive), null when none.
+    const BYTE* GetData() const { return m_pData.get(); }
+    DWORD GetDataLen() const { return m_dwDataLen; }
+    // True for a note-on (status 0x90-0x9F).
+    bool IsNoteOn() const { return (m_byStatus & 0xF0) == 0x90; }
+
+    // Per-rule-set results. Get reads 0 (0.0, none) for an empty slot or a
+    // missing array. The value Set forms answer 1 when stored and 0 without
+    // array or memory; storing 0 into an empty slot allocates nothing.
+    LONG GetExv(UINT setNo) const;
+    LONG GetSearch(UINT setNo) const;
+    double GetProb(UINT setNo) const;
+    LONG GetOut(UINT setNo) const;
+    LONG GetErr(UINT setNo) const;
+    int SetExv(UINT setNo, LONG value);
+    int SetSearch(UINT setNo, LONG value);
+    int SetProb(UINT setNo, double value);
+    int SetOut(UINT setNo, LONG value);
+    int SetErr(UINT setNo, LONG value);
+    int GetExpEvntList(UINT setNo, CExStringList** ppList) const;
+    CExStringList* GetExpEvntList(UINT setNo) const;
+    // Stores a copy of the non-empty lines; 1 done, 0 without array or list.
+    int SetExpEvntList(UINT setNo, const CExStringList* pList);
+    CQuarnPrmExp* GetPrmExpArray(UINT setNo) const;
+    // Takes the record, deleting the one it replaces; 0 done, 1 no memory.
+    int SetPrmExpArray(UINT setNo, std::unique_ptr<CQuarnPrmExp> pPrm);
+    int CreatePrmExpArray();
+    int GetPrmExpArraySize() const;
+    int GetPrmExpArrayExist() const;
+
+    // The arrays themselves (none when deleted).
+    const CQuarnLongSlots* GetExvArray() const { return m_pExv.get(); }
+    const CQuarnLongSlots* GetSearchArray() const { return m_pSearch.get(); }
+    const CQuarnDoubleSlots* GetProbArray() const { return m_pProb.get(); }
+    int GetOutArray(const CQuarnLongSlots** ppArray) const;
+    const CQuarnLongSlots* GetOutArray() const { return m_pOut.get(); }
+    const CQuarnLongSlots* GetErrArray() const { return m_pErr.get(); }
+    const CQuarnStrListSlots* GetExpEvntListArray() const { return m_pExpEvntList.get(); }
+    const CQuarnPrmExpSlots* GetPrmExpSlots() const { return m_pPrmExp.get(); }
+
+    // New: (re)create empty. Clear: free every element, size 0 (1, or 0
+    // without array). Delete: clear and free the array. Copy: without an own
+    // array or a source nothing; else one new element per filled source slot.
+    void NewExvArray();
+    void NewSearchArray();
+    void NewProbArray();
+    void NewOutArray();
+    void NewErrArray();
+    void NewExpEvntListArray();
+    int ClearExvArray();
+    int ClearSearchArray();
+    int ClearProbArray();
+    int ClearOutArray();
+    int ClearErrArray();
+    int ClearExpEvntListArray();
+    int ClearPrmExpArray();
+    void DeleteExvArray();
+    void DeleteSearchArray();
+    void DeleteProbArray();
+    void DeleteOutArray();
+    void DeleteErrArray();
+    void DeleteExpEvntListArray();
+    void DeletePrmExpArray();
+    void CopyExvArray(const CQuarnLongSlots* pSrc);
+    void CopySearchArray(const CQuarnLongSlots* pSrc);
+    void CopyProbArray(const CQuarnDoubleSlots* pSrc);
+    void CopyOutArray(const CQuarnLongSlots* pSrc);
+    void CopyErrArray(const CQuarnLongSlots* pSrc);
+    void CopyExpEvntListArray(const CQuarnStrListSlots* pSrc);
+    // Creates the own array when missing, then copies each record.
+    void CopyPrmExpArray(const CQuarnPrmExpSlots* pSrc);
+
+    // General registers 0-9 of the rule language; other indexes read 0 and
+    // are not stored (SetNoteInfo then answers 1).
+    LONG GetNoteInfo(int index) const;
+    int SetNoteInfo(int index, LONG value);
+    int ClearNoteInfo();
+
+    // Flags of the host bridge's clean-up steps; only stored and copied here.
+    LONG GetVceSet() const { return m_iVceSet; }
+    LONG GetVceOtherBlk() const { return m_iVceOtherBlk; }
+    LONG GetSelVce() const { return m_iSelVce; }
+    LONG GetGraced() const { return m_iGraced; }
+    LONG GetPbWhiten() const { return m_iPbWhiten; }
+    LONG GetCreate() const { return m_iCreate; }
+    void SetVceSet(LONG v) { m_iVceSet = v; }
+    void SetVceOtherBlk(LONG v) { m_iVceOtherBlk = v; }
+    void SetSelVce(LONG v) { m_iSelVce = v; }
+    void SetGraced(LONG v) { m_iGraced = v; }
+    void SetPbWhiten(LONG v) { m_iPbWhiten = v; }
+    void SetCreate(LONG v) { m_iCreate = v; }
+
+    // Links to other events (not owned; cleared when the other is deleted).
+    CQuarnWrkEvnt* GetSeqWrkEvnt() const { return m_pSeqWrkEvnt; }
+    void SetSeqWrkEvnt(CQuarnWrkEvnt* pEvnt);
+    DWORD GetSeqEvntNo() const { return m_ulSeqEvntNo; }
+    void SetSeqEvntNo(DWORD no) { m_ulSeqEvntNo = no; }
+    CQuarnWrkEvnt* GetChordFirstEvnt() const { return m_pChordFirstEvnt; }
+    void SetChordFirstEvnt(CQuarnWrkEvnt* pEvnt);
+    CQuarnWrkEvnt* GetProcWrkEvnt() const { return m_pProcWrkEvnt; }
+    void SetProcWrkEvnt(CQuarnWrkEvnt* pEvnt);
+    // Appends (duplicates allowed); none is ignored.
+    void AddChordEvnt(CQuarnWrkEvnt* pEvnt);
+    // Appends unless already there; none is ignored.
+    void AddHarmoEvnt(CQuarnWrkEvnt* pEvnt);
+    // None when never created.
+    const CQuarnWrkEvntList* GetChordEvntList() const { return m_pChordList.get(); }
+    const CQuarnWrkEvntList* GetHarmoEvntList() const { return m_pHarmoList.get(); }
+    void ClearChordInfo();
+
+    LONGLONG GetTimeShift() const { return m_llTimeShift; }
+    void SetTimeShift(LONGLONG v) { m_llTimeShift = v; }
+    void AddTimeShift(LONGLONG v) { m_llTimeShift += v; }
+    signed char GetKeyShift() const { return m_cKeyShift; }
+    void SetKeyShift(signed char v) { m_cKeyShift = v; }
+    void AddKeyShift(signed char v) { m_cKeyShift = static_cast<signed char>(m_cKeyShift + v); }
+    BYTE GetErrKind() const { return m_byErrKind; }
+    void SetErrKind(BYTE v) { m_byErrKind = v; }
+
+    // Fingering record.
+    void NewFngrInfo();
+    void DeleteFngrInfo();
+    void ClearFngrInfo() { DeleteFngrInfo(); }
+    CQuarnFngrInfo* GetFngrInfo() const { return m_pFngrInfo.get(); }
+    void SetFngrInfo(LONG pos, BYTE gen, BYTE fng, signed char cho);
+    void SetFngrInfo(const CQuarnFngrInfo* pInfo);
+    void SetOrgTrkID(DWORD id);
+
+    // Place in the work.
+    DWORD GetEvntNo() const { return m_ulEvntNo; }
+    void SetEvntNo(DWORD no) { m_ulEvntNo = no; }
+    int GetOwner(CQuarnWrkBlk** ppBlk) const;
+    CQuarnWrkBlk* GetOwner() const { return m_pOwner; }
+    void SetOwner(CQuarnWrkBlk* pBlk) { m_pOwner = pBlk; }
+    POSITION GetPosEvnt() const { return m_posEvnt; }
+    void SetPosEvnt(POSITION pos) { m_posEvnt = pos; }
+    // Positions of the owner's track, the owner block and the event itself.
+    void GetPos(POSITION* pTrk, POSITION* pBlk, POSITION* pEvnt) const;
+    // Resets the work's entry under the event's number; 1 without work.
+    int DeleteEvntPos();
+    int GetSelTrk() const;
+    // The work through owner block and track, or none.
+    CQuarnWrk* GetWrk() const;
+
+    // Appends the event line ("w12:1/1/0, Note, C3, 240, 100"); with the
+    // values flag and a set number other than kNoSetNo also that set's
+    // probability, error and output values. 1 without measure position.
+    int GetStrList(CExStringList& list, UINT setNo, int bValues) const;
+    // Posts the event line to the engine message list as an event line.
+    void SetErrMsgList() const;
+    // Failure texts end here; only return codes reach the caller.
+    void DispErrMsg(const CExString& title, const CExString& msg, const CExString& func,
+                    const CExString& detail) const;
+
+    // Registration of link holders (see CQuarnWrkEvntLink).
+    void AttachLink(CQuarnWrkEvntLink* pHolder);
+    void DetachLink(CQuarnWrkEvntLink* pHolder);
+    void ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt) override;
+
+private:
+    void ReleaseLinks();
+    void ClearLinkFields();
+    void CopyBytes(const CQuarnWrkEvnt& other);
+    void CopyFngr(const CQuarnWrkEvnt& other);
+
+    CQuarnWrkBlk* m_pOwner = nullptr;
+    POSITION m_posEvnt = nullptr;
+    BYTE m_byErrKind = 0;
+    DWORD m_ulEvntNo = 0;
+    std::unique_ptr<CQuarnMeas> m_pMeas;
+    LONGLONG m_llTime = 0;
+    LONGLONG m_llGateTime = 0;
+    BYTE m_byStatus = 0;
+    BYTE m_byPost1 = 0;
+    BYTE m_byPost2 = 0;
+    BYTE m_byPost3 = 0;
+    BYTE m_byPost4 = 0;
+    BYTE m_byMetaType = 0;
+    std::unique_ptr<BYTE[]> m_pData;
+    DWORD m_dwDataLen = 0;
+    std::unique_ptr<CQuarnLongSlots> m_pExv;
+    std::unique_ptr<CQuarnLongSlots> m_pSearch;
+    std::unique_ptr<CQuarnDoubleSlots> m_pProb;
+    std::unique_ptr<CQuarnLongSlots> m_pOut;
+    std::unique_ptr<CQuarnLongSlots> m_pErr;
+    std::unique_ptr<CQuarnStrListSlots> m_pExpEvntList;
+    LONG m_aNoteInfo[kNoteInfoCount] = {};
+    std::unique_ptr<CQuarnPrmExpSlots> m_pPrmExp;
+    std::unique_ptr<CQuarnFngrInfo> m_pFngrInfo;
+    LONG m_iVceSet = 0;
+    LONG m_iVceOtherBlk = 0;
+    LONG m_iSelVce = 0;
+    LONG m_iGraced = 0;
+    LONG m_iPbWhiten = 0;
+    CQuarnWrkEvnt* m_pSeqWrkEvnt = nullptr;
+    DWORD m_ulSeqEvntNo = kNoSeqEvntNo;
+    LONG m_iCreate = 0;
+    std::unique_ptr<CQuarnWrkEvntList> m_pChordList;
+    std::unique_ptr<CQuarnWrkEvntList> m_pHarmoList;
+    CQuarnWrkEvnt* m_pChordFirstEvnt = nullptr;
+    LONGLONG m_llTimeShift = 0;
+    signed char m_cKeyShift = 0;
+    CQuarnWrkEvnt* m_pProcWrkEvnt = nullptr;
+    // Holders of pointers to this event, once per pointer they keep.
+    std::vector<CQuarnWrkEvntLink*> m_links;
+};

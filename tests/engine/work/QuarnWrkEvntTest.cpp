@@ -1,0 +1,275 @@
+#include "engine/work/QuarnMeas.h"
+#include "engine/work/QuarnPrmExp.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "engine/work/QuarnWrkEvntRel.h"
+#include "engine/work/QuarnWrkUtil.h"
+#include "support/WorkBuilder.h"
+
+#include <gtest/gtest.h>
+
+using namespace vxtest;
+
+TEST(WorkEventResults, FreshEventReadsZeroEverywhere)
+{
+    CQuarnWrkEvnt e;
+    for (UINT set : {0u, 3u, 99u}) {
+        EXPECT_EQ(e.GetExv(set), 0);
+        EXPECT_EQ(e.GetSearch(set), 0);
+        EXPECT_EQ(e.GetOut(set), 0);
+        EXPECT_EQ(e.GetErr(set), 0);
+        EXPECT_EQ(e.GetProb(set), 0.0);
+        EXPECT_EQ(e.GetExpEvntList(set), nullptr);
+        EXPECT_EQ(e.GetPrmExpArray(set), nullptr);
+    }
+    ULONG m = 0, b = 0, k = 9;
+    e.GetMeas(&m, &b, &k);
+    EXPECT_EQ(m, 1u);
+    EXPECT_EQ(b, 1u);
+    EXPECT_EQ(k, 0u);
+    EXPECT_EQ(e.GetSeqEvntNo(), 0xFFFFFFFFu);
+    EXPECT_EQ(e.GetFngrInfo(), nullptr);
+}
+
+TEST(WorkEventResults, SparseSlotsGrowInFivesAndAllocateOnlyForValues)
+{
+    CQuarnWrkEvnt e;
+    EXPECT_EQ(e.SetExv(7, 0), 1);
+    EXPECT_EQ(e.GetExvArray()->GetSize(), 10);
+    EXPECT_EQ(e.GetExvArray()->GetExist(), 0);
+    EXPECT_EQ(e.GetExv(7), 0);
+
+    EXPECT_EQ(e.SetExv(7, 3), 1);
+    EXPECT_EQ(e.SetExv(7, 0), 1);
+    EXPECT_EQ(e.GetExvArray()->GetExist(), 1) << "a filled slot keeps its holder for a later 0";
+    EXPECT_EQ(e.GetExv(7), 0);
+
+    EXPECT_EQ(e.SetProb(0, 0.0), 1);
+    EXPECT_EQ(e.GetProbArray()->GetExist(), 0);
+    EXPECT_EQ(e.SetProb(12, 0.25), 1);
+    EXPECT_EQ(e.GetProbArray()->GetSize(), 15);
+    EXPECT_EQ(e.GetProb(12), 0.25);
+}
+
+TEST(WorkEventResults, MissingArraysAndHugeSetNumbersStoreNothing)
+{
+    CQuarnWrkEvnt e;
+    e.DeleteOutArray();
+    EXPECT_EQ(e.SetOut(1, 1), 0);
+    EXPECT_EQ(e.GetOut(1), 0);
+    EXPECT_EQ(e.ClearOutArray(), 0);
+    EXPECT_EQ(e.SetErr(0xFFFFFFF0u, 1), 0) << "a stray set number must not allocate without bound";
+}
+
+TEST(WorkEventResults, ExpressionLinesKeepOnlyNonEmptyLines)
+{
+    CQuarnWrkEvnt e;
+    const CExStringList lines = {"a", "", "b"};
+    EXPECT_EQ(e.SetExpEvntList(2, &lines), 1);
+    ASSERT_NE(e.GetExpEvntList(2), nullptr);
+    EXPECT_EQ(*e.GetExpEvntList(2), (CExStringList{"a", "b"}));
+    const CExStringList none;
+    EXPECT_EQ(e.SetExpEvntList(4, &none), 1);
+    EXPECT_EQ(e.GetExpEvntList(4), nullptr);
+    EXPECT_EQ(e.SetExpEvntList(4, nullptr), 0);
+}
+
+TEST(WorkEventResults, ParameterRecordReplacesAndDeletesTheOldOne)
+{
+    CQuarnWrkEvnt e;
+    EXPECT_EQ(e.GetPrmExpArraySize(), 0);
+    auto first = std::make_unique<CQuarnPrmExp>();
+    first->GetExpStrList().push_back("one");
+    EXPECT_EQ(e.SetPrmExpArray(3, std::move(first)), 0);
+    auto second = std::make_unique<CQuarnPrmExp>();
+    second->GetExpStrList().push_back("two");
+    EXPECT_EQ(e.SetPrmExpArray(3, std::move(second)), 0);
+    EXPECT_EQ(e.GetPrmExpArraySize(), 5);
+    EXPECT_EQ(e.GetPrmExpArrayExist(), 1);
+    EXPECT_EQ(e.GetPrmExpArray(3)->GetExpStrList(), (CExStringList{"two"}));
+}
+
+TEST(WorkEventBytes, RecordRoundTripKeepsTheBlockAndForeignBytesAreCopied)
+{
+    CQuarnWrkEvnt e;
+    const BYTE text[] = {'a', 'b', 'c'};
+    ASSERT_EQ(e.SetMeta(0x01, text, 3), 0);
+    const BYTE* before = e.GetData();
+    e.Set(e.Get());
+    EXPECT_EQ(e.GetData(), before);
+    EXPECT_EQ(e.GetDataLen(), 3u);
+    EXPECT_EQ(e.GetMetaType(), 0x01);
+
+    std::vector<BYTE> foreign = {1, 2, 3, 4};
+    _WRK_EVNT rec = e.Get();
+    rec.Data = foreign.data();
+    rec.DataLen = 4;
+    e.Set(rec);
+    foreign.assign(4, 0);
+    ASSERT_EQ(e.GetDataLen(), 4u);
+    EXPECT_EQ(e.GetData()[3], 4) << "the event owns a copy, never the caller's buffer";
+}
+
+TEST(WorkEventBytes, SysExOverMetaBytesClearsTheMetaType)
+{
+    CQuarnWrkEvnt e;
+    const BYTE text[] = {'x'};
+    e.SetMeta(0x03, text, 1);
+    const BYTE sys[] = {0x43, 0x10};
+    EXPECT_EQ(e.SetSys(sys, 2), 0);
+    EXPECT_EQ(e.GetMetaType(), 0);
+    BYTE* data = nullptr;
+    EXPECT_EQ(e.GetSys(&data), 2u);
+    EXPECT_EQ(data[0], 0x43);
+}
+
+TEST(WorkEventCopies, AssignmentCopiesContentButNotIdentity)
+{
+    CQuarnWrkEvnt src(nullptr, 12);
+    src.SetStatus(0x90);
+    src.SetPost1(60);
+    src.SetTime(480, 0);
+    src.SetSeqEvntNo(5);
+    src.SetExv(1, 7);
+    src.SetFngrInfo(3, 2, 1, 0);
+    src.SetNoteInfo(9, 42);
+    CQuarnWrkEvnt dst(nullptr, 30);
+    dst = src;
+    EXPECT_EQ(dst.GetEvntNo(), 30u);
+    EXPECT_EQ(dst.GetSeqEvntNo(), 0xFFFFFFFFu);
+    EXPECT_EQ(dst.GetTime(), 480);
+    EXPECT_EQ(dst.GetExv(1), 7);
+    ASSERT_NE(dst.GetFngrInfo(), nullptr);
+    EXPECT_EQ(dst.GetFngrInfo()->GetGen(), 2);
+    EXPECT_EQ(dst.GetNoteInfo(9), 42);
+}
+
+TEST(WorkEventCopies, CoreCopyPointsAtTheFirstSourceAndLeavesRuleResults)
+{
+    CQuarnWrkUtil::SetFng(0);
+    CQuarnWrkEvnt orig;
+    orig.SetExv(1, 5);
+    orig.SetErr(2, 1);
+    orig.SetFngrInfo(0, 3, 0, 0);
+    CQuarnWrkEvnt first;
+    first.CopyForCore(&orig);
+    CQuarnWrkEvnt second;
+    second.CopyForCore(&first);
+    EXPECT_EQ(first.GetProcWrkEvnt(), &orig);
+    EXPECT_EQ(second.GetProcWrkEvnt(), &orig);
+    EXPECT_EQ(first.GetExv(1), 0);
+    EXPECT_EQ(first.GetErr(2), 1);
+    EXPECT_EQ(CQuarnWrkUtil::GetFng(), 1) << "a copied string number marks fingering";
+}
+
+TEST(WorkEventLinks, ChordAndHarmonyLists)
+{
+    CQuarnWrkEvnt e, a, b;
+    e.AddChordEvnt(&a);
+    e.AddChordEvnt(&a);
+    e.AddHarmoEvnt(&b);
+    e.AddHarmoEvnt(&b);
+    e.AddHarmoEvnt(nullptr);
+    EXPECT_EQ(e.GetChordEvntList()->GetCount(), 2);
+    EXPECT_EQ(e.GetHarmoEvntList()->GetCount(), 1);
+    e.ClearChordInfo();
+    EXPECT_EQ(e.GetChordEvntList(), nullptr);
+}
+
+TEST(WorkEventLinks, DeletingAnEventUnlinksEveryHolder)
+{
+    CQuarnWrkEvnt holder;
+    CQuarnWrkEvntRel rel;
+    auto target = std::make_unique<CQuarnWrkEvnt>();
+    holder.SetSeqWrkEvnt(target.get());
+    holder.SetChordFirstEvnt(target.get());
+    holder.SetProcWrkEvnt(target.get());
+    holder.AddChordEvnt(target.get());
+    holder.AddChordEvnt(target.get());
+    holder.AddHarmoEvnt(target.get());
+    rel.SetWrkEvnt(target.get());
+    CQuarnPos entry(target.get(), target.get());
+    target.reset();
+    EXPECT_EQ(holder.GetSeqWrkEvnt(), nullptr);
+    EXPECT_EQ(holder.GetChordFirstEvnt(), nullptr);
+    EXPECT_EQ(holder.GetProcWrkEvnt(), nullptr);
+    EXPECT_EQ(holder.GetChordEvntList()->GetCount(), 0);
+    EXPECT_EQ(holder.GetHarmoEvntList()->GetCount(), 0);
+    EXPECT_EQ(rel.GetWrkEvnt(), nullptr);
+    EXPECT_EQ(entry.GetWrkEvnt(), nullptr);
+    EXPECT_EQ(entry.GetRefWrkEvnt(), nullptr);
+    EXPECT_EQ(entry.GetKeyHead(), 255);
+}
+
+TEST(WorkEventLinks, DeletingAHolderFirstLeavesTheTargetClean)
+{
+    auto target = std::make_unique<CQuarnWrkEvnt>();
+    {
+        CQuarnWrkEvnt holder;
+        holder.SetSeqWrkEvnt(target.get());
+        holder.AddChordEvnt(target.get());
+    }
+    // Deleting the target must not reach the holder that is gone.
+    target.reset();
+    SUCCEED();
+}
+
+TEST(WorkEventMeasure, ChangingAMeasurePositionRetimesTheMeasureBlock)
+{
+    // 4/4 at 1/1/0, 3/4 at 3/1/0, a text at 4/1/0 (song ticks 7680 = 3840 engine).
+    auto wrk = WorkBuilder().Master({TimeSig(0, 4, 4), TimeSig(7680, 3, 4), Text(10560, "x")}).Build();
+    CQuarnWrkBlk* meas = wrk->GetMeasBlk();
+    CQuarnWrkEvnt* sig = meas->Get(1);
+    CQuarnWrkEvnt* text = meas->Get(2);
+    ASSERT_EQ(text->GetTime(), 5280);
+    sig->SetMeas(2, 1, 0);
+    EXPECT_EQ(sig->GetTime(), 1920);
+    ULONG m = 0, b = 0, k = 0;
+    text->GetMeas(&m, &b, &k);
+    EXPECT_EQ(m, 4u);
+    EXPECT_EQ(text->GetTime(), 1920 + 2 * 1440) << "later events follow the moved signature";
+}
+
+TEST(WorkEventMeasure, BeatLengthFollowsTheSignatureInEffect)
+{
+    struct Case {
+        int num, den;
+        LONGLONG expected; // time of 2/2/0
+    };
+    const Case cases[] = {{6, 8, 6 * 240 + 240}, {3, 2, 3 * 960 + 960}, {4, 4, 1920 + 480}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.den);
+        auto wrk = WorkBuilder().Master({TimeSig(0, c.num, c.den), Text(0, "t")}).Build();
+        CQuarnWrkEvnt* text = wrk->GetMeasBlk()->Get(1);
+        text->SetMeas(2, 2, 0);
+        EXPECT_EQ(text->GetTime(), c.expected);
+    }
+}
+
+TEST(WorkEventMeasure, EventsWithoutAnEarlierSignatureUseFourFour)
+{
+    // The first event and one preceded only by other kinds both use 4/4 from 0.
+    auto wrk = WorkBuilder().Master({Tempo(0, 500000), Text(0, "t")}).Build();
+    CQuarnWrkEvnt* text = wrk->GetMeasBlk()->Get(1);
+    text->SetMeas(3, 2, 10);
+    EXPECT_EQ(text->GetTime(), 2 * 1920 + 480 + 10);
+}
+
+TEST(WorkEventText, EventLines)
+{
+    auto wrk = WorkBuilder()
+                   .Master({TimeSig(0, 6, 8)})
+                   .Part({Note(0, 60, 100, 480), Cc(960, 11, 90), PitchBend(1920, 8191), Meta(1920, 0x21, {1})})
+                   .Build();
+    CQuarnWrkBlk* blk = wrk->Get(1)->Get(0);
+    blk->Get(0)->SetProb(2, 0.5);
+    blk->Get(0)->SetOut(2, 1);
+    CExStringList lines;
+    for (CQuarnWrkEvnt* e : *blk->GetEvntList())
+        ASSERT_EQ(e->GetStrList(lines, 2, 1), 0);
+    EXPECT_EQ(lines, (CExStringList{
+                         "w1:1/1/0, Note, C3, 240, 100, prob = 0.500000000, err = 0, out = 1",
+                         "w2:1/3/0, Cc, 11, 90, prob = 0.000000000, err = 0, out = 0",
+                         "w4:1/5/0, Pb, 8191, prob = 0.000000000, err = 0, out = 0",
+                         "w3:1/5/0, SysEx, prob = 0.000000000, err = 0, out = 0",
+                     }));
+}
