@@ -1,0 +1,192 @@
+// Reading (file bytes in memory -> song, note pairing and the conversion to
+// 960 ticks per quarter note included) and writing (song -> file bytes in
+// memory) of Standard MIDI Files, on the openttd-openmsx music set (Debian
+// package openttd-openmsx; skipped when absent), on a large generated file
+// of 16 tracks of 15,000 notes with controllers and pitch bends, and on a
+// file of notes that no note off ends.
+
+#include "platform/Random15.h"
+#include "song/FileManager.h"
+#include "song/VolantrixDoc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+struct Song {
+    Bytes file;
+    LONG type = 0;
+    std::unique_ptr<CVolantrixDoc> doc; // the song read from the file
+};
+
+std::vector<Song> Load(std::vector<Bytes> files)
+{
+    std::vector<Song> songs;
+    for (Bytes& file : files) {
+        Song s;
+        s.file = std::move(file);
+        s.doc = std::make_unique<CVolantrixDoc>();
+        CFileManager fm(s.doc.get());
+        DWORD offset = 0, fraction = 0;
+        if (fm.ReadSongBytes(s.file, "bench.mid", s.type, offset, fraction))
+            songs.push_back(std::move(s));
+    }
+    return songs;
+}
+
+const std::vector<Song>& OpenMsx()
+{
+    static const std::vector<Song> songs = [] {
+        std::vector<Bytes> files;
+        const std::filesystem::path folder = "/usr/share/games/openttd/baseset/openmsx";
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            Bytes bytes;
+            if (entry.path().extension() == ".mid" && ReadWholeFile(entry.path(), bytes).ok())
+                files.push_back(std::move(bytes));
+        }
+        return Load(std::move(files));
+    }();
+    return songs;
+}
+
+void PutVarLen(Bytes& out, uint32_t v)
+{
+    BYTE groups[4];
+    int n = 0;
+    do {
+        groups[n++] = BYTE(v & 0x7F);
+        v >>= 7;
+    } while (v);
+    while (n > 1)
+        out.push_back(BYTE(groups[--n] | 0x80));
+    out.push_back(groups[0]);
+}
+
+void PutChunk(Bytes& out, const char* tag, const Bytes& data)
+{
+    out.insert(out.end(), tag, tag + 4);
+    const uint32_t n = uint32_t(data.size());
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back(BYTE(n >> s));
+    out.insert(out.end(), data.begin(), data.end());
+}
+
+// Format 1 at 480 ticks per quarter note: a master track and 16 tracks of
+// 15,000 notes each, with a controller or a pitch bend between notes and
+// running status where a sequencer would use it.
+const std::vector<Song>& Large()
+{
+    static const std::vector<Song> songs = [] {
+        Random15 random(1);
+        Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 17, 0x01, 0xE0};
+        PutChunk(file, "MTrk", {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x58, 0x04, 4, 2, 24, 8,
+                                0x00, 0xFF, 0x2F, 0x00});
+        for (int channel = 0; channel < 16; ++channel) {
+            Bytes track;
+            for (int note = 0; note < 15000; ++note) {
+                const BYTE key = BYTE(36 + random.Next() % 60);
+                // The note on after a note off of the same status uses running status.
+                PutVarLen(track, uint32_t(random.Next() % 120));
+                if (note == 0)
+                    track.push_back(BYTE(0x90 | channel));
+                track.insert(track.end(), {key, BYTE(1 + random.Next() % 127)});
+                if (note % 2 == 0) {
+                    PutVarLen(track, uint32_t(random.Next() % 60));
+                    track.insert(track.end(), {BYTE(0xB0 | channel), BYTE(random.Next() % 2 ? 1 : 11),
+                                               BYTE(random.Next() % 128)});
+                } else {
+                    PutVarLen(track, uint32_t(random.Next() % 60));
+                    track.insert(track.end(), {BYTE(0xE0 | channel), BYTE(random.Next() % 128), BYTE(random.Next() % 128)});
+                }
+                PutVarLen(track, uint32_t(60 + random.Next() % 240));
+                track.insert(track.end(), {BYTE(0x90 | channel), key, 0}); // note on of velocity 0 ends the note
+            }
+            track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+            PutChunk(file, "MTrk", track);
+        }
+        std::vector<Bytes> files;
+        files.push_back(std::move(file));
+        return Load(std::move(files));
+    }();
+    return songs;
+}
+
+// Format 0 with 100,000 note ons of one key and no note off: the case in
+// which pairing by a search from each note would take quadratic time.
+const std::vector<Song>& Unpaired()
+{
+    static const std::vector<Song> songs = [] {
+        Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0};
+        Bytes track = {0x00, 0x90, 60, 100};
+        for (int note = 1; note < 100000; ++note)
+            track.insert(track.end(), {0x01, 60, 100});
+        track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+        PutChunk(file, "MTrk", track);
+        std::vector<Bytes> files;
+        files.push_back(std::move(file));
+        return Load(std::move(files));
+    }();
+    return songs;
+}
+
+void ReadSongs(benchmark::State& state, const std::vector<Song>& songs)
+{
+    if (songs.empty()) {
+        state.SkipWithError("no song files (install the Debian package openttd-openmsx)");
+        return;
+    }
+    CVolantrixDoc doc;
+    CFileManager fm(&doc);
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        for (const Song& s : songs) {
+            LONG type = 0;
+            DWORD offset = 0, fraction = 0;
+            if (!fm.ReadSongBytes(s.file, "bench.mid", type, offset, fraction))
+                state.SkipWithError("a song did not read");
+            bytes += int64_t(s.file.size());
+        }
+    }
+    state.SetBytesProcessed(bytes);
+}
+
+void WriteSongs(benchmark::State& state, const std::vector<Song>& songs)
+{
+    if (songs.empty()) {
+        state.SkipWithError("no song files (install the Debian package openttd-openmsx)");
+        return;
+    }
+    Bytes out;
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        for (const Song& s : songs) {
+            CFileManager fm(s.doc.get());
+            if (!fm.WriteSongBytes(s.type, 0, 0, out))
+                state.SkipWithError("a song did not write");
+            bytes += int64_t(out.size());
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.SetBytesProcessed(bytes);
+}
+
+void BM_ReadOpenMsx(benchmark::State& state) { ReadSongs(state, OpenMsx()); }
+void BM_WriteOpenMsx(benchmark::State& state) { WriteSongs(state, OpenMsx()); }
+void BM_ReadLarge(benchmark::State& state) { ReadSongs(state, Large()); }
+void BM_WriteLarge(benchmark::State& state) { WriteSongs(state, Large()); }
+void BM_ReadUnpairedNotes(benchmark::State& state) { ReadSongs(state, Unpaired()); }
+
+BENCHMARK(BM_ReadOpenMsx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteOpenMsx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadUnpairedNotes)->Unit(benchmark::kMillisecond);
+
+} // namespace

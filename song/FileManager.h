@@ -1,0 +1,138 @@
+#pragma once
+// The song-file engine of the document: it identifies song files, reads SMF
+// format 0, format 1 and XF files into the document's song at 960 ticks per
+// quarter note, and writes the song back in those layouts. Files are read
+// whole into memory and parsed with one bounded cursor; files are written by
+// building the bytes in memory and replacing the target only when complete.
+// Every entry point has an in-memory twin (bytes in, bytes out) that the file
+// operations wrap.
+//
+// A manager bound to a document reports problems through the document's
+// message report, naming the file and, for damaged files, the byte where the
+// damage was found; an unbound manager reports nothing. The manager owns
+// nothing but its scratch state.
+
+#include "platform/ByteCursor.h"
+#include "platform/FileAccess.h"
+#include "platform/WinTypes.h"
+#include "song/SongFileInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class CVolantrixDoc;
+struct SongEventRecord;
+struct SmfReadState;
+
+class CFileManager {
+public:
+    static constexpr const char* ClassName = "CFileManager";
+
+    CFileManager() = default;
+    explicit CFileManager(CVolantrixDoc* doc) : m_pDoc(doc) {}
+    virtual ~CFileManager();
+    CFileManager(const CFileManager&) = delete;
+    CFileManager& operator=(const CFileManager&) = delete;
+
+    CVolantrixDoc* GetDocument() const { return m_pDoc; }
+    // Hours in bits 24-31, minutes 16-23, seconds 8-15, frames 0-7.
+    DWORD GetSmpteOffset() const { return m_smpteOffset; }
+    DWORD GetSmpteFraction() const { return m_smpteFraction; }
+
+    // --- File access that reports its failures ----------------------------
+    BOOL ReadFileWithReport(const std::string& path, std::vector<BYTE>& bytes);
+    BOOL WriteFileWithReport(const std::string& path, std::span<const BYTE> bytes);
+    // The file-error text for the cause, with the path, as an error message
+    // of the document; nothing for an unbound manager.
+    void ReportFileError(const std::string& path, FileCause cause) const;
+
+    // --- Byte operations ----------------------------------------------------
+    static DWORD ReadBigEndian32(const BYTE* bytes);
+    static BOOL IsChunkTag(const BYTE* bytes, const char* tag);
+    // A variable-length quantity of at most four bytes at position; moves
+    // position past it. FALSE, position unchanged, when it runs past the end
+    // of the buffer or is longer.
+    static BOOL ReadVarLen(std::span<const BYTE> buffer, size_t& position, DWORD& value);
+    // Looks for the tag at position, position + 1, ... while position + 4 is
+    // below the buffer's length; position stays at the hit.
+    static BOOL FindChunkTag(std::span<const BYTE> buffer, size_t& position, const char* tag);
+    // Finds the next "MTrk" chunk head from offset on, skipping other bytes
+    // one at a time; offset stays at the head. Probe and reader share it so
+    // that they agree on where each track lies.
+    static BOOL FindTrackChunk(std::span<const BYTE> file, uint64_t& offset);
+
+    // --- Probe ----------------------------------------------------------------
+    // Reads the file and classifies it into info (SongFileType). FALSE when
+    // it cannot be read or is no song file of any known kind.
+    BOOL ProbeFile(const std::string& path, SongFileInfo& info);
+    // The same on the file's bytes; `name` appears in messages.
+    BOOL ProbeBytes(std::span<const BYTE> file, const std::string& name, SongFileInfo& info);
+    // Chunked song, then SMF; the invalid-format message when neither fits.
+    BOOL ProbeOpenFile(std::span<const BYTE> file, SongFileInfo& info);
+    static BOOL ProbeCompoundFile(std::span<const BYTE> file, SongFileInfo& info);
+    static BOOL ProbeChunkedSong(std::span<const BYTE> file, SongFileInfo& info);
+    static BOOL ProbeSmf(std::span<const BYTE> file, SongFileInfo& info);
+
+    // --- Reader ---------------------------------------------------------------
+    // Reads a song file into the bound document (17 tracks of one block each,
+    // 960 ticks per quarter note). type receives the probe type; the SMPTE
+    // offset and fraction the file carried (0 when none) are handed out for
+    // the writer. FALSE, with the document's song unchanged, on any failure.
+    BOOL ReadSong(const std::string& path, LONG& type, DWORD& smpteOffset, DWORD& smpteFraction);
+    BOOL ReadSongBytes(std::span<const BYTE> file, const std::string& name, LONG& type, DWORD& smpteOffset,
+                       DWORD& smpteFraction);
+    BOOL ReadSmf0(std::span<const BYTE> file, const SongFileInfo& info);
+    BOOL ReadSmf1(std::span<const BYTE> file, const SongFileInfo& info);
+    BOOL ReadXf(std::span<const BYTE> file, const SongFileInfo& info);
+
+    // --- Writer ---------------------------------------------------------------
+    // Writes the bound document's song in layout type (SongFileType 1, 2, 3
+    // or 6) at 960 ticks per quarter note. The song is not changed. The file
+    // is replaced only when the whole song was written.
+    BOOL WriteSong(const std::string& path, LONG type, DWORD smpteOffset, DWORD smpteFraction);
+    BOOL WriteSongBytes(LONG type, DWORD smpteOffset, DWORD smpteFraction, std::vector<BYTE>& out);
+
+protected:
+    // Parses the event data of one chunk, [start, end) of the file, into the
+    // read's seventeen blocks; each chunk's time starts at 0.
+    virtual BOOL ParseTrackData(std::span<const BYTE> file, size_t start, size_t end, SmfReadState& state,
+                                const SongFileInfo& info);
+    // Parses the format 1 chunk that starts at offset (head included) and
+    // leaves offset at its end; n is its index in the file.
+    virtual BOOL ParseTrackChunk(int n, std::span<const BYTE> file, size_t& offset, const SongFileInfo& info,
+                                 SmfReadState& state);
+    // Parses one event after its delta time into rec (time 0); rec.type is
+    // 0 after an end of track, which makes no event. A data block in rec
+    // points into the file or into scratch memory valid until the next call.
+    // FALSE (with the reason noted by FailRead) when it cannot be parsed.
+    virtual BOOL ParseEvent(ByteCursor& in, BYTE& runningStatus, SongEventRecord& rec);
+
+    // Notes why the read fails and where (an offset into the file); FALSE.
+    BOOL FailRead(uint64_t offset, std::string what);
+    // Offset of the chunk data being parsed, so that cursor offsets within a
+    // chunk can be reported as file offsets.
+    size_t m_chunkBase = 0;
+
+private:
+    BOOL ReadSmfFile(std::span<const BYTE> file, const SongFileInfo& info, DWORD layout);
+    BOOL BuildSong(std::span<const BYTE> file, const SongFileInfo& info, DWORD layout);
+    BOOL ParseEvents(std::span<const BYTE> file, size_t start, size_t end, SmfReadState& state, bool formatOne,
+                     int chunkIndex);
+    void ReportReadError();
+    void ReportInvalidFormat() const;
+    void ReportWriteError(const std::string& what) const;
+
+    CVolantrixDoc* m_pDoc = nullptr;
+    DWORD m_smpteOffset = 0;
+    DWORD m_smpteFraction = 0;
+    // Name of the file in work, for messages.
+    std::string m_fileName;
+    std::string m_readError;
+    uint64_t m_readErrorOffset = 0;
+    std::vector<BYTE> m_scratch;
+
+    friend class SmfWriteJob;
+};

@@ -1,0 +1,312 @@
+// Reading SMF format 0, format 1 and XF files into the song.
+
+#include "platform/Random15.h"
+#include "SmfTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+using namespace smftest;
+
+namespace {
+
+// The control changes of channel 1 in a file where each comes one delta
+// after the previous, as their times in the song.
+std::string TimesOfDeltas(uint16_t division, std::vector<uint32_t> deltas)
+{
+    Bytes events;
+    for (uint32_t d : deltas)
+        events = events + Ev(d, {0xB0, 7, 100});
+    TestDoc t;
+    EXPECT_TRUE(t.Read(Smf0(events, division))) << t.LastMessage();
+    std::string s;
+    for (const CSongEvent* e : t.doc.GetTrackList().GetAt(t.doc.GetTrackList().FindIndex(1))->GetFirstBlock()->GetEventList())
+        s += (s.empty() ? "" : " ") + std::to_string(e->GetTime());
+    return s;
+}
+
+TEST(SmfReaderTest, ScalesTimesExactlyTo960WithTheRemainderCarried)
+{
+    EXPECT_EQ(TimesOfDeltas(480, {480, 0}), "960 960");
+    EXPECT_EQ(TimesOfDeltas(480, {1}), "2");
+    EXPECT_EQ(TimesOfDeltas(96, {1, 1, 1}), "10 20 30");
+    EXPECT_EQ(TimesOfDeltas(7, {1, 1, 1, 1, 1, 1, 1}), "137 274 411 548 685 822 960");
+    EXPECT_EQ(TimesOfDeltas(960, {0x0FFFFFFF}), "268435455");
+    EXPECT_EQ(TimesOfDeltas(1, {0x0FFFFF}), std::to_string(0x0FFFFF * 960));
+}
+
+TEST(SmfReaderTest, BuildsSeventeenTracksAndSortsEventsIntoThem)
+{
+    TestDoc t;
+    LONG type = 0;
+    ASSERT_TRUE(t.Read(Smf0(Meta(0, 0x51, {0x07, 0xA1, 0x20}) + Meta(0, 0x05, Text("la")) +
+                            Ev(0, {0xF0, 0x03, 0x43, 0x10, 0xF7}) + Ev(0, {0xC0, 5}) + Ev(0, {0x99, 36, 90}) +
+                            Ev(2000, {0x89, 36, 0}) + Meta(0, 0x01, Text("text"))),
+                       &type))
+        << t.LastMessage();
+    EXPECT_EQ(type, LONG(SongFileType::Smf0));
+    const auto& tracks = t.doc.GetTrackList();
+    ASSERT_EQ(tracks.GetCount(), 17);
+    int i = 0;
+    for (const CTrack* track : tracks) {
+        SCOPED_TRACE(i);
+        const TrackRecord& rec = track->GetInfo();
+        EXPECT_EQ(rec.number, i);
+        EXPECT_EQ(rec.channel, i == 0 ? 0 : i - 1);
+        EXPECT_EQ(rec.melodic, i == 10 ? 0 : 1);
+        ASSERT_EQ(track->GetBlockList().GetCount(), 1);
+        const CBlock* block = track->GetFirstBlock();
+        EXPECT_EQ(block->GetInfo().name, FormatC("Block%d", i));
+        EXPECT_EQ(block->GetStart(), 0);
+        EXPECT_EQ(block->GetEnd(), (i == 0 || i == 10) ? 2000 : 960); // the note off counts, the note's length not
+        ++i;
+    }
+    EXPECT_EQ(Dump(t.doc, 0), "0:M5107A120 2000:M0174657874");
+    EXPECT_EQ(Dump(t.doc, 1), "0:M056C61 0:X4310F7 0:P5/0");
+    EXPECT_EQ(Dump(t.doc, 10), "0:N36,90,64+2000/9");
+}
+
+TEST(SmfReaderTest, PairsNoteOffsWithTheirNotesFirstInFirstOut)
+{
+    struct Case {
+        const char* name;
+        Bytes events;
+        std::string channel1;
+    };
+    const Case cases[] = {
+        {"note on with velocity 0 ends a note", Ev(0, {0x90, 60, 100}) + Ev(10, {0x90, 60, 0}), "0:N60,100,64+10/0"},
+        {"repeated key pairs in order", Ev(0, {0x90, 60, 100}) + Ev(10, {0x90, 60, 80}) + Ev(10, {0x80, 60, 9}) +
+                                            Ev(10, {0x80, 60, 9}),
+         "0:N60,100,64+20/0 10:N60,80,64+20/0"},
+        {"a note without a note off lasts 1", Ev(0, {0x90, 61, 100}), "0:N61,100,64+1/0"},
+        {"a note off before any note stays", Ev(0, {0x80, 62, 0}) + Ev(5, {0x90, 62, 1}) + Ev(5, {0x80, 62, 0}),
+         "0:F62,64/0 5:N62,1,64+5/0"},
+        {"keys pair apart", Ev(0, {0x90, 60, 1}) + Ev(0, {0x90, 64, 2}) + Ev(3, {0x80, 64, 0}) + Ev(3, {0x80, 60, 0}),
+         "0:N60,1,64+6/0 0:N64,2,64+3/0"},
+        {"a note ending at its own tick", Ev(7, {0x90, 60, 100}) + Ev(0, {0x80, 60, 0}), "7:N60,100,64+0/0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        ASSERT_TRUE(t.Read(Smf0(c.events))) << t.LastMessage();
+        EXPECT_EQ(Dump(t.doc, 1), c.channel1);
+    }
+}
+
+// The pairing must give what a search from each note for the first note
+// off not yet taken gives, on any mix of notes and note offs.
+TEST(SmfReaderTest, PairingMatchesTheSearchFromEachNote)
+{
+    Random15 random(7);
+    for (int round = 0; round < 50; ++round) {
+        struct Ev0 {
+            bool on;
+            int key;
+            uint32_t delta;
+        };
+        std::vector<Ev0> seq;
+        Bytes events;
+        for (int i = 0; i < 60; ++i) {
+            const Ev0 e{random.Next() % 2 == 0, 60 + int(random.Next() % 3), uint32_t(random.Next() % 3)};
+            seq.push_back(e);
+            events = events + Ev(e.delta, {BYTE(e.on ? 0x90 : 0x80), BYTE(e.key), 50});
+        }
+        // Reference: the literal search, quadratic.
+        std::vector<LONG> time(seq.size());
+        LONG now = 0;
+        for (size_t i = 0; i < seq.size(); ++i)
+            time[i] = now += LONG(seq[i].delta);
+        std::vector<bool> taken(seq.size(), false);
+        std::string expected;
+        for (size_t i = 0; i < seq.size(); ++i) {
+            if (seq[i].on) {
+                LONG length = 1;
+                for (size_t j = i + 1; j < seq.size(); ++j)
+                    if (!seq[j].on && !taken[j] && seq[j].key == seq[i].key) {
+                        taken[j] = true;
+                        length = time[j] - time[i];
+                        break;
+                    }
+                expected += FormatC("%d:N%d,50,64+%d/0 ", time[i], seq[i].key, length);
+            }
+        }
+        for (size_t i = 0; i < seq.size(); ++i)
+            if (!seq[i].on && !taken[i])
+                expected += FormatC("%d:F%d,64/0 ", time[i], seq[i].key);
+
+        TestDoc t;
+        ASSERT_TRUE(t.Read(Smf0(events))) << t.LastMessage();
+        // Compare as sets of texts in event order per kind.
+        std::string notes, offs;
+        for (const CSongEvent* e : t.doc.GetTrackList().GetAt(t.doc.GetTrackList().FindIndex(1))->GetFirstBlock()->GetEventList())
+            (e->GetType() == EventType::Note ? notes : offs) += EventText(*e) + " ";
+        EXPECT_EQ(notes + offs, expected) << "round " << round;
+    }
+}
+
+TEST(SmfReaderTest, JoinsSystemExclusivePackets)
+{
+    TestDoc t;
+    ASSERT_TRUE(t.Read(Smf0(Ev(0, {0xF7, 0x01, 0x11}) + Ev(0, {0xF0, 0x02, 0x43, 0x10}) + Ev(5, {0x90, 60, 1}) +
+                            Ev(5, {0xF7, 0x02, 0x4C, 0x00}) + Ev(0, {0xF7, 0x01, 0xF7}) + Ev(0, {0xF0, 0x01, 0x7E}) +
+                            Ev(0, {0xF0, 0x01, 0x41}) + Ev(0, {0xF7, 0x01, 0xF7}))))
+        << t.LastMessage();
+    EXPECT_EQ(Dump(t.doc, 1), "0:X43104C00F7 5:N60,1,64+1/0 10:X7E 10:X41F7");
+}
+
+TEST(SmfReaderTest, RunningStatusOutlivesMetaAndSystemExclusiveEvents)
+{
+    TestDoc t;
+    ASSERT_TRUE(t.Read(Smf0(Ev(0, {0x91, 60, 100}) + Meta(0, 0x06, Text("m")) + Ev(0, {0xF0, 0x01, 0xF7}) +
+                            Ev(0, {62, 100}) + Ev(3, {62, 0}) + Ev(0, {0xC1, 4}) + Ev(0, {5}))))
+        << t.LastMessage();
+    EXPECT_EQ(Dump(t.doc, 2), "0:N60,100,64+1/1 0:N62,100,64+3/1 3:P4/1 3:P5/1");
+}
+
+TEST(SmfReaderTest, SetsTheSmpteOffsetAsideAndDropsOwnSequencerEvents)
+{
+    TestDoc t;
+    CFileManager fm(&t.doc);
+    LONG type = 0;
+    DWORD offset = 0, fraction = 0;
+    ASSERT_TRUE(fm.ReadSongBytes(Smf0(Meta(0, 0x54, {1, 2, 3, 4, 5}) + Meta(0, 0x7F, {0x43, 0x00, 0x02, 0, 0, 0, 0}) +
+                                      Meta(0, 0x7F, {0x41, 0x00, 0x02}) + Meta(0, 0x54, {1, 2})),
+                                 "s.mid", type, offset, fraction));
+    EXPECT_EQ(offset, 0x01020304u);
+    EXPECT_EQ(fraction, 5u);
+    // Other makers' sequencer events and a malformed SMPTE meta stay.
+    EXPECT_EQ(Dump(t.doc, 0), "0:M7F410002 0:M540102");
+}
+
+TEST(SmfReaderTest, ReadsFormatOneChunksIntoTheChannelTracks)
+{
+    TestDoc t;
+    LONG type = 0;
+    const Bytes file = Header(1, 3, 480) +
+                       Track(Meta(0, 0x03, Text("Master")) + Meta(0, 0x51, {0x07, 0xA1, 0x20}) + Eot()) +
+                       Track(Meta(0, 0x03, Text("Lead")) + Meta(0, 0x7F, {0x43, 0x00, 0x01, 0x00}) +
+                             Ev(10, {0x91, 60, 100}) + Ev(480, {0x81, 60, 0}) + Eot() + Ev(5, {0xB1, 7, 1})) +
+                       Bytes{0xAA, 0xBB} + // stray bytes before the next chunk
+                       Track(Ev(0, {0x91, 64, 90}) + Ev(240, {0x81, 64, 0}) + Meta(0, 0x01, Text("late")) + Eot());
+    ASSERT_TRUE(t.Read(file, &type)) << t.LastMessage();
+    EXPECT_EQ(type, LONG(SongFileType::Smf1));
+    // Channel 1 has nothing, so its track goes: sixteen tracks.
+    ASSERT_EQ(t.doc.GetTrackList().GetCount(), 16);
+    // A name in a later chunk names the master track; names at tick 0 do not stay.
+    EXPECT_EQ(t.doc.GetMasterTrack()->GetInfo().name, "Lead");
+    EXPECT_EQ(Dump(t.doc, 0), "0:M5107A120 480:M016C617465");
+    // Each chunk's time starts at 0; events after an end of track are read.
+    EXPECT_EQ(Dump(t.doc, 1), "0:N64,90,64+480/1 20:N60,100,64+960/1 990:C7,1/1");
+    EXPECT_EQ(t.doc.GetTrackList().GetAt(t.doc.GetTrackList().FindIndex(1))->GetInfo().channel, 1);
+}
+
+TEST(SmfReaderTest, KeepsTimeZeroNamesInFormatZeroAndReadsXfChunks)
+{
+    TestDoc t;
+    LONG type = 0;
+    const Bytes file = Header(0, 1, 960) + Track(Meta(0, 0x03, Text("Song")) + Ev(100, {0x90, 60, 1}) + Eot()) +
+                       Chunk("XFIH", Meta(0, 0x01, Text("XFhd:x")) + Eot()) +
+                       Chunk("XFKM", Meta(50, 0x05, Text("ka")) + Meta(0, 0x07, Text("c")) + Eot());
+    ASSERT_TRUE(t.Read(file, &type)) << t.LastMessage();
+    EXPECT_EQ(type, LONG(SongFileType::Xf));
+    EXPECT_EQ(Dump(t.doc, 0), "0:M03536F6E67 0:M01584668643A78 50:M0763");
+    EXPECT_EQ(Dump(t.doc, 1), "50:M056B61 100:N60,1,64+1/0");
+}
+
+// Damaged files: each gets a clear message naming the file and, where the
+// damage lies in the bytes, the place; the document keeps its song.
+TEST(SmfReaderTest, RefusesDamagedFilesWithAClearMessage)
+{
+    const Bytes note = Ev(0, {0x90, 60, 100}) + Ev(10, {0x80, 60, 0});
+    auto Prefix = [](const Bytes& b, size_t n) { return Bytes(b.begin(), b.begin() + std::ptrdiff_t(n)); };
+    struct Case {
+        const char* name;
+        Bytes file;
+        const char* problem; // part of the message; empty when the file is read
+    };
+    const Case cases[] = {
+        {"truncated header", Prefix(Smf0(note, 96), 10), "Unexpected file format"},
+        {"truncated after the header", Prefix(Smf0(note, 96), 20), "Unexpected file format"},
+        {"one byte", {0x4D}, "Unexpected file format"},
+        {"format 0 with several tracks", Header(0, 2, 96) + Track(note) + Track(note), "Unexpected file format"},
+        {"chunk length past the end", Header(0, 1, 96) + Text("MTrk") + Be32(1000) + note,
+         "chunk's length of 1000 bytes runs past the end of the file (at byte 14)"},
+        {"format 1 chunk length past the end", Header(1, 1, 96) + Text("MTrk") + Be32(50) + note,
+         "length of 50 bytes runs past the end of the file (at byte 14)"},
+        {"five-byte delta time", Smf0(Bytes{0x81, 0x80, 0x80, 0x80, 0x00, 0x90, 60, 1}),
+         "a delta time is longer than four bytes (at byte 22)"},
+        {"running status with no status", Smf0(Ev(0, {60, 100})), "no running status is in effect (at byte 23)"},
+        {"system status in a track", Smf0(Ev(0, {0xF2, 1, 2})), "status byte 0xF2 cannot stand in a track"},
+        {"meta length past the end", Header(0, 1, 96) + Track(Bytes{0x00, 0xFF, 0x01, 0x20, 'a'}),
+         "a meta event of 32 bytes runs past the end of its chunk (at byte 23)"},
+        {"SysEx length past the end", Header(0, 1, 96) + Track(note + Bytes{0x00, 0xF0, 0x7F, 0x43}),
+         "a system-exclusive message of 127 bytes runs past the end of its chunk (at byte 31)"},
+        {"SysEx length of five bytes", Header(0, 1, 96) + Track(Bytes{0x00, 0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),
+         "the length of a system-exclusive message is longer than four bytes (at byte 23)"},
+        {"message cut by the chunk end", Header(0, 1, 96) + Track(Bytes{0x00, 0x90, 60}),
+         "a MIDI message is cut off by the end of its chunk (at byte 23)"},
+        {"data byte with the high bit", Smf0(Ev(0, {0x90, 0x3C, 0xC0})),
+         "data byte 0xC0 of a MIDI message has its high bit set"},
+        {"division 0", Smf0(note, 0), "the time division is 0 ticks per quarter note (at byte 12)"},
+        {"SMPTE division", Smf0(note, 0xE728), "counts SMPTE frames"},
+        {"time beyond the song range", Smf0(Ev(0x0FFFFFFF, {0xB0, 1, 1}) + Ev(0x0FFFFFFF, {0xB0, 1, 1}), 1),
+         "beyond the longest song time"},
+        {"missing end of track", Header(0, 1, 96) + Track(note), ""},
+        {"trailing garbage", Smf0(note, 96) + Text("garbage after the song"), ""},
+        {"header length field ignored", Text("MThd") + Be32(99) + Be16(0) + Be16(1) + Be16(96) + Track(note), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        const std::string before = Dump(t.doc, 0);
+        const bool ok = t.Read(c.file, nullptr, "broken.mid");
+        if (std::string(c.problem).empty()) {
+            EXPECT_TRUE(ok) << t.LastMessage();
+            EXPECT_TRUE(t.messages.empty());
+            EXPECT_EQ(Dump(t.doc, 1), "0:N60,100,64+100/0");
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(t.messages.size(), 1u);
+        EXPECT_NE(t.messages[0].find("broken.mid"), std::string::npos) << t.messages[0];
+        EXPECT_NE(t.messages[0].find(c.problem), std::string::npos) << t.messages[0];
+        EXPECT_EQ(Dump(t.doc, 0), before);
+        EXPECT_EQ(t.doc.GetTrackList().GetCount(), 25); // the new song's tracks
+    }
+}
+
+TEST(SmfReaderTest, RefusesRecognisedContainersAndUnboundManagers)
+{
+    TestDoc t;
+    CFileManager fm(&t.doc);
+    LONG type = 0;
+    DWORD offset = 0, fraction = 0;
+    const Bytes chunked = Chunk("S4WH", Be16(1) + Be16(0) + Be32(0) + Bytes{0, 0});
+    EXPECT_FALSE(fm.ReadSongBytes(chunked, "c.mid", type, offset, fraction));
+    EXPECT_EQ(type, LONG(SongFileType::ChunkedSong));
+    EXPECT_TRUE(t.messages.empty());
+
+    CFileManager unbound;
+    EXPECT_FALSE(unbound.ReadSongBytes(Smf0({}), "u.mid", type, offset, fraction));
+    EXPECT_EQ(type, 0);
+}
+
+TEST(SmfReaderTest, ReadsFilesFromDisk)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("vx_smfread_" + std::to_string(::getpid()) + ".mid");
+    const Bytes file = Smf0(Ev(0, {0x90, 60, 100}) + Ev(480, {0x80, 60, 0}), 480);
+    ASSERT_TRUE(WriteFileAtomically(path, file).ok());
+    TestDoc t;
+    CFileManager fm(&t.doc);
+    LONG type = 0;
+    DWORD offset = 0, fraction = 0;
+    ASSERT_TRUE(fm.ReadSong(path.string(), type, offset, fraction)) << t.LastMessage();
+    EXPECT_EQ(Dump(t.doc, 1), "0:N60,100,64+960/0");
+    std::filesystem::remove(path);
+    EXPECT_FALSE(fm.ReadSong(path.string(), type, offset, fraction));
+    EXPECT_EQ(t.LastMessage(), FileErrorMessage(path.string(), FileCause::FileNotFound));
+}
+
+} // namespace

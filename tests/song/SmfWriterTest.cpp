@@ -1,0 +1,447 @@
+// Writing the song as SMF format 0, format 1, XF and one chunk per port.
+
+#include "platform/Random15.h"
+#include "song/ChannelVoiceSettings.h"
+#include "song/EventSortList.h"
+#include "SmfTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace smftest;
+
+namespace {
+
+// The events of one chunk of a written file as "time:hex" texts, with
+// absolute times. Our files use no running status.
+std::vector<std::string> DecodeChunk(const Bytes& file, size_t chunkIndex, std::string* tag = nullptr)
+{
+    size_t at = 14;
+    for (size_t i = 0; i < chunkIndex; ++i)
+        at += 8 + ((size_t(file[at + 4]) << 24) | (size_t(file[at + 5]) << 16) | (size_t(file[at + 6]) << 8) | file[at + 7]);
+    if (tag)
+        *tag = std::string(file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(at + 4));
+    const size_t length = (size_t(file[at + 4]) << 24) | (size_t(file[at + 5]) << 16) | (size_t(file[at + 6]) << 8) | file[at + 7];
+    size_t p = at + 8;
+    const size_t end = p + length;
+    EXPECT_LE(end, file.size());
+    auto vlq = [&]() {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const uint8_t b = file[p++];
+            v = (v << 7) | (b & 0x7F);
+            if (!(b & 0x80))
+                break;
+        }
+        return v;
+    };
+    std::vector<std::string> out;
+    uint64_t time = 0;
+    while (p < end) {
+        time += vlq();
+        const size_t start = p;
+        const uint8_t status = file[p++];
+        EXPECT_TRUE(status & 0x80) << "running status at byte " << start;
+        if (status == 0xFF) {
+            ++p;
+            p += vlq();
+        } else if (status == 0xF0 || status == 0xF7) {
+            p += vlq();
+        } else {
+            p += ((status & 0xE0) == 0xC0) ? 1 : 2;
+        }
+        out.push_back(std::to_string(time) + ":" + Hex(file.data() + start, DWORD(p - start)));
+    }
+    EXPECT_EQ(p, end);
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& v)
+{
+    std::string s;
+    for (const auto& x : v)
+        s += (s.empty() ? "" : " ") + x;
+    return s;
+}
+
+std::unique_ptr<CSongEvent> Note(LONG time, BYTE key, BYTE velocity, LONG length, BYTE offVelocity = 64)
+{
+    return Short(EventType::Note, time, 0, {key, velocity, offVelocity}, length);
+}
+
+std::unique_ptr<CSongEvent> MetaEvent(LONG time, std::vector<BYTE> bytes) { return Data(EventType::Meta, time, std::move(bytes)); }
+
+TEST(SmfWriterTest, WritesFormatZeroAt960WithoutRunningStatus)
+{
+    TestDoc t;
+    ASSERT_TRUE(t.Read(Smf0(Meta(0, 0x51, {0x07, 0xA1, 0x20}) + Ev(0, {0xC0, 5}) + Ev(0, {0x90, 60, 100}) +
+                                Ev(480, {0x80, 60, 0}) + Ev(0, {0xB1, 7, 99}) + Ev(0, {0xB1, 10, 64}),
+                            480)));
+    const Bytes out = t.Write(SongFileType::Smf0);
+    const Bytes expected = Header(0, 1, 960) +
+                           Track(Bytes{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20} + Bytes{0x00, 0xC0, 0x05} +
+                                 Bytes{0x00, 0x90, 0x3C, 0x64} + Bytes{0x87, 0x40, 0x80, 0x3C, 0x40} +
+                                 Bytes{0x00, 0xB1, 0x07, 0x63} + Bytes{0x00, 0xB1, 0x0A, 0x40} + Eot());
+    EXPECT_EQ(out, expected);
+}
+
+TEST(SmfWriterTest, AppliesTrackChannelAndTransposition)
+{
+    TestDoc t;
+    SongBuilder song;
+    song.Add(1, Note(0, 120, 100, 10)).Add(10, Note(0, 120, 100, 10)).Add(4, Short(EventType::PitchBend, 20, 9, {0, 64}));
+    song.TrackAt(1).SetInfo([&] { TrackRecord r = song.TrackAt(1).GetRecord(); r.transpose = 12; return r; }(), TRUE);
+    song.TrackAt(10).SetInfo([&] { TrackRecord r = song.TrackAt(10).GetRecord(); r.transpose = 12; return r; }(), TRUE);
+    song.AdoptInto(t.doc);
+    EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)),
+              "0:907F64 0:997864 10:897840 10:807F40 20:E30040 20:FF2F00");
+}
+
+TEST(SmfWriterTest, ExpandsCompositeEvents)
+{
+    TestDoc t;
+    SongBuilder song;
+    song.Add(1, Short(EventType::BankProgram, 0, 0, {0, 112, 5}))
+        .Add(1, Short(EventType::Rpn, 20, 0, {0, 0, 2, 0}))
+        .Add(1, Short(EventType::Nrpn, 30, 0, {1, 8, 64, 0}))
+        .Add(1, Data(EventType::CompoundNote, 40, {0, 62, 90, 70, 7, 0, 0, 0, 0x43, 0x10, 0xF7}))
+        .Add(1, Note(50, 64, 80, 0)) // a note of no length still ends after it begins
+        .Add(1, Short(EventType::Short10, 60, 0, {1}))
+        .Add(1, Data(EventType::CompoundNote, 60, {1, 2, 3, 4, 5, 6, 7, 8, 9})); // not a compound note: dropped
+    song.AdoptInto(t.doc);
+    EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)),
+              "0:B00000 5:B02070 10:C005 "
+              "20:B06500 20:B06400 20:B00602 20:B02600 "
+              "30:B06301 30:B06208 30:B00640 30:B02600 "
+              "40:F0034310F7 45:903E5A 50:904050 50:804040 52:803E46 52:FF2F00");
+}
+
+TEST(SmfWriterTest, PutsNoteOffsBeforeEventsOfTheirTick)
+{
+    TestDoc t;
+    SongBuilder song;
+    song.Add(1, Note(0, 60, 100, 480)).Add(1, Note(480, 60, 90, 480)).Add(2, Note(0, 61, 1, 480, 30));
+    song.AdoptInto(t.doc);
+    // At 480 the later-made note off goes first, then the note of that tick.
+    EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)),
+              "0:903C64 0:913D01 480:813D1E 480:803C40 480:903C5A 960:803C40 960:FF2F00");
+}
+
+TEST(SmfWriterTest, LeavesOutOwnSequencerEventsAndDroppedPartParameters)
+{
+    struct Channels : IChannelVoiceSettings {
+        int GetCount() const override { return 16; }
+        BYTE GetChannel(int i) const override { return BYTE(i); }
+        LONG GetEnabled(int i) const override { return i == 2; }
+        std::string GetVoiceName(int) const override { return "Trumpet"; }
+        LONG GetResult(int) const override { return 0; }
+    } channels;
+    TestDoc t;
+    t.doc.SetChannelVoiceSettings(&channels);
+    SongBuilder song;
+    song.Add(0, MetaEvent(0, {0x7F, 0x43, 0x00, 0x02, 0, 0, 0, 0}))
+        .Add(0, MetaEvent(0, {0x7F, 0x41, 0x01}))
+        .Add(1, Data(EventType::SysEx, 0, {0x43, 0x10, 0x4C, 0x08, 0x02, 0x05, 0x01, 0xF7}))
+        .Add(1, Data(EventType::SysEx, 0, {0x43, 0x10, 0x4C, 0x08, 0x03, 0x05, 0x01, 0xF7}))
+        .Add(1, Data(EventType::SysExEscape, 0, {0x01, 0xF7}))
+        .Add(1, Data(EventType::DataOther, 0, {1, 2}));
+    song.AdoptInto(t.doc);
+    EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)),
+              "0:FF7F024101 0:F00843104C08030501F7 0:F70201F7 0:FF2F00");
+    t.doc.SetChannelVoiceSettings(nullptr);
+}
+
+TEST(SmfWriterTest, WritesTheSmpteOffsetOnlyWhenThereIsOne)
+{
+    TestDoc t;
+    SongBuilder song;
+    song.Add(0, MetaEvent(0, {0x51, 0x07, 0xA1, 0x20})).Add(1, Short(EventType::ControlChange, 0, 0, {7, 1}));
+    song.AdoptInto(t.doc);
+    EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)), "0:FF510307A120 0:B00701 0:FF2F00");
+    t.doc.SetSmpte(0x01020304, 5);
+    EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)),
+              "0:FF510307A120 0:FF54050102030405 0:B00701 0:FF2F00");
+}
+
+TEST(SmfWriterTest, WritesFormatOneOneChunkPerTrackMasterFirst)
+{
+    TestDoc t;
+    SongBuilder song(4);
+    song.Add(0, MetaEvent(0, {0x51, 0x07, 0xA1, 0x20})).Add(1, Note(0, 60, 1, 10)).Add(3, Short(EventType::ProgramChange, 5, 0, {9}));
+    song.TrackAt(3).SetInfo([&] { TrackRecord r = song.TrackAt(3).GetRecord(); r.name = "Bass"; return r; }(), TRUE);
+    song.AdoptInto(t.doc);
+    const Bytes out = t.Write(SongFileType::Smf1);
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + 14), Header(1, 3, 960)); // track 2 is empty: no chunk
+    EXPECT_EQ(Join(DecodeChunk(out, 0)), "0:FF510307A120 0:FF2F00");
+    EXPECT_EQ(Join(DecodeChunk(out, 1)), "0:FF7F04430001FF 0:903C01 10:803C40 10:FF2F00");
+    EXPECT_EQ(Join(DecodeChunk(out, 2)), "0:FF7F04430001FF 0:FF030442617373 5:C209 5:FF2F00");
+}
+
+TEST(SmfWriterTest, WritesXfWithKaraokeChunks)
+{
+    TestDoc t;
+    SongBuilder song;
+    song.Add(0, MetaEvent(0, {0x01, 'X', 'F', 'h', 'd', ':'}))
+        .Add(0, MetaEvent(0, {0x01, 'X', 'F', 'l', 'n'}))
+        .Add(0, MetaEvent(0, {0x01, 'X', 'F'}))
+        .Add(0, MetaEvent(10, {0x07, 'c'}))
+        .Add(1, MetaEvent(10, {0x05, 'l', 'a'}))
+        .Add(1, Note(20, 60, 1, 5));
+    song.AdoptInto(t.doc);
+    const Bytes out = t.Write(SongFileType::Xf);
+    std::string tag;
+    EXPECT_EQ(Join(DecodeChunk(out, 0, &tag)), "0:FF01025846 20:903C01 25:803C40 25:FF2F00");
+    EXPECT_EQ(tag, "MTrk");
+    EXPECT_EQ(Join(DecodeChunk(out, 1, &tag)), "0:FF0105584668643A 0:FF010458466C6E 0:FF2F00");
+    EXPECT_EQ(tag, "XFIH");
+    EXPECT_EQ(Join(DecodeChunk(out, 2, &tag)), "10:FF070163 10:FF05026C61 10:FF2F00");
+    EXPECT_EQ(tag, "XFKM");
+}
+
+TEST(SmfWriterTest, WritesOneChunkPerPort)
+{
+    TestDoc t;
+    MidiPortRecord port;
+    port.present = port.selected = 1;
+    port.name = "A";
+    t.doc.GetOutputPortMap()->AddPort(std::make_unique<CMidiPort>(port));
+    port.name = "B";
+    const WORD second = t.doc.GetOutputPortMap()->AddPort(std::make_unique<CMidiPort>(port));
+    SongBuilder song(3);
+    song.Add(0, MetaEvent(0, {0x51, 0x07, 0xA1, 0x20})).Add(1, Note(0, 60, 1, 10)).Add(2, Note(0, 62, 1, 10));
+    song.TrackAt(2).SetInfo([&] { TrackRecord r = song.TrackAt(2).GetRecord(); r.port = second; return r; }(), TRUE);
+    song.AdoptInto(t.doc);
+    const Bytes out = t.Write(SongFileType::PortSmf1);
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + 14), Header(1, 4, 960));
+    // The first port's chunk takes the master track and the tracks on that port.
+    EXPECT_EQ(Join(DecodeChunk(out, 0)), "0:FF7F0443000100 0:FF510307A120 0:903C01 10:803C40 10:FF2F00");
+    EXPECT_EQ(Join(DecodeChunk(out, 1)), "0:FF7F0443000101 0:913E01 10:813E40 10:FF2F00");
+    EXPECT_EQ(Join(DecodeChunk(out, 2)), "0:FF7F04430001FF 0:FF2F00");
+    EXPECT_EQ(Join(DecodeChunk(out, 3)), "0:FF7F04430001FF 0:FF2F00");
+}
+
+TEST(SmfWriterTest, WriteReadWriteGivesIdenticalBytes)
+{
+    const Bytes source =
+        Header(1, 3, 96) +
+        Track(Meta(0, 0x51, {0x07, 0xA1, 0x20}) + Meta(0, 0x58, {3, 2, 24, 8}) + Meta(0, 0x54, {1, 2, 3, 4, 0}) +
+              Meta(7, 0x59, {0xFE, 1}) + Eot()) +
+        Track(Meta(0, 0x03, Text("Piano")) + Ev(0, {0xC0, 1}) + Ev(0, {0x90, 60, 100}) + Ev(3, {0x90, 64, 90}) +
+              Ev(1, {0x80, 60, 0}) + Ev(0, {0xE0, 0, 0x40}) + Ev(2, {0xF0, 0x02, 0x43, 0x10}) + Ev(0, {0xF7, 0x01, 0xF7}) +
+              Ev(0, {0x80, 64, 0}) + Meta(1, 0x05, Text("ly")) + Eot()) +
+        Track(Ev(0, {0x99, 36, 100}) + Ev(5, {0x99, 36, 0}) + Ev(0, {0xA9, 36, 10}) + Ev(0, {0xD9, 3}) + Eot());
+    for (DWORD type : {SongFileType::Smf0, SongFileType::Smf1, SongFileType::Xf}) {
+        SCOPED_TRACE(type);
+        TestDoc first;
+        ASSERT_TRUE(first.Read(source)) << first.LastMessage();
+        const Bytes once = first.Write(LONG(type));
+        TestDoc second;
+        LONG readType = 0;
+        ASSERT_TRUE(second.Read(once, &readType)) << second.LastMessage();
+        EXPECT_EQ(readType, LONG(type));
+        EXPECT_EQ(second.Write(LONG(type)), once);
+        for (int track = 0; track < 16; ++track)
+            EXPECT_EQ(Dump(second.doc, track), Dump(first.doc, track)) << "track " << track;
+    }
+}
+
+// The order of what the writer expands must be that of inserting each
+// expanded event into a time-ordered list as the collection and expansion
+// steps say. This reference does exactly that, slowly, on random songs.
+std::vector<std::string> ReferenceOrder(const CVolantrixDoc& doc)
+{
+    CEventSortList list;
+    for (const CTrack* track : doc.GetTrackList()) {
+        for (const CBlock* block : track->GetBlockList()) {
+            POSITION from = list.GetHeadPosition();
+            for (const CSongEvent* e : block->GetEventList()) {
+                auto copy = e->Clone();
+                copy->SetTime(block->GetStart() + e->GetTime());
+                copy->SetChannel(DWORD(track->GetInfo().channel));
+                from = list.InsertAtTimeLast(std::move(copy), from);
+            }
+        }
+    }
+    auto make = [](const SongEventRecord& rec) {
+        auto e = std::make_unique<CSongEvent>();
+        EXPECT_TRUE(e->SetData(rec));
+        if (rec.type == EventType::Note)
+            e->SetLengthField(rec.length);
+        return e;
+    };
+    auto cc = [](const CSongEvent& from, LONG time, BYTE controller, BYTE value) {
+        return Short(EventType::ControlChange, time, from.GetChannel(), {controller, value});
+    };
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        const CSongEvent* e = list.GetNext(pos);
+        SongEventRecord note, sysEx;
+        if (e->GetType() != EventType::CompoundNote || !SplitCompoundNote(e->Record(), note, sysEx))
+            continue;
+        POSITION from = at;
+        list.InsertAtTimeFirst(make(sysEx), from);
+        note.time += 5;
+        from = at;
+        list.InsertAtTimeFirst(make(note), from);
+        list.RemoveAt(at);
+    }
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        const CSongEvent* e = list.GetNext(pos);
+        if (e->GetType() != EventType::Note)
+            continue;
+        auto off = Short(EventType::NoteOff, e->GetTime() + std::max<LONG>(0, e->Record().length), e->GetChannel(),
+                         {e->GetDataByte(0), e->GetDataByte(2)});
+        POSITION from = e->Record().length > 0 ? at : CEventSortList::Next(at);
+        list.InsertAtTimeFirst(std::move(off), from);
+    }
+    for (DWORD kind : {EventType::BankProgram, EventType::Rpn, EventType::Nrpn}) {
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            const POSITION at = pos;
+            const CSongEvent* e = list.GetNext(pos);
+            if (e->GetType() != kind)
+                continue;
+            const LONG t0 = e->GetTime();
+            std::vector<std::unique_ptr<CSongEvent>> parts;
+            if (kind == EventType::BankProgram) {
+                parts.push_back(cc(*e, t0, 0, e->GetDataByte(0)));
+                parts.push_back(cc(*e, t0 + 5, 32, e->GetDataByte(1)));
+                parts.push_back(Short(EventType::ProgramChange, t0 + 10, e->GetChannel(), {e->GetDataByte(2)}));
+            } else {
+                const bool rpn = kind == EventType::Rpn;
+                parts.push_back(cc(*e, t0, rpn ? 101 : 99, e->GetDataByte(0)));
+                parts.push_back(cc(*e, t0, rpn ? 100 : 98, e->GetDataByte(1)));
+                parts.push_back(cc(*e, t0, 6, e->GetDataByte(2)));
+                parts.push_back(cc(*e, t0, 38, e->GetDataByte(3)));
+            }
+            for (auto& part : parts) {
+                POSITION from = at;
+                list.InsertAtTimeFirst(std::move(part), from);
+            }
+            list.RemoveAt(at);
+        }
+    }
+    std::vector<std::string> out;
+    for (const CSongEvent* e : list) {
+        const SongEventRecord& r = e->Record();
+        const BYTE status = TypeToStatus(r.type);
+        if (status == 0xFF)
+            out.push_back(std::to_string(r.time) + ":FF" + FormatC("%02X%02X", r.block[0], r.size - 1) +
+                          Hex(r.block + 1, r.size - 1));
+        else if (status == 0xF0)
+            out.push_back(std::to_string(r.time) + ":F0" + FormatC("%02X", r.size) + Hex(r.block, r.size));
+        else if (status >= 0x80 && status < 0xF0)
+            out.push_back(std::to_string(r.time) + ":" +
+                          FormatC("%02X%02X", status | r.channel, r.data[0]) +
+                          ((status & 0xE0) == 0xC0 ? std::string() : FormatC("%02X", r.data[1])));
+    }
+    return out;
+}
+
+TEST(SmfWriterTest, ExpansionOrderMatchesInsertingIntoATimeOrderedList)
+{
+    Random15 random(11);
+    for (int round = 0; round < 40; ++round) {
+        TestDoc t;
+        SongBuilder song(4);
+        auto time = [&] { return LONG(random.Next() % 40); };
+        auto byte = [&] { return BYTE(random.Next() % 128); };
+        for (int i = 0; i < 12; ++i)
+            song.Add(0, MetaEvent(time(), {0x06, byte()}));
+        for (int track = 1; track < 4; ++track) {
+            for (int i = 0; i < 25; ++i) {
+                const LONG at = time();
+                switch (random.Next() % 7) {
+                case 0:
+                case 1:
+                    song.Add(track, Note(at, byte(), BYTE(1 + random.Next() % 127), LONG(random.Next() % 12) - 1, byte()));
+                    break;
+                case 2:
+                    song.Add(track, Short(EventType::ControlChange, at, 0, {byte(), byte()}));
+                    break;
+                case 3:
+                    song.Add(track, Data(EventType::CompoundNote, at,
+                                         {0, byte(), 1, byte(), BYTE(random.Next() % 9), 0, 0, 0, 0x7E, byte()}));
+                    break;
+                case 4:
+                    song.Add(track, Short(EventType::BankProgram, at, 0, {byte(), byte(), byte()}));
+                    break;
+                case 5:
+                    song.Add(track, Short(EventType::Rpn, at, 0, {byte(), byte(), byte(), byte()}));
+                    break;
+                default:
+                    song.Add(track, Short(EventType::Nrpn, at, 0, {byte(), byte(), byte(), byte()}));
+                    break;
+                }
+            }
+        }
+        song.AdoptInto(t.doc);
+        std::vector<std::string> expected = ReferenceOrder(t.doc);
+        expected.push_back(expected.empty() ? "0:FF2F00" : expected.back().substr(0, expected.back().find(':')) + ":FF2F00");
+        EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)), Join(expected)) << "round " << round;
+    }
+}
+
+class SmfWriterFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / ("vx_smfwrite_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(SmfWriterFileTest, AFailedWriteLeavesTheTargetAsItWas)
+{
+    const auto target = dir / "out.mid";
+    const Bytes old = {1, 2, 3};
+    ASSERT_TRUE(WriteFileAtomically(target, old).ok());
+    TestDoc t;
+    SongBuilder song;
+    song.Add(1, Short(EventType::ControlChange, 0x10000000, 0, {7, 1})); // further than one delta reaches
+    song.AdoptInto(t.doc);
+    CFileManager fm(&t.doc);
+    EXPECT_FALSE(fm.WriteSong(target.string(), SongFileType::Smf0, 0, 0));
+    EXPECT_NE(t.LastMessage().find(target.string()), std::string::npos) << t.LastMessage();
+    EXPECT_NE(t.LastMessage().find("more than a MIDI file can hold"), std::string::npos);
+    Bytes now;
+    ASSERT_TRUE(ReadWholeFile(target, now).ok());
+    EXPECT_EQ(now, old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+
+    TestDoc good;
+    SongBuilder fine;
+    fine.Add(1, Note(0, 60, 1, 1));
+    fine.AdoptInto(good.doc);
+    const auto missing = dir / "no" / "out.mid";
+    EXPECT_FALSE(CFileManager(&good.doc).WriteSong(missing.string(), SongFileType::Smf0, 0, 0));
+    EXPECT_EQ(good.LastMessage(), FileErrorMessage(missing.string(), FileCause::FileNotFound));
+    EXPECT_FALSE(CFileManager().WriteSong(target.string(), SongFileType::Smf0, 0, 0));
+}
+
+TEST_F(SmfWriterFileTest, WritesTheFileWhole)
+{
+    TestDoc t;
+    SongBuilder song;
+    song.Add(1, Note(0, 60, 100, 960));
+    song.AdoptInto(t.doc);
+    CFileManager fm(&t.doc);
+    const auto target = dir / "song_lumo.mid";
+    ASSERT_TRUE(fm.WriteSong(target.string(), SongFileType::Smf1, 0, 0)) << t.LastMessage();
+    Bytes bytes;
+    ASSERT_TRUE(ReadWholeFile(target, bytes).ok());
+    // The in-memory form gives the same bytes, also into a buffer used before.
+    Bytes reused(100000, 0x55);
+    reused.clear();
+    ASSERT_TRUE(fm.WriteSongBytes(SongFileType::Smf1, 0, 0, reused));
+    EXPECT_EQ(bytes, reused);
+    ASSERT_TRUE(fm.WriteSongBytes(SongFileType::Smf1, 0, 0, reused));
+    EXPECT_EQ(bytes, reused);
+    EXPECT_FALSE(fm.WriteSong(target.string(), 4, 0, 0)); // no such layout
+}
+
+} // namespace
