@@ -1,12 +1,21 @@
 #include "song/VolantrixDoc.h"
 
 #include "host/HostRecords.h"
+#include "platform/CRuntime.h"
 #include "platform/TextCodec.h"
+#include "song/ChannelScan.h"
 #include "song/ChannelVoiceSettings.h"
+#include "song/DocHostInterface.h"
 #include "song/DocumentApp.h"
+#include "song/DocumentView.h"
+#include "song/FileManager.h"
 #include "song/ListInsert.h"
+#include "song/ModelLibrary.h"
+#include "song/XgSetupCheck.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string_view>
 
@@ -32,29 +41,58 @@ BOOL InsertMetaEvent(CBlock& block, const BYTE* bytes, DWORD size)
 
 } // namespace
 
-CVolantrixDoc::CVolantrixDoc(IDocumentApp* app) : m_pApp(app) { m_initResult = Init() ? 0 : 1; }
+CVolantrixDoc::CVolantrixDoc(IDocumentApp* app) : m_pApp(app) { m_initResult = Init(); }
 
 CVolantrixDoc::~CVolantrixDoc()
 {
+    m_pModels.reset();
     DeleteAllTracks();
+    DiscardUndo();
     ClearLists();
+    m_logLines.clear();
+    m_fileMessages.clear();
+    m_pHost.reset();
     m_outputPortNumbers.clear();
     m_inputPortNumbers.clear();
 }
 
-BOOL CVolantrixDoc::Init()
+int CVolantrixDoc::Init()
 {
-    BOOL ok = TRUE;
+    int result = 0;
+    m_pModels.reset();
     m_songType = SongType::None;
+    m_pHost = CDocHostInterface::Create(this);
+    if (!m_pHost)
+        result = 1;
+    m_editFlags = 0;
+    m_lastingChanges = FALSE;
+    m_editDepth = 0;
     m_blockNameCounter = 1;
     InitSongSettings();
     if (!CreateOutputPortMap())
-        ok = FALSE;
+        result = 1;
     if (!CreateInputPortMap())
-        ok = FALSE;
+        result = 1;
     if (!NewSong())
-        ok = FALSE;
-    return ok;
+        result = 1;
+    m_logLines.clear();
+    m_fileMessages.clear();
+    m_batch = BatchState{};
+    m_batchFile.clear();
+    m_closing = FALSE;
+    // Without an application (tools, tests) there is no model library to
+    // load and no model to select.
+    if (m_pApp) {
+        m_pModels = m_pApp->CreateModelLibrary();
+        if (!m_pModels)
+            result = 1;
+        if (CheckModels() != 0) {
+            result = 1;
+            ShowMessage(LoadDocString(DocString::MissingFiles), MessageType::IconError, 0);
+        }
+        result |= SelectModel(m_pApp->GetModelSelName());
+    }
+    return result;
 }
 
 CBlock* CVolantrixDoc::GetMasterBlock() const
@@ -75,6 +113,7 @@ BOOL CVolantrixDoc::NewSong()
     ResetEditState();
     // A failed adoption may have left some tracks: the new song starts empty.
     DeleteAllTracks();
+    m_sourcePath.clear();
     const BOOL ok = NewSongTracks();
     UpdateMeterList();
     RebuildTempoMap();
@@ -116,7 +155,7 @@ BOOL CVolantrixDoc::NewSongTracks()
         TrackRecord rec;
         rec.kind = TrackKind::Midi;
         if (ports)
-            rec.port = static_cast<LONG>(GetFirstDevicePort());
+            rec.port = static_cast<LONG>(GetFirstTrackPort());
         rec.channel = channel;
         rec.melodic = channel == DrumChannel ? 0 : 1;
         m_tracks.GetAt(pos)->SetInfo(rec, TRUE);
@@ -140,6 +179,9 @@ void CVolantrixDoc::RenumberTracks()
 
 BOOL CVolantrixDoc::AdoptTracks(std::vector<std::unique_ptr<CTrack>>& tracks)
 {
+    // The history names items of the song that goes.
+    ResetEditState();
+    ClearSelections();
     DeleteAllTracks();
     for (auto it = tracks.begin(); it != tracks.end();) {
         if (*it && !AppendTrack(*it)) {
@@ -378,7 +420,9 @@ void CVolantrixDoc::UpdatePortMaps()
     if (m_pInputPorts && appInput)
         m_pInputPorts->MergePorts(*appInput);
     RebuildInputPortNumbers();
-    // The port-change notification to the views joins with the host interface.
+    SongChangeHint hint;
+    hint.id = MPNotify::PortsChanged;
+    PostChangeHint(hint);
 }
 
 void CVolantrixDoc::RebuildOutputPortNumbers()
@@ -423,6 +467,14 @@ UINT CVolantrixDoc::GetFirstDevicePort() const
     return m_pOutputPorts ? m_pOutputPorts->GetUsablePortNumber(0, PortKind::Device) : 0;
 }
 
+UINT CVolantrixDoc::GetFirstTrackPort() const
+{
+    const UINT device = GetFirstDevicePort();
+    if (device || !m_pOutputPorts)
+        return device;
+    return m_pOutputPorts->GetUsablePortNumber(0, PortKind::Virtual);
+}
+
 // --- Channel voice settings ------------------------------------------------
 
 BOOL CVolantrixDoc::IsDroppedPartParameter(const SongEventRecord& rec) const
@@ -432,7 +484,7 @@ BOOL CVolantrixDoc::IsDroppedPartParameter(const SongEventRecord& rec) const
         return FALSE;
     const BYTE part = rec.block[4];
     const BYTE parameter = rec.block[5];
-    const IChannelVoiceSettings* settings = m_pChannels;
+    const IChannelVoiceSettings* settings = GetChInfoArray();
     if (!settings || part >= settings->GetCount())
         return FALSE;
     if (settings->GetChannel(part) != (part & 15) || !settings->GetEnabled(part))
@@ -469,16 +521,3 @@ BOOL CVolantrixDoc::IsDroppedPartParameter(const SongEventRecord& rec) const
     }
 }
 
-// --- Messages --------------------------------------------------------------
-
-int CVolantrixDoc::ShowMessage(const std::string& text, UINT type, UINT helpId)
-{
-    try {
-        m_recentMessages.push_back(DocMessage{text, type, helpId});
-        if (m_recentMessages.size() > RecentMessageLimit)
-            m_recentMessages.pop_front();
-    } catch (const std::bad_alloc&) {
-        // The message still reaches the handler.
-    }
-    return m_messageHandler ? m_messageHandler(text, type, helpId) : 0;
-}

@@ -5,6 +5,7 @@
 #include "song/ChannelVoiceSettings.h"
 #include "song/DocumentApp.h"
 #include "song/ObjectListArchive.h"
+#include "song/DocTestDoubles.h"
 #include "song/SongTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,7 @@ using namespace songtest;
 
 namespace {
 
-class FakeApp : public IDocumentApp {
-public:
-    const CMidiPortMap* GetInputPortMap() const override { return &input; }
-    const CMidiPortMap* GetOutputPortMap() const override { return &output; }
-    CMidiPortMap input;
-    CMidiPortMap output;
-};
+using FakeApp = doctest::TestApp;
 
 struct FakeChannel {
     BYTE channel = 0;

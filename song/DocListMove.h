@@ -1,0 +1,81 @@
+#pragma once
+// Moves an element of one owning list to another without the risk of losing
+// it: the target node is made first, so a memory failure leaves the element
+// where it was.
+
+#include "platform/PtrList.h"
+
+#include <new>
+
+// Moves the element at pos to a node made by `makeNode` (which answers the
+// new node holding nothing, or throws); null when that fails.
+template <class T, class MakeNode>
+POSITION MoveToNode(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, MakeNode makeNode)
+{
+    POSITION target = nullptr;
+    try {
+        target = makeNode(to);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    to.SetAt(target, from.RemoveAt(pos));
+    return target;
+}
+
+// Moves the element at pos into `to` after the last element whose key is
+// not greater than its own (at the head when there is none), as the song's
+// ordered insertions place elements; null when memory runs out.
+template <class T, class KeyOf>
+POSITION MoveOrdered(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, KeyOf keyOf)
+{
+    const auto key = keyOf(*from.GetAt(pos));
+    POSITION at = to.GetTailPosition();
+    while (at && keyOf(*to.GetAt(at)) > key)
+        at = to.Prev(at);
+    return MoveToNode(from, pos, to, [at](OwnedPtrList<T>& list) {
+        return at ? list.InsertAfter(at, nullptr) : list.AddHead(nullptr);
+    });
+}
+
+// How many elements before pos share its key: its place among equals, so
+// that an element taken out can go back exactly where it stood.
+template <class T, class KeyOf>
+int RankOf(const OwnedPtrList<T>& list, POSITION pos, KeyOf keyOf)
+{
+    const auto key = keyOf(*list.GetAt(pos));
+    int rank = 0;
+    for (POSITION at = list.Prev(pos); at && keyOf(*list.GetAt(at)) == key; at = list.Prev(at))
+        ++rank;
+    return rank;
+}
+
+// Moves the element at pos into `to` in key order, after `rank` elements of
+// equal key (after all of them when there are fewer); null when memory runs
+// out. The element itself is not counted when it is already in `to`.
+template <class T, class KeyOf>
+POSITION MoveToRank(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, KeyOf keyOf, int rank)
+{
+    const auto key = keyOf(*from.GetAt(pos));
+    POSITION before = nullptr;
+    int equal = 0;
+    for (POSITION at = to.GetHeadPosition(); at; at = to.Next(at)) {
+        if (at == pos)
+            continue;
+        const auto k = keyOf(*to.GetAt(at));
+        if (k > key || (k == key && equal++ == rank)) {
+            before = at;
+            break;
+        }
+    }
+    return MoveToNode(from, pos, to, [before](OwnedPtrList<T>& list) {
+        return before ? list.InsertBefore(before, nullptr) : list.AddTail(nullptr);
+    });
+}
+
+// Appends the element at pos of `from` to `to`; the new position, or null
+// (nothing moved) when memory runs out.
+template <class T>
+POSITION MoveToTail(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to)
+{
+    return MoveToNode(from, pos, to, [](OwnedPtrList<T>& list) { return list.AddTail(nullptr); });
+}

@@ -1,0 +1,63 @@
+#pragma once
+// One record of an undo step: its type and six words as the edit layer
+// wrote them (item handles or numbers, by type). For an event change (302,
+// 303) the record owns the other version of the event.
+
+#include "platform/WinTypes.h"
+#include "song/SongEvent.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace UndoType {
+constexpr LONG InsertTrack = 100;
+constexpr LONG DeleteTrack = 101;
+constexpr LONG MoveTrack = 102;
+constexpr LONG InsertBlock = 201;
+constexpr LONG DeleteBlock = 202;
+constexpr LONG MoveBlock = 203;
+constexpr LONG BlockEvents = 204; // never recorded
+constexpr LONG SplitEvents = 205; // never recorded
+constexpr LONG UnlinkBlock = 206;
+constexpr LONG BlockEnd = 207;
+constexpr LONG InsertEvent = 300;
+constexpr LONG DeleteEvent = 301;
+constexpr LONG EventTime = 302;
+constexpr LONG EventData = 303;
+} // namespace UndoType
+
+// The six words of a record. Handles and numbers share the words as the
+// record type says.
+struct UndoWords {
+    uintptr_t w[6] = {};
+
+    static uintptr_t Of(POSITION pos) { return reinterpret_cast<uintptr_t>(pos); }
+    static uintptr_t Of(LONG value) { return static_cast<uintptr_t>(static_cast<intptr_t>(value)); }
+    POSITION Pos(int i) const { return reinterpret_cast<POSITION>(w[i - 1]); }
+    LONG Long(int i) const { return static_cast<LONG>(static_cast<intptr_t>(w[i - 1])); }
+    void Set(int i, POSITION pos) { w[i - 1] = Of(pos); }
+    void Set(int i, LONG value) { w[i - 1] = Of(value); }
+};
+
+class CUndoObj {
+public:
+    CUndoObj(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version)
+        : m_type(type), m_words(words), m_pVersion(std::move(version))
+    {
+    }
+    virtual ~CUndoObj() = default;
+    CUndoObj(const CUndoObj&) = delete;
+    CUndoObj& operator=(const CUndoObj&) = delete;
+
+    LONG GetType() const { return m_type; }
+    UndoWords& Words() { return m_words; }
+    const UndoWords& Words() const { return m_words; }
+    // The other version of the event (302, 303); may be none for 302.
+    std::unique_ptr<CSongEvent>& Version() { return m_pVersion; }
+    bool IsEventRecord() const { return m_type >= UndoType::InsertEvent && m_type <= UndoType::EventData; }
+
+private:
+    LONG m_type;
+    UndoWords m_words;
+    std::unique_ptr<CSongEvent> m_pVersion;
+};

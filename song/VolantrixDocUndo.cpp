@@ -1,0 +1,503 @@
+// The document's undo history: named steps of records, undo and redo, the
+// trash lists that keep removed items alive while a record may restore them,
+// and the re-pointing of record handles when an item moves to a new node.
+
+#include "song/DocListMove.h"
+#include "song/Meter.h"
+#include "song/VolantrixDoc.h"
+
+#include <new>
+#include <utility>
+
+namespace {
+constexpr DWORD NotifyTrackMoved = 0x10100;
+constexpr DWORD NotifyBlockEnd = 0x10020;
+constexpr DWORD NotifyKindChange = 0x210001;
+constexpr DWORD NotifyEventTime = 0x200010;
+
+bool IsBlockRecord(LONG type) { return type >= UndoType::InsertBlock && type <= UndoType::BlockEnd; }
+bool IsTrackRecord(LONG type) { return type >= UndoType::InsertTrack && type <= UndoType::MoveTrack; }
+bool IsEventRecord(LONG type) { return type >= UndoType::InsertEvent && type <= UndoType::EventData; }
+
+LONG StartOf(const CBlock& b) { return b.GetStart(); }
+LONG TimeOf(const CSongEvent& e) { return e.GetTime(); }
+} // namespace
+
+// --- Steps -------------------------------------------------------------------------
+
+BOOL CVolantrixDoc::OpenUndoStep(const std::string& name)
+{
+    if (m_editDepth >= 1) {
+        ++m_editDepth;
+        return TRUE;
+    }
+    while (m_undoSteps.GetCount() > m_undoIndex + 1)
+        m_undoSteps.RemoveTail();
+    try {
+        m_undoSteps.AddTail(std::make_unique<CUndo>(name));
+    } catch (const std::bad_alloc&) {
+        ShowMessage(DocString::OutOfMemory, MessageType::IconWarning, 0);
+        DiscardUndo();
+        return FALSE;
+    }
+    m_undoIndex = m_undoSteps.GetCount() - 1;
+    m_editDepth = 1;
+    m_editFlags = 0;
+    return TRUE;
+}
+
+void CVolantrixDoc::CloseUndoStep()
+{
+    if (m_editDepth == 0)
+        return;
+    if (m_editDepth > 1) {
+        --m_editDepth;
+        return;
+    }
+    // The clean-ups edit the song themselves, so they run while the step is
+    // still open and land in it.
+    if (m_editFlags & EditFlag::Meter) {
+        SnapMeters();
+        UpdateMeterList();
+    }
+    if (m_editFlags & EditFlag::Tempo) {
+        RemoveDuplicateTemposUndoable();
+        RebuildTempoMap();
+    }
+    if (m_editFlags & EditFlag::Key)
+        BuildKeyList();
+    m_editFlags = 0;
+    CUndo* step = m_undoSteps.GetTail();
+    if (step && !step->IsEmpty()) {
+        m_modified = TRUE;
+    } else if (step) {
+        m_undoSteps.RemoveTail();
+        --m_undoIndex;
+    }
+    m_editDepth = 0;
+    Notify(MPNotify::UndoChanged, 0, 0, {});
+}
+
+BOOL CVolantrixDoc::AddUndoRecord(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version)
+{
+    if (m_editDepth == 0)
+        return FALSE;
+    CUndo* step = m_undoSteps.GetTail();
+    BOOL ok = FALSE;
+    if (step) {
+        try {
+            ok = step->AddRecord(std::make_unique<CUndoObj>(type, words, std::move(version)));
+        } catch (const std::bad_alloc&) {
+            ok = FALSE;
+        }
+    }
+    if (!ok) {
+        // The change just made cannot be taken back: nothing before it can
+        // be either.
+        m_editDepth = 1;
+        CloseUndoStep();
+        DiscardUndo();
+    }
+    return ok;
+}
+
+BOOL CVolantrixDoc::GetUndoName(std::string& name, BOOL redo) const
+{
+    const int index = redo ? m_undoIndex + 1 : m_undoIndex;
+    const POSITION pos = m_undoSteps.FindIndex(index);
+    if (!pos)
+        return FALSE;
+    name = m_undoSteps.GetAt(pos)->GetName();
+    return TRUE;
+}
+
+void CVolantrixDoc::DiscardUndo()
+{
+    m_editDepth = 0;
+    m_undoIndex = -1;
+    m_editFlags = 0;
+    m_undoSteps.RemoveAll();
+    m_deletedEvents.RemoveAll();
+    m_deletedBlocks.RemoveAll();
+    m_deletedTracks.RemoveAll();
+}
+
+void CVolantrixDoc::DiscardUndoHistory()
+{
+    if (m_editDepth > 0)
+        return;
+    if (!m_undoSteps.IsEmpty())
+        m_keepModified = TRUE;
+    DiscardUndo();
+}
+
+void CVolantrixDoc::ResetEditState()
+{
+    DiscardUndo();
+    m_keepModified = FALSE;
+}
+
+// --- Undo and redo -------------------------------------------------------------------
+
+BOOL CVolantrixDoc::Undo()
+{
+    if (m_editDepth > 0 || m_undoIndex < 0)
+        return FALSE;
+    m_editFlags = 0;
+    CUndo* step = m_undoSteps.GetAt(m_undoSteps.FindIndex(m_undoIndex));
+    bool ok = true;
+    const OwnedPtrList<CUndoObj>& records = step->Records();
+    for (POSITION r = records.GetTailPosition(); r && ok; r = records.Prev(r))
+        ok = ApplyRecord(*records.GetAt(r), true);
+    if (ok) {
+        --m_undoIndex;
+        if (m_undoIndex < 0 && !m_keepModified)
+            m_modified = FALSE;
+    }
+    FinishApply(ok);
+    return ok;
+}
+
+BOOL CVolantrixDoc::Redo()
+{
+    if (m_editDepth > 0 || m_undoIndex + 1 >= m_undoSteps.GetCount())
+        return FALSE;
+    m_editFlags = 0;
+    CUndo* step = m_undoSteps.GetAt(m_undoSteps.FindIndex(m_undoIndex + 1));
+    bool ok = true;
+    const OwnedPtrList<CUndoObj>& records = step->Records();
+    for (POSITION r = records.GetHeadPosition(); r && ok; r = records.Next(r))
+        ok = ApplyRecord(*records.GetAt(r), false);
+    if (ok) {
+        ++m_undoIndex;
+        m_modified = TRUE;
+    }
+    FinishApply(ok);
+    return ok;
+}
+
+void CVolantrixDoc::FinishApply(bool ok)
+{
+    if (m_editFlags & EditFlag::Meter)
+        UpdateMeterList();
+    if (m_editFlags & EditFlag::Tempo)
+        RebuildTempoMap();
+    if (m_editFlags & EditFlag::Key)
+        BuildKeyList();
+    m_editFlags = 0;
+    if (!ok)
+        DiscardUndo();
+    Notify(MPNotify::UndoChanged, 0, 0, {});
+}
+
+BOOL CVolantrixDoc::ApplyRecord(CUndoObj& record, bool undo)
+{
+    switch (record.GetType()) {
+    case UndoType::InsertTrack:
+        return ApplyTrack(record, undo);
+    case UndoType::DeleteTrack:
+        return ApplyTrack(record, !undo);
+    case UndoType::MoveTrack:
+        return ApplyMoveTrack(record);
+    case UndoType::InsertBlock:
+        return ApplyBlock(record, undo);
+    case UndoType::DeleteBlock:
+        return ApplyBlock(record, !undo);
+    case UndoType::MoveBlock:
+        return ApplyMoveBlock(record);
+    case UndoType::UnlinkBlock:
+        return ApplyUnlink(record, undo);
+    case UndoType::BlockEnd:
+        return ApplyBlockEnd(record);
+    case UndoType::InsertEvent:
+        return ApplyEvent(record, undo);
+    case UndoType::DeleteEvent:
+        return ApplyEvent(record, !undo);
+    case UndoType::EventTime:
+        return ApplyEventChange(record, true);
+    case UndoType::EventData:
+        return ApplyEventChange(record, false);
+    default:
+        // 204 and 205 are never recorded; what nothing records cannot be
+        // replayed.
+        return FALSE;
+    }
+}
+
+BOOL CVolantrixDoc::ApplyTrack(CUndoObj& record, bool remove)
+{
+    UndoWords& w = record.Words();
+    const POSITION track = w.Pos(1);
+    if (remove) {
+        if (!m_tracks.IsLivePosition(track) || track == m_tracks.GetHeadPosition())
+            return FALSE;
+        return TrashTrack(track);
+    }
+    if (!m_deletedTracks.IsLivePosition(track))
+        return FALSE;
+    const POSITION before = m_tracks.FindIndex(w.Long(2));
+    const POSITION restored = MoveToNode(m_deletedTracks, track, m_tracks, [before](OwnedPtrList<CTrack>& list) {
+        return before ? list.InsertBefore(before, nullptr) : list.AddTail(nullptr);
+    });
+    if (!restored)
+        return FALSE;
+    RepointTrack(track, restored);
+    RepointLinkTrack(track, restored);
+    RenumberTracks();
+    Notify(MPNotify::DataChanged, MP_KIND_TRACK, MP_CHANGE_INSERTED, {}, MPPOS{restored, nullptr, nullptr});
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::ApplyMoveTrack(CUndoObj& record)
+{
+    UndoWords& w = record.Words();
+    const POSITION track = w.Pos(1);
+    int current = 0;
+    if (!GetTrackIndex(track, current) || current == 0)
+        return FALSE;
+    const int target = w.Long(2);
+    if (target < 1 || target >= m_tracks.GetCount())
+        return FALSE;
+    POSITION moved = track;
+    if (target != current) {
+        const POSITION at = m_tracks.FindIndex(target);
+        moved = MoveToNode(m_tracks, track, m_tracks, [&](OwnedPtrList<CTrack>& list) {
+            return target > current ? list.InsertAfter(at, nullptr) : list.InsertBefore(at, nullptr);
+        });
+        if (!moved)
+            return FALSE;
+        RepointTrack(track, moved);
+        RepointLinkTrack(track, moved);
+        RekeyTrack(track, moved);
+        RenumberTracks();
+    }
+    w.Set(2, static_cast<LONG>(current));
+    Notify(MPNotify::DataChanged, MP_KIND_TRACK, NotifyTrackMoved, MPPOS{track, nullptr, nullptr},
+           MPPOS{moved, nullptr, nullptr});
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::ApplyBlock(CUndoObj& record, bool remove)
+{
+    UndoWords& w = record.Words();
+    CTrack* owner = TrackAt(w.Pos(1));
+    const POSITION block = w.Pos(2);
+    if (!owner)
+        return FALSE;
+    if (remove) {
+        if (!owner->GetBlockList().IsLivePosition(block))
+            return FALSE;
+        w.Set(6, static_cast<LONG>(RankOf(owner->GetBlockList(), block, StartOf)));
+        const POSITION trashed = MoveToTail(owner->GetBlockList(), block, m_deletedBlocks);
+        if (!trashed)
+            return FALSE;
+        RepointBlock(block, trashed);
+        if (DeselectBlock(block))
+            ClearEventSelection();
+        Notify(MPNotify::DataChanged, MP_KIND_BLOCK, MP_CHANGE_DELETED, MPPOS{w.Pos(1), block, nullptr});
+        return TRUE;
+    }
+    if (!m_deletedBlocks.IsLivePosition(block))
+        return FALSE;
+    CBlock* restoredBlock = m_deletedBlocks.GetAt(block);
+    BlockRecord rec = restoredBlock->GetInfo();
+    rec.linkTrack = w.Pos(3);
+    rec.linkBlock = w.Pos(4);
+    restoredBlock->SetInfo(rec, FALSE);
+    const POSITION restored = MoveToRank(m_deletedBlocks, block, owner->GetBlockList(), StartOf, w.Long(6));
+    if (!restored)
+        return FALSE;
+    RepointBlock(block, restored);
+    if (owner->GetInfo().kind != w.Long(5)) {
+        TrackRecord trackRec = owner->GetInfo();
+        trackRec.kind = w.Long(5);
+        owner->SetInfo(trackRec, FALSE);
+    }
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, MP_CHANGE_INSERTED, {}, MPPOS{w.Pos(1), restored, nullptr});
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::ApplyMoveBlock(CUndoObj& record)
+{
+    UndoWords& w = record.Words();
+    CTrack* back = TrackAt(w.Pos(1));
+    CTrack* from = TrackAt(w.Pos(3));
+    const POSITION block = w.Pos(4);
+    if (!back || !from || !from->GetBlockList().IsLivePosition(block))
+        return FALSE;
+    CBlock* moved = from->GetBlockList().GetAt(block);
+    const LONG currentStart = moved->GetStart();
+    BlockRecord rec = moved->GetInfo();
+    rec.end = rec.end - rec.start + w.Long(6);
+    rec.start = w.Long(6);
+    moved->SetInfo(rec, FALSE);
+    const POSITION pos = MoveOrdered(from->GetBlockList(), block, back->GetBlockList(), StartOf);
+    if (!pos)
+        return FALSE;
+    RepointBlock(block, pos);
+    RepointLinks(w.Pos(3), block, w.Pos(1), pos);
+    RekeyBlock(block, w.Pos(1), pos);
+    const POSITION fromTrack = w.Pos(3);
+    // The record now describes the way back.
+    w.Set(3, w.Pos(1));
+    w.Set(1, fromTrack);
+    w.Set(2, block);
+    w.Set(4, pos);
+    w.Set(6, currentStart);
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, MP_CHANGE_BLOCK_MOVED, MPPOS{fromTrack, block, nullptr},
+           MPPOS{w.Pos(3), pos, nullptr});
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::ApplyUnlink(CUndoObj& record, bool relink)
+{
+    UndoWords& w = record.Words();
+    CBlock* found = BlockAt(w.Pos(1), w.Pos(2));
+    if (!found)
+        return FALSE;
+    BlockRecord rec = found->GetInfo();
+    if (relink) {
+        if (!found->GetEventList().IsEmpty())
+            return FALSE;
+        rec.kind = BlockKind::Link;
+        rec.linkTrack = w.Pos(3);
+        rec.linkBlock = w.Pos(4);
+    } else {
+        const CBlock* source = BlockAt(w.Pos(3), w.Pos(4));
+        if (!source || source->IsLink())
+            return FALSE;
+        rec.kind = BlockKind::Ordinary;
+        rec.linkTrack = rec.linkBlock = nullptr;
+    }
+    found->SetInfo(rec, FALSE);
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyKindChange, MPPOS{w.Pos(1), w.Pos(2), nullptr});
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::ApplyBlockEnd(CUndoObj& record)
+{
+    UndoWords& w = record.Words();
+    CBlock* found = BlockAt(w.Pos(1), w.Pos(2));
+    if (!found)
+        return FALSE;
+    const LONG previous = found->GetEnd();
+    found->SetEnd(w.Long(6));
+    w.Set(6, previous);
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyBlockEnd, MPPOS{w.Pos(1), w.Pos(2), nullptr});
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::ApplyEvent(CUndoObj& record, bool remove)
+{
+    UndoWords& w = record.Words();
+    CBlock* found = BlockAt(w.Pos(1), w.Pos(2));
+    const POSITION event = w.Pos(3);
+    if (!found || found->IsLink())
+        return FALSE;
+    OwnedPtrList<CSongEvent>& events = found->GetEventList();
+    if (remove) {
+        if (!events.IsLivePosition(event))
+            return FALSE;
+        const SongEventRecord rec = events.GetAt(event)->Record();
+        w.Set(6, static_cast<LONG>(RankOf(events, event, TimeOf)));
+        const POSITION trashed = MoveToTail(events, event, m_deletedEvents);
+        if (!trashed)
+            return FALSE;
+        RepointEvent(event, trashed);
+        DeselectEvent(event);
+        NotifyEvent(w.Pos(1), rec, MP_CHANGE_DELETED, MPPOS{w.Pos(1), w.Pos(2), event});
+        return TRUE;
+    }
+    if (!m_deletedEvents.IsLivePosition(event))
+        return FALSE;
+    const POSITION restored = MoveToRank(m_deletedEvents, event, events, TimeOf, w.Long(6));
+    if (!restored)
+        return FALSE;
+    RepointEvent(event, restored);
+    NotifyEvent(w.Pos(1), events.GetAt(restored)->Record(), MP_CHANGE_INSERTED, {},
+                MPPOS{w.Pos(1), w.Pos(2), restored});
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::ApplyEventChange(CUndoObj& record, bool reinsert)
+{
+    UndoWords& w = record.Words();
+    CBlock* found = BlockAt(w.Pos(1), w.Pos(2));
+    const POSITION event = w.Pos(3);
+    if (!found || found->IsLink() || !found->GetEventList().IsLivePosition(event))
+        return FALSE;
+    OwnedPtrList<CSongEvent>& events = found->GetEventList();
+    CSongEvent* target = events.GetAt(event);
+    std::unique_ptr<CSongEvent> current = target->Clone();
+    if (!current)
+        return FALSE;
+    // Noted before the content changes: the record's block goes with it.
+    const LONG beforeTime = target->GetTime();
+    NoteMasterEventChange(w.Pos(1), target->Record());
+    const int rank = RankOf(events, event, TimeOf);
+    std::unique_ptr<CSongEvent>& version = record.Version();
+    if (version) {
+        const SongEventRecord& other = version->Record();
+        if (!target->SetData(other, TRUE))
+            return FALSE;
+        target->SetTime(other.time);
+        target->SetChannel(other.channel);
+    } else {
+        target->SetTime(w.Long(4));
+    }
+    POSITION pos = event;
+    if (reinsert) {
+        pos = MoveToRank(events, event, events, TimeOf, w.Long(6));
+        if (!pos)
+            return FALSE;
+        RepointEvent(event, pos);
+        RekeyEvent(event, pos);
+    }
+    if (version)
+        version = std::move(current);
+    w.Set(4, beforeTime);
+    w.Set(6, static_cast<LONG>(rank));
+    NotifyEvent(w.Pos(1), target->Record(), reinsert ? NotifyEventTime : MP_CHANGE_CONTENT,
+                MPPOS{w.Pos(1), w.Pos(2), event}, reinsert ? MPPOS{w.Pos(1), w.Pos(2), pos} : MPPOS{});
+    return TRUE;
+}
+
+// --- Handle re-pointing ----------------------------------------------------------------
+
+void CVolantrixDoc::RepointTrack(POSITION oldTrack, POSITION newTrack)
+{
+    if (oldTrack == newTrack)
+        return;
+    for (CUndo* step : m_undoSteps)
+        for (CUndoObj* record : step->Records()) {
+            UndoWords& w = record->Words();
+            const LONG type = record->GetType();
+            if ((IsTrackRecord(type) || IsEventRecord(type) || IsBlockRecord(type)) && w.Pos(1) == oldTrack)
+                w.Set(1, newTrack);
+            if (IsBlockRecord(type) && w.Pos(3) == oldTrack)
+                w.Set(3, newTrack);
+        }
+}
+
+void CVolantrixDoc::RepointBlock(POSITION oldBlock, POSITION newBlock)
+{
+    if (oldBlock == newBlock)
+        return;
+    for (CUndo* step : m_undoSteps)
+        for (CUndoObj* record : step->Records()) {
+            UndoWords& w = record->Words();
+            const LONG type = record->GetType();
+            if ((IsBlockRecord(type) || IsEventRecord(type)) && w.Pos(2) == oldBlock)
+                w.Set(2, newBlock);
+            if (IsBlockRecord(type) && w.Pos(4) == oldBlock)
+                w.Set(4, newBlock);
+        }
+}
+
+void CVolantrixDoc::RepointEvent(POSITION oldEvent, POSITION newEvent)
+{
+    if (oldEvent == newEvent)
+        return;
+    for (CUndo* step : m_undoSteps)
+        step->RepointEvent(oldEvent, newEvent);
+}

@@ -1,0 +1,94 @@
+#include "song/XgSetupCheck.h"
+
+#include "song/SmfTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace smftest;
+
+namespace {
+
+const Bytes kTempo120 = Meta(0, 0x51, {0x07, 0xA1, 0x20});
+const Bytes kXgOn = {0xF0, 0x08, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7};
+const Bytes kGmOn = {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+const char* const kXgText = "0:X43104C00007E00F7";
+
+TEST(XgSetupCheck, PreparesTheSongForXg)
+{
+    struct Case {
+        const char* name;
+        Bytes events;
+        std::string channelOne;
+        int removed;
+    };
+    const Case cases[] = {
+        {"an XG System On with a second of room stays as it is",
+         Ev(0, kXgOn) + Ev(1920, {0x90, 60, 90}) + Ev(10, {0x80, 60, 0}), std::string(kXgText) + " 1920:N60,90,64+10/0",
+         0},
+        {"leading events move 156 ticks (81.25 ms at 120)",
+         Ev(0, {0xB0, 7, 100}) + Ev(0, {0xC0, 5}) + Ev(1920, {0x90, 60, 90}) + Ev(10, {0x80, 60, 0}),
+         std::string(kXgText) + " 156:C7,100/0 156:P5/0 1920:N60,90,64+10/0", 0},
+        {"a first note at tick 0 moves the music a measure later",
+         Ev(0, {0xC0, 5}) + Ev(0, {0x90, 60, 90}) + Ev(10, {0x80, 60, 0}),
+         std::string(kXgText) + " 3840:P5/0 3840:N60,90,64+10/0", 0},
+        {"an XG System On after the first notes comes forward; what stood before it goes",
+         Ev(0, {0x90, 50, 90}) + Ev(10, {0x80, 50, 0}) + Ev(470, kXgOn) + Ev(490, {0x90, 60, 90}) +
+             Ev(10, {0x80, 60, 0}),
+         std::string(kXgText) + " 970:N60,90,64+10/0", 1},
+        {"a GM System On and the bank selects it governed go",
+         Ev(0, kGmOn) + Ev(0, {0xB0, 0, 1}) + Ev(1920, {0x90, 60, 90}) + Ev(10, {0x80, 60, 0}),
+         std::string(kXgText) + " 1920:N60,90,64+10/0", 2},
+        {"bank selects under an XG System On stay",
+         Ev(0, kXgOn) + Ev(0, kGmOn) + Ev(1000, {0xB0, 0, 1}) + Ev(920, {0x90, 60, 90}) + Ev(10, {0x80, 60, 0}),
+         std::string(kXgText) + " 1000:C0,1/0 1920:N60,90,64+10/0", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        ASSERT_TRUE(t.Read(Smf0(kTempo120 + c.events)));
+        t.doc.SetModifiedFlag(TRUE);
+        CXgSetupCheck check(&t.doc);
+        ASSERT_TRUE(check.CheckXgSetup());
+        EXPECT_EQ(Dump(t.doc, 1), c.channelOne);
+        EXPECT_EQ(Dump(t.doc, 0), "0:M5107A120") << "the tempo at tick 0 stays";
+        EXPECT_FALSE(t.doc.IsModified());
+        EXPECT_EQ(t.doc.GetUndoCount(), 0);
+        EXPECT_EQ(t.doc.GetEditDepth(), 0);
+        EXPECT_EQ(check.GetRemoved().Total(), c.removed);
+        if (c.removed) {
+            EXPECT_EQ(t.LastMessage(), check.RemovalReport()) << "removals are reported";
+        } else {
+            EXPECT_TRUE(t.messages.empty());
+        }
+    }
+}
+
+TEST(XgSetupCheck, RecognisesTheSetUpMessages)
+{
+    struct Case {
+        Bytes data;
+        bool xg, gm, gs;
+    };
+    const Case cases[] = {
+        {{0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7}, true, false, false},
+        {{0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E}, false, false, false}, // too short
+        {{0x7E, 0x10, 0x09, 0x01, 0xF7}, false, true, false},
+        {{0x7E, 0x7F, 0x09, 0x02, 0xF7}, false, false, false}, // GM off
+        {{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7}, false, false, true},
+        {{0x41, 0x10, 0x42, 0x12, 0x00, 0x00, 0x7F, 0x00, 0x01, 0xF7}, false, false, true},
+        {{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x01, 0x41, 0xF7}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Bytes data = c.data;
+        SongEventRecord rec;
+        rec.type = EventType::SysEx;
+        rec.size = DWORD(data.size());
+        rec.block = data.data();
+        SCOPED_TRACE(Hex(rec.block, rec.size));
+        EXPECT_EQ(CXgSetupCheck::IsXgSystemOn(rec), c.xg);
+        EXPECT_EQ(CXgSetupCheck::IsGmSystemOn(rec), c.gm);
+        EXPECT_EQ(CXgSetupCheck::IsGsReset(rec), c.gs);
+    }
+}
+
+} // namespace
