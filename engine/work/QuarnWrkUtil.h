@@ -34,6 +34,9 @@ public:
     // The edit family adds forms of two names this class declares too.
     using CQuarnWrkUtilEdit::GetCurrentTempo;
     using CQuarnWrkUtilEdit::GetFirstTime;
+    // ... and the shape family too.
+    using CQuarnWrkUtilShape::CreateWrkEvnt;
+    using CQuarnWrkUtilShape::MagAddEvntList;
 
     static constexpr LONGLONG kNoTime = 0x7FFFFFFFFFFFFFFF;
     // Title of the failures the toolbox reports while an expression converts

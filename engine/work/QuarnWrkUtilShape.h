@@ -68,30 +68,30 @@ public:
     static int ConvToWrkForReplace(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, BYTE magnify,
                                    LONGLONG t1, LONGLONG t2, LONGLONG t3, BYTE status, short start, short end,
                                    signed char curve, WORD devide);
-    static int ConvToWrkForAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, BYTE magnify,
-                               LONGLONG t1, LONGLONG t2, LONGLONG t3, BYTE status, short start, short end,
-                               signed char curve, WORD devide);
+    static int ConvToWrkForAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, BYTE magnify, LONGLONG t1,
+                               LONGLONG t2, LONGLONG t3, BYTE status, short start, short end, signed char curve,
+                               WORD devide);
     static int ConvToWrkForReplaceI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, BYTE magnify,
                                     LONGLONG t1, LONGLONG t2, LONGLONG t3, LONGLONG t4, BYTE status, short start,
                                     short end, signed char curve, WORD devide);
-    static int ConvToWrkForAddI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, BYTE magnify,
-                                LONGLONG t1, LONGLONG t2, LONGLONG t3, LONGLONG t4, BYTE status, short start,
-                                short end, signed char curve, WORD devide);
+    static int ConvToWrkForAddI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, BYTE magnify, LONGLONG t1,
+                                LONGLONG t2, LONGLONG t3, LONGLONG t4, BYTE status, short start, short end,
+                                signed char curve, WORD devide);
     // The block's pitch bends in t1..max(t2, t3) with anchors at both ends.
     static int CrePitchOrigEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pBase, LONGLONG t1,
                                     LONGLONG t2, LONGLONG t3, BYTE status);
-    static int CrePitchCrvEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE magnify, BYTE bI,
-                                   CQuarnWrkEvntList* pBase, CQuarnWrkEvntOwnList* pCrv, LONGLONG t1, LONGLONG t2,
-                                   LONGLONG t3, BYTE status, short start, short end, signed char curve, WORD devide);
+    static int CrePitchCrvEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE magnify, BYTE bI, CQuarnWrkEvntList* pBase,
+                                   CQuarnWrkEvntOwnList* pCrv, LONGLONG t1, LONGLONG t2, LONGLONG t3, BYTE status,
+                                   short start, short end, signed char curve, WORD devide);
     static int CreatePitchCrvEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntOwnList* pCrv, LONGLONG t1,
-                                      LONGLONG t2, LONGLONG t3, BYTE status, short start, short end,
-                                      signed char curve, WORD devide);
+                                      LONGLONG t2, LONGLONG t3, BYTE status, short start, short end, signed char curve,
+                                      WORD devide);
     static int MagPitchCrvEvntList(CQuarnWrkEvntOwnList* pCrv, LONGLONG t1, LONGLONG t2, short start, short end,
                                    BYTE bStart, BYTE bEnd);
     static int ModPitchCrvEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pBase,
                                    CQuarnWrkEvntOwnList* pCrv, short start, short end);
-    static int AddPitchCrvEvnt(CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pBase, CQuarnWrkEvntOwnList* pCrv,
-                               BYTE keepEnd, LONGLONG t2, LONGLONG t3);
+    static int AddPitchCrvEvnt(CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pBase, CQuarnWrkEvntOwnList* pCrv, BYTE keepEnd,
+                               LONGLONG t2, LONGLONG t3);
 
     // --- Pitch slides: curves quantised to semitones or fret steps ---
     static int CrePitchSlide(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, BYTE bCent, LONGLONG t1,
@@ -100,8 +100,8 @@ public:
     static int CrePitchSlideI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, BYTE bCent, LONGLONG t1,
                               LONGLONG t2, LONGLONG t3, LONGLONG t4, BYTE status, short startAdd, short endAdd,
                               signed char curve, WORD devide);
-    static int CrePitchGtrSlide(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG t1, LONGLONG t2, short start,
-                                short end, short steps, signed char curve, WORD devide);
+    static int CrePitchGtrSlide(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG t1, LONGLONG t2, short start, short end,
+                                short steps, signed char curve, WORD devide);
     static int ConvToWrkForSlideReplace(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, LONGLONG t1,
                                         LONGLONG t2, LONGLONG t3, BYTE status, short start, short end,
                                         signed char curve, WORD devide);
@@ -114,27 +114,24 @@ public:
     static int ConvToWrkForSlideAddI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE type, BYTE keepEnd, LONGLONG t1,
                                      LONGLONG t2, LONGLONG t3, LONGLONG t4, BYTE status, short start, short end,
                                      signed char curve, WORD devide);
-    static int ConvToWrkForSlide(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG t1, LONGLONG t2, short start,
-                                 short end, short steps, signed char curve, WORD devide);
+    static int ConvToWrkForSlide(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG t1, LONGLONG t2, short start, short end,
+                                 short steps, signed char curve, WORD devide);
     // Fret steps (the time is not read). Pass a short step count: an int is
     // ambiguous with the semitone form.
-    static int ModPitchSlideEvntList(CQuarnWrkEvntOwnList* pCrv, short start, short end, short steps,
-                                     LONGLONG time);
+    static int ModPitchSlideEvntList(CQuarnWrkEvntOwnList* pCrv, short start, short end, short steps, LONGLONG time);
     // Semitone levels beyond each point's value, capped at the end level.
-    static int ModPitchSlideEvntList(CQuarnWrkEvntOwnList* pCrv, short start, short end, double step,
-                                     LONGLONG from);
+    static int ModPitchSlideEvntList(CQuarnWrkEvntOwnList* pCrv, short start, short end, double step, LONGLONG from);
     // Semitone levels where the curve reaches them; the start point stays.
-    static int ModPitchSlideEvntList2(CQuarnWrkEvntOwnList* pCrv, short start, short end, double step,
-                                      LONGLONG from);
+    static int ModPitchSlideEvntList2(CQuarnWrkEvntOwnList* pCrv, short start, short end, double step, LONGLONG from);
 
     // --- Tempo curves ---
-    static int CreTempoRelCrv(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG t1, LONGLONG t2, WORD startMag,
-                              WORD endMag, signed char curve, WORD devide);
+    static int CreTempoRelCrv(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG t1, LONGLONG t2, WORD startMag, WORD endMag,
+                              signed char curve, WORD devide);
     static int CreTempoOrigWrkEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pBase, LONGLONG t1,
                                        LONGLONG t2);
     static int CreTempoCrvWrkEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pBase,
-                                      CQuarnWrkEvntOwnList* pCrv, LONGLONG t1, LONGLONG t2, WORD startMag,
-                                      WORD endMag, signed char curve, WORD devide);
+                                      CQuarnWrkEvntOwnList* pCrv, LONGLONG t1, LONGLONG t2, WORD startMag, WORD endMag,
+                                      signed char curve, WORD devide);
     static int AddTempoCrvEvnt(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pBase,
                                CQuarnWrkEvntOwnList* pCrv, LONGLONG time);
 
@@ -148,9 +145,9 @@ public:
     static int ConvToWrkForContCcReplace(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE mode, BYTE tail, BYTE trim,
                                          BYTE centred, LONGLONG start, LONGLONG end, LONGLONG end2, BYTE status,
                                          BYTE ctrl, short startAdd, short endAdd, signed char curve, WORD devide);
-    static int ConvToWrkForContCcAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE mode, BYTE tail, BYTE trim,
-                                     BYTE centred, LONGLONG start, LONGLONG end, LONGLONG end2, BYTE status,
-                                     BYTE ctrl, short startAdd, short endAdd, signed char curve, WORD devide);
+    static int ConvToWrkForContCcAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE mode, BYTE tail, BYTE trim, BYTE centred,
+                                     LONGLONG start, LONGLONG end, LONGLONG end2, BYTE status, BYTE ctrl,
+                                     short startAdd, short endAdd, signed char curve, WORD devide);
     static int ConvToWrkForContCcReplaceI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE mode, BYTE tail, BYTE trim,
                                           BYTE centred, LONGLONG init, LONGLONG start, LONGLONG end, LONGLONG end2,
                                           BYTE status, BYTE ctrl, short startAdd, short endAdd, signed char curve,
@@ -163,21 +160,19 @@ public:
     // its value as event level, with anchors at both ends.
     static int CreContCcOrigEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pList, BYTE centred,
                                      LONGLONG start, LONGLONG end, LONGLONG end2, BYTE status, BYTE ctrl);
-    static int CreateContCcCrvEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE centred,
-                                       CQuarnWrkEvntOwnList* pCrv, LONGLONG start, LONGLONG end, LONGLONG end2,
-                                       BYTE status, BYTE ctrl, short startAdd, short endAdd, signed char curve,
-                                       WORD devide);
+    static int CreateContCcCrvEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE centred, CQuarnWrkEvntOwnList* pCrv,
+                                       LONGLONG start, LONGLONG end, LONGLONG end2, BYTE status, BYTE ctrl,
+                                       short startAdd, short endAdd, signed char curve, WORD devide);
     static int CreContCcCrvEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE trim, BYTE bI, BYTE centred,
-                                    CQuarnWrkEvntList* pOrig, CQuarnWrkEvntOwnList* pCrv, LONGLONG start,
-                                    LONGLONG end, LONGLONG end2, BYTE status, BYTE ctrl, short startAdd,
-                                    short endAdd, signed char curve, WORD devide);
-    static int MagContCcCrvEvntList(CQuarnWrkEvntOwnList* pCrv, BYTE centred, LONGLONG start, LONGLONG end,
-                                    BYTE status, BYTE ctrl, short startAdd, short endAdd, BYTE bStart, BYTE bEnd);
+                                    CQuarnWrkEvntList* pOrig, CQuarnWrkEvntOwnList* pCrv, LONGLONG start, LONGLONG end,
+                                    LONGLONG end2, BYTE status, BYTE ctrl, short startAdd, short endAdd,
+                                    signed char curve, WORD devide);
+    static int MagContCcCrvEvntList(CQuarnWrkEvntOwnList* pCrv, BYTE centred, LONGLONG start, LONGLONG end, BYTE status,
+                                    BYTE ctrl, short startAdd, short endAdd, BYTE bStart, BYTE bEnd);
     static int ModContCcCrvEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, BYTE centred, CQuarnWrkEvntList* pOrig,
-                                    CQuarnWrkEvntOwnList* pCrv, BYTE status, BYTE ctrl, short startAdd,
-                                    short endAdd);
-    static int AddContCcCrvEvnt(CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pOrig, CQuarnWrkEvntOwnList* pCrv,
-                                BYTE tail, BYTE centred, LONGLONG end, LONGLONG end2);
+                                    CQuarnWrkEvntOwnList* pCrv, BYTE status, BYTE ctrl, short startAdd, short endAdd);
+    static int AddContCcCrvEvnt(CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pOrig, CQuarnWrkEvntOwnList* pCrv, BYTE tail,
+                                BYTE centred, LONGLONG end, LONGLONG end2);
 
     // --- Relative controller changes and resolution thinning ---
     static short CalcMagLevel(BYTE centred, short value, WORD mag, signed char add);
@@ -252,60 +247,58 @@ public:
     static int CreFileSmfContPbEg2(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
                                    const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, LONGLONG atkTime, LONGLONG rlsTime,
                                    WORD mag, WORD randMag, WORD timeMag);
-    static int CreFileSmfContPbEgI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
-                                   LONGLONG end, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, LONGLONG atkTime,
-                                   LONGLONG rlsTime, WORD mag, WORD timeMag);
-    static int CreFileSmfContPbEg2I(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
-                                    LONGLONG end, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, LONGLONG atkTime,
-                                    LONGLONG rlsTime, WORD mag, WORD randMag, WORD timeMag);
+    static int CreFileSmfContPbEgI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start, LONGLONG end,
+                                   const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, LONGLONG atkTime, LONGLONG rlsTime,
+                                   WORD mag, WORD timeMag);
+    static int CreFileSmfContPbEg2I(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start, LONGLONG end,
+                                    const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, LONGLONG atkTime, LONGLONG rlsTime,
+                                    WORD mag, WORD randMag, WORD timeMag);
     static int CreFileSmfContCc(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
                                 const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, BYTE contNo, WORD mag);
     static int CreFileSmfContCc2(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
                                  const CQuarnWrkEvntOwnList* pTmpl, BYTE outerOpt, BYTE contNo, WORD mag);
-    static int CreFileSmfContCc2I(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
-                                  LONGLONG end, const CQuarnWrkEvntOwnList* pTmpl, BYTE outerOpt, BYTE contNo,
-                                  WORD mag);
+    static int CreFileSmfContCc2I(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start, LONGLONG end,
+                                  const CQuarnWrkEvntOwnList* pTmpl, BYTE outerOpt, BYTE contNo, WORD mag);
 
     static int CreFileSmfContPbForReplace(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
                                           LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, WORD mag,
                                           WORD timeMag, BYTE status, BYTE ctrl);
-    static int CreFileSmfContPbForAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
-                                      LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, WORD mag,
-                                      WORD timeMag, BYTE status, BYTE ctrl);
+    static int CreFileSmfContPbForAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end, LONGLONG tail,
+                                      const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, WORD mag, WORD timeMag, BYTE status,
+                                      BYTE ctrl);
     static int CreFileSmfContPbForReplaceI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
                                            LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
                                            WORD mag, WORD timeMag, BYTE status, BYTE ctrl);
-    static int CreFileSmfContPbForAddI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
-                                       LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
-                                       WORD mag, WORD timeMag, BYTE status, BYTE ctrl);
+    static int CreFileSmfContPbForAddI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start, LONGLONG end,
+                                       LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, WORD mag,
+                                       WORD timeMag, BYTE status, BYTE ctrl);
     static int CreFileSmfContPbEgForReplace(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
                                             LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
                                             LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD timeMag, BYTE status,
                                             BYTE ctrl);
     static int CreFileSmfContPbEgForAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
-                                        LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
-                                        LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD timeMag, BYTE status,
-                                        BYTE ctrl);
+                                        LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, LONGLONG atkTime,
+                                        LONGLONG rlsTime, WORD mag, WORD timeMag, BYTE status, BYTE ctrl);
     static int CreFileSmfContPbEgForReplaceI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
-                                             LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl,
-                                             BYTE opt, LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD timeMag,
-                                             BYTE status, BYTE ctrl);
+                                             LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
+                                             LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD timeMag, BYTE status,
+                                             BYTE ctrl);
     static int CreFileSmfContPbEgForAddI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
                                          LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
                                          LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD timeMag, BYTE status,
                                          BYTE ctrl);
     static int CreFileSmfContPbEg2ForReplace(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
                                              LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
-                                             LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD randMag,
-                                             WORD timeMag, BYTE status, BYTE ctrl);
+                                             LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD randMag, WORD timeMag,
+                                             BYTE status, BYTE ctrl);
     static int CreFileSmfContPbEg2ForAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
-                                         LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
-                                         LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD randMag, WORD timeMag,
-                                         BYTE status, BYTE ctrl);
+                                         LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, LONGLONG atkTime,
+                                         LONGLONG rlsTime, WORD mag, WORD randMag, WORD timeMag, BYTE status,
+                                         BYTE ctrl);
     static int CreFileSmfContPbEg2ForReplaceI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
-                                              LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl,
-                                              BYTE opt, LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD randMag,
-                                              WORD timeMag, BYTE status, BYTE ctrl);
+                                              LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
+                                              LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD randMag, WORD timeMag,
+                                              BYTE status, BYTE ctrl);
     static int CreFileSmfContPbEg2ForAddI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
                                           LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
                                           LONGLONG atkTime, LONGLONG rlsTime, WORD mag, WORD randMag, WORD timeMag,
@@ -313,31 +306,29 @@ public:
     static int CreFileSmfContCcForReplace(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
                                           LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, WORD mag,
                                           BYTE status, BYTE ctrl);
-    static int CreFileSmfContCcForAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
-                                      LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, WORD mag,
-                                      BYTE status, BYTE ctrl);
+    static int CreFileSmfContCcForAdd(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end, LONGLONG tail,
+                                      const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, WORD mag, BYTE status, BYTE ctrl);
     static int CreFileSmfContCcForReplaceI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
                                            LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
                                            WORD mag, BYTE status, BYTE ctrl);
-    static int CreFileSmfContCcForAddI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start,
-                                       LONGLONG end, LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt,
-                                       WORD mag, BYTE status, BYTE ctrl);
+    static int CreFileSmfContCcForAddI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start, LONGLONG end,
+                                       LONGLONG tail, const CQuarnWrkEvntOwnList* pTmpl, BYTE opt, WORD mag,
+                                       BYTE status, BYTE ctrl);
     static int CreOrigWrkPbEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pList, LONGLONG start,
                                     LONGLONG tail, BYTE status);
     static int CreOrigWrkCcEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pList, LONGLONG start,
                                     LONGLONG tail, BYTE opt, BYTE status, BYTE ctrl);
-    static int AddPbEvnt(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pOrig,
-                         CQuarnWrkEvntOwnList* pTmpl);
+    static int AddPbEvnt(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pOrig, CQuarnWrkEvntOwnList* pTmpl);
     static int AddCcEvnt(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntList* pOrig, CQuarnWrkEvntOwnList* pTmpl,
                          BYTE opt);
 
     // --- Attack and release envelopes of a template list ---
-    static int EgSmfEvntList(CQuarnWrkEvntOwnList* pList, LONGLONG start, LONGLONG end, LONGLONG tail,
-                             LONGLONG atkTime, LONGLONG rlsTime, BYTE status, BYTE ctrl);
-    static int AttackEvntList(CQuarnWrkEvntOwnList* pList, BYTE status, BYTE ctrl, LONGLONG start,
-                              LONGLONG atkEnd, LONGLONG limit);
-    static int ReleaseEvntList(CQuarnWrkEvntOwnList* pList, BYTE status, BYTE ctrl, LONGLONG rlsStart,
-                               LONGLONG end, double factor);
+    static int EgSmfEvntList(CQuarnWrkEvntOwnList* pList, LONGLONG start, LONGLONG end, LONGLONG tail, LONGLONG atkTime,
+                             LONGLONG rlsTime, BYTE status, BYTE ctrl);
+    static int AttackEvntList(CQuarnWrkEvntOwnList* pList, BYTE status, BYTE ctrl, LONGLONG start, LONGLONG atkEnd,
+                              LONGLONG limit);
+    static int ReleaseEvntList(CQuarnWrkEvntOwnList* pList, BYTE status, BYTE ctrl, LONGLONG rlsStart, LONGLONG end,
+                               double factor);
     static int Calc0SmgEvntList(CQuarnWrkEvntOwnList* pList, BYTE status, BYTE ctrl);
     // Makes sure an event of the kind lies at the time, with the value in effect.
     static int CreateWrkEvnt(CQuarnWrkEvntOwnList* pList, BYTE status, BYTE ctrl, LONGLONG time);
@@ -345,10 +336,9 @@ public:
     // --- Ornaments from phrase patterns (keys 59/60/62; "SOD"/"EOD" markers) ---
     static int GetNoteTimeRange(const CQuarnWrkEvntOwnList* pPtn, LONGLONG* pStart, LONGLONG* pEnd);
     // Selector 1 hands out the first note made, 0 the last.
-    static int InsNoteTrill(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntOwnList* pPtn, BYTE note,
-                            BYTE velo, signed char accidental, signed char opt1, signed char opt2, LONGLONG time,
-                            LONGLONG length, LONGLONG ptnStart, LONGLONG ptnLength, int selector,
-                            CQuarnWrkEvnt** ppEvnt);
+    static int InsNoteTrill(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntOwnList* pPtn, BYTE note, BYTE velo,
+                            signed char accidental, signed char opt1, signed char opt2, LONGLONG time, LONGLONG length,
+                            LONGLONG ptnStart, LONGLONG ptnLength, int selector, CQuarnWrkEvnt** ppEvnt);
     static int InsertNoteTrill(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntOwnList* pPtn, BYTE note,
                                BYTE velo, signed char accidental, signed char opt1, signed char opt2, LONGLONG time,
                                LONGLONG length, LONGLONG ptnStart, LONGLONG unused, int bRepeat,
@@ -364,8 +354,7 @@ public:
                                LONGLONG length);
     static int ExpandNoteTrml2(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntList* pList, _WRK_EVNT ptnNote,
                                LONGLONG time, LONGLONG ptnStart, BYTE randTime, BYTE randVelo, signed char lowVelo,
-                               signed char midVelo, double ratio, short veloOffset, BYTE low, BYTE high,
-                               int& bFirst);
+                               signed char midVelo, double ratio, short veloOffset, BYTE low, BYTE high, int& bFirst);
 
     static int InsertNoteGlis(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntOwnList* pPtn, BYTE start,
                               BYTE target, BYTE velo, LONGLONG time, LONGLONG length, LONGLONG unused1,
@@ -374,8 +363,8 @@ public:
                               CQuarnNoteList* pList);
     static int AddNoteList(CQuarnNoteList* pList, BYTE note);
     static int CorrectNoteGlis(const CQuarnWrkEvntOwnList* pPtn, CQuarnWrkEvntOwnList* pOut, int count);
-    static int MagNoteGlis(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntOwnList* pPtn, BYTE start,
-                           BYTE velo, LONGLONG time, LONGLONG length, CQuarnNoteList* pNotes, int count);
+    static int MagNoteGlis(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntOwnList* pPtn, BYTE start, BYTE velo,
+                           LONGLONG time, LONGLONG length, CQuarnNoteList* pNotes, int count);
     static int GetNoteLH(const CQuarnWrkEvntList* pList, BYTE* pLow, BYTE* pHigh);
     static int GetNoteLH(const CQuarnWrkEvntOwnList* pList, BYTE* pLow, BYTE* pHigh);
 
@@ -403,6 +392,6 @@ protected:
     // Curve points every devide ticks over from..to (plus one at to) on a
     // straight or shaped line from start to end, appended to the list.
     static int AppendPitchCrvPoints(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, CQuarnWrkEvntOwnList* pCrv, LONGLONG from,
-                                    LONGLONG to, BYTE status, short start, short end, signed char curve,
-                                    WORD devide, BYTE bCreate);
+                                    LONGLONG to, BYTE status, short start, short end, signed char curve, WORD devide,
+                                    BYTE bCreate);
 };
