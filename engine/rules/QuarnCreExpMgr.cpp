@@ -1,0 +1,493 @@
+#include "engine/rules/QuarnCreExpMgr.h"
+
+#include "engine/rules/QuarnCreExpTarget.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/work/QuarnPrmExp.h"
+#include "engine/work/QuarnProgress.h"
+#include "engine/work/QuarnUtil.h"
+#include "engine/work/QuarnWrk.h"
+#include "platform/CRuntime.h"
+
+#include <cmath>
+
+namespace {
+
+// Calls fn(track) for every track of the work, in list order.
+template <class Fn>
+void ForEachTrk(const CQuarnWrk& wrk, Fn fn)
+{
+    for (POSITION pos = wrk.GetHeadPos(); pos;)
+        fn(wrk.GetNext(pos));
+}
+
+template <class Fn>
+void ForEachBlk(const CQuarnWrkTrk& trk, Fn fn)
+{
+    for (POSITION pos = trk.GetHeadPos(); pos;)
+        fn(trk.GetNext(pos));
+}
+
+// Calls fn(event) for every event of the block, first to last or last to first;
+// fn answers false to stop.
+template <class Fn>
+bool ForEachEvnt(const CQuarnWrkBlk& blk, bool forward, Fn fn)
+{
+    for (POSITION pos = forward ? blk.GetHeadPos() : blk.GetTailPos(); pos;) {
+        CQuarnWrkEvnt* e = forward ? blk.GetNext(pos) : blk.GetPrev(pos);
+        if (!fn(e))
+            return false;
+    }
+    return true;
+}
+
+// Walks the events of the selected tracks, block by block. fn(event,
+// counter) answers 0 to go on, a positive code to end the walk with it, or a
+// negative one to end it with the result so far; the counter restarts at 20
+// in every block. The result of a walk to its end is that of the last track:
+// 1 without a selected track or for one without blocks, else 0.
+template <class Fn>
+int WalkSelected(const CQuarnWrk& wrk, Fn fn)
+{
+    int result = 1;
+    for (POSITION tp = wrk.GetHeadPos(); tp;) {
+        CQuarnWrkTrk* trk = wrk.GetNext(tp);
+        if (!trk->GetSelTrk())
+            continue;
+        result = trk->GetCount() == 0 ? 1 : 0;
+        for (POSITION bp = trk->GetHeadPos(); bp;) {
+            CQuarnWrkBlk* blk = trk->GetNext(bp);
+            int counter = 20, stop = 0;
+            ForEachEvnt(*blk, true, [&](CQuarnWrkEvnt* e) { return (stop = fn(e, counter)) == 0; });
+            if (stop)
+                return stop > 0 ? stop : result;
+        }
+    }
+    return result;
+}
+
+const char* const kMstrSuffix = ", Mstr";
+
+bool EndsWithMstr(const CExString& t)
+{
+    const size_t n = std::char_traits<char>::length(kMstrSuffix);
+    return t.size() >= n && t.compare(t.size() - n, n, kMstrSuffix) == 0;
+}
+
+} // namespace
+
+void CQuarnCreExpMgr::Get(CQuarnWrk** wrk, IQuarnCreExpTarget** exp, CQuarnRul** rul, CQuarnTimeInfo** info) const
+{
+    if (wrk)
+        *wrk = m_pWrk;
+    if (exp)
+        *exp = m_pExp;
+    if (rul)
+        *rul = m_pRul;
+    if (info)
+        *info = m_pTimeInfo;
+}
+
+void CQuarnCreExpMgr::Set(CQuarnWrk* wrk, IQuarnCreExpTarget* exp, CQuarnRul* rul, CQuarnTimeInfo* info)
+{
+    if (wrk)
+        m_pWrk = wrk;
+    if (exp)
+        m_pExp = exp;
+    if (rul)
+        m_pRul = rul;
+    m_pTimeInfo = info;
+    if (m_pRul)
+        m_pRul->SetTimeInfo(info);
+}
+
+void CQuarnCreExpMgr::Tick(int& counter) const
+{
+    if (++counter > 100) {
+        if (m_pHost)
+            m_pHost->UpdateProgress(0);
+        counter = 0;
+    }
+}
+
+int CQuarnCreExpMgr::Create()
+{
+    if (!m_pWrk || !m_pRul)
+        return 1;
+    if (const int r = Clear())
+        return r;
+    for (int i = 0; i < 2; ++i)
+        if (const CQuarnRulInit* init = m_pRul->GetInit(i))
+            if (init->GetCount() > 0)
+                if (const int r = CreateExp(*init))
+                    return r;
+    if (CalcProb())
+        return 1;
+    return CreExpByProb() ? 1 : 0;
+}
+
+int CQuarnCreExpMgr::Clear()
+{
+    m_master.clear();
+    const int a = ClearWrk(1), b = ClearExp(), c = ClearRul();
+    return a || b || c ? 1 : 0;
+}
+
+int CQuarnCreExpMgr::ClearWrk(int flag)
+{
+    if (!flag || !m_pWrk)
+        return 0;
+    ForEachTrk(*m_pWrk, [](CQuarnWrkTrk* trk) {
+        ForEachBlk(*trk, [](CQuarnWrkBlk* blk) {
+            ForEachEvnt(*blk, true, [](CQuarnWrkEvnt* e) {
+                e->ClearProbArray();
+                e->ClearExvArray();
+                e->ClearSearchArray();
+                e->ClearOutArray();
+                e->ClearErrArray();
+                e->ClearExpEvntListArray();
+                e->ClearPrmExpArray();
+                e->ClearNoteInfo();
+                return true;
+            });
+        });
+    });
+    return 0;
+}
+
+int CQuarnCreExpMgr::ClearExp()
+{
+    if (m_pExp)
+        m_pExp->ClearEvntStrList();
+    return 0;
+}
+
+int CQuarnCreExpMgr::ClearRul()
+{
+    if (!m_pRul)
+        return 1;
+    m_pRul->ClearGlobalArray();
+    m_pRul->ClearRulDataEvntArray();
+    return 0;
+}
+
+int CQuarnCreExpMgr::CreateExp(const CQuarnRulInit& init)
+{
+    if (!m_pExp)
+        return 1;
+    for (const auto& trk : init.GetTrkList())
+        for (const auto& blk : trk->GetBlkList())
+            for (const auto& call : blk->GetEvntList()) {
+                const CExString text = call->GetExpEvnt();
+                if (!text.empty())
+                    if (const int r = m_pExp->AddInitText(trk->GetTrkNo(), blk->GetBlkNo(), text))
+                        return r;
+            }
+    return 0;
+}
+
+int CQuarnCreExpMgr::CalcProb()
+{
+    if (!m_pWrk || !m_pRul || !m_pExp)
+        return 1;
+    const int nest = m_pRul->GetProcNest();
+    m_pExp->Clear();
+    CQuarnWrkTrk* masterTrk = m_pWrk->Get(static_cast<int>(0));
+    CQuarnWrkBlk* masterBlk = masterTrk ? masterTrk->Get(static_cast<int>(0)) : nullptr;
+    CQuarnWrkTrk* partTrk = nullptr;
+    for (int k = 1; k < m_pWrk->GetCount() && !partTrk; ++k) {
+        CQuarnWrkTrk* t = m_pWrk->Get(static_cast<DWORD>(k));
+        if (t && t->GetSelTrk() && t->Get(static_cast<int>(0)))
+            partTrk = t;
+    }
+    m_pExp->MakeSkeleton(masterTrk, masterBlk, partTrk, partTrk ? partTrk->Get(static_cast<int>(0)) : nullptr);
+    m_iExpCount = 0;
+    int r = 0;
+    if (nest == 0) {
+        const int dir = m_pRul->GetDirection();
+        r = dir == 0 || dir == 1 ? WalkWrk(dir, nullptr) : 1;
+    } else if (nest == 1) {
+        for (const auto& set : m_pRul->GetRulSetList()) {
+            const int dir = set->GetDirection();
+            r = dir == 0 || dir == 1 ? WalkWrk(dir, set.get()) : (dir == 2 || dir == 3 ? WalkBlocks(dir, *set) : 1);
+            if (r)
+                break;
+        }
+    }
+    m_pWrk->ClearExv();
+    return r;
+}
+
+int CQuarnCreExpMgr::WalkWrk(int direction, CQuarnRulSet* set)
+{
+    const DWORD size = static_cast<DWORD>(m_pWrk->GetEvntPosArray()->size());
+    int counter = 20;
+    for (DWORD k = 0; k < size; ++k) {
+        const DWORD no = direction == 0 ? k : size - 1 - k;
+        CQuarnWrkEvnt* e = m_pWrk->GetEvntInEvntPosArray(no, 1);
+        if (!e)
+            continue;
+        if (set)
+            Tick(counter);
+        if (!e->GetSelTrk() || !e->IsNoteOn())
+            continue;
+        if (const int r = set ? SetStep(e, *set) : AllSetsStep(e))
+            return r;
+    }
+    return 0;
+}
+
+int CQuarnCreExpMgr::WalkBlocks(int direction, CQuarnRulSet& set)
+{
+    const int n = set.GetSetNo();
+    if (n < 0)
+        return 1;
+    bool anySelected = false;
+    int r = 0;
+    for (POSITION tp = m_pWrk->GetHeadPos(); tp && r == 0;) {
+        CQuarnWrkTrk* trk = m_pWrk->GetNext(tp);
+        if (!trk->GetSelTrk())
+            continue;
+        anySelected = true;
+        if (trk->GetCount() == 0)
+            return 1;
+        for (POSITION bp = trk->GetHeadPos(); bp && r == 0;) {
+            CQuarnWrkBlk* blk = trk->GetNext(bp);
+            int counter = 20;
+            ForEachEvnt(*blk, direction == 2, [&](CQuarnWrkEvnt* e) {
+                if (direction == 3)
+                    Tick(counter);
+                if (e->IsNoteOn() && !e->GetSearch(static_cast<UINT>(n)))
+                    r = SetStep(e, set);
+                return r == 0;
+            });
+        }
+    }
+    return anySelected ? r : 1;
+}
+
+int CQuarnCreExpMgr::AllSetsStep(CQuarnWrkEvnt* e)
+{
+    if (!e || !m_pRul || m_pRul->GetCount() == 0)
+        return 1;
+    for (const auto& set : m_pRul->GetRulSetList())
+        if (const int r = SetStep(e, *set))
+            return r;
+    return 0;
+}
+
+// One note-on for one set: run it, store its probability and, when it fires,
+// mark what it searched and keep its expression texts in the event's record
+// of the set until the draw decides whether the note-on keeps them.
+int CQuarnCreExpMgr::SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set)
+{
+    CQuarnUtil::YieldMessage();
+    if (!e)
+        return 1;
+    const int n = set.GetSetNo();
+    if (e->GetSearch(static_cast<UINT>(n)))
+        return 0;
+    if (const int r = set.SetWrkEvnt(e))
+        return r;
+    set.ClearOnlyEvntOfDataAryArray();
+    if (const int r = set.Search())
+        return r;
+    double p = 0.0;
+    if (const int r = set.GetDataVal(&p))
+        return r;
+    if (!std::isfinite(p))
+        p = 0.0;
+    SetProb(e, static_cast<UINT>(n), p);
+    if (p > 0.0) {
+        set.SetSearchFlag(1);
+        auto rec = std::make_unique<CQuarnPrmExp>();
+        int master = 0;
+        set.GetExpEvnt(rec->GetExpStrList(), &master);
+        if (!rec->GetExpStrList().empty()) {
+            e->SetPrmExpArray(static_cast<UINT>(n), std::move(rec));
+            std::vector<uint8_t>& flags = m_master[&set];
+            if (flags.size() <= e->GetEvntNo())
+                flags.resize(m_pWrk->GetEvntPosArray()->size() + 1);
+            flags[e->GetEvntNo()] = static_cast<uint8_t>(master != 0);
+        }
+    }
+    return 0;
+}
+
+int CQuarnCreExpMgr::SetProb(CQuarnWrkEvnt* e, UINT setNo, double prob)
+{
+    if (!e)
+        return 1;
+    return e->SetProb(setNo, std::isfinite(prob) ? prob : 0.0) ? 0 : 1;
+}
+
+int CQuarnCreExpMgr::SetPrmExp(CQuarnWrkEvnt* e, UINT setNo)
+{
+    if (!e || !e->IsNoteOn() || !m_pRul)
+        return 1;
+    CQuarnRulSet* set = m_pRul->GetBySetNo(static_cast<int>(setNo));
+    return set ? SetStep(e, *set) : 1;
+}
+
+double CQuarnCreExpMgr::GetProbAll(int setNo) const
+{
+    double mass = 0.0;
+    ForEachTrk(*m_pWrk, [&](CQuarnWrkTrk* trk) {
+        ForEachBlk(*trk, [&](CQuarnWrkBlk* blk) {
+            ForEachEvnt(*blk, true, [&](CQuarnWrkEvnt* e) {
+                const double p = e->IsNoteOn() ? e->GetProb(static_cast<UINT>(setNo)) : 0.0;
+                if (p > 0.0)
+                    mass += p;
+                return true;
+            });
+        });
+    });
+    return mass;
+}
+
+int CQuarnCreExpMgr::CreExpByProb()
+{
+    if (!m_pWrk || !m_pRul)
+        return 1;
+    int result = 1;
+    for (const auto& set : m_pRul->GetRulSetList()) {
+        if (!set->GetHasExp())
+            continue;
+        if ((result = Draw(*set)) != 0)
+            return result;
+        if ((result = OutExp(*set)) != 0)
+            return result;
+    }
+    m_pWrk->ClearExpStr();
+    return result;
+}
+
+// The draw keeps, per set, note-ons in proportion to their probabilities:
+// each one's chance is its share of the remaining mass times the remaining
+// count, so the number kept tracks the sum of the probabilities.
+int CQuarnCreExpMgr::Draw(CQuarnRulSet& set)
+{
+    const int n = set.GetSetNo();
+    if (!m_pWrk || !m_pExp || n < 0)
+        return 1;
+    double mass = GetProbAll(n);
+    if (!(mass > 0.0))
+        return 0;
+    double count = mass;
+    return WalkSelected(*m_pWrk, [&](CQuarnWrkEvnt* e, int& counter) {
+        Tick(counter);
+        const double p = e->IsNoteOn() ? e->GetProb(static_cast<UINT>(n)) : 0.0;
+        if (!(p > 0.0))
+            return 0;
+        if (CQuarnUtil::Rand2() < p / mass * count) {
+            count -= 1.0;
+            e->SetOut(static_cast<UINT>(n), 1);
+        }
+        mass -= p;
+        return mass > 0.0 ? 0 : -1;
+    });
+}
+
+int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
+{
+    const int n = set.GetSetNo();
+    if (!m_pWrk || !m_pExp)
+        return 1;
+    return WalkSelected(*m_pWrk, [&](CQuarnWrkEvnt* e, int&) {
+        if (!e->IsNoteOn())
+            return 0;
+        if (!e->GetOut(static_cast<UINT>(n))) {
+            // Not drawn: its expression never reaches the conversion.
+            if (e->GetPrmExpArray(static_cast<UINT>(n)))
+                e->SetPrmExpArray(static_cast<UINT>(n), nullptr);
+            return 0;
+        }
+        if (const int r = set.SetWrkEvnt(e))
+            return r;
+        const CQuarnRulDataVal* prob = set.GetDataVal();
+        const int keep = prob ? (prob->GetExv() && prob->GetInv() ? 1 : 0) : 1;
+        if (keep) {
+            set.GetDataExv()->SetData(1);
+            CreateKeptExp(e, set);
+        } else {
+            e->SetPrmExpArray(static_cast<UINT>(n), nullptr);
+        }
+        e->SetOut(static_cast<UINT>(n), keep);
+        return 0;
+    });
+}
+
+int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
+{
+    CQuarnPrmExp* rec = e->GetPrmExpArray(static_cast<UINT>(set.GetSetNo()));
+    if (!rec)
+        return 0;
+    const auto it = m_master.find(&set);
+    const int master = it != m_master.end() && e->GetEvntNo() < it->second.size() ? it->second[e->GetEvntNo()] : 0;
+    int result = 0;
+    for (const CExString& text : rec->GetExpStrList()) {
+        CExString t = text;
+        t.EraseSpace();
+        if (m_pExp->LoadExpEvnt(t, m_iExpCount++, master, rec))
+            result = 1;
+    }
+    return result;
+}
+
+int CQuarnCreExpMgr::DoOutExpEvnt(CQuarnWrkEvnt* e, int setNo)
+{
+    if (!e)
+        return 0;
+    auto rec = std::make_unique<CQuarnPrmExp>();
+    if (const CExStringList* texts = e->GetExpEvntList(static_cast<UINT>(setNo)))
+        rec->GetExpStrList() = *texts;
+    return e->SetPrmExpArray(static_cast<UINT>(setNo), std::move(rec));
+}
+
+int CQuarnCreExpMgr::OutExpStrList(CExStringList& out)
+{
+    if (!m_pWrk || !m_pRul)
+        return 1;
+    out.clear();
+    int counter = 0;
+    out.emplace_back("TRK:0");
+    out.emplace_back("BLK:0");
+    auto emit = [&](const CQuarnWrkBlk& blk, int setNo, bool master) {
+        ForEachEvnt(blk, true, [&](CQuarnWrkEvnt* e) {
+            if (const CQuarnPrmExp* rec = e->GetPrmExpArray(static_cast<UINT>(setNo)))
+                for (const CExString& t : rec->GetExpStrList())
+                    if (EndsWithMstr(t) == master) {
+                        const CExString text = master ? CExString(t.substr(0, t.size() - 6)) : t;
+                        out.push_back(CExString(FormatC("e%d:", counter++) + text));
+                    }
+            return true;
+        });
+    };
+    bool anySelected = false;
+    for (const auto& set : m_pRul->GetRulSetList())
+        ForEachTrk(*m_pWrk, [&](CQuarnWrkTrk* trk) {
+            if (!trk->GetSelTrk())
+                return;
+            anySelected = true;
+            ForEachBlk(*trk, [&](CQuarnWrkBlk* blk) { emit(*blk, set->GetSetNo(), true); });
+        });
+    if (!anySelected)
+        return 1;
+    bool anyPart = false;
+    ForEachTrk(*m_pWrk, [&](CQuarnWrkTrk* trk) {
+        if (!trk->GetSelTrk() || trk->GetTrkNo() == 0)
+            return;
+        anyPart = true;
+        std::string line = FormatC("TRK:%u", trk->GetTrkNo());
+        if (trk->GetCh() != CQuarnWrkTrk::kNoCh && trk->GetCh() != CQuarnWrkTrk::kNoChAlt)
+            line += FormatC(", ch%u", trk->GetCh() + 1);
+        if (trk->GetPort() != CQuarnWrkTrk::kNoPort)
+            line += FormatC(", port%u", trk->GetPort());
+        out.emplace_back(line);
+        ForEachBlk(*trk, [&](CQuarnWrkBlk* blk) {
+            out.push_back(CExString(FormatC("BLK:%u", blk->GetBlkNo())));
+            for (const auto& set : m_pRul->GetRulSetList())
+                emit(*blk, set->GetSetNo(), false);
+        });
+    });
+    return anyPart ? 0 : 1;
+}

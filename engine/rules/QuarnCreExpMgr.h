@@ -1,0 +1,85 @@
+#pragma once
+// The driver of the rule language. It runs a loaded rule over the note-ons
+// of one part's work data: runs the init scripts, lets every rule set
+// compute a probability per note-on (stored on the event), then draws per
+// set which note-ons keep the set's expression. Only the kept note-ons have
+// their expression texts turned into expressions and their exv flags
+// raised. Points to work, rule, expression side and progress host without
+// owning them; the progress host is optional.
+
+#include "engine/work/ExString.h"
+#include "platform/WinTypes.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class CQuarnRul;
+class CQuarnRulInit;
+class CQuarnRulSet;
+class CQuarnTimeInfo;
+class CQuarnWrk;
+class CQuarnWrkBlk;
+class CQuarnWrkEvnt;
+class CQuarnWrkTrk;
+class IQuarnCreExpTarget;
+class IQuarnProgress;
+
+class CQuarnCreExpMgr {
+public:
+    CQuarnCreExpMgr(CQuarnWrk* wrk, IQuarnCreExpTarget* exp, CQuarnRul* rul) : m_pWrk(wrk), m_pExp(exp), m_pRul(rul) {}
+    virtual ~CQuarnCreExpMgr() = default;
+
+    void Get(CQuarnWrk** wrk, IQuarnCreExpTarget** exp, CQuarnRul** rul, CQuarnTimeInfo** info) const;
+    void Set(CQuarnWrk* wrk, IQuarnCreExpTarget* exp, CQuarnRul* rul, CQuarnTimeInfo* info);
+    CQuarnWrk* GetWrk() const { return m_pWrk; }
+    IQuarnCreExpTarget* GetExp() const { return m_pExp; }
+    CQuarnRul* GetRul() const { return m_pRul; }
+    CQuarnTimeInfo* GetTimeInfo() const { return m_pTimeInfo; }
+    void SetWrk(CQuarnWrk* wrk) { m_pWrk = wrk; }
+    void SetExp(IQuarnCreExpTarget* exp) { m_pExp = exp; }
+    void SetRul(CQuarnRul* rul) { m_pRul = rul; }
+    void SetTimeInfo(CQuarnTimeInfo* info) { m_pTimeInfo = info; }
+    void SetProcDialog(IQuarnProgress* host) { m_pHost = host; }
+
+    // The whole run: clear, init scripts, probability pass, selection pass.
+    int Create();
+    // Per-event values, expression texts and the rule's run-time data.
+    int Clear();
+    int ClearWrk(int flag);
+    int ClearExp();
+    int ClearRul();
+    int CalcProb();
+    int CreExpByProb();
+    // Stores a probability; a value that is not finite is stored as 0.
+    int SetProb(CQuarnWrkEvnt* e, UINT setNo, double prob);
+    // Runs the set of that number for one note-on.
+    int SetPrmExp(CQuarnWrkEvnt* e, UINT setNo);
+    // The text listing of the expressions the kept note-ons carry.
+    int OutExpStrList(CExStringList& out);
+    // Builds the event's record of a set from its stored texts.
+    int DoOutExpEvnt(CQuarnWrkEvnt* e, int setNo);
+
+private:
+    int CreateExp(const CQuarnRulInit& init);
+    int WalkWrk(int direction, CQuarnRulSet* set);
+    int WalkBlocks(int direction, CQuarnRulSet& set);
+    int AllSetsStep(CQuarnWrkEvnt* e);
+    int SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set);
+    int Draw(CQuarnRulSet& set);
+    int OutExp(CQuarnRulSet& set);
+    double GetProbAll(int setNo) const;
+    // Turns a kept note-on's texts into expressions.
+    int CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set);
+    void Tick(int& counter) const;
+
+    CQuarnWrk* m_pWrk;
+    IQuarnCreExpTarget* m_pExp;
+    CQuarnRul* m_pRul;
+    CQuarnTimeInfo* m_pTimeInfo = nullptr;
+    IQuarnProgress* m_pHost = nullptr;
+    int m_iExpCount = 0;
+    // The master flag each fired note-on reported with its texts, per set
+    // and event number.
+    std::unordered_map<const CQuarnRulSet*, std::vector<uint8_t>> m_master;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// What the rule language needs of the expression-function registry: the
+// argument signature of an expression class named in an "#exp" line or an
+// init script. The registry implements it; the rule holds a pointer to it.
+
+#include "engine/work/ExString.h"
+
+class IQuarnExpRegistry {
+public:
+    virtual ~IQuarnExpRegistry() = default;
+    // 0 with the argument count and one kind mask per argument (at most 20)
+    // for a known class; non-zero for a name it does not hold.
+    virtual int GetArgmentInfo(const CExString& name, int* count, int* masks) const = 0;
+};

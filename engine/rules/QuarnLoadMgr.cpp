@@ -1,0 +1,180 @@
+#include "engine/rules/QuarnLoadMgr.h"
+
+#include "engine/rules/QuarnRul.h"
+#include "engine/rules/QuarnRulUtil.h"
+#include "engine/work/QuarnProgress.h"
+#include "platform/CRuntime.h"
+
+#include <algorithm>
+
+namespace {
+const char* const kTitle = "表現ﾙｰﾙの読込み中にｴﾗｰが発生しました。";
+
+bool IsCommentOrEmpty(const CExString& line) { return line.empty() || line[0] == ';'; }
+} // namespace
+
+void CQuarnLoadMgr::Report(const char* title, const char* msg, const char* op, const CExString& detail) const
+{
+    if (m_report)
+        m_report(CExString(title), CExString(msg), CExString(op), detail);
+}
+
+CExString CQuarnLoadMgr::SetLabel(int setNo) const
+{
+    return setNo == -1 ? CExString("ｾｯﾄ番号 = 未定義") : CExString(FormatC("ｾｯﾄ番号 = %d", setNo));
+}
+
+int CQuarnLoadMgr::LoadRul(const CExStringList& lines)
+{
+    if (!m_pRul)
+        return 0;
+    m_pRul->Clear();
+    CExStringList work;
+    CExString errLine;
+    if (const int r = CQuarnRulUtil::Expand(lines, CExString(), &work, &errLine)) {
+        Report(kTitle, "includeﾌｧｲﾙを展開中でｴﾗｰが発生しました。", "LoadRul", errLine);
+        return r;
+    }
+    CExString cur;
+    CExStringList block;
+    CQuarnRulUtil::GetRulInit(&work, &block, &cur);
+    const bool first = !block.empty();
+    if (first)
+        LoadRulInit(0, block);
+    block.clear();
+    CQuarnRulUtil::GetRulInit(&work, &block, &cur);
+    if (!block.empty())
+        LoadRulInit(first ? 1 : 0, block);
+    CExStringList subs;
+    CQuarnRulUtil::GetRulSub(&work, &subs, &cur);
+    if (!subs.empty())
+        if (const int r = LoadRulSubAll(subs))
+            return r;
+    if (const int r = SetProcNest())
+        return r;
+    // Blank lines and comments that stayed behind are no rule-set lines.
+    if (std::all_of(work.begin(), work.end(), IsCommentOrEmpty))
+        return 1;
+    bool failed = false;
+    int counter = 0;
+    CExStringList group;
+    for (const CExString& line : work) {
+        if (++counter > 50) {
+            if (m_pProgress)
+                m_pProgress->UpdateProgress(0);
+            counter = 0;
+        }
+        if (IsCommentOrEmpty(line))
+            continue;
+        if (line.rfind("#set:", 0) == 0 && !group.empty()) {
+            failed |= LoadRulSet(group) != 0;
+            group.clear();
+        }
+        group.push_back(line);
+    }
+    if (!group.empty())
+        failed |= LoadRulSet(group) != 0;
+    return failed ? 1 : 0;
+}
+
+int CQuarnLoadMgr::LoadRulSet(const CExStringList& group)
+{
+    if (!m_pWrk || !m_pRul)
+        return 1;
+    auto set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk);
+    int dup = 0;
+    if (const int r = set->Load(group, &dup)) {
+        Report(kTitle, "There are some error in a specific RuleSet.", "LoadRulSet", SetLabel(set->GetSetNo()));
+        return r;
+    }
+    if (dup) {
+        Report(kTitle, "The same number can't be use for Set/Sub No.", "LoadRulSet", SetLabel(set->GetSetNo()));
+        return 1;
+    }
+    m_pRul->AddTail(std::move(set));
+    return 0;
+}
+
+int CQuarnLoadMgr::LoadRulSetUpdate(const CExStringList& group)
+{
+    if (!m_pWrk || !m_pRul)
+        return 1;
+    auto set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk);
+    int dup = 0;
+    if (const int r = set->Load(group, &dup)) {
+        Report(kTitle, "指定したﾙｰﾙ・ｾｯﾄの内容に誤りがあります。", "LoadRulSetUpdate", SetLabel(set->GetSetNo()));
+        return r;
+    }
+    if (m_pRul->RemoveRulSetNo(set->GetSetNo()) == 0)
+        m_pRul->AddTail(std::move(set));
+    return 0;
+}
+
+int CQuarnLoadMgr::RemoveRulSet(int setNo) { return m_pRul ? m_pRul->RemoveRulSetNo(setNo) : 1; }
+
+int CQuarnLoadMgr::LoadRulSub(const CExStringList& block)
+{
+    if (!m_pWrk || !m_pRul)
+        return 1;
+    auto sub = std::make_unique<CQuarnRulSub>(m_pRul, m_pWrk);
+    if (const int r = sub->Load(block)) {
+        const int no = sub->GetSubNo();
+        Report(kTitle, "指定したﾙｰﾙ・ｻﾌﾞﾙｰﾁﾝの内容に誤りがあります。", "LoadRulSub",
+               no == -1 ? CExString("ｻﾌﾞﾙｰﾁﾝ番号 = 未定義") : CExString(FormatC("ｻﾌﾞﾙｰﾁﾝ番号 = %d", no)));
+        return r;
+    }
+    m_pRul->AddSubTail(std::move(sub));
+    return 0;
+}
+
+int CQuarnLoadMgr::LoadRulInit(int index, const CExStringList& block)
+{
+    CQuarnRulInit* init = m_pRul ? m_pRul->GetInit(index) : nullptr;
+    if (!m_pWrk || !init)
+        return 1;
+    if (const int r = init->Load(block)) {
+        Report(kTitle, "指定した中間表現ﾙｰﾙ・初期設定の内容に誤りがあります。", "LoadRulInit", CExString());
+        return r;
+    }
+    return 0;
+}
+
+int CQuarnLoadMgr::LoadRulSubAll(const CExStringList& blocks)
+{
+    if (!m_pWrk || !m_pRul)
+        return 1;
+    bool failed = false;
+    int last = 0;
+    CExStringList block;
+    for (const CExString& line : blocks) {
+        if (IsCommentOrEmpty(line))
+            continue;
+        if (line.rfind("#sub:", 0) == 0 && !block.empty()) {
+            last = LoadRulSub(block);
+            failed |= last != 0;
+            block.clear();
+        }
+        block.push_back(line);
+    }
+    if (!block.empty()) {
+        last = LoadRulSub(block);
+        failed |= last != 0;
+    }
+    return failed ? (last ? last : 1) : 0;
+}
+
+int CQuarnLoadMgr::SetProcNest()
+{
+    if (!m_pRul)
+        return 1;
+    const CQuarnRulInit* a = m_pRul->GetInit(0);
+    const CQuarnRulInit* b = m_pRul->GetInit(1);
+    const bool fa = a && a->GetProcNestFlag(), fb = b && b->GetProcNestFlag();
+    if (fa && fb)
+        return 1;
+    const CQuarnRulInit* from = fa ? a : (fb ? b : nullptr);
+    m_pRul->SetProcNestFlag(1);
+    m_pRul->SetProcNest(from ? from->GetProcNest() : 0);
+    m_pRul->SetDirection(from ? from->GetDirection() : 0);
+    return 0;
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The loaded rule: everything one rule text becomes. It owns the rule sets
+// and subroutines in load order, the two init scripts, the global values
+// every set can read and write, and the global event array. It carries the
+// context the sets reach through it: the work data, the host song interface,
+// the time range of the run, the expression registry and a linked rule that
+// hands out virtual event numbers. Nothing here outlives one conversion.
+
+#include "engine/rules/QuarnRulDataEvnt.h"
+#include "engine/rules/QuarnRulInit.h"
+#include "engine/rules/QuarnRulSet.h"
+#include "engine/rules/QuarnRulSub.h"
+#include "platform/WinTypes.h"
+
+#include <memory>
+#include <vector>
+
+class CPLIXManager;
+class CQuarnTimeInfo;
+class CQuarnWrk;
+class CQuarnWrkEvnt;
+class IQuarnExpRegistry;
+
+class CQuarnRul {
+public:
+    CQuarnRul(CQuarnWrk* wrk, CPLIXManager* editor);
+    CQuarnRul(const CQuarnRul&) = delete;
+    CQuarnRul& operator=(const CQuarnRul&) = delete;
+    virtual ~CQuarnRul();
+
+    const char* GetClassNameA() const { return "CQuarnRul"; }
+    // Empties everything a load fills; the containers stay.
+    void Clear();
+    // Deep copy of another rule's sets, subroutines, init scripts, global
+    // values, global event array and settings; this rule's work, host
+    // interface, linked rule and registry stay. 1 when a set did not copy whole.
+    int CopyFrom(const CQuarnRul& other);
+
+    CQuarnWrk* GetWrk() const { return m_pWrk; }
+    void SetWrk(CQuarnWrk* wrk) { m_pWrk = wrk; }
+    CQuarnRul* GetRul() const { return m_pLinked; }
+    void SetRul(CQuarnRul* linked) { m_pLinked = linked; }
+    CQuarnTimeInfo* GetTimeInfo() const { return m_pTimeInfo; }
+    void SetTimeInfo(CQuarnTimeInfo* info) { m_pTimeInfo = info; }
+    CPLIXManager* GetCEditor() const { return m_pEditor; }
+    void SetCEditor(CPLIXManager* editor) { m_pEditor = editor; }
+    const IQuarnExpRegistry* GetExpRegistry() const { return m_pExpReg; }
+    void SetExpRegistry(const IQuarnExpRegistry* reg) { m_pExpReg = reg; }
+
+    int GetProcNestFlag() const { return m_iProcNestFlag; }
+    int GetProcNest() const { return m_iProcNest; }
+    int GetDirection() const { return m_iDirection; }
+    void SetProcNestFlag(int v) { m_iProcNestFlag = v; }
+    void SetProcNest(int v) { m_iProcNest = v; }
+    void SetDirection(int v) { m_iDirection = v; }
+    UINT GetEvntCount() const { return m_ulEvntCount; }
+    void SetEvntCount(UINT n) { m_ulEvntCount = n; }
+    // Consecutive numbers above every event number of the work data.
+    UINT GetFreeEvntNo();
+
+    // --- Rule sets, in load order ---
+    int GetCount() const { return static_cast<int>(m_sets.size()); }
+    CQuarnRulSet* Get(int index) const;
+    const std::vector<std::unique_ptr<CQuarnRulSet>>& GetRulSetList() const { return m_sets; }
+    CQuarnRulSet* GetBySetNo(int no) const;
+    int GetSetNo(int index) const;
+    void AddTail(std::unique_ptr<CQuarnRulSet> set) { m_sets.push_back(std::move(set)); }
+    void AddHead(std::unique_ptr<CQuarnRulSet> set) { m_sets.insert(m_sets.begin(), std::move(set)); }
+    // Removes the first set of that number (none found is no failure).
+    int RemoveRulSetNo(int no);
+
+    // --- Subroutines ---
+    int GetSubCount() const { return static_cast<int>(m_subs.size()); }
+    CQuarnRulSub* GetSub(int index) const;
+    CQuarnRulSub* GetBySubNo(int no) const;
+    int GetSubNo(int index) const;
+    void AddSubTail(std::unique_ptr<CQuarnRulSub> sub) { m_subs.push_back(std::move(sub)); }
+
+    // --- Init scripts 0 and 1 ---
+    int GetInit(int index, CQuarnRulInit** out) const;
+    CQuarnRulInit* GetInit(int index) const;
+
+    // --- Global values ---
+    double GetGlobal(UINT n) const;
+    // 1 when stored; 0 beyond the bound (nothing changes then).
+    int SetGlobal(UINT n, double v);
+    void ClearGlobalArray() { m_globals.clear(); }
+    UINT GetGlobalSize() const { return static_cast<UINT>(m_globals.size()); }
+
+    // --- Global event array ---
+    int SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e);
+    int SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d);
+    CQuarnRulDataEvnt* GetRulDataEvnt(UINT n) const;
+    UINT GetRulDataEvntSize() const { return static_cast<UINT>(m_evnts.size()); }
+    int GetTailElmNoRulDataEvnt() const;
+    int GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const;
+    void ClearRulDataEvntArray() { m_evnts.clear(); }
+    int ClearDupRulDataEvntArray();
+    int ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list);
+    int SortFwdKeyRulDataEvntArray();
+    int SortRvsKeyRulDataEvntArray();
+    int SortFwdTimeRulDataEvntArray();
+    int SortRvsTimeRulDataEvntArray();
+    int SortFwdNoRulDataEvntArray();
+    int SortRvsNoRulDataEvntArray();
+    int SortFwdDurRulDataEvntArray();
+    int SortRvsDurRulDataEvntArray();
+    int SortFwdOffRulDataEvntArray();
+    int SortRvsOffRulDataEvntArray();
+    int SortFwdGenRulDataEvntArray();
+    int SortRvsGenRulDataEvntArray();
+    int SortFwdNoteInfoRulDataEvntArray(int reg);
+    int SortRvsNoteInfoRulDataEvntArray(int reg);
+    // Note-ons in time (then note) order into new entries the caller owns.
+    int SortFwdTimeRulDataEvntArray(std::vector<std::unique_ptr<CQuarnRulDataEvnt>>* list) const;
+    int RmvTimeCmpRulDataEvntArray(UINT range);
+    int RmvAttriRulDataEvntArray(int type, int attr);
+    int SearchFwdKeyRulDataEvntArray(BYTE key, CQuarnWrkEvnt** out) const;
+    int SearchRvsKeyRulDataEvntArray(BYTE key, CQuarnWrkEvnt** out) const;
+    int SearchFwdTimeRulDataEvntArray(UINT time, CQuarnWrkEvnt** out) const;
+    int SearchRvsTimeRulDataEvntArray(UINT time, CQuarnWrkEvnt** out) const;
+    int SearchFwdGenRulDataEvntArray(BYTE gen, CQuarnWrkEvnt** out) const;
+    int SearchRvsGenRulDataEvntArray(BYTE gen, CQuarnWrkEvnt** out) const;
+    int GapTimeRulDataEvntArray(UINT gap) const;
+    int IntervalTimeRulDataEvntArray(UINT d) const;
+    int IntervalKeyRulDataEvntArray(BYTE w) const;
+
+private:
+    // Empties the array and writes one entry per event at 0, 1, 2 ...
+    int Pack(const std::vector<CQuarnWrkEvnt*>& events);
+    // Keeps the given entry objects, in order, at positions 0 .. k-1.
+    int Compact(std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept);
+    // A stable sort of the note-ons by a key (ascending or descending), packed.
+    template <class Key>
+    int SortBy(Key key, bool ascending);
+    // The note-ons of the array ordered by time, then note.
+    std::vector<CQuarnWrkEvnt*> TimeOrdered() const;
+
+    CQuarnWrk* m_pWrk;
+    CQuarnRul* m_pLinked = nullptr;
+    CQuarnTimeInfo* m_pTimeInfo = nullptr;
+    CPLIXManager* m_pEditor;
+    const IQuarnExpRegistry* m_pExpReg = nullptr;
+    std::unique_ptr<CQuarnRulInit> m_init[2];
+    std::vector<std::unique_ptr<CQuarnRulSet>> m_sets;
+    std::vector<std::unique_ptr<CQuarnRulSub>> m_subs;
+    int m_iProcNestFlag = 0;
+    int m_iProcNest = 0;
+    int m_iDirection = 0;
+    UINT m_ulEvntCount = 0;
+    std::vector<double> m_globals;
+    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_evnts;
+};

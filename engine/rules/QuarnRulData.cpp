@@ -1,0 +1,115 @@
+#include "engine/rules/QuarnRulData.h"
+
+#include "engine/rules/QuarnRulDataEvnt.h"
+#include "engine/rules/QuarnRulDataExv.h"
+#include "engine/rules/QuarnRulDataStr.h"
+#include "engine/rules/QuarnRulDataVal.h"
+#include "engine/rules/QuarnRulSet.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "platform/CRuntime.h"
+
+const char* CQuarnRulData::ClassNameOf(RulDataKind kind)
+{
+    switch (kind) {
+    case RulDataKind::Evnt: return "CQuarnRulDataEvnt";
+    case RulDataKind::Ary: return "CQuarnRulDataAry";
+    case RulDataKind::VAry: return "CQuarnRulDataVAry";
+    case RulDataKind::VEvnt: return "CQuarnRulDataVEvnt";
+    case RulDataKind::Str: return "CQuarnRulDataStr";
+    case RulDataKind::Val: return "CQuarnRulDataVal";
+    case RulDataKind::Srchd: return "CQuarnRulDataSrchd";
+    case RulDataKind::Exv: return "CQuarnRulDataExv";
+    case RulDataKind::In: return "CQuarnRulDataIn";
+    case RulDataKind::Out: return "CQuarnRulDataOut";
+    }
+    return "";
+}
+
+const char* CQuarnRulData::GetClassNameA() const { return ClassNameOf(m_kind); }
+
+CQuarnWrkEvnt* CQuarnRulData::GetCurEvnt() const { return m_pRulSet ? m_pRulSet->GetWrkEvnt() : nullptr; }
+
+int CQuarnRulData::GetCurSetNo() const { return m_pRulSet ? m_pRulSet->GetSetNo() : -1; }
+
+void CQuarnRulData::MarkErr(int value) const
+{
+    if (!m_pRulSet)
+        return;
+    const int setNo = m_pRulSet->GetSetNo();
+    CQuarnWrkEvnt* cur = m_pRulSet->GetWrkEvnt();
+    if (cur && setNo >= 0)
+        cur->SetErr(setNo, value);
+}
+
+int CQuarnRulData::ReadErr() const
+{
+    if (!m_pRulSet)
+        return 0;
+    const int setNo = m_pRulSet->GetSetNo();
+    CQuarnWrkEvnt* cur = m_pRulSet->GetWrkEvnt();
+    return cur && setNo >= 0 ? cur->GetErr(setNo) : 0;
+}
+
+bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups)
+{
+    const double f = elm.GetSignFactor();
+    if (CQuarnRulData* d = elm.GetRulData()) {
+        const BYTE type = elm.GetDataType();
+        switch (d->Kind()) {
+        case RulDataKind::Val:
+            if (type != kElmWhole)
+                return false;
+            out = static_cast<CQuarnRulDataVal*>(d)->GetData() * f;
+            return true;
+        case RulDataKind::Exv:
+            if (type != kElmWhole)
+                return false;
+            out = static_cast<CQuarnRulDataExv*>(d)->GetData() * f;
+            return true;
+        case RulDataKind::Evnt: {
+            double v = 0.0;
+            if (!static_cast<CQuarnRulDataEvnt*>(d)->GetMember(type, elm.GetData(), v))
+                return false;
+            out = v * f;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    if (const CQuarnRulElmList* group = groups ? elm.GetRulElmList() : nullptr) {
+        out = CQuarnRulDataVal::Evaluate(group) * f;
+        return true;
+    }
+    if (elm.GetDataType() != kElmWhole)
+        return false;
+    out = elm.GetData() * f;
+    return true;
+}
+
+bool CQuarnRulData::ReadString(const CQuarnRulElm& elm, CExString& out)
+{
+    if (CQuarnRulData* d = elm.GetRulData()) {
+        if (d->Kind() != RulDataKind::Str || elm.GetDataType() != kElmWhole)
+            return false;
+        out = static_cast<CQuarnRulDataStr*>(d)->GetData();
+        return true;
+    }
+    if (elm.GetDataType() != kElmWhole)
+        return false;
+    if (!elm.GetStrData().empty())
+        out = elm.GetStrData();
+    else
+        out = CExString(FormatC("%d", SaturateToInt32(elm.GetData() * elm.GetSignFactor())).c_str());
+    return true;
+}
+
+bool CQuarnRulData::ReadEvnt(const CQuarnRulElm& elm, CQuarnWrkEvnt*& out)
+{
+    CQuarnRulData* d = elm.GetRulData();
+    const BYTE type = elm.GetDataType();
+    if (!d || d->Kind() != RulDataKind::Evnt || type < kElmEvnt || type > kElmAllPre)
+        return false;
+    out = static_cast<CQuarnRulDataEvnt*>(d)->Navigate(type, 1);
+    return true;
+}

@@ -1,0 +1,74 @@
+#include "engine/rules/QuarnRulDataAry.h"
+
+#include "engine/rules/RulSlots.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "platform/CRuntime.h"
+
+void CQuarnRulDataAry::CopyFrom(const CQuarnRulDataAry& other)
+{
+    if (this == &other)
+        return;
+    m_slots.clear();
+    m_slots.resize(other.m_slots.size());
+    for (size_t i = 0; i < other.m_slots.size(); ++i)
+        if (const auto& src = other.m_slots[i]) {
+            m_slots[i] = std::make_unique<CQuarnRulDataEvnt>(nullptr, static_cast<UINT>(i));
+            m_slots[i]->CopyFrom(*src);
+        }
+}
+
+int CQuarnRulDataAry::SetDataEvnt(UINT n, CQuarnWrkEvnt* e) { return SetEvntEntry(m_slots, n, e, 0); }
+
+int CQuarnRulDataAry::SetDataEvnt(std::unique_ptr<CQuarnRulDataEvnt>& d)
+{
+    if (!d)
+        return 0;
+    return StoreInSlot(m_slots, d->GetDataNo(), d) ? 1 : 0;
+}
+
+int CQuarnRulDataAry::GetDataEvnt(UINT n, CQuarnRulDataEvnt** out) const
+{
+    *out = SlotAt(m_slots, n);
+    return *out ? 1 : 0;
+}
+
+CQuarnRulDataEvnt* CQuarnRulDataAry::GetDataEvnt(UINT n) const { return SlotAt(m_slots, n); }
+
+void CQuarnRulDataAry::GetEvntList(std::vector<CQuarnWrkEvnt*>& out) const
+{
+    out.clear();
+    for (const auto& d : m_slots)
+        if (d)
+            if (CQuarnWrkEvnt* e = d->GetEvnt(0))
+                out.push_back(e);
+}
+
+int CQuarnRulDataAry::GetCount() const
+{
+    int n = 0;
+    for (const auto& d : m_slots)
+        n += d ? 1 : 0;
+    return n;
+}
+
+CExString CQuarnRulDataAry::GetData() const
+{
+    std::vector<UINT> numbers;
+    for (const auto& d : m_slots)
+        if (d)
+            if (CQuarnWrkEvnt* e = d->GetEvnt(0))
+                numbers.push_back(e->GetEvntNo());
+    return FormatEvntNoList(numbers);
+}
+
+CExString FormatEvntNoList(const std::vector<UINT>& numbers)
+{
+    std::string text = FormatC("%d{", static_cast<int>(numbers.size()));
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i)
+            text += ", ";
+        text += FormatC(":w%d", static_cast<int>(numbers[i]));
+    }
+    text += "}";
+    return CExString(text.c_str());
+}

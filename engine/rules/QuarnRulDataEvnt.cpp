@@ -1,0 +1,174 @@
+#include "engine/rules/QuarnRulDataEvnt.h"
+
+#include "engine/rules/QuarnRulSet.h"
+#include "engine/rules/RulSlots.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "engine/work/QuarnWrkUtilEdit.h"
+#include "platform/CRuntime.h"
+
+#include <vector>
+
+namespace {
+constexpr UINT kNoEvntNo = 0x7FFFFFFF;
+}
+
+CQuarnRulDataEvnt::CQuarnRulDataEvnt(CQuarnRulSet* set, UINT no, CQuarnWrkEvnt* evnt)
+    : CQuarnRulData(RulDataKind::Evnt, set, no)
+{
+    SetEvnt(evnt, 1);
+}
+
+CQuarnRulDataEvnt::CQuarnRulDataEvnt(CQuarnRulSet* set, UINT no, CQuarnRulDataEvnt* related, BYTE code)
+    : CQuarnRulData(RulDataKind::Evnt, set, no)
+{
+    SetDataEvnt(related, code);
+}
+
+void CQuarnRulDataEvnt::CopyFrom(const CQuarnRulDataEvnt& other)
+{
+    SetEvnt(other.m_pEvnt, 1);
+    m_pRel = other.m_pRel;
+    m_byType = other.m_byType;
+}
+
+bool CQuarnRulDataEvnt::IsNoteOn(const CQuarnWrkEvnt* e) { return e && (e->GetStatus() & 0xF0) == 0x90; }
+
+void CQuarnRulDataEvnt::SetEvnt(CQuarnWrkEvnt* e, int test)
+{
+    m_pEvnt = (test && e && !IsNoteOn(e)) ? nullptr : e;
+    m_pRel = nullptr;
+    m_byType = 0;
+}
+
+CQuarnWrkEvnt* CQuarnRulDataEvnt::Step(CQuarnWrkEvnt* e, BYTE code)
+{
+    if (!e)
+        return nullptr;
+    switch (code) {
+    case 1: return e;
+    case 2: return CQuarnWrkUtilEdit::GetNextNoteEvnt(e);
+    case 3: return CQuarnWrkUtilEdit::GetPrevNoteEvnt(e);
+    case 4: return CQuarnWrkUtilEdit::GetWrkNextNoteEvnt(e);
+    case 5: return CQuarnWrkUtilEdit::GetWrkPrevNoteEvnt(e);
+    case 6: return CQuarnWrkUtilEdit::GetAllNextNoteEvnt(e);
+    case 7: return CQuarnWrkUtilEdit::GetAllPrevNoteEvnt(e);
+    default: return nullptr;
+    }
+}
+
+// Relation chains are walked without recursion: the root's event is taken
+// and each relation applied on the way back up. Inner data are read with
+// their report on, as a nested read would do; only this datum's own read
+// follows the caller's report flag.
+CQuarnWrkEvnt* CQuarnRulDataEvnt::Resolve(int report) const
+{
+    if (m_pEvnt || !m_pRel) {
+        if (!m_pEvnt && report)
+            MarkErr();
+        return m_pEvnt;
+    }
+    std::vector<const CQuarnRulDataEvnt*> chain;
+    const CQuarnRulDataEvnt* d = this;
+    while (!d->m_pEvnt && d->m_pRel) {
+        chain.push_back(d);
+        d = d->m_pRel;
+        if (chain.size() > kQuarnMaxSlotNo)
+            return nullptr;
+    }
+    CQuarnWrkEvnt* e = d->m_pEvnt;
+    if (!e)
+        d->MarkErr();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        e = Step(e, (*it)->m_byType);
+        if (!e && (*it != this || report))
+            (*it)->MarkErr();
+    }
+    return e;
+}
+
+CQuarnWrkEvnt* CQuarnRulDataEvnt::GetEvnt(int report) const { return Resolve(report); }
+
+CQuarnWrkEvnt* CQuarnRulDataEvnt::Navigate(BYTE code, int report) const
+{
+    if (code == 1)
+        return GetEvnt(report);
+    CQuarnWrkEvnt* base = m_pEvnt ? m_pEvnt : (m_pRel ? m_pRel->GetEvnt(1) : nullptr);
+    CQuarnWrkEvnt* e = Step(base, code);
+    if (!e && report)
+        MarkErr();
+    return e;
+}
+
+UINT CQuarnRulDataEvnt::GetNavEvntNo(BYTE code, int report) const
+{
+    CQuarnWrkEvnt* e = Navigate(code, report);
+    return e ? e->GetEvntNo() : kNoEvntNo;
+}
+
+bool CQuarnRulDataEvnt::GetMember(BYTE code, double n, double& out) const
+{
+    switch (code) {
+    case kElmTime: case kElmDur: case kElmKey: case kElmVelo:
+    case kElmGen: case kElmFng: case kElmPos: case kElmCho:
+    case kElmProb: case kElmCre:
+        break;
+    default:
+        return false;
+    }
+    out = 0.0;
+    CQuarnWrkEvnt* e = GetEvnt(1);
+    return e ? ReadMember(e, code, n, out) : true;
+}
+
+bool CQuarnRulDataEvnt::ReadMember(CQuarnWrkEvnt* e, BYTE code, double n, double& out) const
+{
+    out = 0.0;
+    switch (code) {
+    case kElmTime: out = static_cast<double>(e->GetTime()); return true;
+    case kElmDur: out = static_cast<double>(e->GetGateTime()); return true;
+    case kElmKey: out = e->GetPost1(); return true;
+    case kElmVelo: out = e->GetPost2(); return true;
+    case kElmProb: out = e->GetProb(static_cast<UINT>(SaturateToInt32(n))); return true;
+    case kElmCre: out = e->GetOut(static_cast<UINT>(SaturateToInt32(n))); return true;
+    case kElmGen: case kElmFng: case kElmPos: case kElmCho: break;
+    default: return false;
+    }
+    const CQuarnFngrInfo* f = e->GetFngrInfo();
+    if (!f) {
+        SetErrStrInfo();
+        return true;
+    }
+    switch (code) {
+    case kElmGen: out = f->GetGen(); break;
+    case kElmFng: out = f->GetFng(); break;
+    case kElmPos: out = f->GetPos(); break;
+    default: out = f->GetCho(); break;
+    }
+    return true;
+}
+
+void CQuarnRulDataEvnt::SetErrStrInfo() const
+{
+    CQuarnRulSet* set = GetRulSet();
+    if (!set)
+        return;
+    if (set->GetDataEvnt() == this)
+        set->SetErrInfo(CExString("thisEvnt"));
+    else
+        set->SetErrInfo(CExString(FormatC("evnt%u", GetDataNo()).c_str()));
+    MarkErr();
+}
+
+int SetEvntEntry(std::vector<std::unique_ptr<CQuarnRulDataEvnt>>& slots, UINT n, CQuarnWrkEvnt* e, int test)
+{
+    if (!GrowSlotsFor(slots, n))
+        return 0;
+    if (!e) {
+        slots[n].reset();
+        return 1;
+    }
+    if (!slots[n])
+        slots[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
+    slots[n]->SetEvnt(e, test);
+    return 1;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// An event datum: one work event (not owned), or a relation to another event
+// datum (its event itself, or the next or previous note in one of three
+// senses) evaluated afresh at every read, so it follows the set's current
+// event. Also the entry of the event arrays and of the rule's global array.
+
+#include "engine/rules/QuarnRulData.h"
+
+#include <memory>
+#include <vector>
+
+class CQuarnWrkEvnt;
+
+class CQuarnRulDataEvnt : public CQuarnRulData {
+public:
+    CQuarnRulDataEvnt(CQuarnRulSet* set, UINT no, CQuarnWrkEvnt* evnt = nullptr);
+    CQuarnRulDataEvnt(CQuarnRulSet* set, UINT no, CQuarnRulDataEvnt* related, BYTE code);
+    // Copies the contents only: the event (note-ons only), relation and code.
+    void CopyFrom(const CQuarnRulDataEvnt& other);
+
+    // Holds e; with test set, an event that is not a note-on leaves none.
+    void SetEvnt(CQuarnWrkEvnt* e, int test);
+    void SetDataEvnt(CQuarnRulDataEvnt* related) { m_pEvnt = nullptr; m_byType = 0; m_pRel = related; }
+    void SetDataEvnt(CQuarnRulDataEvnt* related, BYTE code) { SetDataEvnt(related); m_byType = code; }
+    void SetDataType(BYTE code) { m_byType = code; }
+    BYTE GetDataType() const { return m_byType; }
+    int GetDataEvnt(CQuarnRulDataEvnt** out) const { *out = m_pRel; return m_pRel ? 1 : 0; }
+    CQuarnRulDataEvnt* GetDataEvnt() const { return m_pRel; }
+
+    // The datum's event: its own, or its relation applied to the related datum.
+    CQuarnWrkEvnt* GetEvnt(int report = 1) const;
+    int GetEvnt(CQuarnWrkEvnt** out) const { *out = GetEvnt(1); return *out ? 1 : 0; }
+    // Code 1 gives the event, 2 to 7 the navigation forms (Next ... AllPre).
+    CQuarnWrkEvnt* Navigate(BYTE code, int report) const;
+    CQuarnWrkEvnt* GetNext(int report = 1) const { return Navigate(2, report); }
+    CQuarnWrkEvnt* GetPrev(int report = 1) const { return Navigate(3, report); }
+    CQuarnWrkEvnt* GetWrkNext(int report = 1) const { return Navigate(4, report); }
+    CQuarnWrkEvnt* GetWrkPrev(int report = 1) const { return Navigate(5, report); }
+    CQuarnWrkEvnt* GetAllNext(int report = 1) const { return Navigate(6, report); }
+    CQuarnWrkEvnt* GetAllPrev(int report = 1) const { return Navigate(7, report); }
+    // Event number of the navigated note, 0x7FFFFFFF when there is none.
+    UINT GetNavEvntNo(BYTE code, int report = 1) const;
+    UINT GetWrkEvntNo(int report = 1) const { return GetNavEvntNo(1, report); }
+
+    // A data member (codes 11 to 32); n is the set number of Prob and Cre.
+    // False for any other code. A missing event reads 0 and marks the error.
+    bool GetMember(BYTE code, double n, double& out) const;
+    // The same member of a given event (non-null).
+    bool ReadMember(CQuarnWrkEvnt* e, BYTE code, double n, double& out) const;
+
+    int GetErrInfo() const { return ReadErr(); }
+    void SetErrInfo(int value) const { MarkErr(value); }
+    // Names this datum in its set's error text and marks the error.
+    void SetErrStrInfo() const;
+
+    // The neighbour of e for a relation code (1 gives e itself).
+    static CQuarnWrkEvnt* Step(CQuarnWrkEvnt* e, BYTE code);
+    static bool IsNoteOn(const CQuarnWrkEvnt* e);
+
+private:
+    CQuarnWrkEvnt* Resolve(int report) const;
+
+    CQuarnWrkEvnt* m_pEvnt = nullptr;
+    BYTE m_byType = 0;
+    CQuarnRulDataEvnt* m_pRel = nullptr;
+};
+
+// Stores e in the entry at n of an array of entries that belong to no set
+// (the event arrays and the rule's global array): the array grows in blocks
+// of five, null deletes the entry, an entry is made when the slot is empty.
+// With test set, an event that is not a note-on leaves the entry empty.
+// 1 when done, 0 beyond the bound.
+int SetEvntEntry(std::vector<std::unique_ptr<CQuarnRulDataEvnt>>& slots, UINT n, CQuarnWrkEvnt* e, int test);

@@ -1,0 +1,102 @@
+#include "engine/rules/QuarnRulDataVal.h"
+
+#include "engine/work/QuarnWrkEvnt.h"
+
+void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
+{
+    if (this == &other)
+        return;
+    m_def.clear();
+    ::CopyRulElmList(other.m_def, m_def);
+    m_exv = other.m_exv;
+    m_inv = other.m_inv;
+}
+
+double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
+{
+    if (!list)
+        return 0.0;
+    double r = 0.0;
+    BYTE op = kOpNone;
+    bool first = true;
+    for (const auto& e : *list) {
+        double v = 0.0;
+        if (!e || !ReadNumber(*e, v))
+            continue;
+        if (first) {
+            r = v;
+            first = false;
+        } else {
+            switch (op) {
+            case kOpAdd: r += v; break;
+            case kOpSub: r -= v; break;
+            case kOpMul: r *= v; break;
+            case kOpDiv: r /= v; break;
+            default: break;
+            }
+        }
+        op = e->GetSign();
+    }
+    return r;
+}
+
+void CQuarnRulDataVal::SetData(double v)
+{
+    // Outputs rewrite their value datum on every note: reuse a lone constant.
+    if (m_def.size() == 1 && m_def[0] && m_def[0]->IsNumberConst() && m_def[0]->GetPlus() &&
+        m_def[0]->GetSign() == kOpNone) {
+        m_def[0]->SetData(v);
+        return;
+    }
+    m_def.clear();
+    auto e = std::make_unique<CQuarnRulElm>();
+    e->SetData(v);
+    m_def.push_back(std::move(e));
+}
+
+int CQuarnRulDataVal::GetExv() const
+{
+    CQuarnWrkEvnt* cur = GetCurEvnt();
+    if (!cur)
+        return 1;
+    for (int n : m_exv)
+        if (cur->GetExv(n))
+            return 0;
+    return 1;
+}
+
+int CQuarnRulDataVal::GetInv() const
+{
+    CQuarnWrkEvnt* cur = GetCurEvnt();
+    if (!cur || m_inv.empty())
+        return 1;
+    for (int n : m_inv)
+        if (cur->GetExv(n))
+            return 1;
+    return 0;
+}
+
+int CQuarnRulDataSrchd::GetWrkEvnt(const CQuarnRulElm& elm, CQuarnWrkEvnt** out) const
+{
+    const int before = ReadErr();
+    CQuarnWrkEvnt* e = nullptr;
+    ReadEvnt(elm, e);
+    if (before == 0 && ReadErr() == 1)
+        MarkErr(0);
+    *out = e;
+    return e ? 0 : 1;
+}
+
+int CQuarnRulDataSrchd::SetSearchFlag(int value) const
+{
+    CQuarnRulSet* set = GetRulSet();
+    if (!set)
+        return 1;
+    const int setNo = GetCurSetNo();
+    for (const auto& elm : GetRulElmList()) {
+        CQuarnWrkEvnt* e = nullptr;
+        if (elm && GetWrkEvnt(*elm, &e) == 0)
+            e->SetSearch(setNo, value);
+    }
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A value datum (`_val<n>`, and a set's probability): it stores no number but
+// a definition, a list of terms evaluated strictly left to right at every
+// read. The probability's exv and inv numbers decide whether the driver
+// keeps the set's output on a note-on.
+
+#include "engine/rules/QuarnRulData.h"
+
+#include <vector>
+
+class CQuarnRulDataVal : public CQuarnRulData {
+public:
+    CQuarnRulDataVal(CQuarnRulSet* set, UINT no) : CQuarnRulDataVal(RulDataKind::Val, set, no) {}
+    void CopyFrom(const CQuarnRulDataVal& other);
+
+    // The definition evaluated now (0.0 for an empty one).
+    double GetData() const { return Evaluate(&m_def); }
+    // Arithmetic of a term list: no precedence, unreadable terms passed over.
+    static double Evaluate(const CQuarnRulElmList* list);
+    // Replaces the definition by the constant v.
+    void SetData(double v);
+
+    CQuarnRulElmList& GetRulElmList() { return m_def; }
+    const CQuarnRulElmList& GetRulElmList() const { return m_def; }
+    void SetRulElmList(CQuarnRulElmList list) { m_def = std::move(list); }
+    void ClearRulElmList() { m_def.clear(); }
+
+    const std::vector<int>& GetExvNoList() const { return m_exv; }
+    const std::vector<int>& GetInvNoList() const { return m_inv; }
+    int AddExvNo(int n) { m_exv.push_back(n); return 0; }
+    int AddInvNo(int n) { m_inv.push_back(n); return 0; }
+    // How many formulas deep its evaluation reads (set by the compiler).
+    int GetDepth() const { return m_iDepth; }
+    void SetDepth(int depth) { m_iDepth = depth; }
+
+    // 0 when the current event has the flag of a listed exv number, else 1.
+    int GetExv() const;
+    // 0 when inv numbers are listed and the current event has none of their
+    // flags, else 1.
+    int GetInv() const;
+
+protected:
+    CQuarnRulDataVal(RulDataKind kind, CQuarnRulSet* set, UINT no) : CQuarnRulData(kind, set, no) {}
+
+private:
+    CQuarnRulElmList m_def;
+    std::vector<int> m_exv;
+    std::vector<int> m_inv;
+    int m_iDepth = 0;
+};
+
+// The searched datum of a set: event operands whose events the set marks as
+// searched when it fires, so the driver does not run it again from them.
+class CQuarnRulDataSrchd : public CQuarnRulDataVal {
+public:
+    CQuarnRulDataSrchd(CQuarnRulSet* set, UINT no) : CQuarnRulDataVal(RulDataKind::Srchd, set, no) {}
+    double GetData() const { return 0.0; }
+    void SetData(double) {}
+    // The event an operand names, without leaving an error mark; 0 when found.
+    int GetWrkEvnt(const CQuarnRulElm& elm, CQuarnWrkEvnt** out) const;
+    int SetSearchFlag(int value) const;
+};

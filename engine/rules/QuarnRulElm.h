@@ -1,0 +1,103 @@
+#pragma once
+// One compiled operand of a rule statement: a constant, a group of terms, or
+// a reference to a rule datum with the member or relation through which it
+// is used. It computes nothing itself; the datum it names belongs to a rule
+// set and is never owned here. It owns its string and its sub-element list.
+
+#include "engine/work/ExString.h"
+#include "platform/WinTypes.h"
+
+#include <memory>
+#include <vector>
+
+class CQuarnRulData;
+class CQuarnRulElm;
+
+// An owning list of elements in operand order.
+using CQuarnRulElmList = std::vector<std::unique_ptr<CQuarnRulElm>>;
+
+// Member and relation codes an element records for its datum.
+enum : BYTE {
+    kElmWhole = 0,
+    kElmEvnt = 1,
+    kElmNext = 2,
+    kElmPre = 3,
+    kElmWrkNext = 4,
+    kElmWrkPre = 5,
+    kElmAllNext = 6,
+    kElmAllPre = 7,
+    kElmTime = 11,
+    kElmDur = 12,
+    kElmKey = 13,
+    kElmVelo = 14,
+    kElmGen = 21,
+    kElmFng = 22,
+    kElmPos = 23,
+    kElmCho = 24,
+    kElmProb = 31,
+    kElmCre = 32,
+    kElmVAryRead = 41,
+    kElmVAryWrite = 42,
+};
+
+// Operators that follow a term in a formula.
+enum : BYTE { kOpNone = 0, kOpAdd = 1, kOpSub = 2, kOpMul = 3, kOpDiv = 4 };
+
+class CQuarnRulElm {
+public:
+    CQuarnRulElm() = default;
+    CQuarnRulElm(const CQuarnRulElm& other) { *this = other; }
+    CQuarnRulElm& operator=(const CQuarnRulElm& other);
+    virtual ~CQuarnRulElm() = default;
+
+    void Get(CQuarnRulData** data, BYTE* type, BYTE* sign, int* plus, double* value, CExString* str,
+             CQuarnRulElmList** list) const;
+    void Set(CQuarnRulData* data, BYTE type, BYTE sign, int plus, double value, CExString str,
+             std::unique_ptr<CQuarnRulElmList> list);
+
+    int GetRulData(CQuarnRulData** out) const { *out = m_pData; return 1; }
+    CQuarnRulData* GetRulData() const { return m_pData; }
+    BYTE GetDataType() const { return m_byType; }
+    BYTE GetSign() const { return m_bySign; }
+    int GetPlus() const { return m_iPlus; }
+    // +1.0, or -1.0 for an operand written with a leading minus.
+    double GetSignFactor() const { return m_iPlus ? 1.0 : -1.0; }
+    double GetData() const { return m_dValue; }
+    const CExString& GetStrData() const { return m_str; }
+    CQuarnRulElmList* GetRulElmList() const { return m_pList.get(); }
+
+    void SetRulData(CQuarnRulData* data) { m_pData = data; }
+    void SetDataType(BYTE type) { m_byType = type; }
+    void SetSign(BYTE sign) { m_bySign = sign; }
+    void SetPlus(int plus) { m_iPlus = plus; }
+    void SetData(double value) { m_dValue = value; }
+    void SetStrData(const CExString& str) { m_str = str; }
+    void SetRulElmList(std::unique_ptr<CQuarnRulElmList> list) { m_pList = std::move(list); }
+
+    CExString GetClassNameA() const { return CExString("CQuarnRulElm"); }
+
+    void NewRulElmList() { m_pList = std::make_unique<CQuarnRulElmList>(); }
+    void DeleteRulElmList() { m_pList.reset(); }
+    void ClearRulElmList()
+    {
+        if (m_pList)
+            m_pList->clear();
+    }
+    // Replaces the held list's contents by copies of the given elements.
+    void CopyRulElmList(const CQuarnRulElmList* list);
+
+    // True for an element that only holds a number: no datum, group, member or text.
+    bool IsNumberConst() const { return !m_pData && !m_pList && m_byType == 0 && m_str.empty(); }
+
+private:
+    CQuarnRulData* m_pData = nullptr;
+    BYTE m_byType = 0;
+    BYTE m_bySign = 0;
+    int m_iPlus = 1;
+    double m_dValue = 0.0;
+    CExString m_str;
+    std::unique_ptr<CQuarnRulElmList> m_pList;
+};
+
+// Deep copy of an element list (null entries are passed over).
+void CopyRulElmList(const CQuarnRulElmList& from, CQuarnRulElmList& to);

@@ -1,0 +1,163 @@
+#include "engine/rules/QuarnRulExpEvnt.h"
+
+#include "engine/rules/QuarnRulDataAry.h"
+#include "engine/rules/QuarnRulDataExv.h"
+#include "engine/rules/QuarnRulDataStr.h"
+#include "engine/rules/QuarnRulDataVAry.h"
+#include "engine/rules/QuarnRulDataVal.h"
+#include "engine/rules/QuarnRulSet.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "platform/CRuntime.h"
+
+#include <vector>
+
+namespace {
+
+constexpr UINT kNoEvntNo = 0x7FFFFFFF;
+
+std::string Int(double v) { return FormatC("%d", SaturateToInt32(v)); }
+
+// One element's text; false when it renders nothing.
+bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
+{
+    const double m = e.GetSignFactor();
+    const BYTE type = e.GetDataType();
+    if (CQuarnRulData* d = e.GetRulData()) {
+        switch (d->Kind()) {
+        case RulDataKind::Val:
+            if (type != kElmWhole)
+                return false;
+            out = Int(static_cast<CQuarnRulDataVal*>(d)->GetData() * m);
+            return true;
+        case RulDataKind::Exv:
+            if (type != kElmWhole)
+                return false;
+            out = Int(static_cast<CQuarnRulDataExv*>(d)->GetData() * m);
+            return true;
+        case RulDataKind::Str:
+            if (type != kElmWhole)
+                return false;
+            out = static_cast<CQuarnRulDataStr*>(d)->GetData();
+            return true;
+        case RulDataKind::Ary:
+            if (type != kElmWhole)
+                return false;
+            out = static_cast<CQuarnRulDataAry*>(d)->GetData();
+            listCount = static_cast<CQuarnRulDataAry*>(d)->GetCount();
+            return true;
+        case RulDataKind::VAry: {
+            auto* va = static_cast<CQuarnRulDataVAry*>(d);
+            if (type == kElmVAryWrite)
+                va->SetData(listCount);
+            out = va->GetData();
+            return true;
+        }
+        case RulDataKind::Evnt: {
+            auto* ed = static_cast<CQuarnRulDataEvnt*>(d);
+            if (type >= kElmEvnt && type <= kElmAllPre) {
+                const UINT no = ed->GetNavEvntNo(type, 1);
+                if (no == kNoEvntNo)
+                    return false;
+                out = FormatC(":w%d", static_cast<int>(no));
+                return true;
+            }
+            double v = 0.0;
+            if (!ed->GetMember(type, e.GetData(), v))
+                return false;
+            out = type == kElmProb ? FormatC("%.9f", v * m) : Int(v * m);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    if (const CQuarnRulElmList* sub = e.GetRulElmList()) {
+        listCount = static_cast<int>(sub->size());
+        out = FormatC("%d{", listCount) + CQuarnRulExpEvnt::GetArgument(sub) + "}";
+        return true;
+    }
+    if (type != kElmWhole)
+        return false;
+    out = !e.GetStrData().empty() ? std::string(e.GetStrData()) : Int(e.GetData() * m);
+    return true;
+}
+
+} // namespace
+
+void CQuarnRulExpEvnt::CopyFrom(const CQuarnRulExpEvnt& other)
+{
+    if (this == &other)
+        return;
+    m_strName = other.m_strName;
+    m_args.clear();
+    ::CopyRulElmList(other.m_args, m_args);
+    m_pCreate = other.m_pCreate;
+    m_iSearched = other.m_iSearched;
+    m_iMstr = other.m_iMstr;
+}
+
+CExString CQuarnRulExpEvnt::GetArgument(const CQuarnRulElmList* list)
+{
+    std::string text;
+    if (!list)
+        return CExString();
+    int listCount = 0;
+    bool first = true;
+    std::string item;
+    for (const auto& e : *list) {
+        if (!e || !Render(*e, listCount, item))
+            continue;
+        if (!first)
+            text += ", ";
+        text += item;
+        first = false;
+    }
+    return CExString(std::move(text));
+}
+
+CExString CQuarnRulExpEvnt::GetExpEvnt() const
+{
+    if (m_strName.empty())
+        return CExString();
+    return CExString(m_strName + "(" + GetArgument(&m_args) + ")");
+}
+
+double CQuarnRulExpEvnt::GetCreateFlag() const { return m_pCreate ? m_pCreate->GetData() : 1.0; }
+
+int CQuarnRulExpEvnt::SetSearchFlag(int value) const
+{
+    if (!m_pRulSet)
+        return 1;
+    CQuarnWrkEvnt* cur = m_pRulSet->GetWrkEvnt();
+    if (!cur)
+        return 1;
+    return SetSearchFlag(cur, &m_args, value);
+}
+
+int CQuarnRulExpEvnt::SetSearchFlag(CQuarnWrkEvnt* cur, const CQuarnRulElmList* list, int value) const
+{
+    if (!list || list->empty() || !m_pRulSet)
+        return 0;
+    const UINT setNo = static_cast<UINT>(m_pRulSet->GetSetNo());
+    std::vector<CQuarnWrkEvnt*> events;
+    for (const auto& e : *list) {
+        if (!e)
+            continue;
+        CQuarnRulData* d = e->GetRulData();
+        const BYTE type = e->GetDataType();
+        if (d && d->Kind() == RulDataKind::Evnt && type >= kElmEvnt && type <= kElmAllPre) {
+            CQuarnWrkEvnt* ev = static_cast<CQuarnRulDataEvnt*>(d)->Navigate(type, 1);
+            if (ev && ev != cur)
+                ev->SetSearch(setNo, value);
+        } else if (d && d->Kind() == RulDataKind::Ary) {
+            static_cast<CQuarnRulDataAry*>(d)->GetEvntList(events);
+            for (CQuarnWrkEvnt* ev : events)
+                if (ev != cur)
+                    ev->SetSearch(setNo, value);
+        } else if (!d && e->GetRulElmList()) {
+            if (const int r = SetSearchFlag(cur, e->GetRulElmList(), value))
+                return r;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,320 @@
+// The rule's global event array: a scratch collection of notes shared by
+// every rule set, filled, sorted, thinned and tested by search functions.
+
+#include "engine/rules/QuarnRul.h"
+#include "engine/rules/RulSlots.h"
+#include "engine/work/QuarnWrkBlk.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "engine/work/QuarnWrkTrk.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsNote(const CQuarnWrkEvnt* e) { return e && e->IsNoteOn(); }
+
+BYTE GenOf(const CQuarnWrkEvnt* e) { return e->GetFngrInfo() ? e->GetFngrInfo()->GetGen() : 0; }
+
+LONG TrkAttrOf(const CQuarnWrkEvnt* e)
+{
+    const CQuarnWrkBlk* blk = e->GetOwner();
+    const CQuarnWrkTrk* trk = blk ? blk->GetOwner() : nullptr;
+    return trk ? trk->GetTrkAttr() : 0;
+}
+
+} // namespace
+
+int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e) { return SetEvntEntry(m_evnts, n, e, 1); }
+
+int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
+{
+    if (!GrowSlotsFor(m_evnts, n))
+        return 0;
+    if (!d) {
+        m_evnts[n].reset();
+        return 1;
+    }
+    if (!m_evnts[n])
+        m_evnts[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
+    m_evnts[n]->CopyFrom(*d);
+    return 1;
+}
+
+CQuarnRulDataEvnt* CQuarnRul::GetRulDataEvnt(UINT n) const { return SlotAt(m_evnts, n); }
+
+int CQuarnRul::GetTailElmNoRulDataEvnt() const
+{
+    for (size_t i = m_evnts.size(); i-- > 0;)
+        if (m_evnts[i] && m_evnts[i]->GetEvnt(0))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CQuarnRul::GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const
+{
+    bool any = false;
+    for (const auto& d : m_evnts)
+        if (d)
+            if (CQuarnWrkEvnt* e = d->GetEvnt(0)) {
+                out.push_back(e);
+                any = true;
+            }
+    return any ? 0 : 1;
+}
+
+int CQuarnRul::Pack(const std::vector<CQuarnWrkEvnt*>& events)
+{
+    m_evnts.clear();
+    for (size_t i = 0; i < events.size(); ++i)
+        SetRulDataEvnt(static_cast<UINT>(i), events[i]);
+    m_evnts.resize(events.size());
+    return static_cast<int>(events.size());
+}
+
+int CQuarnRul::Compact(std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept)
+{
+    for (size_t i = 0; i < kept.size(); ++i)
+        kept[i]->SetDataNo(static_cast<UINT>(i));
+    m_evnts = std::move(kept);
+    return static_cast<int>(m_evnts.size());
+}
+
+int CQuarnRul::ClearDupRulDataEvntArray()
+{
+    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept;
+    std::vector<CQuarnWrkEvnt*> seen;
+    for (auto& d : m_evnts) {
+        CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
+        if (!e || std::find(seen.begin(), seen.end(), e) != seen.end())
+            continue;
+        seen.push_back(e);
+        kept.push_back(std::move(d));
+    }
+    return Compact(std::move(kept));
+}
+
+int CQuarnRul::ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list)
+{
+    if (!list)
+        return 0;
+    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept;
+    for (auto& d : m_evnts) {
+        CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
+        if (e && std::find(list->begin(), list->end(), e) == list->end())
+            kept.push_back(std::move(d));
+    }
+    return Compact(std::move(kept));
+}
+
+template <class Key>
+int CQuarnRul::SortBy(Key key, bool ascending)
+{
+    std::vector<CQuarnWrkEvnt*> events;
+    for (const auto& d : m_evnts)
+        if (d && IsNote(d->GetEvnt(0)))
+            events.push_back(d->GetEvnt(0));
+    std::stable_sort(events.begin(), events.end(), [&](CQuarnWrkEvnt* a, CQuarnWrkEvnt* b) {
+        return ascending ? key(a) < key(b) : key(a) > key(b);
+    });
+    return Pack(events);
+}
+
+namespace {
+auto KeyOf = [](const CQuarnWrkEvnt* e) { return static_cast<int>(e->GetPost1()); };
+auto TimeOf = [](const CQuarnWrkEvnt* e) { return e->GetTime(); };
+auto NoOf = [](const CQuarnWrkEvnt* e) { return e->GetEvntNo(); };
+auto DurOf = [](const CQuarnWrkEvnt* e) { return e->GetGateTime(); };
+auto OffOf = [](const CQuarnWrkEvnt* e) { return e->GetTime() + e->GetGateTime(); };
+auto GenKey = [](const CQuarnWrkEvnt* e) { return static_cast<int>(GenOf(e)); };
+} // namespace
+
+int CQuarnRul::SortFwdKeyRulDataEvntArray() { return SortBy(KeyOf, true); }
+int CQuarnRul::SortRvsKeyRulDataEvntArray() { return SortBy(KeyOf, false); }
+int CQuarnRul::SortFwdTimeRulDataEvntArray() { return SortBy(TimeOf, true); }
+int CQuarnRul::SortRvsTimeRulDataEvntArray() { return SortBy(TimeOf, false); }
+int CQuarnRul::SortFwdNoRulDataEvntArray() { return SortBy(NoOf, true); }
+int CQuarnRul::SortRvsNoRulDataEvntArray() { return SortBy(NoOf, false); }
+int CQuarnRul::SortFwdDurRulDataEvntArray() { return SortBy(DurOf, true); }
+int CQuarnRul::SortRvsDurRulDataEvntArray() { return SortBy(DurOf, false); }
+int CQuarnRul::SortFwdOffRulDataEvntArray() { return SortBy(OffOf, true); }
+int CQuarnRul::SortRvsOffRulDataEvntArray() { return SortBy(OffOf, false); }
+int CQuarnRul::SortFwdGenRulDataEvntArray() { return SortBy(GenKey, true); }
+int CQuarnRul::SortRvsGenRulDataEvntArray() { return SortBy(GenKey, false); }
+
+int CQuarnRul::SortFwdNoteInfoRulDataEvntArray(int reg)
+{
+    if (reg < 0 || reg > 9)
+        return 0;
+    return SortBy([reg](const CQuarnWrkEvnt* e) { return e->GetNoteInfo(reg); }, true);
+}
+
+int CQuarnRul::SortRvsNoteInfoRulDataEvntArray(int reg)
+{
+    if (reg < 0 || reg > 9)
+        return 0;
+    return SortBy([reg](const CQuarnWrkEvnt* e) { return e->GetNoteInfo(reg); }, false);
+}
+
+std::vector<CQuarnWrkEvnt*> CQuarnRul::TimeOrdered() const
+{
+    std::vector<CQuarnWrkEvnt*> events;
+    for (const auto& d : m_evnts)
+        if (d && IsNote(d->GetEvnt(0)))
+            events.push_back(d->GetEvnt(0));
+    std::stable_sort(events.begin(), events.end(), [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) {
+        return a->GetTime() < b->GetTime() || (a->GetTime() == b->GetTime() && a->GetPost1() < b->GetPost1());
+    });
+    return events;
+}
+
+int CQuarnRul::SortFwdTimeRulDataEvntArray(std::vector<std::unique_ptr<CQuarnRulDataEvnt>>* list) const
+{
+    if (!list)
+        return 0;
+    for (const auto& d : m_evnts) {
+        CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
+        if (!IsNote(e))
+            continue;
+        auto at = std::find_if(list->begin(), list->end(), [e](const std::unique_ptr<CQuarnRulDataEvnt>& x) {
+            const CQuarnWrkEvnt* o = x ? x->GetEvnt(0) : nullptr;
+            return IsNote(o) &&
+                   (o->GetTime() > e->GetTime() || (o->GetTime() == e->GetTime() && o->GetPost1() > e->GetPost1()));
+        });
+        list->insert(at, std::make_unique<CQuarnRulDataEvnt>(nullptr, 0, e));
+    }
+    return static_cast<int>(list->size());
+}
+
+int CQuarnRul::RmvTimeCmpRulDataEvntArray(UINT range)
+{
+    const CQuarnRulDataEvnt* first = m_evnts.empty() ? nullptr : m_evnts[0].get();
+    CQuarnWrkEvnt* e0 = first ? first->GetEvnt(0) : nullptr;
+    if (!IsNote(e0)) {
+        m_evnts.clear();
+        return 0;
+    }
+    const uint32_t t = static_cast<uint32_t>(e0->GetTime());
+    const LONG low = std::max<LONG>(static_cast<LONG>(t - range), 0);
+    const LONG high = std::max<LONG>(static_cast<LONG>(t + range), 0);
+    std::vector<CQuarnWrkEvnt*> kept{e0};
+    for (size_t i = 1; i < m_evnts.size(); ++i) {
+        CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr;
+        if (IsNote(e) && e->GetTime() >= low && e->GetTime() <= high)
+            kept.push_back(e);
+    }
+    return Pack(kept);
+}
+
+int CQuarnRul::RmvAttriRulDataEvntArray(int type, int attr)
+{
+    std::vector<CQuarnWrkEvnt*> kept;
+    for (const auto& d : m_evnts) {
+        CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
+        if (!e)
+            continue;
+        const LONG v = TrkAttrOf(e);
+        bool keep = false;
+        switch (type) {
+        case 0: keep = v != attr; break;
+        case 1: keep = v == attr; break;
+        case 2: keep = v != attr && v != 0; break;
+        case 3: keep = v == attr || v == 0; break;
+        default: break;
+        }
+        if (keep)
+            kept.push_back(e);
+    }
+    return Pack(kept);
+}
+
+namespace {
+template <class Match>
+int SearchArray(const std::vector<std::unique_ptr<CQuarnRulDataEvnt>>& a, bool forward, CQuarnWrkEvnt** out,
+                Match match)
+{
+    *out = nullptr;
+    const size_t n = a.size();
+    for (size_t k = 0; k < n; ++k) {
+        const auto& d = a[forward ? k : n - 1 - k];
+        CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
+        if (IsNote(e) && match(e)) {
+            *out = e;
+            break;
+        }
+    }
+    return 0;
+}
+} // namespace
+
+int CQuarnRul::SearchFwdKeyRulDataEvntArray(BYTE key, CQuarnWrkEvnt** out) const
+{
+    return SearchArray(m_evnts, true, out, [key](const CQuarnWrkEvnt* e) { return e->GetPost1() == key; });
+}
+
+int CQuarnRul::SearchRvsKeyRulDataEvntArray(BYTE key, CQuarnWrkEvnt** out) const
+{
+    return SearchArray(m_evnts, false, out, [key](const CQuarnWrkEvnt* e) { return e->GetPost1() == key; });
+}
+
+namespace {
+bool TimeIs(const CQuarnWrkEvnt* e, UINT time)
+{
+    return static_cast<ULONGLONG>(e->GetTime()) == static_cast<ULONGLONG>(time);
+}
+bool GenIs(const CQuarnWrkEvnt* e, BYTE gen) { return e->GetFngrInfo() && e->GetFngrInfo()->GetGen() == gen; }
+} // namespace
+
+int CQuarnRul::SearchFwdTimeRulDataEvntArray(UINT time, CQuarnWrkEvnt** out) const
+{
+    return SearchArray(m_evnts, true, out, [time](const CQuarnWrkEvnt* e) { return TimeIs(e, time); });
+}
+
+int CQuarnRul::SearchRvsTimeRulDataEvntArray(UINT time, CQuarnWrkEvnt** out) const
+{
+    return SearchArray(m_evnts, false, out, [time](const CQuarnWrkEvnt* e) { return TimeIs(e, time); });
+}
+
+int CQuarnRul::SearchFwdGenRulDataEvntArray(BYTE gen, CQuarnWrkEvnt** out) const
+{
+    return SearchArray(m_evnts, true, out, [gen](const CQuarnWrkEvnt* e) { return GenIs(e, gen); });
+}
+
+int CQuarnRul::SearchRvsGenRulDataEvntArray(BYTE gen, CQuarnWrkEvnt** out) const
+{
+    return SearchArray(m_evnts, false, out, [gen](const CQuarnWrkEvnt* e) { return GenIs(e, gen); });
+}
+
+namespace {
+template <class Pair>
+int EveryNeighbour(const std::vector<CQuarnWrkEvnt*>& ev, Pair ok)
+{
+    if (ev.size() < 2)
+        return 0;
+    for (size_t i = 1; i < ev.size(); ++i)
+        if (!ok(ev[i - 1], ev[i]))
+            return 0;
+    return 1;
+}
+} // namespace
+
+int CQuarnRul::GapTimeRulDataEvntArray(UINT gap) const
+{
+    return EveryNeighbour(TimeOrdered(), [gap](const CQuarnWrkEvnt* p, const CQuarnWrkEvnt* q) {
+        return q->GetTime() < p->GetTime() + p->GetGateTime() + static_cast<LONGLONG>(gap);
+    });
+}
+
+int CQuarnRul::IntervalTimeRulDataEvntArray(UINT d) const
+{
+    return EveryNeighbour(TimeOrdered(), [d](const CQuarnWrkEvnt* p, const CQuarnWrkEvnt* q) {
+        return q->GetTime() < p->GetTime() + static_cast<LONGLONG>(d);
+    });
+}
+
+int CQuarnRul::IntervalKeyRulDataEvntArray(BYTE w) const
+{
+    return EveryNeighbour(TimeOrdered(), [w](const CQuarnWrkEvnt* p, const CQuarnWrkEvnt* q) {
+        const int kp = p->GetPost1(), kq = q->GetPost1();
+        return kp - w < kq && kq < kp + w;
+    });
+}

@@ -1,0 +1,244 @@
+#include "engine/rules/QuarnRulSet.h"
+
+#include "engine/rules/QuarnRul.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "platform/CRuntime.h"
+
+CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk) : m_pRul(rul), m_pWrk(wrk)
+{
+    m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
+    m_pProb = std::make_unique<CQuarnRulDataVal>(this, 0);
+    m_pExv = std::make_unique<CQuarnRulDataExv>(this, 0);
+    m_pSrchd = std::make_unique<CQuarnRulDataSrchd>(this, 0);
+    ResetSlots(m_evnt);
+    ResetSlots(m_val);
+    ResetSlots(m_str);
+    ResetSlots(m_ary);
+    ResetSlots(m_vary);
+    ResetSlots(m_srch);
+    ResetSlots(m_sub);
+    ResetSlots(m_exp);
+}
+
+// Search functions and calls refer to data through their elements, so they
+// go before the data.
+CQuarnRulSet::~CQuarnRulSet()
+{
+    m_srchList.clear();
+    m_expList.clear();
+    m_srch.clear();
+    m_sub.clear();
+    m_exp.clear();
+}
+
+void CQuarnRulSet::Clear()
+{
+    m_byErrKind = 0;
+    m_iDirection = 0;
+    m_iBreak = 0;
+    m_iSubCount = 0;
+    m_iSetNo = -1;
+    m_strName.clear();
+    m_srchList.clear();
+    m_expList.clear();
+    m_srch.clear();
+    m_sub.clear();
+    m_exp.clear();
+    m_evnt.clear();
+    m_val.clear();
+    m_str.clear();
+    m_ary.clear();
+    m_vary.clear();
+    m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
+    m_pProb = std::make_unique<CQuarnRulDataVal>(this, 0);
+    m_pExv = std::make_unique<CQuarnRulDataExv>(this, 0);
+    m_pSrchd = std::make_unique<CQuarnRulDataSrchd>(this, 0);
+    m_strErrInfo.clear();
+}
+
+bool CQuarnRulSet::HasData(const CExString& name, int no) const
+{
+    if (no < 0)
+        return false;
+    const UINT n = static_cast<UINT>(no);
+    if (name == "val")
+        return GetDataVal(n) != nullptr;
+    if (name == "str")
+        return GetDataStr(n) != nullptr;
+    if (name == "evnt")
+        return GetDataEvnt(n) != nullptr;
+    if (name == "ary")
+        return GetDataAry(n) != nullptr;
+    if (name == "vary")
+        return GetDataVAry(n) != nullptr;
+    return false;
+}
+
+namespace {
+template <class T>
+bool Create(std::vector<std::unique_ptr<T>>& slots, CQuarnRulSet* set, UINT n)
+{
+    auto d = std::make_unique<T>(set, n);
+    return StoreInSlot(slots, n, d, kQuarnMaxRulNo);
+}
+} // namespace
+
+bool CQuarnRulSet::CreateData(const CExString& name, int no)
+{
+    if (no < 0)
+        return false;
+    const UINT n = static_cast<UINT>(no);
+    if (name == "val")
+        return Create(m_val, this, n);
+    if (name == "str")
+        return Create(m_str, this, n);
+    if (name == "evnt")
+        return Create(m_evnt, this, n);
+    if (name == "ary")
+        return Create(m_ary, this, n);
+    if (name == "vary")
+        return Create(m_vary, this, n);
+    return false;
+}
+
+int CQuarnRulSet::SetWrkEvnt(CQuarnWrkEvnt* e)
+{
+    m_pThis->SetEvnt(e, 1);
+    return 0;
+}
+
+int CQuarnRulSet::Search()
+{
+    m_iBreak = 0;
+    if (!m_pThis->GetEvnt(0))
+        return 1;
+    for (CQuarnSrchEvnt* f : m_srchList) {
+        m_strErrInfo.clear();
+        f->Search();
+        DispSrchErrMsg(f, IsErrInfo());
+        if (m_iBreak)
+            break;
+    }
+    return 0;
+}
+
+int CQuarnRulSet::Search(CQuarnWrkEvnt* e)
+{
+    if (const int r = SetWrkEvnt(e))
+        return r;
+    return Search();
+}
+
+int CQuarnRulSet::GetDataVal(double* out) const
+{
+    *out = m_iBreak ? 0.0 : m_pProb->GetData();
+    return 0;
+}
+
+int CQuarnRulSet::GetDataExv(double* out) const
+{
+    *out = m_pExv->GetData();
+    return 0;
+}
+
+int CQuarnRulSet::SetDataExv(int value) const
+{
+    m_pExv->SetData(value);
+    return 1;
+}
+
+int CQuarnRulSet::SetSearchFlag(int flag) const
+{
+    for (const CQuarnRulExpEvnt* call : m_expList) {
+        const double c = call->GetCreateFlag();
+        const bool qualifies = flag ? c > 0.0 : c == 0.0;
+        if (qualifies && call->GetSearched())
+            if (const int r = call->SetSearchFlag(flag))
+                return r;
+    }
+    m_pSrchd->SetSearchFlag(flag);
+    return 0;
+}
+
+int CQuarnRulSet::GetExpEvnt(CExStringList& out) const
+{
+    int master = 0;
+    return GetExpEvnt(out, &master);
+}
+
+int CQuarnRulSet::GetExpEvnt(CExStringList& out, int* master) const
+{
+    out.clear();
+    *master = 0;
+    for (const CQuarnRulExpEvnt* call : m_expList) {
+        CExString text = call->GetExpEvnt();
+        if (text.empty())
+            continue;
+        *master = call->GetMstr();
+        if (call->GetCreateFlag() > 0.0) {
+            if (call->GetMstr())
+                text += ", Mstr";
+            out.push_back(std::move(text));
+        }
+    }
+    return out.empty() ? 1 : 0;
+}
+
+void CQuarnRulSet::ClearOnlyEvntOfDataEvntArray()
+{
+    for (auto& d : m_evnt)
+        if (d)
+            d->SetEvnt(nullptr, 1);
+}
+
+void CQuarnRulSet::ClearOnlyEvntOfDataAryArray()
+{
+    for (auto& d : m_ary)
+        if (d)
+            d->ClearRulDataEvntArray();
+}
+
+void CQuarnRulSet::ClearOnlyEvntOfDataVAryArray()
+{
+    for (auto& d : m_vary)
+        if (d)
+            d->ClearRulDataVEvntArray();
+}
+
+void CQuarnRulSet::Report(const CExString& title, const CExString& msg, const CExString& op,
+                          const CExString& detail) const
+{
+    if (m_report)
+        m_report(title, msg, op, detail);
+}
+
+void CQuarnRulSet::DispSrchErrMsg(const CQuarnSrchEvnt* f, int err)
+{
+    if (!f || !err || m_byErrKind != 0)
+        return;
+    if (IsReporting()) {
+        std::string detail = NumberLabel(false) + FormatC("  ｲﾍﾞﾝﾄ番号 = %u ( %s )", f->GetEvntNo(), f->GetClassNameA());
+        if (!m_strErrInfo.empty())
+            detail += "  ﾙｰﾙ・ﾃﾞｰﾀ = " + m_strErrInfo;
+        if (CQuarnWrkEvnt* e = GetWrkEvnt())
+            detail += FormatC("  処理対象の音符ｲﾍﾞﾝﾄ番号 = %u", e->GetEvntNo());
+        Report("中間表現ﾃﾞｰﾀの生成中にｴﾗｰが発生しました。", "音符ﾃﾞｰﾀ・ｲﾍﾞﾝﾄ検索中にｴﾗｰが発生しました。", "Search",
+               CExString(detail));
+    }
+    m_strErrInfo.clear();
+}
+
+CExString CQuarnRulSet::NumberLabel(bool undefinedText) const
+{
+    if (undefinedText && m_iSetNo == -1)
+        return CExString("ｾｯﾄ番号 = 未定義");
+    return CExString(FormatC("ｾｯﾄ番号 = %d", m_iSetNo));
+}
+
+void CQuarnRulSet::DispLoadErrMsg(const char* stage, const CExString& line, int code)
+{
+    if (!code || !IsReporting())
+        return;
+    Report("表現ﾙｰﾙの読込み中にｴﾗｰが発生しました。", "指定した行の内容に誤りがあります。", stage,
+           CExString(NumberLabel(true) + "   行内容 = " + line));
+}

@@ -1,0 +1,187 @@
+#pragma once
+// One rule set: the compiled form of one "#set:" group of rule text. It owns
+// its numbered data, its search functions and subroutine calls (run in line
+// order for the current note), its probability formula, its exv and searched
+// data and its expression calls. Compilation runs in two phases: the first
+// declares every datum and checks each statement, the second builds the
+// executable content once every datum exists.
+
+#include "engine/rules/QuarnRulDataAry.h"
+#include "engine/rules/QuarnRulDataEvnt.h"
+#include "engine/rules/QuarnRulDataExv.h"
+#include "engine/rules/QuarnRulDataStr.h"
+#include "engine/rules/QuarnRulDataVAry.h"
+#include "engine/rules/QuarnRulDataVal.h"
+#include "engine/rules/QuarnRulExpEvnt.h"
+#include "engine/rules/QuarnRulUtil.h"
+#include "engine/rules/QuarnSrchEvnt.h"
+#include "engine/rules/QuarnSrchSubRoutine.h"
+#include "engine/rules/RulSlots.h"
+#include "engine/work/ExString.h"
+
+#include <functional>
+#include <unordered_map>
+#include <memory>
+#include <vector>
+
+class CQuarnRul;
+class CQuarnRulSub;
+class CQuarnWrk;
+class CQuarnWrkEvnt;
+
+// A four-part report of a failing line or search (title, message, operation,
+// detail). Reports are built only when a receiver is attached.
+using RulReport = std::function<void(const CExString&, const CExString&, const CExString&, const CExString&)>;
+
+class CQuarnRulSet {
+public:
+    CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk);
+    CQuarnRulSet(const CQuarnRulSet&) = delete;
+    CQuarnRulSet& operator=(const CQuarnRulSet&) = delete;
+    virtual ~CQuarnRulSet();
+
+    virtual const char* GetClassNameA() const { return "CQuarnRulSet"; }
+
+    // --- Compilation ---
+    // Compiles a group of lines; 0 when every line compiled. dup is or-ed
+    // with 1 when the group's set number is already used in the rule.
+    int Load(const CExStringList& lines, int* dup);
+    virtual void Clear();
+    // Makes this set a copy of other (its own rule and work stay); every
+    // element of the copy refers to the copy's data. 1 when a search function
+    // could not be rebuilt.
+    int CopyFrom(const CQuarnRulSet& other);
+
+    // --- Running ---
+    int SetWrkEvnt(CQuarnWrkEvnt* e);
+    // Runs the search list for the current event; 1 without one.
+    virtual int Search();
+    virtual int Search(CQuarnWrkEvnt* e);
+    // The set's probability: 0.0 after a break, else the "#prob" value.
+    int GetDataVal(double* out) const;
+    int GetDataExv(double* out) const;
+    int SetDataExv(int value) const;
+    int SetSearchFlag(int flag) const;
+    // Texts of the calls whose create flag is above 0 (master calls get ", Mstr").
+    int GetExpEvnt(CExStringList& out) const;
+    int GetExpEvnt(CExStringList& out, int* master) const;
+    void ClearOnlyEvntOfDataEvntArray();
+    void ClearOnlyEvntOfDataAryArray();
+    void ClearOnlyEvntOfDataVAryArray();
+
+    // --- Errors ---
+    void SetErrInfo(const CExString& text) { m_strErrInfo = text; }
+    CExString GetErrInfo() const { return m_strErrInfo; }
+    int IsErrInfo() const { return m_strErrInfo.empty() ? 0 : 1; }
+    void ClearErrInfo() { m_strErrInfo.clear(); }
+    BYTE GetErrKind() const { return m_byErrKind; }
+    void SetErrKind(BYTE kind) { m_byErrKind = kind; }
+    void SetReport(RulReport report) { m_report = std::move(report); }
+    virtual void DispSrchErrMsg(const CQuarnSrchEvnt* f, int err);
+
+    // --- Accessors ---
+    CQuarnRul* GetRul() const { return m_pRul; }
+    void SetRul(CQuarnRul* rul) { m_pRul = rul; }
+    CQuarnWrk* GetWrk() const { return m_pWrk; }
+    void SetWrk(CQuarnWrk* wrk) { m_pWrk = wrk; }
+    int GetSetNo() const { return m_iSetNo; }
+    void SetSetNo(int no) { m_iSetNo = no; }
+    const CExString& GetName() const { return m_strName; }
+    void SetName(const CExString& name) { m_strName = name; }
+    int GetDirection() const { return m_iDirection; }
+    void SetDirection(int d) { m_iDirection = d; }
+    int GetBreak() const { return m_iBreak; }
+    void SetBreak(int b) { m_iBreak = b; }
+    int GetHasExp() const { return m_iHasExp; }
+    void SetHasExp(int v) { m_iHasExp = v; }
+    CQuarnWrkEvnt* GetWrkEvnt() const { return m_pThis->GetEvnt(0); }
+
+    CQuarnRulDataEvnt* GetDataEvnt() const { return m_pThis.get(); }
+    CQuarnRulDataVal* GetDataVal() const { return m_pProb.get(); }
+    CQuarnRulDataExv* GetDataExv() const { return m_pExv.get(); }
+    CQuarnRulDataSrchd* GetDataSrchd() const { return m_pSrchd.get(); }
+    CQuarnRulDataEvnt* GetDataEvnt(UINT n) const { return SlotAt(m_evnt, n); }
+    CQuarnRulDataVal* GetDataVal(UINT n) const { return SlotAt(m_val, n); }
+    CQuarnRulDataStr* GetDataStr(UINT n) const { return SlotAt(m_str, n); }
+    CQuarnRulDataAry* GetDataAry(UINT n) const { return SlotAt(m_ary, n); }
+    CQuarnRulDataVAry* GetDataVAry(UINT n) const { return SlotAt(m_vary, n); }
+    CQuarnSrchEvnt* GetSrchEvnt(UINT n) const { return SlotAt(m_srch, n); }
+    CQuarnSrchSubRoutine* GetSubRoutine(UINT n) const { return SlotAt(m_sub, n); }
+    CQuarnRulExpEvnt* GetRulExpEvnt(UINT n) const { return SlotAt(m_exp, n); }
+    const std::vector<CQuarnSrchEvnt*>& GetSrchEvntList() const { return m_srchList; }
+    const std::vector<CQuarnRulExpEvnt*>& GetRulExpEvntList() const { return m_expList; }
+
+    // Whether the set holds datum <name><no> ("val", "str", "evnt", "ary", "vary").
+    bool HasData(const CExString& name, int no) const;
+    // Creates and stores datum <name><no>; false when it cannot.
+    bool CreateData(const CExString& name, int no);
+
+protected:
+    enum class Kind { None, Set, Dir, Name, Exv, Searched, Prob, Val, Str, Evnt, Func, Sub, Exp, In, Out };
+
+    // Copies what a derived kind adds (a subroutine's number and parameters).
+    virtual void CopyDataFrom(const CQuarnRulSet& other, std::unordered_map<const CQuarnRulData*, CQuarnRulData*>& map);
+    // One prepared line of phase 1 or 2.
+    virtual int LoadLine(const CExString& line, int phase, int* dup);
+    virtual int CheckHeader(const CExString& head, const CExString& rest, Kind* kind, int* number, int phase, int* dup);
+    virtual void DispLoadErrMsg(const char* stage, const CExString& line, int code);
+    // "ｾｯﾄ番号 = " and the number; with undefinedText, "未定義" while it is -1.
+    virtual CExString NumberLabel(bool undefinedText) const;
+    virtual int Dispatch(Kind kind, int number, const CExString& rest, int phase);
+    // A bare "#val"/"#str"/"#evnt" head (and, in a subroutine, "#in"/"#out").
+    int DeclareHead(const RulOperand& op, Kind kind, int phase);
+    void Report(const CExString& title, const CExString& msg, const CExString& op, const CExString& detail) const;
+    bool IsReporting() const { return static_cast<bool>(m_report); }
+
+    // Phase 1 checks and phase 2 builders of the statements.
+    int CheckArithmetic(const CExString& formula, int selfVal) const;
+    int SetArithmetic(const CExString& formula, CQuarnRulElmList& list, int depth = 0) const;
+    int CheckEvntParam(const CExString& rest, int self) const;
+    int MakeEvntInfo(const CExString& rest, int n);
+    int CheckExvParam(const CExString& rest);
+    int SrchdParam(const CExString& rest, int phase);
+    int SrchFunc(const CExString& rest, UINT n, int phase);
+    int SrchSubRoutine(const CExString& rest, int subNo, int phase);
+    int ProbParam(const CExString& rest, int phase);
+    int ExpFunc(const CExString& rest, UINT n, int phase);
+    static int CheckSign(CExString* text);
+    // The element of one argument operand of a search function or call.
+    std::unique_ptr<CQuarnRulElm> MakeArgElm(const CExString& token, bool textAllowed) const;
+    int CheckExpArgument(const CExString& args, int count, const int* masks);
+    int MakeExpArgument(const CExString& args, CQuarnRulElmList& out) const;
+    // Parses and classifies an argument operand (creating a written datum);
+    // -1 when it is malformed or writes a datum that exists.
+    int ArgKind(const CExString& token, RulOperand& op);
+    // The datum an event operand names (the current event for "thisEvnt").
+    CQuarnRulDataEvnt* EvntOperand(const RulOperand& op) const;
+    // Gives an element an event operand with its member or relation; with
+    // dataMember only a read with a data member of a declared datum passes.
+    bool SetEvntOperand(CQuarnRulElm& e, const RulOperand& op, bool dataMember) const;
+
+    CQuarnRul* m_pRul;
+    CQuarnWrk* m_pWrk;
+    int m_iSetNo = -1;
+    CExString m_strName;
+    int m_iDirection = 0;
+    int m_iBreak = 0;
+    int m_iSubCount = 0;
+    int m_iHasExp = 0;
+    BYTE m_byErrKind = 0;
+    CExString m_strErrInfo;
+    RulReport m_report;
+
+    std::unique_ptr<CQuarnRulDataEvnt> m_pThis;
+    std::unique_ptr<CQuarnRulDataVal> m_pProb;
+    std::unique_ptr<CQuarnRulDataExv> m_pExv;
+    std::unique_ptr<CQuarnRulDataSrchd> m_pSrchd;
+    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_evnt;
+    std::vector<std::unique_ptr<CQuarnRulDataVal>> m_val;
+    std::vector<std::unique_ptr<CQuarnRulDataStr>> m_str;
+    std::vector<std::unique_ptr<CQuarnRulDataAry>> m_ary;
+    std::vector<std::unique_ptr<CQuarnRulDataVAry>> m_vary;
+    std::vector<std::unique_ptr<CQuarnSrchEvnt>> m_srch;
+    std::vector<std::unique_ptr<CQuarnSrchSubRoutine>> m_sub;
+    std::vector<std::unique_ptr<CQuarnRulExpEvnt>> m_exp;
+    std::vector<CQuarnSrchEvnt*> m_srchList;
+    std::vector<CQuarnRulExpEvnt*> m_expList;
+};

@@ -1,0 +1,745 @@
+// The two-phase compiler of a rule set's statements and their operand lists.
+
+#include "engine/rules/QuarnExpRegistry.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/rules/QuarnRulDataParam.h"
+#include "engine/rules/QuarnRulSet.h"
+#include "engine/rules/QuarnRulSub.h"
+#include "engine/rules/QuarnSrchUtil.h"
+#include "engine/rules/RulExpArgs.h"
+
+#include <algorithm>
+
+namespace {
+
+// Formulas may read formulas that read formulas; a chain this deep is refused
+// so that evaluating it cannot exhaust the stack.
+constexpr int kMaxFormulaDepth = 200;
+
+bool IsNumberConst(const RulOperand& op)
+{
+    return op.form == 1 && op.name.empty() && op.member.empty() && op.str.empty();
+}
+
+bool IsTextConst(const RulOperand& op)
+{
+    return op.form == 1 && op.name.empty() && op.member.empty() && !op.str.empty();
+}
+
+bool IsEvntName(const RulOperand& op) { return op.name == "thisEvnt" || op.name == "evnt"; }
+
+bool InRange(int n) { return n >= 0 && static_cast<UINT>(n) <= kQuarnMaxRulNo; }
+
+// Splits text at the delimiters into its non-empty tokens.
+std::vector<CExString> Tokens(const CExString& text, const char* delims)
+{
+    std::vector<CExString> out;
+    CExString cur = text, rest;
+    for (;;) {
+        CExString tok = cur.GetToken(&rest, delims);
+        if (tok.empty())
+            break;
+        out.push_back(std::move(tok));
+        cur = rest;
+    }
+    return out;
+}
+
+BYTE OperatorCode(char c)
+{
+    switch (c) {
+    case '+': return kOpAdd;
+    case '-': return kOpSub;
+    case '*': return kOpMul;
+    case '/': return kOpDiv;
+    default: return kOpNone;
+    }
+}
+
+} // namespace
+
+namespace {
+// How deep a formula's evaluation goes: its own groups and the formulas it reads.
+int FormulaDepth(const CQuarnRulElmList& list)
+{
+    int depth = 0;
+    for (const auto& e : list) {
+        int d = 0;
+        if (e->GetRulElmList())
+            d = 1 + FormulaDepth(*e->GetRulElmList());
+        else if (e->GetRulData() && e->GetRulData()->Kind() == RulDataKind::Val)
+            d = 1 + static_cast<CQuarnRulDataVal*>(e->GetRulData())->GetDepth();
+        depth = std::max(depth, d);
+    }
+    return depth;
+}
+} // namespace
+
+int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
+{
+    Clear();
+    if (lines.empty())
+        return 1;
+    static const char* const stages[] = {"Load (Phase-1)", "Load (Phase-2)"};
+    for (int phase = 1; phase <= 2; ++phase) {
+        int last = 0;
+        for (const CExString& line : lines) {
+            const CExString prepared = CQuarnRulUtil::PrepareLine(line);
+            if (prepared.empty())
+                continue;
+            int d = 0;
+            const int r = LoadLine(prepared, phase, &d);
+            if (dup)
+                *dup |= d;
+            DispLoadErrMsg(stages[phase - 1], line, r);
+            if (r)
+                last = r;
+        }
+        if (last)
+            return last;
+    }
+    return 0;
+}
+
+int CQuarnRulSet::LoadLine(const CExString& line, int phase, int* dup)
+{
+    CExString rest;
+    const CExString tok = line.GetToken(&rest, kRulDelims);
+    if (!tok.empty() && tok[0] == ';')
+        return 0;
+    if (tok.empty() || tok[0] != '#')
+        return 1;
+    Kind kind = Kind::None;
+    int number = -1;
+    if (const int r = CheckHeader(tok.substr(1), rest, &kind, &number, phase, dup))
+        return r;
+    return Dispatch(kind, number, rest, phase);
+}
+
+int CQuarnRulSet::CheckHeader(const CExString& head, const CExString& rest, Kind* kind, int* number, int phase,
+                              int* dup)
+{
+    *kind = Kind::None;
+    *number = -1;
+    *dup = 0;
+    if (head == "set" || head == "dir" || head == "name") {
+        CExString after;
+        const CExString tok = rest.GetToken(&after, kRulDelims);
+        if (tok.empty())
+            return 1;
+        if (head == "name") {
+            *kind = Kind::Name;
+            if (phase == 1 && m_strName.empty())
+                m_strName = tok;
+            return 0;
+        }
+        CExString unused;
+        const LONG n = tok.GetLong(&unused, 10);
+        if (head == "dir") {
+            if (n < 0 || n > 3)
+                return 1;
+            *kind = Kind::Dir;
+            if (phase == 1)
+                m_iDirection = n;
+            return 0;
+        }
+        if (!InRange(n))
+            return 1;
+        *kind = Kind::Set;
+        if (phase == 1 && m_iSetNo == -1 && m_pRul) {
+            m_iSetNo = n;
+            if (m_pRul->GetBySetNo(n))
+                *dup = 1;
+        }
+        return 0;
+    }
+    if (head == "exv" || head == "searched" || head == "prob") {
+        *kind = head == "exv" ? Kind::Exv : (head == "prob" ? Kind::Prob : Kind::Searched);
+        return 0;
+    }
+    RulOperand op;
+    if (CQuarnRulUtil::DivParam(head, op) || !op.member.empty() || op.form != 1)
+        return 1;
+    if (op.name == "sub" && op.number < 0)
+        return 0; // a call without number does nothing
+    if (!InRange(op.number))
+        return 1;
+    *number = op.number;
+    if (op.name == "val")
+        return DeclareHead(op, *kind = Kind::Val, phase);
+    if (op.name == "str")
+        return DeclareHead(op, *kind = Kind::Str, phase);
+    if (op.name == "evnt")
+        return DeclareHead(op, *kind = Kind::Evnt, phase);
+    if (op.name == "func")
+        *kind = Kind::Func;
+    else if (op.name == "sub")
+        *kind = Kind::Sub;
+    else if (op.name == "exp")
+        *kind = Kind::Exp;
+    else
+        return 1;
+    return 0;
+}
+
+int CQuarnRulSet::DeclareHead(const RulOperand& op, Kind kind, int phase)
+{
+    if (phase == 1)
+        return !HasData(op.name, op.number) && CreateData(op.name, op.number) ? 0 : 1;
+    return HasData(op.name, op.number) ? 0 : 1;
+}
+
+int CQuarnRulSet::Dispatch(Kind kind, int number, const CExString& rest, int phase)
+{
+    const UINT n = static_cast<UINT>(number);
+    switch (kind) {
+    case Kind::Val:
+        if (phase == 1)
+            return CheckArithmetic(rest, number);
+        if (SetArithmetic(rest, GetDataVal(n)->GetRulElmList())) {
+            GetDataVal(n)->ClearRulElmList();
+            return 1;
+        }
+        GetDataVal(n)->SetDepth(FormulaDepth(GetDataVal(n)->GetRulElmList()));
+        return 0;
+    case Kind::Str:
+        if (phase == 2) {
+            CExString after;
+            GetDataStr(n)->SetData(rest.GetToken(&after, ":"));
+        }
+        return 0;
+    case Kind::Evnt:
+        return phase == 1 ? CheckEvntParam(rest, number) : MakeEvntInfo(rest, number);
+    case Kind::Exv:
+        return phase == 1 ? CheckExvParam(rest) : 0;
+    case Kind::Searched:
+        return SrchdParam(rest, phase);
+    case Kind::Func:
+        return SrchFunc(rest, n, phase);
+    case Kind::Sub:
+        return SrchSubRoutine(rest, number, phase);
+    case Kind::Prob:
+        return ProbParam(rest, phase);
+    case Kind::Exp:
+        return ExpFunc(rest, n, phase);
+    default:
+        return 0;
+    }
+}
+
+bool CQuarnRulSet::SetEvntOperand(CQuarnRulElm& e, const RulOperand& op, bool dataMember) const
+{
+    const BYTE code = CQuarnRulUtil::GetMemberCode(op.member);
+    CQuarnRulDataEvnt* d = EvntOperand(op);
+    if (!IsEvntName(op) || code == 0 || (dataMember && (code < kElmTime || op.form != 2 || !d)))
+        return false;
+    e.SetRulData(d);
+    e.SetDataType(code);
+    if (code == kElmProb || code == kElmCre)
+        e.SetData(op.memberNo);
+    return true;
+}
+
+int CQuarnRulSet::ArgKind(const CExString& token, RulOperand& op)
+{
+    int plus = 1, kind = 0;
+    if (CQuarnRulUtil::DivParam(StripOperandSign(token, &plus), op) || CQuarnRulUtil::GetArgType(this, op, 1, &kind))
+        return -1;
+    return kind;
+}
+
+CQuarnRulDataEvnt* CQuarnRulSet::EvntOperand(const RulOperand& op) const
+{
+    if (op.name == "thisEvnt")
+        return m_pThis.get();
+    return op.number >= 0 ? GetDataEvnt(static_cast<UINT>(op.number)) : nullptr;
+}
+
+int CQuarnRulSet::CheckArithmetic(const CExString& formula, int selfVal) const
+{
+    bool any = false, lastOk = false;
+    for (const CExString& tok : Tokens(formula, kRulDelims)) {
+        RulOperand op;
+        if (CQuarnRulUtil::DivParam(tok, op))
+            return 1;
+        any = true;
+        lastOk = false;
+        if (op.name == "exv" && op.form == 2)
+            return 1;
+        if (op.form == 2 && op.name == "val") {
+            if (!op.member.empty())
+                continue;
+            if (op.number < 0 || op.number == selfVal || !GetDataVal(static_cast<UINT>(op.number)))
+                return 1;
+            lastOk = true;
+        } else if (op.form == 2 && IsEvntName(op)) {
+            if (op.name == "evnt" && (op.number < 0 || !GetDataEvnt(static_cast<UINT>(op.number))))
+                return 1;
+            if (!CQuarnRulUtil::IsDataMember(op.member))
+                return 1;
+            lastOk = true;
+        } else if (IsNumberConst(op)) {
+            lastOk = true;
+        }
+    }
+    return any && lastOk ? 0 : 1;
+}
+
+int CQuarnRulSet::CheckSign(CExString* text)
+{
+    size_t i = 0;
+    while (i < text->size() && (*text)[i] == ':')
+        ++i;
+    int plus = 1;
+    if (i < text->size() && ((*text)[i] == '+' || (*text)[i] == '-')) {
+        plus = (*text)[i] == '+' ? 1 : 0;
+        ++i;
+    }
+    text->erase(0, i);
+    return plus;
+}
+
+
+int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list, int depth) const
+{
+    list.clear();
+    if (depth > kMaxFormulaDepth)
+        return 1;
+    CExString text = formula;
+    while (!text.empty()) {
+        const int plus = CheckSign(&text);
+        int bracket = 0;
+        CExString rest;
+        const CExString tok = text.GetBracketToken(&rest, &bracket, kRulDelims);
+        text = rest;
+        if (tok.empty() && !bracket)
+            continue;
+        auto e = std::make_unique<CQuarnRulElm>();
+        e->SetPlus(plus);
+        if (!text.empty() && OperatorCode(text[0]) != kOpNone) {
+            e->SetSign(OperatorCode(text[0]));
+            text.erase(0, 1);
+        }
+        if (bracket) {
+            auto group = std::make_unique<CQuarnRulElmList>();
+            if (SetArithmetic(tok, *group, depth + 1)) {
+                list.clear();
+                return 1;
+            }
+            e->SetRulElmList(std::move(group));
+        } else {
+            RulOperand op;
+            bool ok = CQuarnRulUtil::DivParam(tok, op) == 0;
+            CQuarnRulDataVal* val = ok && op.form == 2 && op.name == "val" && op.member.empty() && op.number >= 0
+                                        ? GetDataVal(static_cast<UINT>(op.number))
+                                        : nullptr;
+            if (!ok || op.name == "exv") {
+                ok = false;
+            } else if (val) {
+                e->SetRulData(val);
+            } else if (IsNumberConst(op)) {
+                e->SetData(op.value);
+            } else if (!SetEvntOperand(*e, op, true)) {
+                ok = false;
+            }
+            if (!ok) {
+                list.clear();
+                return 1;
+            }
+        }
+        list.push_back(std::move(e));
+    }
+    if (depth == 0 && FormulaDepth(list) > kMaxFormulaDepth) {
+        list.clear();
+        return 1;
+    }
+    return 0;
+}
+
+int CQuarnRulSet::CheckEvntParam(const CExString& rest, int self) const
+{
+    CExString after;
+    RulOperand op;
+    if (CQuarnRulUtil::DivParam(rest.GetToken(&after, kRulDelims), op) || op.form != 2 || !IsEvntName(op))
+        return 1;
+    if (op.name == "evnt" && (op.number < 0 || op.number == self || !GetDataEvnt(static_cast<UINT>(op.number))))
+        return 1;
+    return CQuarnRulUtil::IsRelationMember(op.member) ? 0 : 1;
+}
+
+int CQuarnRulSet::MakeEvntInfo(const CExString& rest, int n)
+{
+    if (CheckEvntParam(rest, n))
+        return 1;
+    CExString after;
+    RulOperand op;
+    CQuarnRulUtil::DivParam(rest.GetToken(&after, kRulDelims), op);
+    GetDataEvnt(static_cast<UINT>(n))->SetDataEvnt(EvntOperand(op), CQuarnRulUtil::GetMemberCode(op.member));
+    return 0;
+}
+
+int CQuarnRulSet::CheckExvParam(const CExString& rest)
+{
+    const std::vector<CExString> toks = Tokens(rest, kRulDelims);
+    if (toks.empty())
+        return 1;
+    for (const CExString& t : toks) {
+        long long n = 0;
+        if (!CQuarnRulUtil::ParseWholeInt(t, &n) || n < 0 || n > kQuarnMaxRulNo)
+            return 1;
+        m_pExv->AddTailElm(static_cast<int>(n));
+    }
+    return 0;
+}
+
+int CQuarnRulSet::SrchdParam(const CExString& rest, int phase)
+{
+    const std::vector<CExString> toks = Tokens(rest, kRulDelims);
+    auto isEvntRead = [](const RulOperand& op) {
+        return op.form == 2 && IsEvntName(op) && CQuarnRulUtil::IsRelationMember(op.member);
+    };
+    if (phase == 1) {
+        RulOperand op;
+        for (const CExString& t : toks)
+            if (CQuarnRulUtil::DivParam(t, op))
+                return 1;
+        return !toks.empty() && isEvntRead(op) ? 0 : 1;
+    }
+    CQuarnRulElmList& list = m_pSrchd->GetRulElmList();
+    list.clear();
+    for (const CExString& t : toks) {
+        RulOperand op;
+        if (CQuarnRulUtil::DivParam(t, op) || !isEvntRead(op)) {
+            list.clear();
+            return 1;
+        }
+        auto e = std::make_unique<CQuarnRulElm>();
+        e->SetRulData(EvntOperand(op));
+        e->SetDataType(CQuarnRulUtil::GetMemberCode(op.member));
+        list.push_back(std::move(e));
+    }
+    return 0;
+}
+
+std::unique_ptr<CQuarnRulElm> CQuarnRulSet::MakeArgElm(const CExString& token, bool textAllowed) const
+{
+    int plus = 1;
+    RulOperand op;
+    if (CQuarnRulUtil::DivParam(StripOperandSign(token, &plus), op))
+        return nullptr;
+    auto e = std::make_unique<CQuarnRulElm>();
+    e->SetPlus(plus);
+    const CExString& n = op.name;
+    if ((n == "val" || n == "str" || n == "ary" || n == "vary") && op.member.empty()) {
+        if (!HasData(n, op.number))
+            return nullptr;
+        const UINT k = static_cast<UINT>(op.number);
+        CQuarnRulData* d = n == "val" ? static_cast<CQuarnRulData*>(GetDataVal(k))
+                           : n == "str" ? static_cast<CQuarnRulData*>(GetDataStr(k))
+                           : n == "ary" ? static_cast<CQuarnRulData*>(GetDataAry(k))
+                                        : static_cast<CQuarnRulData*>(GetDataVAry(k));
+        e->SetRulData(d);
+    } else if (n == "exv") {
+        return nullptr;
+    } else if (IsNumberConst(op)) {
+        e->SetData(op.value);
+    } else if (IsEvntName(op)) {
+        if (!SetEvntOperand(*e, op, false))
+            return nullptr;
+    } else if (textAllowed && IsTextConst(op)) {
+        e->SetStrData(op.str);
+    } else {
+        return nullptr;
+    }
+    return e;
+}
+
+int CQuarnRulSet::SrchFunc(const CExString& rest, UINT n, int phase)
+{
+    if (rest.empty())
+        return 1;
+    CExString args;
+    const CExString cls = rest.GetToken(&args, kRulDelims);
+    int inNum = 0, outNum = 0;
+    int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
+    if (cls.empty() || CQuarnSrchUtil::GetArgmentInfo(cls, &inNum, inMasks, &outNum, outMasks))
+        return 1;
+    const std::vector<CExString> toks = Tokens(args, kRulArgDelims);
+    if (phase == 1) {
+        int i = 0;
+        for (const CExString& t : toks) {
+            RulOperand op;
+            const int kind = ArgKind(t, op);
+            if (kind < 0)
+                return 1;
+            if (i < inNum && (kind & inMasks[i]) != kind)
+                return 1;
+            if (i >= inNum && i < inNum + outNum && (kind & outMasks[i - inNum]) != kind)
+                return 1;
+            ++i;
+        }
+        return i >= inNum + outNum ? 0 : 1;
+    }
+    CQuarnRulElmList elms;
+    for (const CExString& t : toks) {
+        auto e = MakeArgElm(t, false);
+        if (!e)
+            return 1;
+        elms.push_back(std::move(e));
+    }
+    if (static_cast<int>(elms.size()) != inNum + outNum || GetSrchEvnt(n))
+        return 1;
+    std::unique_ptr<CQuarnSrchEvnt> f;
+    if (CQuarnSrchUtil::MakeEvnt(this, cls, n, &elms, &f) || !f)
+        return 1;
+    CQuarnSrchEvnt* raw = f.get();
+    if (!StoreInSlot(m_srch, n, f, kQuarnMaxRulNo))
+        return 1;
+    m_srchList.push_back(raw);
+    return 0;
+}
+
+namespace {
+// The datum class an argument of a subroutine call passes, or none.
+bool ArgClass(int kind, bool output, RulDataKind* cls)
+{
+    if (output) {
+        switch (kind) {
+        case kArgValOut: *cls = RulDataKind::Val; return true;
+        case kArgStrOut: *cls = RulDataKind::Str; return true;
+        case kArgEvntOut: *cls = RulDataKind::Evnt; return true;
+        case kArgAryOut: *cls = RulDataKind::Ary; return true;
+        case kArgVAryOut: *cls = RulDataKind::VAry; return true;
+        default: return false;
+        }
+    }
+    if (kind != 0 && (kind & kMaskNumber) == kind)
+        *cls = RulDataKind::Val;
+    else if (kind != 0 && (kind & kMaskString) == kind)
+        *cls = RulDataKind::Str;
+    else if (kind == kArgEvnt)
+        *cls = RulDataKind::Evnt;
+    else if (kind == kArgAry)
+        *cls = RulDataKind::Ary;
+    else if (kind == kArgVAry)
+        *cls = RulDataKind::VAry;
+    else
+        return false;
+    return true;
+}
+} // namespace
+
+int CQuarnRulSet::SrchSubRoutine(const CExString& rest, int subNo, int phase)
+{
+    CExString text = rest;
+    CQuarnRulDataVal* cond = nullptr;
+    bool hasCond = false;
+    if (!text.empty() && text[0] == ':') {
+        CExString after;
+        const CExString tok = text.GetToken(&after, kRulDelims);
+        if (!tok.empty() && tok[0] == '_') {
+            RulOperand op;
+            if (CQuarnRulUtil::DivParam(tok, op) || op.form != 2 || op.name != "val" || !op.member.empty() ||
+                op.number < 0 || !(cond = GetDataVal(static_cast<UINT>(op.number))))
+                return 1;
+            hasCond = true;
+        }
+        text = after;
+    }
+    CQuarnRulSub* sub = m_pRul ? m_pRul->GetBySubNo(subNo) : nullptr;
+    if (!sub)
+        return hasCond ? 0 : 1;
+    const std::vector<CExString> toks = Tokens(text, kRulArgDelims);
+    if (phase == 1) {
+        UINT pos[2] = {1, 1};
+        int matched[2] = {0, 0};
+        for (const CExString& t : toks) {
+            RulOperand op;
+            const int kind = ArgKind(t, op);
+            if (kind < 0)
+                return 1;
+            const bool output = op.form == 4;
+            RulDataKind cls;
+            if (!ArgClass(kind, output, &cls))
+                return 1;
+            CQuarnRulData* param = output ? static_cast<CQuarnRulData*>(sub->GetDataOut(pos[output]))
+                                          : static_cast<CQuarnRulData*>(sub->GetDataIn(pos[output]));
+            if (!param)
+                return 1;
+            CQuarnRulData* bound = output ? static_cast<CQuarnRulDataOut*>(param)->GetData()
+                                          : static_cast<CQuarnRulDataIn*>(param)->GetData();
+            if (bound && bound->Kind() == cls) {
+                ++pos[output];
+                ++matched[output];
+            }
+        }
+        return matched[0] == sub->GetInCount() && matched[1] == sub->GetOutCount() ? 0 : 1;
+    }
+    if (m_iSubCount < 0 || static_cast<UINT>(m_iSubCount) > kQuarnMaxRulNo)
+        return 1;
+    auto call = std::make_unique<CQuarnSrchSubRoutine>(this, static_cast<UINT>(m_iSubCount));
+    for (const CExString& t : toks) {
+        int plus = 1;
+        RulOperand op;
+        CQuarnRulUtil::DivParam(StripOperandSign(t, &plus), op);
+        auto e = MakeArgElm(t, true);
+        if (!e)
+            return 1;
+        (op.form == 4 ? call->GetRulElmOutList() : call->GetRulElmInList()).push_back(std::move(e));
+    }
+    if (static_cast<int>(call->GetRulElmInList().size()) != sub->GetInCount() ||
+        static_cast<int>(call->GetRulElmOutList().size()) != sub->GetOutCount())
+        return 1;
+    call->SetCondition(cond);
+    call->SetSubNo(subNo);
+    CQuarnSrchSubRoutine* raw = call.get();
+    if (!StoreInSlot(m_sub, static_cast<UINT>(m_iSubCount), call, kQuarnMaxRulNo))
+        return 1;
+    m_srchList.push_back(raw);
+    ++m_iSubCount;
+    return 0;
+}
+
+int CQuarnRulSet::ProbParam(const CExString& rest, int phase)
+{
+    std::vector<std::pair<bool, int>> numbers; // (inv, number)
+    CExString text = rest, after;
+    for (;;) {
+        const CExString tok = text.GetToken(&after, kRulDelims);
+        if (tok.empty())
+            return 1; // no formula
+        const bool exv = tok.rfind("exv", 0) == 0, inv = tok.rfind("inv", 0) == 0;
+        if (tok.size() < 4 || (!exv && !inv))
+            break;
+        long long n = 0;
+        if (!CQuarnRulUtil::ParseWholeInt(tok.substr(3), &n) || n < 0 || n > kQuarnMaxRulNo)
+            return 1;
+        numbers.emplace_back(inv, static_cast<int>(n));
+        text = after;
+    }
+    if (phase == 1)
+        return CheckArithmetic(text, -1);
+    for (const auto& [isInv, n] : numbers)
+        isInv ? m_pProb->AddInvNo(n) : m_pProb->AddExvNo(n);
+    return SetArithmetic(text, m_pProb->GetRulElmList());
+}
+
+int CQuarnRulSet::ExpFunc(const CExString& rest, UINT n, int phase)
+{
+    const char* delims = phase == 1 ? kRulDelims : kRulArgDelims;
+    int searched = 1, mstr = 0;
+    CQuarnRulDataVal* cond = nullptr;
+    CExString text = rest, after, cls;
+    for (;;) {
+        const CExString tok = text.GetToken(&after, delims);
+        if (tok.empty())
+            return 1;
+        text = after;
+        if (tok.size() < 4) {
+            cls = tok;
+            break;
+        }
+        if (tok == "nSrch") {
+            searched = 0;
+        } else if (tok == "Mstr") {
+            mstr = 1;
+        } else if (tok[0] == '_') {
+            RulOperand op;
+            if (CQuarnRulUtil::DivParam(tok, op) || op.form != 2 || op.name != "val" || !op.member.empty() ||
+                op.number < 0 || !(cond = GetDataVal(static_cast<UINT>(op.number))))
+                return 1;
+        } else {
+            cls = tok;
+            break;
+        }
+    }
+    const IQuarnExpRegistry* reg = m_pRul ? m_pRul->GetExpRegistry() : nullptr;
+    int count = 0;
+    int masks[CQuarnSrchUtil::kMaskSlots] = {};
+    if (!reg || reg->GetArgmentInfo(cls, &count, masks) || count < 0 || count > CQuarnSrchUtil::kMaskSlots)
+        return 1;
+    if (phase == 1)
+        return CheckExpArgument(text, count, masks);
+    if (GetRulExpEvnt(n))
+        return 1;
+    CQuarnRulElmList args;
+    if (MakeExpArgument(text, args))
+        return 1;
+    auto call = std::make_unique<CQuarnRulExpEvnt>(this, n);
+    call->SetExpEvntName(cls);
+    call->SetRulElmList(std::move(args));
+    call->SetRulDataVal(cond);
+    call->SetSearched(searched);
+    call->SetMstr(mstr);
+    CQuarnRulExpEvnt* raw = call.get();
+    if (!StoreInSlot(m_exp, n, call, kQuarnMaxRulNo))
+        return 1;
+    m_expList.push_back(raw);
+    m_iHasExp = 1;
+    return 0;
+}
+
+int CQuarnRulSet::CheckExpArgument(const CExString& args, int count, const int* masks)
+{
+    std::vector<ExpArg> parsed;
+    if (ParseExpArgs(args, parsed))
+        return 1;
+    auto kindOf = [this](const CExString& token) {
+        RulOperand op;
+        return ArgKind(token, op);
+    };
+    return CheckExpArgs(
+        parsed, count, masks,
+        [&](const ExpArg& a) {
+            long long n = 0;
+            if (!CQuarnRulUtil::ParseWholeInt(a.token, &n) || n != static_cast<long long>(a.items.size()))
+                return false;
+            for (const CExString& item : a.items)
+                if (kindOf(item) != kArgEvnt)
+                    return false;
+            return true;
+        },
+        [&](const ExpArg& a) { return kindOf(a.token); });
+}
+
+int CQuarnRulSet::MakeExpArgument(const CExString& args, CQuarnRulElmList& out) const
+{
+    return BuildExpArgs(args, out, [this](const ExpArg& a, CQuarnRulElm& e) {
+        if (a.isList) {
+            auto list = std::make_unique<CQuarnRulElmList>();
+            for (const CExString& item : a.items) {
+                RulOperand op;
+                auto ev = std::make_unique<CQuarnRulElm>();
+                if (CQuarnRulUtil::DivParam(item, op) || op.form != 2 || !CQuarnRulUtil::IsRelationMember(op.member) ||
+                    !SetEvntOperand(*ev, op, false))
+                    return false;
+                list->push_back(std::move(ev));
+            }
+            e.SetRulElmList(std::move(list));
+            return true;
+        }
+        int plus = 1;
+        RulOperand op;
+        if (CQuarnRulUtil::DivParam(StripOperandSign(a.token, &plus), op) || op.name == "exv")
+            return false;
+        e.SetPlus(plus);
+        const CExString& n = op.name;
+        const UINT k = static_cast<UINT>(op.number);
+        const bool datum = op.member.empty() && HasData(n, op.number);
+        if (datum && op.form != 4 && (n == "val" || n == "str" || n == "ary")) {
+            e.SetRulData(n == "val" ? static_cast<CQuarnRulData*>(GetDataVal(k))
+                         : n == "str" ? static_cast<CQuarnRulData*>(GetDataStr(k))
+                                      : static_cast<CQuarnRulData*>(GetDataAry(k)));
+        } else if (datum && n == "vary") {
+            e.SetRulData(GetDataVAry(k));
+            e.SetDataType(op.form == 4 ? kElmVAryWrite : kElmVAryRead);
+        } else if (IsNumberConst(op)) {
+            e.SetData(op.value);
+        } else if (IsTextConst(op)) {
+            e.SetStrData(op.str);
+        } else {
+            return SetEvntOperand(e, op, true);
+        }
+        return true;
+    });
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Static text operations of the rule language: taking one operand text
+// apart (constant, read or write of a datum, member), classifying it into an
+// argument kind, the element-list helpers of the search-function factory,
+// and the layout operations of a rule script (include expansion and the
+// extraction of init and subroutine blocks).
+
+#include "engine/rules/QuarnRulElm.h"
+#include "engine/work/ExString.h"
+#include "platform/WinTypes.h"
+
+class CQuarnRulSet;
+
+// Argument kind bits.
+enum : int {
+    kArgNumber = 0x1,
+    kArgString = 0x2,
+    kArgVal = 0x4,
+    kArgValOut = 0x8,
+    kArgValGroup = 0x10,
+    kArgStr = 0x20,
+    kArgStrOut = 0x40,
+    kArgAry = 0x80,
+    kArgAryOut = 0x100,
+    kArgVAry = 0x200,
+    kArgVAryOut = 0x400,
+    kArgEvnt = 0x800,
+    kArgEvntMember = 0x1000,
+    kArgEvntOut = 0x2000,
+    kArgEvntList = 0x4000,
+};
+
+// Argument masks of signatures.
+enum : int {
+    kMaskNumber = 4117,
+    kMaskNumberOrString = 4151,
+    kMaskString = 34,
+    kMaskVal = 4,
+    kMaskEvnt = 2048,
+    kMaskAry = 128,
+    kMaskValOut = 8,
+    kMaskStrOut = 64,
+    kMaskAryOut = 256,
+    kMaskEvntOut = 8192,
+};
+
+// The parts of one operand text.
+struct RulOperand {
+    CExString name;
+    int number = -1;
+    CExString member;
+    int memberNo = -1;
+    double value = 0.0;
+    CExString str;
+    int form = 1; // 1 constant or bare word, 2 read ("_"), 4 write ("&_")
+};
+
+class CQuarnRulUtil {
+public:
+    // 0 when the text is a well-formed operand.
+    static int DivParam(const CExString& text, CExString* name, int* number, CExString* member, int* memberNo,
+                        double* value, CExString* str, int* form);
+    static int DivParam(const CExString& text, RulOperand& out);
+    // Splits trailing member digits ("Prob24") off the text; 1 when it did.
+    static int GetMemberNum(CExString* text, int* memberNo);
+    // The argument kind of a parsed operand; with a set and create set, a
+    // written datum is created. 1 when a written datum already exists.
+    static int GetArgType(CQuarnRulSet* set, const RulOperand& op, int create, int* kind);
+
+    // Member code of an event member ("" 1, "Next" 2 ... "Cre" 32), 0 for none.
+    static BYTE GetMemberCode(const CExString& member);
+    static bool IsRelationMember(const CExString& member) { BYTE c = GetMemberCode(member); return c >= 1 && c <= 7; }
+    static bool IsDataMember(const CExString& member) { return GetMemberCode(member) >= 11; }
+
+    static void ClearRulElmList(CQuarnRulElmList* list)
+    {
+        if (list)
+            list->clear();
+    }
+    static CQuarnRulElm* GetRulElm(const CQuarnRulElmList* list, int index);
+
+    // Include expansion; path is the file being expanded ("" at the top).
+    static int Expand(const CExStringList& src, const CExString& path, CExStringList* dst, CExString* errLine);
+    // Takes the first init block out of src; always 0.
+    static int GetRulInit(CExStringList* src, CExStringList* block, CExString* curLine);
+    // Takes the init block of number n out of src; 1 on a second header.
+    static int GetRulInit(CExStringList* src, int n, CExStringList* block, CExString* curLine);
+    // Takes every subroutine block out of src; always 0.
+    static int GetRulSub(CExStringList* src, CExStringList* blocks, CExString* curLine);
+
+    // A statement line as it is compiled: tabs and blanks outside double
+    // quotes removed, cut at its first ";".
+    static CExString PrepareLine(const CExString& line);
+    // The first token of a line at the rule delimiters ":+-*/,(){}".
+    static CExString FirstToken(const CExString& line, CExString* rest = nullptr);
+    // A whole integer in decimal, octal (leading 0) or hexadecimal ("0x").
+    static bool ParseWholeInt(const CExString& text, long long* out);
+};
+
+// Delimiter sets of the rule language.
+extern const char* const kRulDelims;     // ":+-*/,(){}"
+extern const char* const kRulArgDelims;  // ":,(){}"

@@ -1,0 +1,226 @@
+#include "engine/rules/QuarnSrchEvnt.h"
+
+#include "engine/rules/QuarnRulDataAry.h"
+#include "engine/rules/QuarnRulDataStr.h"
+#include "engine/rules/QuarnRulDataVAry.h"
+#include "engine/rules/QuarnRulDataVal.h"
+#include "engine/rules/QuarnRulSet.h"
+#include "engine/work/QuarnFngrInfo.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "platform/CRuntime.h"
+
+CQuarnSrchEvnt::CQuarnSrchEvnt(CQuarnRulSet* set, UINT no, std::initializer_list<const CQuarnRulElm*> in,
+                               std::initializer_list<const CQuarnRulElm*> out)
+    : m_pRulSet(set), m_ulEvntNo(no), m_iInNum(static_cast<int>(in.size())), m_iOutNum(static_cast<int>(out.size()))
+{
+    m_elm.reserve(in.size() + out.size());
+    for (auto list : {in, out})
+        for (const CQuarnRulElm* e : list)
+            m_elm.push_back(e ? std::make_unique<CQuarnRulElm>(*e) : std::make_unique<CQuarnRulElm>());
+}
+
+CQuarnRulElm* CQuarnSrchEvnt::GetRulElmI(int k) const
+{
+    return k >= 1 && k <= m_iInNum ? m_elm[static_cast<size_t>(k - 1)].get() : nullptr;
+}
+
+CQuarnRulElm* CQuarnSrchEvnt::GetRulElmO(int k) const
+{
+    return k >= 1 && k <= m_iOutNum ? m_elm[static_cast<size_t>(m_iInNum + k - 1)].get() : nullptr;
+}
+
+void CQuarnSrchEvnt::GetInRulElmList(std::vector<const CQuarnRulElm*>& list) const
+{
+    for (int k = 1; k <= m_iInNum; ++k)
+        list.push_back(GetRulElmI(k));
+}
+
+void CQuarnSrchEvnt::GetOutRulElmList(std::vector<const CQuarnRulElm*>& list) const
+{
+    for (int k = 1; k <= m_iOutNum; ++k)
+        list.push_back(GetRulElmO(k));
+}
+
+void CQuarnSrchEvnt::GetRulElmList(std::vector<const CQuarnRulElm*>& list) const
+{
+    list.clear();
+    GetInRulElmList(list);
+    GetOutRulElmList(list);
+}
+
+int CQuarnSrchEvnt::GetData(const CQuarnRulElm* elm, double& out)
+{
+    if (!elm)
+        return 1;
+    const double f = elm->GetSignFactor();
+    if (CQuarnRulData* d = elm->GetRulData()) {
+        if (d->Kind() == RulDataKind::Val) {
+            if (elm->GetDataType() != kElmWhole)
+                return 1;
+            out = static_cast<CQuarnRulDataVal*>(d)->GetData() * f;
+            return 0;
+        }
+        if (d->Kind() == RulDataKind::Evnt) {
+            auto* ed = static_cast<CQuarnRulDataEvnt*>(d);
+            const BYTE code = elm->GetDataType();
+            if (code < kElmTime)
+                return 1;
+            CQuarnWrkEvnt* e = ed->GetEvnt(1);
+            double v = 0.0;
+            if (!e || !ed->ReadMember(e, code, elm->GetData(), v))
+                return 1;
+            out = v * f;
+            return 0;
+        }
+        return 1;
+    }
+    if (!elm->IsNumberConst())
+        return 1;
+    out = elm->GetData() * f;
+    return 0;
+}
+
+int CQuarnSrchEvnt::GetData(const CQuarnRulElm* elm, CExString& out)
+{
+    if (!elm)
+        return 1;
+    if (CQuarnRulData* d = elm->GetRulData()) {
+        if (d->Kind() != RulDataKind::Str || elm->GetDataType() != kElmWhole)
+            return 1;
+        out = static_cast<CQuarnRulDataStr*>(d)->GetData();
+        return 0;
+    }
+    if (elm->GetRulElmList() || elm->GetDataType() != kElmWhole || elm->GetStrData().empty())
+        return 1;
+    out = elm->GetStrData();
+    return 0;
+}
+
+int CQuarnSrchEvnt::GetWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out)
+{
+    *out = nullptr;
+    CQuarnRulData* d = elm ? elm->GetRulData() : nullptr;
+    const BYTE code = elm ? elm->GetDataType() : 0;
+    if (!d || d->Kind() != RulDataKind::Evnt || code < kElmEvnt || code > kElmAllPre)
+        return 1;
+    *out = static_cast<CQuarnRulDataEvnt*>(d)->Navigate(code, 1);
+    return *out ? 0 : 1;
+}
+
+int CQuarnSrchEvnt::GetWrkEvntQuiet(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const
+{
+    const int before = GetErrInfo(elm);
+    const int r = GetWrkEvnt(elm, out);
+    if (before == 0 && GetErrInfo(elm) == 1)
+        SetErrInfo(elm, 0);
+    return r;
+}
+
+namespace {
+template <class T>
+int TypedDatum(const CQuarnRulElm* elm, RulDataKind kind, T** out)
+{
+    CQuarnRulData* d = elm ? elm->GetRulData() : nullptr;
+    if (!d || d->Kind() != kind)
+        return 1;
+    *out = static_cast<T*>(d);
+    return 0;
+}
+} // namespace
+
+int CQuarnSrchEvnt::GetRulDataVal(const CQuarnRulElm* elm, CQuarnRulDataVal** out)
+{
+    return TypedDatum(elm, RulDataKind::Val, out);
+}
+int CQuarnSrchEvnt::GetRulDataStr(const CQuarnRulElm* elm, CQuarnRulDataStr** out)
+{
+    return TypedDatum(elm, RulDataKind::Str, out);
+}
+int CQuarnSrchEvnt::GetRulDataEvnt(const CQuarnRulElm* elm, CQuarnRulDataEvnt** out)
+{
+    return TypedDatum(elm, RulDataKind::Evnt, out);
+}
+int CQuarnSrchEvnt::GetRulDataAry(const CQuarnRulElm* elm, CQuarnRulDataAry** out)
+{
+    return TypedDatum(elm, RulDataKind::Ary, out);
+}
+int CQuarnSrchEvnt::GetRulDataVAry(const CQuarnRulElm* elm, CQuarnRulDataVAry** out)
+{
+    return TypedDatum(elm, RulDataKind::VAry, out);
+}
+
+void CQuarnSrchEvnt::SetErrInfo(const CQuarnRulElm* elm) const
+{
+    if (!m_pRulSet || !elm)
+        return;
+    CExString text;
+    if (CQuarnRulData* d = elm->GetRulData()) {
+        switch (d->Kind()) {
+        case RulDataKind::Val: text = FormatC("val%u", d->GetDataNo()); break;
+        case RulDataKind::Str: text = FormatC("str%u", d->GetDataNo()); break;
+        case RulDataKind::Ary: text = FormatC("ary%u", d->GetDataNo()); break;
+        case RulDataKind::VAry: text = FormatC("vary%u", d->GetDataNo()); break;
+        case RulDataKind::Evnt: return;
+        default: break;
+        }
+    } else if (!elm->GetRulElmList() && elm->GetDataType() == kElmWhole) {
+        text = !elm->GetStrData().empty()
+                   ? elm->GetStrData()
+                   : CExString(FormatC("%d", SaturateToInt32(elm->GetData() * elm->GetSignFactor())));
+    }
+    m_pRulSet->SetErrInfo(text);
+}
+
+void CQuarnSrchEvnt::SetErrInfo(const CQuarnRulElm* elm, int code) const
+{
+    CQuarnRulData* d = elm ? elm->GetRulData() : nullptr;
+    if (d && d->Kind() == RulDataKind::Evnt)
+        static_cast<CQuarnRulDataEvnt*>(d)->SetErrInfo(code);
+}
+
+void CQuarnSrchEvnt::SetErrInfo(const CExString& text) const
+{
+    if (m_pRulSet)
+        m_pRulSet->SetErrInfo(text);
+}
+
+void CQuarnSrchEvnt::SetErrInfo(CQuarnWrkEvnt* e) const
+{
+    if (e && m_pRulSet && m_pRulSet->GetSetNo() >= 0)
+        e->SetErr(static_cast<UINT>(m_pRulSet->GetSetNo()), 1);
+}
+
+void CQuarnSrchEvnt::SetErrInfo() const
+{
+    if (!m_pRulSet || !m_pRulSet->GetDataEvnt())
+        return;
+    SetErrInfo(m_pRulSet->GetDataEvnt()->GetEvnt(1));
+}
+
+int CQuarnSrchEvnt::GetErrInfo(const CQuarnRulElm* elm) const
+{
+    CQuarnRulData* d = elm ? elm->GetRulData() : nullptr;
+    if (!d || d->Kind() != RulDataKind::Evnt)
+        return 0;
+    return static_cast<CQuarnRulDataEvnt*>(d)->GetErrInfo();
+}
+
+CQuarnRulDataVal* CQuarnSrchEvnt::OutVal(const CQuarnRulElm* elm, int& result) const
+{
+    CQuarnRulDataVal* v = nullptr;
+    if (GetRulDataVal(elm, &v) != 0) {
+        SetErrInfo(elm);
+        result = 1;
+        return nullptr;
+    }
+    return v;
+}
+
+bool CQuarnSrchEvnt::InNumber(const CQuarnRulElm* elm, double& v, int& result) const
+{
+    if (GetData(elm, v) == 0)
+        return true;
+    SetErrInfo(elm);
+    result = 1;
+    return false;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// Base of every search function, the vocabulary of "#func" lines. A search
+// function owns copies of its operand elements (inputs first, then outputs),
+// reads its inputs through the rules below, computes, and writes every
+// output it could resolve. It reports through its set's error text and the
+// current event's error mark only; its result code is not looked at by the
+// set that runs it.
+
+#include "engine/rules/QuarnRulElm.h"
+#include "engine/work/ExString.h"
+#include "platform/WinTypes.h"
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class CQuarnRulData;
+class CQuarnRulDataAry;
+class CQuarnRulDataEvnt;
+class CQuarnRulDataStr;
+class CQuarnRulDataVAry;
+class CQuarnRulDataVal;
+class CQuarnRulSet;
+class CQuarnWrkBlk;
+class CQuarnWrkEvnt;
+
+class CQuarnSrchEvnt {
+public:
+    CQuarnSrchEvnt(CQuarnRulSet* set, UINT no) : m_pRulSet(set), m_ulEvntNo(no) {}
+    // Keeps its own copies of the given elements (a null one gives an empty element).
+    CQuarnSrchEvnt(CQuarnRulSet* set, UINT no, std::initializer_list<const CQuarnRulElm*> in,
+                   std::initializer_list<const CQuarnRulElm*> out);
+    CQuarnSrchEvnt(const CQuarnSrchEvnt&) = delete;
+    CQuarnSrchEvnt& operator=(const CQuarnSrchEvnt&) = delete;
+    virtual ~CQuarnSrchEvnt() = default;
+
+    // The class name by which rule text calls the function.
+    virtual const char* GetClassNameA() const { return "CQuarnSrchEvnt"; }
+    // Runs the function for the set's current event; 0 on success.
+    virtual int Search() { return 0; }
+
+    CQuarnRulSet* GetRulSet() const { return m_pRulSet; }
+    void SetRulSet(CQuarnRulSet* set) { m_pRulSet = set; }
+    UINT GetEvntNo() const { return m_ulEvntNo; }
+    void SetEvntNo(UINT no) { m_ulEvntNo = no; }
+    int GetInNum() const { return m_iInNum; }
+    int GetOutNum() const { return m_iOutNum; }
+
+    // Inputs and outputs counted from 1, in argument order.
+    CQuarnRulElm* GetRulElmI(int k) const;
+    CQuarnRulElm* GetRulElmO(int k) const;
+    void GetInRulElmList(std::vector<const CQuarnRulElm*>& list) const;
+    void GetOutRulElmList(std::vector<const CQuarnRulElm*>& list) const;
+    // All inputs, then all outputs: what the factory needs to rebuild the function.
+    void GetRulElmList(std::vector<const CQuarnRulElm*>& list) const;
+
+    // --- Operand reading (0 on success) ---
+    static int GetData(const CQuarnRulElm* elm, double& out);
+    static int GetData(const CQuarnRulElm* elm, CExString& out);
+    // The event an event operand designates; 1 when none came out.
+    static int GetWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out);
+    // The same without leaving an error mark for a missing event.
+    int GetWrkEvntQuiet(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const;
+    static int GetRulDataVal(const CQuarnRulElm* elm, CQuarnRulDataVal** out);
+    static int GetRulDataStr(const CQuarnRulElm* elm, CQuarnRulDataStr** out);
+    static int GetRulDataEvnt(const CQuarnRulElm* elm, CQuarnRulDataEvnt** out);
+    static int GetRulDataAry(const CQuarnRulElm* elm, CQuarnRulDataAry** out);
+    static int GetRulDataVAry(const CQuarnRulElm* elm, CQuarnRulDataVAry** out);
+
+    // --- Block navigation over note-ons (0 when found) ---
+    static int GetFirstWrkEvnt(CQuarnWrkEvnt* e, CQuarnWrkEvnt** out);
+    static int GetLastWrkEvnt(CQuarnWrkEvnt* e, CQuarnWrkEvnt** out);
+    static int GetNextWrkEvnt(CQuarnWrkEvnt* e, CQuarnWrkEvnt** out);
+    static int GetPrevWrkEvnt(CQuarnWrkEvnt* e, CQuarnWrkEvnt** out);
+    static int GetNextWrkEvnt(CQuarnWrkEvnt* e, UINT count, CQuarnWrkEvnt** out);
+    static int GetPrevWrkEvnt(CQuarnWrkEvnt* e, UINT count, CQuarnWrkEvnt** out);
+    int GetFirstWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const;
+    int GetLastWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const;
+    int GetNextWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const;
+    int GetPrevWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const;
+    int GetNextWrkEvnt(const CQuarnRulElm* elm, UINT count, CQuarnWrkEvnt** out) const;
+    int GetPrevWrkEvnt(const CQuarnRulElm* elm, UINT count, CQuarnWrkEvnt** out) const;
+    static int GetFirstMeasWrkEvnt(CQuarnWrkEvnt* e, CQuarnWrkEvnt** out);
+    static int GetLastMeasWrkEvnt(CQuarnWrkEvnt* e, CQuarnWrkEvnt** out);
+    int GetFirstMeasWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const;
+    int GetLastMeasWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const;
+    int GetFirstMeasWrkEvnt(LONGLONG time, CQuarnWrkEvnt** out) const;
+    int GetLastMeasWrkEvnt(LONGLONG time, CQuarnWrkEvnt** out) const;
+    int GetFirstMeasWrkEvnt(LONGLONG time, LONGLONG offset, CQuarnWrkEvnt** out) const;
+    int GetLastMeasWrkEvnt(LONGLONG time, LONGLONG offset, CQuarnWrkEvnt** out) const;
+
+    // --- Error recording ---
+    // Names the operand in the set's error text (event operands record nothing).
+    void SetErrInfo(const CQuarnRulElm* elm) const;
+    // Sets the current event's error mark to code for an event operand.
+    void SetErrInfo(const CQuarnRulElm* elm, int code) const;
+    void SetErrInfo(const CExString& text) const;
+    void SetErrInfo(CQuarnWrkEvnt* e) const;
+    void SetErrInfo() const;
+    int GetErrInfo(const CQuarnRulElm* elm) const;
+
+protected:
+    // Resolves the output datum of a number output; records a failure.
+    CQuarnRulDataVal* OutVal(const CQuarnRulElm* elm, int& result) const;
+    // Reads a number input; records a failure and sets result to 1.
+    bool InNumber(const CQuarnRulElm* elm, double& v, int& result) const;
+
+private:
+    // The current event's block and the measure of a time in its work.
+    int CurrentMeas(LONGLONG time, CQuarnWrkBlk** blk, ULONG* meas) const;
+    // The measure forms over the current event's block.
+    int MeasByTime(LONGLONG time, bool first, CQuarnWrkEvnt** out) const;
+    int MeasWindow(LONGLONG time, LONGLONG offset, bool first, CQuarnWrkEvnt** out) const;
+
+    CQuarnRulSet* m_pRulSet;
+    UINT m_ulEvntNo;
+    int m_iInNum = 0;
+    int m_iOutNum = 0;
+    std::vector<std::unique_ptr<CQuarnRulElm>> m_elm;
+};
+
+// Declares the rule-text name of a search-function class.
+#define VX_SRCH_NAME(name) \
+    const char* GetClassNameA() const override { return #name; }

@@ -1,0 +1,110 @@
+#include "engine/rules/QuarnSrchUtil.h"
+
+#include "engine/rules/SrchCalc.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Signature {
+    const char* name;
+    int inNum;
+    int in[8];
+    int outNum;
+    int out[8];
+    SrchMaker maker;
+};
+
+// Every class name rule text may use, with its argument masks: number 4117,
+// number or string 4151, string 34, val 4, event 2048, ary 128; outputs val
+// 8, str 64, ary 256, evnt 8192.
+Signature g_table[] = {
+#include "engine/rules/SrchSignatures.inc"
+};
+
+Signature* FindRaw(std::string_view name)
+{
+    static const std::vector<Signature*> sorted = [] {
+        std::vector<Signature*> v;
+        for (auto& s : g_table)
+            v.push_back(&s);
+        std::sort(v.begin(), v.end(), [](const Signature* a, const Signature* b) {
+            return std::string_view(a->name) < std::string_view(b->name);
+        });
+        return v;
+    }();
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
+                               [](const Signature* s, std::string_view n) { return std::string_view(s->name) < n; });
+    return it != sorted.end() && std::string_view((*it)->name) == name ? *it : nullptr;
+}
+
+// The classes of this library enter themselves on the first look-up.
+Signature* Find(std::string_view name)
+{
+    static bool builtins = false;
+    if (!builtins) {
+        builtins = true;
+        RegisterSrchCalc();
+    }
+    return FindRaw(name);
+}
+
+int Build(CQuarnRulSet* set, const CExString& name, UINT no, std::vector<const CQuarnRulElm*> elms,
+          std::unique_ptr<CQuarnSrchEvnt>* out)
+{
+    out->reset();
+    const Signature* s = Find(name);
+    if (!s || !s->maker)
+        return 1;
+    elms.resize(static_cast<size_t>(s->inNum + s->outNum), nullptr);
+    *out = s->maker(set, no, elms.data());
+    return *out ? 0 : 1;
+}
+
+} // namespace
+
+int CQuarnSrchUtil::GetArgmentInfo(const CExString& name, int* inNum, int* inMasks, int* outNum, int* outMasks)
+{
+    const Signature* s = Find(name);
+    if (!s)
+        return 1;
+    *inNum = s->inNum;
+    *outNum = s->outNum;
+    std::copy(s->in, s->in + s->inNum, inMasks);
+    std::copy(s->out, s->out + s->outNum, outMasks);
+    return 0;
+}
+
+int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, const CQuarnRulElmList* elms,
+                             std::unique_ptr<CQuarnSrchEvnt>* out)
+{
+    out->reset();
+    if (!elms)
+        return 1;
+    std::vector<const CQuarnRulElm*> v;
+    for (const auto& e : *elms)
+        v.push_back(e.get());
+    return Build(set, name, no, std::move(v), out);
+}
+
+int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no,
+                             const std::vector<const CQuarnRulElm*>& elms, std::unique_ptr<CQuarnSrchEvnt>* out)
+{
+    std::vector<const CQuarnRulElm*> v;
+    return Build(set, name, no, elms, out);
+}
+
+int CQuarnSrchUtil::RegisterMaker(const char* name, SrchMaker maker)
+{
+    Signature* s = FindRaw(name);
+    if (!s)
+        return 1;
+    s->maker = maker;
+    return 0;
+}
+
+int CQuarnSrchUtil::GetCount() { return static_cast<int>(std::size(g_table)); }
+
+const char* CQuarnSrchUtil::GetName(int i) { return i >= 0 && i < GetCount() ? g_table[i].name : nullptr; }

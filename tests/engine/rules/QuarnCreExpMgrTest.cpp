@@ -1,0 +1,237 @@
+#include "engine/rules/QuarnCreExpMgr.h"
+
+#include "RulFixture.h"
+
+using namespace rules_test;
+
+namespace {
+
+const char* const kThree = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
+
+std::vector<std::string> Texts(const FakeExpTarget& exp)
+{
+    std::vector<std::string> out;
+    for (const auto& c : exp.created)
+        out.push_back(c.text);
+    return out;
+}
+
+} // namespace
+
+TEST(QuarnCreExpMgr, StoresEachSetsProbabilityOnTheNoteOns)
+{
+    Engine eng;
+    ASSERT_EQ(eng.LoadWork(Work(kThree)), 0);
+    ASSERT_EQ(eng.LoadRule("#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n#prob:_val1*0.5\n"
+                           "#set:2\n#prob:_thisEvnt.Prob1+0.25"),
+              0);
+    CQuarnUtil::SeedRand(7);
+    EXPECT_EQ(eng.driver.Create(), 1) << "no set has expression statements";
+    const double want1[] = {0.0, 0.5, 0.5};
+    const double want2[] = {0.25, 0.75, 0.75};
+    for (DWORD n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_DOUBLE_EQ(eng.Evnt(n)->GetProb(1), want1[n - 1]);
+        EXPECT_DOUBLE_EQ(eng.Evnt(n)->GetProb(2), want2[n - 1]);
+    }
+    EXPECT_EQ(eng.Evnt(1)->GetProbArray()->GetExist(), 1) << "a zero probability is not stored";
+}
+
+TEST(QuarnCreExpMgr, CreatesTheExpressionsOfEveryKeptNoteOn)
+{
+    Engine eng;
+    eng.LoadWork(Work(kThree));
+    ASSERT_EQ(eng.LoadRule("#set:4\n#val1:_thisEvnt.Key-60\n#prob:1\n"
+                           "#exp1:CQuarnExpNote(1{_thisEvnt},_thisEvnt.Velo)\n#exp2:_val1:Mstr:CQuarnExpVal(_val1)"),
+              0);
+    ASSERT_EQ(eng.driver.Create(), 0);
+    // The first note's second call has create flag 0 and is left out; the
+    // master flag of the set is that of its last call with a text.
+    EXPECT_EQ(Texts(eng.exp), (std::vector<std::string>{"CQuarnExpNote(1{:w1},64)", "CQuarnExpNote(1{:w2},64)",
+                                                          "CQuarnExpVal(2),Mstr", "CQuarnExpNote(1{:w3},64)",
+                                                          "CQuarnExpVal(4),Mstr"}));
+    for (const auto& c : eng.exp.created)
+        EXPECT_EQ(c.master, 1);
+    for (DWORD n = 1; n <= 3; ++n)
+        EXPECT_EQ(eng.Evnt(n)->GetOut(4), 1);
+    CExStringList listing;
+    ASSERT_EQ(eng.driver.OutExpStrList(listing), 0);
+    EXPECT_EQ(listing, Lines("TRK:0\nBLK:0\ne0:CQuarnExpVal(2)\ne1:CQuarnExpVal(4)\nTRK:1, ch1, port0\nBLK:0\n"
+                             "e2:CQuarnExpNote(1{:w1}, 64)\ne3:CQuarnExpNote(1{:w2}, 64)\n"
+                             "e4:CQuarnExpNote(1{:w3}, 64)"));
+}
+
+TEST(QuarnCreExpMgr, DrawKeepsExactlyOneOfTwoHalves)
+{
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Engine eng;
+        eng.LoadWork(Work(kThree));
+        ASSERT_EQ(eng.LoadRule("#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n#prob:_val1*0.5\n"
+                               "#exp1:CQuarnExpVal(_thisEvnt.Key)"),
+                  0);
+        CQuarnUtil::SeedRand(seed);
+        ASSERT_EQ(eng.driver.Create(), 0);
+        ASSERT_EQ(eng.exp.created.size(), 1u);
+        EXPECT_EQ(eng.Evnt(1)->GetOut(1), 0) << "probability 0 never takes part";
+        EXPECT_EQ(eng.Evnt(2)->GetOut(1) + eng.Evnt(3)->GetOut(1), 1);
+        const std::string kept = eng.Evnt(2)->GetOut(1) ? "CQuarnExpVal(62)" : "CQuarnExpVal(64)";
+        EXPECT_EQ(eng.exp.created[0].text, kept) << "only the kept note's expression is created";
+    }
+}
+
+TEST(QuarnCreExpMgr, DrawKeepsEverythingAtProbabilityOneAndNothingAtZero)
+{
+    for (uint32_t seed : {3u, 99u}) {
+        Engine eng;
+        eng.LoadWork(Work(kThree));
+        ASSERT_EQ(eng.LoadRule("#set:1\n#prob:1\n#exp1:CQuarnExpNone()\n#set:2\n#prob:0\n#exp1:CQuarnExpNone()\n"
+                               "#set:3\n#prob:-1\n#exp1:CQuarnExpNone()"),
+                  0);
+        CQuarnUtil::SeedRand(seed);
+        ASSERT_EQ(eng.driver.Create(), 0);
+        EXPECT_EQ(eng.exp.created.size(), 3u);
+        for (DWORD n = 1; n <= 3; ++n) {
+            EXPECT_EQ(eng.Evnt(n)->GetOut(1), 1);
+            EXPECT_EQ(eng.Evnt(n)->GetOut(2), 0);
+            EXPECT_EQ(eng.Evnt(n)->GetOut(3), 0);
+        }
+    }
+}
+
+TEST(QuarnCreExpMgr, ANoteKeptByOneSetLosesTheExpressionOfASetItExcludes)
+{
+    struct Case {
+        const char* prob2;
+        int out2;
+    };
+    const Case cases[] = {{"#prob:exv3:1", 0}, {"#prob:inv3:1", 1}, {"#prob:inv5:1", 0}, {"#prob:exv5:1", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prob2);
+        Engine eng;
+        eng.LoadWork(Work(kThree));
+        ASSERT_EQ(eng.LoadRule(std::string("#set:1\n#exv:3\n#prob:1\n#exp1:CQuarnExpVal(1)\n#set:2\n") + c.prob2 +
+                               "\n#exp1:CQuarnExpVal(2)"),
+                  0);
+        ASSERT_EQ(eng.driver.Create(), 0);
+        size_t secondSet = 0;
+        for (const auto& e : eng.exp.created)
+            secondSet += e.text == "CQuarnExpVal(2)";
+        EXPECT_EQ(secondSet, c.out2 ? 3u : 0u);
+        for (DWORD n = 1; n <= 3; ++n) {
+            EXPECT_EQ(eng.Evnt(n)->GetExv(3), 1);
+            EXPECT_EQ(eng.Evnt(n)->GetOut(2), c.out2);
+            EXPECT_EQ(eng.Evnt(n)->GetPrmExpArray(2) != nullptr, c.out2 == 1);
+        }
+    }
+}
+
+TEST(QuarnCreExpMgr, SkipsNotesASetMarkedSearched)
+{
+    struct Case {
+        const char* body;
+        double prob2;
+    };
+    const Case cases[] = {
+        {"#searched:_thisEvnt.WrkNext\n#prob:1", 0.0},
+        {"#prob:1\n#exp1:CQuarnExpNote(1{_thisEvnt.WrkNext},1)", 0.0},
+        {"#prob:1\n#exp1:nSrch:CQuarnExpNote(1{_thisEvnt.WrkNext},1)", 1.0},
+        {"#val1:0\n#prob:1\n#exp1:_val1:CQuarnExpNote(1{_thisEvnt.WrkNext},1)", 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        Engine eng;
+        eng.LoadWork(Work(kThree));
+        ASSERT_EQ(eng.LoadRule(std::string("#set:1\n") + c.body), 0);
+        eng.driver.Create();
+        EXPECT_EQ(eng.Evnt(1)->GetProb(1), 1.0);
+        EXPECT_EQ(eng.Evnt(2)->GetProb(1), c.prob2);
+        EXPECT_EQ(eng.Evnt(2)->GetSearch(1), 0) << "searched flags end with the pass";
+    }
+}
+
+TEST(QuarnCreExpMgr, WalksSetBySetInEachSetsDirection)
+{
+    // Each set counts the notes it has seen in global 0 and keeps the count
+    // as its probability: the order of the walk shows in the values.
+    const std::string body = "#func1:CQuarnSrchGetGlobal(0,&_val1)\n#val2:_val1+1\n"
+                             "#func2:CQuarnSrchPutGlobal(0,_val2)\n#prob:_val2\n";
+    struct Case {
+        const char* init;
+        const char* dir;
+        double first;
+    };
+    const Case cases[] = {
+        {"", "", 1},
+        {"#init:\n#procNest:0:dir1\n", "", 3},
+        {"#init:\n#procNest:1\n", "#dir:1\n", 3},
+        {"#init:\n#procNest:1\n", "#dir:2\n", 1},
+        {"#init:\n#procNest:1\n", "#dir:3\n", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.init) + c.dir);
+        Engine eng;
+        eng.LoadWork(Work(kThree));
+        ASSERT_EQ(eng.LoadRule(std::string(c.init) + "#set:1\n" + c.dir + body), 0);
+        EXPECT_EQ(eng.driver.Create(), 1);
+        EXPECT_EQ(eng.Evnt(1)->GetProb(1), c.first);
+        EXPECT_EQ(eng.Evnt(2)->GetProb(1), 2.0);
+    }
+}
+
+TEST(QuarnCreExpMgr, FailsOnWalksItCannotMake)
+{
+    Engine eng;
+    eng.LoadWork(Work(kThree));
+    ASSERT_EQ(eng.LoadRule("#init:\n#procNest:0:dir1\n#set:1\n#prob:1"), 0);
+    eng.rul.SetDirection(2);
+    EXPECT_EQ(eng.driver.CalcProb(), 1);
+
+    Engine empty;
+    empty.LoadWork("TRK:0\nBLK:0\nTRK:1\n");
+    ASSERT_EQ(empty.LoadRule("#init:\n#procNest:1\n#set:1\n#dir:2\n#prob:1"), 0);
+    EXPECT_EQ(empty.driver.CalcProb(), 1) << "a selected track without blocks";
+
+    CQuarnCreExpMgr noExp(&eng.wrk, nullptr, &eng.rul);
+    EXPECT_EQ(noExp.CalcProb(), 1);
+}
+
+TEST(QuarnCreExpMgr, RunsInitScriptsAndListsTheirTexts)
+{
+    Engine eng;
+    eng.LoadWork(Work(kThree));
+    ASSERT_EQ(eng.LoadRule("#init:\n#procNest:1\n#trk1:\n#blk0:\n#exp1:CQuarnExpInitXginit(1/1/0)\n#set:1\n#prob:0"),
+              0);
+    eng.driver.Create();
+    EXPECT_EQ(eng.exp.initTexts, std::vector<std::string>{"1/0 CQuarnExpInitXginit(1/1/0)"});
+}
+
+TEST(QuarnCreExpMgr, StoresNonFiniteProbabilitiesAsZero)
+{
+    Engine eng;
+    eng.LoadWork(Work(kThree));
+    ASSERT_EQ(eng.LoadRule("#set:1\n#prob:1/0\n#exp1:CQuarnExpNone()\n#set:2\n#prob:0/0\n#exp1:CQuarnExpNone()"), 0);
+    ASSERT_EQ(eng.driver.Create(), 0);
+    EXPECT_TRUE(eng.exp.created.empty());
+    EXPECT_EQ(eng.Evnt(1)->GetProb(1), 0.0);
+    EXPECT_EQ(eng.Evnt(1)->GetProb(2), 0.0);
+}
+
+TEST(QuarnCreExpMgr, CallsTheProgressHostOnlyWhenOneIsAttached)
+{
+    struct Counter : IQuarnProgress {
+        int calls = 0;
+        int UpdateProgress(int) override { return ++calls; }
+    } host;
+    std::string notes;
+    for (int i = 1; i <= 300; ++i)
+        notes += "w" + std::to_string(i) + ":" + std::to_string(i) + "/1/0, Note, 60, 240\n";
+    Engine eng;
+    eng.LoadWork(Work(notes));
+    ASSERT_EQ(eng.LoadRule("#init:\n#procNest:1\n#set:1\n#prob:1\n#exp1:CQuarnExpNone()"), 0);
+    ASSERT_EQ(eng.driver.Create(), 0) << "runs headless";
+    eng.driver.SetProcDialog(&host);
+    ASSERT_EQ(eng.driver.Create(), 0);
+    // 301 events: the set walk and the draw each call on the 81st event and every 101st after.
+    EXPECT_EQ(host.calls, 6);
+}

@@ -1,0 +1,103 @@
+#include "engine/rules/QuarnRulData.h"
+
+#include "RulFixture.h"
+
+using namespace rules_test;
+
+namespace {
+
+// A set run for a chosen note of a work whose master track holds a note
+// without fingering (w1) and whose part holds three notes (w2-w4).
+struct SetOn {
+    Engine eng;
+    CQuarnRulSet* set = nullptr;
+    SetOn(const std::string& body, DWORD note)
+    {
+        eng.LoadWork("TRK:0\nBLK:0\nw0:1/1/0, Beat, 480, 4\nw1:1/1/0, Note, 40, 100\nTRK:1\nBLK:0\n"
+                     "w2:1/1/0, Note, 60, 240\nw3:1/2/0, Note, 62, 240\nw4:1/3/0, Note, 64, 240\n");
+        EXPECT_EQ(eng.LoadRule("#set:1\n" + body), 0) << body;
+        set = eng.rul.Get(0);
+        set->SetWrkEvnt(eng.Evnt(note));
+    }
+    double Val(UINT n) const { return set->GetDataVal(n)->GetData(); }
+};
+
+} // namespace
+
+TEST(QuarnRulDataEvnt, FollowsRelationsFromTheCurrentEvent)
+{
+    SetOn s("#evnt1:_thisEvnt.Pre\n#evnt2:_evnt1.Pre\n#val1:_evnt1.Time\n#prob:1", 4);
+    EXPECT_EQ(s.set->GetDataEvnt(1)->GetEvnt(0), s.eng.Evnt(3));
+    EXPECT_EQ(s.set->GetDataEvnt(2)->GetEvnt(0), s.eng.Evnt(2));
+    // The navigation forms start from the related event, not from the relation's result.
+    EXPECT_EQ(s.set->GetDataEvnt(1)->GetNext(0), nullptr) << "the note after the current one";
+    EXPECT_EQ(s.set->GetDataEvnt(1)->GetPrev(0), s.eng.Evnt(3));
+    EXPECT_EQ(s.Val(1), 480);
+    s.set->SetWrkEvnt(s.eng.Evnt(2));
+    EXPECT_EQ(s.Val(1), 0) << "no previous note reads 0";
+    EXPECT_EQ(s.eng.Evnt(2)->GetErr(1), 1) << "and marks the current note";
+}
+
+TEST(QuarnRulDataEvnt, ReadsMembersAndNamesTheDatumWithoutFingering)
+{
+    SetOn s("#val1:_thisEvnt.Gen\n#val2:_thisEvnt.Key+_thisEvnt.Velo+_thisEvnt.Dur\n#prob:1", 1);
+    EXPECT_EQ(s.Val(2), 40 + 64 + 100);
+    s.set->ClearErrInfo();
+    EXPECT_EQ(s.Val(1), 0);
+    EXPECT_EQ(s.set->GetErrInfo(), "thisEvnt");
+    EXPECT_EQ(s.eng.Evnt(1)->GetErr(1), 1);
+}
+
+TEST(QuarnRulDataEvnt, HoldsOnlyNoteOnsWhenAskedTo)
+{
+    SetOn s("#prob:1", 2);
+    CQuarnRulDataEvnt d(nullptr, 0);
+    d.SetEvnt(s.eng.Evnt(0), 1);
+    EXPECT_EQ(d.GetEvnt(0), nullptr);
+    d.SetEvnt(s.eng.Evnt(0), 0);
+    EXPECT_EQ(d.GetEvnt(0), s.eng.Evnt(0));
+    CQuarnRulDataAry ary(nullptr, 0);
+    ary.SetDataEvnt(0, s.eng.Evnt(0));
+    EXPECT_EQ(ary.GetDataEvnt(0)->GetEvnt(0), s.eng.Evnt(0)) << "an array keeps any event";
+}
+
+TEST(QuarnRulDataAry, ListsItsEventsAsText)
+{
+    SetOn s("#prob:1", 2);
+    CQuarnRulDataAry ary(nullptr, 0);
+    EXPECT_EQ(ary.GetData(), "0{}");
+    ary.SetDataEvnt(0, s.eng.Evnt(2));
+    ary.SetDataEvnt(2, s.eng.Evnt(4));
+    ary.SetDataEvnt(4, nullptr);
+    EXPECT_EQ(ary.GetData(), "2{:w2, :w4}");
+    EXPECT_EQ(ary.GetCount(), 2);
+    EXPECT_EQ(ary.SetDataEvnt(0xFFFFFFFF, s.eng.Evnt(2)), 0);
+}
+
+TEST(QuarnRulDataVAry, TakesNumbersFromTheLinkedRuleOnly)
+{
+    SetOn s("#prob:1", 2);
+    CQuarnRulDataVAry vary(s.set, 1);
+    vary.SetData(3);
+    EXPECT_EQ(vary.GetData(), "0{}") << "no linked rule";
+    CQuarnRul top(&s.eng.wrk, nullptr);
+    s.eng.rul.SetRul(&top);
+    vary.SetData(2);
+    const UINT free = s.eng.wrk.GetFreeEvntNo();
+    EXPECT_EQ(vary.GetData(), FormatC("2{:w%u, :w%u}", free, free + 1));
+}
+
+TEST(QuarnRulDataVal, TestsExvAndInvNumbersOnTheCurrentEvent)
+{
+    SetOn s("#prob:exv3,inv5:1", 2);
+    const CQuarnRulDataVal* p = s.set->GetDataVal();
+    EXPECT_EQ(p->GetExv(), 1);
+    EXPECT_EQ(p->GetInv(), 0) << "inv numbers listed, none set";
+    s.eng.Evnt(2)->SetExv(5, 1);
+    EXPECT_EQ(p->GetInv(), 1);
+    s.eng.Evnt(2)->SetExv(3, 1);
+    EXPECT_EQ(p->GetExv(), 0);
+    SetOn plain("#prob:1", 2);
+    EXPECT_EQ(plain.set->GetDataVal()->GetExv(), 1);
+    EXPECT_EQ(plain.set->GetDataVal()->GetInv(), 1);
+}

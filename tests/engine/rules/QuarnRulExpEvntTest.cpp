@@ -1,0 +1,77 @@
+#include "engine/rules/QuarnRulExpEvnt.h"
+
+#include "RulFixture.h"
+
+using namespace rules_test;
+
+namespace {
+
+// Renders the calls of a set run for the second of three notes.
+struct Rendered {
+    Engine eng;
+    CQuarnRulSet* set = nullptr;
+    explicit Rendered(const std::string& body)
+    {
+        eng.LoadWork(Work("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n"));
+        EXPECT_EQ(eng.LoadRule("#set:1\n" + body), 0) << body;
+        set = eng.rul.Get(0);
+        if (set)
+            set->Search(eng.Evnt(2));
+    }
+    std::string Text(UINT n) const { return set->GetRulExpEvnt(n)->GetExpEvnt(); }
+};
+
+} // namespace
+
+TEST(QuarnRulExpEvnt, RendersArgumentsWithTheirCurrentValues)
+{
+    struct Case {
+        const char* call;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"CQuarnExpNone()", "CQuarnExpNone()"},
+        {"CQuarnExpVal(-_val3)", "CQuarnExpVal(-3)"},
+        {"CQuarnExpVal(1.7)", "CQuarnExpVal(1)"},
+        {"CQuarnExpVal(-1.7)", "CQuarnExpVal(-1)"},
+        {"CQuarnExpAny(_str1,\"q\",_thisEvnt.Time)", "CQuarnExpAny(abc, \"q\", 480)"},
+        {"CQuarnExpAny(_thisEvnt.Prob1,_thisEvnt.Cre1,_thisEvnt.Dur)", "CQuarnExpAny(0.250000000, 0, 240)"},
+        {"CQuarnExpNote(2{_evnt1,_thisEvnt},_thisEvnt.Key)", "CQuarnExpNote(2{:w3, :w2}, 62)"},
+        {"CQuarnExpNote(2{_evnt2,_thisEvnt},7)", "CQuarnExpNote(2{:w2}, 7)"},
+        {"CQuarnExpNote(0{},_thisEvnt.Velo)", "CQuarnExpNote(0{}, 64)"},
+        {"CQuarnExpNote(2{_thisEvnt.Pre,_thisEvnt.AllNext},0)", "CQuarnExpNote(2{:w1, :w3}, 0)"},
+        {"CQuarnExpVal(_val6)", "CQuarnExpVal(2147483647)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        Rendered r(std::string("#val3:3\n#str1:abc\n#evnt1:_thisEvnt.WrkNext\n#evnt2:_evnt1.WrkNext\n"
+                               "#val6:99999999999\n#val5:0.25\n#prob:_val5\n") +
+                   "#exp1:" + c.call);
+        ASSERT_NE(r.set, nullptr);
+        r.eng.Evnt(2)->SetProb(1, 0.25);
+        EXPECT_EQ(r.Text(1), c.text);
+    }
+}
+
+TEST(QuarnRulExpEvnt, CollectsTheTextsOfCallsThatFire)
+{
+    Rendered r("#val1:0\n#val2:1\n#prob:1\n#exp1:_val1:CQuarnExpVal(1)\n#exp2:_val2:Mstr:CQuarnExpVal(2)\n"
+               "#exp3:_val1:CQuarnExpVal(3)");
+    ASSERT_NE(r.set, nullptr);
+    CExStringList texts;
+    int master = -1;
+    EXPECT_EQ(r.set->GetExpEvnt(texts, &master), 0);
+    EXPECT_EQ(texts, Lines("CQuarnExpVal(2), Mstr"));
+    EXPECT_EQ(master, 0) << "the flag of the last call with a text";
+}
+
+TEST(QuarnRulExpEvnt, MarksNamedEventsButNeverTheCurrentOne)
+{
+    Rendered r("#func1:CQuarnSrchCopy(0,&_val9)\n#prob:1\n"
+               "#exp1:CQuarnExpNote(3{_thisEvnt,_thisEvnt.Pre,_thisEvnt.WrkNext},1)");
+    ASSERT_NE(r.set, nullptr);
+    EXPECT_EQ(r.set->SetSearchFlag(1), 0);
+    EXPECT_EQ(r.eng.Evnt(1)->GetSearch(1), 1);
+    EXPECT_EQ(r.eng.Evnt(2)->GetSearch(1), 0);
+    EXPECT_EQ(r.eng.Evnt(3)->GetSearch(1), 1);
+}

@@ -1,0 +1,249 @@
+#include "engine/rules/QuarnRulSet.h"
+
+#include "RulFixture.h"
+
+#include <cmath>
+
+using namespace rules_test;
+
+namespace {
+
+// Compiles one group; stage receives the stage of the last failing line.
+int Compile(Engine& eng, const std::string& text, std::string* stage = nullptr, int* dup = nullptr)
+{
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    std::string last;
+    set.SetReport([&](const CExString&, const CExString&, const CExString& op, const CExString&) { last = op; });
+    int d = 0;
+    const int r = set.Load(Lines(text), &d);
+    if (stage)
+        *stage = last;
+    if (dup)
+        *dup = d;
+    return r;
+}
+
+std::string Chain(int n)
+{
+    std::string text = "#set:1\n#val1:1\n";
+    for (int i = 2; i <= n; ++i)
+        text += "#val" + std::to_string(i) + ":_val" + std::to_string(i - 1) + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
+{
+    struct Case {
+        const char* text;
+        int code;
+        const char* failingStage;
+    };
+    const Case cases[] = {
+        {"#set:1\n; a comment\n\n#prob:1", 0, ""},
+        {"#set:1\nval1:1", 1, "Load (Phase-1)"},
+        {"#set:1\n#foo1:1", 1, "Load (Phase-1)"},
+        {"#set:1\n#val1.Time:1", 1, "Load (Phase-1)"},
+        {"#set:1\n#val1:_val5\n#val5:1", 1, "Load (Phase-1)"},
+        {"#set:1\n#func1:CQuarnSrchCopy(_val5,&_val6)\n#val5:1", 0, ""},
+        {"#set:1\n#val4:1\n#val4:2", 1, "Load (Phase-1)"},
+        {"#set:1\n#func1:CQuarnSrchCopy(1,&_val4)\n#val4:1", 1, "Load (Phase-1)"},
+        {"#set:1\n#val5:_val5+1", 1, "Load (Phase-1)"},
+        {"#set:1\n#dir:3", 0, ""},
+        {"#set:1\n#dir:4", 1, "Load (Phase-1)"},
+        {"#set:1\n#prob:exv3", 1, "Load (Phase-1)"},
+        {"#set:1\n#prob:exv3,inv2:1", 0, ""},
+        {"#set:1\n#prob:exv3x:1", 1, "Load (Phase-1)"},
+        {"#set:1\n#prob:exv3x", 1, "Load (Phase-1)"},
+        {"#set:1\n#exv:010,0x1F", 0, ""},
+        {"#set:1\n#exv:12a", 1, "Load (Phase-1)"},
+        {"#set:1\n#exv:", 1, "Load (Phase-1)"},
+        {"#set:1\n#evnt1:_thisEvnt.Pre", 0, ""},
+        {"#set:1\n#evnt1:_evnt1.Pre", 1, "Load (Phase-1)"},
+        {"#set:1\n#evnt2:_evnt1.Next", 1, "Load (Phase-1)"},
+        {"#set:1\n#evnt1:_thisEvnt.Key", 1, "Load (Phase-1)"},
+        {"#set:1\n#str1:ShakePb.MID", 0, ""},
+        {"#set:1\n#func1:CQuarnSrchLim(1,2,&_val1)", 1, "Load (Phase-1)"},
+        {"#set:1\n#func1:CQuarnSrchLim(1,2,3,&_val1,4)", 1, "Load (Phase-2)"},
+        {"#set:1\n#func1:CQuarnSrchLim(1,2,3,_val1)", 1, "Load (Phase-2)"},
+        {"#set:1\n#val1:1\n#func1:CQuarnSrchLim(1,2,3,_val1)", 1, "Load (Phase-1)"},
+        {"#set:1\n#func1:CQuarnSrchCopy(-5,&_val1)", 0, ""},
+        {"#set:1\n#func1:CQuarnSrchCopy(\"s\",&_val1)", 1, "Load (Phase-1)"},
+        {"#set:1\n#func1:CQuarnSrchCopy(1,&_val1)\n#func1:CQuarnSrchCopy(1,&_val2)", 1, "Load (Phase-2)"},
+        {"#set:1\n#func1:cquarnsrchcopy(1,&_val1)", 1, "Load (Phase-1)"},
+        {"#set:1\n#func1:CQuarnSrchKeyMore(_thisEvnt,60,&_val1)", 1, "Load (Phase-2)"},
+        {"#set:1\n#func1:CQuarnSrchClrAllArrayEvnt()", 1, "Load (Phase-2)"},
+        {"#set:1\n#sub5(1)", 1, "Load (Phase-1)"},
+        {"#set:1\n#val1:1\n#sub5:_val1(1)", 0, ""},
+        {"#set:1\n#sub5:_val1(1)", 1, "Load (Phase-1)"},
+        {"#set:1\n#sub(1)", 0, ""},
+        {"#set:99999999999", 1, "Load (Phase-1)"},
+        {"#set:1\n#val100000:1", 1, "Load (Phase-1)"},
+        {"#set:1\n#val99999:1", 0, ""},
+        {"#set:1\n#func100000:CQuarnSrchCopy(1,&_val1)", 1, "Load (Phase-1)"},
+        {"#set:1\n#prob:exv100000:1", 1, "Load (Phase-1)"},
+        {"#set:1\n#searched:_thisEvnt.AllNext", 0, ""},
+        {"#set:1\n#searched:_val1", 1, "Load (Phase-1)"},
+        {"#set:1\n#exp1:CQuarnExpVal(5)", 0, ""},
+        {"#set:1\n#exp1:CQuarnExpUnknown(5)", 1, "Load (Phase-1)"},
+        {"#set:1\n#exp1:CQuarnExpNote(1{_thisEvnt},5)", 0, ""},
+        {"#set:1\n#exp1:CQuarnExpNote(2{_thisEvnt},5)", 1, "Load (Phase-1)"},
+        {"#set:1\n#exp1:CQuarnExpNote(0{},5)", 0, ""},
+        {"#set:1\n#exp1:CQuarnExpNote(1{_thisEvnt.Time},5)", 1, "Load (Phase-1)"},
+        {"#set:1\n#exp1:CQuarnExpVal(_thisEvnt)", 1, "Load (Phase-1)"},
+        {"#set:1\n#exp1:CQuarnExpVal(5,6)", 0, ""},
+        {"#set:1\n#exp1:CQuarnExpNote(1{_thisEvnt})", 1, "Load (Phase-1)"},
+        {"#set:1\n#exp1:CQuarnExpVal(1{_thisEvnt},5)", 1, "Load (Phase-1)"},
+        {"#set:1\n#exp1:_val2:CQuarnExpVal(5)", 1, "Load (Phase-1)"},
+        {"#set:1\n#exp1:CQuarnExpVal(5)\n#exp1:CQuarnExpVal(6)", 1, "Load (Phase-2)"},
+        {"#set:1\n#exp1:CQuarnExpOut(1,&_vary2)", 0, ""},
+        {"#set:1\n#init:", 1, "Load (Phase-1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Engine eng;
+        std::string stage;
+        EXPECT_EQ(Compile(eng, c.text, &stage), c.code);
+        EXPECT_EQ(stage, c.failingStage);
+    }
+}
+
+TEST(QuarnRulSetCompile, RefusesFormulasTooDeepToEvaluate)
+{
+    Engine eng;
+    EXPECT_EQ(Compile(eng, Chain(150)), 0);
+    EXPECT_EQ(Compile(eng, Chain(400)), 1);
+    EXPECT_EQ(Compile(eng, "#set:1\n#val1:" + std::string(300, '(') + "1" + std::string(300, ')')), 1);
+}
+
+TEST(QuarnRulSetCompile, ReadsHeadLines)
+{
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    int dup = 0;
+    ASSERT_EQ(set.Load(Lines("#set:7\n#set:8\n#name:abc\n#name:def\n#dir:2"), &dup), 0);
+    EXPECT_EQ(set.GetSetNo(), 7);
+    EXPECT_EQ(set.GetName(), "abc");
+    EXPECT_EQ(set.GetDirection(), 2);
+    ASSERT_EQ(set.Load(Lines("#set:x\n#prob:1"), &dup), 0);
+    EXPECT_EQ(set.GetSetNo(), 0);
+    EXPECT_EQ(dup, 0);
+    auto other = std::make_unique<CQuarnRulSet>(&eng.rul, &eng.wrk);
+    other->Load(Lines("#set:0"), &dup);
+    eng.rul.AddTail(std::move(other));
+    set.Load(Lines("#set:0"), &dup);
+    EXPECT_EQ(dup, 1);
+}
+
+TEST(QuarnRulSetCompile, BuildsFormulaElementsLeftToRight)
+{
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    int dup = 0;
+    ASSERT_EQ(set.Load(Lines("#set:1\n#val17:2\n#evnt1:_thisEvnt.Pre\n#val13:-_val17*100\n"
+                             "#val30:(1 - _thisEvnt.Prob274) * (1 - _evnt1.Prob274)\n#val31:(-4*_val17)"),
+                       &dup),
+              0);
+    const CQuarnRulElmList& v13 = set.GetDataVal(13)->GetRulElmList();
+    ASSERT_EQ(v13.size(), 2u);
+    EXPECT_EQ(v13[0]->GetPlus(), 0);
+    EXPECT_EQ(v13[0]->GetRulData(), set.GetDataVal(17));
+    EXPECT_EQ(v13[0]->GetSign(), kOpMul);
+    EXPECT_EQ(v13[1]->GetPlus(), 1);
+    EXPECT_EQ(v13[1]->GetData(), 100.0);
+
+    const CQuarnRulElmList& v30 = set.GetDataVal(30)->GetRulElmList();
+    ASSERT_EQ(v30.size(), 2u);
+    EXPECT_EQ(v30[0]->GetSign(), kOpMul);
+    ASSERT_NE(v30[1]->GetRulElmList(), nullptr);
+    const CQuarnRulElm& inner = *(*v30[1]->GetRulElmList())[1];
+    EXPECT_EQ(inner.GetRulData(), set.GetDataEvnt(1));
+    EXPECT_EQ(inner.GetDataType(), kElmProb);
+    EXPECT_EQ(inner.GetData(), 274.0);
+
+    const CQuarnRulElm& g = *(*set.GetDataVal(31)->GetRulElmList()[0]->GetRulElmList())[0];
+    EXPECT_EQ(g.GetPlus(), 0);
+    EXPECT_EQ(g.GetData(), 4.0);
+    EXPECT_EQ(g.GetSign(), kOpMul);
+}
+
+TEST(QuarnRulSetCompile, ReadsExpressionPrefixesInAnyOrder)
+{
+    for (const char* line : {"#exp3:nSrch:Mstr:_val1:CQuarnExpVal(5)", "#exp3:_val1:Mstr:nSrch:CQuarnExpVal(5)"}) {
+        SCOPED_TRACE(line);
+        Engine eng;
+        CQuarnRulSet set(&eng.rul, &eng.wrk);
+        int dup = 0;
+        ASSERT_EQ(set.Load(Lines(std::string("#set:1\n#val1:1\n") + line), &dup), 0);
+        const CQuarnRulExpEvnt* call = set.GetRulExpEvnt(3);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(call->GetSearched(), 0);
+        EXPECT_EQ(call->GetMstr(), 1);
+        EXPECT_EQ(call->GetRulDataVal(), set.GetDataVal(1));
+        EXPECT_EQ(call->GetExpEvntName(), "CQuarnExpVal");
+        EXPECT_EQ(set.GetHasExp(), 1);
+    }
+}
+
+TEST(QuarnRulSetEval, CombinesTermsStrictlyLeftToRight)
+{
+    struct Case {
+        const char* formula;
+        double value;
+    };
+    const Case cases[] = {
+        {"2+3*4", 20},    {"2+(3*4)", 14}, {"-2*3", -6},     {"10-2-3", 5},  {"1-(2*3)", -5},
+        {"-(2+3)", -5},   {"8/2/2", 2},    {"2*-3", -6},     {"+4", 4},      {"2.5", 2.5},
+        {"_val9*_val9+1", 10}, {"_val9-_thisEvnt.Key", 3}, {"(1+(2*(3+1)))*2", 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        Engine eng;
+        CQuarnRulSet set(&eng.rul, &eng.wrk);
+        int dup = 0;
+        ASSERT_EQ(set.Load(Lines(std::string("#set:1\n#val9:3\n#prob:") + c.formula), &dup), 0);
+        double p = -1;
+        set.GetDataVal(&p);
+        EXPECT_DOUBLE_EQ(p, c.value);
+    }
+}
+
+TEST(QuarnRulSetEval, FollowsFloatingPointOnDivisionByZero)
+{
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    int dup = 0;
+    ASSERT_EQ(set.Load(Lines("#set:1\n#val1:10/0\n#val2:0/0\n#val3:_val1-_val1"), &dup), 0);
+    EXPECT_TRUE(std::isinf(set.GetDataVal(1)->GetData()));
+    EXPECT_TRUE(std::isnan(set.GetDataVal(2)->GetData()));
+    EXPECT_TRUE(std::isnan(set.GetDataVal(3)->GetData()));
+}
+
+TEST(QuarnRulSetEval, PassesOverTermsThatYieldNoValue)
+{
+    // The middle term names a text: it and its own operator drop out, so
+    // the first operator applies to the third term.
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    int dup = 0;
+    ASSERT_EQ(set.Load(Lines("#set:1\n#str1:x"), &dup), 0);
+    CQuarnRulDataVal v(&set, 1);
+    auto term = [](CQuarnRulData* d, double value, BYTE op) {
+        auto e = std::make_unique<CQuarnRulElm>();
+        e->SetRulData(d);
+        e->SetData(value);
+        e->SetSign(op);
+        return e;
+    };
+    CQuarnRulElmList list;
+    list.push_back(term(nullptr, 10, kOpSub));
+    list.push_back(term(set.GetDataStr(1), 0, kOpMul));
+    list.push_back(term(nullptr, 4, kOpNone));
+    v.SetRulElmList(std::move(list));
+    EXPECT_DOUBLE_EQ(v.GetData(), 6.0);
+    v.SetData(2.5);
+    EXPECT_DOUBLE_EQ(v.GetData(), 2.5);
+    v.ClearRulElmList();
+    EXPECT_DOUBLE_EQ(v.GetData(), 0.0);
+}

@@ -1,0 +1,175 @@
+#include "engine/rules/QuarnRulUtil.h"
+
+#include "RulFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace rules_test;
+
+namespace {
+
+struct DivCase {
+    const char* text;
+    int result;
+    const char* name;
+    int number;
+    const char* member;
+    int memberNo;
+    double value;
+    const char* str;
+    int form;
+};
+
+} // namespace
+
+TEST(QuarnRulUtil, TakesOperandTextsApart)
+{
+    const DivCase cases[] = {
+        {"_val5", 0, "val", 5, "", -1, 0, "", 2},
+        {"_val+5", 0, "val", 5, "", -1, 0, "", 2},
+        {"_val-5", 1, "val", -1, "", -1, 0, "", 2},
+        {"&_ary2", 0, "ary", 2, "", -1, 0, "", 4},
+        {"str1", 0, "str", 1, "", -1, 0, "", 1},
+        {"_evnt1.WrkPre", 0, "evnt", 1, "WrkPre", -1, 0, "", 2},
+        {"_thisEvnt.Prob24", 0, "thisEvnt", -1, "Prob", 24, 0, "", 2},
+        {"_thisEvnt.Prob010", 0, "thisEvnt", -1, "Prob", 8, 0, "", 2},
+        {"_thisEvnt.Prob08", 1, "thisEvnt", -1, "Prob", -1, 0, "", 2},
+        {"_thisEvnt.Prob", 1, "thisEvnt", -1, "Prob", -1, 0, "", 2},
+        {"-0.5", 0, "", -1, "", -1, -0.5, "", 1},
+        {".5", 0, "", -1, "", -1, 0.5, "", 1},
+        {"1.5", 0, "", -1, "", -1, 1.5, "", 1},
+        {"$7F", 0, "", -1, "", -1, 127, "", 1},
+        {"$-1F", 0, "", -1, "", -1, -31, "", 1},
+        {"$", 1, "", -1, "", -1, 0, "", 1},
+        {"$G1", 1, "", -1, "", -1, 0, "", 1},
+        {"\"abc\"", 0, "", -1, "", -1, 0, "\"abc\"", 1},
+        {"\"a b\"7", 0, "", -1, "", -1, 0, "\"a b\"", 1},
+        {"1/2/0", 0, "", -1, "", -1, 0, "1/2/0", 1},
+        {"_x/y", 0, "", -1, "", -1, 0, "_x/y", 1},
+        {"__val1", 1, "", -1, "", -1, 0, "", 1},
+        {"&val1", 1, "", -1, "", -1, 0, "", 1},
+        {"&&_val1", 1, "", -1, "", -1, 0, "", 1},
+        {"", 1, "", -1, "", -1, 0, "", 1},
+        {"+", 1, "", -1, "", -1, 0, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RulOperand op;
+        EXPECT_EQ(CQuarnRulUtil::DivParam(c.text, op), c.result);
+        if (c.result)
+            continue;
+        EXPECT_EQ(op.name, c.name);
+        EXPECT_EQ(op.number, c.number);
+        EXPECT_EQ(op.member, c.member);
+        EXPECT_EQ(op.memberNo, c.memberNo);
+        EXPECT_DOUBLE_EQ(op.value, c.value);
+        EXPECT_EQ(op.str, c.str);
+        EXPECT_EQ(op.form, c.form);
+    }
+}
+
+TEST(QuarnRulUtil, ClassifiesOperandsAgainstTheSetsData)
+{
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    ASSERT_TRUE(set.CreateData("val", 1));
+    struct Case {
+        const char* text;
+        int kind;
+    };
+    const Case cases[] = {
+        {"5", kArgNumber},       {"\"s\"", kArgString},   {"_val1", kArgVal},      {"_val2", 0},
+        {"_str1", 0},            {"_thisEvnt", kArgEvnt}, {"_evnt9.Pre", kArgEvnt}, {"_evnt9.Key", kArgEvntMember},
+        {"_evnt9.Bad", 0},       {"str1", 0},             {"&_str3", kArgStrOut},  {"&_ary3", kArgAryOut},
+        {"&_vary3", kArgVAryOut}, {"&_evnt3", kArgEvntOut}, {"&_thisEvnt", 0},      {"&_val1.Key", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RulOperand op;
+        ASSERT_EQ(CQuarnRulUtil::DivParam(c.text, op), 0);
+        int kind = -1;
+        EXPECT_EQ(CQuarnRulUtil::GetArgType(&set, op, 1, &kind), 0);
+        EXPECT_EQ(kind, c.kind);
+    }
+    // Writing creates the datum once; a second write of it is refused.
+    EXPECT_NE(set.GetDataAry(3), nullptr);
+    RulOperand op;
+    CQuarnRulUtil::DivParam("&_val1", op);
+    int kind = 0;
+    EXPECT_EQ(CQuarnRulUtil::GetArgType(&set, op, 1, &kind), 1);
+    // Without a set only constants have a kind.
+    CQuarnRulUtil::DivParam("_val1", op);
+    CQuarnRulUtil::GetArgType(nullptr, op, 0, &kind);
+    EXPECT_EQ(kind, 0);
+}
+
+TEST(QuarnRulUtil, CutsInitAndSubroutineBlocksOutOfTheScript)
+{
+    CExStringList src = Lines("before\n#init:\n#procNest:1\n\n#init2:\n#trk1:\n#sub:1\n#in1:_val1\n#set:1\n#sub:2\n"
+                              "#prob:1\n#init:\nlate");
+    CExStringList block, subs;
+    CExString cur;
+    CQuarnRulUtil::GetRulInit(&src, &block, &cur);
+    EXPECT_EQ(block, Lines("#init:\n#procNest:1"));
+    block.clear();
+    CQuarnRulUtil::GetRulInit(&src, &block, &cur);
+    EXPECT_EQ(block, Lines("#init2:\n#trk1:"));
+    CQuarnRulUtil::GetRulSub(&src, &subs, &cur);
+    EXPECT_EQ(subs, Lines("#sub:1\n#in1:_val1\n#sub:2\n#prob:1"));
+    EXPECT_EQ(src, Lines("before\n\n#set:1\n#init:\nlate"));
+}
+
+class IncludeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / ("vx_rules_inc_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        CQuarnUtil::SetLibPath(dir.string());
+    }
+    void TearDown() override
+    {
+        CQuarnUtil::SetLibPath("");
+        std::filesystem::remove_all(dir);
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    std::filesystem::path dir;
+};
+
+TEST_F(IncludeTest, ExpandsIncludesInPlace)
+{
+    Write("a.rul", "a1\n#include:b.rul\na2\n");
+    Write("b.rul", "b1\n");
+    CExStringList out;
+    CExString err;
+    ASSERT_EQ(CQuarnRulUtil::Expand(Lines("x\n#include:a.rul\n#include :a.rul\ny"), "", &out, &err), 0);
+    EXPECT_EQ(out, Lines("x\na1\nb1\na2\n#include :a.rul\ny"));
+}
+
+TEST_F(IncludeTest, RefusesCirclesMissingFilesAndNamesOutsideTheLibrary)
+{
+    Write("self.rul", "#include:self.rul\n");
+    Write("a.rul", "#include:b.rul\n");
+    Write("b.rul", "#include:a.rul\n");
+    const char* lines[] = {"#include:self.rul", "#include:a.rul", "#include:none.rul", "#include:",
+                           "#include:../x.rul", "#include:/etc/passwd"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        CExStringList out;
+        CExString err;
+        EXPECT_EQ(CQuarnRulUtil::Expand(Lines(line), "", &out, &err), 1);
+    }
+}
+
+TEST_F(IncludeTest, StopsAnIncludeTreeThatMultipliesWithoutBound)
+{
+    // Each level includes the next twice: 2^30 lines if nothing stopped it.
+    for (int i = 0; i < 30; ++i)
+        Write("l" + std::to_string(i) + ".rul",
+              "#include:l" + std::to_string(i + 1) + ".rul\n#include:l" + std::to_string(i + 1) + ".rul\n");
+    Write("l30.rul", "x\n");
+    CExStringList out;
+    CExString err;
+    EXPECT_EQ(CQuarnRulUtil::Expand(Lines("#include:l0.rul"), "", &out, &err), 1);
+}

@@ -1,0 +1,131 @@
+#include "engine/rules/QuarnSrchEvnt.h"
+
+#include "RulFixture.h"
+
+using namespace rules_test;
+
+namespace {
+
+// The current note is w3 of a part with notes across two measures; the
+// master track holds notes without fingering.
+struct Ctx {
+    Engine eng;
+    CQuarnRulSet* set = nullptr;
+    Ctx()
+    {
+        eng.LoadWork("TRK:0\nBLK:0\nw0:1/1/0, Beat, 480, 4\nw10:1/1/0, Note, 40, 100\nw11:1/2/0, Note, 41, 100\n"
+                     "TRK:1\nBLK:0\nw1:1/1/0, Note, 60, 240\nw2:1/4/420, Note, 62, 240\nw3:2/1/0, Note, 64, 240\n"
+                     "w4:2/3/0, Note, 65, 240\nw5:4/1/0, Note, 67, 240\n");
+        EXPECT_EQ(eng.LoadRule("#set:1\n#val12:7\n#str1:abc\n#searched:_thisEvnt\n#prob:1"), 0);
+        set = eng.rul.Get(0);
+        set->SetWrkEvnt(eng.Evnt(3));
+        set->SetSetNo(2);
+    }
+    CQuarnRulElm Elm(CQuarnRulData* d, BYTE type = 0, int plus = 1, double value = 0, const char* str = "")
+    {
+        CQuarnRulElm e;
+        e.SetRulData(d);
+        e.SetDataType(type);
+        e.SetPlus(plus);
+        e.SetData(value);
+        e.SetStrData(str);
+        return e;
+    }
+};
+
+} // namespace
+
+TEST(QuarnSrchEvnt, ReadsNumbersAndTextsFromOperands)
+{
+    Ctx c;
+    c.eng.Evnt(3)->SetProb(2, 0.75);
+    struct Case {
+        const char* name;
+        CQuarnRulElm elm;
+        int result;
+        double value;
+    };
+    const Case cases[] = {
+        {"value", c.Elm(c.set->GetDataVal(12)), 0, 7},
+        {"negated value", c.Elm(c.set->GetDataVal(12), 0, 0), 0, -7},
+        {"value with a member", c.Elm(c.set->GetDataVal(12), kElmTime), 1, 0},
+        {"event without member", c.Elm(c.set->GetDataEvnt(), kElmEvnt), 1, 0},
+        {"probability member", c.Elm(c.set->GetDataEvnt(), kElmProb, 1, 2), 0, 0.75},
+        {"searched datum", c.Elm(c.set->GetDataSrchd()), 1, 0},
+        {"text datum", c.Elm(c.set->GetDataStr(1)), 1, 0},
+        {"constant", c.Elm(nullptr, 0, 0, 3), 0, -3},
+        {"string constant", c.Elm(nullptr, 0, 1, 3, "\"x\""), 1, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        double v = 0;
+        EXPECT_EQ(CQuarnSrchEvnt::GetData(&k.elm, v), k.result);
+        EXPECT_EQ(v, k.value);
+    }
+    CExString text;
+    EXPECT_EQ(CQuarnSrchEvnt::GetData(&cases[8].elm, text), 0);
+    EXPECT_EQ(text, "\"x\"");
+    EXPECT_EQ(CQuarnSrchEvnt::GetData(&cases[7].elm, text), 1) << "a number is no text";
+    EXPECT_EQ(CQuarnSrchEvnt::GetData(&cases[6].elm, text), 0);
+    EXPECT_EQ(text, "abc");
+}
+
+TEST(QuarnSrchEvnt, NavigatesTheBlock)
+{
+    Ctx c;
+    CQuarnWrkEvnt* out = nullptr;
+    CQuarnWrkEvnt* w3 = c.eng.Evnt(3);
+    EXPECT_EQ(CQuarnSrchEvnt::GetFirstWrkEvnt(w3, &out), 0);
+    EXPECT_EQ(out, c.eng.Evnt(1));
+    EXPECT_EQ(CQuarnSrchEvnt::GetLastWrkEvnt(w3, &out), 0);
+    EXPECT_EQ(out, c.eng.Evnt(5));
+    EXPECT_EQ(CQuarnSrchEvnt::GetNextWrkEvnt(w3, 2u, &out), 0);
+    EXPECT_EQ(out, c.eng.Evnt(5));
+    EXPECT_EQ(CQuarnSrchEvnt::GetNextWrkEvnt(w3, 0u, &out), 1);
+    EXPECT_EQ(CQuarnSrchEvnt::GetPrevWrkEvnt(w3, 2u, &out), 0);
+    EXPECT_EQ(out, c.eng.Evnt(1));
+    EXPECT_EQ(CQuarnSrchEvnt::GetNextWrkEvnt(c.eng.Evnt(5), &out), 1);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(CQuarnSrchEvnt::GetNextWrkEvnt(c.eng.Evnt(10), 1u, &out), 1) << "no fingering, no string to count";
+    EXPECT_EQ(CQuarnSrchEvnt::GetFirstMeasWrkEvnt(w3, &out), 0);
+    EXPECT_EQ(out, w3);
+    EXPECT_EQ(CQuarnSrchEvnt::GetLastMeasWrkEvnt(w3, &out), 0);
+    EXPECT_EQ(out, c.eng.Evnt(4));
+}
+
+TEST(QuarnSrchEvnt, FindsNotesOfAMeasureByTime)
+{
+    Ctx c;
+    CQuarnSrchEvnt f(c.set, 0);
+    CQuarnWrkEvnt* out = nullptr;
+    EXPECT_NE(f.GetFirstMeasWrkEvnt(2 * 1920 + 10, 0, &out), 0) << "measure 3 has no note";
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(f.GetFirstMeasWrkEvnt(1920, 0, &out), 0);
+    EXPECT_EQ(out, c.eng.Evnt(3));
+    // w2 lies 60 ticks before the bar line of measure 2: an offset of 120
+    // moves the window early enough to take it.
+    EXPECT_EQ(f.GetFirstMeasWrkEvnt(1920, 120, &out), 0);
+    EXPECT_EQ(out, c.eng.Evnt(2));
+    EXPECT_EQ(f.GetLastMeasWrkEvnt(1920, 0, &out), 0);
+    EXPECT_EQ(out, c.eng.Evnt(4));
+    EXPECT_EQ(f.GetFirstMeasWrkEvnt(static_cast<LONGLONG>(0), &out), 0);
+    EXPECT_EQ(out, c.eng.Evnt(1));
+}
+
+TEST(QuarnSrchEvnt, RecordsErrorsInTwoChannels)
+{
+    Ctx c;
+    CQuarnSrchEvnt f(c.set, 0);
+    auto val = c.Elm(c.set->GetDataVal(12));
+    f.SetErrInfo(&val);
+    EXPECT_EQ(c.set->GetErrInfo(), "val12");
+    auto evnt = c.Elm(c.set->GetDataEvnt(), kElmEvnt);
+    f.SetErrInfo(&evnt);
+    EXPECT_EQ(c.set->GetErrInfo(), "val12") << "an event operand leaves the text";
+    f.SetErrInfo(&evnt, 1);
+    EXPECT_EQ(c.eng.Evnt(3)->GetErr(2), 1);
+    EXPECT_EQ(f.GetErrInfo(&evnt), 1);
+    auto num = c.Elm(nullptr, 0, 0, 4.9);
+    f.SetErrInfo(&num);
+    EXPECT_EQ(c.set->GetErrInfo(), "-4");
+}
