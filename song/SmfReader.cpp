@@ -343,8 +343,9 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
     if (state.division & 0x8000)
         return FailRead(divisionAt, "the time division counts SMPTE frames, which cannot be read");
 
-    const CMidiPortMap* ports = m_pDoc->GetOutputPortMap();
-    const LONG port = ports ? static_cast<LONG>(ports->GetUsablePortNumber(0, PortKind::Device)) : 0;
+    // Tracks play on the first usable device port, or on a virtual one where
+    // the machine has no device ports.
+    const LONG port = static_cast<LONG>(m_pDoc->GetFirstTrackPort());
     for (int i = 0; i < SmfReadState::BlockCount; ++i) {
         state.tracks.push_back(NewReadTrack(i, port));
         state.blocks.push_back(NewReadBlock(i));

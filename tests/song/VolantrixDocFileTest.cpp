@@ -192,3 +192,36 @@ TEST_F(DocFileTest, SaveModifiedAsksBeforeTheSongGoes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DocReadPorts, TracksOfAReadSongPlayOnAVirtualPortWhenThereIsNoDevicePort)
+{
+    doctest::TestApp app;
+    MidiPortRecord rec;
+    rec.kind = PortKind::Virtual;
+    rec.name = "Virtual 1";
+    rec.present = 1;
+    rec.selected = 1;
+    const WORD number = app.output.AddPort(std::make_unique<CMidiPort>(rec));
+    ASSERT_NE(number, 0);
+    CVolantrixDoc doc{&app};
+    doctest::TestView view;
+    doc.AddView(&view);
+
+    const fs::path path = fs::temp_directory_path() / ("vx-docports-" + std::to_string(::getpid()) + ".mid");
+    ASSERT_TRUE(WriteFileAtomically(path, Smf0(Ev(0, {0x90, 60, 100}) + Ev(480, {0x80, 60, 0}))).ok());
+    const BOOL opened = doc.OpenSmf(path.string());
+    fs::remove(path);
+    ASSERT_TRUE(opened) << (app.boxes.empty() ? "" : app.boxes.back());
+    int tracks = 0;
+    for (const CTrack* track : doc.GetTrackList()) {
+        if (track->GetRecord().number == 0)
+            continue;
+        EXPECT_EQ(track->GetRecord().port, number);
+        ++tracks;
+    }
+    EXPECT_EQ(tracks, 16);
+}
+
+} // namespace
