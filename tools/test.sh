@@ -28,7 +28,7 @@ if [ -n "${SANITIZE:-}" ]; then
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     build=${BUILD_DIR:-build}
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

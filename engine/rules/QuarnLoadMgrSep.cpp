@@ -1,0 +1,320 @@
+#include "engine/rules/QuarnLoadMgrSep.h"
+
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/rules/QuarnSepChTable.h"
+#include "engine/rules/QuarnSepPortMap.h"
+#include "engine/work/QuarnPrefSep.h"
+#include "engine/work/QuarnProgress.h"
+#include "engine/work/QuarnWrk.h"
+#include "engine/work/QuarnWrkUtil.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kNoCh = CQuarnWrkTrk::kNoCh;   // -2
+constexpr DWORD kNoPort = CQuarnWrkTrk::kNoPort; // -1
+
+// What one call keeps per layer slot.
+struct Slot {
+    CQuarnWrkTrk* trk = nullptr;
+    CQuarnWrkBlk* blk = nullptr;
+    DWORD claim = 0; // origin track identifier, 0 = unclaimed
+    bool hasSource = false;
+    std::vector<const CQuarnWrkEvnt*> setup; // main-work events, not owned
+    DWORD ch = kNoCh;
+    DWORD port = kNoPort;
+    BYTE program = 0;
+    BYTE bankMsb = 0;
+    BYTE bankLsb = 0;
+    bool Ready() const { return trk && blk; }
+    bool NoVoice() const { return program == 0 && bankMsb == 0 && bankLsb == 0; }
+};
+using Slots = std::array<Slot, CQuarnLoadMgrSep::kMaxLayer>;
+
+bool IsNote(const CQuarnWrkEvnt* e) { return (e->GetStatus() & 0xF0) == 0x90; }
+
+// The selected tracks other than the master track, in list order.
+std::vector<CQuarnWrkTrk*> SourceTracks(CQuarnWrk* wrk)
+{
+    std::vector<CQuarnWrkTrk*> out;
+    for (CQuarnWrkTrk* t : *wrk->GetTrkList())
+        if (t->GetSelTrk() != 0 && t->GetTrkNo() != 0)
+            out.push_back(t);
+    return out;
+}
+
+// The voice the second table holds for the first table's entry (entry 0
+// when the table is shorter); false when there is none.
+bool LookUpVoice(const IQuarnSepChTable* ch1, const IQuarnSepChTable* ch2, int entry, Slot& slot)
+{
+    const int count = ch1 ? ch1->GetOrigiChNum() : 0;
+    const DWORD key = count > 0 ? static_cast<DWORD>(ch1->GetOrigiCh(count > entry ? entry : 0)) : 0;
+    const int found = ch2 ? ch2->SearchOrigiCh(key) : -1;
+    return found >= 0 && ch2->GetVoice(found, &slot.program, &slot.bankMsb, &slot.bankLsb) == 0;
+}
+
+// The slot an event with string gen and origin track id goes to, making
+// the track of a free slot when it has none.
+int ChooseSlot(Slots& slots, BYTE gen, DWORD id, int count, CQuarnWrk* target, const CQuarnPrefSep* sep,
+               const CExString& blkName, int& counter)
+{
+    if (gen >= count || gen >= CQuarnLoadMgrSep::kMaxLayer)
+        return 0;
+    if (slots[gen].claim == 0 || slots[gen].claim == id) {
+        slots[gen].claim = id;
+        return gen;
+    }
+    for (int k = gen + 1; k < CQuarnLoadMgrSep::kMaxLayer; ++k)
+        if (slots[k].claim == id && slots[k].Ready())
+            return k;
+    for (int k = gen + 1; k < CQuarnLoadMgrSep::kMaxLayer; ++k) {
+        Slot& s = slots[k];
+        if (s.claim != 0)
+            continue;
+        if (!s.Ready()) {
+            // Tracks made here follow the layer tracks: N + 1 upward.
+            const auto idx = static_cast<BYTE>(k);
+            s.trk = CQuarnLoadMgrSep::AppendTrk(target, static_cast<DWORD>(counter++), sep->GetCh(idx),
+                                                sep->GetPort(idx));
+            s.blk = CQuarnLoadMgrSep::AppendBlk(s.trk, 0);
+            if (s.blk)
+                s.blk->SetBlkName(blkName);
+            if (s.trk)
+                s.trk->SetOrgTrkID(id);
+        }
+        s.claim = id;
+        return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+CQuarnWrkTrk* CQuarnLoadMgrSep::AppendTrk(CQuarnWrk* target, DWORD trkNo, DWORD ch, DWORD port)
+{
+    if (!target)
+        return nullptr;
+    auto trk = std::make_unique<CQuarnWrkTrk>(target, trkNo, ch, port);
+    CQuarnWrkTrk* raw = trk.get();
+    return target->AddTail(std::move(trk)) ? raw : nullptr;
+}
+
+CQuarnWrkBlk* CQuarnLoadMgrSep::AppendBlk(CQuarnWrkTrk* trk, DWORD blkNo)
+{
+    if (!trk)
+        return nullptr;
+    auto blk = std::make_unique<CQuarnWrkBlk>(trk, blkNo);
+    CQuarnWrkBlk* raw = blk.get();
+    return trk->AddTail(std::move(blk)) ? raw : nullptr;
+}
+
+CQuarnWrkEvnt* CQuarnLoadMgrSep::CopyEvnt(const CQuarnWrkEvnt* src, CQuarnWrkBlk* to, bool inTimeOrder)
+{
+    if (!src || !to)
+        return nullptr;
+    auto e = std::make_unique<CQuarnWrkEvnt>(to, src->GetEvntNo());
+    *e = *src;
+    CQuarnWrkEvnt* raw = e.get();
+    const POSITION pos = inTimeOrder ? to->Sort(std::move(e), 1) : to->AddTail(std::move(e), 1);
+    return pos ? raw : nullptr;
+}
+
+void CQuarnLoadMgrSep::CopyWrkTrkMstr(const CQuarnWrk* from, CQuarnWrk* target, bool withOrgBlkId)
+{
+    const CQuarnWrkTrk* src = from ? from->Get(static_cast<DWORD>(0)) : nullptr;
+    const CQuarnWrkBlk* srcBlk = src ? src->Get(static_cast<DWORD>(0)) : nullptr;
+    if (!srcBlk || !target)
+        return;
+    CQuarnWrkTrk* trk = AppendTrk(target, 0, kNoCh, kNoPort);
+    if (!trk)
+        return;
+    trk->SetSelTrk(src->GetSelTrk());
+    trk->SetTrkAttr(src->GetTrkAttr());
+    trk->SetOrgTrkID(src->GetOrgTrkID());
+    if (withOrgBlkId)
+        trk->SetOrgBlkID(src->GetOrgBlkID());
+    CQuarnWrkBlk* blk = AppendBlk(trk, 0);
+    if (!blk)
+        return;
+    for (const CQuarnWrkEvnt* e : *srcBlk->GetEvntList())
+        CopyEvnt(e, blk, false);
+    target->SetMeasBlk(blk);
+}
+
+BYTE CQuarnLoadMgrSep::GetMaxGenNo(const CQuarnWrk* wrk)
+{
+    BYTE top = 0;
+    if (!wrk)
+        return 0;
+    for (const CQuarnWrkTrk* t : *wrk->GetTrkList())
+        for (const CQuarnWrkBlk* b : *t->GetBlkList())
+            for (const CQuarnWrkEvnt* e : *b->GetEvntList())
+                if (const CQuarnFngrInfo* f = e->GetFngrInfo(); f && f->GetGen() < kMaxLayer)
+                    top = std::max(top, f->GetGen());
+    return top;
+}
+
+void CQuarnLoadMgrSep::AssignWrkTrk(const CQuarnWrk* from, CQuarnWrk* target, CQuarnWrkTrk** trks,
+                                    CQuarnWrkBlk** blks, const CQuarnPrefSep* sep, const CExString* defBlkName,
+                                    int count, int& counter)
+{
+    if (!target || !trks || !blks || !sep || !defBlkName)
+        return;
+    const CQuarnPosArray* remembered = nullptr;
+    int j = 1;
+    for (int k = 0; k < std::min(count, kMaxLayer); ++k, ++j) {
+        const auto idx = static_cast<BYTE>(k);
+        trks[k] = AppendTrk(target, static_cast<DWORD>(counter), sep->GetCh(idx), sep->GetPort(idx));
+        blks[k] = nullptr;
+        if (CQuarnWrkTrk* trk = trks[k]) {
+            trk->SetSelTrk(1);
+            // The block is made before the source is looked for and appended after.
+            auto blk = std::make_unique<CQuarnWrkBlk>(trk, 0);
+            blk->SetBlkName(*defBlkName);
+            const CQuarnWrkTrk* source = nullptr;
+            while (from && (source = from->Get(j)) != nullptr && source->GetSelTrk() == 0)
+                ++j;
+            if (source) {
+                trk->SetTrkAttr(source->GetTrkAttr());
+                trk->SetOrgTrkID(source->GetOrgTrkID());
+                trk->SetSeqTrkNo(source->GetSeqTrkNo());
+                const CQuarnWrkBlk* first = source->Get(0);
+                if (first && !first->GetPosArray()->empty()) {
+                    blk->CopyPosArray(first->GetPosArray());
+                    if (!remembered)
+                        remembered = first->GetPosArray();
+                }
+            } else if (remembered) {
+                blk->CopyPosArray(remembered);
+            }
+            CQuarnWrkBlk* raw = blk.get();
+            blks[k] = trk->AddTail(std::move(blk)) ? raw : nullptr;
+        }
+        ++counter;
+    }
+}
+
+int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortMap* ports, const CQuarnPrefSep* sep,
+                               const CExString* defBlkName, CQuarnWrk* target, const IQuarnSepChTable* ch1,
+                               const IQuarnSepChTable* ch2)
+{
+    // Only phase 2 writes to the main work: the voices into its source blocks.
+    CQuarnWrk* main = loader.GetWrk();
+    // Clearing the main work as its own target would lose the part.
+    if (!main || !sep || !defBlkName || !target || target == main)
+        return 1;
+    const CExString blkName = *defBlkName;
+    target->Clear();
+    const int count = GetMaxGenNo(main) + 1;
+    CopyWrkTrkMstr(main, target, false);
+
+    Slots slots;
+    LONGLONG firstNote = CQuarnWrk::kNoTime;
+    int counter = 1;
+    int prevSlot = -1;
+    int ticks = 0;
+    bool made = false;
+    const std::vector<CQuarnWrkTrk*> sources = SourceTracks(main);
+
+    // Phase 1: every event of the selected tracks into the slot of its string.
+    for (CQuarnWrkTrk* t : sources)
+        for (const CQuarnWrkBlk* b : *t->GetBlkList()) {
+            if (!made) {
+                CQuarnWrkTrk* trks[kMaxLayer] = {};
+                CQuarnWrkBlk* blks[kMaxLayer] = {};
+                AssignWrkTrk(main, target, trks, blks, sep, &blkName, count, counter);
+                for (int k = 0; k < kMaxLayer; ++k) {
+                    slots[k].trk = trks[k];
+                    slots[k].blk = blks[k];
+                }
+                made = true;
+            }
+            for (const CQuarnWrkEvnt* e : *b->GetEvntList()) {
+                if (++ticks > 50 && loader.GetProcDialog()) {
+                    ticks = 0;
+                    loader.GetProcDialog()->UpdateProgress(0);
+                }
+                if (IsNote(e))
+                    firstNote = std::min(firstNote, e->GetTime());
+                int slot = prevSlot;
+                if (!e->GetVceSet()) {
+                    const CQuarnFngrInfo* f = e->GetFngrInfo();
+                    slot = ChooseSlot(slots, f ? f->GetGen() : 0, f ? f->GetOrgTrkID() : 0, count, target, sep,
+                                      blkName, counter);
+                    prevSlot = slot;
+                }
+                // A voice set met before any other event has nowhere to go.
+                if (slot >= 0 && slots[slot].Ready())
+                    CopyEvnt(e, slots[slot].blk, true);
+            }
+        }
+
+    // Phase 2: the set-up events before the first note, per source track.
+    for (size_t i = 0; i < sources.size() && i < static_cast<size_t>(kMaxLayer); ++i) {
+        Slot& s = slots[i];
+        s.hasSource = true;
+        s.ch = sources[i]->GetCh();
+        s.port = sources[i]->GetPort();
+        for (CQuarnWrkBlk* b : *sources[i]->GetBlkList())
+            for (const CQuarnWrkEvnt* e : *b->GetEvntList()) {
+                const bool text = e->GetStatus() == 0xFF && e->GetMetaType() == 1;
+                if (IsNote(e) || text || e->GetTime() >= firstNote)
+                    continue;
+                s.setup.push_back(e);
+                if (LookUpVoice(ch1, ch2, static_cast<int>(i), s)) {
+                    b->SetBSelMsb(s.bankMsb);
+                    b->SetBSelLsb(s.bankLsb);
+                    b->SetProNo(s.program);
+                }
+            }
+    }
+
+    // Phase 3: channels, ports, voices and set-up copies of the layers.
+    for (int k = 0; k < count; ++k) {
+        Slot& s = slots[k];
+        if (!s.Ready())
+            continue;
+        s.trk->SetCh(s.ch);
+        s.trk->SetPort(s.port);
+        const bool own = s.ch != kNoCh && s.port != kNoPort;
+        const DWORD origCh = own ? s.ch : slots[0].ch;
+        const DWORD origPort = own ? s.port : slots[0].port;
+        s.trk->SetOrigCh(origCh);
+        s.trk->SetOrigPort(origPort);
+        if (s.NoVoice() && ch1 && ch1->GetOrigiChNum() > 0)
+            LookUpVoice(ch1, ch2, k, s);
+        s.blk->SetProNo(s.program);
+        s.blk->SetBSelMsb(s.bankMsb);
+        s.blk->SetBSelLsb(s.bankLsb);
+        DWORD address = 0;
+        if (!ports || ports->GetPortAdrsFromPortNo(origPort, &address) != 0)
+            address = 0;
+        const std::vector<const CQuarnWrkEvnt*>& setup = s.hasSource ? s.setup : slots[0].setup;
+        for (const CQuarnWrkEvnt* e : setup) {
+            if (k != 0 && !CQuarnWrkUtil::IsCopyEvnt(e, static_cast<int>(origCh), static_cast<int>(address)))
+                continue;
+            std::unique_ptr<CQuarnWrkEvnt> copy;
+            if (CQuarnWrkUtil::CreateWrkEvnt(target, s.blk, &copy) != 0 || !copy)
+                break;
+            *copy = *e;
+            if (!s.blk->Sort(std::move(copy), 1))
+                break;
+        }
+    }
+    return 0;
+}
+
+int CQuarnLoadMgrSep::CopyWrk(const CQuarnWrk* main, CQuarnWrk* second)
+{
+    if (!main || !second)
+        return 1;
+    second->CopyForCore(*main);
+    second->SetFng(main->GetFng());
+    return 0;
+}
+
+int CQuarnLoadMgrSep::AssignWrk(CQuarnWrk* second) { return second ? second->AssignWrk() : 1; }

@@ -1,0 +1,111 @@
+#include "engine/search/SrchChord.h"
+
+#include "engine/rules/QuarnSrchUtil.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<CQuarnWrkEvnt*> EventsOf(const CQuarnRulDataAry* ary)
+{
+    std::vector<CQuarnWrkEvnt*> out;
+    ary->GetEvntList(out);
+    return out;
+}
+
+} // namespace
+
+// The writers read every operand first and change nothing when one fails.
+int CQuarnSrchPutChord::Search()
+{
+    int result = 0;
+    CQuarnWrkEvnt* e = InEvnt(1, result);
+    CQuarnRulDataAry* ary = InAry(2, result);
+    if (result != 0)
+        return result;
+    for (CQuarnWrkEvnt* m : EventsOf(ary))
+        Link(e, m);
+    return 0;
+}
+
+int CQuarnSrchPutChordAry::Search()
+{
+    int result = 0;
+    CQuarnRulDataAry* first = InAry(1, result);
+    CQuarnRulDataAry* second = InAry(2, result);
+    if (result != 0)
+        return result;
+    const std::vector<CQuarnWrkEvnt*> members = EventsOf(second);
+    for (CQuarnWrkEvnt* a : EventsOf(first))
+        for (CQuarnWrkEvnt* m : members)
+            Link(a, m);
+    return 0;
+}
+
+int CQuarnSrchPutChordFirst::Search()
+{
+    int result = 0;
+    CQuarnWrkEvnt* e = InEvnt(1, result);
+    CQuarnWrkEvnt* head = InEvnt(2, result);
+    if (result == 0)
+        e->SetChordFirstEvnt(head);
+    return result;
+}
+
+int CQuarnSrchPutChordFirstAry::Search()
+{
+    int result = 0;
+    CQuarnRulDataAry* ary = InAry(1, result);
+    CQuarnWrkEvnt* head = InEvnt(2, result);
+    if (result != 0)
+        return result;
+    for (CQuarnWrkEvnt* e : EventsOf(ary))
+        e->SetChordFirstEvnt(head);
+    return 0;
+}
+
+int CQuarnSrchGetChord::Search()
+{
+    int result = 0;
+    CQuarnWrkEvnt* e = InEvnt(1, result);
+    CQuarnRulDataAry* ary = OutAry(1, result);
+    CQuarnRulDataVal* count = OutNum(2, result);
+    UINT n = 0;
+    // An event without a list yet counts as an empty list and leaves the
+    // array as it was.
+    if (const CQuarnWrkEvntList* list = result == 0 ? Links(e) : nullptr) {
+        if (ary)
+            ary->ClearRulDataEvntArray();
+        for (CQuarnWrkEvnt* m : *list)
+            if (m) {
+                if (ary)
+                    ary->SetDataEvnt(n, m);
+                ++n;
+            }
+    }
+    Put(count, n);
+    return result;
+}
+
+int CQuarnSrchGetChordFirst::Search()
+{
+    int result = 0;
+    CQuarnWrkEvnt* e = InEvnt(1, result);
+    CQuarnRulDataEvnt* out = OutEvnt(1, result);
+    if (out)
+        out->SetEvnt(result == 0 ? e->GetChordFirstEvnt() : nullptr, 1);
+    return result;
+}
+
+void RegisterSrchChord()
+{
+    CQuarnSrchUtil::RegisterMaker("CQuarnSrchPutChord", MakeSrch<CQuarnSrchPutChord, 2>);
+    CQuarnSrchUtil::RegisterMaker("CQuarnSrchPutHarmo", MakeSrch<CQuarnSrchPutHarmo, 2>);
+    CQuarnSrchUtil::RegisterMaker("CQuarnSrchPutChordAry", MakeSrch<CQuarnSrchPutChordAry, 2>);
+    CQuarnSrchUtil::RegisterMaker("CQuarnSrchPutHarmoAryAry", MakeSrch<CQuarnSrchPutHarmoAryAry, 2>);
+    CQuarnSrchUtil::RegisterMaker("CQuarnSrchPutChordFirst", MakeSrch<CQuarnSrchPutChordFirst, 2>);
+    CQuarnSrchUtil::RegisterMaker("CQuarnSrchPutChordFirstAry", MakeSrch<CQuarnSrchPutChordFirstAry, 2>);
+    CQuarnSrchUtil::RegisterMaker("CQuarnSrchGetChord", MakeSrch<CQuarnSrchGetChord, 3>);
+    CQuarnSrchUtil::RegisterMaker("CQuarnSrchGetHarmo", MakeSrch<CQuarnSrchGetHarmo, 3>);
+    CQuarnSrchUtil::RegisterMaker("CQuarnSrchGetChordFirst", MakeSrch<CQuarnSrchGetChordFirst, 2>);
+}

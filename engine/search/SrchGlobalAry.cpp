@@ -1,0 +1,113 @@
+#include "engine/search/SrchGlobalAry.h"
+
+#include "engine/rules/QuarnRul.h"
+#include "engine/rules/QuarnRulSet.h"
+
+LONG CQuarnSrchGlobalAry::InIntIn(int k, LONG lo, LONG hi, bool record, int& result) const
+{
+    int read = 0;
+    const LONG v = InInt(k, read);
+    if (read) {
+        result = 1;
+    } else if (v < lo || v > hi) {
+        if (record)
+            SetErrInfo(GetRulElmI(k));
+        result = 1;
+    }
+    return v;
+}
+
+CQuarnSrchGlobalAry::NoteReg CQuarnSrchGlobalAry::InNoteReg(bool typed, bool withBit, int& result) const
+{
+    NoteReg r;
+    int k = 1;
+    if (typed)
+        r.on = InNum(k++, result);
+    r.e = InEvnt(k++, result);
+    r.reg = InInt(k++, result);
+    if (withBit)
+        r.bit = InInt(k, result);
+    return r;
+}
+
+int CQuarnSrchGlobalAry::NoteRegGate(const NoteReg& r, bool typed, bool withBit, int result)
+{
+    if (result)
+        return 1;
+    if (typed && r.on == 0.0)
+        return 0;
+    if (r.reg < 0 || r.reg > 9 || (withBit && (r.bit < 0 || r.bit > 31)))
+        return typed ? 0 : 1;
+    return -1;
+}
+
+CQuarnRul* CQuarnSrchGlobalAry::Rul() const { return GetRulSet() ? GetRulSet()->GetRul() : nullptr; }
+
+int CQuarnSrchGlobalAry::PutRulCount(int result, const std::function<int(CQuarnRul&)>& op) const
+{
+    CQuarnRulDataVal* out = OutNum(1, result);
+    CQuarnRul* rul = Rul();
+    if (result || !rul) {
+        Put(out, 0.0);
+        return 1;
+    }
+    Put(out, static_cast<double>(op(*rul)));
+    return 0;
+}
+
+bool CQuarnSrchGlobalAry::Append(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events, int& count)
+{
+    count = 0;
+    // Positions come from the tail before the call: an event that is no
+    // note-on leaves an entry without event, which the next append reuses.
+    const LONG first = rul->GetTailElmNoRulDataEvnt() + 1;
+    for (CQuarnWrkEvnt* e : events) {
+        if (!e)
+            continue;
+        if (!rul->SetRulDataEvnt(static_cast<UINT>(first + count), e))
+            return false;
+        ++count;
+    }
+    return true;
+}
+
+bool CQuarnSrchGlobalAry::Append(CQuarnRul* rul, const CQuarnWrkEvntList& events, int& count)
+{
+    std::vector<CQuarnWrkEvnt*> v;
+    for (CQuarnWrkEvnt* e : events)
+        v.push_back(e);
+    return Append(rul, v, count);
+}
+
+int CQuarnSrchGlobalAry::Repack(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events)
+{
+    rul->ClearRulDataEvntArray();
+    for (size_t i = 0; i < events.size(); ++i)
+        rul->SetRulDataEvnt(static_cast<UINT>(i), events[i]);
+    return static_cast<int>(events.size());
+}
+
+std::vector<CQuarnWrkEvnt*> CQuarnSrchGlobalAry::ArrayEvnts(const CQuarnRul* rul)
+{
+    std::vector<CQuarnWrkEvnt*> out;
+    if (rul)
+        rul->GetRulDataEvntAll(out);
+    return out;
+}
+
+void CQuarnSrchGlobalAry::PutEvntList(CQuarnRulDataAry* out, const std::vector<CQuarnWrkEvnt*>& events)
+{
+    if (!out)
+        return;
+    out->ClearRulDataEvntArray();
+    for (size_t i = 0; i < events.size(); ++i)
+        out->SetDataEvnt(static_cast<UINT>(i), events[i]);
+}
+
+std::vector<CQuarnWrkEvnt*> CQuarnSrchGlobalAry::EvntsOf(const CQuarnRulDataAry* ary)
+{
+    std::vector<CQuarnWrkEvnt*> out;
+    if (ary)
+        ary->GetEvntList(out);
+    return out;
+}

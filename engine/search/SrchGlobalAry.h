@@ -1,0 +1,80 @@
+#pragma once
+// What the functions of the rule's global event array and of the
+// note-information registers share beyond the navigation readers: the rule
+// of the calling set, the operands of a register access, and the three
+// ways of writing event lists (appending to the global array, repacking it,
+// filling an event-array output). Holds nothing of its own and cannot be
+// named in rule text.
+
+#include "engine/search/SrchNavIO.h"
+#include "engine/work/QuarnWrkEvnt.h"
+
+#include <functional>
+#include <vector>
+
+class CQuarnRul;
+
+using SrchElm = const CQuarnRulElm*;
+
+// Declares a class of these families: its rule-text name, the constructor
+// of its argument layout (the elements in argument order, inputs first, as
+// the factory passes them) and its Search. Classes derived from it pass
+// their own, longer layout on through the inherited constructors.
+#define VX_SRCH_GA(Name, Base, Ins, Outs, ...)                                                       \
+    class Name : public Base {                                                                       \
+    public:                                                                                          \
+        Name(CQuarnRulSet* s, UINT no __VA_OPT__(, ) __VA_ARGS__) : Base(s, no, Ins, Outs) {}        \
+        VX_SRCH_NAME(Name)                                                                           \
+        int Search() override;                                                                       \
+                                                                                                     \
+    protected:                                                                                       \
+        using Base::Base;                                                                            \
+    };
+#define VX_ELMS(...) {__VA_ARGS__}
+
+class CQuarnSrchGlobalAry : public CQuarnSrchNavIO {
+protected:
+    using CQuarnSrchNavIO::CQuarnSrchNavIO;
+
+    // Upper bound of an input that only has to be 0 or more.
+    static constexpr LONG kNoLimit = 0x7FFFFFFF;
+
+    // Input k truncated toward zero to 32 bits; outside lo..hi records the
+    // operand when record is set, and fails the call either way.
+    LONG InIntIn(int k, LONG lo, LONG hi, bool record, int& result) const;
+
+    // The operands of a note-information access: [switch,] event,
+    // register[, bit], read from input 1 on.
+    struct NoteReg {
+        CQuarnWrkEvnt* e = nullptr;
+        double on = 1.0;
+        LONG reg = 0;
+        LONG bit = 0;
+    };
+    NoteReg InNoteReg(bool typed, bool withBit, int& result) const;
+    // After every read: -1 when the access is to run, else the result of a
+    // call that does nothing (a switch of 0, or a register or bit out of
+    // range, which only the plain classes count as a failure).
+    static int NoteRegGate(const NoteReg& r, bool typed, bool withBit, int result);
+
+    CQuarnRul* Rul() const;
+    // Resolves output 1 and, unless the call failed or the set has no rule,
+    // runs op on the rule and writes its answer (0 on failure).
+    int PutRulCount(int result, const std::function<int(CQuarnRul&)>& op) const;
+
+    // Writes the events at tail + 1, tail + 2, ... of the global array in
+    // list order (nulls skipped); false when a write failed. count receives
+    // the number written.
+    static bool Append(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events, int& count);
+    static bool Append(CQuarnRul* rul, const CQuarnWrkEvntList& events, int& count);
+    // Empties the global array and writes the events at 0, 1, 2, ...;
+    // answers their number.
+    static int Repack(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events);
+    // The events of the global array in position order (entries without an
+    // event passed over).
+    static std::vector<CQuarnWrkEvnt*> ArrayEvnts(const CQuarnRul* rul);
+    // Empties an event-array output and stores the events at 0, 1, 2, ...
+    static void PutEvntList(CQuarnRulDataAry* out, const std::vector<CQuarnWrkEvnt*>& events);
+    // The events of an event-array datum in its order.
+    static std::vector<CQuarnWrkEvnt*> EvntsOf(const CQuarnRulDataAry* ary);
+};

@@ -1,0 +1,203 @@
+#include "engine/search/SrchChord.h"
+
+#include "SearchFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace search_test;
+
+namespace {
+
+// Three notes of a chord and a note after it, one statement per case.
+// Arrays 1 and 2 are made by the first two statements and filled by the
+// tests before the statement under test runs.
+struct ChordRig {
+    SearchEngine eng;
+    ChordRig()
+    {
+        EXPECT_EQ(eng.Load(Work("w1:1/1/0, Note, 60, 240\nw2:1/1/0, Note, 64, 240\nw3:1/1/0, Note, 67, 240\n"
+                                "w4:1/2/0, Note, 72, 240\n"),
+                           "#set:1\n"
+                           "#evnt1:_thisEvnt.Next\n"
+                           "#func1:CQuarnSrchGetHarmo(_thisEvnt,&_ary1,&_val1)\n"
+                           "#func2:CQuarnSrchGetChord(_thisEvnt,&_ary2,&_val2)\n"
+                           "#func3:CQuarnSrchPutChordAry(_ary1,_ary1)\n"
+                           "#func4:CQuarnSrchPutHarmoAryAry(_ary1,_ary1)\n"
+                           "#func5:CQuarnSrchPutChordAry(_ary1,_ary2)\n"
+                           "#func6:CQuarnSrchPutChord(_thisEvnt,_ary1)\n"
+                           "#func7:CQuarnSrchPutHarmo(_thisEvnt,_ary1)\n"
+                           "#func8:CQuarnSrchPutChordFirstAry(_ary1,_thisEvnt)\n"
+                           "#func9:CQuarnSrchPutChordFirst(_thisEvnt,_evnt1)\n"
+                           "#func10:CQuarnSrchGetChord(_evnt1,&_ary3,&_val3)\n"
+                           "#func11:CQuarnSrchGetChordFirst(_thisEvnt,&_evnt2)\n"
+                           "#func12:CQuarnSrchPutChord(_evnt1,_ary1)\n"
+                           "#prob:1"),
+                  0);
+    }
+    void Fill(UINT ary, std::initializer_list<DWORD> notes)
+    {
+        CQuarnRulDataAry* a = eng.Set(1)->GetDataAry(ary);
+        a->ClearRulDataEvntArray();
+        UINT i = 0;
+        for (DWORD n : notes)
+            a->SetDataEvnt(i++, eng.Evnt(n));
+    }
+    std::vector<DWORD> Ary(UINT ary)
+    {
+        std::vector<CQuarnWrkEvnt*> events;
+        eng.Set(1)->GetDataAry(ary)->GetEvntList(events);
+        std::vector<DWORD> out;
+        for (const CQuarnWrkEvnt* e : events)
+            out.push_back(e->GetEvntNo());
+        return out;
+    }
+    // Event numbers of a link list; {999} for a list never made.
+    static std::vector<DWORD> Numbers(const CQuarnWrkEvntList* list)
+    {
+        if (!list)
+            return {999};
+        std::vector<DWORD> out;
+        for (const CQuarnWrkEvnt* e : *list)
+            out.push_back(e->GetEvntNo());
+        return out;
+    }
+    std::vector<DWORD> Chord(DWORD n) { return Numbers(eng.Evnt(n)->GetChordEvntList()); }
+    std::vector<DWORD> Harmo(DWORD n) { return Numbers(eng.Evnt(n)->GetHarmoEvntList()); }
+    long long Head(DWORD n)
+    {
+        const CQuarnWrkEvnt* h = eng.Evnt(n)->GetChordFirstEvnt();
+        return h ? static_cast<long long>(h->GetEvntNo()) : -1;
+    }
+};
+
+using Nums = std::vector<DWORD>;
+
+} // namespace
+
+TEST(SrchChord, EveryClassBuildsFromItsStatement)
+{
+    ChordRig rig;
+    const char* names[] = {"CQuarnSrchGetHarmo",         "CQuarnSrchGetChord",      "CQuarnSrchPutChordAry",
+                           "CQuarnSrchPutHarmoAryAry",   "CQuarnSrchPutChordAry",   "CQuarnSrchPutChord",
+                           "CQuarnSrchPutHarmo",         "CQuarnSrchPutChordFirstAry", "CQuarnSrchPutChordFirst",
+                           "CQuarnSrchGetChord",         "CQuarnSrchGetChordFirst", "CQuarnSrchPutChord"};
+    for (UINT no = 1; no <= 12; ++no) {
+        const CQuarnSrchEvnt* f = rig.eng.Set(1)->GetSrchEvnt(no);
+        ASSERT_NE(f, nullptr) << no;
+        EXPECT_STREQ(f->GetClassNameA(), names[no - 1]);
+    }
+}
+
+TEST(SrchChord, AnArrayLinkedToItselfGivesEveryMemberTheWholeChord)
+{
+    ChordRig rig;
+    rig.Fill(1, {1, 2, 3});
+    EXPECT_EQ(rig.eng.Call(1, 3, 1), 0);
+    for (DWORD n : {1, 2, 3})
+        EXPECT_EQ(rig.Chord(n), (Nums{1, 2, 3})) << n;
+    // Chord lists keep duplicates, harmony lists do not.
+    EXPECT_EQ(rig.eng.Call(1, 3, 1), 0);
+    EXPECT_EQ(rig.Chord(2), (Nums{1, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(rig.eng.Call(1, 4, 1), 0);
+    EXPECT_EQ(rig.eng.Call(1, 4, 1), 0);
+    for (DWORD n : {1, 2, 3})
+        EXPECT_EQ(rig.Harmo(n), (Nums{1, 2, 3})) << n;
+    EXPECT_EQ(rig.Harmo(4), (Nums{999}));
+}
+
+TEST(SrchChord, TwoArraysLinkOnlyTheFirstArraysEvents)
+{
+    ChordRig rig;
+    rig.Fill(1, {1});
+    rig.Fill(2, {2, 3});
+    EXPECT_EQ(rig.eng.Call(1, 5, 1), 0);
+    EXPECT_EQ(rig.Chord(1), (Nums{2, 3}));
+    EXPECT_EQ(rig.Chord(2), (Nums{999}));
+    EXPECT_EQ(rig.Chord(3), (Nums{999}));
+}
+
+TEST(SrchChord, AnEventTakesTheArraysEvents)
+{
+    ChordRig rig;
+    rig.Fill(1, {1, 2});
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rig.eng.Call(1, 6, 4), 0);
+        EXPECT_EQ(rig.eng.Call(1, 7, 4), 0);
+    }
+    EXPECT_EQ(rig.Chord(4), (Nums{1, 2, 1, 2}));
+    EXPECT_EQ(rig.Harmo(4), (Nums{1, 2}));
+    // Without an event (the last note has no next note) nothing changes.
+    EXPECT_EQ(rig.eng.Call(1, 12, 4), 1);
+    EXPECT_EQ(rig.Chord(4), (Nums{1, 2, 1, 2}));
+}
+
+TEST(SrchChord, ChordHeads)
+{
+    ChordRig rig;
+    rig.Fill(1, {1, 2, 3});
+    EXPECT_EQ(rig.eng.Call(1, 8, 1), 0);
+    for (DWORD n : {1, 2, 3})
+        EXPECT_EQ(rig.Head(n), 1) << n;
+    // An empty array succeeds and changes nothing.
+    rig.Fill(1, {});
+    EXPECT_EQ(rig.eng.Call(1, 8, 4), 0);
+    EXPECT_EQ(rig.Head(2), 1);
+    EXPECT_EQ(rig.Head(4), -1);
+    // The next note becomes the head; the last note has none and keeps its own.
+    EXPECT_EQ(rig.eng.Call(1, 9, 1), 0);
+    EXPECT_EQ(rig.Head(1), 2);
+    EXPECT_EQ(rig.eng.Call(1, 9, 4), 1);
+    EXPECT_EQ(rig.Head(4), -1);
+}
+
+TEST(SrchChord, ReadingAHeadGivesOnlyNotes)
+{
+    ChordRig rig;
+    CQuarnWrkEvnt* cc = rig.eng.AddEvnt(1, 0, 20, 0, 0xB0, 11, 100);
+    ASSERT_NE(cc, nullptr);
+    struct Case {
+        const char* name;
+        CQuarnWrkEvnt* head;
+        long long read;
+    };
+    const Case cases[] = {
+        {"no head", nullptr, -1},
+        {"a controller", cc, -1},
+        {"a note", rig.eng.Evnt(2), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.eng.Evnt(1)->SetChordFirstEvnt(c.head);
+        EXPECT_EQ(rig.eng.Call(1, 11, 1), 0);
+        EXPECT_EQ(rig.eng.Read(1).Evnt(2), c.read);
+    }
+}
+
+TEST(SrchChord, ReadingBackReplacesTheArrayOnlyWhenAListExists)
+{
+    ChordRig rig;
+    // No list yet: count 0 and the array as it was.
+    rig.Fill(2, {4, 4});
+    EXPECT_EQ(rig.eng.Call(1, 2, 4), 0);
+    EXPECT_DOUBLE_EQ(rig.eng.Read(1).Val(2), 0.0);
+    EXPECT_EQ(rig.Ary(2), (Nums{4, 4}));
+    // A list of four replaces an array of six.
+    for (DWORD n : {1, 2, 3, 1})
+        rig.eng.Evnt(4)->AddChordEvnt(rig.eng.Evnt(n));
+    rig.Fill(2, {4, 4, 4, 4, 4, 4});
+    EXPECT_EQ(rig.eng.Call(1, 2, 4), 0);
+    EXPECT_DOUBLE_EQ(rig.eng.Read(1).Val(2), 4.0);
+    EXPECT_EQ(rig.Ary(2), (Nums{1, 2, 3, 1}));
+    EXPECT_EQ(rig.eng.Set(1)->GetDataAry(2)->GetCount(), 4);
+    // The harmony list the same way.
+    rig.eng.Evnt(4)->AddHarmoEvnt(rig.eng.Evnt(3));
+    EXPECT_EQ(rig.eng.Call(1, 1, 4), 0);
+    EXPECT_DOUBLE_EQ(rig.eng.Read(1).Val(1), 1.0);
+    EXPECT_EQ(rig.Ary(1), (Nums{3}));
+    // Without an event: result 1, count 0, array untouched.
+    rig.eng.Set(1)->GetDataAry(3)->SetDataEvnt(0, rig.eng.Evnt(1));
+    EXPECT_EQ(rig.eng.Call(1, 10, 4), 1);
+    EXPECT_DOUBLE_EQ(rig.eng.Read(1).Val(3), 0.0);
+    EXPECT_EQ(rig.Ary(3), (Nums{1}));
+}
