@@ -31,4 +31,15 @@ else
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 cmake --build "$build" -j "$jobs"
+if [ -n "${SANITIZE:-}" ]; then
+    # Each test program runs once as a whole: starting a sanitized process
+    # per test case costs more than the tests themselves.
+    export VOLANTRIX_SOURCE_DIR="$PWD"
+    status=0
+    while IFS= read -r program; do
+        echo "== $program"
+        "$program" --gtest_brief=1 || status=1
+    done < <(find "$build/tests" -type f -name '*_tests' -perm -u+x | sort)
+    exit $status
+fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
