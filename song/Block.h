@@ -80,6 +80,24 @@ public:
     // Throws ArchiveError on a truncated or malformed stored block.
     void Serialize(Archive& ar);
 
+    // What the named-item locator found: the block's first named item at
+    // time 0 and the first other event due at the located tick.
+    struct NamedItemCache {
+        POSITION item = nullptr;
+        std::u16string name;
+        LONGLONG first = 0;
+        LONGLONG second = 0;
+        LONGLONG playPosition = 0;
+        POSITION nextEvent = nullptr;
+    };
+    // Fills the cache for a tick (absolute): the play position is the item's
+    // in-point plus the reference time from the block start to the tick.
+    void LocateNamedItem(LONG tick);
+    // The play position of the item at a tick under a tempo (microseconds per
+    // quarter note), unless the cached position already lies inside the item.
+    LONGLONG NamedItemPlayPosition(LONG tick, LONGLONG tempo) const;
+    const NamedItemCache& GetNamedItemCache() const { return m_named; }
+
 private:
     void PassLock() const;
 
@@ -88,4 +106,5 @@ private:
     OwnedPtrList<CSongEvent> m_events{10};
     LONG m_loadedLinkTrack = -1;
     LONG m_loadedLinkBlock = -1;
+    NamedItemCache m_named;
 };

@@ -153,3 +153,58 @@ TEST(BlockArchive, RefusesAnotherClassInTheEventList)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BlockNamedItem, LocatesTheItemAtTheStartAndTheNextEventDue)
+{
+    CBlock block; // no document: no tempo map, so the play position is the in-point
+    BlockRecord rec;
+    rec.start = 1920;
+    rec.end = 9600;
+    block.SetInfo(rec, FALSE);
+    Insert(block, MakeShort(EventType::ControlChange, 0, 7, 100));
+    const POSITION item = Insert(block, NamedItemAt(0, u"Take 1", 1000, 250000));
+    Insert(block, NamedItemAt(0, u"Take 2", 5, 6));
+    Insert(block, MakeShort(EventType::Note, 480, 60, 100, 240));
+    const POSITION due = Insert(block, MakeShort(EventType::Note, 960, 62, 100, 240));
+
+    block.LocateNamedItem(1920 + 700);
+    const CBlock::NamedItemCache& cache = block.GetNamedItemCache();
+    EXPECT_EQ(cache.item, item) << "the first item at time 0 wins";
+    EXPECT_EQ(cache.name, u"Take 1");
+    EXPECT_EQ(cache.first, 1000);
+    EXPECT_EQ(cache.second, 250000);
+    EXPECT_EQ(cache.nextEvent, due);
+    // Inside the item the cached position holds.
+    EXPECT_EQ(block.NamedItemPlayPosition(2000, 500000), 1000);
+}
+
+TEST(BlockNamedItem, OutsideTheItemThePositionFollowsTheTempo)
+{
+    CBlock block;
+    BlockRecord rec;
+    rec.start = 960;
+    block.SetInfo(rec, FALSE);
+    block.LocateNamedItem(0); // no item: the cache is empty
+    EXPECT_EQ(block.GetNamedItemCache().item, nullptr);
+    // (start - tick) x tempo x 10 / 960 from the in-point 0; the cached 0
+    // lies inside [0, 0], so it holds.
+    EXPECT_EQ(block.NamedItemPlayPosition(0, 500000), 0);
+    Insert(block, NamedItemAt(0, u"Clip", 100, 50)); // an empty span: never inside
+    block.LocateNamedItem(960);
+    EXPECT_EQ(block.NamedItemPlayPosition(0, 500000), 100 + 960LL * 500000 * 10 / 960);
+}
+
+TEST(BlockNamedItem, ALinkBlockHasNoItem)
+{
+    CBlock block;
+    BlockRecord rec;
+    rec.kind = BlockKind::Link;
+    block.SetInfo(rec, FALSE);
+    block.LocateNamedItem(0);
+    EXPECT_EQ(block.GetNamedItemCache().item, nullptr);
+    EXPECT_EQ(block.GetNamedItemCache().nextEvent, nullptr);
+}
+
+} // namespace

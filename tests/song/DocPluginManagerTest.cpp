@@ -31,14 +31,6 @@ public:
     CMidiPortMap output;
 };
 
-std::unique_ptr<CSongEvent> NamedItem(LONG time, const char16_t* name, LONGLONG first, LONGLONG second)
-{
-    BYTE block[NamedItemBlockSize];
-    MakeNamedItemBlock(block, name, first, second);
-    auto event = MakeData(EventType::NamedItem, 0, std::vector<BYTE>(block, block + NamedItemBlockSize));
-    event->SetTime(time);
-    return event;
-}
 
 std::unique_ptr<CTrack> MakeTrack(LONG kind, LONG channel, const std::string& name)
 {
@@ -96,7 +88,7 @@ struct DocPluginManagerSong : ::testing::Test {
         Insert(intro, MakeData(EventType::SysEx, 960, {0x43, 0x10, 0x4C, 0xF7}));
         CBlock& verse = AddBlock(*piano, 3840, 7680, "Verse");
         Insert(verse, MakeShort(EventType::Note, 120, 64, 70, 960));
-        Insert(verse, NamedItem(0, u"Take 1", 1000, 250000));
+        Insert(verse, NamedItemAt(0, u"Take 1", 1000, 250000));
         tracks.push_back(std::move(piano));
 
         auto bass = MakeTrack(TrackKind::Midi, 1, "");

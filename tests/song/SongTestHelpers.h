@@ -53,6 +53,16 @@ inline std::unique_ptr<CSongEvent> Tempo(LONG time, DWORD tempo)
     return MakeMeta(time, {0x51, BYTE(tempo >> 16), BYTE(tempo >> 8), BYTE(tempo)});
 }
 
+// A named item referring to a clip from `first` to `second` (reference time).
+inline std::unique_ptr<CSongEvent> NamedItemAt(LONG time, const char16_t* name, LONGLONG first, LONGLONG second)
+{
+    BYTE bytes[NamedItemBlockSize];
+    MakeNamedItemBlock(bytes, name, first, second);
+    auto event = MakeData(EventType::NamedItem, 0, std::vector<BYTE>(bytes, bytes + NamedItemBlockSize));
+    event->SetTime(time);
+    return event;
+}
+
 inline POSITION Insert(CBlock& block, std::unique_ptr<CSongEvent> event)
 {
     POSITION pos = block.InsertEvent(event);
