@@ -206,3 +206,13 @@ std::optional<fs::path> ResolveInFolder(const fs::path& folder, std::string_view
     }
     return std::nullopt;
 }
+
+fs::path ProgramFolder()
+{
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && program.has_parent_path())
+        return program.parent_path();
+    const fs::path current = fs::current_path(ec);
+    return ec ? fs::path(".") : current;
+}

@@ -58,3 +58,7 @@ FileResult WriteTextFileCrLf(const std::filesystem::path& path, std::string_view
 // contain a folder part, or are "." or ".." never resolve: a file named by
 // outside text cannot leave its folder.
 std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path& folder, std::string_view name);
+
+// The folder that holds the running program; the current folder when the
+// system does not tell.
+std::filesystem::path ProgramFolder();

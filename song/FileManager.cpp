@@ -1,11 +1,14 @@
 // File access, byte operations and the song-file probe of CFileManager.
 
 #include "song/FileManager.h"
+#include "song/SmfReadState.h"
 
 #include "platform/CompoundFile.h"
 #include "song/VolantrixDoc.h"
 
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +55,8 @@ bool skipChunks(const ProbeView& file, uint64_t& offset, uint64_t count, const c
 
 } // namespace
 
+CFileManager::CFileManager() = default;
+CFileManager::CFileManager(CVolantrixDoc* doc) : m_pDoc(doc) {}
 CFileManager::~CFileManager() = default;
 
 // --- File access -------------------------------------------------------------
@@ -137,6 +142,36 @@ BOOL CFileManager::FindChunkTag(std::span<const BYTE> buffer, size_t& position, 
         }
     }
     return FALSE;
+}
+
+void CFileManager::FreeGlobalBlock(HGLOBAL block)
+{
+    if (!block)
+        return;
+    GlobalUnlock(block);
+    GlobalFree(block);
+}
+
+// --- Folders -----------------------------------------------------------------
+
+std::string CFileManager::GetAppFolder() { return (ProgramFolder() / "").string(); }
+
+std::string CFileManager::GetTempFolder() { return (std::filesystem::path(GetAppFolder()) / "Temp" / "").string(); }
+
+BOOL CFileManager::FolderExists(const std::string& path)
+{
+    // Entering a folder needs search permission on it; asking for that
+    // leaves the process's current folder alone.
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec) && access(path.c_str(), X_OK) == 0;
+}
+
+BOOL CFileManager::CreateTempFolder()
+{
+    const std::string folder = GetTempFolder();
+    std::error_code ec;
+    std::filesystem::create_directory(folder, ec);
+    return FolderExists(folder);
 }
 
 // --- Probe -------------------------------------------------------------------

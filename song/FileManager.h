@@ -14,6 +14,7 @@
 
 #include "platform/ByteCursor.h"
 #include "platform/FileAccess.h"
+#include "platform/GlobalMem.h"
 #include "platform/WinTypes.h"
 #include "song/SongFileInfo.h"
 
@@ -31,8 +32,8 @@ class CFileManager {
 public:
     static constexpr const char* ClassName = "CFileManager";
 
-    CFileManager() = default;
-    explicit CFileManager(CVolantrixDoc* doc) : m_pDoc(doc) {}
+    CFileManager();
+    explicit CFileManager(CVolantrixDoc* doc);
     virtual ~CFileManager();
     CFileManager(const CFileManager&) = delete;
     CFileManager& operator=(const CFileManager&) = delete;
@@ -63,6 +64,23 @@ public:
     // one at a time; offset stays at the head. Probe and reader share it so
     // that they agree on where each track lies.
     static BOOL FindTrackChunk(std::span<const BYTE> file, uint64_t& offset);
+
+    // Unlocks and frees a global memory block; a null block is ignored.
+    static void FreeGlobalBlock(HGLOBAL block);
+
+    // --- Folders ----------------------------------------------------------------
+    // The folder of the running program, with a separator at the end.
+    static std::string GetAppFolder();
+    // The program folder's "Temp" folder, with a separator at the end.
+    static std::string GetTempFolder();
+    // TRUE when the process could make path its current folder (a folder it
+    // may enter); the current folder never changes.
+    static BOOL FolderExists(const std::string& path);
+    // TRUE when the Temp folder exists or was made.
+    static BOOL CreateTempFolder();
+    // Two operations of the class that do nothing.
+    static int Reserved1() { return 0; }
+    static int Reserved2() { return 0; }
 
     // --- Probe ----------------------------------------------------------------
     // Reads the file and classifies it into info (SongFileType). FALSE when
@@ -121,6 +139,10 @@ private:
     BOOL BuildSong(std::span<const BYTE> file, const SongFileInfo& info, DWORD layout);
     BOOL ParseEvents(std::span<const BYTE> file, size_t start, size_t end, SmfReadState& state, bool formatOne,
                      int chunkIndex);
+    // The body of this class's ParseEvent: MIDI messages, nearly every event
+    // of a song, inline; the rest through ParseOtherEvent.
+    BOOL ParseOneEvent(ByteCursor& in, BYTE& runningStatus, SongEventRecord& rec);
+    BOOL ParseOtherEvent(ByteCursor& in, size_t at, BYTE status, SongEventRecord& rec);
     void ReportReadError();
     void ReportInvalidFormat() const;
     void ReportWriteError(const std::string& what) const;
@@ -133,6 +155,9 @@ private:
     std::string m_readError;
     uint64_t m_readErrorOffset = 0;
     std::vector<BYTE> m_scratch;
+    // Kept from one read to the next, so that reading many songs through one
+    // manager reuses its buffers instead of asking the system for new ones.
+    std::unique_ptr<SmfReadState> m_readState;
 
     friend class SmfWriteJob;
 };

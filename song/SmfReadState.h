@@ -1,10 +1,18 @@
 #pragma once
 // The song a read builds before the document adopts it: seventeen tracks
 // with one block each (the master track, then one per MIDI channel) and, per
-// block, its events staged in file order. Events are moved into the blocks
-// once every chunk has been parsed, so a block fed by several chunks is put
-// in time order once rather than searched per event. Owns all of it until
-// the document takes the tracks.
+// block, its events staged in file order. Events are made and moved into the
+// blocks once every chunk has been parsed, so a block fed by several chunks
+// is put in time order once rather than searched per event, and the events
+// of one block are made one after the other and lie together in memory.
+//
+// Notes are paired with their note offs while the file is parsed, as long as
+// a block's events arrive in time order, which is its final order: a note off
+// that ends a note is then no staged event, and the note is made with its
+// length. A block that an event reaches out of time order (a channel played
+// in several chunks, the lyrics of an XF file) keeps its note offs and is
+// paired once it has been put in order. Owns all of it until the document
+// takes the tracks.
 
 #include "platform/WinTypes.h"
 #include "song/Block.h"
@@ -17,38 +25,70 @@
 struct SmfReadState {
     static constexpr int BlockCount = 17;
     static constexpr int NoBlock = -1;
+    static constexpr int KeysPerChannel = 128;
+    static constexpr int PairingKeys = 16 * KeysPerChannel;
 
-    // An event with what ordering, note pairing and packet joining read of
-    // it, so those steps need not visit the event itself. A note off has no
-    // event object: most are taken by their notes, and only one left over
-    // becomes an event.
+    // What an event read from a file has: a MIDI message's channel and two
+    // data bytes, or the bytes of a data kind, kept in `bytes`. Small and
+    // plain, so that staging and ordering move few bytes and never allocate
+    // per event.
     struct StagedEvent {
-        std::unique_ptr<CSongEvent> event;
         LONG time = 0;
-        DWORD type = 0;
-        WORD key = 0; // channel * 128 + note number
-        BYTE velocity = 0; // data byte 2
+        // A note paired while parsing: its length (1 when no note off ends
+        // it); until its note off comes, the index of the next note of its
+        // key that waits for one (-1 for none). A data kind: where its size
+        // (four bytes) and then its bytes lie in `bytes`.
+        LONG value = 0;
+        BYTE typeBit = 0; // the event type is 1 << typeBit
+        BYTE channel = 0;
+        BYTE data[3] = {0, 0, 64}; // data[2]: a paired note's release velocity
+        DWORD Type() const { return DWORD(1) << typeBit; }
+    };
+
+    // A note off paired while parsing, kept in case its block has to be
+    // put in order and paired again: it came just before events[before].
+    struct TakenNoteOff {
+        DWORD before = 0;
+        LONG time = 0;
+        BYTE channel = 0;
+        BYTE data[2] = {};
     };
 
     struct StagedBlock {
         std::vector<StagedEvent> events;
+        std::vector<TakenNoteOff> taken;
         LONG lastTime = 0;
         bool outOfOrder = false;
         LONG end = 960; // relative to the block start, which is 0
     };
 
+    SmfReadState();
+    // Empties the state for the next read; its buffers keep their memory.
+    void Reset();
+
     std::vector<std::unique_ptr<CTrack>> tracks;
     std::vector<std::unique_ptr<CBlock>> blocks;
     StagedBlock staged[BlockCount];
+    std::vector<BYTE> bytes; // the data blocks of staged events, one after the other
     DWORD division = 960;
+    // Per channel and key, the first and the last note waiting for a note
+    // off (indices into the events of the channel's block; -1 for none).
+    int32_t waitingHead[PairingKeys];
+    int32_t waitingTail[PairingKeys];
 
     // Which block an event goes to: channel messages to their channel's
     // block, system-exclusive messages and lyrics to channel 1's, other meta
     // events to the master block; NoBlock for what a song does not keep.
     static int ListIndex(const SongEventRecord& rec);
-    // Stages an event made from the record in the block of its list index,
-    // after the events of equal or earlier time, and raises the block's end
-    // to the event's time; a record of no block is dropped. FALSE when
-    // memory for the event runs out.
+    // Stages the record in the block of its list index, after the events of
+    // equal or earlier time, and raises the block's end to the event's time;
+    // a record of no block is dropped. FALSE when memory for its data runs
+    // out.
     BOOL Place(const SongEventRecord& rec);
+    // Gives the notes still waiting for a note off their length of 1 tick.
+    void EndWaitingNotes();
+
+private:
+    void PairNoteOff(StagedBlock& block, int key, const SongEventRecord& rec);
+    void PutOutOfOrder(int index);
 };

@@ -9,9 +9,11 @@
 #include "song/VolantrixDoc.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <new>
+#include <typeinfo>
 
 namespace {
 
@@ -19,8 +21,8 @@ constexpr DWORD SongTicksPerQuarter = 960;
 constexpr int DrumTrack = 10; // the track of MIDI channel 10
 constexpr uint64_t NoPlace = UINT64_MAX;
 constexpr BYTE PortMetaHead[4] = {0x7F, 0x43, 0x00, 0x01};
-constexpr int KeysPerChannel = 128;
-constexpr int PairingKeys = 16 * KeysPerChannel;
+constexpr int KeysPerChannel = SmfReadState::KeysPerChannel;
+constexpr int PairingKeys = SmfReadState::PairingKeys;
 
 // FF 7F 04 43 00 01 p: the output port of the chunk's track.
 bool IsPortMeta(const SongEventRecord& rec)
@@ -62,11 +64,89 @@ std::unique_ptr<CBlock> NewReadBlock(int index)
     return block;
 }
 
-// Moves a block's staged events, in time order, into the block in one pass:
+// Converts the delta times of one chunk to 960 ticks per quarter note
+// exactly: the remainder carries into the next event, so the chunk's times
+// never drift. A division that divides 960 scales by a factor. For the
+// others the quotient comes from a multiplication by the division's
+// reciprocal, rounded up, in place of a 64-bit division per event: that is
+// exact for dividends below 2^64 / division (at least 2^49), and a dividend
+// here, a remainder below 2^15 plus a delta below 2^28 times 960, stays
+// below 2^39.
+class TickScaler {
+public:
+    explicit TickScaler(uint32_t division)
+        : m_division(division),
+          m_factor(SongTicksPerQuarter % division == 0 ? SongTicksPerQuarter / division : 0),
+          m_reciprocal(UINT64_MAX / division + 1)
+    {
+    }
+    // Ticks at 960 per quarter note from the previous event to this one.
+    int64_t Scale(uint32_t delta)
+    {
+        if (m_factor)
+            return int64_t(delta) * m_factor;
+        const uint64_t d = m_remainder + uint64_t(delta) * SongTicksPerQuarter;
+        const uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(d) * m_reciprocal) >> 64);
+        m_remainder = d - q * m_division;
+        return static_cast<int64_t>(q);
+    }
+
+private:
+    uint64_t m_division;
+    uint32_t m_factor;
+    uint64_t m_reciprocal;
+    uint64_t m_remainder = 0;
+};
+
+// An event made from a staged one of a data kind, with a copy of its bytes.
+// Null when memory runs out.
+std::unique_ptr<CSongEvent> MakeDataEvent(const SmfReadState::StagedEvent& staged, const BYTE* bytes)
+{
+    SongEventRecord rec;
+    rec.time = staged.time;
+    rec.type = staged.Type();
+    rec.channel = staged.channel;
+    const BYTE* at = bytes + staged.value;
+    std::memcpy(&rec.size, at, sizeof rec.size);
+    if (rec.size)
+        rec.block = const_cast<BYTE*>(at + sizeof rec.size);
+    auto event = std::make_unique<CSongEvent>();
+    if (!event->SetData(rec))
+        return nullptr;
+    return event;
+}
+
+// A block's staged events with its note offs paired while parsing back in
+// their places, and in time order.
+std::vector<SmfReadState::StagedEvent> OrderedWithNoteOffs(const SmfReadState::StagedBlock& block)
+{
+    std::vector<SmfReadState::StagedEvent> all;
+    all.reserve(block.events.size() + block.taken.size());
+    auto taken = block.taken.begin();
+    for (size_t i = 0; i <= block.events.size(); ++i) {
+        for (; taken != block.taken.end() && taken->before == i; ++taken) {
+            SmfReadState::StagedEvent& off = all.emplace_back();
+            off.time = taken->time;
+            off.typeBit = static_cast<BYTE>(std::countr_zero(EventType::NoteOff));
+            off.channel = taken->channel;
+            off.data[0] = taken->data[0];
+            off.data[1] = taken->data[1];
+        }
+        if (i < block.events.size())
+            all.push_back(block.events[i]);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    return all;
+}
+
+// Makes a block's staged events, in time order, and moves them into the
+// block in one pass:
 //  - every note gets its length from its note off: note offs of one channel
 //    and key go to that key's notes first-in, first-out, as a search from
 //    each note for the first note off not yet taken would; a note off that
-//    no note takes stays, a note that no note off ends lasts 1 tick;
+//    no note takes stays, a note that no note off ends lasts 1 tick. Notes
+//    of a block paired while parsing come with their lengths, and the only
+//    note offs left are those that no note took;
 //  - each F0 message absorbs the F7 packets that follow it before the next
 //    F0, and F7 packets with no F0 before them go: a read song holds no F7.
 // Pending notes queue per key in a list linked through m_next, so the pass
@@ -75,57 +155,61 @@ class BlockFiller {
 public:
     BlockFiller() { std::fill(std::begin(m_head), std::end(m_head), -1); }
 
-    BOOL Fill(std::vector<SmfReadState::StagedEvent>& events, CBlock& block)
+    BOOL Fill(const std::vector<SmfReadState::StagedEvent>& events, bool paired, const BYTE* bytes, CBlock& block)
     {
         OwnedPtrList<CSongEvent>& list = block.GetEventList();
         m_notes.clear();
         m_next.clear();
         m_open = nullptr;
-        for (SmfReadState::StagedEvent& staged : events) {
-            switch (staged.type) {
-            case EventType::Note:
-                push(staged.key, staged.event.get(), staged.time);
-                break;
-            case EventType::NoteOff: {
-                if (m_head[staged.key] < 0) {
+        for (const SmfReadState::StagedEvent& staged : events) {
+            const DWORD type = staged.Type();
+            if (type <= EventType::PitchBend) { // a MIDI message
+                const int key = (staged.channel & 15) * KeysPerChannel + (staged.data[0] & 0x7F);
+                DWORD channel = staged.channel;
+                BYTE note = staged.data[0];
+                if (type == EventType::NoteOff) {
+                    if (!paired && m_head[key] >= 0) {
+                        const Pending& on = pop(key);
+                        on.event->SetLengthField(staged.time - on.time);
+                        on.event->SetDataByte(2, staged.data[1]);
+                        continue;
+                    }
                     // A note off that no note takes stays.
-                    SongEventRecord rec;
-                    rec.time = staged.time;
-                    rec.type = EventType::NoteOff;
-                    rec.channel = staged.key / KeysPerChannel;
-                    rec.data[0] = BYTE(staged.key % KeysPerChannel);
-                    rec.data[1] = staged.velocity;
-                    staged.event = std::make_unique<CSongEvent>();
-                    if (!staged.event->SetData(rec))
-                        return FALSE;
-                    break;
+                    channel = DWORD(key / KeysPerChannel);
+                    note = BYTE(key % KeysPerChannel);
                 }
-                const Pending& note = pop(staged.key);
-                note.event->SetLengthField(staged.time - note.time);
-                note.event->SetDataByte(2, staged.velocity);
+                std::unique_ptr<CSongEvent> event(new CSongEvent(staged.time, type, channel, note, staged.data[1]));
+                if (type == EventType::Note) {
+                    if (paired) {
+                        event->SetLengthField(staged.value);
+                        event->SetDataByte(2, staged.data[2]);
+                    } else {
+                        push(key, event.get(), staged.time);
+                    }
+                }
+                list.AddTail(std::move(event));
                 continue;
             }
-            case EventType::SysEx:
-                if (!closeSysEx())
-                    return FALSE;
-                m_open = staged.event.get();
-                break;
-            case EventType::SysExEscape: {
-                const CSongEvent& e = *staged.event;
+            if (type == EventType::SysExEscape) {
                 if (m_open) {
                     if (m_joined.empty())
                         m_joined.assign(m_open->GetBlock(), m_open->GetBlock() + m_open->GetSize());
-                    m_joined.insert(m_joined.end(), e.GetBlock(), e.GetBlock() + e.GetSize());
+                    const BYTE* at = bytes + staged.value;
+                    DWORD size = 0;
+                    std::memcpy(&size, at, sizeof size);
+                    m_joined.insert(m_joined.end(), at + sizeof size, at + sizeof size + size);
                 }
-                staged.event.reset();
                 continue;
             }
-            default:
-                break;
-            }
-            list.AddTail(std::move(staged.event));
+            if (type == EventType::SysEx && !closeSysEx())
+                return FALSE;
+            std::unique_ptr<CSongEvent> event = MakeDataEvent(staged, bytes);
+            if (!event)
+                return FALSE;
+            if (type == EventType::SysEx)
+                m_open = event.get();
+            list.AddTail(std::move(event));
         }
-        events.clear();
         for (int k : m_touched) {
             for (int32_t i = m_head[k]; i >= 0; i = m_next[static_cast<size_t>(i)]) {
                 m_notes[static_cast<size_t>(i)].event->SetLengthField(1);
@@ -185,17 +269,12 @@ private:
 
 // --- Staging -----------------------------------------------------------------
 
-int SmfReadState::ListIndex(const SongEventRecord& rec)
+inline int SmfReadState::ListIndex(const SongEventRecord& rec)
 {
-    switch (rec.type) {
-    case EventType::NoteOff:
-    case EventType::Note:
-    case EventType::KeyPressure:
-    case EventType::ControlChange:
-    case EventType::ProgramChange:
-    case EventType::ChannelPressure:
-    case EventType::PitchBend:
+    // The seven channel kinds are the single bits from NoteOff to PitchBend.
+    if (rec.type >= EventType::NoteOff && rec.type <= EventType::PitchBend && (rec.type & (rec.type - 1)) == 0)
         return int(rec.channel & 15) + 1;
+    switch (rec.type) {
     case EventType::SysEx:
     case EventType::SysExEscape:
         return 1;
@@ -208,29 +287,113 @@ int SmfReadState::ListIndex(const SongEventRecord& rec)
     }
 }
 
-BOOL SmfReadState::Place(const SongEventRecord& rec)
+SmfReadState::SmfReadState()
+{
+    std::fill(std::begin(waitingHead), std::end(waitingHead), -1);
+    std::fill(std::begin(waitingTail), std::end(waitingTail), -1);
+}
+
+// Inlined into ParseEvents: a call per event would cost as much as staging it.
+[[gnu::always_inline]] inline BOOL SmfReadState::Place(const SongEventRecord& rec)
 {
     const int index = ListIndex(rec);
     if (index == NoBlock)
         return TRUE;
     StagedBlock& block = staged[index];
-    if (rec.time < block.lastTime)
-        block.outOfOrder = true;
-    else
+    if (rec.time < block.lastTime) {
+        if (!block.outOfOrder)
+            PutOutOfOrder(index);
+    } else {
         block.lastTime = rec.time;
+    }
     // Notes have no length yet while a file is read: a block ends at its
     // last event (note offs included), or at 960.
     if (rec.time > block.end)
         block.end = rec.time;
-    std::unique_ptr<CSongEvent> event;
-    if (rec.type != EventType::NoteOff) {
-        event = std::make_unique<CSongEvent>();
-        if (!event->SetData(rec))
-            return FALSE;
+    const int key = (rec.channel & 15) * KeysPerChannel + (rec.data[0] & 0x7F);
+    if (rec.type == EventType::NoteOff && !block.outOfOrder && waitingHead[key] >= 0) {
+        PairNoteOff(block, key, rec);
+        return TRUE;
     }
-    block.events.push_back({std::move(event), rec.time, rec.type,
-                            WORD((rec.channel & 15) * KeysPerChannel + (rec.data[0] & 0x7F)), rec.data[1]});
+    if (block.events.size() >= size_t(INT32_MAX))
+        return FALSE; // indices of waiting notes are 32-bit
+    StagedEvent& e = block.events.emplace_back();
+    e.time = rec.time;
+    e.typeBit = static_cast<BYTE>(std::countr_zero(rec.type)); // ListIndex keeps single-bit types only
+    e.channel = static_cast<BYTE>(rec.channel);
+    e.data[0] = rec.data[0];
+    e.data[1] = rec.data[1];
+    if (rec.type == EventType::Note && !block.outOfOrder) {
+        // The note waits behind the other notes of its key.
+        const int32_t i = static_cast<int32_t>(block.events.size() - 1);
+        e.value = -1;
+        if (waitingHead[key] < 0)
+            waitingHead[key] = i;
+        else
+            block.events[static_cast<size_t>(waitingTail[key])].value = i;
+        waitingTail[key] = i;
+    } else if (rec.type >= EventType::SysEx) { // SysEx, SysExEscape or Meta, the data kinds ListIndex takes
+        if ((rec.size && !rec.block) || rec.size > size_t(INT32_MAX) - sizeof rec.size - bytes.size())
+            return FALSE;
+        e.value = static_cast<LONG>(bytes.size());
+        const BYTE* size = reinterpret_cast<const BYTE*>(&rec.size);
+        bytes.insert(bytes.end(), size, size + sizeof rec.size);
+        bytes.insert(bytes.end(), rec.block, rec.block + rec.size);
+    }
     return TRUE;
+}
+
+// The first note of the key that waits takes the note off; the note off is
+// kept aside in case the block has to be paired again.
+inline void SmfReadState::PairNoteOff(StagedBlock& block, int key, const SongEventRecord& rec)
+{
+    StagedEvent& note = block.events[static_cast<size_t>(waitingHead[key])];
+    waitingHead[key] = note.value;
+    note.value = rec.time - note.time;
+    note.data[2] = rec.data[1];
+    block.taken.push_back({static_cast<DWORD>(block.events.size()), rec.time, static_cast<BYTE>(rec.channel),
+                           {rec.data[0], rec.data[1]}});
+}
+
+// An event reached the block before one of its events of later time: the
+// block is paired once it has been put in order, and its notes wait no more.
+void SmfReadState::PutOutOfOrder(int index)
+{
+    staged[index].outOfOrder = true;
+    if (index >= 1) {
+        int32_t* keys = waitingHead + (index - 1) * KeysPerChannel;
+        std::fill(keys, keys + KeysPerChannel, -1);
+    }
+}
+
+void SmfReadState::Reset()
+{
+    tracks.clear();
+    blocks.clear();
+    for (StagedBlock& block : staged) {
+        block.events.clear();
+        block.taken.clear();
+        block.lastTime = 0;
+        block.outOfOrder = false;
+        block.end = 960;
+    }
+    bytes.clear();
+    division = 960;
+    std::fill(std::begin(waitingHead), std::end(waitingHead), -1);
+    std::fill(std::begin(waitingTail), std::end(waitingTail), -1);
+}
+
+void SmfReadState::EndWaitingNotes()
+{
+    for (int key = 0; key < PairingKeys; ++key) {
+        std::vector<StagedEvent>& events = staged[key / KeysPerChannel + 1].events;
+        for (int32_t i = waitingHead[key]; i >= 0;) {
+            StagedEvent& note = events[static_cast<size_t>(i)];
+            i = note.value;
+            note.value = 1;
+        }
+        waitingHead[key] = -1;
+    }
 }
 
 // --- Reader --------------------------------------------------------------------
@@ -336,7 +499,15 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
     using W = SongFileInfo;
     m_readError.clear();
     const uint64_t divisionAt = uint64_t(info.words[W::HeaderOffset]) + 12;
-    SmfReadState state;
+    if (!m_readState)
+        m_readState = std::make_unique<SmfReadState>();
+    SmfReadState& state = *m_readState;
+    state.Reset();
+    // Whatever the read's outcome, the song it built is not kept here.
+    struct Release {
+        SmfReadState& state;
+        ~Release() { state.Reset(); }
+    } release{state};
     state.division = info.words[W::Division];
     if (state.division == 0)
         return FailRead(divisionAt, "the time division is 0 ticks per quarter note");
@@ -375,15 +546,17 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
 
     // A format 1 song whose channel 1 has nothing loses that track.
     const bool dropChannelOne = layout == SongFileType::Smf1 && state.staged[1].events.empty();
+    state.EndWaitingNotes();
     BlockFiller filler;
     for (int i = 0; i < SmfReadState::BlockCount; ++i) {
-        auto& events = state.staged[i].events;
-        if (state.staged[i].outOfOrder)
-            std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        SmfReadState::StagedBlock& staged = state.staged[i];
         CBlock& block = *state.blocks[static_cast<size_t>(i)];
-        if (!filler.Fill(events, block))
+        const BOOL filled = staged.outOfOrder
+                                ? filler.Fill(OrderedWithNoteOffs(staged), false, state.bytes.data(), block)
+                                : filler.Fill(staged.events, true, state.bytes.data(), block);
+        if (!filled)
             return FailRead(NoPlace, "there is not enough memory to hold the song");
-        block.SetEnd(state.staged[i].end);
+        block.SetEnd(staged.end);
         if (!state.tracks[static_cast<size_t>(i)]->InsertBlock(state.blocks[static_cast<size_t>(i)]))
             return FailRead(NoPlace, "there is not enough memory to hold the song");
     }
@@ -420,6 +593,99 @@ BOOL CFileManager::ParseTrackChunk(int n, std::span<const BYTE> file, size_t& of
     return TRUE;
 }
 
+BOOL CFileManager::ParseEvent(ByteCursor& in, BYTE& runningStatus, SongEventRecord& rec)
+{
+    return ParseOneEvent(in, runningStatus, rec);
+}
+
+// Inlined into ParseEvents: a call per event would cost as much as the parse.
+[[gnu::always_inline]] inline BOOL CFileManager::ParseOneEvent(ByteCursor& in, BYTE& runningStatus, SongEventRecord& rec)
+{
+    // Only the fields an event read from a file has are set: the record is
+    // used again for every event of a chunk.
+    rec.channel = 0;
+    std::memset(rec.data, 0, sizeof rec.data);
+    rec.length = 0;
+    rec.size = 0;
+    rec.block = nullptr;
+    const size_t at = in.offset();
+    BYTE b = 0;
+    if (!in.readU8(b))
+        return FailRead(m_chunkBase + at, "an event is missing after its delta time");
+    if (b >= 0xF0)
+        return ParseOtherEvent(in, at, b, rec);
+
+    BYTE status = b;
+    if (b & 0x80)
+        runningStatus = b;
+    else {
+        status = runningStatus;
+        in.seek(at); // b is the first data byte
+    }
+    if (status == 0)
+        return FailRead(m_chunkBase + at, FormatC("data byte 0x%02X stands where no running status is in effect", b));
+    const int count = (status & 0xE0) == 0xC0 ? 1 : 2; // program change and channel pressure take one
+    BYTE d[2] = {0, 0};
+    for (int i = 0; i < count; ++i) {
+        if (!in.readU8(d[i]))
+            return FailRead(m_chunkBase + at, "a MIDI message is cut off by the end of its chunk");
+        if (d[i] & 0x80)
+            return FailRead(m_chunkBase + at, FormatC("data byte 0x%02X of a MIDI message has its high bit set", d[i]));
+    }
+    rec.channel = status & 0x0F;
+    rec.data[0] = d[0];
+    rec.data[1] = d[1];
+    rec.type = DWORD(0x20) << ((status >> 4) - 8); // 0x80 -> NoteOff ... 0xE0 -> PitchBend
+    // A note on of velocity 0 ends a note; the file's release velocity is not kept.
+    if (rec.type == EventType::NoteOff || (rec.type == EventType::Note && d[1] == 0)) {
+        rec.type = EventType::NoteOff;
+        rec.data[1] = 64;
+    }
+    return TRUE;
+}
+
+// System messages, meta events, and the status bytes that cannot stand.
+BOOL CFileManager::ParseOtherEvent(ByteCursor& in, size_t at, BYTE b, SongEventRecord& rec)
+{
+    auto fail = [&](std::string what) { return FailRead(m_chunkBase + at, std::move(what)); };
+    if (b == 0xF0 || b == 0xF7) {
+        uint32_t n = 0;
+        std::span<const uint8_t> data;
+        if (!in.readVarLen(n))
+            return fail(VarLenProblem(in, "the length of a system-exclusive message"));
+        if (!in.readSpan(n, data))
+            return fail(FormatC("a system-exclusive message of %u bytes runs past the end of its chunk", n));
+        rec.type = b == 0xF0 ? EventType::SysEx : EventType::SysExEscape;
+        rec.size = n;
+        rec.block = const_cast<BYTE*>(data.data());
+        return TRUE;
+    }
+    if (b == 0xFF) {
+        BYTE metaType = 0;
+        uint32_t n = 0;
+        std::span<const uint8_t> data;
+        if (!in.readU8(metaType))
+            return fail("a meta event has no type");
+        if (!in.readVarLen(n))
+            return fail(VarLenProblem(in, "the length of a meta event"));
+        if (!in.readSpan(n, data))
+            return fail(FormatC("a meta event of %u bytes runs past the end of its chunk", n));
+        if (metaType == 0x2F) {
+            rec.type = 0;
+            return TRUE;
+        }
+        m_scratch.resize(size_t(n) + 1);
+        m_scratch[0] = metaType;
+        if (n)
+            std::memcpy(m_scratch.data() + 1, data.data(), n);
+        rec.type = EventType::Meta;
+        rec.size = n + 1;
+        rec.block = m_scratch.data();
+        return TRUE;
+    }
+    return fail(FormatC("status byte 0x%02X cannot stand in a track", b));
+}
+
 BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t end, SmfReadState& state,
                                bool formatOne, int chunkIndex)
 {
@@ -427,29 +693,22 @@ BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t 
     m_chunkBase = start;
     BYTE runningStatus = 0;
     int64_t time = 0;
-    uint64_t remainder = 0;
-    const uint64_t division = state.division;
-    const int64_t factor = SongTicksPerQuarter % division == 0 ? int64_t(SongTicksPerQuarter / division) : 0;
+    TickScaler scaler(state.division);
     SongEventRecord rec;
+    // A reader of this very class parses events without a virtual call each,
+    // so the parser can be inlined here; a class made from this one has its
+    // own ParseEvent called.
+    const bool ownParser = typeid(*this) == typeid(CFileManager);
     while (!in.atEnd()) {
         const size_t at = in.offset();
         uint32_t delta = 0;
         if (!in.readVarLen(delta))
             return FailRead(start + at, VarLenProblem(in, "a delta time"));
-        // Exact conversion to 960 per quarter: the remainder carries into
-        // the next event, so the chunk's times never drift. Divisions that
-        // divide 960 leave no remainder.
-        if (factor) {
-            time += int64_t(delta) * factor;
-        } else {
-            const uint64_t d = remainder + uint64_t(delta) * SongTicksPerQuarter;
-            time += static_cast<int64_t>(d / division);
-            remainder = d % division;
-        }
+        time += scaler.Scale(delta);
         if (time > INT32_MAX)
             return FailRead(start + at, "an event lies beyond the longest song time");
 
-        if (!ParseEvent(in, runningStatus, rec))
+        if (!(ownParser ? ParseOneEvent(in, runningStatus, rec) : ParseEvent(in, runningStatus, rec)))
             return FALSE;
         if (rec.type == 0)
             continue; // end of track: parsing goes on to the chunk's end
@@ -485,93 +744,6 @@ BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t 
         }
         if (!state.Place(rec))
             return FailRead(NoPlace, "there is not enough memory to hold the song");
-    }
-    return TRUE;
-}
-
-BOOL CFileManager::ParseEvent(ByteCursor& in, BYTE& runningStatus, SongEventRecord& rec)
-{
-    // Only the fields an event read from a file has are set: the record is
-    // used again for every event of a chunk.
-    rec.channel = 0;
-    std::memset(rec.data, 0, sizeof rec.data);
-    rec.length = 0;
-    rec.size = 0;
-    rec.block = nullptr;
-    const size_t at = in.offset();
-    auto fail = [&](std::string what) { return FailRead(m_chunkBase + at, std::move(what)); };
-    BYTE b = 0;
-    if (!in.readU8(b))
-        return fail("an event is missing after its delta time");
-
-    if (b == 0xF0 || b == 0xF7) {
-        uint32_t n = 0;
-        std::span<const uint8_t> data;
-        if (!in.readVarLen(n))
-            return fail(VarLenProblem(in, "the length of a system-exclusive message"));
-        if (!in.readSpan(n, data))
-            return fail(FormatC("a system-exclusive message of %u bytes runs past the end of its chunk", n));
-        rec.type = b == 0xF0 ? EventType::SysEx : EventType::SysExEscape;
-        rec.size = n;
-        rec.block = const_cast<BYTE*>(data.data());
-    } else if (b == 0xFF) {
-        BYTE metaType = 0;
-        uint32_t n = 0;
-        std::span<const uint8_t> data;
-        if (!in.readU8(metaType))
-            return fail("a meta event has no type");
-        if (!in.readVarLen(n))
-            return fail(VarLenProblem(in, "the length of a meta event"));
-        if (!in.readSpan(n, data))
-            return fail(FormatC("a meta event of %u bytes runs past the end of its chunk", n));
-        if (metaType == 0x2F) {
-            rec.type = 0;
-            return TRUE;
-        }
-        m_scratch.resize(size_t(n) + 1);
-        m_scratch[0] = metaType;
-        if (n)
-            std::memcpy(m_scratch.data() + 1, data.data(), n);
-        rec.type = EventType::Meta;
-        rec.size = n + 1;
-        rec.block = m_scratch.data();
-    } else {
-        BYTE status = b;
-        if (b & 0x80)
-            runningStatus = b;
-        else {
-            status = runningStatus;
-            in.seek(at); // b is the first data byte
-        }
-        if (status == 0)
-            return fail(FormatC("data byte 0x%02X stands where no running status is in effect", b));
-        if (status >= 0xF0)
-            return fail(FormatC("status byte 0x%02X cannot stand in a track", status));
-        const int count = (status & 0xE0) == 0xC0 ? 1 : 2; // program change and channel pressure take one
-        BYTE d[2] = {0, 0};
-        for (int i = 0; i < count; ++i) {
-            if (!in.readU8(d[i]))
-                return fail("a MIDI message is cut off by the end of its chunk");
-            if (d[i] & 0x80)
-                return fail(FormatC("data byte 0x%02X of a MIDI message has its high bit set", d[i]));
-        }
-        rec.channel = status & 0x0F;
-        rec.data[0] = d[0];
-        rec.data[1] = d[1];
-        switch (status & 0xF0) {
-        case 0x80:
-            rec.type = EventType::NoteOff;
-            rec.data[1] = 64; // the file's release velocity is not kept
-            break;
-        case 0x90:
-            rec.type = d[1] == 0 ? EventType::NoteOff : EventType::Note;
-            if (d[1] == 0)
-                rec.data[1] = 64;
-            break;
-        default:
-            rec.type = StatusToType(status);
-            break;
-        }
     }
     return TRUE;
 }

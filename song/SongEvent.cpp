@@ -84,12 +84,6 @@ BOOL GetNamedItemValues(const SongEventRecord& rec, LONGLONG& first, LONGLONG& s
     return TRUE;
 }
 
-BOOL IsShortEventType(DWORD type)
-{
-    // One bit of 0x1..0x800 that the table names; 0x1000-0x8000 are not kinds.
-    return type != 0 && (type & (type - 1)) == 0 && type <= EventType::PitchBend;
-}
-
 BOOL IsDataEventType(DWORD type)
 {
     switch (type) {
@@ -215,10 +209,6 @@ LONG GetEventLength(const SongEventRecord& rec)
     return 0;
 }
 
-CSongEvent::CSongEvent() = default;
-
-CSongEvent::~CSongEvent() { FreeData(); }
-
 void CSongEvent::FreeData()
 {
     if (m_rec.type == EventType::NamedItem && m_data && m_rec.size >= NamedItemBlockSize)
@@ -243,7 +233,7 @@ BOOL CSongEvent::AllocData(DWORD size)
     return TRUE;
 }
 
-BOOL CSongEvent::SetData(const SongEventRecord& rec, BOOL copyTail)
+BOOL CSongEvent::SetDataWithBlock(const SongEventRecord& rec, BOOL copyTail)
 {
     if (IsShortEventType(rec.type)) {
         FreeData();

@@ -4,10 +4,13 @@
 // start of the block that holds it. The event owns its data block (and, for a
 // named item, the task-allocated name that the block points to).
 
+#include "platform/SlotPool.h"
 #include "platform/WinTypes.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 class Archive;
@@ -70,7 +73,11 @@ BOOL GetNamedItemValues(const SongEventRecord& rec, LONGLONG& first, LONGLONG& s
 
 // Short kinds (0x1 to 0x800, one bit each) and data kinds (SysEx, its escape,
 // DataOther, CompoundNote, Meta).
-BOOL IsShortEventType(DWORD type);
+inline BOOL IsShortEventType(DWORD type)
+{
+    // One bit of 0x1..0x800 that the table names; 0x1000-0x8000 are not kinds.
+    return type != 0 && (type & (type - 1)) == 0 && type <= EventType::PitchBend;
+}
 BOOL IsDataEventType(DWORD type);
 
 DWORD StatusToType(BYTE status);
@@ -103,17 +110,64 @@ public:
     static constexpr const char* ClassName = "CSongEvent";
     static constexpr uint16_t Schema = 1;
 
-    CSongEvent();
-    virtual ~CSongEvent();
+    CSongEvent() = default;
+    // A MIDI message: the event that SetData of a record of a short kind with
+    // these fields gives, made without the record (a read makes many).
+    CSongEvent(LONG time, DWORD type, DWORD channel, BYTE data0, BYTE data1)
+    {
+        assert(IsShortEventType(type));
+        m_rec.time = time;
+        m_rec.type = type;
+        m_rec.channel = channel;
+        m_rec.data[0] = data0;
+        m_rec.data[1] = data1;
+    }
+    virtual ~CSongEvent()
+    {
+        if (m_data)
+            FreeData();
+    }
     CSongEvent(const CSongEvent&) = delete;
     CSongEvent& operator=(const CSongEvent&) = delete;
+
+    // A read makes one event per note and closing a song frees them all
+    // again: events come from a pool of equal slots in place of one heap
+    // block each. Each event is still made, owned and deleted on its own.
+    static void* operator new(std::size_t size)
+    {
+        // A class made from this one, if there ever is one, may be larger.
+        return size == sizeof(CSongEvent) ? Pool().Allocate() : ::operator new(size);
+    }
+    static void operator delete(void* p, std::size_t size) noexcept
+    {
+        if (size == sizeof(CSongEvent))
+            Pool().Free(p);
+        else
+            ::operator delete(p);
+    }
 
     // Short kinds take time to length and own no block; data kinds take
     // time, channel, type, size and a copy of the block; a named item takes
     // type, size, a copy of the block and its own copy of the name, and keeps
     // its time and channel. FALSE for an unknown type, a record without the
     // bytes it announces, or when memory runs out; the block is then freed.
-    BOOL SetData(const SongEventRecord& rec, BOOL copyTail = FALSE);
+    BOOL SetData(const SongEventRecord& rec, BOOL copyTail = FALSE)
+    {
+        // Most events of a song are short kinds in events without a block:
+        // those are set here, without a call.
+        if (m_data || copyTail || !IsShortEventType(rec.type))
+            return SetDataWithBlock(rec, copyTail);
+        m_rec.time = rec.time;
+        m_rec.type = rec.type;
+        m_rec.channel = rec.channel;
+        std::memcpy(m_rec.data, rec.data, sizeof m_rec.data);
+        m_rec.length = rec.length;
+        // A short kind owns no block: size and pointer stay 0 whatever the
+        // record says, so the event never refers to memory it does not own.
+        m_rec.size = 0;
+        m_rec.block = nullptr;
+        return TRUE;
+    }
     SongEventRecord GetRecord() const { return m_rec; }
     // Read access without a copy; the block pointer stays the event's.
     const SongEventRecord& Record() const { return m_rec; }
@@ -143,6 +197,15 @@ public:
     void Serialize(Archive& ar);
 
 private:
+    BOOL SetDataWithBlock(const SongEventRecord& rec, BOOL copyTail);
+    // Never destroyed: events owned by objects of static storage may be
+    // freed after every destructor of this program's files has run.
+    static SlotPool& Pool()
+    {
+        static SlotPool* const pool = new SlotPool(sizeof(CSongEvent));
+        return *pool;
+    }
+
     SongEventRecord m_rec;
     std::unique_ptr<BYTE[]> m_data;
 };

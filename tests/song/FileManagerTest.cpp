@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace smftest;
 
@@ -182,6 +183,52 @@ TEST(FileManagerBytesTest, FindsChunkTagsFromAPosition)
     ++pos;
     EXPECT_FALSE(CFileManager::FindChunkTag(buf, pos, "MTrk"));
     EXPECT_EQ(pos, 9u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileManagerFolderTest, TempFolderLiesInTheProgramFolder)
+{
+    namespace fs = std::filesystem;
+    const std::string app = CFileManager::GetAppFolder();
+    ASSERT_FALSE(app.empty());
+    EXPECT_EQ(app.back(), '/');
+    // This test program is the running application.
+    EXPECT_TRUE(fs::equivalent(app, fs::read_symlink("/proc/self/exe").parent_path()));
+    EXPECT_EQ(CFileManager::GetTempFolder(), app + "Temp/");
+
+    const bool existed = fs::exists(CFileManager::GetTempFolder());
+    EXPECT_TRUE(CFileManager::CreateTempFolder());
+    EXPECT_TRUE(CFileManager::CreateTempFolder()) << "an existing Temp folder is fine";
+    EXPECT_TRUE(CFileManager::FolderExists(CFileManager::GetTempFolder()));
+    if (!existed)
+        fs::remove(CFileManager::GetTempFolder());
+}
+
+TEST(FileManagerFolderTest, OnlyFoldersExist)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "vx_folder_exists";
+    fs::create_directories(folder);
+    std::ofstream(folder / "file.mid") << "x";
+    const fs::path before = fs::current_path();
+    EXPECT_TRUE(CFileManager::FolderExists(folder.string()));
+    EXPECT_FALSE(CFileManager::FolderExists((folder / "file.mid").string()));
+    EXPECT_FALSE(CFileManager::FolderExists((folder / "missing").string()));
+    EXPECT_FALSE(CFileManager::FolderExists(""));
+    EXPECT_EQ(fs::current_path(), before) << "asking never moves the current folder";
+    fs::remove_all(folder);
+}
+
+TEST(FileManagerFolderTest, FreesGlobalBlocksLockedOrNot)
+{
+    CFileManager::FreeGlobalBlock(nullptr); // ignored
+    HGLOBAL locked = GlobalAlloc(16);
+    ASSERT_NE(GlobalLock(locked), nullptr);
+    CFileManager::FreeGlobalBlock(locked); // the sanitizer run sees a leak or a double free
+    CFileManager::FreeGlobalBlock(GlobalAlloc(0));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -97,52 +98,91 @@ TEST(SmfReaderTest, PairsNoteOffsWithTheirNotesFirstInFirstOut)
 
 // The pairing must give what a search from each note for the first note
 // off not yet taken gives, on any mix of notes and note offs.
+// A note on or off of channel 1 as the block holds it once in time order.
+struct KeyEvent {
+    LONG time;
+    bool on;
+    int key;
+};
+
+// What pairing by the literal search from each note gives: every note
+// takes the first note off of its key after it that no earlier note took.
+// Notes first, then the note offs left over, each in block order.
+std::string PairedBySearch(const std::vector<KeyEvent>& seq)
+{
+    std::vector<bool> taken(seq.size(), false);
+    std::string expected;
+    for (size_t i = 0; i < seq.size(); ++i) {
+        if (!seq[i].on)
+            continue;
+        LONG length = 1;
+        for (size_t j = i + 1; j < seq.size(); ++j)
+            if (!seq[j].on && !taken[j] && seq[j].key == seq[i].key) {
+                taken[j] = true;
+                length = seq[j].time - seq[i].time;
+                break;
+            }
+        expected += FormatC("%d:N%d,50,64+%d/0 ", seq[i].time, seq[i].key, length);
+    }
+    for (size_t i = 0; i < seq.size(); ++i)
+        if (!seq[i].on && !taken[i])
+            expected += FormatC("%d:F%d,64/0 ", seq[i].time, seq[i].key);
+    return expected;
+}
+
+// Random note ons and offs of three keys on channel 1, close together; the
+// times they get are appended to `seq`.
+Bytes RandomKeyEvents(Random15& random, std::vector<KeyEvent>& seq)
+{
+    Bytes events;
+    LONG now = 0;
+    for (int i = 0; i < 60; ++i) {
+        const bool on = random.Next() % 2 == 0;
+        const int key = 60 + int(random.Next() % 3);
+        const uint32_t delta = random.Next() % 3;
+        seq.push_back({now += LONG(delta), on, key});
+        events = events + Ev(delta, {BYTE(on ? 0x90 : 0x80), BYTE(key), 50});
+    }
+    return events;
+}
+
+std::string NotesThenOffs(const TestDoc& t, int track)
+{
+    std::string notes, offs;
+    for (const CSongEvent* e : t.doc.GetTrackList().GetAt(t.doc.GetTrackList().FindIndex(track))->GetFirstBlock()->GetEventList())
+        (e->GetType() == EventType::Note ? notes : offs) += EventText(*e) + " ";
+    return notes + offs;
+}
+
 TEST(SmfReaderTest, PairingMatchesTheSearchFromEachNote)
 {
     Random15 random(7);
     for (int round = 0; round < 50; ++round) {
-        struct Ev0 {
-            bool on;
-            int key;
-            uint32_t delta;
-        };
-        std::vector<Ev0> seq;
-        Bytes events;
-        for (int i = 0; i < 60; ++i) {
-            const Ev0 e{random.Next() % 2 == 0, 60 + int(random.Next() % 3), uint32_t(random.Next() % 3)};
-            seq.push_back(e);
-            events = events + Ev(e.delta, {BYTE(e.on ? 0x90 : 0x80), BYTE(e.key), 50});
-        }
-        // Reference: the literal search, quadratic.
-        std::vector<LONG> time(seq.size());
-        LONG now = 0;
-        for (size_t i = 0; i < seq.size(); ++i)
-            time[i] = now += LONG(seq[i].delta);
-        std::vector<bool> taken(seq.size(), false);
-        std::string expected;
-        for (size_t i = 0; i < seq.size(); ++i) {
-            if (seq[i].on) {
-                LONG length = 1;
-                for (size_t j = i + 1; j < seq.size(); ++j)
-                    if (!seq[j].on && !taken[j] && seq[j].key == seq[i].key) {
-                        taken[j] = true;
-                        length = time[j] - time[i];
-                        break;
-                    }
-                expected += FormatC("%d:N%d,50,64+%d/0 ", time[i], seq[i].key, length);
-            }
-        }
-        for (size_t i = 0; i < seq.size(); ++i)
-            if (!seq[i].on && !taken[i])
-                expected += FormatC("%d:F%d,64/0 ", time[i], seq[i].key);
-
+        std::vector<KeyEvent> seq;
+        const Bytes events = RandomKeyEvents(random, seq);
         TestDoc t;
         ASSERT_TRUE(t.Read(Smf0(events))) << t.LastMessage();
-        // Compare as sets of texts in event order per kind.
-        std::string notes, offs;
-        for (const CSongEvent* e : t.doc.GetTrackList().GetAt(t.doc.GetTrackList().FindIndex(1))->GetFirstBlock()->GetEventList())
-            (e->GetType() == EventType::Note ? notes : offs) += EventText(*e) + " ";
-        EXPECT_EQ(notes + offs, expected) << "round " << round;
+        EXPECT_EQ(NotesThenOffs(t, 1), PairedBySearch(seq)) << "round " << round;
+    }
+}
+
+// A channel played in two chunks reaches its block out of time order once
+// the second chunk starts: notes paired while the first was read must be
+// paired again over the merged events.
+TEST(SmfReaderTest, PairingOfAChannelInTwoChunksMatchesTheSearchOverTheMergedEvents)
+{
+    Random15 random(11);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<KeyEvent> seq;
+        const Bytes first = RandomKeyEvents(random, seq);
+        const Bytes second = RandomKeyEvents(random, seq);
+        // The block holds the events of both chunks in time order, those of
+        // one tick in file order.
+        std::stable_sort(seq.begin(), seq.end(), [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; });
+        TestDoc t;
+        const Bytes file = Header(1, 3, 960) + Track(Eot()) + Track(first + Eot()) + Track(second + Eot());
+        ASSERT_TRUE(t.Read(file)) << t.LastMessage();
+        EXPECT_EQ(NotesThenOffs(t, 1), PairedBySearch(seq)) << "round " << round;
     }
 }
 

@@ -1,0 +1,118 @@
+#pragma once
+// Memory for many small objects of one size that are made and freed in large
+// numbers (the events of a song: a read makes one per note). Slots are cut
+// from 64 KiB slabs aligned to their size, so freeing finds a slot's slab by
+// masking its address and costs no search and no header per slot. Slots of
+// one slab are handed out in address order, so objects made one after the
+// other lie next to each other and walking them later stays in cache.
+//
+// Each slab counts its live slots; a slab whose slots are all free is kept
+// for the next burst of allocations while the pool holds at least as many
+// slabs in use (so a song read after another reuses the memory the first
+// one frees, without asking the system again), and given back otherwise.
+//
+// Not thread-safe: the program works on one thread.
+//
+// Under AddressSanitizer free slots are poisoned and never handed out again
+// while their slab lives, so a use after free always touches poisoned memory;
+// a slab whose slots are all free goes back to the system at once, where the
+// sanitizer's own quarantine takes over.
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VX_SLOTPOOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_SLOTPOOL_ASAN 1
+#endif
+#endif
+
+class SlotPool {
+public:
+    static constexpr size_t SlabBytes = 64 * 1024;
+
+    // slotSize is rounded up to a multiple of 8; slots are 8-aligned.
+    explicit SlotPool(size_t slotSize);
+    // Gives every slab back; every slot must have been freed.
+    ~SlotPool();
+    SlotPool(const SlotPool&) = delete;
+    SlotPool& operator=(const SlotPool&) = delete;
+
+    // Throws std::bad_alloc when no slab can be had.
+    void* Allocate()
+    {
+#ifndef VX_SLOTPOOL_ASAN
+        if (Slab* s = m_current) {
+            if (FreeSlot* slot = s->free) {
+                s->free = slot->next;
+                ++s->live;
+                ++m_liveSlots;
+                return slot;
+            }
+            if (s->carved < m_slotsPerSlab) {
+                ++s->live;
+                ++m_liveSlots;
+                // The slots that follow are written next: fetching them
+                // now spares a wait on each first write.
+                __builtin_prefetch(SlotAt(s, s->carved + PrefetchAhead), 1);
+                return SlotAt(s, s->carved++);
+            }
+        }
+#endif
+        return AllocateSlow();
+    }
+
+    // p must come from Allocate of this pool.
+    void Free(void* p);
+
+    size_t SlotSize() const { return m_slotSize; }
+    size_t SlotsPerSlab() const { return m_slotsPerSlab; }
+    // Slabs held, in use or kept empty; for tests and diagnostics.
+    size_t SlabCount() const { return m_slabCount; }
+    size_t LiveSlots() const { return m_liveSlots; }
+
+private:
+    struct FreeSlot {
+        FreeSlot* next;
+    };
+    struct Slab {
+        SlotPool* owner;
+        Slab* prev; // in m_partial; m_empty links through next only
+        Slab* next;
+        FreeSlot* free;
+        uint32_t live;
+        uint32_t carved; // slots handed out at least once, from the first on
+        bool listed; // in m_partial
+    };
+    // Slots start on a cache line, so a slot of 64 bytes never straddles two.
+    static constexpr size_t SlotsOffset = (sizeof(Slab) + 63) / 64 * 64;
+    // Empty slabs kept whatever the number in use, so that a small song
+    // made and freed over and over never goes back to the system.
+    static constexpr size_t MinKeptEmpty = 4;
+    static constexpr size_t PrefetchAhead = 4; // slots; a prefetch past the slab's end is harmless
+
+    static Slab* SlabOf(void* p)
+    {
+        return reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t(SlabBytes - 1));
+    }
+    void* SlotAt(Slab* s, size_t index) const
+    {
+        return reinterpret_cast<char*>(s) + SlotsOffset + index * m_slotSize;
+    }
+    void* AllocateSlow();
+    void* TakeSlot(Slab* s);
+    Slab* TakeSlab();
+    void RetireSlab(Slab* s);
+    void ReleaseSlab(Slab* s);
+
+    size_t m_slotSize;
+    size_t m_slotsPerSlab;
+    Slab* m_current = nullptr; // allocations come from here
+    Slab* m_partial = nullptr; // other slabs with free slots
+    Slab* m_empty = nullptr; // kept for reuse, every slot free
+    size_t m_slabCount = 0;
+    size_t m_emptyCount = 0;
+    size_t m_liveSlots = 0;
+};

@@ -1,0 +1,115 @@
+#include "platform/Random15.h"
+#include "platform/SlotPool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Fills a slot with a pattern of its own, so that two live slots sharing
+// memory show as a broken pattern.
+void Stamp(void* slot, size_t size, uint8_t mark) { std::memset(slot, mark, size); }
+
+bool HasStamp(const void* slot, size_t size, uint8_t mark)
+{
+    const auto* bytes = static_cast<const uint8_t*>(slot);
+    return std::all_of(bytes, bytes + size, [mark](uint8_t b) { return b == mark; });
+}
+
+TEST(SlotPool, LiveSlotsNeverShareMemoryThroughBurstsOfMakingAndFreeing)
+{
+    SlotPool pool(40);
+    ASSERT_EQ(pool.SlotSize(), 40u);
+    Random15 random(7);
+    struct Live {
+        void* slot;
+        uint8_t mark;
+    };
+    std::vector<Live> live;
+    // Bursts that cross several slabs, each followed by freeing a random half,
+    // so that slots come from fresh slabs, partly free ones and kept empty ones.
+    for (int round = 0; round < 6; ++round) {
+        const size_t make = 3 * pool.SlotsPerSlab() + size_t(random.Next() % 500);
+        for (size_t i = 0; i < make; ++i) {
+            void* p = pool.Allocate();
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u);
+            const auto mark = static_cast<uint8_t>(random.Next());
+            Stamp(p, pool.SlotSize(), mark);
+            live.push_back({p, mark});
+        }
+        for (size_t i = live.size(); i > 1; --i)
+            std::swap(live[i - 1], live[random.Next() % i]);
+        for (size_t n = live.size() / 2; n > 0; --n) {
+            ASSERT_TRUE(HasStamp(live.back().slot, pool.SlotSize(), live.back().mark));
+            pool.Free(live.back().slot);
+            live.pop_back();
+        }
+        std::set<void*> distinct;
+        for (const Live& l : live) {
+            ASSERT_TRUE(HasStamp(l.slot, pool.SlotSize(), l.mark));
+            distinct.insert(l.slot);
+        }
+        ASSERT_EQ(distinct.size(), live.size());
+        EXPECT_EQ(pool.LiveSlots(), live.size());
+    }
+    for (const Live& l : live)
+        pool.Free(l.slot);
+    EXPECT_EQ(pool.LiveSlots(), 0u);
+    pool.Free(nullptr); // ignored, as delete of null is
+}
+
+TEST(SlotPool, SlotsMadeOneAfterTheOtherLieNextToEachOther)
+{
+    SlotPool pool(64);
+    std::vector<char*> slots;
+    for (size_t i = 0; i < pool.SlotsPerSlab(); ++i)
+        slots.push_back(static_cast<char*>(pool.Allocate()));
+    for (size_t i = 1; i < slots.size(); ++i)
+        EXPECT_EQ(slots[i] - slots[i - 1], 64) << "slot " << i;
+    // A 64-byte slot starts on a cache line.
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(slots[0]) % 64, 0u);
+    for (char* p : slots)
+        pool.Free(p);
+}
+
+#ifndef VX_SLOTPOOL_ASAN
+// Under AddressSanitizer slots are never handed out twice and empty slabs
+// go back at once, so the keeping of memory is only seen without it.
+TEST(SlotPool, ASongReadAfterAnotherReusesTheSlabsTheFirstFreed)
+{
+    SlotPool pool(64);
+    const size_t count = 10 * pool.SlotsPerSlab();
+    auto read = [&] {
+        std::vector<void*> song;
+        for (size_t i = 0; i < count; ++i)
+            song.push_back(pool.Allocate());
+        return song;
+    };
+    auto close = [&](std::vector<void*>& song) {
+        for (void* p : song)
+            pool.Free(p);
+        song.clear();
+    };
+    // The next song is read while the open one still lives, then the open
+    // one is freed: its slabs wait for the song after.
+    std::vector<void*> open = read();
+    std::vector<void*> next = read();
+    const size_t slabs = pool.SlabCount();
+    close(open);
+    EXPECT_EQ(pool.SlabCount(), slabs) << "emptied slabs are kept while as many are in use";
+    open = read();
+    EXPECT_EQ(pool.SlabCount(), slabs) << "the third song asked the system for nothing";
+    close(next);
+    close(open);
+
+    // With nothing in use, only a few empty slabs stay.
+    EXPECT_LT(pool.SlabCount(), slabs / 2);
+}
+#endif
+
+} // namespace
