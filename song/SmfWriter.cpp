@@ -7,6 +7,9 @@
 //    change and bank LSB of a bank-and-program event (5 and 10 ticks on) go
 //    before every event already at their tick, the later-made first;
 //  - parts made at the composite event's own tick take its place.
+// A track of one block in time order, in a song without repeat structure
+// (nearly every track of a format 1 file), is written straight from its
+// events without gathering them first.
 
 #include "song/FileManager.h"
 
@@ -16,6 +19,7 @@
 #include "song/VolantrixDoc.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -33,21 +37,30 @@ constexpr int BankLsbDelay = 5;
 constexpr int ProgramDelay = 10;
 constexpr int PrefetchDistance = 8;
 
+// The status (channel 0) of each short kind, by its bit; 0 for the model's
+// own kinds, which have no bytes in a file.
+constexpr BYTE ShortStatus[12] = {0, 0, 0, 0, 0, 0x80, 0x90, 0xA0, 0xB0, 0xC0, 0xD0, 0xE0};
+
 // One event to be written: a copy of the song event's record fields with
 // its absolute time, referring to the event's data block.
 struct WriteItem {
     int64_t time = 0;
+    const BYTE* block = nullptr;
     DWORD type = 0;
     DWORD channel = 0;
-    BYTE data[4] = {};
     LONG length = 0; // notes and compound notes
-    const BYTE* block = nullptr;
     DWORD size = 0;
+    BYTE data[4] = {};
 };
 
 using ItemList = std::vector<WriteItem>;
 
 bool ByTime(const WriteItem& a, const WriteItem& b) { return a.time < b.time; }
+
+bool HasLength(const WriteItem& item)
+{
+    return item.type == EventType::Note || item.type == EventType::CompoundNote;
+}
 
 SongEventRecord RecordView(const WriteItem& item)
 {
@@ -74,16 +87,212 @@ bool IsMetaKind(const WriteItem& item, BYTE metaType)
     return item.type == EventType::Meta && item.size >= 1 && item.block[0] == metaType;
 }
 
-WriteItem ControlChange(const WriteItem& from, int64_t time, BYTE controller, BYTE value)
+bool IsWritten(const TrackRecord& rec) { return rec.kind == TrackKind::Midi && !rec.mute; }
+
+// How the events of one track become items: the track's channel, when it
+// has one, and its transposition.
+class ItemMaker {
+public:
+    explicit ItemMaker(const TrackRecord& rec)
+        : m_channel(DWORD(rec.channel)), m_ownChannel(DWORD(rec.channel) < 16),
+          m_transpose(rec.melodic && rec.transpose != 0), m_semitones(rec.transpose)
+    {
+    }
+
+    void Make(int64_t blockStart, const SongEventRecord& e, WriteItem& item) const
+    {
+        item.time = blockStart + e.time;
+        item.type = e.type;
+        item.channel = m_ownChannel ? m_channel : e.channel;
+        std::memcpy(item.data, e.data, 4);
+        item.length = e.length;
+        item.block = e.block;
+        item.size = e.size;
+        if (e.type == EventType::CompoundNote) {
+            // The note part travels in the record fields, so that it can
+            // be transposed and cut without touching the song.
+            item.length = GetEventLength(e);
+            if (e.size > 8)
+                std::memcpy(item.data, e.block + 1, 3);
+        }
+        if (m_transpose && HasLength(item))
+            item.data[0] = BYTE(std::clamp<LONG>(LONG(item.data[0]) + m_semitones, 0, 127));
+    }
+
+private:
+    DWORD m_channel;
+    bool m_ownChannel;
+    bool m_transpose;
+    LONG m_semitones;
+};
+
+// Calls f with each event record of the block in list order.
+template <class F>
+void ForEachEvent(const CBlock& block, F&& f)
 {
-    WriteItem cc;
-    cc.time = time;
-    cc.type = EventType::ControlChange;
-    cc.channel = from.channel;
-    cc.data[0] = controller;
-    cc.data[1] = value;
-    return cc;
+    const OwnedPtrList<CSongEvent>& events = block.GetEventList();
+    // The events lie apart in memory: fetching a few ahead hides the wait.
+    POSITION ahead = events.GetHeadPosition();
+    for (int i = 0; i < PrefetchDistance && ahead; ++i)
+        ahead = OwnedPtrList<CSongEvent>::Next(ahead);
+    for (POSITION pos = events.GetHeadPosition(); pos;) {
+        if (ahead) {
+            __builtin_prefetch(events.GetAt(ahead));
+            ahead = OwnedPtrList<CSongEvent>::Next(ahead);
+        }
+        if (!f(events.GetNext(pos)->Record()))
+            return;
+    }
 }
+
+// A part of an event that is written later than the event. It is always a
+// channel message without a data block (a note off, the note of a compound
+// note, the bank LSB or program change of a bank-and-program event), so a
+// few bytes hold it.
+struct Pending {
+    int64_t time;
+    uint64_t rank; // at one tick the later-made goes first
+    LONG length; // the note of a compound note
+    BYTE status; // channel included
+    BYTE data[3]; // a note: key, velocity, note off velocity
+};
+
+// Whether a part at time and rank is written after one at thanTime and thanRank.
+bool Later(int64_t time, uint64_t rank, int64_t thanTime, uint64_t thanRank)
+{
+    return time != thanTime ? time > thanTime : rank < thanRank;
+}
+
+bool Later(const Pending& a, const Pending& b) { return Later(a.time, a.rank, b.time, b.rank); }
+
+// The parts waiting to be written, taken out in writing order. Nearly all
+// come in writing order or close to it (the note offs of a chord come in
+// reverse), and go into a sorted queue after a short search from its end;
+// the others wait in a heap, so that even many notes ending in reverse order
+// cost log time each. Entries are stored field by field and not read back
+// whole right after: the processor cannot hand such stores on to one wide
+// load and waits for them.
+class PendingParts {
+public:
+    void Clear()
+    {
+        m_queue.clear();
+        m_first = 0;
+        m_heap.clear();
+        m_next = INT64_MAX;
+    }
+    bool Empty() const { return m_first == m_queue.size() && m_heap.empty(); }
+    // INT64_MAX when nothing waits.
+    int64_t NextTime() const { return m_next; }
+
+    void Add(int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1, BYTE data2 = 0)
+    {
+        m_next = std::min(m_next, time);
+        if (m_first == m_queue.size() || Later(time, rank, m_queue.back().time, m_queue.back().rank))
+            Set(m_queue.emplace_back(), time, rank, length, status, data0, data1, data2);
+        else
+            Insert(time, rank, length, status, data0, data1, data2);
+    }
+
+    // The first part in writing order; not when Empty. The usual case inline;
+    // the queue is compacted on the other path.
+    Pending TakeNext()
+    {
+        if (m_heap.empty() && m_first + 1 < m_queue.size() && m_first < CompactFrom) {
+            m_next = m_queue[m_first + 1].time;
+            return m_queue[m_first++];
+        }
+        return TakeNextOfBoth();
+    }
+
+private:
+    static constexpr size_t SearchDepth = 8;
+    static constexpr size_t CompactFrom = 64;
+
+    // A part that goes before the last of the queue.
+    void Insert(int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1, BYTE data2)
+    {
+        size_t at = m_queue.size();
+        for (size_t steps = 0; at > m_first && Later(m_queue[at - 1].time, m_queue[at - 1].rank, time, rank); --at) {
+            if (++steps > SearchDepth) {
+                Set(m_heap[HeapHole(time, rank)], time, rank, length, status, data0, data1, data2);
+                return;
+            }
+        }
+        m_queue.emplace_back();
+        std::copy_backward(m_queue.begin() + static_cast<ptrdiff_t>(at), m_queue.end() - 1, m_queue.end());
+        Set(m_queue[at], time, rank, length, status, data0, data1, data2);
+    }
+
+    Pending TakeNextOfBoth()
+    {
+        const bool fromHeap = m_first == m_queue.size() || (!m_heap.empty() && Later(m_queue[m_first], m_heap[0]));
+        const Pending part = fromHeap ? TakeHeapTop() : m_queue[m_first++];
+        if (m_first == m_queue.size()) {
+            m_queue.clear();
+            m_first = 0;
+        } else if (m_first >= CompactFrom && 2 * m_first >= m_queue.size()) {
+            // A note that sounds for long keeps the queue from emptying.
+            m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<ptrdiff_t>(m_first));
+            m_first = 0;
+        }
+        m_next = std::min(m_first < m_queue.size() ? m_queue[m_first].time : INT64_MAX,
+                          m_heap.empty() ? INT64_MAX : m_heap[0].time);
+        return part;
+    }
+
+    static void Set(Pending& p, int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1,
+                    BYTE data2)
+    {
+        p.time = time;
+        p.rank = rank;
+        p.length = length;
+        p.status = status;
+        p.data[0] = data0;
+        p.data[1] = data1;
+        p.data[2] = data2;
+    }
+
+    // Makes room in the heap (the first in writing order on top) for a part
+    // at time and rank; its index.
+    size_t HeapHole(int64_t time, uint64_t rank)
+    {
+        size_t hole = m_heap.size();
+        m_heap.emplace_back();
+        while (hole > 0) {
+            const size_t parent = (hole - 1) / 2;
+            if (!Later(m_heap[parent].time, m_heap[parent].rank, time, rank))
+                break;
+            m_heap[hole] = m_heap[parent];
+            hole = parent;
+        }
+        return hole;
+    }
+
+    Pending TakeHeapTop()
+    {
+        const Pending top = m_heap.front();
+        const Pending last = m_heap.back();
+        m_heap.pop_back();
+        const size_t n = m_heap.size();
+        size_t hole = 0;
+        for (size_t child; (child = 2 * hole + 1) < n; hole = child) {
+            if (child + 1 < n && Later(m_heap[child], m_heap[child + 1]))
+                ++child;
+            if (!Later(last, m_heap[child]))
+                break;
+            m_heap[hole] = m_heap[child];
+        }
+        if (n)
+            m_heap[hole] = last;
+        return top;
+    }
+
+    std::vector<Pending> m_queue; // from m_first on, in writing order
+    size_t m_first = 0;
+    std::vector<Pending> m_heap;
+    int64_t m_next = INT64_MAX;
+};
 
 } // namespace
 
@@ -111,36 +320,69 @@ private:
     void CollectSong(ItemList& items);
     void CollectTrack(const CTrack& track, ItemList& items);
     UINT CollectPort(int portIndex, ItemList& items);
+    bool WritesSmpte(const TrackRecord& rec) const
+    {
+        return rec.number == 0 && (m_manager.m_smpteOffset || m_manager.m_smpteFraction);
+    }
+    WriteItem SmpteItem() const;
+    // Whether CollectTrack would collect anything, without collecting.
+    bool CollectsAny(const CTrack& track) const;
     void MergeRuns(ItemList& items);
     BOOL Unfold(ItemList& items);
+    bool IsPlainTime() const
+    {
+        return m_segments.size() == 1 && m_segments[0].from == 0 && m_segments[0].shift == 0;
+    }
 
     // Chunks
     size_t BeginChunk(const char* tag);
     BOOL EndChunk(size_t lengthAt);
     BOOL WriteChunk(const ItemList& items, const char* tag);
+    BOOL BeginTrackChunk(const TrackRecord& rec, size_t& lengthAt);
     BOOL WriteTrackChunk(const TrackRecord& rec, const ItemList& items);
+    BOOL WriteTrackChunk(const CTrack& track, ItemList& items);
+    bool WriteTrackInPlace(const CTrack& track);
     BOOL WriteEvents(const ItemList& items);
 
     // Expansion while writing
-    struct Pending {
-        int64_t time;
-        uint64_t rank; // at one tick the later-made goes first
-        size_t item; // in m_deferredItems
-    };
-    // Heap order: the earliest on top, and at one tick the highest rank.
-    struct PendingLater {
-        bool operator()(const Pending& a, const Pending& b) const
-        {
-            return a.time != b.time ? a.time > b.time : a.rank < b.rank;
-        }
-    };
-    void Defer(const WriteItem& item, int pass, uint64_t sequence);
-    BOOL FlushDeferred(int64_t upTo);
+    void StartEvents();
+    BOOL FlushDeferred(int64_t upTo)
+    {
+        // Nearly always nothing is due: the test stays inline.
+        return m_deferred.NextTime() > upTo || FlushDue(upTo);
+    }
+    BOOL FlushDue(int64_t upTo);
+    // What is due before the item, then the item; index is its place in
+    // the chunk's list.
+    BOOL WriteInTurn(const WriteItem& item, uint64_t index)
+    {
+        return FlushDeferred(item.time) && ExpandItem(item, index);
+    }
     BOOL ExpandItem(const WriteItem& item, uint64_t index);
-    BOOL EmitNote(const WriteItem& note);
+    BOOL EmitNote(int64_t time, BYTE channel, const BYTE* data, LONG length);
 
     // Bytes
     BOOL Emit(const WriteItem& item);
+    // A channel message; status has the channel.
+    BOOL EmitMessage(int64_t time, BYTE status, BYTE data0, BYTE data1)
+    {
+        // A negative delta wraps to above the limit.
+        const uint64_t delta = uint64_t(time - m_lastTime);
+        if (delta > MaxVarLen)
+            return FailDelta(time - m_lastTime);
+        m_lastTime = time;
+        Room(7);
+        // Through a local pointer: a byte stored through a member could be
+        // the member itself as far as the compiler knows.
+        BYTE* at = PutVarLenInRoom(m_at, static_cast<DWORD>(delta));
+        // Data bytes keep to 7 bits so that none is read as a status.
+        at[0] = status;
+        at[1] = BYTE(data0 & 0x7F);
+        at[2] = BYTE(data1 & 0x7F); // within the room; what follows overwrites it after a one-byte message
+        m_at = at + ((status & 0xE0) == 0xC0 ? 2 : 3); // program change, channel pressure
+        return TRUE;
+    }
+    BOOL FailDelta(int64_t delta);
     // The output grows ahead of the writing and is cut to size at the end;
     // Put writes into room made before.
     void Room(size_t n)
@@ -158,7 +400,20 @@ private:
             std::memcpy(m_at, p, n);
         m_at += n;
     }
-    void PutVarLen(DWORD v);
+    void PutVarLen(DWORD v)
+    {
+        Room(4);
+        m_at = PutVarLenInRoom(m_at, v);
+    }
+    static BYTE* PutVarLenInRoom(BYTE* at, DWORD v)
+    {
+        if (v < 0x80) {
+            *at = BYTE(v);
+            return at + 1;
+        }
+        return PutLongVarLen(at, v);
+    }
+    static BYTE* PutLongVarLen(BYTE* at, DWORD v);
     BOOL Fail(std::string what)
     {
         if (m_problem.empty())
@@ -175,9 +430,7 @@ private:
     std::vector<size_t> m_runs; // start index of each time-ordered run in a collection
     BYTE* m_at = nullptr;
     BYTE* m_end = nullptr;
-    std::vector<Pending> m_deferred;
-    std::vector<WriteItem> m_deferredItems;
-    std::vector<size_t> m_freeSlots;
+    PendingParts m_deferred;
     uint64_t m_noteSequence = 0;
     int64_t m_lastTime = 0;
     std::string m_problem;
@@ -191,52 +444,45 @@ private:
 void SmfWriteJob::CollectTrack(const CTrack& track, ItemList& items)
 {
     const TrackRecord& rec = track.GetInfo();
-    if (rec.kind != TrackKind::Midi || rec.mute)
+    if (!IsWritten(rec))
         return;
-    const bool ownChannel = DWORD(rec.channel) < 16;
-    const bool transpose = rec.melodic && rec.transpose != 0;
-    auto transposed = [&](BYTE key) { return BYTE(std::clamp<LONG>(LONG(key) + rec.transpose, 0, 127)); };
+    const ItemMaker maker(rec);
     for (const CBlock* block : track.GetBlockList()) {
         m_runs.push_back(items.size());
-        const OwnedPtrList<CSongEvent>& events = block->GetEventList();
-        // The events lie apart in memory: fetching a few ahead hides the wait.
-        POSITION ahead = events.GetHeadPosition();
-        for (int i = 0; i < PrefetchDistance && ahead; ++i)
-            ahead = OwnedPtrList<CSongEvent>::Next(ahead);
-        for (POSITION pos = events.GetHeadPosition(); pos;) {
-            if (ahead) {
-                __builtin_prefetch(events.GetAt(ahead));
-                ahead = OwnedPtrList<CSongEvent>::Next(ahead);
-            }
-            const SongEventRecord& e = events.GetNext(pos)->Record();
-            WriteItem& item = items.emplace_back();
-            item.time = int64_t(block->GetStart()) + e.time;
-            item.type = e.type;
-            item.channel = ownChannel ? DWORD(rec.channel) : e.channel;
-            std::memcpy(item.data, e.data, 4);
-            item.length = e.length;
-            item.block = e.block;
-            item.size = e.size;
-            if (e.type == EventType::CompoundNote) {
-                // The note part travels in the record fields, so that it can
-                // be transposed and cut without touching the song.
-                item.length = GetEventLength(e);
-                if (e.size > 8)
-                    std::memcpy(item.data, e.block + 1, 3);
-            }
-            if (transpose && (e.type == EventType::Note || e.type == EventType::CompoundNote))
-                item.data[0] = transposed(item.data[0]);
-        }
+        const int64_t start = block->GetStart();
+        ForEachEvent(*block, [&](const SongEventRecord& e) {
+            maker.Make(start, e, items.emplace_back());
+            return true;
+        });
     }
     // The SMPTE offset read from the source goes back at tick 0 of the
     // master track, after its own events of that tick.
-    if (rec.number == 0 && (m_manager.m_smpteOffset || m_manager.m_smpteFraction)) {
+    if (WritesSmpte(rec)) {
         m_runs.push_back(items.size());
-        WriteItem& smpte = items.emplace_back();
-        smpte.type = EventType::Meta;
-        smpte.block = m_smpte;
-        smpte.size = sizeof m_smpte;
+        items.push_back(SmpteItem());
     }
+}
+
+WriteItem SmfWriteJob::SmpteItem() const
+{
+    WriteItem smpte;
+    smpte.type = EventType::Meta;
+    smpte.block = m_smpte;
+    smpte.size = sizeof m_smpte;
+    return smpte;
+}
+
+bool SmfWriteJob::CollectsAny(const CTrack& track) const
+{
+    const TrackRecord& rec = track.GetInfo();
+    if (!IsWritten(rec))
+        return false;
+    if (WritesSmpte(rec))
+        return true;
+    for (const CBlock* block : track.GetBlockList())
+        if (block->GetEventList().GetCount() > 0)
+            return true;
+    return false;
 }
 
 void SmfWriteJob::CollectSong(ItemList& items)
@@ -308,13 +554,13 @@ void SmfWriteJob::MergeRuns(ItemList& items)
 BOOL SmfWriteJob::Unfold(ItemList& items)
 {
     MergeRuns(items);
-    if (m_segments.size() == 1 && m_segments[0].from == 0 && m_segments[0].shift == 0) {
+    if (IsPlainTime()) {
         // No repeat structure: the copy would be the list itself, without
         // what lies before tick 0 or at the end of time.
         const LONG to = m_segments[0].to;
         std::erase_if(items, [to](const WriteItem& item) { return item.time < 0 || item.time >= to; });
         for (WriteItem& item : items)
-            if (item.type == EventType::Note || item.type == EventType::CompoundNote)
+            if (HasLength(item))
                 item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
         return TRUE;
     }
@@ -326,7 +572,7 @@ BOOL SmfWriteJob::Unfold(ItemList& items)
         for (; it != items.end() && it->time < s.to; ++it) {
             WriteItem& copy = played.emplace_back(*it);
             copy.time = it->time + s.shift;
-            if (it->type == EventType::Note || it->type == EventType::CompoundNote)
+            if (HasLength(*it))
                 copy.length = CRepeatUnfolder::CutLength(static_cast<LONG>(it->time), it->length, s.to);
         }
     }
@@ -340,91 +586,69 @@ BOOL SmfWriteJob::Unfold(ItemList& items)
 
 // --- Expansion -------------------------------------------------------------------
 
-void SmfWriteJob::Defer(const WriteItem& item, int pass, uint64_t sequence)
+void SmfWriteJob::StartEvents()
 {
-    // Slots of written events are used again, so the items waiting stay few
-    // (about as many as notes sound at once) and in cache.
-    size_t slot = m_deferredItems.size();
-    if (m_freeSlots.empty()) {
-        m_deferredItems.push_back(item);
-    } else {
-        slot = m_freeSlots.back();
-        m_freeSlots.pop_back();
-        m_deferredItems[slot] = item;
-    }
-    m_deferred.push_back({item.time, (uint64_t(pass) << 56) | sequence, slot});
-    std::push_heap(m_deferred.begin(), m_deferred.end(), PendingLater());
+    m_lastTime = 0;
+    m_deferred.Clear();
+    m_noteSequence = 0;
 }
 
-BOOL SmfWriteJob::FlushDeferred(int64_t upTo)
+BOOL SmfWriteJob::FlushDue(int64_t upTo)
 {
-    while (!m_deferred.empty() && m_deferred.front().time <= upTo) {
-        std::pop_heap(m_deferred.begin(), m_deferred.end(), PendingLater());
-        const size_t slot = m_deferred.back().item;
-        const WriteItem item = m_deferredItems[slot];
-        m_deferred.pop_back();
-        m_freeSlots.push_back(slot);
-        if (!(item.type == EventType::Note ? EmitNote(item) : Emit(item)))
+    while (!m_deferred.Empty() && m_deferred.NextTime() <= upTo) {
+        const Pending part = m_deferred.TakeNext();
+        if (!((part.status & 0xF0) == 0x90 ? EmitNote(part.time, part.status & 0x0F, part.data, part.length)
+                                           : EmitMessage(part.time, part.status, part.data[0], part.data[1])))
             return FALSE;
     }
     return TRUE;
 }
 
 // The note on now; its note off at its end, or right after the note on when
-// the note has no length, so that no note is left sounding.
-BOOL SmfWriteJob::EmitNote(const WriteItem& note)
+// the note has no length, so that no note is left sounding. data: key,
+// velocity, note off velocity.
+BOOL SmfWriteJob::EmitNote(int64_t time, BYTE channel, const BYTE* data, LONG length)
 {
-    if (!Emit(note))
+    if (!EmitMessage(time, BYTE(0x90 | channel), data[0], data[1]))
         return FALSE;
-    WriteItem off = note;
-    off.type = EventType::NoteOff;
-    off.data[1] = note.data[2];
-    off.length = 0;
-    if (note.length <= 0)
-        return Emit(off);
-    off.time = note.time + note.length;
-    Defer(off, 3, m_noteSequence++);
+    const BYTE off = BYTE(0x80 | channel);
+    if (length <= 0)
+        return EmitMessage(time, off, data[0], data[2]);
+    m_deferred.Add(time + length, (uint64_t(3) << 56) | m_noteSequence++, 0, off, data[0], data[2]);
     return TRUE;
 }
 
 BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
 {
+    const BYTE channel = BYTE(item.channel & 0x0F);
+    auto control = [&](int64_t time, BYTE controller, BYTE value) {
+        return EmitMessage(time, BYTE(0xB0 | channel), controller, value);
+    };
     switch (item.type) {
     case EventType::Note:
-        return EmitNote(item);
+        return EmitNote(item.time, channel, item.data, item.length);
     case EventType::CompoundNote: {
         if (item.size <= 8 || item.block[0] != 0)
             return TRUE; // not a compound note after all: nothing writable
+        m_deferred.Add(item.time + CompoundNoteDelay, (uint64_t(2) << 56) | index, item.length, BYTE(0x90 | channel),
+                       item.data[0], item.data[1], item.data[2]);
         WriteItem sysEx = item;
         sysEx.type = EventType::SysEx;
         sysEx.block = item.block + 8;
         sysEx.size = item.size - 8;
-        WriteItem note = item;
-        note.type = EventType::Note;
-        note.time = item.time + CompoundNoteDelay;
-        note.block = nullptr;
-        note.size = 0;
-        note.data[3] = 0;
-        Defer(note, 2, index);
         return Emit(sysEx);
     }
-    case EventType::BankProgram: {
-        WriteItem program = item;
-        program.type = EventType::ProgramChange;
-        program.time = item.time + ProgramDelay;
-        program.data[0] = item.data[2];
-        program.data[1] = 0;
-        Defer(ControlChange(item, item.time + BankLsbDelay, 32, item.data[1]), 4, 2 * index);
-        Defer(program, 4, 2 * index + 1);
-        return Emit(ControlChange(item, item.time, 0, item.data[0]));
-    }
+    case EventType::BankProgram:
+        m_deferred.Add(item.time + BankLsbDelay, (uint64_t(4) << 56) | (2 * index), 0, BYTE(0xB0 | channel), 32,
+                       item.data[1]);
+        m_deferred.Add(item.time + ProgramDelay, (uint64_t(4) << 56) | (2 * index + 1), 0, BYTE(0xC0 | channel),
+                       item.data[2], 0);
+        return control(item.time, 0, item.data[0]);
     case EventType::Rpn:
     case EventType::Nrpn: {
         const bool rpn = item.type == EventType::Rpn;
-        return Emit(ControlChange(item, item.time, rpn ? 101 : 99, item.data[0])) &&
-               Emit(ControlChange(item, item.time, rpn ? 100 : 98, item.data[1])) &&
-               Emit(ControlChange(item, item.time, 6, item.data[2])) &&
-               Emit(ControlChange(item, item.time, 38, item.data[3]));
+        return control(item.time, rpn ? 101 : 99, item.data[0]) && control(item.time, rpn ? 100 : 98, item.data[1]) &&
+               control(item.time, 6, item.data[2]) && control(item.time, 38, item.data[3]);
     }
     default:
         return Emit(item);
@@ -433,15 +657,10 @@ BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
 
 BOOL SmfWriteJob::WriteEvents(const ItemList& items)
 {
-    m_lastTime = 0;
-    m_deferred.clear();
-    m_deferredItems.clear();
-    m_freeSlots.clear();
-    m_noteSequence = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (!FlushDeferred(items[i].time) || !ExpandItem(items[i], i))
+    StartEvents();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!WriteInTurn(items[i], i))
             return FALSE;
-    }
     return FlushDeferred(INT64_MAX);
 }
 
@@ -455,9 +674,8 @@ void SmfWriteJob::Grow(size_t n)
     m_end = m_out.data() + m_out.size();
 }
 
-void SmfWriteJob::PutVarLen(DWORD v)
+BYTE* SmfWriteJob::PutLongVarLen(BYTE* at, DWORD v)
 {
-    Room(4);
     BYTE groups[4];
     int n = 0;
     do {
@@ -465,22 +683,25 @@ void SmfWriteJob::PutVarLen(DWORD v)
         v >>= 7;
     } while (v && n < 4);
     while (n > 1)
-        Put(BYTE(groups[--n] | 0x80));
-    Put(groups[0]);
+        *at++ = BYTE(groups[--n] | 0x80);
+    *at++ = groups[0];
+    return at;
+}
+
+BOOL SmfWriteJob::FailDelta(int64_t delta)
+{
+    return Fail(FormatC("two events lie %lld ticks apart, more than a MIDI file can hold",
+                        static_cast<long long>(delta)));
 }
 
 BOOL SmfWriteJob::Emit(const WriteItem& item)
 {
-    const BYTE channel = BYTE(item.channel & 0x0F);
+    if (IsShortEventType(item.type)) {
+        const BYTE status = ShortStatus[std::countr_zero(item.type)];
+        return status == 0 || EmitMessage(item.time, BYTE(status | (item.channel & 0x0F)), item.data[0], item.data[1]);
+    }
     BYTE status = 0;
     switch (item.type) {
-    case EventType::NoteOff: status = 0x80; break;
-    case EventType::Note: status = 0x90; break;
-    case EventType::KeyPressure: status = 0xA0; break;
-    case EventType::ControlChange: status = 0xB0; break;
-    case EventType::ProgramChange: status = 0xC0; break;
-    case EventType::ChannelPressure: status = 0xD0; break;
-    case EventType::PitchBend: status = 0xE0; break;
     case EventType::SysEx:
         if (m_doc.IsDroppedPartParameter(RecordView(item)))
             return TRUE;
@@ -497,20 +718,13 @@ BOOL SmfWriteJob::Emit(const WriteItem& item)
     }
     const int64_t delta = item.time - m_lastTime;
     if (delta < 0 || delta > MaxVarLen)
-        return Fail(FormatC("two events lie %lld ticks apart, more than a MIDI file can hold",
-                            static_cast<long long>(delta)));
+        return FailDelta(delta);
     if (item.size > MaxVarLen)
         return Fail("an event's data is longer than a MIDI file can hold");
     m_lastTime = item.time;
     Room(8);
     PutVarLen(static_cast<DWORD>(delta));
-    if (status < 0xF0) {
-        // Data bytes keep to 7 bits so that none is read as a status.
-        Put(BYTE(status | channel));
-        Put(BYTE(item.data[0] & 0x7F));
-        if (status != 0xC0 && status != 0xD0)
-            Put(BYTE(item.data[1] & 0x7F));
-    } else if (status == 0xFF) {
+    if (status == 0xFF) {
         Put(0xFF);
         Put(item.block[0]);
         PutVarLen(item.size - 1);
@@ -549,9 +763,10 @@ BOOL SmfWriteJob::WriteChunk(const ItemList& items, const char* tag)
     return WriteEvents(items) && EndChunk(lengthAt);
 }
 
-BOOL SmfWriteJob::WriteTrackChunk(const TrackRecord& rec, const ItemList& items)
+// The chunk head and, but for the master track, the port and name events.
+BOOL SmfWriteJob::BeginTrackChunk(const TrackRecord& rec, size_t& lengthAt)
 {
-    const size_t lengthAt = BeginChunk("MTrk");
+    lengthAt = BeginChunk("MTrk");
     if (rec.number != 0) {
         const CMidiPortMap* ports = m_doc.GetOutputPortMap();
         int index = 0;
@@ -567,7 +782,77 @@ BOOL SmfWriteJob::WriteTrackChunk(const TrackRecord& rec, const ItemList& items)
             PutBytes(reinterpret_cast<const BYTE*>(rec.name.data()), rec.name.size());
         }
     }
-    return WriteEvents(items) && EndChunk(lengthAt);
+    return TRUE;
+}
+
+BOOL SmfWriteJob::WriteTrackChunk(const TrackRecord& rec, const ItemList& items)
+{
+    size_t lengthAt = 0;
+    return BeginTrackChunk(rec, lengthAt) && WriteEvents(items) && EndChunk(lengthAt);
+}
+
+// One track's chunk of a format 1 file; items is scratch space.
+BOOL SmfWriteJob::WriteTrackChunk(const CTrack& track, ItemList& items)
+{
+    size_t lengthAt = 0;
+    if (!BeginTrackChunk(track.GetInfo(), lengthAt))
+        return FALSE;
+    const size_t eventsAt = Written();
+    if (!WriteTrackInPlace(track)) {
+        // Written again the general way from the start of its events, which
+        // also names any problem.
+        m_at = m_out.data() + eventsAt;
+        m_problem.clear();
+        items.clear();
+        CollectTrack(track, items);
+        if (!Unfold(items) || !WriteEvents(items))
+            return FALSE;
+    }
+    return EndChunk(lengthAt);
+}
+
+// Nearly every track is one block of events in time order in a song without
+// repeat structure: its events are then written straight from the song, as
+// the general way would write them, without a list. false, with the bytes
+// written so far to be dropped, when the track is not of that kind, its
+// events are out of order or cannot be written.
+bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
+{
+    if (!IsPlainTime() || track.GetBlockList().GetCount() != 1)
+        return false;
+    const TrackRecord& rec = track.GetInfo();
+    const ItemMaker maker(rec);
+    const CBlock& block = *track.GetFirstBlock();
+    const int64_t start = block.GetStart();
+    const LONG to = m_segments[0].to;
+    // The SMPTE offset goes after the events of tick 0 (see CollectTrack).
+    bool smpteDue = WritesSmpte(rec) && 0 < to;
+    StartEvents();
+    WriteItem item;
+    int64_t previous = INT64_MIN;
+    uint64_t index = 0;
+    bool ok = true;
+    ForEachEvent(block, [&](const SongEventRecord& e) {
+        maker.Make(start, e, item);
+        if (item.time < 0 || item.time >= to)
+            return true;
+        if (item.time < previous)
+            return ok = false;
+        previous = item.time;
+        if (smpteDue && item.time > 0) {
+            smpteDue = false;
+            if (!WriteInTurn(SmpteItem(), index++))
+                return ok = false;
+        }
+        // Cut only where CutLength would change the length: a call for each
+        // note shows in the writing time.
+        if (HasLength(item) && item.time + item.length > to)
+            item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
+        return ok = WriteInTurn(item, index++);
+    });
+    if (ok && smpteDue)
+        ok = WriteInTurn(SmpteItem(), index++);
+    return ok && FlushDeferred(INT64_MAX);
 }
 
 // --- Layouts -------------------------------------------------------------------------
@@ -600,13 +885,9 @@ BOOL SmfWriteJob::WriteLayout(LONG type, size_t eventCount)
         PutBytes(HeaderFormat1, sizeof HeaderFormat1);
         DWORD chunks = 0;
         for (const CTrack* track : m_doc.GetTrackList()) {
-            items.clear();
-            CollectTrack(*track, items);
-            if (items.empty()) {
-                m_runs.clear();
+            if (!CollectsAny(*track))
                 continue;
-            }
-            if (!Unfold(items) || !WriteTrackChunk(track->GetInfo(), items))
+            if (!WriteTrackChunk(*track, items))
                 return FALSE;
             ++chunks;
         }

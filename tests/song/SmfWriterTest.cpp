@@ -339,47 +339,103 @@ std::vector<std::string> ReferenceOrder(const CVolantrixDoc& doc)
     return out;
 }
 
-TEST(SmfWriterTest, ExpansionOrderMatchesInsertingIntoATimeOrderedList)
-{
-    Random15 random(11);
-    for (int round = 0; round < 40; ++round) {
-        TestDoc t;
+// A random song of every composite kind on three tracks over a short span.
+// Dense songs have many long notes sounding at once, so that their note
+// offs come due far out of the order the notes began in. With a split, each
+// track holds the same events in two blocks, the second from tick 20 on.
+struct RandomSong {
+    bool dense = false;
+    bool split = false;
+
+    void Build(uint32_t seed, CVolantrixDoc& doc) const
+    {
+        Random15 random(seed);
         SongBuilder song(4);
         auto time = [&] { return LONG(random.Next() % 40); };
         auto byte = [&] { return BYTE(random.Next() % 128); };
+        constexpr LONG SplitAt = 20;
+        if (split) {
+            for (int track = 1; track < 4; ++track) {
+                auto block = std::make_unique<CBlock>();
+                BlockRecord b;
+                b.start = SplitAt;
+                b.end = 960;
+                block->SetInfo(b, TRUE);
+                ASSERT_NE(song.TrackAt(track).InsertBlock(block), nullptr);
+            }
+        }
+        auto add = [&](int track, LONG at, std::unique_ptr<CSongEvent> e) {
+            if (!split || at < SplitAt) {
+                song.Add(track, std::move(e));
+                return;
+            }
+            e->SetTime(at - SplitAt);
+            CBlock* second = song.TrackAt(track).GetBlockList().GetAt(song.TrackAt(track).GetBlockList().GetTailPosition());
+            ASSERT_NE(second->InsertEvent(e), nullptr);
+        };
         for (int i = 0; i < 12; ++i)
             song.Add(0, MetaEvent(time(), {0x06, byte()}));
         for (int track = 1; track < 4; ++track) {
-            for (int i = 0; i < 25; ++i) {
+            for (int i = 0; i < (dense ? 60 : 25); ++i) {
                 const LONG at = time();
-                switch (random.Next() % 7) {
-                case 0:
-                case 1:
-                    song.Add(track, Note(at, byte(), BYTE(1 + random.Next() % 127), LONG(random.Next() % 12) - 1, byte()));
-                    break;
+                const unsigned kind = random.Next() % 7;
+                if (kind <= (dense ? 3u : 1u)) {
+                    const LONG length = dense ? LONG(random.Next() % 200) - 1 : LONG(random.Next() % 12) - 1;
+                    add(track, at, Note(at, byte(), BYTE(1 + random.Next() % 127), length, byte()));
+                    continue;
+                }
+                switch (kind) {
                 case 2:
-                    song.Add(track, Short(EventType::ControlChange, at, 0, {byte(), byte()}));
+                    add(track, at, Short(EventType::ControlChange, at, 0, {byte(), byte()}));
                     break;
                 case 3:
-                    song.Add(track, Data(EventType::CompoundNote, at,
-                                         {0, byte(), 1, byte(), BYTE(random.Next() % 9), 0, 0, 0, 0x7E, byte()}));
+                    add(track, at, Data(EventType::CompoundNote, at,
+                                        {0, byte(), 1, byte(), BYTE(random.Next() % 9), 0, 0, 0, 0x7E, byte()}));
                     break;
                 case 4:
-                    song.Add(track, Short(EventType::BankProgram, at, 0, {byte(), byte(), byte()}));
+                    add(track, at, Short(EventType::BankProgram, at, 0, {byte(), byte(), byte()}));
                     break;
                 case 5:
-                    song.Add(track, Short(EventType::Rpn, at, 0, {byte(), byte(), byte(), byte()}));
+                    add(track, at, Short(EventType::Rpn, at, 0, {byte(), byte(), byte(), byte()}));
                     break;
                 default:
-                    song.Add(track, Short(EventType::Nrpn, at, 0, {byte(), byte(), byte(), byte()}));
+                    add(track, at, Short(EventType::Nrpn, at, 0, {byte(), byte(), byte(), byte()}));
                     break;
                 }
             }
         }
-        song.AdoptInto(t.doc);
-        std::vector<std::string> expected = ReferenceOrder(t.doc);
-        expected.push_back(expected.empty() ? "0:FF2F00" : expected.back().substr(0, expected.back().find(':')) + ":FF2F00");
-        EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)), Join(expected)) << "round " << round;
+        song.AdoptInto(doc);
+    }
+};
+
+TEST(SmfWriterTest, ExpansionOrderMatchesInsertingIntoATimeOrderedList)
+{
+    for (const bool dense : {false, true}) {
+        for (uint32_t round = 0; round < 40; ++round) {
+            TestDoc t;
+            RandomSong{dense, false}.Build(11 + round, t.doc);
+            std::vector<std::string> expected = ReferenceOrder(t.doc);
+            expected.push_back(expected.empty() ? "0:FF2F00"
+                                                : expected.back().substr(0, expected.back().find(':')) + ":FF2F00");
+            EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)), Join(expected))
+                << (dense ? "dense " : "") << "round " << round;
+        }
+    }
+}
+
+// A track of one block in time order is written straight from its events;
+// the same events in two blocks go the general way. Both give the same bytes.
+TEST(SmfWriterTest, ATrackWrittenFromOneBlockMatchesTheSameEventsInTwo)
+{
+    for (const bool dense : {false, true}) {
+        for (uint32_t round = 0; round < 20; ++round) {
+            TestDoc whole, split;
+            RandomSong{dense, false}.Build(101 + round, whole.doc);
+            RandomSong{dense, true}.Build(101 + round, split.doc);
+            for (const LONG type : {SongFileType::Smf1, SongFileType::Xf, SongFileType::Smf0})
+                EXPECT_EQ(whole.Write(type), split.Write(type))
+                    << (dense ? "dense " : "") << "round " << round << " type " << type;
+        }
     }
 }
 
