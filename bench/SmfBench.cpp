@@ -40,6 +40,13 @@ std::vector<Song> Load(std::vector<Bytes> files)
     return songs;
 }
 
+std::vector<Song> LoadOne(Bytes file)
+{
+    std::vector<Bytes> files;
+    files.push_back(std::move(file));
+    return Load(std::move(files));
+}
+
 const std::vector<Song>& OpenMsx()
 {
     static const std::vector<Song> songs = [] {
@@ -111,9 +118,7 @@ const std::vector<Song>& Large()
             track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
             PutChunk(file, "MTrk", track);
         }
-        std::vector<Bytes> files;
-        files.push_back(std::move(file));
-        return Load(std::move(files));
+        return LoadOne(std::move(file));
     }();
     return songs;
 }
@@ -129,9 +134,7 @@ const std::vector<Song>& Unpaired()
             track.insert(track.end(), {0x01, 60, 100});
         track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
         PutChunk(file, "MTrk", track);
-        std::vector<Bytes> files;
-        files.push_back(std::move(file));
-        return Load(std::move(files));
+        return LoadOne(std::move(file));
     }();
     return songs;
 }

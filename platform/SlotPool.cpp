@@ -6,9 +6,6 @@
 #include <cstdlib>
 #include <new>
 
-#ifdef VX_SLOTPOOL_ASAN
-#include <sanitizer/asan_interface.h>
-#endif
 
 SlotPool::SlotPool(size_t slotSize)
     : m_slotSize((std::max(slotSize, sizeof(FreeSlot)) + 7) / 8 * 8),
@@ -34,23 +31,6 @@ SlotPool::~SlotPool()
         ReleaseSlab(m_current);
 }
 
-void* SlotPool::TakeSlot(Slab* s)
-{
-    void* p = nullptr;
-    if (FreeSlot* slot = s->free) {
-        s->free = slot->next;
-        p = slot;
-    } else {
-        p = SlotAt(s, s->carved++);
-    }
-#ifdef VX_SLOTPOOL_ASAN
-    ASAN_UNPOISON_MEMORY_REGION(p, m_slotSize);
-#endif
-    ++s->live;
-    ++m_liveSlots;
-    return p;
-}
-
 void* SlotPool::AllocateSlow()
 {
 #ifdef VX_SLOTPOOL_ASAN
@@ -65,8 +45,6 @@ void* SlotPool::AllocateSlow()
         m_current = TakeSlab();
     return TakeSlot(m_current);
 #else
-    if (m_current && (m_current->free || m_current->carved < m_slotsPerSlab))
-        return TakeSlot(m_current);
     // The current slab is full: it waits, on no list, until a slot of it
     // is freed. Slabs with free slots are filled before empty ones.
     Slab* s = m_partial;

@@ -29,6 +29,10 @@
 #endif
 #endif
 
+#ifdef VX_SLOTPOOL_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 class SlotPool {
 public:
     static constexpr size_t SlabBytes = 64 * 1024;
@@ -44,22 +48,8 @@ public:
     void* Allocate()
     {
 #ifndef VX_SLOTPOOL_ASAN
-        if (Slab* s = m_current) {
-            if (FreeSlot* slot = s->free) {
-                s->free = slot->next;
-                ++s->live;
-                ++m_liveSlots;
-                return slot;
-            }
-            if (s->carved < m_slotsPerSlab) {
-                ++s->live;
-                ++m_liveSlots;
-                // The slots that follow are written next: fetching them
-                // now spares a wait on each first write.
-                __builtin_prefetch(SlotAt(s, s->carved + PrefetchAhead), 1);
-                return SlotAt(s, s->carved++);
-            }
-        }
+        if (Slab* s = m_current; s && (s->free || s->carved < m_slotsPerSlab))
+            return TakeSlot(s);
 #endif
         return AllocateSlow();
     }
@@ -102,7 +92,26 @@ private:
         return reinterpret_cast<char*>(s) + SlotsOffset + index * m_slotSize;
     }
     void* AllocateSlow();
-    void* TakeSlot(Slab* s);
+    // A slot of a slab that has one: a freed slot, else the next never used.
+    void* TakeSlot(Slab* s)
+    {
+        void* p = nullptr;
+        if (FreeSlot* slot = s->free) {
+            s->free = slot->next;
+            p = slot;
+        } else {
+            // The slots that follow are written next: fetching them now
+            // spares a wait on each first write.
+            __builtin_prefetch(SlotAt(s, s->carved + PrefetchAhead), 1);
+            p = SlotAt(s, s->carved++);
+        }
+#ifdef VX_SLOTPOOL_ASAN
+        ASAN_UNPOISON_MEMORY_REGION(p, m_slotSize);
+#endif
+        ++s->live;
+        ++m_liveSlots;
+        return p;
+    }
     Slab* TakeSlab();
     void RetireSlab(Slab* s);
     void ReleaseSlab(Slab* s);

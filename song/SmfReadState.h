@@ -8,10 +8,10 @@
 //
 // Notes are paired with their note offs while the file is parsed, as long as
 // a block's events arrive in time order, which is its final order: a note off
-// that ends a note is then no staged event, and the note is made with its
+// that ends a note is then no staged event, and the note is staged with its
 // length. A block that an event reaches out of time order (a channel played
-// in several chunks, the lyrics of an XF file) keeps its note offs and is
-// paired once it has been put in order. Owns all of it until the document
+// in several chunks, the lyrics of an XF file) gets its note offs back, is
+// put in order and paired again the same way. Owns all of it until the document
 // takes the tracks.
 
 #include "platform/WinTypes.h"
@@ -85,10 +85,18 @@ struct SmfReadState {
     // a record of no block is dropped. FALSE when memory for its data runs
     // out.
     BOOL Place(const SongEventRecord& rec);
+    // Puts a block that events reached out of time order in order, with the
+    // note offs paired while parsing back in their places, and pairs it again.
+    void OrderAndPair(int index);
     // Gives the notes still waiting for a note off their length of 1 tick.
     void EndWaitingNotes();
 
 private:
-    void PairNoteOff(StagedBlock& block, int key, const SongEventRecord& rec);
+    // The key of a note or note off: its channel and note number.
+    static int PairingKey(BYTE channel, BYTE note) { return (channel & 15) * KeysPerChannel + (note & 0x7F); }
+    // Notes wait per key, first in, first out, linked through their value.
+    void Wait(std::vector<StagedEvent>& events, int key, int32_t index);
+    // The first note waiting on the key ends at the note off's time.
+    void EndFirstWaiting(std::vector<StagedEvent>& events, int key, LONG time, BYTE velocity);
     void PutOutOfOrder(int index);
 };

@@ -21,8 +21,6 @@ constexpr DWORD SongTicksPerQuarter = 960;
 constexpr int DrumTrack = 10; // the track of MIDI channel 10
 constexpr uint64_t NoPlace = UINT64_MAX;
 constexpr BYTE PortMetaHead[4] = {0x7F, 0x43, 0x00, 0x01};
-constexpr int KeysPerChannel = SmfReadState::KeysPerChannel;
-constexpr int PairingKeys = SmfReadState::PairingKeys;
 
 // FF 7F 04 43 00 01 p: the output port of the chunk's track.
 bool IsPortMeta(const SongEventRecord& rec)
@@ -116,76 +114,24 @@ std::unique_ptr<CSongEvent> MakeDataEvent(const SmfReadState::StagedEvent& stage
     return event;
 }
 
-// A block's staged events with its note offs paired while parsing back in
-// their places, and in time order.
-std::vector<SmfReadState::StagedEvent> OrderedWithNoteOffs(const SmfReadState::StagedBlock& block)
-{
-    std::vector<SmfReadState::StagedEvent> all;
-    all.reserve(block.events.size() + block.taken.size());
-    auto taken = block.taken.begin();
-    for (size_t i = 0; i <= block.events.size(); ++i) {
-        for (; taken != block.taken.end() && taken->before == i; ++taken) {
-            SmfReadState::StagedEvent& off = all.emplace_back();
-            off.time = taken->time;
-            off.typeBit = static_cast<BYTE>(std::countr_zero(EventType::NoteOff));
-            off.channel = taken->channel;
-            off.data[0] = taken->data[0];
-            off.data[1] = taken->data[1];
-        }
-        if (i < block.events.size())
-            all.push_back(block.events[i]);
-    }
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-    return all;
-}
-
-// Makes a block's staged events, in time order, and moves them into the
-// block in one pass:
-//  - every note gets its length from its note off: note offs of one channel
-//    and key go to that key's notes first-in, first-out, as a search from
-//    each note for the first note off not yet taken would; a note off that
-//    no note takes stays, a note that no note off ends lasts 1 tick. Notes
-//    of a block paired while parsing come with their lengths, and the only
-//    note offs left are those that no note took;
-//  - each F0 message absorbs the F7 packets that follow it before the next
-//    F0, and F7 packets with no F0 before them go: a read song holds no F7.
-// Pending notes queue per key in a list linked through m_next, so the pass
-// stays linear however many notes are left without a note off.
+// Makes a block's staged events, paired and in time order, and moves them
+// into the block in one pass; each F0 message absorbs the F7 packets that
+// follow it before the next F0, and F7 packets with no F0 before them go: a
+// read song holds no F7.
 class BlockFiller {
 public:
-    BlockFiller() { std::fill(std::begin(m_head), std::end(m_head), -1); }
-
-    BOOL Fill(const std::vector<SmfReadState::StagedEvent>& events, bool paired, const BYTE* bytes, CBlock& block)
+    BOOL Fill(const std::vector<SmfReadState::StagedEvent>& events, const BYTE* bytes, CBlock& block)
     {
         OwnedPtrList<CSongEvent>& list = block.GetEventList();
-        m_notes.clear();
-        m_next.clear();
         m_open = nullptr;
         for (const SmfReadState::StagedEvent& staged : events) {
             const DWORD type = staged.Type();
             if (type <= EventType::PitchBend) { // a MIDI message
-                const int key = (staged.channel & 15) * KeysPerChannel + (staged.data[0] & 0x7F);
-                DWORD channel = staged.channel;
-                BYTE note = staged.data[0];
-                if (type == EventType::NoteOff) {
-                    if (!paired && m_head[key] >= 0) {
-                        const Pending& on = pop(key);
-                        on.event->SetLengthField(staged.time - on.time);
-                        on.event->SetDataByte(2, staged.data[1]);
-                        continue;
-                    }
-                    // A note off that no note takes stays.
-                    channel = DWORD(key / KeysPerChannel);
-                    note = BYTE(key % KeysPerChannel);
-                }
-                std::unique_ptr<CSongEvent> event(new CSongEvent(staged.time, type, channel, note, staged.data[1]));
+                std::unique_ptr<CSongEvent> event(
+                    new CSongEvent(staged.time, type, staged.channel, staged.data[0], staged.data[1]));
                 if (type == EventType::Note) {
-                    if (paired) {
-                        event->SetLengthField(staged.value);
-                        event->SetDataByte(2, staged.data[2]);
-                    } else {
-                        push(key, event.get(), staged.time);
-                    }
+                    event->SetLengthField(staged.value);
+                    event->SetDataByte(2, staged.data[2]);
                 }
                 list.AddTail(std::move(event));
                 continue;
@@ -210,41 +156,10 @@ public:
                 m_open = event.get();
             list.AddTail(std::move(event));
         }
-        for (int k : m_touched) {
-            for (int32_t i = m_head[k]; i >= 0; i = m_next[static_cast<size_t>(i)]) {
-                m_notes[static_cast<size_t>(i)].event->SetLengthField(1);
-                m_notes[static_cast<size_t>(i)].event->SetDataByte(2, 64);
-            }
-            m_head[k] = m_tail[k] = -1;
-        }
-        m_touched.clear();
         return closeSysEx();
     }
 
 private:
-    struct Pending {
-        CSongEvent* event;
-        LONG time;
-    };
-    void push(int k, CSongEvent* note, LONG time)
-    {
-        const int32_t i = static_cast<int32_t>(m_notes.size());
-        m_notes.push_back({note, time});
-        m_next.push_back(-1);
-        if (m_head[k] < 0) {
-            m_head[k] = i;
-            m_touched.push_back(k);
-        } else {
-            m_next[static_cast<size_t>(m_tail[k])] = i;
-        }
-        m_tail[k] = i;
-    }
-    const Pending& pop(int k)
-    {
-        const int32_t i = m_head[k];
-        m_head[k] = m_next[static_cast<size_t>(i)];
-        return m_notes[static_cast<size_t>(i)];
-    }
     BOOL closeSysEx()
     {
         if (!m_open || m_joined.empty())
@@ -256,11 +171,6 @@ private:
         return m_open->SetData(rec);
     }
 
-    int32_t m_head[PairingKeys];
-    int32_t m_tail[PairingKeys] = {};
-    std::vector<Pending> m_notes;
-    std::vector<int32_t> m_next;
-    std::vector<int> m_touched;
     CSongEvent* m_open = nullptr;
     std::vector<BYTE> m_joined;
 };
@@ -287,11 +197,7 @@ inline int SmfReadState::ListIndex(const SongEventRecord& rec)
     }
 }
 
-SmfReadState::SmfReadState()
-{
-    std::fill(std::begin(waitingHead), std::end(waitingHead), -1);
-    std::fill(std::begin(waitingTail), std::end(waitingTail), -1);
-}
+SmfReadState::SmfReadState() { Reset(); }
 
 // Inlined into ParseEvents: a call per event would cost as much as staging it.
 [[gnu::always_inline]] inline BOOL SmfReadState::Place(const SongEventRecord& rec)
@@ -310,9 +216,12 @@ SmfReadState::SmfReadState()
     // last event (note offs included), or at 960.
     if (rec.time > block.end)
         block.end = rec.time;
-    const int key = (rec.channel & 15) * KeysPerChannel + (rec.data[0] & 0x7F);
+    const int key = PairingKey(static_cast<BYTE>(rec.channel), rec.data[0]);
     if (rec.type == EventType::NoteOff && !block.outOfOrder && waitingHead[key] >= 0) {
-        PairNoteOff(block, key, rec);
+        // Kept aside in case the block has to be paired again.
+        block.taken.push_back({static_cast<DWORD>(block.events.size()), rec.time, static_cast<BYTE>(rec.channel),
+                               {rec.data[0], rec.data[1]}});
+        EndFirstWaiting(block.events, key, rec.time, rec.data[1]);
         return TRUE;
     }
     if (block.events.size() >= size_t(INT32_MAX))
@@ -324,14 +233,7 @@ SmfReadState::SmfReadState()
     e.data[0] = rec.data[0];
     e.data[1] = rec.data[1];
     if (rec.type == EventType::Note && !block.outOfOrder) {
-        // The note waits behind the other notes of its key.
-        const int32_t i = static_cast<int32_t>(block.events.size() - 1);
-        e.value = -1;
-        if (waitingHead[key] < 0)
-            waitingHead[key] = i;
-        else
-            block.events[static_cast<size_t>(waitingTail[key])].value = i;
-        waitingTail[key] = i;
+        Wait(block.events, key, static_cast<int32_t>(block.events.size() - 1));
     } else if (rec.type >= EventType::SysEx) { // SysEx, SysExEscape or Meta, the data kinds ListIndex takes
         if ((rec.size && !rec.block) || rec.size > size_t(INT32_MAX) - sizeof rec.size - bytes.size())
             return FALSE;
@@ -343,16 +245,63 @@ SmfReadState::SmfReadState()
     return TRUE;
 }
 
-// The first note of the key that waits takes the note off; the note off is
-// kept aside in case the block has to be paired again.
-inline void SmfReadState::PairNoteOff(StagedBlock& block, int key, const SongEventRecord& rec)
+inline void SmfReadState::Wait(std::vector<StagedEvent>& events, int key, int32_t index)
 {
-    StagedEvent& note = block.events[static_cast<size_t>(waitingHead[key])];
+    StagedEvent& note = events[static_cast<size_t>(index)];
+    note.value = -1;
+    note.data[2] = 64; // until a note off says otherwise
+    if (waitingHead[key] < 0)
+        waitingHead[key] = index;
+    else
+        events[static_cast<size_t>(waitingTail[key])].value = index;
+    waitingTail[key] = index;
+}
+
+inline void SmfReadState::EndFirstWaiting(std::vector<StagedEvent>& events, int key, LONG time, BYTE velocity)
+{
+    StagedEvent& note = events[static_cast<size_t>(waitingHead[key])];
     waitingHead[key] = note.value;
-    note.value = rec.time - note.time;
-    note.data[2] = rec.data[1];
-    block.taken.push_back({static_cast<DWORD>(block.events.size()), rec.time, static_cast<BYTE>(rec.channel),
-                           {rec.data[0], rec.data[1]}});
+    note.value = time - note.time;
+    note.data[2] = velocity;
+}
+
+void SmfReadState::OrderAndPair(int index)
+{
+    StagedBlock& block = staged[index];
+    std::vector<StagedEvent> all;
+    all.reserve(block.events.size() + block.taken.size());
+    auto taken = block.taken.begin();
+    for (size_t i = 0; i <= block.events.size(); ++i) {
+        for (; taken != block.taken.end() && taken->before == i; ++taken) {
+            StagedEvent& off = all.emplace_back();
+            off.time = taken->time;
+            off.typeBit = static_cast<BYTE>(std::countr_zero(EventType::NoteOff));
+            off.channel = taken->channel;
+            off.data[0] = taken->data[0];
+            off.data[1] = taken->data[1];
+        }
+        if (i < block.events.size())
+            all.push_back(block.events[i]);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    // Note offs that end a note go; the others stay. Kept events only move
+    // to places before the one being looked at, so waiting indices hold.
+    size_t kept = 0;
+    for (const StagedEvent& e : all) {
+        const DWORD type = e.Type();
+        const int key = PairingKey(e.channel, e.data[0]);
+        if (type == EventType::NoteOff && waitingHead[key] >= 0) {
+            EndFirstWaiting(all, key, e.time, e.data[1]);
+            continue;
+        }
+        all[kept] = e;
+        if (type == EventType::Note)
+            Wait(all, key, static_cast<int32_t>(kept));
+        ++kept;
+    }
+    all.resize(kept);
+    block.events.swap(all);
+    block.taken.clear();
 }
 
 // An event reached the block before one of its events of later time: the
@@ -546,15 +495,15 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
 
     // A format 1 song whose channel 1 has nothing loses that track.
     const bool dropChannelOne = layout == SongFileType::Smf1 && state.staged[1].events.empty();
+    for (int i = 0; i < SmfReadState::BlockCount; ++i)
+        if (state.staged[i].outOfOrder)
+            state.OrderAndPair(i);
     state.EndWaitingNotes();
     BlockFiller filler;
     for (int i = 0; i < SmfReadState::BlockCount; ++i) {
         SmfReadState::StagedBlock& staged = state.staged[i];
         CBlock& block = *state.blocks[static_cast<size_t>(i)];
-        const BOOL filled = staged.outOfOrder
-                                ? filler.Fill(OrderedWithNoteOffs(staged), false, state.bytes.data(), block)
-                                : filler.Fill(staged.events, true, state.bytes.data(), block);
-        if (!filled)
+        if (!filler.Fill(staged.events, state.bytes.data(), block))
             return FailRead(NoPlace, "there is not enough memory to hold the song");
         block.SetEnd(staged.end);
         if (!state.tracks[static_cast<size_t>(i)]->InsertBlock(state.blocks[static_cast<size_t>(i)]))

@@ -414,6 +414,10 @@ public:
     BOOL SnapMeters();
     // The undoable form of RemoveDuplicateTempos.
     BOOL RemoveDuplicateTemposUndoable();
+    // Of several events of the master block at one tick that `picks` selects,
+    // only the last stays; the others are deleted, each an undoable step. The
+    // kept ones go to `kept`, from the song's end backwards.
+    BOOL KeepLastPerTickInMaster(BOOL (*picks)(const SongEventRecord&), std::vector<POSITION>& kept);
     // Inserts at an absolute time, moving the block's start back to the
     // measure of the time when needed; records nothing.
     POSITION InsertEventAbsolute(POSITION track, POSITION block, const SongEventRecord& rec, BOOL withTail);

@@ -941,56 +941,45 @@ LONG CVolantrixDoc::MeasureStart(LONG tick) const
 
 // --- Master block clean-ups ----------------------------------------------------------
 
-BOOL CVolantrixDoc::RemoveDuplicateTemposUndoable()
+BOOL CVolantrixDoc::KeepLastPerTickInMaster(BOOL (*picks)(const SongEventRecord&), std::vector<POSITION>& kept)
 {
-    const POSITION master = m_tracks.GetHeadPosition();
-    CTrack* masterTrack = TrackAt(master);
-    if (!masterTrack || !masterTrack->GetFirstBlock())
+    const CBlock* masterBlock = GetMasterBlock();
+    if (!masterBlock)
         return FALSE;
-    const POSITION block = masterTrack->GetBlockList().GetHeadPosition();
-    const OwnedPtrList<CSongEvent>& events = masterTrack->GetFirstBlock()->GetEventList();
-    std::vector<POSITION> doubles;
-    bool seen = false;
-    LONG laterTime = 0;
-    for (POSITION e = events.GetTailPosition(); e; e = events.Prev(e)) {
-        const SongEventRecord& rec = events.GetAt(e)->Record();
-        if (!IsTempoEvent(rec))
-            continue;
-        if (seen && rec.time == laterTime)
-            doubles.push_back(e);
-        seen = true;
-        laterTime = rec.time;
-    }
-    for (POSITION e : doubles)
-        if (!DeleteEvent(master, block, e, TRUE))
-            return FALSE;
-    return TRUE;
-}
-
-BOOL CVolantrixDoc::SnapMeters()
-{
-    const POSITION master = m_tracks.GetHeadPosition();
-    CTrack* masterTrack = TrackAt(master);
-    if (!masterTrack || !masterTrack->GetFirstBlock())
-        return FALSE;
-    const POSITION block = masterTrack->GetBlockList().GetHeadPosition();
-    const OwnedPtrList<CSongEvent>& events = masterTrack->GetFirstBlock()->GetEventList();
-
-    // Of several time signatures at one tick only the last stays.
-    std::vector<POSITION> kept;
+    const OwnedPtrList<CSongEvent>& events = masterBlock->GetEventList();
     std::vector<POSITION> doubles;
     for (POSITION e = events.GetTailPosition(); e; e = events.Prev(e)) {
         const SongEventRecord& rec = events.GetAt(e)->Record();
-        if (!IsMeterEvent(rec))
+        if (!picks(rec))
             continue;
         if (!kept.empty() && events.GetAt(kept.back())->GetTime() == rec.time)
             doubles.push_back(e);
         else
             kept.push_back(e);
     }
+    const POSITION master = m_tracks.GetHeadPosition();
+    const POSITION block = GetMasterTrack()->GetBlockList().GetHeadPosition();
     for (POSITION e : doubles)
         if (!DeleteEvent(master, block, e, TRUE))
             return FALSE;
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::RemoveDuplicateTemposUndoable()
+{
+    std::vector<POSITION> kept;
+    return KeepLastPerTickInMaster(IsTempoEvent, kept);
+}
+
+BOOL CVolantrixDoc::SnapMeters()
+{
+    // Of several time signatures at one tick only the last stays.
+    std::vector<POSITION> kept;
+    if (!KeepLastPerTickInMaster(IsMeterEvent, kept))
+        return FALSE;
+    const POSITION master = m_tracks.GetHeadPosition();
+    const POSITION block = GetMasterTrack()->GetBlockList().GetHeadPosition();
+    const OwnedPtrList<CSongEvent>& events = GetMasterBlock()->GetEventList();
 
     MeterRecord running;
     for (auto it = kept.rbegin(); it != kept.rend(); ++it) {

@@ -48,6 +48,14 @@ protected:
     {
         return static_cast<LONG>(static_cast<uint32_t>(static_cast<uint64_t>(SaturateToInt64(InNum(k, result)))));
     }
+    // Input k as a text.
+    CExString InText(int k, int& result) const
+    {
+        CExString text;
+        if (GetData(GetRulElmI(k), text) != 0)
+            Fail(GetRulElmI(k), result);
+        return text;
+    }
     CQuarnRulDataAry* InAry(int k, int& result) const { return Typed(GetRulElmI(k), &GetRulDataAry, result); }
 
     CQuarnRulDataVal* OutNum(int k, int& result) const { return OutVal(GetRulElmO(k), result); }

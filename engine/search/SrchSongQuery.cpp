@@ -37,11 +37,7 @@ const CQuarnWrkTrk* TrkOf(const CQuarnWrkEvnt* e)
 int CQuarnSrchMeasPart::ReadPart(int which) const
 {
     int result = 0;
-    CExString text;
-    if (GetData(GetRulElmI(1), text) != 0) {
-        SetErrInfo(GetRulElmI(1));
-        result = 1;
-    }
+    CExString text = InText(1, result);
     CQuarnRulDataVal* out = OutNum(1, result);
     double v = 0.0;
     if (result == 0) {
@@ -289,11 +285,7 @@ int CQuarnSrchTrkAttri::Search()
 int CQuarnSrchGetSmfSize::Search()
 {
     int result = 0;
-    CExString name;
-    if (GetData(GetRulElmI(1), name) != 0) {
-        SetErrInfo(GetRulElmI(1));
-        result = 1;
-    }
+    const CExString name = InText(1, result);
     CQuarnRulDataVal* out = OutNum(1, result);
     double v = 0.0;
     if (result == 0) {
