@@ -777,6 +777,19 @@ TEST_F(DocPluginManagerEdit, MovesEventsAndBlocksToOtherParents)
     ASSERT_EQ(plix->GetData(&toVerse, 3, &ev, MP_MASK_ALL_EVENTS), S_OK);
     EXPECT_EQ(Describe(ev), "40@960 60/100 len 480");
 
+    // Events with data take their bytes along, also to a block of another track.
+    MPPOS sysEx{pianoPos, introPos, intro->GetEventList().GetTailPosition()};
+    ASSERT_EQ(plix->MoveData(3, &sysEx, &toVerse, 1920, 2), S_OK);
+    const POSITION words = doc.GetTrackList().GetAt(textPos)->GetBlockList().GetHeadPosition();
+    MPPOS text{textPos, words, Block(textPos, words)->GetEventList().GetHeadPosition()};
+    ASSERT_EQ(plix->MoveData(3, &text, &toVerse, 2880, 2), S_OK);
+    EXPECT_EQ(WalkEvents(pianoPos, versePos, MP_MASK_ALL_EVENTS),
+              (std::vector<std::string>{"200000@0 Take 1 1000-250000", "40@120 64/70 len 960", "40@960 60/100 len 480",
+                                        "10000@1920 43 10 4C F7", "100000@2880 1 68 69"}));
+    EXPECT_EQ(WalkEvents(pianoPos, introPos, MP_MASK_ALL_EVENTS),
+              (std::vector<std::string>{IntroEvents[1], IntroEvents[2]}));
+    EXPECT_TRUE(Block(textPos, words)->GetEventList().IsEmpty());
+
     MPPOS verse{pianoPos, versePos, nullptr};
     MPPOS sameTrack{pianoPos, nullptr, nullptr};
     EXPECT_EQ(plix->MoveData(2, &verse, &sameTrack, 0, 2), MP_E_NOITEM);

@@ -13,16 +13,22 @@ using namespace smftest;
 
 namespace {
 
+// The length field of the chunk whose head starts at `at`.
+size_t ChunkLength(const Bytes& file, size_t at)
+{
+    return (size_t(file[at + 4]) << 24) | (size_t(file[at + 5]) << 16) | (size_t(file[at + 6]) << 8) | file[at + 7];
+}
+
 // The events of one chunk of a written file as "time:hex" texts, with
 // absolute times. Our files use no running status.
 std::vector<std::string> DecodeChunk(const Bytes& file, size_t chunkIndex, std::string* tag = nullptr)
 {
     size_t at = 14;
     for (size_t i = 0; i < chunkIndex; ++i)
-        at += 8 + ((size_t(file[at + 4]) << 24) | (size_t(file[at + 5]) << 16) | (size_t(file[at + 6]) << 8) | file[at + 7]);
+        at += 8 + ChunkLength(file, at);
     if (tag)
         *tag = std::string(file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(at + 4));
-    const size_t length = (size_t(file[at + 4]) << 24) | (size_t(file[at + 5]) << 16) | (size_t(file[at + 6]) << 8) | file[at + 7];
+    const size_t length = ChunkLength(file, at);
     size_t p = at + 8;
     const size_t end = p + length;
     EXPECT_LE(end, file.size());
@@ -55,6 +61,21 @@ std::vector<std::string> DecodeChunk(const Bytes& file, size_t chunkIndex, std::
     }
     EXPECT_EQ(p, end);
     return out;
+}
+
+// The number of chunks after the header, walking their lengths to the end
+// of the file; 0 when a length runs past the end.
+size_t ChunkCount(const Bytes& file)
+{
+    size_t count = 0;
+    for (size_t at = 14; at < file.size(); ++count) {
+        if (at + 8 > file.size())
+            return 0;
+        at += 8 + ChunkLength(file, at);
+        if (at > file.size())
+            return 0;
+    }
+    return count;
 }
 
 std::string Join(const std::vector<std::string>& v)
@@ -219,6 +240,7 @@ TEST(SmfWriterTest, WritesOneChunkPerPort)
     EXPECT_EQ(Join(DecodeChunk(out, 1)), "0:FF7F0443000101 0:913E01 10:813E40 10:FF2F00");
     EXPECT_EQ(Join(DecodeChunk(out, 2)), "0:FF7F04430001FF 0:FF2F00");
     EXPECT_EQ(Join(DecodeChunk(out, 3)), "0:FF7F04430001FF 0:FF2F00");
+    EXPECT_EQ(ChunkCount(out), 4u) << "the file ends after the chunks the header counts";
 }
 
 TEST(SmfWriterTest, WriteReadWriteGivesIdenticalBytes)

@@ -114,8 +114,7 @@ TEST(TempoMap, RefTimeFarOutsideTheSongSaturates)
     EXPECT_FALSE(map.RebuildTempoMap(nullptr));
     EXPECT_EQ(map.RefTimeToTick(std::numeric_limits<LONGLONG>::max()), std::numeric_limits<LONG>::max());
     EXPECT_EQ(map.RefTimeToTick(std::numeric_limits<LONGLONG>::min()), std::numeric_limits<LONG>::min());
-    EXPECT_EQ(map.TickToRefTime(std::numeric_limits<LONG>::max()),
-              LONGLONG(std::numeric_limits<LONG>::max()) * 5000000 / 960);
+    EXPECT_EQ(map.TickToRefTime(std::numeric_limits<LONG>::max()), 11184810661458);
 }
 
 TEST(Smpte, OffsetsConvertToReferenceTime)
@@ -123,20 +122,19 @@ TEST(Smpte, OffsetsConvertToReferenceTime)
     struct Case {
         const char* name;
         BYTE hour, minute, second, frame, subframe;
-        LONGLONG expected;
+        LONGLONG expected; // in 100 ns units; parts of a unit are dropped
     };
     const Case cases[] = {
         {"zero at 24", 0x00, 0, 0, 0, 0, 0},
-        {"1h 2m 3s at 24, frame 12", 0x01, 2, 3, 12, 0, (3600 + 120 + 3) * 10000000LL + 12 * 10000000LL / 24},
-        {"25 fps with subframes", 0x20, 0, 1, 5, 10, 10000000LL + 5 * 10000000LL / 25 + 10 * 100000LL / 25},
+        {"1h 2m 3s at 24, frame 12", 0x01, 2, 3, 12, 0, 37235000000},
+        {"25 fps with subframes", 0x20, 0, 1, 5, 10, 12040000},
         {"30 fps", 0x60, 0, 0, 15, 0, 5000000},
-        {"drop frame minute 1 drops two frames", 0x40, 1, 0, 4, 0, 60 * 10000000LL + 2 * 10000000LL / 30},
-        {"drop frame minute 10 keeps them", 0x40, 10, 0, 4, 0, 600 * 10000000LL + 4 * 10000000LL / 30},
-        {"drop frame below two frames", 0x40, 1, 5, 1, 20, 65 * 10000000LL},
+        {"drop frame minute 1 drops two frames", 0x40, 1, 0, 4, 0, 600666666},
+        {"drop frame minute 10 keeps them", 0x40, 10, 0, 4, 0, 6001333333},
+        {"drop frame below two frames", 0x40, 1, 5, 1, 20, 650000000},
         {"second bit 6 counts as 0", 0x00, 0, 0x45, 0, 0, 0},
-        {"frame bit 5 clears subframes", 0x00, 0, 0, 0x20 | 3, 10, 3 * 10000000LL / 24},
-        {"hour low five bits only", 0x1F, 0x3F, 0x3B, 0x1F, 0x1F,
-         ((31 * 60 + 63) * 60 + 59) * 10000000LL + 31 * 10000000LL / 24 + 31 * 100000LL / 24},
+        {"frame bit 5 clears subframes", 0x00, 0, 0, 0x20 | 3, 10, 1250000},
+        {"hour low five bits only", 0x1F, 0x3F, 0x3B, 0x1F, 0x1F, 1154403045832},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

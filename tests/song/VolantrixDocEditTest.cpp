@@ -49,6 +49,16 @@ TEST(VolantrixDocEdit, BlockEnds)
     SongEventRecord viaLink;
     ASSERT_TRUE(e.doc.GetEvent(e.p.bass, linkPos, e.doc.GetFirstEventPos(e.p.bass, linkPos), viaLink, TRUE));
     EXPECT_EQ(viaLink.time, 7680) << "events of a link block read at its own start";
+
+    // A source block that does not start at 0: its links play its length.
+    link.linkTrack = e.p.bass;
+    link.linkBlock = e.p.bassBlock;
+    const POSITION bassLink = e.doc.InsertBlock(e.p.piano, link, FALSE, 0);
+    ASSERT_TRUE(bassLink);
+    EXPECT_TRUE(e.doc.SetBlockEnd(e.p.bass, e.p.bassBlock, 6720));
+    ASSERT_TRUE(e.doc.GetBlockInfo(e.p.piano, bassLink, played));
+    EXPECT_EQ(played.start, 7680);
+    EXPECT_EQ(played.end - played.start, 4800) << "the link plays 1920 to 6720";
 }
 
 TEST(VolantrixDocEdit, TickZeroTempoAndMeterAreGuarded)

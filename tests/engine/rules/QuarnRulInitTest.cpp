@@ -15,7 +15,7 @@ struct Loaded {
     {
         CExStringList out;
         for (const auto& t : init->GetTrkList())
-            t->GetStrList(out);
+            EXPECT_EQ(t->GetStrList(out), 0);
         return out;
     }
 };
@@ -65,6 +65,7 @@ TEST(QuarnRulInit, BuildsTracksBlocksAndCalls)
     const Case cases[] = {
         {"#blk0:", 1, ""},
         {"#trk1:\n#blk0:", 0, "TRK:1\nBLK:0"},
+        {"#trk1:\n#blk0:\n#blk1:", 0, "TRK:1\nBLK:0\nBLK:1"},
         {"#trk1:\n#blk0:\n#trk2:\n#exp1:CQuarnExpNone()", 1, "TRK:1\nBLK:0\nTRK:2"},
         {"#trk1:\n#blk0:\n#trk1:\n#exp1:CQuarnExpNone()", 0, "TRK:1\nBLK:0\nCQuarnExpNone()"},
         {"#trk1:\n#blk0:\n#exp1:CQuarnExpNone()\n#exp1:CQuarnExpNone()", 1, "TRK:1\nBLK:0\nCQuarnExpNone()"},

@@ -48,6 +48,7 @@ TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
         {"#set:1\n#val1:_val5\n#val5:1", 1, "Load (Phase-1)"},
         {"#set:1\n#func1:CQuarnSrchCopy(_val5,&_val6)\n#val5:1", 0, ""},
         {"#set:1\n#val4:1\n#val4:2", 1, "Load (Phase-1)"},
+        {"#set:1\n#val0:1\n#prob:_val0", 0, ""},
         {"#set:1\n#func1:CQuarnSrchCopy(1,&_val4)\n#val4:1", 1, "Load (Phase-1)"},
         {"#set:1\n#val5:_val5+1", 1, "Load (Phase-1)"},
         {"#set:1\n#dir:3", 0, ""},
@@ -195,14 +196,14 @@ TEST(QuarnRulSetEval, CombinesTermsStrictlyLeftToRight)
     const Case cases[] = {
         {"2+3*4", 20},    {"2+(3*4)", 14}, {"-2*3", -6},     {"10-2-3", 5},  {"1-(2*3)", -5},
         {"-(2+3)", -5},   {"8/2/2", 2},    {"2*-3", -6},     {"+4", 4},      {"2.5", 2.5},
-        {"_val9*_val9+1", 10}, {"_val9-_thisEvnt.Key", 3}, {"(1+(2*(3+1)))*2", 18},
+        {"_val9*_val9+1", 10}, {"_val9-_thisEvnt.Key", 3}, {"(1+(2*(3+1)))*2", 18}, {"_val0*_val9", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
         Engine eng;
         CQuarnRulSet set(&eng.rul, &eng.wrk);
         int dup = 0;
-        ASSERT_EQ(set.Load(Lines(std::string("#set:1\n#val9:3\n#prob:") + c.formula), &dup), 0);
+        ASSERT_EQ(set.Load(Lines(std::string("#set:1\n#val0:2\n#val9:3\n#prob:") + c.formula), &dup), 0);
         double p = -1;
         set.GetDataVal(&p);
         EXPECT_DOUBLE_EQ(p, c.value);

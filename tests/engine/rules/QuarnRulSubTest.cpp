@@ -69,6 +69,30 @@ TEST(QuarnRulSub, KeepsItsDataBetweenCallsAndPassesTexts)
     EXPECT_EQ(Prob(eng, 1), 60);
 }
 
+TEST(QuarnRulSub, PassesVirtualEventArraysInAndOut)
+{
+    Engine eng;
+    eng.LoadWork(Work(kThree));
+    ASSERT_EQ(eng.LoadRule("#sub:2\n#in1:_vary1\n#out1:_vary1\n#set:1\n#exp1:CQuarnExpOut(1,&_vary2)\n"
+                           "#sub2(_vary2,&_vary3)\n#prob:1"),
+              0);
+    CQuarnRulSet* caller = eng.rul.Get(0);
+    ASSERT_NE(caller->GetDataVAry(2), nullptr);
+    // Slots 0 and 3 filled, 1, 2 and the rest of the grown array empty.
+    caller->GetDataVAry(2)->SetDataEvnt(0, 500);
+    caller->GetDataVAry(2)->SetDataEvnt(3, 503);
+    eng.driver.Create();
+    CQuarnRulSub* sub = eng.rul.GetBySubNo(2);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->GetDataVAry(1)->GetData(), "2{:w500, :w503}");
+    const CQuarnRulDataVAry* back = caller->GetDataVAry(3);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetData(), "2{:w500, :w503}");
+    ASSERT_NE(back->GetDataEvnt(3), nullptr);
+    EXPECT_EQ(back->GetDataEvnt(3)->GetEvntNo(), 503u) << "entries keep their places";
+    EXPECT_EQ(back->GetDataEvnt(1), nullptr);
+}
+
 TEST(QuarnRulSub, CopiesOnlyIntoDataOfTheBoundKind)
 {
     Engine eng;

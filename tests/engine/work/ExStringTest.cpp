@@ -97,6 +97,10 @@ TEST(ExStringTest, ReadsDecimalRealsOnly)
     const Case cases[] = {
         {"1.5x", 1.5, "x"},
         {" -2.5e2 ;", -250.0, " ;"},
+        {"\t1.5", 1.5, ""},          // tab to carriage return are blanks
+        {"\r\n2", 2.0, ""},
+        {"\b1", 0.0, "\b1"},        // the bytes either side are not
+        {"\x0e" "1", 0.0, "\x0e" "1"},
         {"3e", 3.0, "e"},
         {".5", 0.5, ""},
         {"0x10", 0.0, "x10"}, // no hexadecimal reals

@@ -202,15 +202,58 @@ TEST(WorkEventLinks, DeletingAnEventUnlinksEveryHolder)
 
 TEST(WorkEventLinks, DeletingAHolderFirstLeavesTheTargetClean)
 {
-    auto target = std::make_unique<CQuarnWrkEvnt>();
-    {
-        CQuarnWrkEvnt holder;
-        holder.SetSeqWrkEvnt(target.get());
-        holder.AddChordEvnt(target.get());
+    // The holder is a copy carrying the target's number, as a condition entry
+    // is, and the two point at each other.
+    auto wrk = WorkBuilder().Part({Note(0, 60, 100, 480)}).Build();
+    CQuarnWrkBlk* blk = wrk->Get(1)->Get(0);
+    CQuarnWrkEvnt* target = blk->Get(0);
+    const DWORD no = target->GetEvntNo();
+    auto holder = std::make_unique<CQuarnWrkEvnt>(blk, no);
+    holder->SetSeqWrkEvnt(target);
+    holder->SetProcWrkEvnt(target);
+    holder->AddChordEvnt(target);
+    target->SetChordFirstEvnt(holder.get());
+    target->AddHarmoEvnt(holder.get());
+    holder.reset();
+
+    EXPECT_EQ(target->GetChordFirstEvnt(), nullptr);
+    ASSERT_NE(target->GetHarmoEvntList(), nullptr);
+    EXPECT_EQ(target->GetHarmoEvntList()->GetCount(), 0);
+    EXPECT_EQ(wrk->GetEvntInEvntPosArray(no, 1), target) << "the work's entry still stands for the target";
+    // Deleting the target must not reach the holder that is gone: a holder
+    // left registered is a use after free (the sanitizer build reports it).
+    EXPECT_EQ(wrk->DeleteEvnt(target), 0);
+    EXPECT_EQ(blk->GetCount(), 0);
+    EXPECT_EQ((*wrk->GetEvntPosArray())[no], nullptr);
+}
+
+TEST(WorkEventTime, AddedDeltasStopAtZero)
+{
+    struct Case {
+        const char* name;
+        LONG delta;
+        LONGLONG gate; // from 100
+        LONGLONG time; // from 60
+    };
+    const Case cases[] = {
+        {"later and longer", 20, 120, 80},
+        {"earlier and shorter", -30, 70, 30},
+        {"time down to zero", -60, 40, 0},
+        {"gate down to zero", -100, 0, 0},
+        {"past zero", -200, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuarnWrkEvnt e;
+        e.SetGateTime(100);
+        e.SetTime(60, 0);
+        e.AddGateTime(c.delta);
+        EXPECT_EQ(e.GetGateTime(), c.gate);
+        EXPECT_EQ(e.GetTime(), 60) << "the gate alone changes";
+        e.AddTime(c.delta);
+        EXPECT_EQ(e.GetTime(), c.time);
+        EXPECT_EQ(e.GetGateTime(), c.gate) << "the time alone changes";
     }
-    // Deleting the target must not reach the holder that is gone.
-    target.reset();
-    SUCCEED();
 }
 
 TEST(WorkEventMeasure, ChangingAMeasurePositionRetimesTheMeasureBlock)

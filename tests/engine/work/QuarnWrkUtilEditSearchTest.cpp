@@ -43,6 +43,12 @@ TEST(ToolboxAreaSearch, NotesOfARangeInTheBlock)
     EXPECT_EQ(CQuarnWrkUtil::GetSameWrkMeasNote(At(blk2, 1920, 0x90), &list), 0);
     EXPECT_EQ(Dump(list), "1920 90 64 100 g10");
     EXPECT_EQ(CQuarnWrkUtil::GetSameWrkMeasNote(nullptr, &list), 1);
+
+    // From a later measure: neither the earlier measure's note nor the controller.
+    auto wrk3 = PartWork({N(0, 60, 100, 240), N(1920, 62, 100, 10), C(1930, 7, 1), N(2000, 64, 100, 10)});
+    list.RemoveAll();
+    EXPECT_EQ(CQuarnWrkUtil::GetSameMeasNote(At(Blk(*wrk3, 1), 2000, 0x90), &list), 0);
+    EXPECT_EQ(Dump(list), "1920 90 62 100 g10; 2000 90 64 100 g10");
 }
 
 TEST(ToolboxAreaSearch, EventsAroundAnEventInNumberOrder)
