@@ -43,6 +43,8 @@ public:
 
     void DumpPrm(std::string& out) const;
     void CopyFrom(const CRuleSmithDataCommon& other);
+    // The Common group's own page takes no set number.
+    using CRuleSmithData::PageToPrm;
     void PageToPrm(CRuleSmithEditPage* page);
 
     void SetDefault(CRuleSmithDataCommon* def) { m_pDefault = def; }

@@ -7,8 +7,10 @@
 // that own them, and reads and writes the preset file of every version.
 //
 // Loading through Load() is all or nothing: the file is read into fresh
-// groups, and the set takes them over only when the whole file was read.
-// Serialize() is the plain archive form: it loads into the groups in place.
+// groups, and the set takes them over only when the whole file was read, so
+// a successful load replaces the group objects: keep the set, not references
+// to its groups, across a load. Serialize() is the plain archive form: it
+// loads into the groups in place.
 
 #include "platform/WinTypes.h"
 #include "rulegen/framework/RuleSmithData.h"
