@@ -1,0 +1,241 @@
+#include "rulegen/groups/RuleSmithParamSet.h"
+
+#include "PresetFiles.h"
+#include "platform/Archive.h"
+#include "rulegen/groups/RuleSmithGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A set with values in every stored member of the groups that store data.
+void Customise(CRuleSmithParamSet& set)
+{
+    set.m_iCategory = 2;
+    set.m_iVoiceKind = 2;
+    set.Common().m_dCommonDivChord = 0.5;
+    set.Common().m_ulCommonGrpTime = 240;
+    set.Common().m_bPbProc = 0;
+    set.FreeSet().SetOn(1);
+    set.FreeSet().SetText("#set:1\n#name:mine\n");
+    set.FreeSet().SetPosition(3);
+    set.FreeSet2().SetName("second");
+    set.Lumo().SetProName("Strings");
+    set.Lumo().SetProNum(48);
+    set.Lumo().SetCmbLumo(0, 16);
+    set.Lumo().SetVeloMax(11, 2, 99);
+    set.Lumo().SetVocalPG(12, 7);
+}
+
+TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
+{
+    CRuleSmithParamSet set;
+    set.m_iCategory = 2;
+    set.m_iVoiceKind = 2;
+    const auto bytes = set.Store();
+    const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
+    ASSERT_GE(bytes.size(), head.size());
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
+    // Common 110, two free texts of 10, the layer table 1 + 309; the other
+    // groups store nothing yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 10 + 10 + 310);
+}
+
+TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
+{
+    CRuleSmithParamSet source;
+    Customise(source);
+    const auto bytes = source.Store();
+
+    CRuleSmithParamSet set;
+    const RuleSmithLoadResult result = set.Load(bytes, "16.pr5");
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(set.HeadlessPrompt().Texts().empty());
+    EXPECT_EQ(set.m_iCategory, 2);
+    EXPECT_EQ(set.Common().m_ulCommonGrpTime, 240u);
+    EXPECT_EQ(*set.FreeSet().GetRuleText(), "#set:1\n#name:mine\n");
+    EXPECT_EQ(set.Lumo().GetVeloMax(11, 2), 99);
+    EXPECT_EQ(set.Store(), bytes);
+    // The loaded groups are linked to this set.
+    EXPECT_EQ(OwnerSet(set.Velocity()), &set);
+    EXPECT_EQ(set.Velocity().GetCommon(), &set.Common());
+    EXPECT_EQ(set.Choking().GetVibrato(), &set.Vibrato());
+}
+
+TEST(RuleSmithPresetFile, AnUnknownVersionShowsItsNoticesAndChangesNothing)
+{
+    CRuleSmithParamSet set;
+    Customise(set);
+    set.m_iCategory = 3;
+    const auto before = set.Store();
+    const RuleSmithLoadResult result = set.Load(PresetFiles::File("3.031", 0, 0, 500), "x.pr5");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "x.pr5: \"3.031\" is not a preset version this program reads");
+    EXPECT_EQ(set.HeadlessPrompt().Texts(), (std::vector<std::string>{"Input Error.ver.3.031", "Input Error."}));
+    EXPECT_EQ(set.m_iCategory, 3);
+    EXPECT_EQ(set.Store(), before);
+}
+
+TEST(RuleSmithPresetFile, ARefusedOldVersionIsReportedAsTooOld)
+{
+    CRuleSmithParamSet set;
+    const RuleSmithLoadResult result = set.Load(PresetFiles::File("1.002", std::nullopt, std::nullopt, 40), "old.pr5");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "old.pr5: preset version 1.002 is too old to be read");
+    EXPECT_EQ(set.HeadlessPrompt().Texts().size(), 3u);
+}
+
+TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItWas)
+{
+    CRuleSmithParamSet source;
+    Customise(source);
+    const auto good = source.Store();
+    // The layer table starts after the header, Common and the free texts
+    // (switch, text, position, name).
+    const size_t freeSet = 14 + 110;
+    const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
+    struct Case {
+        const char* name;
+        size_t keep;
+        const char* part;
+    };
+    const Case cases[] = {
+        {"nothing at all", 0, "version"},
+        {"inside the version", 3, "version"},
+        {"inside the header", 9, "header"},
+        {"inside the Common group", 14 + 50, "Common"},
+        {"inside the free text", freeSet + 8, "FreeSet"},
+        {"inside the layer table", lumo + 100, "Lumo"},
+        {"one byte short", good.size() - 1, "Lumo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 4;
+        set.Lumo().SetProNum(82);
+        const auto before = set.Store();
+        const std::vector<uint8_t> bytes(good.begin(), good.begin() + static_cast<long>(c.keep));
+        const RuleSmithLoadResult result = set.Load(bytes, "21.pr5");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error.rfind(std::string("21.pr5: the preset is damaged in its ") + c.part + " part: ", 0), 0u)
+            << result.error;
+        EXPECT_NE(result.error.find("at byte "), std::string::npos);
+        EXPECT_EQ(set.m_iCategory, 4);
+        EXPECT_EQ(set.Store(), before);
+    }
+}
+
+TEST(RuleSmithPresetFile, AFreeTextLongerThanTheFileIsRefusedBeforeItIsRead)
+{
+    CRuleSmithParamSet source;
+    auto bytes = source.Store();
+    // The length of the first free text: 0xFF, then a 16-bit length of 60000.
+    const size_t text = 14 + 110 + 4;
+    ASSERT_EQ(bytes[text], 0);
+    bytes[text] = 0xFF;
+    bytes.insert(bytes.begin() + static_cast<long>(text) + 1, {0x60, 0xEA});
+    CRuleSmithParamSet set;
+    const RuleSmithLoadResult result = set.Load(bytes, "big.pr5");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("FreeSet part: string length runs past the end of the file at byte"),
+              std::string::npos)
+        << result.error;
+}
+
+TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatTheFileLacks)
+{
+    CRuleSmithParamSet source;
+    Customise(source);
+    const auto current = source.Store();
+    // A 2.050 file holds no layer table and no Brass group.
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 10 + 106 + 10);
+
+    CRuleSmithParamSet whole;
+    ASSERT_TRUE(whole.Load(current, "a").ok);
+    whole.Brass().m_cLumoBrass = 0;
+    ASSERT_TRUE(whole.Load(old, "b").ok);
+    EXPECT_EQ(whole.Lumo().GetProNum(), 1);
+    EXPECT_EQ(whole.Brass().m_cLumoBrass, 1);
+    EXPECT_EQ(whole.m_iVoiceKind, 0);
+
+    CRuleSmithParamSet inPlace;
+    Archive first(current);
+    inPlace.Serialize(first);
+    inPlace.Brass().m_cLumoBrass = 0;
+    Archive second(old);
+    inPlace.Serialize(second);
+    EXPECT_EQ(inPlace.Lumo().GetProNum(), 48);
+    EXPECT_EQ(inPlace.Brass().m_cLumoBrass, 0);
+    EXPECT_EQ(inPlace.m_iVoiceKind, 0);
+}
+
+TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
+{
+    struct Case {
+        const char* version;
+        int category;
+        int off;
+    };
+    const size_t v3045 = 106 + 10 + 10 + 146;
+    for (const Case c : {Case{"3.045", 2, 0}, Case{"3.045", 0, 1}, Case{"3.050", 2, 1}, Case{"2.104", 3, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
+        const bool voiceKind = c.version[0] == '3';
+        const size_t sections = voiceKind ? (c.version[3] == '5' ? 106 + 10 + 10 + 152 : v3045) : 106 + 10 + 10;
+        CRuleSmithParamSet set;
+        const auto bytes =
+            PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
+        ASSERT_TRUE(set.Load(bytes, "p").ok);
+        EXPECT_EQ(set.IsSetOn(122), c.off);
+        EXPECT_EQ(set.IsSetOn(272), c.off);
+    }
+}
+
+TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThreeOn)
+{
+    CRuleSmithParamSet set;
+    set.m_iVoiceKind = 2;
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 10 + 10);
+    Archive in2104(v2104);
+    set.Serialize(in2104);
+    EXPECT_EQ(set.m_iVoiceKind, 0);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 10 + 10);
+    Archive in300(v300);
+    set.Serialize(in300);
+    EXPECT_EQ(set.m_iVoiceKind, 1);
+}
+
+TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
+{
+    // A 2.005 file: the free text, then the Common group with the old gap
+    // after its switch.
+    Archive out;
+    out.WriteString("2.005");
+    out << int32_t(0);
+    for (int i = 0; i < 10; ++i)
+        out << uint8_t(0);
+    out << int32_t(1) << uint32_t(3);
+    for (int i = 0; i < 11; ++i)
+        out << 0.5;
+    out << int8_t(1) << int8_t(0) << uint32_t(480);
+    CRuleSmithParamSet set;
+    const RuleSmithLoadResult result = set.Load(out.bytes(), "g.pr5");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(set.Common().m_dCommonCnstGap, 4.0);
+    EXPECT_EQ(set.Common().m_bPbProc, 0);
+    // The Hammering group's interval of files before 2.046 replaces the
+    // Common group's close-chord multiple.
+    EXPECT_EQ(set.Common().m_dCommonMulIntvl, 0.8);
+}
+
+TEST(RuleSmithPresetFile, AMissingFileIsNamedInTheError)
+{
+    CRuleSmithParamSet set;
+    const auto path = std::filesystem::temp_directory_path() / "vx_no_such_preset.pr5";
+    const RuleSmithLoadResult result = set.LoadFile(path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("vx_no_such_preset.pr5"), std::string::npos);
+}
+
+} // namespace

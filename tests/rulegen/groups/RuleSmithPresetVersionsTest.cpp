@@ -1,0 +1,389 @@
+// Every version string a preset writer ever wrote, loaded from a file made
+// in the test: the notice or number request it shows, the header it reads,
+// the loader of each group in the order of the file, the sets it switches
+// off and the steps after the groups. The expectations are written as the
+// first version of each layout, in a form of their own.
+
+#include "rulegen/groups/RuleSmithParamSet.h"
+
+#include "PresetFiles.h"
+#include "platform/Archive.h"
+#include "rulegen/framework/RuleSmithVersion.h"
+#include "rulegen/groups/RuleSmithGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+using RuleSmithVersion::Key;
+
+// "first:layout" pairs from the newest run down; a version reads the layout
+// of the first run that starts at or below it.
+const std::map<std::string, std::string> kRunStarts = {
+    {"Common", "3.056:3056 2.008:2008 2.004:2004 2.000:1366 1.366:1366 1.348:1348 1.322:1322 1.320:1320"},
+    {"Velocity",
+     "3.047:3047 3.022:3022 3.017:3017 3.015:3015 3.014:3014 3.04:304 3.02:302 2.089:2089 2.084:2084 2.083:2083 "
+     "2.052:2052 2.049:2049 2.048:2048 2.034:2034 2.029:2029 2.022:2022 2.021:2021 2.020:2020 2.019:2019 "
+     "2.011:2011 2.010:2010 2.005:2005 2.000:1377 1.377:1377 1.372:1372 1.363:1363 1.362:1362 1.320:1320 "
+     "1.318:1318 1.313:1313 1.295:1295 1.290:1290 1.289:1289 1.288:1288 1.285:1285 1.278:1278 1.223:1223 "
+     "1.215:1215 1.200:1200 1.102:1102 1.101:1101 1.100:1100"},
+    {"Timing",
+     "3.041:3041 3.040:3040 3.04:304 3.02:302 2.089:2089 2.084:2084 2.078:2078 2.066:2066 2.060:2060 2.045:2045 "
+     "2.027:2027 2.020:2020 2.014:2014 2.013:2013 2.000:1363 1.363:1363 1.320:1320 1.293:1293 1.252:1252 "
+     "1.232:1232 1.221:1221 1.200:1200 1.101:1101 1.100:1100"},
+    {"Hammering",
+     "3.067:3067 3.041:3041 3.04:304 3.03:303 3.02:302 2.000:1363 1.363:1363 1.346:1346 1.327:1327 1.320:1320 "
+     "1.245:1245 1.200:1200 1.100:1100"},
+    {"Choking",
+     "3.017:3017 3.04:304 3.02:302 2.046:2046 2.032:2032 2.030:2030 2.022:2022 2.020:2020 2.009:2009 2.000:1349 "
+     "1.349:1349 1.348:1348 1.346:1346 1.341:1341 1.329:1329 1.320:1320 1.284:1284 1.283:1283 1.266:1266 "
+     "1.241:1241 1.237:1237 1.212:1212 1.207:1207 1.200:1200 1.102:1102 1.100:1100"},
+    {"ChokingSlide",
+     "2.020:Slide2020 2.000:Slide1350 1.350:Slide1350 1.320:Slide1320 1.237:Slide1237 1.236:Slide1236 "
+     "1.209:Slide1209 1.200:Slide1200 1.100:Slide1100"},
+    {"Vibrato",
+     "3.09:309 3.07:307 3.04:304 3.03:303 2.084:2084 2.067:2067 2.022:2022 2.020:2020 2.000:1376 1.376:1376 "
+     "1.347:1347 1.342:1342 1.338:1338 1.335:1335 1.320:1320 1.274:1274 1.262:1262 1.258:1258 1.228:1228 "
+     "1.217:1217 1.200:1200 1.115:1115 1.113:1113 1.112:1112 1.109:1109 1.106:1106 1.100:1100"},
+    {"Timbre",
+     "3.072:3072 3.071:3071 3.064:3064 3.063:3063 3.062:3062 3.061:3061 3.059:3059 3.053:3053 3.048:3048 "
+     "3.046:3046 3.045:3045 3.038:3038 3.037:3037 3.035:3035 3.019:3019 3.016:3016 3.03:303 3.01:301 2.000:1200 "
+     "1.200:1200 1.105:1105 1.104:1104"},
+    {"Stroke",
+     "3.073:3073 3.071:3071 3.061:3061 3.060:3060 3.048:3048 3.046:3046 3.041:3041 3.039:3039 3.036:3036 "
+     "3.035:3035 3.034:3034 3.033:3033 3.032:3032 3.030:3030 3.029:3029 3.028:3028 3.023:3023 3.021:3021 "
+     "3.020:3020 3.018:3018 3.013:3013 3.012:3012 3.011:3011 3.010:3010 3.08:308 3.06:306 3.05:305 3.04:304 "
+     "2.104:2104 2.089:2089 2.084:2084 2.051:2051 2.046:2046 2.043:2043 2.041:2041 2.022:2022 2.020:2020 "
+     "2.018:2018 2.000:1379 1.379:1379 1.378:1378 1.374:1374 1.364:1364 1.357:1357 1.344:1344 1.328:1328 "
+     "1.327:1327 1.324:1324 1.320:1320 1.312:1312 1.310:1310 1.306:1306 1.304:1304 1.302:1302 1.301:1301 "
+     "1.297:1297 1.296:1296 1.273:1273 1.269:1269 1.266:1266 1.263:1263 1.260:1260 1.259:1259 1.257:1257 "
+     "1.244:1244 1.234:1234 1.227:1227 1.225:1225 1.219:1219 1.213:1213 1.206:1206 1.201:1201"},
+    {"Timbre2", "3.067:3067 3.057:3057 3.046:3046 2.000:1320 1.320:1320 1.206:1206"},
+    {"FreeSet", "2.000:1253 1.253:1253 1.251:1251"},
+    {"Fingering", "3.026:3026 2.000:1345 1.345:1345 1.320:1320 1.303:1303 1.291:1291 1.281:1281 1.279:1279 1.275:1275"},
+    {"Tempo", "3.03:303 2.020:2020 2.001:2001 2.000:1321 1.321:1321"},
+    {"Pedal", "2.070:2070 2.001:2001"},
+    {"Strings",
+     "3.070:3070 3.069:3069 3.068:3068 3.067:3067 3.066:3066 3.065:3065 3.058:3058 3.057:3057 3.054:3054 "
+     "3.053:3053 3.050:3050 3.049:3049 3.03:303 2.001:2001"},
+    {"FreeSet2", "2.047:1253"},
+    {"Brass", "3.068:3068 3.058:3058 3.057:3057 3.055:3055 3.052:3052 3.051:3051 3.049:3049 2.065:2065"},
+    {"Lumo",
+     "3.069:3069 3.048:3048 3.046:3046 3.044:3044 3.043:3043 3.042:3042 3.027:3027 3.026:3026 3.025:3025 "
+     "3.024:3024 3.023:3023 3.022:3022 3.016:3016 3.013:3013 3.01:301"},
+};
+
+std::string LoaderOf(const std::string& group, int key)
+{
+    std::istringstream runs(kRunStarts.at(group));
+    std::string run;
+    while (runs >> run) {
+        const size_t colon = run.find(':');
+        if (Key(run.substr(0, colon)) <= key)
+            return group + ".Serialize" + run.substr(colon + 1);
+    }
+    ADD_FAILURE() << "no layout of " << group << " for " << key;
+    return "";
+}
+
+std::vector<std::string> Split(const char* words)
+{
+    std::istringstream in(words);
+    std::vector<std::string> out;
+    std::string w;
+    while (in >> w)
+        out.push_back(w);
+    return out;
+}
+
+std::vector<std::string> OrderOf(int key)
+{
+    const char* order1 = "Common Velocity Timing Hammering Choking Vibrato Timbre Stroke Timbre2 FreeSet Fingering "
+                         "Tempo Pedal Strings FreeSet2 Brass Lumo";
+    if (key >= 3001)
+        return Split(order1);
+    if (key >= 2102) {
+        auto order = Split(order1);
+        order.pop_back();
+        return order;
+    }
+    const char* order3 = "Velocity Timing Hammering Choking Vibrato Timbre Stroke Timbre2 FreeSet Fingering Common "
+                         "Tempo Pedal Strings FreeSet2 Brass";
+    auto order = Split(order3);
+    if (key >= 2065)
+        return order;
+    order.pop_back();
+    if (key >= 2047)
+        return order;
+    order.pop_back();
+    if (key >= 2022)
+        return order;
+    order.insert(order.begin() + 5, "ChokingSlide");
+    if (key >= 2001)
+        return order;
+    order.resize(order.size() - 2);
+    return order;
+}
+
+// What a version-1 file holds, by its position among the groups.
+const char* const kVer1Groups[] = {"Velocity", "Timing",  "Hammering", "Choking",   "Vibrato", "ChokingSlide", "Timbre",
+                                   "Stroke",   "Timbre2", "FreeSet",   "Fingering", "Common",  "Tempo"};
+
+int Ver1GroupCount(int key)
+{
+    if (key >= 1321)
+        return 13;
+    if (key == 1320)
+        return 12;
+    if (key >= 1275)
+        return 11;
+    if (key >= 1251)
+        return 10;
+    if (key >= 1206)
+        return 9;
+    if (key >= 1201)
+        return 8;
+    if (key >= 1104)
+        return 7;
+    return 6;
+}
+
+// The set's steps for groups that version-1 files lack, from the one named on.
+std::vector<std::string> StepsFrom(const std::string& first)
+{
+    const std::vector<std::vector<std::string>> chain = {
+        {"DataConv1201", "Stroke.Serialize1100"},
+        {"DataConv1206", "Timbre2.Serialize1100"},
+        {"DataConv1320", "Common.SerializeOld"},
+        {"DataConv1321", "Tempo.Serialize1100"},
+        {"DataConv2001", "Pedal.Serialize1100", "Strings.Serialize1100", "Hammering.DataConv2046"},
+        {"DataConv300"},
+        {"DataConv3050"},
+    };
+    std::vector<std::string> out;
+    bool on = false;
+    for (const auto& step : chain) {
+        on = on || step.front() == first;
+        if (on)
+            out.insert(out.end(), step.begin(), step.end());
+    }
+    return out;
+}
+
+// Shows everything in the trace; answers OK with fixed numbers or Cancel.
+class RecordingPrompt : public IRuleSmithPrompt {
+public:
+    explicit RecordingPrompt(std::vector<std::string>& trace) : m_trace(trace) {}
+    bool Ask(const std::string& text, int show, int max, int min, int start, int& number) override
+    {
+        if (show == 0) {
+            m_trace.push_back("notice:" + text);
+        } else {
+            m_trace.push_back("ask:" + text + ":" + std::to_string(min) + "-" + std::to_string(max));
+            number = max == 300 ? 150 : 500;
+        }
+        return answerOk;
+    }
+    bool answerOk = false;
+
+private:
+    std::vector<std::string>& m_trace;
+};
+
+struct LoadRun {
+    std::vector<std::string> trace;
+    bool consumedAll;
+};
+
+LoadRun LoadWithTrace(const std::vector<uint8_t>& bytes, bool vupDlg, bool answerOk,
+                  std::function<void(CRuleSmithParamSet&)> after = nullptr)
+{
+    LoadRun run;
+    CRuleSmithParamSet set;
+    RecordingPrompt prompt(run.trace);
+    prompt.answerOk = answerOk;
+    set.SetPrompt(&prompt);
+    set.m_bVupDlg = vupDlg;
+    set.SetLoadTrace(&run.trace);
+    Archive in(bytes);
+    set.Serialize(in);
+    run.consumedAll = in.atEnd();
+    if (after)
+        after(set);
+    return run;
+}
+
+std::vector<std::string> SetVersions()
+{
+    std::vector<std::string> out;
+    char v[8];
+    for (int minor = 73; minor >= 10; --minor)
+        if (minor != 31)
+            out.push_back((std::snprintf(v, sizeof v, "3.%03d", minor), v));
+    for (int minor = 9; minor >= 0; --minor)
+        out.push_back((std::snprintf(v, sizeof v, "3.%02d", minor), v));
+    for (int minor = 104; minor >= 0; --minor)
+        if (minor != 64)
+            out.push_back((std::snprintf(v, sizeof v, "2.%03d", minor), v));
+    return out;
+}
+
+TEST(RuleSmithPresetVersions, EveryVersionFrom2000To3073ReadsItsHeaderAndGroupsInOrder)
+{
+    const auto versions = SetVersions();
+    ASSERT_EQ(versions.size(), 177u);
+    for (const std::string& v : versions) {
+        const int key = Key(v);
+        SCOPED_TRACE(v);
+        std::vector<std::string> loaders;
+        size_t sections = 0;
+        for (const std::string& group : OrderOf(key)) {
+            loaders.push_back(LoaderOf(group, key));
+            sections += PresetFiles::SectionSize(loaders.back());
+        }
+        const bool voiceKind = key >= 3000;
+        const auto bytes = PresetFiles::File(v, 2, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
+
+        for (const bool vupDlg : {true, false}) {
+            SCOPED_TRACE(vupDlg ? "notices on" : "notices off");
+            std::vector<std::string> expected;
+            const bool noticeShown = key <= 2103 || (key != 3073 && vupDlg);
+            if (noticeShown)
+                expected.push_back("notice:Convert [" + v + "] to [3.073]");
+            expected.push_back("Category");
+            if (voiceKind)
+                expected.push_back("VoiceKind");
+            expected.insert(expected.end(), loaders.begin(), loaders.end());
+            std::vector<std::string> steps;
+            if (key == 2000)
+                steps = StepsFrom("DataConv2001");
+            else if (key <= 2045)
+                steps = {"Hammering.DataConv2046", "DataConv300", "DataConv3050"};
+            else if (key <= 2104)
+                steps = StepsFrom("DataConv300");
+            else if (key <= 3049)
+                steps = StepsFrom("DataConv3050");
+            expected.insert(expected.end(), steps.begin(), steps.end());
+            expected.push_back("Recalculate");
+
+            const LoadRun run = LoadWithTrace(bytes, vupDlg, false);
+            EXPECT_EQ(run.trace, expected);
+            EXPECT_TRUE(run.consumedAll);
+        }
+    }
+}
+
+std::vector<std::string> Ver1Versions()
+{
+    std::vector<std::string> out;
+    char v[8];
+    for (int minor = 380; minor >= 200; --minor)
+        out.push_back((std::snprintf(v, sizeof v, "1.%03d", minor), v));
+    for (int minor = 115; minor >= 100; --minor)
+        out.push_back((std::snprintf(v, sizeof v, "1.%03d", minor), v));
+    return out;
+}
+
+TEST(RuleSmithPresetVersions, EveryVersion1FileAsksWhatItLacksAndUpgradesThroughTheSetsSteps)
+{
+    const auto versions = Ver1Versions();
+    ASSERT_EQ(versions.size(), 197u);
+    for (const std::string& v : versions) {
+        const int key = Key(v);
+        SCOPED_TRACE(v);
+        std::vector<std::string> loaders;
+        size_t sections = 0;
+        for (int i = 0; i < Ver1GroupCount(key); ++i) {
+            loaders.push_back(LoaderOf(kVer1Groups[i], key));
+            sections += PresetFiles::SectionSize(loaders.back());
+            if (i == 5 && key == 1101)
+                loaders.push_back("Common.SerializeOld");
+        }
+        const auto bytes = PresetFiles::File(v, std::nullopt, std::nullopt, sections);
+        const bool tempo = key >= 1100 && key <= 1114;
+        const bool groupTime = key >= 1201 && key <= 1205;
+
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(ok ? "OK" : "Cancel");
+            std::vector<std::string> expected;
+            const std::string convert = "Convert [" + v + "] to [3.073]";
+            if (tempo)
+                expected.push_back("ask:" + convert + "\nPlease input standard tempo.:10-300");
+            else if (groupTime)
+                expected.push_back("ask:" + convert + "\nPlease input Group-Time of CutAlt.:80-960");
+            else
+                expected.push_back("notice:" + convert);
+            expected.insert(expected.end(), loaders.begin(), loaders.end());
+            std::vector<int> off;
+            if (key <= 1103)
+                off = {110, 111, 145, 122};
+            else if (key <= 1200)
+                off = {145, 122};
+            else if (key <= 1205)
+                off = {122};
+            for (int setNo : off)
+                expected.push_back("SetSetOn(" + std::to_string(setNo) + ",0)");
+            const char* first = key <= 1200   ? "DataConv1201"
+                                : key <= 1205 ? "DataConv1206"
+                                : key <= 1319 ? "DataConv1320"
+                                : key == 1320 ? "DataConv1321"
+                                              : "DataConv2001";
+            const auto steps = StepsFrom(first);
+            expected.insert(expected.end(), steps.begin(), steps.end());
+            expected.push_back("Recalculate");
+
+            const int number = ok ? (tempo ? 150 : 500) : 120;
+            const LoadRun run = LoadWithTrace(bytes, true, ok, [&](CRuleSmithParamSet& set) {
+                const auto& vib = set.Vibrato().Calls();
+                const auto& stroke = set.Stroke().Calls();
+                if (tempo) {
+                    EXPECT_EQ(vib.front(), LoaderOf("Vibrato", key).substr(8) + "(" + std::to_string(number) + ")");
+                }
+                if (groupTime) {
+                    EXPECT_EQ(stroke.front(), "Serialize1201(" + std::to_string(number) + ")");
+                }
+                for (int setNo : off)
+                    EXPECT_EQ(set.IsSetOn(setNo), 0) << setNo;
+            });
+            EXPECT_EQ(run.trace, expected);
+            EXPECT_TRUE(run.consumedAll);
+        }
+    }
+}
+
+TEST(RuleSmithPresetVersions, TheOldestVersionsAreRefused)
+{
+    for (const char* v : {"1.000", "1.001", "1.002", "1.003"}) {
+        SCOPED_TRACE(v);
+        const LoadRun run = LoadWithTrace(PresetFiles::File(v, std::nullopt, std::nullopt, 8), true, true);
+        const std::vector<std::string> expected = {
+            std::string("notice:This Version [") + v + "] is not supported.\nIt is too old.[" + v +
+                "]を[3.073]に変換できません。",
+            "notice:Input Error.", "notice:Input Error.", "Recalculate"};
+        EXPECT_EQ(run.trace, expected);
+    }
+}
+
+TEST(RuleSmithPresetVersions, StringsNoWriterUsedReadNothing)
+{
+    struct Case {
+        const char* version;
+        int inputErrors;  // a string beginning "1." passes the version-1 dispatch too
+    };
+    for (const Case c : {Case{"", 1}, Case{"3.031", 1}, Case{"2.064", 1}, Case{"3.73", 1}, Case{"3.073 ", 1},
+                         Case{"3.10", 1}, Case{"4.000", 1}, Case{"1.381", 2}, Case{"1.116", 2}, Case{"1.199", 2},
+                         Case{"1.099", 2}, Case{"1.38", 2}, Case{"1.3800", 2}, Case{"1.380 ", 2}}) {
+        SCOPED_TRACE(c.version);
+        const LoadRun run = LoadWithTrace(PresetFiles::File(c.version, 2, 2, 0), true, true);
+        std::vector<std::string> expected = {std::string("notice:Input Error.ver.") + c.version};
+        for (int i = 0; i < c.inputErrors; ++i)
+            expected.push_back("notice:Input Error.");
+        expected.push_back("Recalculate");
+        EXPECT_EQ(run.trace, expected);
+    }
+}
+
+} // namespace
