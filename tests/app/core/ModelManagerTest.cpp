@@ -175,4 +175,55 @@ TEST(ModelManagerTest, ReevaluatesChannelsWithoutReadingFilesAndKeepsForbiddenOn
     EXPECT_EQ(channels.at(1).m_bDefEnable, 1);
 }
 
+TEST(ModelManagerTest, ChannelSettingsAnswerTheDocumentsQuestions)
+{
+    ScratchFolder folder;
+    Library lib(folder);
+    lib.manager.AddModel(MakeModel("M", {15, 33}, {{0, 0, 48, 15}, {0, 0, 52, 33}}));
+    lib.choices.Set(CAlgLastSel::Vocal, 50);
+    IChannelVoiceSettings& channels = *lib.manager.GetChannels();
+    channels.Reset();
+
+    ChannelScanFacts low; // notes below 36, none below 24
+    low.notesBelow36 = 1;
+    for (int ch : {0, 1}) {
+        channels.SetSourceVoice(ch, 0, 0, ch == 0 ? 48 : 52);
+        channels.SetScanFacts(ch, low);
+        channels.UpdateVoiceType(ch);
+    }
+    EXPECT_EQ(channels.GetScanFacts(0).notesBelow36, 1);
+    EXPECT_EQ(channels.GetScanFacts(0).notesBelow24, 0);
+    EXPECT_EQ(channels.GetScanFacts(0).noNotes, 0);
+    EXPECT_EQ(channels.GetProgram(0), 48);
+
+    // Strings with low notes: switched off with a warning; the pop vocal is
+    // not low enough to be warned about.
+    std::string notice;
+    EXPECT_EQ(channels.GetEnabled(0), 0);
+    EXPECT_EQ(channels.GetNotice(0, notice), 1);
+    EXPECT_NE(notice.find("lower than B0"), std::string::npos);
+    EXPECT_EQ(channels.GetEnabled(1), 1);
+    EXPECT_EQ(channels.GetVoiceName(1), "Girls/DoWeYoBe");
+    EXPECT_EQ(channels.GetNotice(1, notice), 1);
+    EXPECT_EQ(notice, "");
+
+    // Switched off by the scan, a channel stays off when its strip is reset.
+    channels.DisableChannel(1);
+    EXPECT_EQ(channels.GetEnabled(1), 0);
+    lib.manager.GetChInfoArray().at(1).ResetVoice();
+    EXPECT_EQ(channels.GetEnabled(1), 0);
+
+    // The conversion's result is whether the channel held a pitch bend.
+    CLumoChInfo& first = lib.manager.GetChInfoArray().at(0);
+    EXPECT_EQ(channels.GetResult(0), 0);
+    first.m_bPitchBend = 1;
+    EXPECT_EQ(channels.GetResult(0), 1);
+
+    ChannelScanFacts none; // no note at all
+    none.noNotes = 1;
+    channels.SetScanFacts(2, none);
+    EXPECT_EQ(channels.GetNotice(2, notice), 0);
+    EXPECT_EQ(notice, "The Channel which has no note event can't be converted.");
+}
+
 } // namespace

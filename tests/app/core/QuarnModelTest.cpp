@@ -136,6 +136,19 @@ TEST(QuarnModelTest, DamagedFileLeavesTheModelAsItWas)
     EXPECT_EQ(StoreModel(model), before);
 }
 
+TEST(QuarnModelTest, ReadingAgainKeepsTheListsAFileLeavesEmpty)
+{
+    CQuarnModel model = RichModel();
+    const Bytes bare = Str("Bare") + I32(0) + I32(0) + I32(0) + I32(0);
+    Archive ar(bare);
+    model.Serialize(ar);
+    EXPECT_EQ(model.GetName(), "Bare");
+    EXPECT_EQ(model.GetProNames().size(), 2u);
+    EXPECT_EQ(model.GetProConvs().size(), 3u);
+    EXPECT_EQ(model.GetFeature(0), 0); // features and picture are replaced
+    EXPECT_EQ(model.GetPictSize(), 0);
+}
+
 TEST(QuarnModelTest, KeepsThirtyFourFeatureBytesWhateverTheCount)
 {
     Bytes ten = Zeros(10);
