@@ -171,6 +171,18 @@ CVolantrixDoc* CVolantrixApp::OnOpenRecentFile(int index)
     return doc;
 }
 
+int CVolantrixApp::SelectModel(const std::string& name)
+{
+    IModelLibrary* models = m_pDoc ? m_pDoc->GetModelLibrary() : nullptr;
+    if (!models || !models->FindModel(name))
+        return 1;
+    const int result = m_pDoc->SelectModel(name);
+    m_pDoc->UpdateChannels();
+    if (m_pView)
+        m_pView->UpdateChannels();
+    return result;
+}
+
 int CVolantrixApp::MessageBox(const std::string& text, UINT type, UINT) { return m_ui.MessageBox(text, type); }
 
 int CVolantrixApp::MessageBoxEx(const std::string& text, UINT type, WORD) { return m_ui.MessageBox(text, type); }

@@ -73,6 +73,11 @@ public:
     // leaves the list.
     CVolantrixDoc* OnOpenRecentFile(int index);
 
+    // Makes a loaded model current, as the model menu does: the profile
+    // keeps its name and the channels are evaluated again. A model that is
+    // not loaded changes nothing and answers 1.
+    int SelectModel(const std::string& name);
+
     CVolantrixDoc* GetDocument() const { return m_pDoc.get(); }
     CMidiPortMap& GetInputPorts() { return m_inputPorts; }
     CMidiPortMap& GetOutputPorts() { return m_outputPorts; }

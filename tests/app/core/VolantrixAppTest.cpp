@@ -23,7 +23,9 @@ public:
     void OnInitialUpdate() override { ++initialUpdates; }
     void SetConvertState(int s, BOOL, BOOL) override { state = s; }
     BOOL CheckLibraryFiles() override { return libraryFiles; }
+    void UpdateChannels() override { ++channelUpdates; }
 
+    int channelUpdates = 0;
     int state = ConvertState::Idle;
     int initialUpdates = 0;
     BOOL libraryFiles = TRUE;
@@ -286,6 +288,29 @@ TEST_F(VolantrixAppTest, SelectsTheProfilesModelOrAsksForOne)
         a.ExitInstance();
         EXPECT_EQ(settings.GetString("ModelSelName", "ModelSelName"), c.current);
     }
+}
+
+TEST_F(VolantrixAppTest, ChoosesOnlyALoadedModel)
+{
+    ASSERT_EQ(Start(WriteSong("song.mid")), AppStart::Running);
+    IChannelVoiceSettings* channels = App().GetDocument()->GetChInfoArray();
+    ASSERT_EQ(channels->GetEnabled(0), 1);
+    const int updates = view.channelUpdates;
+
+    EXPECT_EQ(App().SelectModel("Gone"), 1);
+    EXPECT_EQ(CurrentModel(), "ULBRIN90");
+    EXPECT_EQ(App().GetModelSelName(), "ULBRIN90");
+    EXPECT_EQ(channels->GetEnabled(0), 1);
+    EXPECT_EQ(view.channelUpdates, updates);
+    EXPECT_EQ(ui.modelQuestions, 0);
+
+    // The other model has no conversion entry for the song's guitar.
+    EXPECT_EQ(App().SelectModel("PELMO-50"), 0);
+    EXPECT_EQ(CurrentModel(), "PELMO-50");
+    EXPECT_EQ(App().GetModelSelName(), "PELMO-50");
+    EXPECT_EQ(channels->GetEnabled(0), 0);
+    EXPECT_EQ(channels->GetVoiceName(0), "NylonGuitar(Hot)");
+    EXPECT_EQ(view.channelUpdates, updates + 1);
 }
 
 TEST_F(VolantrixAppTest, WithoutAnyModelStartUpFails)
