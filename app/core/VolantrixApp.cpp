@@ -171,6 +171,12 @@ CVolantrixDoc* CVolantrixApp::OnOpenRecentFile(int index)
     return doc;
 }
 
+CModelManager* CVolantrixApp::GetModelManager() const
+{
+    // The library the document holds is always the one this application made.
+    return m_pDoc ? static_cast<CModelManager*>(m_pDoc->GetModelLibrary()) : nullptr;
+}
+
 int CVolantrixApp::SelectModel(const std::string& name)
 {
     IModelLibrary* models = m_pDoc ? m_pDoc->GetModelLibrary() : nullptr;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class CModelManager;
 class CPluginEnumrater;
 class CVolantrixDoc;
 class IAppUi;
@@ -79,6 +80,9 @@ public:
     int SelectModel(const std::string& name);
 
     CVolantrixDoc* GetDocument() const { return m_pDoc.get(); }
+    // The document's model library with its channel voice settings; null
+    // before start-up.
+    CModelManager* GetModelManager() const;
     CMidiPortMap& GetInputPorts() { return m_inputPorts; }
     CMidiPortMap& GetOutputPorts() { return m_outputPorts; }
     const CToneMap* GetToneMap() const { return m_pToneMap.get(); }

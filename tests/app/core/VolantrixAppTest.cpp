@@ -311,6 +311,8 @@ TEST_F(VolantrixAppTest, ChoosesOnlyALoadedModel)
     EXPECT_EQ(channels->GetEnabled(0), 0);
     EXPECT_EQ(channels->GetVoiceName(0), "NylonGuitar(Hot)");
     EXPECT_EQ(view.channelUpdates, updates + 1);
+    EXPECT_EQ(App().GetModelManager()->GetCurrentModel()->GetName(), "PELMO-50");
+    EXPECT_EQ(&App().GetModelManager()->GetChInfoArray(), channels);
 }
 
 TEST_F(VolantrixAppTest, WithoutAnyModelStartUpFails)
