@@ -9,13 +9,13 @@
 // application runs it modally, a test double answers from a script.
 
 #include "platform/WinTypes.h"
+#include "song/ModelLibrary.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class CMidiPortMap;
-class IModelLibrary;
 
 // Answers of the message boxes and dialogs.
 namespace DialogAnswer {

@@ -293,6 +293,7 @@ public:
     // --- Title, path, modified flag ----------------------------------------
     const std::string& GetPathName() const { return m_pathName; }
     const std::string& GetTitle() const { return m_title; }
+    void SetTitle(const std::string& title) { m_title = title; }
     // The file the open song was read from ("" for a new song).
     const std::string& GetSourcePath() const { return m_sourcePath; }
     void SetPathName(const std::string& path, BOOL addToRecent = TRUE);

@@ -1,0 +1,71 @@
+#include "app/core/PatternTable.h"
+
+#include "app/core/ArchivedFile.h"
+#include "platform/Archive.h"
+#include "platform/CRuntime.h"
+#include "platform/FileAccess.h"
+
+namespace {
+constexpr uint64_t MaxTableBytes = uint64_t(64) << 20;
+}
+
+void CPtnTable::Serialize(Archive& ar)
+{
+    if (ar.IsStoring()) {
+        Store(ar);
+        return;
+    }
+    const size_t at = ar.offset();
+    LONG count = 0;
+    ar >> count;
+    if (count < 0)
+        throw ArchiveError(at, FormatC("the record count %d is negative", count));
+    if (uint64_t(count) * CPtnRecord::MinStoredSize > ar.remaining())
+        throw ArchiveError(at, FormatC("the record count %d runs past the end of the file", count));
+    std::vector<std::unique_ptr<CPtnRecord>> records;
+    records.reserve(static_cast<size_t>(count));
+    for (LONG i = 0; i < count; ++i) {
+        auto record = std::make_unique<CPtnRecord>();
+        record->Serialize(ar);
+        records.push_back(std::move(record));
+    }
+    m_records = std::move(records);
+}
+
+void CPtnTable::Store(Archive& ar) const
+{
+    ar << static_cast<LONG>(m_records.size());
+    for (const auto& record : m_records)
+        record->Store(ar);
+}
+
+std::vector<uint8_t> CPtnTable::StoreBytes() const
+{
+    Archive ar;
+    Store(ar);
+    return ar.takeBytes();
+}
+
+PatternTableLoad ReadPatternTable(std::span<const uint8_t> bytes, const std::string& fileName)
+{
+    PatternTableLoad result;
+    result.table = LoadArchived<CPtnTable>(bytes, "the pattern table", fileName, result.error);
+    return result;
+}
+
+PatternTableLoad LoadPatternTableFile(const std::filesystem::path& folder)
+{
+    const std::optional<std::filesystem::path> path = ResolveInFolder(folder, CPtnTable::FileName);
+    if (!path)
+        return {};
+    std::vector<uint8_t> bytes;
+    const FileResult read = ReadWholeFile(*path, bytes, MaxTableBytes);
+    if (!read) {
+        PatternTableLoad result;
+        result.error = FileErrorMessage(path->string(), read.cause);
+        return result;
+    }
+    if (bytes.empty())
+        return {};
+    return ReadPatternTable(bytes, path->string());
+}
