@@ -324,3 +324,13 @@ TEST(SrchSongQuery, PhraseFileLengthComesFromTheCacheOrTheReader)
     CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {960}, 0}}, "#str1:phrase.MID\n");
     EXPECT_EQ(reader.reads, 1);
 }
+
+TEST(SrchSongQuery, PhraseFileLengthOfOurLibraryIsOneCycle)
+{
+    CQuarnUtil::SetLibPath((std::filesystem::path(VOLANTRIX_DATA_DIR) / "Lib").string());
+    CQuarnCash::Clear();
+    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {160}, 0}}, "#str1:ShakePb.MID\n");
+    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {480}, 0}}, "#str1:glisdn.mid\n");
+    CQuarnCash::Delete();
+    CQuarnUtil::SetLibPath("");
+}
