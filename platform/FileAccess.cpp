@@ -191,10 +191,15 @@ FileResult WriteTextFileCrLf(const fs::path& path, std::string_view text)
     return WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(out.data()), out.size()));
 }
 
+bool IsPlainFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 std::optional<fs::path> ResolveInFolder(const fs::path& folder, std::string_view name)
 {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
-        name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos)
+    if (!IsPlainFileName(name))
         return std::nullopt;
     std::error_code ec;
     const fs::path exact = folder / std::string(name);

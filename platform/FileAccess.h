@@ -54,6 +54,10 @@ std::string TextToCrLf(std::string_view text);
 // Writes text with every line feed turned into CR LF (a CR LF already there stays).
 FileResult WriteTextFileCrLf(const std::filesystem::path& path, std::string_view text);
 
+// A name that can only stand for an entry of one folder: not empty, not "."
+// or "..", without a folder separator or a NUL.
+bool IsPlainFileName(std::string_view name);
+
 // Finds name inside folder, ignoring ASCII case. Names that are absolute,
 // contain a folder part, or are "." or ".." never resolve: a file named by
 // outside text cannot leave its folder.

@@ -292,18 +292,13 @@ int CQuarnSrchGetSmfSize::Search()
         // A missing or unreadable file, or a name that would lead out of the
         // library folder, fails without a record.
         result = 1;
-        const CExString full = CQuarnUtil::GetLibFullPath(name);
-        std::error_code ec;
-        const auto onDisk = CQuarnUtil::ResolveLibFile(full);
-        if (onDisk && std::filesystem::is_regular_file(*onDisk, ec)) {
-            const IQuarnSrchHost* host = IQuarnSrchHost::GetCurrent();
-            CQuarnFileIO cacheOnly;
-            CQuarnFileIO* io = host && host->GetFileIO() ? host->GetFileIO() : &cacheOnly;
-            const CQuarnFileIO::EvntList* list = io->Load(full) ? io->GetEvntList() : nullptr;
-            if (list && !list->IsEmpty()) {
-                v = static_cast<double>(list->GetTail()->GetTime());
-                result = 0;
-            }
+        const IQuarnSrchHost* host = IQuarnSrchHost::GetCurrent();
+        CQuarnFileIO ownReader;
+        CQuarnFileIO* io = host && host->GetFileIO() ? host->GetFileIO() : &ownReader;
+        const CQuarnFileIO::EvntList* list = io->Load(CQuarnUtil::GetLibFullPath(name)) ? io->GetEvntList() : nullptr;
+        if (list && !list->IsEmpty()) {
+            v = static_cast<double>(list->GetTail()->GetTime());
+            result = 0;
         }
     }
     Put(out, v);

@@ -77,6 +77,19 @@ void CQuarnErr::Set(BYTE kind, const CExString& content, const CExString& cls, c
     list->AddTail(std::move(msg));
 }
 
+void CQuarnErr::SetWarning(const CExString& content, const CExString& cls, const CExString& func,
+                           const CExString& detail)
+{
+    if (const CQuarnErrMsg* last = LastMsg()) {
+        BYTE kind = 0;
+        CExString lastContent, lastDetail;
+        last->Get(&kind, &lastContent, nullptr, nullptr, &lastDetail);
+        if (kind == CQuarnErrMsg::kStatus && lastContent == content && lastDetail == detail)
+            return;
+    }
+    Set(CQuarnErrMsg::kStatus, content, cls, func, detail);
+}
+
 int CQuarnErr::IsError()
 {
     const auto& list = State().list;

@@ -25,6 +25,11 @@ public:
     static void Set(const CExString& content, const CExString& cls, const CExString& func, const CExString& detail);
     static void Set(BYTE kind, const CExString& content, const CExString& cls, const CExString& func,
                     const CExString& detail);
+    // Appends a warning (a status line, which does not make the run fail)
+    // unless the last message is the same warning: one bad file named by many
+    // notes is reported once, not once per note.
+    static void SetWarning(const CExString& content, const CExString& cls, const CExString& func,
+                           const CExString& detail);
     // 1 when some message is an error message or an event line.
     static int IsError();
     // The last message of the list; nothing is written when there is none.

@@ -8,6 +8,11 @@ CQuarnSmfBuf::~CQuarnSmfBuf() = default;
 
 void CQuarnSmfBuf::CopyEvntList(EvntList&& list)
 {
-    while (!list.IsEmpty())
-        m_evntList.AddTail(list.RemoveHead());
+    DWORD no = 0;
+    while (!list.IsEmpty()) {
+        if (std::unique_ptr<CQuarnWrkEvnt> ev = list.RemoveHead()) {
+            ev->SetEvntNo(no++);
+            m_evntList.AddTail(std::move(ev));
+        }
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One cached phrase-library file: its full path and the work events read
-// from it, which it owns.
+// One cached phrase-library file: its resolved path on disk and the work
+// events read from it, which it owns.
 
 #include "engine/work/ExString.h"
 #include "platform/PtrList.h"
@@ -26,8 +26,11 @@ public:
         return 1;
     }
     EvntList* GetEvntList() { return &m_evntList; }
-    // Takes over the events of list (which is left empty), after its own.
+    // Takes over the events of list (which is left empty), after its own,
+    // numbering them 0, 1, 2 ... in list order.
     void CopyEvntList(EvntList&& list);
+    // Deletes every event of the entry.
+    void ClearEvntList() { m_evntList.RemoveAll(); }
 
 private:
     CExString m_strFullPath;

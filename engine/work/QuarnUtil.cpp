@@ -1,5 +1,6 @@
 #include "engine/work/QuarnUtil.h"
 
+#include "engine/work/QuarnErr.h"
 #include "host/HostRecords.h"
 #include "platform/CRuntime.h"
 #include "platform/FileAccess.h"
@@ -673,21 +674,31 @@ CExString CQuarnUtil::GetLibFullPath(const CExString& name)
 std::optional<std::filesystem::path> CQuarnUtil::ResolveLibFile(const CExString& name)
 {
     const CExString& lib = LibPath();
-    if (lib.empty())
-        return std::nullopt;
-    // A name made by GetLibFullPath carries the library path in front.
+    // A name made by GetLibFullPath carries the library path and a backslash
+    // in front; where the library path only begins a longer name, the whole
+    // name is judged.
     std::string_view file(name);
-    if (file.size() > lib.size() && file.starts_with(lib)) {
-        file.remove_prefix(lib.size());
-        if (lib.back() != '\\') {
-            if (file.front() != '\\')
-                return std::nullopt;
-            file.remove_prefix(1);
-        }
+    if (!lib.empty() && file.size() > lib.size() && file.starts_with(lib)) {
+        const std::string_view rest = file.substr(lib.size());
+        if (lib.back() == '\\')
+            file = rest;
+        else if (rest.front() == '\\')
+            file = rest.substr(1);
     }
-    if (HasDrive(CExString(file)))
+    // A refused name is treated as a missing file; either way the rule's
+    // author learns which name did not lead to a library file.
+    if (HasDrive(CExString(file)) || !IsPlainFileName(file)) {
+        CQuarnErr::SetWarning(CExString("The phrase-library name \"" + std::string(file) +
+                                        "\" was refused: only a file name inside the library folder is used."),
+                              "CQuarnUtil", "ResolveLibFile", name);
         return std::nullopt;
-    return ResolveInFolder(std::filesystem::path(std::string(lib)), file);
+    }
+    auto found = lib.empty() ? std::nullopt : ResolveInFolder(std::filesystem::path(std::string(lib)), file);
+    if (!found)
+        CQuarnErr::SetWarning(CExString("The phrase-library file \"" + std::string(file) + "\" was not found in \"" +
+                                        lib + "\"."),
+                              "CQuarnUtil", "ResolveLibFile", name);
+    return found;
 }
 
 // --- Host documents ---

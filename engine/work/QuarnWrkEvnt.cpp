@@ -76,12 +76,12 @@ void CopySlots(CQuarnSlotArray<T>* pArray, const CQuarnSlotArray<T>* pSrc)
 
 // A new array holding copies of the source's slots, when the source has one.
 template <class T>
-void Recreate(std::unique_ptr<CQuarnSlotArray<T>>& mine, const std::unique_ptr<CQuarnSlotArray<T>>& theirs)
+void Recreate(std::optional<CQuarnSlotArray<T>>& mine, const std::optional<CQuarnSlotArray<T>>& theirs)
 {
     if (!theirs || &mine == &theirs)
         return;
-    mine = std::make_unique<CQuarnSlotArray<T>>();
-    CopySlots(mine.get(), theirs.get());
+    mine.emplace();
+    CopySlots(&*mine, &*theirs);
 }
 
 // A time signature with its two leading data bytes present.
@@ -128,7 +128,7 @@ void CQuarnWrkEvnt::Init()
     m_posEvnt = nullptr;
     m_byErrKind = 0;
     m_ulEvntNo = 0;
-    m_pMeas = std::make_unique<CQuarnMeas>(1, 1, 0);
+    m_pMeas.emplace(1, 1, 0);
     m_llTime = 0;
     m_llGateTime = 0;
     m_byStatus = m_byPost1 = m_byPost2 = m_byPost3 = m_byPost4 = 0;
@@ -523,16 +523,16 @@ int CQuarnWrkEvnt::CalcEvntTime(POSITION& pos)
 
 // --- Per-rule-set results ---
 
-LONG CQuarnWrkEvnt::GetExv(UINT setNo) const { return ReadSlot(m_pExv.get(), setNo); }
-LONG CQuarnWrkEvnt::GetSearch(UINT setNo) const { return ReadSlot(m_pSearch.get(), setNo); }
-double CQuarnWrkEvnt::GetProb(UINT setNo) const { return ReadSlot(m_pProb.get(), setNo); }
-LONG CQuarnWrkEvnt::GetOut(UINT setNo) const { return ReadSlot(m_pOut.get(), setNo); }
-LONG CQuarnWrkEvnt::GetErr(UINT setNo) const { return ReadSlot(m_pErr.get(), setNo); }
-int CQuarnWrkEvnt::SetExv(UINT setNo, LONG value) { return StoreSlot(m_pExv.get(), setNo, value); }
-int CQuarnWrkEvnt::SetSearch(UINT setNo, LONG value) { return StoreSlot(m_pSearch.get(), setNo, value); }
-int CQuarnWrkEvnt::SetProb(UINT setNo, double value) { return StoreSlot(m_pProb.get(), setNo, value); }
-int CQuarnWrkEvnt::SetOut(UINT setNo, LONG value) { return StoreSlot(m_pOut.get(), setNo, value); }
-int CQuarnWrkEvnt::SetErr(UINT setNo, LONG value) { return StoreSlot(m_pErr.get(), setNo, value); }
+LONG CQuarnWrkEvnt::GetExv(UINT setNo) const { return ReadSlot(InPlace(m_pExv), setNo); }
+LONG CQuarnWrkEvnt::GetSearch(UINT setNo) const { return ReadSlot(InPlace(m_pSearch), setNo); }
+double CQuarnWrkEvnt::GetProb(UINT setNo) const { return ReadSlot(InPlace(m_pProb), setNo); }
+LONG CQuarnWrkEvnt::GetOut(UINT setNo) const { return ReadSlot(InPlace(m_pOut), setNo); }
+LONG CQuarnWrkEvnt::GetErr(UINT setNo) const { return ReadSlot(InPlace(m_pErr), setNo); }
+int CQuarnWrkEvnt::SetExv(UINT setNo, LONG value) { return StoreSlot(InPlace(m_pExv), setNo, value); }
+int CQuarnWrkEvnt::SetSearch(UINT setNo, LONG value) { return StoreSlot(InPlace(m_pSearch), setNo, value); }
+int CQuarnWrkEvnt::SetProb(UINT setNo, double value) { return StoreSlot(InPlace(m_pProb), setNo, value); }
+int CQuarnWrkEvnt::SetOut(UINT setNo, LONG value) { return StoreSlot(InPlace(m_pOut), setNo, value); }
+int CQuarnWrkEvnt::SetErr(UINT setNo, LONG value) { return StoreSlot(InPlace(m_pErr), setNo, value); }
 
 int CQuarnWrkEvnt::GetExpEvntList(UINT setNo, CExStringList** ppList) const
 {
@@ -581,22 +581,22 @@ int CQuarnWrkEvnt::GetPrmExpArrayExist() const { return m_pPrmExp ? m_pPrmExp->G
 int CQuarnWrkEvnt::GetOutArray(const CQuarnLongSlots** ppArray) const
 {
     if (ppArray)
-        *ppArray = m_pOut.get();
+        *ppArray = InPlace(m_pOut);
     return m_pOut ? 1 : 0;
 }
 
-void CQuarnWrkEvnt::NewExvArray() { m_pExv = std::make_unique<CQuarnLongSlots>(); }
-void CQuarnWrkEvnt::NewSearchArray() { m_pSearch = std::make_unique<CQuarnLongSlots>(); }
-void CQuarnWrkEvnt::NewProbArray() { m_pProb = std::make_unique<CQuarnDoubleSlots>(); }
-void CQuarnWrkEvnt::NewOutArray() { m_pOut = std::make_unique<CQuarnLongSlots>(); }
-void CQuarnWrkEvnt::NewErrArray() { m_pErr = std::make_unique<CQuarnLongSlots>(); }
-void CQuarnWrkEvnt::NewExpEvntListArray() { m_pExpEvntList = std::make_unique<CQuarnStrListSlots>(); }
-int CQuarnWrkEvnt::ClearExvArray() { return ClearSlots(m_pExv.get()); }
-int CQuarnWrkEvnt::ClearSearchArray() { return ClearSlots(m_pSearch.get()); }
-int CQuarnWrkEvnt::ClearProbArray() { return ClearSlots(m_pProb.get()); }
-int CQuarnWrkEvnt::ClearOutArray() { return ClearSlots(m_pOut.get()); }
-int CQuarnWrkEvnt::ClearErrArray() { return ClearSlots(m_pErr.get()); }
-int CQuarnWrkEvnt::ClearExpEvntListArray() { return ClearSlots(m_pExpEvntList.get()); }
+void CQuarnWrkEvnt::NewExvArray() { m_pExv.emplace(); }
+void CQuarnWrkEvnt::NewSearchArray() { m_pSearch.emplace(); }
+void CQuarnWrkEvnt::NewProbArray() { m_pProb.emplace(); }
+void CQuarnWrkEvnt::NewOutArray() { m_pOut.emplace(); }
+void CQuarnWrkEvnt::NewErrArray() { m_pErr.emplace(); }
+void CQuarnWrkEvnt::NewExpEvntListArray() { m_pExpEvntList.emplace(); }
+int CQuarnWrkEvnt::ClearExvArray() { return ClearSlots(InPlace(m_pExv)); }
+int CQuarnWrkEvnt::ClearSearchArray() { return ClearSlots(InPlace(m_pSearch)); }
+int CQuarnWrkEvnt::ClearProbArray() { return ClearSlots(InPlace(m_pProb)); }
+int CQuarnWrkEvnt::ClearOutArray() { return ClearSlots(InPlace(m_pOut)); }
+int CQuarnWrkEvnt::ClearErrArray() { return ClearSlots(InPlace(m_pErr)); }
+int CQuarnWrkEvnt::ClearExpEvntListArray() { return ClearSlots(InPlace(m_pExpEvntList)); }
 int CQuarnWrkEvnt::ClearPrmExpArray() { return ClearSlots(m_pPrmExp.get()); }
 void CQuarnWrkEvnt::DeleteExvArray() { m_pExv.reset(); }
 void CQuarnWrkEvnt::DeleteSearchArray() { m_pSearch.reset(); }
@@ -605,12 +605,12 @@ void CQuarnWrkEvnt::DeleteOutArray() { m_pOut.reset(); }
 void CQuarnWrkEvnt::DeleteErrArray() { m_pErr.reset(); }
 void CQuarnWrkEvnt::DeleteExpEvntListArray() { m_pExpEvntList.reset(); }
 void CQuarnWrkEvnt::DeletePrmExpArray() { m_pPrmExp.reset(); }
-void CQuarnWrkEvnt::CopyExvArray(const CQuarnLongSlots* pSrc) { CopySlots(m_pExv.get(), pSrc); }
-void CQuarnWrkEvnt::CopySearchArray(const CQuarnLongSlots* pSrc) { CopySlots(m_pSearch.get(), pSrc); }
-void CQuarnWrkEvnt::CopyProbArray(const CQuarnDoubleSlots* pSrc) { CopySlots(m_pProb.get(), pSrc); }
-void CQuarnWrkEvnt::CopyOutArray(const CQuarnLongSlots* pSrc) { CopySlots(m_pOut.get(), pSrc); }
-void CQuarnWrkEvnt::CopyErrArray(const CQuarnLongSlots* pSrc) { CopySlots(m_pErr.get(), pSrc); }
-void CQuarnWrkEvnt::CopyExpEvntListArray(const CQuarnStrListSlots* pSrc) { CopySlots(m_pExpEvntList.get(), pSrc); }
+void CQuarnWrkEvnt::CopyExvArray(const CQuarnLongSlots* pSrc) { CopySlots(InPlace(m_pExv), pSrc); }
+void CQuarnWrkEvnt::CopySearchArray(const CQuarnLongSlots* pSrc) { CopySlots(InPlace(m_pSearch), pSrc); }
+void CQuarnWrkEvnt::CopyProbArray(const CQuarnDoubleSlots* pSrc) { CopySlots(InPlace(m_pProb), pSrc); }
+void CQuarnWrkEvnt::CopyOutArray(const CQuarnLongSlots* pSrc) { CopySlots(InPlace(m_pOut), pSrc); }
+void CQuarnWrkEvnt::CopyErrArray(const CQuarnLongSlots* pSrc) { CopySlots(InPlace(m_pErr), pSrc); }
+void CQuarnWrkEvnt::CopyExpEvntListArray(const CQuarnStrListSlots* pSrc) { CopySlots(InPlace(m_pExpEvntList), pSrc); }
 
 void CQuarnWrkEvnt::CopyPrmExpArray(const CQuarnPrmExpSlots* pSrc)
 {

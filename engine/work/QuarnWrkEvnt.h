@@ -12,14 +12,15 @@
 
 #include "engine/work/ExString.h"
 #include "engine/work/QuarnFngrInfo.h"
+#include "engine/work/QuarnMeas.h"
 #include "engine/work/QuarnSlotArray.h"
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
-class CQuarnMeas;
 class CQuarnPrmExp;
 class CQuarnWrk;
 class CQuarnWrkBlk;
@@ -118,7 +119,7 @@ public:
     LONGLONG GetGateTime() const { return m_llGateTime; }
     void SetGateTime(LONGLONG gate) { m_llGateTime = gate; }
     void GetMeas(ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const;
-    const CQuarnMeas* GetMeasObj() const { return m_pMeas.get(); }
+    const CQuarnMeas* GetMeasObj() const { return InPlace(m_pMeas); }
     // Conversions of the owning work; 1 without owner block or work.
     int GetEvntMeas(LONGLONG time, ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const;
     int GetEvntTime(ULONG meas, ULONG beat, ULONG tick, LONGLONG* pTime) const;
@@ -179,13 +180,13 @@ public:
     int GetPrmExpArrayExist() const;
 
     // The arrays themselves (none when deleted).
-    const CQuarnLongSlots* GetExvArray() const { return m_pExv.get(); }
-    const CQuarnLongSlots* GetSearchArray() const { return m_pSearch.get(); }
-    const CQuarnDoubleSlots* GetProbArray() const { return m_pProb.get(); }
+    const CQuarnLongSlots* GetExvArray() const { return InPlace(m_pExv); }
+    const CQuarnLongSlots* GetSearchArray() const { return InPlace(m_pSearch); }
+    const CQuarnDoubleSlots* GetProbArray() const { return InPlace(m_pProb); }
     int GetOutArray(const CQuarnLongSlots** ppArray) const;
-    const CQuarnLongSlots* GetOutArray() const { return m_pOut.get(); }
-    const CQuarnLongSlots* GetErrArray() const { return m_pErr.get(); }
-    const CQuarnStrListSlots* GetExpEvntListArray() const { return m_pExpEvntList.get(); }
+    const CQuarnLongSlots* GetOutArray() const { return InPlace(m_pOut); }
+    const CQuarnLongSlots* GetErrArray() const { return InPlace(m_pErr); }
+    const CQuarnStrListSlots* GetExpEvntListArray() const { return InPlace(m_pExpEvntList); }
     const CQuarnPrmExpSlots* GetPrmExpSlots() const { return m_pPrmExp.get(); }
 
     // New: (re)create empty. Clear: free every element, size 0 (1, or 0
@@ -308,6 +309,20 @@ public:
     void ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt) override;
 
 private:
+    // The measure position and the result arrays are held in the event, not
+    // each in a block of its own: a file read or a work copied makes many
+    // events at once.
+    template <class T>
+    static T* InPlace(std::optional<T>& held)
+    {
+        return held ? &*held : nullptr;
+    }
+    template <class T>
+    static const T* InPlace(const std::optional<T>& held)
+    {
+        return held ? &*held : nullptr;
+    }
+
     void ReleaseLinks();
     void ClearLinkFields();
     void CopyBytes(const CQuarnWrkEvnt& other);
@@ -317,7 +332,7 @@ private:
     POSITION m_posEvnt = nullptr;
     BYTE m_byErrKind = 0;
     DWORD m_ulEvntNo = 0;
-    std::unique_ptr<CQuarnMeas> m_pMeas;
+    std::optional<CQuarnMeas> m_pMeas;
     LONGLONG m_llTime = 0;
     LONGLONG m_llGateTime = 0;
     BYTE m_byStatus = 0;
@@ -328,12 +343,12 @@ private:
     BYTE m_byMetaType = 0;
     std::unique_ptr<BYTE[]> m_pData;
     DWORD m_dwDataLen = 0;
-    std::unique_ptr<CQuarnLongSlots> m_pExv;
-    std::unique_ptr<CQuarnLongSlots> m_pSearch;
-    std::unique_ptr<CQuarnDoubleSlots> m_pProb;
-    std::unique_ptr<CQuarnLongSlots> m_pOut;
-    std::unique_ptr<CQuarnLongSlots> m_pErr;
-    std::unique_ptr<CQuarnStrListSlots> m_pExpEvntList;
+    std::optional<CQuarnLongSlots> m_pExv;
+    std::optional<CQuarnLongSlots> m_pSearch;
+    std::optional<CQuarnDoubleSlots> m_pProb;
+    std::optional<CQuarnLongSlots> m_pOut;
+    std::optional<CQuarnLongSlots> m_pErr;
+    std::optional<CQuarnStrListSlots> m_pExpEvntList;
     LONG m_aNoteInfo[kNoteInfoCount] = {};
     std::unique_ptr<CQuarnPrmExpSlots> m_pPrmExp;
     std::unique_ptr<CQuarnFngrInfo> m_pFngrInfo;

@@ -387,6 +387,52 @@ public:
     static int NoteOffResetOfArpg(CQuarnWrkEvntList* pResult, LONGLONG end);
     static int StoreEvntOfArpg(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntList* pResult, BYTE velo);
 
+    // --- The same on a phrase-library file named as rule text names it ---
+    // The file's events come through LoadFileSmf with a reader of the call's
+    // own, so each file is read from disk once per resolved path while the
+    // cache lives. A name that is refused, a file that is missing or cannot
+    // be read answers 1 and leaves the block untouched. The pattern forms
+    // take the pattern's first time and length from GetNoteTimeRange.
+    static int CreFileSmfContPb(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
+                                const CExString& fileName, BYTE opt, WORD mag, WORD timeMag);
+    static int CreFileSmfContPbI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start, LONGLONG end,
+                                 const CExString& fileName, BYTE opt, WORD mag, WORD timeMag);
+    static int CreFileSmfContPbEg(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
+                                  const CExString& fileName, BYTE opt, LONGLONG atkTime, LONGLONG rlsTime, WORD mag,
+                                  WORD timeMag);
+    static int CreFileSmfContPbEg2(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
+                                   const CExString& fileName, BYTE opt, LONGLONG atkTime, LONGLONG rlsTime, WORD mag,
+                                   WORD randMag, WORD timeMag);
+    static int CreFileSmfContPbEgI(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start, LONGLONG end,
+                                   const CExString& fileName, BYTE opt, LONGLONG atkTime, LONGLONG rlsTime, WORD mag,
+                                   WORD timeMag);
+    static int CreFileSmfContPbEg2I(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start, LONGLONG end,
+                                    const CExString& fileName, BYTE opt, LONGLONG atkTime, LONGLONG rlsTime, WORD mag,
+                                    WORD randMag, WORD timeMag);
+    static int CreFileSmfContCc(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
+                                const CExString& fileName, BYTE opt, BYTE contNo, WORD mag);
+    static int CreFileSmfContCc2(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG start, LONGLONG end,
+                                 const CExString& fileName, BYTE outerOpt, BYTE contNo, WORD mag);
+    static int CreFileSmfContCc2I(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG init, LONGLONG start, LONGLONG end,
+                                  const CExString& fileName, BYTE outerOpt, BYTE contNo, WORD mag);
+    static int InsertNoteTrill(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CExString& fileName, BYTE note, BYTE velo,
+                               signed char accidental, signed char opt1, signed char opt2, LONGLONG time,
+                               LONGLONG length, int bRepeat, const CQuarnWrkEvnt* pPrev, const CQuarnWrkEvnt* pNext,
+                               CQuarnWrkEvnt** ppEvnt);
+    static int InsertNoteMord(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CExString& fileName, BYTE note, BYTE velo,
+                              signed char accidental, signed char opt1, signed char opt2, LONGLONG time,
+                              LONGLONG length);
+    static int InsertNoteTrml(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CExString& fileName, BYTE note, BYTE velo,
+                              BYTE num, BYTE randTime, BYTE randVelo, LONGLONG time, LONGLONG length);
+    static int InsertNoteTrml2(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntList* pList1,
+                               const CQuarnWrkEvntList* pList2, const CExString& fileName, BYTE num, BYTE randTime,
+                               BYTE randVelo, signed char lowVelo, signed char midVelo, LONGLONG time,
+                               LONGLONG length);
+    static int InsertNoteGlis(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CExString& fileName, BYTE start,
+                              BYTE target, BYTE velo, LONGLONG time, LONGLONG length);
+    static int InsertNoteArpg(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQuarnWrkEvntList* pTargets,
+                              const CExString& fileName, LONGLONG time, LONGLONG length);
+
 protected:
     friend class CQuarnWrkCrvUtil;
     // Curve points every devide ticks over from..to (plus one at to) on a

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <unistd.h>
 
 using namespace search_test;
 
@@ -248,7 +249,7 @@ class LibFolder {
 public:
     LibFolder()
         : m_dir(std::filesystem::temp_directory_path() /
-                ("vx_snav_lib_" + std::to_string(reinterpret_cast<uintptr_t>(this))))
+                ("vx_snav_lib_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this))))
     {
         std::filesystem::create_directories(m_dir);
         std::ofstream(m_dir / "Phrase.mid") << "MThd";
@@ -262,11 +263,11 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }
-    // Puts events at the given times into the cache under the file's name.
-    static void Cache(const char* name, std::initializer_list<LONGLONG> times)
+    // Puts events at the given times into the cache as the file's events.
+    void Cache(const char* name, std::initializer_list<LONGLONG> times) const
     {
         auto buf = std::make_unique<CQuarnSmfBuf>();
-        buf->SetFullPath(CQuarnUtil::GetLibFullPath(name));
+        buf->SetFullPath((m_dir / name).string());
         for (LONGLONG t : times) {
             auto e = std::make_unique<CQuarnWrkEvnt>();
             e->SetTime(t, 0);
@@ -304,10 +305,12 @@ protected:
 TEST(SrchSongQuery, PhraseFileLengthComesFromTheCacheOrTheReader)
 {
     LibFolder lib;
-    LibFolder::Cache("Phrase.mid", {0, 480, 1440});
+    lib.Cache("Phrase.mid", {0, 480, 1440});
     CheckAll(kOne, 1,
              {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {1440}, 0}}, "#str1:Phrase.mid\n");
-    // Neither cached nor readable without a reader; missing; outside the folder.
+    // Not a phrase file; missing; outside the folder.
+    CQuarnCash::Clear();
+    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {0}, 1}}, "#str1:Phrase.mid\n");
     CheckAll(kOne, 1,
              {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {0}, 1}}, "#str1:Other.mid\n");
     CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {0}, 1}}, "#str1:..\\Phrase.mid\n");
@@ -320,4 +323,14 @@ TEST(SrchSongQuery, PhraseFileLengthComesFromTheCacheOrTheReader)
     CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {960}, 0}}, "#str1:phrase.MID\n");
     CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {960}, 0}}, "#str1:phrase.MID\n");
     EXPECT_EQ(reader.reads, 1);
+}
+
+TEST(SrchSongQuery, PhraseFileLengthOfOurLibraryIsOneCycle)
+{
+    CQuarnUtil::SetLibPath((std::filesystem::path(VOLANTRIX_DATA_DIR) / "Lib").string());
+    CQuarnCash::Clear();
+    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {160}, 0}}, "#str1:ShakePb.MID\n");
+    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {480}, 0}}, "#str1:glisdn.mid\n");
+    CQuarnCash::Delete();
+    CQuarnUtil::SetLibPath("");
 }

@@ -103,6 +103,23 @@ TEST_F(QuarnErrTest, ListsStatusAndEventLinesInPostingOrder)
     EXPECT_EQ(text, "\r内容 : error 2\rｸﾗｽ名 : K\rﾒﾝﾊﾞ関数名 : F\r詳細情報 : D\r");
 }
 
+TEST_F(QuarnErrTest, AWarningRepeatedAtOnceIsKeptOnce)
+{
+    CQuarnErr::SetWarning("file a missing", "K", "F", "a");
+    CQuarnErr::SetWarning("file a missing", "K", "F", "a");
+    CQuarnErr::SetWarning("file a missing", "K", "F", "other name"); // another detail is another warning
+    CQuarnErr::Set(CQuarnErrMsg::kError, "file a missing", "K", "F", "other name");
+    CQuarnErr::SetWarning("file a missing", "K", "F", "other name"); // not the same as an error
+    CQuarnErr::SetWarning("file a missing", "K", "F", "a");
+    CExStringList list;
+    CQuarnErr::GetMsgStrList(&list);
+    EXPECT_EQ(list.size(), 4u);
+    EXPECT_EQ(CQuarnErr::GetMsgCount(), 5);
+    BYTE kind = 0;
+    CQuarnErr::Get(&kind, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(kind, CQuarnErrMsg::kStatus);
+}
+
 TEST_F(QuarnErrTest, DialogShowsTheLabelledMessageOnFourLines)
 {
     CQuarnErr::Set("C", "K", "F", "D");

@@ -1,4 +1,5 @@
 #include "engine/work/QuarnUtil.h"
+#include "engine/work/QuarnErr.h"
 
 #include "host/HostRecords.h"
 #include "platform/TaskMem.h"
@@ -405,12 +406,38 @@ TEST_F(QuarnUtilLibTest, LibraryFilesResolveInsideTheLibraryOnly)
     ASSERT_TRUE(full.has_value());
     EXPECT_EQ(*full, *found);
     const CExString lib = CQuarnUtil::GetLibPath();
-    for (const CExString& name : {CExString("..\\secret.txt"), CExString("../secret.txt"), CExString("C:\\secret.txt"),
-                                 CExString("missing.mid"), CExString(""), CExString(lib + "\\..\\secret.txt"),
-                                 CExString(lib + "GlisDn.mid")}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(CQuarnUtil::ResolveLibFile(name).has_value());
+    // Each name that leads to no library file is reported once, by the name
+    // the rule gave and why; a refused name is never looked for.
+    struct Case {
+        CExString name;
+        const char* named;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"..\\secret.txt", "\"..\\secret.txt\"", "refused"},
+        {"../secret.txt", "\"../secret.txt\"", "refused"},
+        {"C:\\secret.txt", "\"C:\\secret.txt\"", "refused"},
+        {"", "\"\"", "refused"},
+        {lib + "\\..\\secret.txt", "\"..\\secret.txt\"", "refused"},
+        {lib + "GlisDn.mid", "GlisDn.mid\"", "refused"},
+        {"missing.mid", "\"missing.mid\"", "not found"},
+        {lib + "\\missing.mid", "\"missing.mid\"", "not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuarnErr::Clear();
+        EXPECT_FALSE(CQuarnUtil::ResolveLibFile(c.name).has_value());
+        ASSERT_EQ(CQuarnErr::GetMsgCount(), 1);
+        CExString said, detail;
+        CQuarnErr::Get(&said, nullptr, nullptr, &detail);
+        EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        EXPECT_EQ(detail, c.name);
     }
+    CQuarnErr::Clear();
+    EXPECT_TRUE(CQuarnUtil::ResolveLibFile("GLISDN.MID").has_value());
+    EXPECT_EQ(CQuarnErr::GetMsgCount(), 0);
+    CQuarnErr::Delete();
 }
 
 TEST_F(QuarnUtilLibTest, StringFilesReadLineByLine)

@@ -1,6 +1,7 @@
 #include "engine/work/QuarnCash.h"
 #include "engine/work/QuarnFileIO.h"
 
+#include "EngineSmfFixture.h"
 #include "QuarnWrkUtilShapeFixture.h"
 
 using namespace vxedit;
@@ -46,20 +47,25 @@ TEST(ShapeTemplateLoad, HeldListsAreReusedAndCachedFilesLoaded)
     EXPECT_EQ(pList, &held);
     EXPECT_EQ(reader.loads, 0);
 
+    // A cached file is served without reading: the file on disk is no SMF.
+    vxsmf::TempFolder lib("vx_shape_load");
+    vxsmf::WriteBytes(lib.path() / "GlisDn.mid", {'x'});
+    CQuarnUtil::SetLibPath(CExString(lib.path().string()));
     CQuarnCash::Clear();
     CQuarnCash::SmfBufList* cache = nullptr;
     CQuarnCash::GetSmfBufList(&cache);
     auto buf = std::make_unique<CQuarnSmfBuf>();
-    buf->SetFullPath("C:\\Lib\\GlisDn.mid");
+    buf->SetFullPath((lib.path() / "GlisDn.mid").string());
     buf->CopyEvntList(Bends({{0, 1}, {240, 2}}));
     CQuarnSmfBuf* pBuf = buf.get();
     cache->AddTail(std::move(buf));
 
     CQuarnWrkEvntOwnList* pLoaded = nullptr;
-    EXPECT_EQ(CQuarnWrkUtil::LoadFileSmf(&reader, "C:\\Lib\\GlisDn.mid", &pLoaded), 0);
+    EXPECT_EQ(CQuarnWrkUtil::LoadFileSmf(&reader, CQuarnUtil::GetLibFullPath("glisdn.MID"), &pLoaded), 0);
     EXPECT_EQ(pLoaded, pBuf->GetEvntList());
     EXPECT_EQ(reader.loads, 1);
     CQuarnCash::Delete();
+    CQuarnUtil::SetLibPath("");
 }
 
 TEST(ShapeTemplateLoad, FailuresAreReportedWithTheFileName)
