@@ -3,6 +3,7 @@
 // inconsistent tables.
 
 #include "BmpFile.h"
+#include "FolderFiles.h"
 #include "platform/FileAccess.h"
 #include "tools/datagen/Pictures.h"
 
@@ -19,6 +20,7 @@
 namespace fs = std::filesystem;
 using bmptest::BmpFile;
 using bmptest::ReadBmp;
+using foldertest::FilesIn;
 
 namespace {
 
@@ -28,19 +30,6 @@ fs::path TestFolder(const std::string& name)
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
-}
-
-std::map<std::string, std::vector<uint8_t>> FilesIn(const fs::path& folder)
-{
-    std::map<std::string, std::vector<uint8_t>> files;
-    if (!fs::exists(folder))
-        return files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::vector<uint8_t> bytes;
-        EXPECT_TRUE(ReadWholeFile(entry.path(), bytes).ok());
-        files[entry.path().filename().string()] = std::move(bytes);
-    }
-    return files;
 }
 
 // The program's pictures as they are written, drawn once for all tests of
