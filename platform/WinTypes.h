@@ -13,6 +13,8 @@ using ULONG = uint32_t;
 using UINT = uint32_t;
 using LONGLONG = int64_t;
 using ULONGLONG = uint64_t;
+// An unsigned integer as wide as a pointer: holds a position handle as a number.
+using ULONG_PTR = uintptr_t;
 using HRESULT = int32_t;
 using WCHAR = char16_t;
 

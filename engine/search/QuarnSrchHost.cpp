@@ -1,8 +1,8 @@
 #include "engine/search/QuarnSrchHost.h"
 
-namespace {
+#include "engine/work/QuarnContext.h"
 
-IQuarnSrchHost* g_current = nullptr;
+namespace {
 
 constexpr BYTE kTempo = 0x51;
 constexpr BYTE kBeat = 0x58;
@@ -16,27 +16,26 @@ bool IsXfChord(const QuarnMstrEvnt& e)
 
 } // namespace
 
-void IQuarnSrchHost::SetCurrent(IQuarnSrchHost* host) { g_current = host; }
+void IQuarnSrchHost::SetCurrent(IQuarnSrchHost* host) { CQuarnContext::Current().m_pSrchHost = host; }
 
-IQuarnSrchHost* IQuarnSrchHost::GetCurrent() { return g_current; }
+IQuarnSrchHost* IQuarnSrchHost::GetCurrent() { return CQuarnContext::Current().m_pSrchHost; }
 
 int IQuarnSrchHost::GetCurTempo(DWORD time, WORD* bpm, DWORD* blkTime) const
 {
     *bpm = 120;
     if (blkTime)
         *blkTime = 0;
-    bool zero = false;
-    const int r = WalkMaster(time, [&](const QuarnMstrEvnt& e) {
+    return WalkMaster(time, [&](const QuarnMstrEvnt& e) {
         if (e.metaType != kTempo || e.len < 3)
             return;
         const DWORD us = (DWORD(e.data[0]) << 16) | (DWORD(e.data[1]) << 8) | e.data[2];
-        zero = us == 0;
-        // A tempo of 0 microseconds would divide by zero: it gives 0 instead.
-        *bpm = zero ? 0 : static_cast<WORD>(60000000.0 / us + 0.5);
+        // A tempo of 0 microseconds would divide by zero: it is passed over.
+        if (us == 0)
+            return;
+        *bpm = static_cast<WORD>(60000000.0 / us + 0.5);
         if (blkTime)
             *blkTime = static_cast<DWORD>(e.blkTime);
     });
-    return r != 0 || zero ? 1 : 0;
 }
 
 int IQuarnSrchHost::GetCurBeat(DWORD time, BYTE* num, BYTE* den) const

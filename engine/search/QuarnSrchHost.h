@@ -6,7 +6,8 @@
 // implements it over the host song interface and the conversion state that
 // the application hands it, and installs it for the length of a conversion,
 // so the search functions never call into the application. Not owned: the
-// installer stores it before a conversion and none after it.
+// installer stores it in the current engine context (CQuarnContext) before a
+// conversion and none after it.
 //
 // The meaning of the master-track values (which event is in force at a
 // time, tempo in beats per minute, XF chords) is decided here, from the raw
@@ -53,7 +54,7 @@ public:
     // before it. 0, or 1 when the master track cannot be read.
     // Tempo in beats per minute (120 when none) and, optionally, the time
     // of its event from the start of its block (0 when none). A tempo event
-    // of 0 microseconds in force gives 0 beats per minute and the result 1.
+    // of 0 microseconds is passed over.
     int GetCurTempo(DWORD time, WORD* bpm, DWORD* blkTime = nullptr) const;
     // Numerator and denominator exponent; both untouched when there is none.
     int GetCurBeat(DWORD time, BYTE* num, BYTE* den) const;

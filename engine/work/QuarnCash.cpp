@@ -1,16 +1,13 @@
 #include "engine/work/QuarnCash.h"
 
+#include "engine/work/QuarnContext.h"
 #include "engine/work/QuarnWrkEvnt.h"
 
 #include <memory>
 
 namespace {
 
-std::unique_ptr<CQuarnCash::SmfBufList>& CacheList()
-{
-    static std::unique_ptr<CQuarnCash::SmfBufList> list;
-    return list;
-}
+std::unique_ptr<CQuarnCash::SmfBufList>& CacheList() { return CQuarnContext::Current().m_pSmfBufList; }
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // The cache of phrase-library files read during a conversion, so that each
-// is read from disk once. Process-wide, used on the one engine thread. There
-// is no cache list until the first Clear (and none after Delete); while
+// is read from disk once. The list lives in the current engine context
+// (CQuarnContext). There is no cache list until the first Clear (and none after Delete); while
 // there is none nothing is cached. Paths are compared exactly, byte for
 // byte; the first buffer in list order wins.
 

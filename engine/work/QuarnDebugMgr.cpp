@@ -1,5 +1,6 @@
 #include "engine/work/QuarnDebugMgr.h"
 
+#include "engine/work/QuarnContext.h"
 #include "platform/CRuntime.h"
 #include "platform/FileAccess.h"
 
@@ -10,17 +11,9 @@
 
 namespace {
 
-struct TraceState {
-    std::FILE* file = nullptr;
-    DWORD start = 0;
-    std::array<DWORD, CQuarnDebugMgr::kTotals> totals{};
-};
+static_assert(std::tuple_size_v<decltype(CQuarnContext::m_traceTotals)> == CQuarnDebugMgr::kTotals);
 
-TraceState& State()
-{
-    static TraceState state;
-    return state;
-}
+CQuarnContext& State() { return CQuarnContext::Current(); }
 
 bool ValidIndex(int index) { return index >= 0 && index < CQuarnDebugMgr::kTotals; }
 
@@ -33,11 +26,11 @@ void WriteSeconds(const char* text, DWORD ms)
 
 int CQuarnDebugMgr::Open(const char* fileName)
 {
-    TraceState& s = State();
-    if (s.file || !fileName)
+    CQuarnContext& s = State();
+    if (s.m_pTraceFile || !fileName)
         return 0;
-    s.file = std::fopen(fileName, "wb");
-    if (!s.file)
+    s.m_pTraceFile = std::fopen(fileName, "wb");
+    if (!s.m_pTraceFile)
         return 0;
     ClearTotalTimeAll();
     return 1;
@@ -45,24 +38,24 @@ int CQuarnDebugMgr::Open(const char* fileName)
 
 int CQuarnDebugMgr::Close()
 {
-    TraceState& s = State();
-    if (!s.file)
+    CQuarnContext& s = State();
+    if (!s.m_pTraceFile)
         return 0;
-    std::fclose(s.file);
-    s.file = nullptr;
+    std::fclose(s.m_pTraceFile);
+    s.m_pTraceFile = nullptr;
     return 1;
 }
 
 int CQuarnDebugMgr::WriteString(const char* text)
 {
-    TraceState& s = State();
-    if (!s.file)
+    CQuarnContext& s = State();
+    if (!s.m_pTraceFile)
         return 0;
     if (text) {
         // A text file: line feeds become CR LF as they are written.
         const std::string out = TextToCrLf(text);
-        std::fwrite(out.data(), 1, out.size(), s.file);
-        std::fflush(s.file);
+        std::fwrite(out.data(), 1, out.size(), s.m_pTraceFile);
+        std::fflush(s.m_pTraceFile);
     }
     return 1;
 }
@@ -74,19 +67,19 @@ DWORD CQuarnDebugMgr::GetTickCount()
     return static_cast<DWORD>(ms.count());
 }
 
-void CQuarnDebugMgr::SetCurrentTime() { State().start = GetTickCount(); }
-void CQuarnDebugMgr::SetTime(DWORD ticks) { State().start = ticks; }
-DWORD CQuarnDebugMgr::GetTime() { return State().start; }
+void CQuarnDebugMgr::SetCurrentTime() { State().m_dwTraceStart = GetTickCount(); }
+void CQuarnDebugMgr::SetTime(DWORD ticks) { State().m_dwTraceStart = ticks; }
+DWORD CQuarnDebugMgr::GetTime() { return State().m_dwTraceStart; }
 
 void CQuarnDebugMgr::SetTotalTime(int index, DWORD ms)
 {
     if (ValidIndex(index))
-        State().totals[static_cast<size_t>(index)] = ms;
+        State().m_traceTotals[static_cast<size_t>(index)] = ms;
 }
 
 DWORD CQuarnDebugMgr::GetTotalTime(int index)
 {
-    return ValidIndex(index) ? State().totals[static_cast<size_t>(index)] : 0;
+    return ValidIndex(index) ? State().m_traceTotals[static_cast<size_t>(index)] : 0;
 }
 
 void CQuarnDebugMgr::ClearTotalTime(int index) { SetTotalTime(index, 0); }
@@ -94,12 +87,12 @@ void CQuarnDebugMgr::ClearTotalTime(int index) { SetTotalTime(index, 0); }
 void CQuarnDebugMgr::AddTotalTime(int index, DWORD ms)
 {
     if (ValidIndex(index))
-        State().totals[static_cast<size_t>(index)] += ms;
+        State().m_traceTotals[static_cast<size_t>(index)] += ms;
 }
 
-void CQuarnDebugMgr::ClearTotalTimeAll() { State().totals.fill(0); }
+void CQuarnDebugMgr::ClearTotalTimeAll() { State().m_traceTotals.fill(0); }
 
-void CQuarnDebugMgr::TraceTime(const char* text, DWORD endTick) { TraceTime(text, State().start, endTick); }
+void CQuarnDebugMgr::TraceTime(const char* text, DWORD endTick) { TraceTime(text, State().m_dwTraceStart, endTick); }
 
 void CQuarnDebugMgr::TraceTime(const char* text, DWORD startTick, DWORD endTick)
 {
@@ -112,5 +105,5 @@ void CQuarnDebugMgr::TraceTime(const char* text) { TraceTime(text, GetTickCount(
 void CQuarnDebugMgr::TraceTotalTime(const char* text, int index)
 {
     if (text && ValidIndex(index))
-        WriteSeconds(text, State().totals[static_cast<size_t>(index)]);
+        WriteSeconds(text, State().m_traceTotals[static_cast<size_t>(index)]);
 }

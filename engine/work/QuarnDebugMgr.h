@@ -1,8 +1,8 @@
 #pragma once
 // A timing trace for engine development: one open text file (CR LF line
 // ends) and lines giving the seconds since a stored start tick or the
-// seconds gathered in one of ten totals. Process-wide; nothing in the
-// program calls it.
+// seconds gathered in one of ten totals. The file and times live in the
+// current engine context (CQuarnContext); nothing in the program calls it.
 
 #include "platform/WinTypes.h"
 

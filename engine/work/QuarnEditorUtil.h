@@ -1,16 +1,219 @@
 #pragma once
-// Where the engine finds the conversion processor's progress hook. None is
-// stored at first, which means no calls. The pointer is not owned; the
-// processor stores itself before a conversion and none after it.
+// The static host bridge between the song's host interface and the engine's
+// work data: the registrations of what the owner set up for a conversion
+// (editor manager, preferences, the conversion driver and its progress
+// hook), time conversion between host and engine ticks, queries of the
+// song's master track, port mapping, solo and mute, host ids, position and
+// time-range lists, and the reading of one channel of the song into work
+// data with the clean-ups that prepare it for the rules. One class, defined
+// by family in several sources (QuarnEditorUtil.cpp, QuarnEditorUtilRead.cpp,
+// ...).
+//
+// Its state lives in the current engine context (CQuarnContext). Without an
+// editor manager every operation that needs one fails (1) or does nothing;
+// nothing registered is owned. Operations answer 0 for success and 1 for
+// failure unless said otherwise.
 
+#include "engine/work/ExString.h"
+#include "engine/work/QuarnArrayCh.h"
+#include "engine/work/QuarnPos.h"
 #include "engine/work/QuarnProgress.h"
+#include "engine/work/QuarnView.h"
+#include "host/PLIXManager.h"
+#include "platform/WinTypes.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+class CQuarnEditorMgr;
+class CQuarnPref;
+class CQuarnWrk;
+class CQuarnWrkBlk;
+class CQuarnWrkEvnt;
+class CQuarnWrkTrk;
+
+// A time range of the stroke-pattern step, in engine ticks.
+struct _TIME_RANGE {
+    LONGLONG start = 0;
+    LONGLONG end = 0;
+};
+using CQuarnTimeRangeList = std::vector<_TIME_RANGE>;
+
+// One meta event of the master track as the master walk hands it out.
+struct QuarnMstrMeta {
+    LONGLONG time = 0;    // engine ticks from the start of the song
+    LONGLONG blkTime = 0; // engine ticks from the start of the master block
+    BYTE type = 0;
+    const BYTE* data = nullptr; // the bytes after the meta type
+    DWORD len = 0;
+};
 
 class CQuarnEditorUtil {
 public:
     CQuarnEditorUtil() = delete;
 
-    static void SetView(IQuarnProgress* view);
+    // Location texts of the read's failing steps (GetErrPos).
+    static constexpr const char* kErrCreateWrkEvnt = "\n : CQuarnWrkUtil::CreateWrkEvnt()";
+    static constexpr const char* kErrDelGrace = "\n : CQuarnEditorUtil::DelGrace()";
+    static constexpr const char* kErrProcWhiten = "\n : CQuarnEditorUtil::ProcWhiten()";
+    static constexpr const char* kErrDelWrkMod = "\n : CQuarnEditorUtil::DelWrkMod()";
+    static constexpr const char* kErrDelWrkPB = "\n : CQuarnEditorUtil::DelWrkPB()";
+    static constexpr const char* kErrProcVceSet = "\n : CQuarnEditorUtil::ProcVceSet()";
+    // Most channel tracks a read fills (the used channel table's first twelve).
+    static constexpr int kMaxChTrk = 12;
+
+    // --- Registrations ---
+    // The conversion driver, which is also the progress hook; a plain
+    // progress hook without driver; or neither.
+    static void SetView(IQuarnView* view);
+    static void SetView(IQuarnProgress* progress);
+    static void SetView(std::nullptr_t);
+    // The progress hook stored last (the driver when one is set).
     static IQuarnProgress* GetView();
-    // Calls the stored hook with the value; nothing without one.
+    static IQuarnView* GetConvView();
+    // Calls the progress hook with the value; nothing without one.
     static void UpdateProgress(int value);
+    static void SetEditorMgr(CQuarnEditorMgr* mgr);
+    // Writes the manager (null when none); answers 1.
+    static int GetEditorMgr(CQuarnEditorMgr** out);
+    static CQuarnEditorMgr* GetEditorMgr();
+    static void SetPref(CQuarnPref* pref);
+    static CQuarnPref* GetPref();
+    // Where the last read failed (one of the kErr texts), empty after success.
+    static CExString GetErrPos();
+
+    // --- Host records ---
+    static void FreeMemEvnt(tagMPEVENT* ev);
+    static void FreeMemTrk(_MPTRACKINFO* trk);
+    static void FreeMemBlk(_MPBLOCKINFO* blk);
+
+    // --- Time conversion: 1 on success, 0 on failure ---
+    // Through the driver, then divided by the editor manager's client beat
+    // multiplier; fails without either or with a multiplier of 0.
+    static int TimeConvert(LONGLONG time, DWORD fromFormat, DWORD fromOption, LONGLONG* out, DWORD toFormat,
+                           DWORD toOption);
+    // Only the division by the multiplier.
+    static int TimeConvert(LONGLONG ticks, LONGLONG* out);
+    // A host record's time in engine ticks (format 2 target).
+    static int EvntTime(const tagMPEVENT& ev, LONGLONG* out);
+    static int BlkStart(const _MPBLOCKINFO& blk, LONGLONG* out);
+
+    // --- The master track (host track number 0) at a time (engine ticks) ---
+    // Visits its first block's meta events in order while their time is at
+    // or before upto. 0, or 1 when the track or block cannot be read or a
+    // time cannot be converted.
+    static int WalkMstrTrk(CPLIXManager* host, LONGLONG upto, const std::function<void(const QuarnMstrMeta&)>& visit);
+    // Values of the last matching event at or before the time. Tempo: beats
+    // per minute (120 when none; a tempo of 0 microseconds is passed over)
+    // and, in the second form, the event's time within the master block.
+    static int GetCurBeat(CPLIXManager* host, LONGLONG time, BYTE* num, BYTE* den);
+    static int GetCurTempo(CPLIXManager* host, LONGLONG time, WORD* bpm);
+    static int GetCurTempo(CPLIXManager* host, LONGLONG time, WORD* bpm, LONGLONG* tempoTime);
+    static int GetCurKey(CPLIXManager* host, LONGLONG time, BYTE* sf, BYTE* mi);
+    static int GetCurChord(CPLIXManager* host, LONGLONG time, BYTE* root, BYTE* type, BYTE* bassRoot,
+                           BYTE* bassType);
+    // The time since the last time (key) signature; the time itself when none.
+    static int GetTimeFromMeter(CPLIXManager* host, LONGLONG time, LONGLONG* out);
+    static int GetTimeFromKey(CPLIXManager* host, LONGLONG time, LONGLONG* out);
+
+    // --- Ports: a port number is a position in the host's output-port list ---
+    // 0 when the identifier is not listed or the list cannot be read.
+    static DWORD GetPortFromPortID(CPLIXManager* host, DWORD portID);
+    static DWORD GetPortIDFromPort(CPLIXManager* host, DWORD port);
+    // The port address of a port number from the separation preferences' port
+    // records; 1 when none or without preferences.
+    static int GetPortAdrsFromPortNo(CPLIXManager* host, DWORD port, DWORD* address);
+    // The port number of the port with that address on the device of the port
+    // with the identifier; 1 when there is none.
+    static int GetPortNoFromPortAdrs(CPLIXManager* host, DWORD address, DWORD portID, DWORD* port);
+    // Hands port names and identifiers to the separation preferences.
+    static int ResetPortName(const CExStringList* names, const DWORD* ids, int count);
+
+    // --- Solo and mute of the track with that number (needs an open edit) ---
+    static int SetTrkSolo(CPLIXManager* host, DWORD trkNo, int on);
+    static int SetTrkMute(CPLIXManager* host, DWORD trkNo, int on);
+
+    // --- Host ids ---
+    // The first track with that number; null when none.
+    static POSITION GetTrkID(CPLIXManager* host, DWORD trkNo);
+    // The block at a 0-based index of the track; null when none.
+    static POSITION GetBlkID(CPLIXManager* host, POSITION trk, int index);
+    static int GetBlkNum(CPLIXManager* host, POSITION trk);
+    static int GetSelTrkNum(CPLIXManager*) { return 0; }
+
+    // --- Position and time-range lists ---
+    static void ClearPosList(CQuarnPosList* list);
+    static void CopyPosList(const CQuarnPosList* src, CQuarnPosList* dst);
+    // Appends a copy unless that very entry is in the list.
+    static void CopyMergePosList(CQuarnPosList* list, const CQuarnPos* pos);
+    static void ClearTimeRangeList(CQuarnTimeRangeList* list);
+    // Merges the range into the list as the stroke-pattern step needs it.
+    static void SetTimeRangeList(CQuarnTimeRangeList* list, LONGLONG start, LONGLONG end);
+    // 1 when the list holds an entry with exactly these positions (not all null).
+    static int FindEvnt(const CQuarnPosList* list, POSITION trk, POSITION blk, POSITION evnt);
+    // 1 when the list holds an entry of the track with a block.
+    static int FindSelection(const CQuarnPosList* list, POSITION trk);
+
+    // --- Whether the song uses a port and channel (a track other than the
+    // master track with at least one block); a failed walk counts as used.
+    // The second form passes over muted tracks. ---
+    static int UsedPortCh(CPLIXManager* host, DWORD port, DWORD ch);
+    static int UsedPortCh2(CPLIXManager* host, DWORD port, DWORD ch);
+
+    // --- The editor manager's output-event list and master memory ---
+    static void ClearOutEvntList();
+    static void AddOutEvnt(POSITION trk, POSITION blk, POSITION evnt);
+    static int DeleteOutEvnt(CPLIXManager* host);
+    // 3 master and tempo output, 1 master only, 2 tempo only, 0 neither.
+    static int IsOutMstrTrk();
+    static void InitMeasTempoInfo();
+
+    // --- Reading one channel of the song into work data ---
+    // Velocity options and the work are the caller's; patternKind is the
+    // instrument category, patternStep the pattern step in engine ticks.
+    static int ConvWrk_ch(CPLIXManager* host, const CQuarnPosList* sel, int mstrConv, int vceOutput, int veloMusi,
+                          int veloLimit, int velo, int allWrk, CQuarnWrk* wrk, int skipCleanups, int vceArg,
+                          const QuarnLumoVoice* chInfo, int patternOn, int patternKind, ULONG patternStep);
+    // Empties the work and makes the master track and one channel track per
+    // used pair (at most twelve); 1 without work, editor manager or table.
+    static int CreateWrkBlk(CQuarnWrk* wrk);
+    // Whether the rules get to see the event (the read's filter). May set the
+    // record's velocity to 64 when the velocity option says so.
+    static int IsConvWrkEvnt(tagMPEVENT& ev, LONGLONG blockStart, int keepAll);
+    // Fills a work event from a host event; 0, or 1 for a type that is not
+    // converted (and on a failed time conversion). *skip is always set to 0.
+    static int ConvWrkEvnt(tagMPEVENT* ev, CQuarnWrkEvnt* wrkEvnt, LONGLONG blockStart, int* skip = nullptr,
+                           int reserved = 0);
+    static BYTE CheckStatus(DWORD type);
+    // Whether a work event can stand for the host type; the others are left
+    // out rather than kept as empty events.
+    static bool HasWrkForm(DWORD type);
+    static void ResetLastMultiStatusEvnt();
+    static void CheckLastMultiStatusEvnt(const CQuarnWrkEvnt* ev);
+    // Writes at most capacity selected tracks (list order) and answers their
+    // count; -1 (nothing written past) when there are more.
+    static int GetSelTrk(CQuarnWrk* wrk, CQuarnWrkTrk** out, int capacity);
+    static int MovePbEvnt(CQuarnWrk* wrk);
+    static int ReassignPartPrmInWrkCond(CQuarnWrk* wrk);
+
+    // --- Clean-ups before the rules run ---
+    static int DelGrace(CQuarnWrk* wrk);
+    static int ProcWhiten(CQuarnWrk* wrk);
+    static int DelWrkMod(CQuarnWrk* wrk);
+    static int DelWrkPB(CQuarnWrk* wrk);
+    // The reduction of a pitch bend to its part below one semitone of the
+    // range (range 0 leaves it unchanged); Post1 and Post2 as the event keeps them.
+    static void ReducePitchBend(BYTE* post1, BYTE* post2, int range);
+
+    // --- The voice set of the channel tracks ---
+    static int ProcVceSet(CQuarnWrk* wrk, const QuarnLumoVoice* chInfo, int vceArg);
+
+    // --- Automatic stroke patterns ---
+    static int CreatePattern(CQuarnWrk* wrk, CPLIXManager* host, int kind, ULONG step);
+    static int CreatePattern(CQuarnWrk* wrk, CQuarnWrkTrk* trk, CQuarnWrkBlk* blk, CPLIXManager* host, int kind,
+                             ULONG meas, ULONG step);
+    static int IsEmptyMeas(CQuarnWrk* wrk, ULONG meas, const CQuarnTimeRangeList* list);
+    // Moves the times into the target in ascending order without duplicates.
+    static void SortTimeList(std::vector<LONGLONG>* src, std::vector<LONGLONG>* dst);
 };

@@ -1,23 +1,13 @@
 #include "engine/work/QuarnErr.h"
 
+#include "engine/work/QuarnContext.h"
 #include "platform/PtrList.h"
 
 #include <cstdio>
 
 namespace {
 
-struct ErrState {
-    std::unique_ptr<OwnedPtrList<CQuarnErrMsg>> list;
-    std::unique_ptr<CQuarnErrDlg> dlg;
-    int disp = 1;
-    CQuarnErr::DlgFactory factory;
-};
-
-ErrState& State()
-{
-    static ErrState state;
-    return state;
-}
+CQuarnContext& State() { return CQuarnContext::Current(); }
 
 std::unique_ptr<CQuarnErrDlg> MakeDefaultDlg()
 {
@@ -26,7 +16,7 @@ std::unique_ptr<CQuarnErrDlg> MakeDefaultDlg()
 
 const CQuarnErrMsg* LastMsg()
 {
-    const auto& list = State().list;
+    const auto& list = State().m_pErrList;
     return list ? list->GetTail() : nullptr;
 }
 
@@ -35,10 +25,10 @@ const CQuarnErrMsg* LastMsg()
 void CQuarnErr::Clear()
 {
     Delete();
-    ErrState& s = State();
-    s.disp = 1;
-    s.dlg = s.factory ? s.factory() : MakeDefaultDlg();
-    s.list = std::make_unique<OwnedPtrList<CQuarnErrMsg>>(10);
+    CQuarnContext& s = State();
+    s.m_iDispErrDlg = 1;
+    s.m_pErrDlg = s.m_errDlgFactory ? s.m_errDlgFactory() : MakeDefaultDlg();
+    s.m_pErrList = std::make_unique<OwnedPtrList<CQuarnErrMsg>>(10);
 }
 
 void CQuarnErr::Delete()
@@ -47,18 +37,18 @@ void CQuarnErr::Delete()
     DeleteMsgList();
 }
 
-void CQuarnErr::DeleteErrDlg() { State().dlg.reset(); }
+void CQuarnErr::DeleteErrDlg() { State().m_pErrDlg.reset(); }
 
 void CQuarnErr::ClearMsgList()
 {
-    if (State().list)
-        State().list->RemoveAll();
+    if (State().m_pErrList)
+        State().m_pErrList->RemoveAll();
 }
 
 void CQuarnErr::DeleteMsgList()
 {
     ClearMsgList();
-    State().list.reset();
+    State().m_pErrList.reset();
 }
 
 void CQuarnErr::Set(const CExString& content, const CExString& cls, const CExString& func, const CExString& detail)
@@ -69,7 +59,7 @@ void CQuarnErr::Set(const CExString& content, const CExString& cls, const CExStr
 void CQuarnErr::Set(BYTE kind, const CExString& content, const CExString& cls, const CExString& func,
                     const CExString& detail)
 {
-    auto& list = State().list;
+    auto& list = State().m_pErrList;
     if (!list)
         return;
     auto msg = std::make_unique<CQuarnErrMsg>();
@@ -92,7 +82,7 @@ void CQuarnErr::SetWarning(const CExString& content, const CExString& cls, const
 
 int CQuarnErr::IsError()
 {
-    const auto& list = State().list;
+    const auto& list = State().m_pErrList;
     if (!list)
         return 0;
     for (const CQuarnErrMsg* msg : *list)
@@ -121,7 +111,7 @@ void CQuarnErr::Get(CExString* text)
 
 int CQuarnErr::GetMsgStrList(CExStringList* out)
 {
-    const auto& list = State().list;
+    const auto& list = State().m_pErrList;
     if (!list)
         return 1;
     if (!out)
@@ -137,22 +127,22 @@ int CQuarnErr::GetMsgStrList(CExStringList* out)
     return 0;
 }
 
-int CQuarnErr::GetMsgCount() { return State().list ? State().list->GetCount() : 0; }
+int CQuarnErr::GetMsgCount() { return State().m_pErrList ? State().m_pErrList->GetCount() : 0; }
 
 void CQuarnErr::DoModalErrDlg(const CExString& text, UINT type)
 {
-    ErrState& s = State();
-    if (!s.dlg)
+    CQuarnContext& s = State();
+    if (!s.m_pErrDlg)
         return;
-    s.dlg->Set(type, text, s.disp);
-    s.dlg->DoModal();
-    s.disp = s.dlg->GetDisp();
+    s.m_pErrDlg->Set(type, text, s.m_iDispErrDlg);
+    s.m_pErrDlg->DoModal();
+    s.m_iDispErrDlg = s.m_pErrDlg->GetDisp();
 }
 
-int CQuarnErr::IsDispErrDlg() { return State().disp; }
+int CQuarnErr::IsDispErrDlg() { return State().m_iDispErrDlg; }
 
-void CQuarnErr::DispErrDlg(int flag) { State().disp = flag; }
+void CQuarnErr::DispErrDlg(int flag) { State().m_iDispErrDlg = flag; }
 
-CQuarnErrDlg* CQuarnErr::GetErrDlg() { return State().dlg.get(); }
+CQuarnErrDlg* CQuarnErr::GetErrDlg() { return State().m_pErrDlg.get(); }
 
-void CQuarnErr::SetDlgFactory(DlgFactory factory) { State().factory = std::move(factory); }
+void CQuarnErr::SetDlgFactory(DlgFactory factory) { State().m_errDlgFactory = std::move(factory); }

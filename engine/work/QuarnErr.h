@@ -1,9 +1,10 @@
 #pragma once
 // The engine's message list: status lines of the conversion steps, error
 // messages and the text lines of offending events, together with the engine
-// error dialog and the flag that allows showing it. Process-wide, used on
-// the one engine thread; Clear starts a fresh list, dialog and flag, and
-// until the first Clear (and after Delete) every operation does nothing.
+// error dialog and the flag that allows showing it. The state lives in the
+// current engine context (CQuarnContext); Clear starts a fresh list, dialog
+// and flag, and until the first Clear (and after Delete) every operation does
+// nothing.
 
 #include "engine/work/ExString.h"
 #include "engine/work/QuarnErrDlg.h"

@@ -1,12 +1,14 @@
 #pragma once
 // One message of the engine's message list: its kind (1 status line,
-// 3 error message, 5 event line; 0 when cleared) and four texts.
+// 2 warning, 3 error message, 5 event line; 0 when cleared) and four texts.
+// A warning is kept for whoever reads the list; it is neither an error nor
+// a line of the step log.
 
 #include "engine/work/ExString.h"
 
 class CQuarnErrMsg {
 public:
-    enum : BYTE { kNone = 0, kStatus = 1, kError = 3, kEvntLine = 5 };
+    enum : BYTE { kNone = 0, kStatus = 1, kWarning = 2, kError = 3, kEvntLine = 5 };
 
     CQuarnErrMsg() = default;
     virtual ~CQuarnErrMsg() = default;

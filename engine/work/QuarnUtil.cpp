@@ -1,5 +1,6 @@
 #include "engine/work/QuarnUtil.h"
 
+#include "engine/work/QuarnContext.h"
 #include "engine/work/QuarnErr.h"
 #include "host/HostRecords.h"
 #include "platform/CRuntime.h"
@@ -26,19 +27,11 @@ const int kDiatonic[13][7] = {
 
 constexpr size_t kMaxMultiByte = 260;
 
-CExString& LibPath()
-{
-    static CExString path;
-    return path;
-}
+CExString& LibPath() { return CQuarnContext::Current().m_strLibPath; }
 
 using DocumentList = std::vector<std::pair<void*, void*>>;
 
-std::unique_ptr<DocumentList>& Documents()
-{
-    static std::unique_ptr<DocumentList> list;
-    return list;
-}
+DocumentList& Documents() { return CQuarnContext::Current().m_documents; }
 
 int PitchClass(int note) { return ((note % 12) + 12) % 12; }
 
@@ -112,11 +105,7 @@ constexpr BYTE kXgHeader[3] = {0x43, 0x10, 0x4C};
 
 // --- Random numbers ---
 
-Random15& CQuarnUtil::Random()
-{
-    static Random15 generator; // seeded from the clock
-    return generator;
-}
+Random15& CQuarnUtil::Random() { return CQuarnContext::Current().m_random; }
 
 void CQuarnUtil::InitRand() { Random().SeedFromTime(); }
 
@@ -703,29 +692,23 @@ std::optional<std::filesystem::path> CQuarnUtil::ResolveLibFile(const CExString&
 
 // --- Host documents ---
 
-void CQuarnUtil::AddDocument(void* document, void* window)
-{
-    auto& list = Documents();
-    if (!list)
-        list = std::make_unique<DocumentList>();
-    list->emplace_back(document, window);
-}
-
 namespace {
 
 DocumentList::iterator FindDocument(void* document)
 {
-    auto& list = Documents();
-    return std::find_if(list->begin(), list->end(), [&](const auto& r) { return r.first == document; });
+    DocumentList& list = Documents();
+    return std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.first == document; });
 }
 
 } // namespace
 
+void CQuarnUtil::AddDocument(void* document, void* window) { Documents().emplace_back(document, window); }
+
 int CQuarnUtil::IsDocument(void* document)
 {
-    if (!document || !Documents())
+    if (!document)
         return 0;
-    return FindDocument(document) != Documents()->end() ? 1 : 0;
+    return FindDocument(document) != Documents().end() ? 1 : 0;
 }
 
 void CQuarnUtil::GetProc(void* document, void** window)
@@ -733,23 +716,16 @@ void CQuarnUtil::GetProc(void* document, void** window)
     if (!window)
         return;
     *window = nullptr;
-    if (!Documents())
-        return;
     const auto it = FindDocument(document);
-    if (it != Documents()->end())
+    if (it != Documents().end())
         *window = it->second;
 }
 
 void CQuarnUtil::RemoveDocument(void* document)
 {
-    auto& list = Documents();
-    if (!list)
-        return;
     const auto it = FindDocument(document);
-    if (it != list->end())
-        list->erase(it);
-    if (list->empty())
-        list.reset();
+    if (it != Documents().end())
+        Documents().erase(it);
 }
 
-int CQuarnUtil::GetDocumentCount() { return Documents() ? static_cast<int>(Documents()->size()) : 0; }
+int CQuarnUtil::GetDocumentCount() { return static_cast<int>(Documents().size()); }

@@ -6,9 +6,9 @@
 // XG parameter messages, the phrase-library path, text files, quotes and
 // wide strings.
 //
-// Process-wide state, used on the one engine thread: the library path, the
-// random generator (seeded from the clock by InitRand, fixed by SeedRand in
-// tests) and the list of registered host documents.
+// Their state lives in the current engine context (CQuarnContext): the
+// library path, the random generator (seeded from the clock by InitRand,
+// fixed by SeedRand in tests) and the list of registered host documents.
 
 #include "engine/work/ExString.h"
 #include "platform/Random15.h"

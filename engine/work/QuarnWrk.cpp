@@ -504,7 +504,7 @@ CQuarnWrkTrk* CQuarnWrk::GetOrigTrk(DWORD origTrkNo) const
     return nullptr;
 }
 
-CQuarnWrkTrk* CQuarnWrk::GetOrgTrk(DWORD trkID, DWORD blkID, DWORD origPort, DWORD origCh) const
+CQuarnWrkTrk* CQuarnWrk::GetOrgTrk(ULONG_PTR trkID, ULONG_PTR blkID, DWORD origPort, DWORD origCh) const
 {
     for (CQuarnWrkTrk* t : m_lstTrk)
         if (t->GetOrgTrkID() == trkID && t->GetOrgBlkID() == blkID && t->GetOrigPort() == origPort &&
@@ -513,7 +513,7 @@ CQuarnWrkTrk* CQuarnWrk::GetOrgTrk(DWORD trkID, DWORD blkID, DWORD origPort, DWO
     return nullptr;
 }
 
-CQuarnWrkTrk* CQuarnWrk::GetOrgTrk(DWORD trkID, DWORD origPort, DWORD origCh) const
+CQuarnWrkTrk* CQuarnWrk::GetOrgTrk(ULONG_PTR trkID, DWORD origPort, DWORD origCh) const
 {
     for (CQuarnWrkTrk* t : m_lstTrk)
         if (t->GetOrgTrkID() == trkID && t->GetOrigPort() == origPort && t->GetOrigCh() == origCh)

@@ -93,8 +93,8 @@ public:
     CQuarnWrkTrk* Get(POSITION pos) const;
     int GetOrigTrk(DWORD origTrkNo, CQuarnWrkTrk** ppTrk) const;
     CQuarnWrkTrk* GetOrigTrk(DWORD origTrkNo) const;
-    CQuarnWrkTrk* GetOrgTrk(DWORD trkID, DWORD blkID, DWORD origPort, DWORD origCh) const;
-    CQuarnWrkTrk* GetOrgTrk(DWORD trkID, DWORD origPort, DWORD origCh) const;
+    CQuarnWrkTrk* GetOrgTrk(ULONG_PTR trkID, ULONG_PTR blkID, DWORD origPort, DWORD origCh) const;
+    CQuarnWrkTrk* GetOrgTrk(ULONG_PTR trkID, DWORD origPort, DWORD origCh) const;
     int GetOrigTrkIndex(DWORD origTrkNo) const;
     DWORD GetTrkNo(int index) const;
     DWORD GetBlkNo(int trkIndex, int blkIndex) const;

@@ -109,10 +109,12 @@ public:
     void SetSelTrk(LONG v) { m_iSelTrk = v; }
     LONG GetTrkAttr() const { return m_iTrkAttr; }
     void SetTrkAttr(LONG v) { m_iTrkAttr = v; }
-    DWORD GetOrgTrkID() const { return m_ulOrgTrkID; }
-    void SetOrgTrkID(DWORD v) { m_ulOrgTrkID = v; }
-    DWORD GetOrgBlkID() const { return m_ulOrgBlkID; }
-    void SetOrgBlkID(DWORD v) { m_ulOrgBlkID = v; }
+    // The song track and block the track was read from (host positions as
+    // numbers; 0 for none).
+    ULONG_PTR GetOrgTrkID() const { return m_ulOrgTrkID; }
+    void SetOrgTrkID(ULONG_PTR v) { m_ulOrgTrkID = v; }
+    ULONG_PTR GetOrgBlkID() const { return m_ulOrgBlkID; }
+    void SetOrgBlkID(ULONG_PTR v) { m_ulOrgBlkID = v; }
 
 protected:
     void ClearBlkList();
@@ -137,7 +139,7 @@ private:
     DWORD m_ulMidiTrkNo;
     LONG m_iSelTrk = 0;
     LONG m_iTrkAttr = 0;
-    DWORD m_ulOrgTrkID = 0;
-    DWORD m_ulOrgBlkID = 0;
+    ULONG_PTR m_ulOrgTrkID = 0;
+    ULONG_PTR m_ulOrgBlkID = 0;
     LONG m_iSeqTrkNo = -1;
 };

@@ -154,9 +154,9 @@ TEST(SrchSongQuery, TempoInForceOnTheMasterTrack)
               {"CQuarnSrchMstrTempo2(1000,&_val1,&_val2)", {120, 960}, 0},
               {"CQuarnSrchMstrTempo2(500,&_val1,&_val2)", {120, 0}, 0},
               {"CQuarnSrchMstrTempo2(-5,&_val1,&_val2)", {120, 0}, 1}});
-    // A tempo of 0 microseconds fails softly instead of dividing by zero.
+    // A tempo of 0 microseconds is passed over instead of dividing by zero.
     host.master.push_back({4000, 0x51, Tempo(0), 0});
-    CheckAll(kOne, 1, {{"CQuarnSrchMstrTempo(4000,&_val1)", {0}, 1}, {"CQuarnSrchMstrTempo(3999,&_val1)", {130}, 0}});
+    CheckAll(kOne, 1, {{"CQuarnSrchMstrTempo(4000,&_val1)", {130}, 0}, {"CQuarnSrchMstrTempo(3999,&_val1)", {130}, 0}});
     // A master track that cannot be read gives the walk's failure.
     host.walkResult = 1;
     CheckAll(kOne, 1, {{"CQuarnSrchMstrTempo(0,&_val1)", {120}, 1}});

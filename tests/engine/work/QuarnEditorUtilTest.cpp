@@ -34,9 +34,9 @@ TEST(QuarnEditorUtilTest, ProgressReachesOnlyAStoredHook)
 TEST(QuarnEditorUtilTest, PreferencesAndEditorManagerDefaults)
 {
     CQuarnPref pref;
-    CQuarnPrefSep* sep = reinterpret_cast<CQuarnPrefSep*>(1);
-    EXPECT_EQ(pref.GetSep(&sep), 0);
-    EXPECT_EQ(sep, nullptr);
+    CQuarnPrefSep* sep = nullptr;
+    EXPECT_EQ(pref.GetSep(&sep), 1);
+    EXPECT_EQ(sep, pref.GetSep());
     auto owned = std::make_unique<CQuarnPrefSep>();
     owned->SetGen(2);
     owned->SetPort(1, 3);

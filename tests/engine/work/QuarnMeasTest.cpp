@@ -37,11 +37,13 @@ TEST(QuarnMeasTest, SmallValuesStartAtTheirDefaults)
     CQuarnMeas m(7, 9, 999); // plain storage: nothing is normalised
     ExpectMeas(m, {7, 9, 999});
 
-    ULONG t = 9, b = 9, e = 9;
+    int items[3] = {};
+    const auto at = [&](int i) { return reinterpret_cast<POSITION>(&items[i]); };
+    POSITION t = at(0), b = at(0), e = at(0);
     CQuarnEvntID().GetEvntID(&t, &b, &e);
-    EXPECT_EQ(t + b + e, 0u);
-    CQuarnEvntID(3, 4, 5).GetEvntID(&t, &b, &e);
-    EXPECT_EQ(t * 100 + b * 10 + e, 345u);
+    EXPECT_TRUE(!t && !b && !e);
+    CQuarnEvntID(at(0), at(1), at(2)).GetEvntID(&t, &b, &e);
+    EXPECT_TRUE(t == at(0) && b == at(1) && e == at(2));
 
     EXPECT_EQ(CQuarnData().GetIntData(), 0);
     EXPECT_EQ(CQuarnData().GetDoubleData(), 0.0);

@@ -1,0 +1,312 @@
+#include "BridgeFixture.h"
+
+#include "engine/work/QuarnPrefSep.h"
+
+#include <gtest/gtest.h>
+
+using namespace bridgetest;
+
+namespace {
+
+const std::vector<SongEventRecord> kMasterEvents = {};
+
+SongTrack Master() { return Trk(0, {Blk(kMasterEvents)}); }
+
+// Track 1 (channel 0): a controller at 100 and a note at 480 for 960 ticks.
+// Track 2 (channel 1), block from 1920: a note at 0 for 100, a program at 200.
+std::vector<SongTrack> TwoTracks()
+{
+    return {Master(), Trk(0, {Blk({Cc(100, 7, 90), Note(480, 60, 100, 960)})}),
+            Trk(1, {Blk({Note(0, 62, 100, 100), Program(200, 5, 1)}, 1920)})};
+}
+
+TEST(EditorMgrSelection, TimesOfABlockSelectionComeFromEveryEventOfItsBlocks)
+{
+    Bridge b(TwoTracks());
+    b.SelectBlock(1);
+    b.SelectBlock(2);
+    EXPECT_EQ(b.Prepare(), 0);
+    EXPECT_EQ(b.mgr.GetFirstNoteOnTime(), 240);
+    EXPECT_EQ(b.mgr.GetFirstEventTime(), 50);
+    EXPECT_EQ(b.mgr.GetLastEventTime(), 1060) << "the program change at 960 + 100";
+    EXPECT_EQ(b.mgr.GetBlkPosList()->GetCount(), 2) << "every block but the master track's";
+}
+
+TEST(EditorMgrSelection, TimesOfAnEventSelectionComeFromTheSelectedEventsOnly)
+{
+    Bridge b(TwoTracks());
+    b.SelectEvent(1, 0, 1); // the note at 480
+    b.SelectEvent(2, 0, 0); // the note at 1920
+    EXPECT_EQ(b.Prepare(1), 0);
+    EXPECT_EQ(b.mgr.GetFirstNoteOnTime(), 240);
+    EXPECT_EQ(b.mgr.GetFirstEventTime(), 240);
+    EXPECT_EQ(b.mgr.GetLastEventTime(), 1010);
+}
+
+TEST(EditorMgrSelection, EmptySelectionsKeepTheirStartingTimes)
+{
+    Bridge b(TwoTracks());
+    EXPECT_EQ(b.Prepare(), 0);
+    EXPECT_EQ(b.mgr.IsSelectBlk(), 0);
+    EXPECT_EQ(b.mgr.GetFirstNoteOnTime(), CQuarnEditorMgr::kNoTime);
+    EXPECT_EQ(b.mgr.GetLastEventTime(), -1);
+    EXPECT_EQ(b.Prepare(1), 0);
+    EXPECT_EQ(b.mgr.GetLastEventTime(), 0) << "an event selection starts its end at 0";
+
+    Bridge onlyMaster({Master()});
+    EXPECT_EQ(onlyMaster.mgr.SetBlkPosList(), 0);
+    EXPECT_EQ(onlyMaster.mgr.GetBlkPosList()->GetCount(), 0);
+
+    // A selection without notes: nothing is after the first note-on.
+    Bridge noNotes({Master(), Trk(0, {Sel(Blk({Cc(0, 7, 90)}))})});
+    EXPECT_EQ(noNotes.Prepare(), 0);
+    EXPECT_EQ(noNotes.mgr.GetFirstNoteOnTime(), CQuarnEditorMgr::kNoTime);
+}
+
+TEST(EditorMgrSelection, SelectionCodesTellOneTrackFromSeveral)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> blocks; // track, block
+        int code;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 0},
+        {"one block", {{1, 0}}, 1},
+        {"two blocks of one track", {{1, 0}, {1, 1}}, 2},
+        {"A then B", {{1, 0}, {2, 0}}, 3},
+        {"A, B, A", {{1, 0}, {2, 0}, {1, 1}}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bridge b({Master(), Trk(0, {Blk({Note(0, 60, 90, 10)}), Blk({Note(0, 62, 90, 10)}, 960)}),
+                  Trk(1, {Blk({Note(0, 64, 90, 10, 1)})})});
+        for (auto [t, blk] : c.blocks)
+            b.SelectBlock(t, blk);
+        b.Prepare();
+        EXPECT_EQ(b.mgr.IsSelectBlk(), c.code);
+    }
+}
+
+TEST(EditorMgrSelection, TrackQueriesFollowTheSelectionOrder)
+{
+    Bridge b({Master(), Trk(0, {Blk({Note(0, 60, 90, 10)})}), Trk(1, {Blk({Note(0, 62, 90, 10, 1)})}),
+              Trk(2, {Blk({Note(0, 64, 90, 10, 2)})})});
+    b.SelectBlock(2);
+    b.SelectBlock(1);
+    b.Prepare();
+    int estimate = -1;
+    EXPECT_EQ(b.mgr.EstimateTrkNo(b.Track(2), &estimate), 0);
+    EXPECT_EQ(estimate, 1) << "the first entry of the selection";
+    EXPECT_EQ(b.mgr.EstimateTrkNo(b.Track(1), &estimate), 0);
+    EXPECT_EQ(estimate, 2);
+    EXPECT_EQ(b.mgr.EstimateTrkNo(b.Track(3), &estimate), 1);
+    EXPECT_EQ(estimate, 0);
+    POSITION blk = nullptr;
+    EXPECT_EQ(b.mgr.GetSelBlkID(b.Track(1), &blk), 0);
+    EXPECT_EQ(blk, b.Block(1));
+    EXPECT_EQ(b.mgr.GetSelBlkID(b.Track(3), &blk), 1);
+
+    // Ascending host track number, never past the caller's room.
+    POSITION trks[2] = {};
+    int numbers[2] = {};
+    EXPECT_EQ(b.mgr.GetSelTrk(trks, numbers, 2), 2);
+    EXPECT_EQ(numbers[0], 1);
+    EXPECT_EQ(numbers[1], 2);
+    EXPECT_EQ(b.mgr.GetSelTrk(trks, numbers, 1), 1);
+}
+
+// --- Channel tables ---
+
+std::vector<SongTrack> TableSong()
+{
+    return {
+        Master(),
+        // Fixed channel 0: bank 1 before the program 5, bank 2 after it.
+        Trk(0, {Blk({Cc(0, 0, 1), Program(10, 5), Cc(20, 0, 2), Note(100, 60, 90, 10), Program(200, 9)})}),
+        // No fixed channel: channels 2 and 3 with their own voices.
+        Trk(kNoCh, {Blk({Program(0, 20, 2), Cc(0, 32, 4, 3), Program(10, 30, 3), Note(300, 60, 90, 10, 2),
+                         Note(310, 62, 90, 10, 3), Program(400, 40, 2)})}),
+        // Muted, channel 4.
+        Trk(4, {Blk({Program(0, 7, 4), Note(100, 50, 90, 10, 4)})}, 0, true),
+    };
+}
+
+TEST(EditorMgrTables, TheThreeTablesOfABlockSelection)
+{
+    Bridge b(TableSong());
+    b.SelectBlock(1);
+    b.SelectBlock(2);
+    EXPECT_EQ(b.Prepare(), 0);
+    // The first note-on is at 50: the voices set before it count, the
+    // program changes after it do not; a muted track gives its pair only.
+    EXPECT_EQ(Table(b.mgr.GetClientArrayCh()), "0/0(5,1,0) 0/2(20,0,0) 0/3(30,0,4) 0/4(0,0,0) ");
+    EXPECT_EQ(Table(b.mgr.GetOrigiArrayCh()), "0/0(5,1,0) 0/2(20,0,0) 0/3(30,0,4) ");
+    EXPECT_EQ(Table(b.mgr.GetUsedArrayCh()), "0/0(5,1,0) 0/2(20,0,0) 0/3(30,0,4) ");
+}
+
+TEST(EditorMgrTables, SeparationModesDecideAboutMutedTracksAndTheClientTable)
+{
+    Bridge b(TableSong());
+    b.SelectBlock(1);
+    b.pref.GetSetting()->SetInitSep(2);
+    EXPECT_EQ(b.Prepare(), 0);
+    EXPECT_EQ(Table(b.mgr.GetClientArrayCh()), "0/0(5,1,0) 0/2(20,0,0) 0/3(30,0,4) ") << "muted track left out";
+
+    b.pref.GetSetting()->SetInitSep(0);
+    EXPECT_EQ(b.Prepare(), 1) << "no client table to take voices from";
+    EXPECT_EQ(Table(b.mgr.GetClientArrayCh()), "");
+    EXPECT_EQ(Table(b.mgr.GetUsedArrayCh()), "0/0(0,0,0) ");
+}
+
+TEST(EditorMgrTables, AnEventSelectionUsesTheChannelsOfItsNotes)
+{
+    Bridge b(TableSong());
+    b.SelectEvent(2, 0, 0); // a program change: no channel used
+    b.SelectEvent(2, 0, 4); // the note on channel 3
+    EXPECT_EQ(b.Prepare(1), 0);
+    EXPECT_EQ(Table(b.mgr.GetUsedArrayCh()), "0/3(30,0,4) ");
+    EXPECT_EQ(Table(b.mgr.GetOrigiArrayCh()), "0/2(20,0,0) 0/3(30,0,4) ");
+}
+
+TEST(EditorMgrTables, XgPartMessagesSetTheVoiceOfTheirOwnPart)
+{
+    const std::vector<std::string> ports = {"Synth A", "Synth B"};
+    auto xg8 = [](BYTE part, BYTE param, BYTE value) { return XgPart(0, part, param, value); };
+    Bridge b({Master(),
+              Trk(kNoCh,
+                  {Blk(Evs({xg8(0x01, 0x03, 40), xg8(0x11, 0x01, 8), SysEx(0, {0x43, 0x12, 0x4C, 0x08, 0x11, 0x02, 3, 0xF7}),
+                            // ignored: nine bytes, and eight without the end mark
+                            SysEx(0, {0x43, 0x10, 0x4C, 0x08, 0x01, 0x03, 50, 0xF7, 0}),
+                            SysEx(0, {0x43, 0x10, 0x4C, 0x08, 0x01, 0x03, 51, 0x00}), E(Note(100, 60, 90, 10, 1))}))},
+                  1)},
+             ports);
+    // The port records give Synth A address 0 and Synth B address 1.
+    const CExStringList names = {"Synth A", "Synth B"};
+    const DWORD ids[] = {1, 2};
+    ASSERT_EQ(CQuarnEditorUtil::ResetPortName(&names, ids, 2), 0);
+    b.SelectBlock(1);
+    EXPECT_EQ(b.Prepare(), 0);
+    EXPECT_EQ(Table(b.mgr.GetClientArrayCh()), "0/1(40,0,0) 1/1(0,8,3) ");
+}
+
+TEST(EditorMgrTables, MoreThanTwelveUsedPairsAreReportedAndKept)
+{
+    std::vector<SongEventRecord> notes;
+    for (DWORD ch = 0; ch < 13; ++ch)
+        notes.push_back(Note(0, 60, 90, 10, ch));
+    Bridge b({Master(), Trk(kNoCh, {Sel(Blk(notes))})});
+    EXPECT_EQ(b.Prepare(), 1);
+    EXPECT_EQ(b.mgr.GetUsedArrayCh()->GetOrigiChNum(), 13);
+}
+
+// --- Free ports and channels ---
+
+TEST(EditorMgrPorts, AFreeChannelIsNeverTheDrumChannel)
+{
+    // Port numbers 1 and 2 are port indexes 0 and 1. On index 1 every
+    // channel but index 9 is used; on index 0 channel 0 only by a muted track.
+    std::vector<SongTrack> tracks = {Master(), Trk(0, {Blk({Note(0, 60, 90, 10)})}, 1, true)};
+    for (LONG ch = 0; ch < 16; ++ch)
+        if (ch != 9)
+            tracks.push_back(Trk(ch, {Blk({Note(0, 60, 90, 10, static_cast<DWORD>(ch))})}, 2));
+    Bridge b(tracks, {"Out A", "Out B"});
+    CQuarnPrefSep sep;
+    DWORD port = 1, ch = 99;
+    EXPECT_EQ(b.mgr.GetEmptyPortCh(&sep, 2, &port, &ch), 1);
+    EXPECT_EQ(port, 0u);
+    EXPECT_EQ(ch, 1u) << "channel 0 of port 0 is a muted track's";
+    port = 1;
+    EXPECT_EQ(b.mgr.GetEmptyPortCh2(&sep, 2, &port, &ch), 1);
+    EXPECT_EQ(ch, 0u) << "the second form passes over muted tracks";
+
+    // What the separation already gives out is taken too.
+    sep.SetGen(1);
+    sep.SetPort(0, 0);
+    sep.SetCh(0, 0);
+    port = 1;
+    EXPECT_EQ(b.mgr.GetEmptyPortCh2(&sep, 2, &port, &ch), 1);
+    EXPECT_EQ(ch, 1u);
+
+    port = 1;
+    ch = 99;
+    EXPECT_EQ(b.mgr.GetEmptyPortCh(&sep, 1, &port, &ch), 1) << "port 0 is still looked at";
+    port = 1;
+    EXPECT_EQ(b.mgr.GetEmptyPortCh(&sep, 0, &port, &ch), 0) << "only the full port";
+}
+
+TEST(EditorMgrPorts, AWalkThatFailsCountsAsUsed)
+{
+    EXPECT_EQ(CQuarnEditorUtil::UsedPortCh(nullptr, 0, 0), 1);
+    EXPECT_EQ(CQuarnEditorUtil::UsedPortCh2(nullptr, 0, 0), 1);
+    Bridge b({Master(), Trk(3, {Blk({Note(0, 60, 90, 10, 3)})}, 0, true), Trk(4, {})});
+    EXPECT_EQ(CQuarnEditorUtil::UsedPortCh(b.host, 0, 3), 1);
+    EXPECT_EQ(CQuarnEditorUtil::UsedPortCh2(b.host, 0, 3), 0) << "muted";
+    EXPECT_EQ(CQuarnEditorUtil::UsedPortCh(b.host, 0, 4), 0) << "a track without blocks";
+    EXPECT_EQ(CQuarnEditorUtil::UsedPortCh(b.host, 0, 0), 0) << "the master track does not count";
+}
+
+// --- Edits of the song ---
+
+TEST(EditorMgrLock, OneAutoArticulationStepAtATime)
+{
+    Bridge b(TwoTracks());
+    b.SelectEvent(1, 0, 0);
+    b.Prepare(1);
+    const int steps = b.doc.GetUndoCount();
+    EXPECT_EQ(b.mgr.CreateMpLock(1), S_OK);
+    CQuarnMpLock* first = b.mgr.GetMpLock();
+    EXPECT_EQ(b.mgr.CreateMpLock(1), E_UNEXPECTED);
+    EXPECT_EQ(b.mgr.GetMpLock(), first) << "the first lock is kept";
+    EXPECT_EQ(b.mgr.GetMpLockWR(), 1);
+    EXPECT_EQ(b.mgr.DeleteSelectEvent(), 0);
+    EXPECT_EQ(b.mgr.DeleteMpLock(), S_OK);
+    EXPECT_EQ(b.mgr.DeleteMpLock(), E_UNEXPECTED);
+    EXPECT_EQ(b.doc.GetUndoCount(), steps + 1);
+    std::string name;
+    EXPECT_TRUE(b.doc.GetUndoName(name));
+    EXPECT_EQ(name, "Auto Articulation");
+    EXPECT_EQ(b.doc.GetEventCount(b.Track(1), b.Block(1)), 1);
+
+    // A plain edit opens no step.
+    EXPECT_EQ(b.mgr.CreateMpLock(0), S_OK);
+    EXPECT_EQ(b.mgr.GetMpLockWR(), 0);
+    EXPECT_EQ(b.mgr.DeleteMpLock(), S_OK);
+    EXPECT_EQ(b.doc.GetUndoCount(), steps + 1);
+
+    CQuarnEditorMgr noHost;
+    EXPECT_EQ(noHost.CreateMpLock(1), E_FAIL);
+    EXPECT_EQ(noHost.DeleteMpLock(), E_FAIL);
+}
+
+TEST(EditorMgrLock, RecordedOutputIsDeletedLastFirst)
+{
+    Bridge b({Master(), Trk(0, {Blk({Note(0, 60, 90, 10), Note(10, 62, 90, 10)}), Blk({Note(0, 64, 90, 10)}, 960)})});
+    const POSITION trk = b.Track(1);
+    b.mgr.AddOutEvnt(trk, b.Block(1, 1), nullptr);
+    b.mgr.AddOutEvnt(trk, b.Block(1, 0), b.Event(1, 0, 1));
+    EXPECT_EQ(b.mgr.IsOutTrkID(trk), b.Block(1, 1));
+    EXPECT_EQ(b.mgr.IsOutTrkID(b.Track(0)), nullptr);
+    ASSERT_EQ(b.mgr.CreateMpLock(1), S_OK);
+    EXPECT_EQ(b.mgr.DeleteOutEvnt(b.host), 0);
+    b.mgr.DeleteMpLock();
+    EXPECT_EQ(b.doc.GetBlockCount(trk), 1) << "a block entry takes its block with it";
+    EXPECT_EQ(b.doc.GetEventCount(trk, b.Block(1, 0)), 1);
+    EXPECT_EQ(b.mgr.GetOutEvntList()->GetCount(), 2) << "the list is not emptied";
+}
+
+TEST(EditorMgrLock, EventsGetTheirTracksChannelBack)
+{
+    Bridge b({Master(), Trk(3, {Sel(Blk({Note(0, 60, 90, 10, 0), Cc(5, 7, 90, 1)}))}),
+              Trk(5, {Blk({Note(0, 60, 90, 10, 0)})})});
+    ASSERT_EQ(b.mgr.CreateMpLock(1), S_OK);
+    EXPECT_EQ(b.mgr.SetEvntChBlkSel(), 0);
+    b.mgr.DeleteMpLock();
+    SongEventRecord rec;
+    ASSERT_TRUE(b.doc.GetEvent(b.Track(1), b.Block(1), b.Event(1, 0, 1), rec));
+    EXPECT_EQ(rec.channel, 3u);
+    ASSERT_TRUE(b.doc.GetEvent(b.Track(2), b.Block(2), b.Event(2, 0, 0), rec));
+    EXPECT_EQ(rec.channel, 0u) << "a track without a selected block is left";
+}
+
+} // namespace
