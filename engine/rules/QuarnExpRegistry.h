@@ -7,8 +7,11 @@
 
 class IQuarnExpRegistry {
 public:
+    // Room the callers' mask buffers have.
+    static constexpr int kMaskSlots = 20;
+
     virtual ~IQuarnExpRegistry() = default;
-    // 0 with the argument count and one kind mask per argument (at most 20)
-    // for a known class; non-zero for a name it does not hold.
+    // 0 with the argument count and one kind mask per argument (at most
+    // kMaskSlots) for a known class; non-zero for a name it does not hold.
     virtual int GetArgmentInfo(const CExString& name, int* count, int* masks) const = 0;
 };

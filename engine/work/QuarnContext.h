@@ -34,6 +34,7 @@
 #include <vector>
 
 class CQuarnEditorMgr;
+class CQuarnExpErrSink;
 class CQuarnPref;
 class CQuarnSmfBuf;
 class IQuarnProgress;
@@ -91,6 +92,12 @@ public:
 
     // --- The song host of the search functions (IQuarnSrchHost), not owned ---
     IQuarnSrchHost* m_pSrchHost = nullptr;
+
+    // --- The expression converting itself at the moment (CQuarnCurExp), not owned ---
+    CQuarnExpErrSink* m_pCurExpEvnt = nullptr;
+
+    // --- The toolbox's fingering switch (CQuarnWrkUtil::GetFng/SetFng) ---
+    int m_iFng = 0;
 };
 
 // A fresh context, current for the life of the scope; the context current

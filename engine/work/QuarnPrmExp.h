@@ -5,7 +5,7 @@
 
 #include "engine/work/ExString.h"
 #include "engine/work/QuarnDatExpEvnt.h"
-#include "engine/work/QuarnExpEvnt.h"
+#include "engine/work/QuarnExpErrSink.h"
 #include "platform/PtrList.h"
 
 #include <vector>
@@ -24,13 +24,13 @@ public:
     const std::vector<BYTE>& GetPrm() const { return m_prm; }
     CExStringList& GetExpStrList() { return m_expStrList; }
     const CExStringList& GetExpStrList() const { return m_expStrList; }
-    OwnedPtrList<CQuarnExpEvnt>& GetExpEvntList() { return m_expEvntList; }
+    OwnedPtrList<CQuarnExpErrSink>& GetExpEvntList() { return m_expEvntList; }
     OwnedPtrList<CQuarnDatExpEvnt>& GetDatExpEvntList() { return m_datExpEvntList; }
     const OwnedPtrList<CQuarnDatExpEvnt>& GetDatExpEvntList() const { return m_datExpEvntList; }
 
 private:
     std::vector<BYTE> m_prm;
     CExStringList m_expStrList;
-    OwnedPtrList<CQuarnExpEvnt> m_expEvntList{10};
+    OwnedPtrList<CQuarnExpErrSink> m_expEvntList{10};
     OwnedPtrList<CQuarnDatExpEvnt> m_datExpEvntList{10};
 };

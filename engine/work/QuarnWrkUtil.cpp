@@ -3,7 +3,8 @@
 
 #include "engine/work/QuarnWrkUtil.h"
 
-#include "engine/work/QuarnExpEvnt.h"
+#include "engine/work/QuarnContext.h"
+#include "engine/work/QuarnCurExp.h"
 #include "engine/work/QuarnUtil.h"
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkBlk.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-CQuarnExpEvnt* s_pCurExpEvnt = nullptr;
-int s_iFng = 0;
-
 BYTE ClampKey(LONG v)
 {
     return static_cast<BYTE>(std::clamp<LONG>(v, 0, 127));
@@ -24,31 +22,32 @@ BYTE ClampKey(LONG v)
 
 } // namespace
 
-void CQuarnWrkUtil::SetExpEvnt(CQuarnExpEvnt* pExpEvnt)
+void CQuarnWrkUtil::SetExpEvnt(CQuarnExpErrSink* pExpEvnt)
 {
-    s_pCurExpEvnt = pExpEvnt;
+    CQuarnCurExp::Set(pExpEvnt);
 }
 
-CQuarnExpEvnt* CQuarnWrkUtil::GetExpEvnt()
+CQuarnExpErrSink* CQuarnWrkUtil::GetExpEvnt()
 {
-    return s_pCurExpEvnt;
+    return CQuarnCurExp::Get();
 }
 
 int CQuarnWrkUtil::GetFng()
 {
-    return s_iFng;
+    return CQuarnContext::Current().m_iFng;
 }
 
 void CQuarnWrkUtil::SetFng(int b)
 {
-    s_iFng = b;
+    CQuarnContext::Current().m_iFng = b;
 }
 
 void CQuarnWrkUtil::DispErrMsg(const CExString& title, const CExString& msg, const CExString& func,
                                const CExString& detail)
 {
-    if (s_pCurExpEvnt && s_pCurExpEvnt->GetErrKind() == 0)
-        s_pCurExpEvnt->DispErrMsg(title, msg, func, detail);
+    CQuarnExpErrSink* pCur = CQuarnCurExp::Get();
+    if (pCur && pCur->GetErrKind() == 0)
+        pCur->DispErrMsg(title, msg, func, detail);
 }
 
 // --- Creation ---

@@ -22,7 +22,7 @@
 
 #include <memory>
 
-class CQuarnExpEvnt;
+class CQuarnExpErrSink;
 class CQuarnWrk;
 class CQuarnWrkBlk;
 
@@ -45,10 +45,11 @@ public:
     static constexpr const char* kEditErrTitle2 = "中間音符ﾃﾞｰﾀ・ｲﾍﾞﾝﾄ編集時(第２段階)にｴﾗｰが発生しました。";
 
     // --- Shared state ---
-    // The expression event converting itself at the moment (not owned); the
-    // failure texts of the toolbox go to it while its error kind is 0.
-    static void SetExpEvnt(CQuarnExpEvnt* pExpEvnt);
-    static CQuarnExpEvnt* GetExpEvnt();
+    // The expression event converting itself at the moment (CQuarnCurExp,
+    // not owned); the failure texts of the toolbox go to it while its error
+    // kind is 0.
+    static void SetExpEvnt(CQuarnExpErrSink* pExpEvnt);
+    static CQuarnExpErrSink* GetExpEvnt();
     // Whether a core copy met an event with fingering.
     static int GetFng();
     static void SetFng(int b);

@@ -12,10 +12,10 @@ TEST(QuarnPrmExpTest, AssignmentCopiesDataButNotExpressionObjects)
     src.GetPrm() = {1, 2, 3};
     src.GetExpStrList() = {"#exp a", "#exp b"};
     src.GetDatExpEvntList().AddTail(std::make_unique<CQuarnDatExpEvnt>(std::vector<BYTE>{9, 8}));
-    src.GetExpEvntList().AddTail(std::make_unique<CQuarnExpEvnt>());
+    src.GetExpEvntList().AddTail(std::make_unique<CQuarnExpErrSink>());
 
     CQuarnPrmExp dst;
-    dst.GetExpEvntList().AddTail(std::make_unique<CQuarnExpEvnt>());
+    dst.GetExpEvntList().AddTail(std::make_unique<CQuarnExpErrSink>());
     dst.GetDatExpEvntList().AddTail(std::make_unique<CQuarnDatExpEvnt>(std::vector<BYTE>{7}));
     dst = src;
 
@@ -33,7 +33,7 @@ TEST(QuarnPrmExpTest, AssignmentCopiesDataButNotExpressionObjects)
 
 TEST(QuarnPrmExpTest, ExpressionEventErrorKindStartsAtZero)
 {
-    CQuarnExpEvnt exp;
+    CQuarnExpErrSink exp;
     EXPECT_EQ(exp.GetErrKind(), 0);
     exp.SetErrKind(3);
     EXPECT_EQ(exp.GetErrKind(), 3);

@@ -4,7 +4,7 @@
 // "time status data... gGate" per event, and a recorder for the failure
 // texts the toolbox hands to the current expression event.
 
-#include "engine/work/QuarnExpEvnt.h"
+#include "engine/work/QuarnExpErrSink.h"
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkUtil.h"
 #include "platform/CRuntime.h"
@@ -109,7 +109,7 @@ inline std::string Dump(const CQuarnWrkBlk* blk)
 
 // An expression event that keeps the failure texts handed to it, installed
 // as the current one for its lifetime.
-class Recorder : public CQuarnExpEvnt {
+class Recorder : public CQuarnExpErrSink {
 public:
     Recorder() { CQuarnWrkUtil::SetExpEvnt(this); }
     ~Recorder() override { CQuarnWrkUtil::SetExpEvnt(nullptr); }

@@ -1,4 +1,4 @@
-#include "engine/work/QuarnExpEvnt.h"
+#include "engine/work/QuarnExpErrSink.h"
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkUtil.h"
 #include "support/WorkBuilder.h"
@@ -12,7 +12,7 @@ using namespace vxtest;
 namespace {
 
 // An expression event that keeps the failure texts handed to it.
-class RecordingExp : public CQuarnExpEvnt {
+class RecordingExp : public CQuarnExpErrSink {
 public:
     void DispErrMsg(CExString title, CExString message, CExString function, CExString detail) override
     {
@@ -23,7 +23,7 @@ public:
 
 // Sets the current expression event for one test.
 struct CurrentExp {
-    explicit CurrentExp(CQuarnExpEvnt* e) { CQuarnWrkUtil::SetExpEvnt(e); }
+    explicit CurrentExp(CQuarnExpErrSink* e) { CQuarnWrkUtil::SetExpEvnt(e); }
     ~CurrentExp() { CQuarnWrkUtil::SetExpEvnt(nullptr); }
 };
 

@@ -1,0 +1,66 @@
+#include "engine/expressions/QuarnExpWrkEvntList.h"
+
+#include "engine/work/QuarnWrk.h"
+
+
+CQuarnExpWrkEvntList::~CQuarnExpWrkEvntList() { Clear(); }
+
+void CQuarnExpWrkEvntList::AddTail(CQuarnWrkEvnt* pEvnt)
+{
+    m_list.AddTail(pEvnt);
+    if (pEvnt)
+        pEvnt->AttachLink(this);
+}
+
+void CQuarnExpWrkEvntList::Clear()
+{
+    for (CQuarnWrkEvnt* e : m_list)
+        if (e)
+            e->DetachLink(this);
+    m_list.RemoveAll();
+}
+
+void CQuarnExpWrkEvntList::Copy(const CQuarnWrkEvntList* pSrc)
+{
+    if (!pSrc || pSrc == &m_list)
+        return;
+    for (CQuarnWrkEvnt* e : *pSrc)
+        if (e)
+            AddTail(e);
+}
+
+void CQuarnExpWrkEvntList::Copy(const CQuarnExpWrkEvntList* pSrc)
+{
+    if (pSrc)
+        Copy(&pSrc->m_list);
+}
+
+// In place, entry by entry: the order stays and no list is built aside.
+int CQuarnExpWrkEvntList::ReLink(const CQuarnWrk* pWrk)
+{
+    if (!pWrk)
+        return 1;
+    for (POSITION pos = m_list.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        CQuarnWrkEvnt* old = m_list.GetNext(pos);
+        CQuarnWrkEvnt* found = old ? pWrk->GetEvntInEvntPosArray(old->GetEvntNo(), 0) : nullptr;
+        if (old)
+            old->DetachLink(this);
+        if (!found) {
+            m_list.RemoveAt(at);
+            continue;
+        }
+        m_list.SetAt(at, found);
+        found->AttachLink(this);
+    }
+    return 0;
+}
+
+// Called once for each time the event was entered; the first call already
+// clears every entry of it.
+void CQuarnExpWrkEvntList::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
+{
+    for (POSITION pos = m_list.GetHeadPosition(); pos; pos = CQuarnWrkEvntList::Next(pos))
+        if (m_list.GetAt(pos) == pEvnt)
+            m_list.SetAt(pos, nullptr);
+}

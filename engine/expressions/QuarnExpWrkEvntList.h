@@ -1,0 +1,47 @@
+#pragma once
+// The work events an expression works on, in the order the rule gave them.
+// Refers to the events without owning them, and registers with each one it
+// holds: when an event is deleted (a pass that deletes notes), its entries
+// become null instead of dangling, and the passes meet them as the missing
+// entries they already handle. Null entries are never written as text and
+// never relinked.
+
+#include "engine/work/QuarnWrkEvnt.h"
+#include "platform/WinTypes.h"
+
+class CQuarnWrk;
+
+class CQuarnExpWrkEvntList : public CQuarnWrkEvntLink {
+public:
+    CQuarnExpWrkEvntList() = default;
+    ~CQuarnExpWrkEvntList();
+    CQuarnExpWrkEvntList(const CQuarnExpWrkEvntList&) = delete;
+    CQuarnExpWrkEvntList& operator=(const CQuarnExpWrkEvntList&) = delete;
+
+    int GetCount() const { return m_list.GetCount(); }
+    bool IsEmpty() const { return m_list.IsEmpty(); }
+    // The first and last entries (null for an empty list or a deleted event).
+    CQuarnWrkEvnt* GetHead() const { return m_list.GetHead(); }
+    CQuarnWrkEvnt* GetTail() const { return m_list.GetTail(); }
+    // The entries as a plain list, for walking and for the toolbox.
+    const CQuarnWrkEvntList& Get() const { return m_list; }
+    CQuarnWrkEvntList::iterator begin() const { return m_list.begin(); }
+    CQuarnWrkEvntList::iterator end() const { return m_list.end(); }
+
+    void AddTail(CQuarnWrkEvnt* pEvnt);
+    // Removes every entry; the events stay.
+    void Clear();
+    // Appends the non-null entries of a list.
+    void Copy(const CQuarnWrkEvntList* pSrc);
+    void Copy(const CQuarnExpWrkEvntList* pSrc);
+    // Points every entry at the event of the same number in the work (the
+    // entry's stored event when its positions lead nowhere), in order; an
+    // entry whose number the work does not hold is dropped. 1 without work.
+    int ReLink(const CQuarnWrk* pWrk);
+
+    void ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt) override;
+
+private:
+    // Most expressions name one note or a few: a small first node block.
+    CQuarnWrkEvntList m_list{2};
+};

@@ -1,0 +1,130 @@
+#pragma once
+// The expression registry: the one place that knows every expression
+// function by class name. Its table (QuarnExpUtilTable.cpp) holds the 95
+// classes, in the order the text reader compares them, each with its
+// argument signature, copier, parameter-text writer and text reader. On it
+// stand the signature query of the rule language, the copy of one
+// expression and of whole trees, and the parameter texts of the listing.
+// Static operations, no state of its own.
+//
+// Adding a class: give it ClassName() (its kClassName), a placeholder
+// constructor (block, number) and a copy assignment; write its parameter
+// writer here (GetExp<Name>Param) and its reader in CQuarnLoadMgrExp
+// (LoadExp<Name>); then turn its Sig row in the table into a Cls row.
+
+#include "engine/expressions/QuarnExpBlk.h"
+#include "engine/registry/QuarnExpClassRow.h"
+#include "engine/work/ExString.h"
+#include "platform/WinTypes.h"
+
+#include <memory>
+#include <string_view>
+
+class CQuarnExp;
+class CQuarnExpDebug_d;
+class CQuarnExpDebug_i;
+class CQuarnExpDebug_i2;
+class CQuarnExpCreNote;
+class CQuarnExpCreNote2;
+class CQuarnExpDurAbs;
+class CQuarnExpDurAll;
+class CQuarnExpDurBp;
+class CQuarnExpDurRel;
+class CQuarnExpDurRel2;
+class CQuarnExpKeySft;
+class CQuarnExpStresVeloNoteAbs;
+class CQuarnExpStresVeloNoteRel;
+class CQuarnExpStresVeloTimeAbs;
+class CQuarnExpStresVeloTimeRel;
+class CQuarnExpStresVeloTimeRelCrv;
+class CQuarnExpTimeSft;
+class CQuarnExpTimeSwing;
+class CQuarnExpTimeWaltz;
+class CQuarnWrk;
+class IQuarnExpRegistry;
+class IQuarnProgress;
+
+class CQuarnExpUtil {
+public:
+    CQuarnExpUtil() = delete;
+
+    // Installs the registry as the class table the expression tree copies
+    // and lists through. The engine calls it once when it is made (the
+    // expression loader and manager do too); calling it again is harmless.
+    static void Register();
+    // The registry as the rule language asks it for signatures.
+    static const IQuarnExpRegistry& Registry();
+
+    // --- The table ---
+    // The row of a class name compared whole, byte for byte; none for a
+    // name not in the table (abstract bases, misspellings, the empty text).
+    static const CQuarnExpClassRow* Find(std::string_view name);
+    // Every row, in the reader's order.
+    static const CQuarnExpClassRow* GetRows(int* count);
+
+    // The argument count and one kind mask per argument into a buffer of
+    // capacity entries; 0, or 1 (nothing written) for a name not in the
+    // table or a signature longer than the buffer.
+    static int GetArgmentInfo(const CExString& name, int* count, int* masks,
+                              int capacity = CQuarnExpClassRow::kMaxArgs);
+
+    // --- Copies ---
+    // A new expression of the source's class owned by blk and numbered no,
+    // with the source's parameters (event lists refer to the same events),
+    // re-linked to wrk when one is given. A null source: 0, *out untouched.
+    // A class without a copier: an error posted to the engine message
+    // list, 1, *out untouched. The copy is not added to the block.
+    static int CopyEvnt(const CQuarnExpEvnt* src, std::unique_ptr<CQuarnExpEvnt>* out, CQuarnExpBlk* blk, DWORD no,
+                        CQuarnWrk* wrk);
+    // Makes target a copy of the whole source tree linked to wrk: tracks and
+    // blocks matched by number (new ones channel -2, port -1, linked to the
+    // work's track and block of that number), expressions copied in order;
+    // a failing copy skips the rest of its block. The last copy's result,
+    // 1 when nothing was copied; the progress hook once per 51 entries.
+    static int CopyExp(const CQuarnExp* src, CQuarnExp* target, CQuarnWrk* wrk, IQuarnProgress* progress = nullptr);
+    // The same without the debug records: the copy the conversion core runs.
+    static int CopyExpForCore(const CQuarnExp* src, CQuarnExp* target, CQuarnWrk* wrk,
+                              IQuarnProgress* progress = nullptr);
+    // Appends the non-null expression pointers of a list (no copies).
+    static void CopyEvntList(const CQuarnExpEvntList* src, CQuarnExpEvntRefList* dst);
+    static void CopyEvntList(const CQuarnExpEvntRefList* src, CQuarnExpEvntRefList* dst);
+    // The block of that number in the track of that number; none when missing.
+    static CQuarnExpBlk* GetExpBlk(const CQuarnExp* exp, DWORD trkNo, DWORD blkNo);
+
+    // --- Text ---
+    // Appends one text per parameter through the class's writer. A null
+    // expression: 0, nothing written. A class without a writer, or a writer
+    // that fails: an error posted to the engine message list and 1 (or the
+    // writer's code); lines written before a failure stay.
+    static int GetEvntParam(const CQuarnExpEvnt* exp, CExStringList* list);
+    // Takes a file name off the front of an argument text: the token up to
+    // the next ",", "(", ")", "{" or "}" (a ":" belongs to the name, as in a
+    // drive letter), without its double quotes; the text keeps the rest.
+    // 1 (name unchanged) for an empty text or when no "," follows the name.
+    static int GetFileName(CExString* text, CExString* name);
+
+    // --- Parameter writers of the classes built so far ---
+    static int GetExpStresVeloNoteAbsParam(const CQuarnExpStresVeloNoteAbs* exp, CExStringList* list);
+    static int GetExpStresVeloNoteRelParam(const CQuarnExpStresVeloNoteRel* exp, CExStringList* list);
+    static int GetExpStresVeloTimeAbsParam(const CQuarnExpStresVeloTimeAbs* exp, CExStringList* list);
+    static int GetExpStresVeloTimeRelParam(const CQuarnExpStresVeloTimeRel* exp, CExStringList* list);
+    static int GetExpStresVeloTimeRelCrvParam(const CQuarnExpStresVeloTimeRelCrv* exp, CExStringList* list);
+    static int GetExpDurRelParam(const CQuarnExpDurRel* exp, CExStringList* list);
+    static int GetExpDurRel2Param(const CQuarnExpDurRel2* exp, CExStringList* list);
+    static int GetExpDurAbsParam(const CQuarnExpDurAbs* exp, CExStringList* list);
+    static int GetExpDurBpParam(const CQuarnExpDurBp* exp, CExStringList* list);
+    static int GetExpDurAllParam(const CQuarnExpDurAll* exp, CExStringList* list);
+    static int GetExpKeySftParam(const CQuarnExpKeySft* exp, CExStringList* list);
+    static int GetExpTimeSftParam(const CQuarnExpTimeSft* exp, CExStringList* list);
+    static int GetExpTimeSwingParam(const CQuarnExpTimeSwing* exp, CExStringList* list);
+    static int GetExpTimeWaltzParam(const CQuarnExpTimeWaltz* exp, CExStringList* list);
+    static int GetExpCreNoteParam(const CQuarnExpCreNote* exp, CExStringList* list);
+    static int GetExpCreNote2Param(const CQuarnExpCreNote2* exp, CExStringList* list);
+    static int GetExpDebug_iParam(const CQuarnExpDebug_i* exp, CExStringList* list);
+    static int GetExpDebug_i2Param(const CQuarnExpDebug_i2* exp, CExStringList* list);
+    static int GetExpDebug_dParam(const CQuarnExpDebug_d* exp, CExStringList* list);
+
+private:
+    static int CopyTree(const CQuarnExp* src, CQuarnExp* target, CQuarnWrk* wrk, IQuarnProgress* progress,
+                        bool bForCore);
+};

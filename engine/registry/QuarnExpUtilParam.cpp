@@ -1,0 +1,223 @@
+// The parameter-text writers: one text per parameter in argument order.
+// Numbers are signed decimal (32-bit fields as signed 32-bit values),
+// measure positions measure/beat/tick, event lists as the toolbox writes
+// them ("2{:w12,:w15}") from the expression's work or, without one, its
+// part-assignment work; a list that cannot be written is the writer's
+// failure and ends it.
+
+#include "engine/expressions/ExpCre.h"
+#include "engine/expressions/ExpDebug.h"
+#include "engine/expressions/ExpDur.h"
+#include "engine/expressions/ExpKey.h"
+#include "engine/expressions/ExpStresVelo.h"
+#include "engine/expressions/ExpTime.h"
+#include "engine/registry/QuarnExpUtil.h"
+#include "engine/work/QuarnWrkUtil.h"
+
+namespace {
+
+class Params {
+public:
+    explicit Params(CExStringList* list) : m_list(list) {}
+
+    // The matched events; false when they cannot be written.
+    bool Evnts(const CQuarnExpMatched* exp)
+    {
+        const CQuarnExpWrkEvntList* evnts = exp->GetWrkEvntList();
+        const CQuarnWrk* wrk = exp->GetWrk() ? exp->GetWrk() : exp->GetMidWrk();
+        CExString text;
+        if (CQuarnWrkUtil::GetWrkEvntListParam(wrk, evnts ? &evnts->Get() : nullptr, &text))
+            return false;
+        m_list->push_back(std::move(text));
+        return true;
+    }
+    Params& Num(LONG v)
+    {
+        CExString text;
+        text.SetLong(v, 10);
+        m_list->push_back(std::move(text));
+        return *this;
+    }
+    Params& Num32(DWORD v) { return Num(static_cast<LONG>(v)); }
+    Params& Meas(const CQuarnMeas& m)
+    {
+        ULONG meas = 0, beat = 0, tick = 0;
+        m.Get(&meas, &beat, &tick);
+        m_list->push_back(CExString(std::to_string(meas) + "/" + std::to_string(beat) + "/" + std::to_string(tick)));
+        return *this;
+    }
+    Params& Real(double v)
+    {
+        CExString text;
+        text.SetDouble(v, 7);
+        m_list->push_back(std::move(text));
+        return *this;
+    }
+    Params& Quoted(const CExString& v)
+    {
+        m_list->push_back(CExString("\"" + v + "\""));
+        return *this;
+    }
+
+private:
+    CExStringList* m_list;
+};
+
+// Runs fill over a writer for the expression's list; 1 for no expression.
+template <class T, class Fill>
+int Write(const T* exp, CExStringList* list, Fill fill)
+{
+    if (!exp || !list)
+        return 1;
+    Params params(list);
+    return fill(params) ? 0 : 1;
+}
+
+} // namespace
+
+// --- Velocity stress ---
+
+int CQuarnExpUtil::GetExpStresVeloNoteAbsParam(const CQuarnExpStresVeloNoteAbs* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) { return p.Evnts(exp) && (p.Num(exp->GetVelo()), true); });
+}
+
+int CQuarnExpUtil::GetExpStresVeloNoteRelParam(const CQuarnExpStresVeloNoteRel* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) { return p.Evnts(exp) && (p.Num(exp->GetAdd()), true); });
+}
+
+int CQuarnExpUtil::GetExpStresVeloTimeAbsParam(const CQuarnExpStresVeloTimeAbs* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) {
+        p.Num(exp->GetType()).Meas(exp->GetMeas()).Num(exp->GetVelo());
+        return true;
+    });
+}
+
+int CQuarnExpUtil::GetExpStresVeloTimeRelParam(const CQuarnExpStresVeloTimeRel* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) {
+        p.Num(exp->GetType()).Meas(exp->GetMeas()).Num(exp->GetAdd());
+        return true;
+    });
+}
+
+int CQuarnExpUtil::GetExpStresVeloTimeRelCrvParam(const CQuarnExpStresVeloTimeRelCrv* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) {
+        p.Num(exp->GetType());
+        if (!p.Evnts(exp))
+            return false;
+        p.Meas(exp->GetMeas());
+        if (exp->GetEvntType() == CQuarnExpEvnt::kTypeMeas)
+            p.Meas(exp->GetEndMeas());
+        else if (exp->GetEvntType() == CQuarnExpEvnt::kTypeTime)
+            p.Num32(exp->GetTimeW());
+        p.Num(exp->GetStartAdd()).Num(exp->GetEndAdd()).Num(exp->GetCurve());
+        return true;
+    });
+}
+
+// --- Note length ---
+
+int CQuarnExpUtil::GetExpDurRelParam(const CQuarnExpDurRel* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) { return p.Evnts(exp) && (p.Num(exp->GetMag()), true); });
+}
+
+int CQuarnExpUtil::GetExpDurRel2Param(const CQuarnExpDurRel2* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) { return p.Evnts(exp) && (p.Num(exp->GetAdd()), true); });
+}
+
+int CQuarnExpUtil::GetExpDurAbsParam(const CQuarnExpDurAbs* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) { return p.Evnts(exp) && (p.Num32(exp->GetDur()), true); });
+}
+
+int CQuarnExpUtil::GetExpDurBpParam(const CQuarnExpDurBp* exp, CExStringList* list)
+{
+    return Write(exp, list,
+                 [exp](Params& p) { return p.Evnts(exp) && (p.Num32(exp->GetBeatUnit()).Num(exp->GetMag()), true); });
+}
+
+int CQuarnExpUtil::GetExpDurAllParam(const CQuarnExpDurAll* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) {
+        p.Meas(exp->GetMeas()).Meas(exp->GetEndMeas()).Num32(exp->GetBeatUnit()).Num(exp->GetMag());
+        return true;
+    });
+}
+
+// --- Key shift and timing ---
+
+int CQuarnExpUtil::GetExpKeySftParam(const CQuarnExpKeySft* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) { return p.Evnts(exp) && (p.Num(exp->GetShift()), true); });
+}
+
+int CQuarnExpUtil::GetExpTimeSftParam(const CQuarnExpTimeSft* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) { return p.Evnts(exp) && (p.Num(exp->GetTime()), true); });
+}
+
+int CQuarnExpUtil::GetExpTimeSwingParam(const CQuarnExpTimeSwing* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) {
+        if (!p.Evnts(exp))
+            return false;
+        p.Num(exp->GetType()).Num32(exp->GetGroupTime()).Num(exp->GetDevNum()).Num(exp->GetPoint());
+        p.Num32(exp->GetPointTime());
+        return true;
+    });
+}
+
+int CQuarnExpUtil::GetExpTimeWaltzParam(const CQuarnExpTimeWaltz* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) {
+        if (!p.Evnts(exp))
+            return false;
+        p.Num(exp->GetType()).Num32(exp->GetGroupTime()).Num(exp->GetDevNum());
+        p.Num(exp->GetPoint1()).Num32(exp->GetPoint1Time()).Num(exp->GetPoint2()).Num32(exp->GetPoint2Time());
+        return true;
+    });
+}
+
+// --- Note creation ---
+
+int CQuarnExpUtil::GetExpCreNoteParam(const CQuarnExpCreNote* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) {
+        if (!p.Evnts(exp))
+            return false;
+        p.Num(exp->GetType()).Num(exp->GetTime()).Num32(exp->GetDur()).Num(exp->GetKey()).Num(exp->GetVelo());
+        return true;
+    });
+}
+
+int CQuarnExpUtil::GetExpCreNote2Param(const CQuarnExpCreNote2* exp, CExStringList* list)
+{
+    const int r = GetExpCreNoteParam(exp, list);
+    if (r == 0)
+        Params(list).Num(exp->GetGen());
+    return r;
+}
+
+// --- Debug records ---
+
+int CQuarnExpUtil::GetExpDebug_iParam(const CQuarnExpDebug_i* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) { return p.Evnts(exp) && (p.Num(exp->GetValue()), true); });
+}
+
+int CQuarnExpUtil::GetExpDebug_i2Param(const CQuarnExpDebug_i2* exp, CExStringList* list)
+{
+    return Write(exp, list,
+                 [exp](Params& p) { return p.Evnts(exp) && (p.Quoted(exp->GetInfo()).Num(exp->GetValue()), true); });
+}
+
+int CQuarnExpUtil::GetExpDebug_dParam(const CQuarnExpDebug_d* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) { return p.Evnts(exp) && (p.Real(exp->GetValue()), true); });
+}

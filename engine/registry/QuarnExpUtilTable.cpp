@@ -1,0 +1,194 @@
+// The registry's class table and the operations that dispatch through it.
+
+#include "engine/registry/QuarnExpUtil.h"
+
+#include "engine/expressions/ExpCre.h"
+#include "engine/expressions/ExpDebug.h"
+#include "engine/expressions/ExpDur.h"
+#include "engine/expressions/ExpKey.h"
+#include "engine/expressions/ExpStresVelo.h"
+#include "engine/expressions/ExpTime.h"
+#include "engine/registry/QuarnLoadMgrExp.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+using Row = CQuarnExpClassRow;
+
+// Argument kinds by letter: N number, T text, V text variable, L event
+// list, O array output.
+int Kind(char c)
+{
+    switch (c) {
+    case 'N': return Row::kNumber;
+    case 'T': return Row::kText;
+    case 'V': return Row::kTextVar;
+    case 'L': return Row::kEvntList;
+    case 'O': return Row::kAryOut;
+    default: return 0;
+    }
+}
+
+// A class known by its signature; copier, writer and reader come with it.
+Row Sig(const char* name, const char* base, std::string_view kinds)
+{
+    Row row;
+    row.name = name;
+    row.base = base;
+    row.count = static_cast<int>(kinds.size());
+    for (size_t i = 0; i < kinds.size() && i < row.masks.size(); ++i)
+        row.masks[i] = Kind(kinds[i]);
+    return row;
+}
+
+template <class T>
+std::unique_ptr<CQuarnExpEvnt> CopyAs(const CQuarnExpEvnt& src, CQuarnExpBlk* blk, DWORD no)
+{
+    auto copy = std::make_unique<T>(blk, no);
+    *copy = static_cast<const T&>(src);
+    return copy;
+}
+
+template <class T, int (*Write)(const T*, CExStringList*)>
+int WriteAs(const CQuarnExpEvnt* exp, CExStringList* list)
+{
+    return Write(static_cast<const T*>(exp), list);
+}
+
+// A built class: its name comes from the class itself.
+template <class T, int (*Write)(const T*, CExStringList*)>
+Row Cls(const char* base, std::string_view kinds, Row::Reader reader = nullptr)
+{
+    Row row = Sig(T::kClassName, base, kinds);
+    row.copier = &CopyAs<T>;
+    row.writer = &WriteAs<T, Write>;
+    row.reader = reader;
+    return row;
+}
+
+// In the order the text reader compares the names.
+const Row kRows[] = {
+    Sig("CQuarnExpTempoAbs", "CQuarnExpTempo", "NTNN"),
+    Sig("CQuarnExpTempoAbsRel", "CQuarnExpTempo", "NT"),
+    Sig("CQuarnExpTempoRelFix", "CQuarnExpTempo", "NTN"),
+    Sig("CQuarnExpTempoRelCrv", "CQuarnExpTempoRel", "NTTNNNN"),
+    Sig("CQuarnExpTempoFermata", "CQuarnExpTempo", "NLNN"),
+    Sig("CQuarnExpTempoBreath", "CQuarnExpTempo", "NLNN"),
+    Sig("CQuarnExpInitPrmChange", "CQuarnExpInitPrm", "TTTT"),
+    Sig("CQuarnExpInitPrmChange2", "CQuarnExpInitPrmChange", "NNTTTT"),
+    Sig("CQuarnExpInitPrmChange3", "CQuarnExpArray", "LNTTT"),
+    Sig("CQuarnExpInitPrmChangeXg", "CQuarnExpInitPrm", "TTT"),
+    Sig("CQuarnExpInitPrmChangeXg2", "CQuarnExpInitPrmChangeXg", "NNTTT"),
+    Sig("CQuarnExpInitPrmChangeXg3", "CQuarnExpInitPrmChange3", "LNTT"),
+    Sig("CQuarnExpInitXginit", "CQuarnExpInit", "T"),
+    Sig("CQuarnExpInitXginit2", "CQuarnExpInit", "NNT"),
+    Sig("CQuarnExpInitPro", "CQuarnExpInit", "TNNN"),
+    Sig("CQuarnExpInitPro2", "CQuarnExpInitPro", "NNTNNN"),
+    Sig("CQuarnExpInitPro3", "CQuarnExpArray", "LNNNN"),
+    Sig("CQuarnExpInitPbRange", "CQuarnExpInit", "NTN"),
+    Sig("CQuarnExpInitPbRange2", "CQuarnExpInitPbRange", "NNNTN"),
+    Sig("CQuarnExpInitPbRange3", "CQuarnExpArray", "LNN"),
+    Cls<CQuarnExpStresVeloNoteAbs, &CQuarnExpUtil::GetExpStresVeloNoteAbsParam>(
+        "CQuarnExpStresVeloNote", "LN", &CQuarnLoadMgrExp::LoadExpStresVeloNoteAbs),
+    Cls<CQuarnExpStresVeloNoteRel, &CQuarnExpUtil::GetExpStresVeloNoteRelParam>(
+        "CQuarnExpStresVeloNote", "LN", &CQuarnLoadMgrExp::LoadExpStresVeloNoteRel),
+    Cls<CQuarnExpStresVeloTimeAbs, &CQuarnExpUtil::GetExpStresVeloTimeAbsParam>(
+        "CQuarnExpStresVeloTime", "NTN", &CQuarnLoadMgrExp::LoadExpStresVeloTimeAbs),
+    Cls<CQuarnExpStresVeloTimeRel, &CQuarnExpUtil::GetExpStresVeloTimeRelParam>(
+        "CQuarnExpStresVeloTime", "NTN", &CQuarnLoadMgrExp::LoadExpStresVeloTimeRel),
+    Cls<CQuarnExpStresVeloTimeRelCrv, &CQuarnExpUtil::GetExpStresVeloTimeRelCrvParam>(
+        "CQuarnExpStresVelo", "NLTTNNN", &CQuarnLoadMgrExp::LoadExpStresVeloTimeRelCrv),
+    Cls<CQuarnExpDurRel, &CQuarnExpUtil::GetExpDurRelParam>("CQuarnExpDur", "LN", &CQuarnLoadMgrExp::LoadExpDurRel),
+    Cls<CQuarnExpDurRel2, &CQuarnExpUtil::GetExpDurRel2Param>("CQuarnExpDur", "LN", &CQuarnLoadMgrExp::LoadExpDurRel2),
+    Cls<CQuarnExpDurAbs, &CQuarnExpUtil::GetExpDurAbsParam>("CQuarnExpDur", "LN", &CQuarnLoadMgrExp::LoadExpDurAbs),
+    Cls<CQuarnExpDurBp, &CQuarnExpUtil::GetExpDurBpParam>("CQuarnExpDur", "LNN", &CQuarnLoadMgrExp::LoadExpDurBp),
+    Cls<CQuarnExpDurAll, &CQuarnExpUtil::GetExpDurAllParam>("CQuarnExpDur", "TTNN", &CQuarnLoadMgrExp::LoadExpDurAll),
+    Cls<CQuarnExpKeySft, &CQuarnExpUtil::GetExpKeySftParam>("CQuarnExpKey", "LN", &CQuarnLoadMgrExp::LoadExpKeySft),
+    Sig("CQuarnExpArraySlurPb", "CQuarnExpArraySlur", "LN"),
+    Sig("CQuarnExpArraySlurDur", "CQuarnExpArraySlur", "LNN"),
+    Sig("CQuarnExpArrayTie", "CQuarnExpArraySlur", "LN"),
+    Sig("CQuarnExpArrayTurn1", "CQuarnExpArrayTurn", "LNNN"),
+    Sig("CQuarnExpArrayTurn2", "CQuarnExpArrayTurn", "LNNN"),
+    Sig("CQuarnExpArrayTurn3", "CQuarnExpArrayTurn", "LNNN"),
+    Sig("CQuarnExpArrayTurn4", "CQuarnExpArrayTurn", "LNNNN"),
+    Sig("CQuarnExpArrayTurn5", "CQuarnExpArrayTurn", "LNNNN"),
+    Sig("CQuarnExpArrayTurn6", "CQuarnExpArrayTurn", "LNNNN"),
+    Sig("CQuarnExpArrayTrill1", "CQuarnExpArrayTrill", "LNNNNNNN"),
+    Sig("CQuarnExpArrayTrill2", "CQuarnExpArrayTrill", "LNNNNNNNN"),
+    Sig("CQuarnExpArrayStop", "CQuarnExpArray", "LNNN"),
+    Sig("CQuarnExpArrayUsrStop", "CQuarnExpArrayStop", "LTNTTNNN"),
+    Sig("CQuarnExpStresContCcTimeAbs", "CQuarnExpStresContCcTime", "NTNN"),
+    Sig("CQuarnExpStresContCcTimeRelFix", "CQuarnExpStresContCcTimeRel", "NTNN"),
+    Sig("CQuarnExpStresContCcTimeRelAreaFix", "CQuarnExpStresContCcTimeRel", "NTTNNN"),
+    Sig("CQuarnExpStresContCcTimeRelCrv", "CQuarnExpStresContCcTimeRel", "NTTNNNNN"),
+    Sig("CQuarnExpStresContCcNoteCrv", "CQuarnExpStresContCcNote", "LNNNNNNNN"),
+    Sig("CQuarnExpStresContCcNoteCreAbs", "CQuarnExpStresContCcNote", "LNNNN"),
+    Sig("CQuarnExpStresContCcNoteCreAbs2", "CQuarnExpStresContCcNoteCreAbs", "LNNNNN"),
+    Sig("CQuarnExpStresContCcNoteCreRel", "CQuarnExpStresContCcNote", "LNNNN"),
+    Sig("CQuarnExpStresContCcNoteCreRel2", "CQuarnExpStresContCcNoteCreRel", "LNNNNN"),
+    Sig("CQuarnExpPackNrpnNoteCreAbs", "CQuarnExpPack", "LNNNNN"),
+    Sig("CQuarnExpPackNrpnNoteCreRel", "CQuarnExpPack", "LNNNNN"),
+    Sig("CQuarnExpPackRpnNoteCreAbs", "CQuarnExpPack", "LNNNNN"),
+    Sig("CQuarnExpPackRpnNoteCreRel", "CQuarnExpPack", "LNNNNN"),
+    Sig("CQuarnExpPitchCrv", "CQuarnExpPitch", "NTTNNNN"),
+    Sig("CQuarnExpPitchCrv2", "CQuarnExpPitch", "LNNNNNNN"),
+    Sig("CQuarnExpPitchSlide", "CQuarnExpPitch", "LNNNNNNN"),
+    Sig("CQuarnExpPitchSlide2", "CQuarnExpPitch", "LNNNNNNN"),
+    Sig("CQuarnExpPitchGtrBend", "CQuarnExpPitch", "LNNNNNN"),
+    Sig("CQuarnExpPitchGtrSlide", "CQuarnExpPitch", "LNNNNNN"),
+    Cls<CQuarnExpTimeSft, &CQuarnExpUtil::GetExpTimeSftParam>("CQuarnExpTime", "LN"),
+    Cls<CQuarnExpTimeSwing, &CQuarnExpUtil::GetExpTimeSwingParam>("CQuarnExpTime", "LNNNNN"),
+    Cls<CQuarnExpTimeWaltz, &CQuarnExpUtil::GetExpTimeWaltzParam>("CQuarnExpTime", "LNNNNNNN"),
+    Sig("CQuarnExpFileSmfContCc", "CQuarnExpFileSmfCont", "LTNVVNN"),
+    Sig("CQuarnExpFileSmfContCc2", "CQuarnExpFileSmfCont", "LTNNNNN"),
+    Sig("CQuarnExpFileSmfContCc3", "CQuarnExpFileSmfCont", "LTNNNNNN"),
+    Sig("CQuarnExpFileSmfContPb", "CQuarnExpFileSmfCont", "LTNVVN"),
+    Sig("CQuarnExpFileSmfContPb2", "CQuarnExpFileSmfCont", "LTNNNN"),
+    Sig("CQuarnExpFileSmfContPb3", "CQuarnExpFileSmfCont", "LTNNNNN"),
+    Sig("CQuarnExpFileSmfContPb4", "CQuarnExpFileSmfCont", "LTNNNNNN"),
+    Sig("CQuarnExpFileSmfContPbEg", "CQuarnExpFileSmfContPb4", "LTNNNNNNNN"),
+    Sig("CQuarnExpFileSmfContPbEg2", "CQuarnExpFileSmfContPbEg", "LTNNNNNNNNN"),
+    Sig("CQuarnExpFileSmfNoteTril2", "CQuarnExpFileSmfNote", "LTTTNNNNNNNNN"),
+    Sig("CQuarnExpFileSmfNoteTril3", "CQuarnExpFileSmfNote", "LTTTNNNNNN"),
+    Sig("CQuarnExpFileSmfNoteTurn", "CQuarnExpFileSmfNote", "LTNNNNN"),
+    Sig("CQuarnExpFileSmfNoteTurn2", "CQuarnExpFileSmfNote", "LTNNNN"),
+    Sig("CQuarnExpFileSmfNoteMord2", "CQuarnExpFileSmfNote", "LTNNNN"),
+    Sig("CQuarnExpFileSmfNoteTrml1", "CQuarnExpFileSmfNote", "LTNNNN"),
+    Sig("CQuarnExpFileSmfNoteTrml2", "CQuarnExpFileSmfNote", "LLTNNNNNN"),
+    Sig("CQuarnExpFileSmfNoteGlis1", "CQuarnExpFileSmfNote", "LTN"),
+    Sig("CQuarnExpFileSmfNoteArpg", "CQuarnExpFileSmfNote", "LTN"),
+    Sig("CQuarnExpFileSmfFree", "CQuarnExpFile", "TT"),
+    Sig("CQuarnExpLayerBow1", "CQuarnExpLayer", "LNN"),
+    Sig("CQuarnExpLayerBow2", "CQuarnExpLayer", "LNNN"),
+    Sig("CQuarnExpLayerNote1", "CQuarnExpLayer", "LNNNNNNNNN"),
+    Sig("CQuarnExpLayerNote2", "CQuarnExpLayerNote1", "LNNNNNNNNNO"),
+    Cls<CQuarnExpCreNote, &CQuarnExpUtil::GetExpCreNoteParam>("CQuarnExpCre", "LNNNNN"),
+    Cls<CQuarnExpCreNote2, &CQuarnExpUtil::GetExpCreNote2Param>("CQuarnExpCreNote", "LNNNNNN"),
+    Sig("CQuarnExpDel", "CQuarnExpArray", "L"),
+    Cls<CQuarnExpDebug_i, &CQuarnExpUtil::GetExpDebug_iParam>("CQuarnExpDebug", "LN"),
+    Cls<CQuarnExpDebug_i2, &CQuarnExpUtil::GetExpDebug_i2Param>("CQuarnExpDebug", "LTN"),
+    Cls<CQuarnExpDebug_d, &CQuarnExpUtil::GetExpDebug_dParam>("CQuarnExpDebug", "LN"),
+};
+
+} // namespace
+
+const CQuarnExpClassRow* CQuarnExpUtil::GetRows(int* count)
+{
+    if (count)
+        *count = static_cast<int>(std::size(kRows));
+    return kRows;
+}
+
+const CQuarnExpClassRow* CQuarnExpUtil::Find(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, const Row*> byName = [] {
+        std::unordered_map<std::string_view, const Row*> map;
+        for (const Row& row : kRows)
+            map.emplace(row.name, &row);
+        return map;
+    }();
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The engine loader's expression side: it reads expression text ("TRK:",
+// "BLK:" and "e<n>:" lines) into the expression data, creating the tracks
+// and blocks and linking them to the work data, and hands each expression
+// to the reader of its class, picked by name through the registry's table.
+// It is the expression data's text reader (IQuarnExpReader), so the rule
+// side's driver creates real expressions through it, and it gives its rule
+// the registry's signatures. The rule and work-text side is CQuarnLoadMgr's.
+// Owns none of the objects it points to.
+//
+// A line it cannot use fails (LoadExp goes on with the next line); an
+// expression whose class is unknown, whose arguments a reader refuses, or
+// whose position form the class does not take is skipped without failing
+// its line, and a message naming class, number and arguments is posted to
+// the engine message list.
+
+#include "engine/expressions/QuarnExpReader.h"
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/work/ExString.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "platform/WinTypes.h"
+
+#include <string_view>
+
+class CQuarnExp;
+class CQuarnExpBlk;
+class CQuarnExpTrk;
+class CQuarnLoadArgs;
+class CQuarnWrk;
+
+class CQuarnLoadMgrExp : public CQuarnLoadMgr, public IQuarnExpReader {
+public:
+    // Becomes the expression data's text reader and gives the rule the
+    // registry's signatures. The expression data must outlive the loader
+    // (or be let go with SetExp(nullptr) first): the loader takes itself
+    // back from it when it goes.
+    CQuarnLoadMgrExp(CQuarnWrk* wrk, CQuarnExp* exp, CQuarnRul* rul);
+    ~CQuarnLoadMgrExp() override;
+
+    CQuarnExp* GetExp() const { return m_pExp; }
+    void SetExp(CQuarnExp* exp);
+
+    // --- Expression text ---
+    // Resets the work's event positions and the rule's event count, empties
+    // the tree and reads every line. 0 when every line was read, else the
+    // code of the last failing line; 1 at once without tree, work or rule,
+    // or for an empty list.
+    int LoadExp(const CExStringList& lines);
+    // One line without blanks, with the current track and block in and out.
+    int LoadExpEvnt(const CExString& line, CQuarnExpTrk** ppTrk, CQuarnExpBlk** ppBlk);
+    // The class dispatch: the class name, then its arguments. 1 for an
+    // empty text; else 0, also when the expression is skipped.
+    int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpTrk* trk, CQuarnExpBlk* blk);
+    int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk) override;
+
+    // --- Pieces of the readers ---
+    // Three whole non-negative numbers joined by "/" off the front of the
+    // text; 0, or 1 when a part is missing or malformed.
+    static int GetMeas(CExString* text, ULONG* pMeas, ULONG* pBeat, ULONG* pTick);
+    // Up to count items ":w<n>" of events the work holds (the entry's
+    // stored event when its positions lead nowhere), ending at "}". 0, or 1
+    // with the list emptied for an item that is not "w" and a whole number,
+    // an event the work lacks, or a text that ends right after an item.
+    int LoadWrkEvntList(CQuarnLoadArgs& args, DWORD count, CQuarnWrkEvntList* list, const CQuarnWrk* wrk) const;
+    // The same over the loader's work, from the text after the count.
+    int LoadWrkEvntList(CExString* text, DWORD count, CQuarnWrkEvntList* list) const;
+    // As LoadWrkEvntList for numbers no live event holds: each gets a new
+    // empty event of that number, registered in the work (which owns it);
+    // a number with a live event fails the list.
+    int LoadWrkEvntList2(CQuarnLoadArgs& args, DWORD count, CQuarnWrkEvntList* list, CQuarnWrk* wrk) const;
+
+    // --- The readers of the classes (argument text from its "(") ---
+    int LoadExpStresVeloNoteAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresVeloNoteRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresVeloTimeAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresVeloTimeRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresVeloTimeRelCrv(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpDurRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpDurRel2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpDurAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpDurBp(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpDurAll(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpKeySft(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+
+protected:
+    // The work an expression of the block refers to: that of the block's
+    // linked work block, else the loader's.
+    CQuarnWrk* WrkOf(const CQuarnExpBlk* blk) const;
+    // An event-list argument: its count, "{" and the items, from the
+    // block's work.
+    bool ReadEvntList(CQuarnLoadArgs& args, const CQuarnExpBlk* blk, CQuarnWrkEvntList* list) const;
+    // Posts why an expression was skipped to the engine message list.
+    static void PostSkip(const char* why, std::string_view cls, DWORD no, std::string_view args);
+
+private:
+    // The velocity settings from a measure position on: Abs or Rel.
+    int LoadVeloTime(std::string_view cls, std::string_view text, DWORD no, CQuarnExpBlk* blk, bool bAbs);
+    int LoadTrkText(const CExString& rest, CQuarnExpTrk** ppTrk, CQuarnExpBlk** ppBlk);
+    int LoadBlkText(const CExString& rest, CQuarnExpTrk* trk, CQuarnExpBlk** ppBlk);
+
+    CQuarnExp* m_pExp;
+};

@@ -1,0 +1,134 @@
+#include "engine/expressions/ExpDur.h"
+#include "engine/expressions/QuarnExpEvnt.h"
+#include "engine/expressions/QuarnPasnData.h"
+#include "engine/work/QuarnErr.h"
+#include "support/ExpTestKit.h"
+
+#include <gtest/gtest.h>
+
+using namespace exp_test;
+
+namespace {
+
+// A class the registry does not hold.
+class StrayExp : public CQuarnExpEvnt {
+public:
+    using CQuarnExpEvnt::CQuarnExpEvnt;
+    const char* ClassName() const override { return "CQuarnExpStray"; }
+};
+
+const char* const kTwo = "w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n";
+
+} // namespace
+
+TEST(QuarnExpEvnt, AnExpressionOutsideATreeReachesNothing)
+{
+    CQuarnExpDurRel e(nullptr, 4);
+    POSITION trk = reinterpret_cast<POSITION>(1), blk = reinterpret_cast<POSITION>(2), evnt = nullptr;
+    e.GetPos(&trk, &blk, &evnt);
+    EXPECT_EQ(trk, reinterpret_cast<POSITION>(1));
+    EXPECT_EQ(blk, reinterpret_cast<POSITION>(2));
+    EXPECT_EQ(e.GetWrk(), nullptr);
+    EXPECT_EQ(e.GetMidWrk(), nullptr);
+    CQuarnWrkBlk* out = reinterpret_cast<CQuarnWrkBlk*>(8);
+    EXPECT_EQ(e.GetMidWrkBlk(0, &out), 1) << "the out-parameter form answers 1 whatever it finds";
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(e.ReLinkWrkBlk(nullptr), 1);
+}
+
+TEST(QuarnExpEvnt, CopyAssignmentTakesTypeTgNeedAndRecordOnly)
+{
+    ExpWork w(kTwo);
+    CQuarnPasnData rec(&w.pasn);
+    CQuarnExpDurRel src(w.blk, 9, nullptr, 50);
+    src.SetEvntType(2);
+    src.SetTgNeed(2);
+    src.SetPasnData(&rec);
+    src.SetErrKind(1);
+    src.SetError(7);
+    CQuarnExpDurRel copy(nullptr, 7);
+    copy = src;
+    EXPECT_EQ(copy.GetEvntNo(), 7u);
+    EXPECT_EQ(copy.GetOwner(), nullptr);
+    EXPECT_EQ(copy.GetErrKind(), 0);
+    EXPECT_EQ(copy.GetError(), 0);
+    EXPECT_EQ(copy.GetEvntType(), 2);
+    EXPECT_EQ(copy.GetTgNeed(), 2);
+    EXPECT_EQ(copy.GetPasnData(), &rec);
+    EXPECT_EQ(copy.GetMag(), 50);
+}
+
+TEST(QuarnExpEvnt, MidWorkBlocksComeFromThePartAssignmentRecord)
+{
+    ExpWork w(kTwo);
+    auto* e = w.Add<CQuarnExpDurRel>(w.List({1}), WORD{80});
+    EXPECT_EQ(e->GetWrk(), &w.eng.wrk);
+    w.exp.PasnExp(&w.pasn);
+    ASSERT_NE(e->GetPasnData(), nullptr);
+    EXPECT_EQ(e->GetMidWrkBlk(0), w.PartBlk());
+    EXPECT_EQ(e->GetMidWrkBlk(5), nullptr) << "past the record's array";
+    EXPECT_EQ(e->GetMidWrk(), &w.eng.wrk);
+
+    // A layer block: a new track and block in the work, entered as mid block 1.
+    const int tracks = w.eng.wrk.GetCount();
+    CQuarnWrkBlk* layer = e->NewMidWrkBlk(1, 0, w.PartBlk());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(w.eng.wrk.GetCount(), tracks + 1);
+    EXPECT_EQ(e->GetMidWrkBlk(1), layer);
+    // A common layer block is shared through the part assignment's record.
+    CQuarnWrkBlk* common = e->NewMidCommonWrkBlk(0, 0, w.PartBlk());
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(e->GetMidCommonWrkBlk(0), common);
+    ASSERT_NE(w.pasn.common->GetEntry(0), nullptr);
+    EXPECT_EQ(*w.pasn.common->GetEntry(0), std::vector<CQuarnWrkBlk*>{w.PartBlk()});
+    EXPECT_EQ(e->NewMidWrkBlk(2, 0, nullptr), nullptr);
+}
+
+TEST(QuarnExpEvnt, RelinkingTheOwnBlockFollowsTheSongTrackNumber)
+{
+    ExpWork w(kTwo);
+    auto* e = w.Add<CQuarnExpDurRel>(w.List({1}), WORD{80});
+    w.exp.PasnExp(&w.pasn);
+    CQuarnPasnData* rec = e->GetPasnData();
+
+    EXPECT_EQ(e->ReLinkWrkBlk(&w.eng.wrk), 0);
+    EXPECT_EQ(rec->Get(0), w.PartBlk()) << "its own work: nothing to do";
+
+    CQuarnWrk other;
+    CQuarnWrkTrk* trk = other.NewTrk(0);
+    trk->SetOrigTrkNo(5);
+    trk->NewBlk();
+    EXPECT_EQ(e->ReLinkWrkBlk(&other), 1) << "no track whose song number is 1";
+    EXPECT_EQ(rec->Get(0), w.PartBlk());
+
+    trk->SetOrigTrkNo(1);
+    EXPECT_EQ(e->ReLinkWrkBlk(&other), 0);
+    EXPECT_EQ(rec->Get(0), trk->Get(0));
+}
+
+TEST(QuarnExpEvnt, TextLineNeedsTheRegistryToKnowTheClass)
+{
+    ExpWork w(kTwo);
+    auto* e = w.Add<CQuarnExpDurBp>(w.List({1, 2}), DWORD{240}, WORD{84});
+    CExStringList lines;
+    EXPECT_EQ(e->GetStrList(lines), 0);
+    EXPECT_EQ(lines, CExStringList{"e0:CQuarnExpDurBp( 2{:w1,:w2}, 240, 84 )"});
+
+    CQuarnErr::Clear();
+    StrayExp stray(w.blk, 3);
+    lines.clear();
+    EXPECT_EQ(stray.GetStrList(lines), 1);
+    EXPECT_TRUE(lines.empty());
+    BYTE kind = 0;
+    CExString content, cls, func, detail;
+    CQuarnErr::Get(&kind, &content, &cls, &func, &detail);
+    EXPECT_EQ(kind, CQuarnErrMsg::kError);
+    EXPECT_EQ(detail, "ｸﾗｽ名 = CQuarnExpStray");
+
+    // The text line posted as an event line.
+    e->SetErrMsgList();
+    CQuarnErr::Get(&kind, &content, &cls, &func, &detail);
+    EXPECT_EQ(kind, CQuarnErrMsg::kEvntLine);
+    EXPECT_EQ(content, "e0:CQuarnExpDurBp( 2{:w1,:w2}, 240, 84 )");
+    CQuarnErr::Delete();
+}
