@@ -275,10 +275,6 @@ constexpr Row kRows[] = {
     R({498}, {Need({198, 499})}),
 };
 
-} // namespace
-
-namespace {
-
 using RowIndex = std::array<short, kNumbers>;
 
 // Row by number; -1 where a number brings nothing along. A number in two
@@ -292,7 +288,7 @@ constexpr RowIndex BuildRowIndex()
         for (int k = 0; k < kRows[r].keyCount; ++k) {
             const short key = kRows[r].keys[static_cast<size_t>(k)];
             if (key <= 0 || key >= kNumbers || index[static_cast<size_t>(key)] != -1)
-                throw std::logic_error("a number without its own row");
+                throw std::logic_error("a number out of range or in two rows");
             index[static_cast<size_t>(key)] = static_cast<short>(r);
         }
     return index;
@@ -398,7 +394,8 @@ private:
     S::SetFlags& m_sets;
     S::SubFlags& m_subs;
     // Rows already run: the conditions hold still during one marking, so a
-    // second run would mark nothing new.
+    // second run would mark nothing new. The guarded rows and the unmarked
+    // tests keep their own meaning on top of it.
     std::array<bool, kNumbers> m_ran{};
 };
 
