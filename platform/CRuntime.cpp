@@ -77,21 +77,34 @@ int32_t AtoI32(const char* s) { return StrToLong32(s, nullptr, 10); }
 
 double AtoF(const char* s) { return StrToDouble(s, nullptr); }
 
-std::string FormatCV(const char* fmt, va_list args)
+void AppendFormatCV(std::string& out, const char* fmt, va_list args)
 {
     CLocaleScope scope;
+    // Most pieces fit the first try; a longer one is formatted again into
+    // exactly the room it asked for.
+    constexpr size_t kFirstTry = 256;
+    const size_t at = out.size();
+    out.resize(at + kFirstTry);
     va_list copy;
     va_copy(copy, args);
-    char buf[256];
-    const int n = std::vsnprintf(buf, sizeof buf, fmt, copy);
+    const int n = std::vsnprintf(out.data() + at, kFirstTry, fmt, copy);
     va_end(copy);
-    if (n < 0)
-        return std::string();
-    if (static_cast<size_t>(n) < sizeof buf)
-        return std::string(buf, static_cast<size_t>(n));
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), fmt, args);
-    out.resize(static_cast<size_t>(n));
+    if (n < 0) {
+        out.resize(at);
+        return;
+    }
+    const size_t length = static_cast<size_t>(n);
+    if (length >= kFirstTry) {
+        out.resize(at + length + 1);
+        std::vsnprintf(out.data() + at, length + 1, fmt, args);
+    }
+    out.resize(at + length);
+}
+
+std::string FormatCV(const char* fmt, va_list args)
+{
+    std::string out;
+    AppendFormatCV(out, fmt, args);
     return out;
 }
 

@@ -19,6 +19,8 @@ double AtoF(const char* s);
 // printf-style formatting in the "C" locale.
 std::string FormatC(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatCV(const char* fmt, va_list args);
+// The same, appended to out without a temporary string.
+void AppendFormatCV(std::string& out, const char* fmt, va_list args);
 
 // Double to integer the way the engine needs it: NaN gives 0, values beyond
 // the range saturate.

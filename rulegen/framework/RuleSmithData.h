@@ -59,6 +59,9 @@ public:
     virtual int PutPrmBlock(int setNo, int len, BYTE** block);
     virtual int GetPrmBlock(int setNo, int len, const BYTE* block);
     virtual int GetPrmBlockSize(int setNo, int* size);
+    // Appends the group's section line and one dump line per member; a
+    // group without a dump of its own appends nothing.
+    virtual void DumpPrm(std::string& out) const {}
 
     // Items: owned, searched from the head, the first with a number wins.
     void AddItem(std::unique_ptr<CRuleSmithSetGen> item);

@@ -41,7 +41,7 @@ public:
     void DataConv2004();
     void DataConv2008();
 
-    void DumpPrm(std::string& out) const;
+    void DumpPrm(std::string& out) const override;
     void CopyFrom(const CRuleSmithDataCommon& other);
     // The Common group's own page takes no set number.
     using CRuleSmithData::PageToPrm;

@@ -19,6 +19,7 @@
 #include "rulegen/framework/RuleSmithOwner.h"
 #include "rulegen/framework/RuleSmithPrompt.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -49,6 +50,7 @@ class CRuleSmithDataTiming;
 class CRuleSmithDataVelocity;
 class CRuleSmithDataVibrato;
 struct CRuleSmithGroups;
+class IRuleSmithSetEditor;
 
 // How a preset load ended; on failure the set holds what it held before.
 struct RuleSmithLoadResult {
@@ -151,6 +153,74 @@ public:
     // Before each assembly: noPitchBend when the channel holds no pitch bend.
     void SetPbFlags(BOOL noPitchBend);
 
+    // The group whose generator writes a subroutine (16 goes to the Strings
+    // group, which refuses it); null outside 1 to 29.
+    CRuleSmithData* SubGroup(int subNo);
+
+    // --- Rule text ------------------------------------------------------------
+
+    // Which sets and subroutines a rule text needs, by number; 1 = needed.
+    using SetFlags = std::array<BYTE, kSetCount>;
+    using SubFlags = std::array<BYTE, kSubCount>;
+
+    // Refill m_iSetOrder and m_iSubOrder with the built-in output orders.
+    void InitSetOrder();
+    void InitSubOrder();
+    // The built-in set order (377 sets; the vocal category moves three of
+    // them) into a table of at least 600 entries, zero after the last:
+    // answers the index of the last set, 376. A smaller table is left as it
+    // is and the capacity comes back.
+    int FillSetOrder(int capacity, int* table) const;
+    // The 28 subroutines into a table of at least 200 entries; 0, or the
+    // capacity of a smaller table, which is left as it is.
+    int FillSubOrder(int capacity, int* table) const;
+    // Marks the sets and subroutines the current parameters, category, voice
+    // kind and layers need, with everything they rely on. Also switches off,
+    // in the groups, the sets that do not belong to the category, and lets
+    // set 93 follow the voice's slide layer. The caller clears both tables.
+    void MarkNeededSets(SetFlags& sets, SubFlags& subs);
+    // The whole rule text of a channel: the index header, the "#init:"
+    // section, the needed subroutines and sets in output order, and the two
+    // free texts where the user placed them; lines end in a single line feed.
+    // Refills the orders, recomputes the Common group's fingering flag and
+    // leaves switched off what the marking switched off.
+    void BuildRuleText(std::string& text);
+
+    // --- Parameter editing ---------------------------------------------------
+    // A parameter editor's operations on one set. No command of the program
+    // calls them; they route set numbers like GenerateSet (445 and 451 to the
+    // Analysis group) unless said otherwise, and answer 1 for a number no
+    // group owns.
+
+    // The editor EditSetParameters shows a Detail page in; none: Cancel.
+    void SetEditor(IRuleSmithSetEditor* editor) { m_pEditor = editor; }
+    // Fills the Detail page from the owning group (445 and 451: the layer
+    // table), has the editor show it and, on OK, takes the values back into
+    // the group. 0 after OK, 1 after Cancel, without an editor or a group.
+    int EditSetParameters(int setNo);
+    // Reset the Detail page, then the owning group's operation.
+    int PutPrmBlock(int setNo, int len, BYTE** block);
+    int GetPrmBlock(int setNo, int len, const BYTE* block);
+    int GetPrmBlockSize(int setNo, int* size);
+    // The set that stands for a family of sets on a parameter page (the lick
+    // family 6, the strings sets 190, the cut strums 145, ...); others: itself.
+    static int GetMasterSet(int setNo);
+    // 0 and the set's (subroutine's) text when its group wrote it, else 1.
+    int GetSetText(int setNo, std::string& text);
+    int GetSubText(int subNo, std::string& text);
+    void SetSetVal(int setNo, int value);
+    void UpdateSet(int setNo);
+    // 1 for the sets a set list offers, 0 for the others.
+    static int InSetList(int setNo);
+    static int ConvNumToNoteInfo(int kind);
+    static int ConvNoteInfoToNum(int code);
+    // "number:name" of the set at an index of the set order appended to
+    // text when its group writes it; an empty text for an empty entry.
+    void GetOrderSetName(int index, std::string& text);
+    // The parameter dump of every rule group and the Common group, and a
+    // line when a free text is on.
+    void DumpAll(std::string& text);
+
     // --- The user -----------------------------------------------------------
 
     // The prompt every notice and number request goes through; without one
@@ -201,6 +271,7 @@ private:
     std::unique_ptr<CRuleSmithGroups> m_pGroups;
     CRuleSmithHeadlessPrompt m_headless;
     IRuleSmithPrompt* m_pPrompt = nullptr;
+    IRuleSmithSetEditor* m_pEditor = nullptr;
     std::vector<std::string>* m_pLoadTrace = nullptr;
     // The part of the file being read, for the error of a damaged file.
     const char* m_pLoadSection = "version";

@@ -165,6 +165,14 @@ const SubRoute kSubRoutes[30] = {
 
 CRuleSmithData* CRuleSmithParamSet::SetGroup(int setNo) { return GroupOf(*this, OwnerOf(setNo)); }
 
+CRuleSmithData* CRuleSmithParamSet::SubGroup(int subNo)
+{
+    if (subNo < 1 || subNo >= static_cast<int>(std::size(kSubRoutes)))
+        return nullptr;
+    // Subroutine 16 has no generator; its number belongs to the Strings group.
+    return kSubRoutes[subNo].group ? &kSubRoutes[subNo].group(*this) : &Strings();
+}
+
 int CRuleSmithParamSet::GenerateSet(int setNo, CRuleSmithData** group)
 {
     CRuleSmithData* owner = SetGroup(setNo);

@@ -1,0 +1,23 @@
+#include "rulegen/framework/RuleTextFormat.h"
+
+#include "platform/CRuntime.h"
+
+#include <cstdarg>
+
+void RuleTextAppend(std::string& text, const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    AppendFormatCV(text, fmt, args);
+    va_end(args);
+}
+
+std::string RuleTextFormat(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    std::string piece;
+    AppendFormatCV(piece, fmt, args);
+    va_end(args);
+    return piece;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The one way generators put numbers and names into rule text: the printf
+// forms the rule statements are written with ("%d", "%5.2lf", "%7.4lf",
+// "%5.0lf", "%s", "%02x", "%04X" and the like), always with "." as the
+// decimal point whatever the process locale. An int is 32 bits, as the
+// engine reads it back; narrow wider arithmetic before it reaches "%d". The
+// compiler checks every format against its arguments.
+
+#include <string>
+
+static_assert(sizeof(int) == 4, "rule text prints 32-bit integers with %d");
+
+// Appends the formatted piece to text (a generator's m_strRuleText).
+void RuleTextAppend(std::string& text, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// The formatted piece on its own.
+std::string RuleTextFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
