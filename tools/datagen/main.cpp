@@ -12,6 +12,7 @@
 #include "tools/datagen/PatternTable.h"
 #include "tools/datagen/PhraseLibrary.h"
 #include "tools/datagen/Pictures.h"
+#include "tools/datagen/Presets.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -39,11 +40,13 @@ bool Run(const fs::path& dataDir, std::string& error)
 
 GenResult WriteAllPictures(const fs::path& dataDir) { return WritePictures(dataDir); }
 GenResult WriteAllModels(const fs::path& dataDir) { return WriteModels(dataDir); }
+GenResult WriteAllPresets(const fs::path& dataDir) { return WritePresets(dataDir); }
 
 const Kind kKinds[] = {
     {"phrase library", datagen::WritePhraseLibrary},
     {"keyboard models", Run<WriteAllModels>},
     {"pattern table", Run<WritePatternTable>},
+    {"rule-parameter presets", Run<WriteAllPresets>},
     {"window pictures", Run<WriteAllPictures>},
     {"example song", Run<WriteExampleSong>},
 };

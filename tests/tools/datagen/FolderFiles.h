@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace foldertest {
@@ -26,6 +27,16 @@ inline std::map<std::string, std::vector<uint8_t>> FilesIn(const std::filesystem
         files[entry.path().filename().string()] = std::move(bytes);
     }
     return files;
+}
+
+// A folder of this process under the temporary folder, removed with
+// everything in it, so a test starts without one.
+inline std::filesystem::path FreshFolder(const std::string& prefix, const std::string& name)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()) + "_" + name);
+    std::filesystem::remove_all(dir);
+    return dir;
 }
 
 } // namespace foldertest

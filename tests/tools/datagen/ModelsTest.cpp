@@ -20,19 +20,13 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using foldertest::FilesIn;
 
 namespace {
 
-fs::path TestFolder(const std::string& name)
-{
-    const fs::path dir = fs::temp_directory_path() / ("vx_models_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    return dir;
-}
+fs::path TestFolder(const std::string& name) { return foldertest::FreshFolder("vx_models", name); }
 
 std::string EntryText(const CProNameTable& e)
 {

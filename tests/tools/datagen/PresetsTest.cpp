@@ -1,0 +1,675 @@
+// The rule-parameter presets of the data folder, read back the way the
+// conversion reads them: through the preset loader and the layer table's
+// queries.
+
+#include "BuiltPresets.h"
+#include "FolderFiles.h"
+#include "app/core/LumoVoiceTable.h"
+#include "rulegen/groups/RuleSmithGroups.h"
+#include "rulegen/groups/standin/RuleSmithStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace fs = std::filesystem;
+using foldertest::FilesIn;
+using presettest::BuiltSet;
+using presettest::StandardPresets;
+
+namespace {
+
+fs::path TestFolder(const std::string& name) { return foldertest::FreshFolder("vx_presets", name); }
+
+const std::map<int, std::vector<std::string>> kFilesByCategory = {
+    {0,
+     {"01", "01_1", "02", "03", "04", "04_1", "04_2", "04_3", "04_4", "04_5", "04_6", "04_7", "04_8", "05", "06", "07",
+      "17", "18", "18_1", "18_2", "18_3", "19", "19_1", "20"}},
+    {2, {"49_1", "49_2", "50_1", "50_2", "49_1_1", "49_1_2", "49_1_3", "50_1_1", "50_1_2", "50_1_3"}},
+    {3, {"57", "57_1", "65"}},
+    {4, {"83_1", "83_2"}},
+    {5,
+     {"55_1", "55_2", "55_3", "55_4", "55_5", "55_6", "L96_01", "L96_02", "L96_03", "L96_04", "L96_05", "L96_06",
+      "L96_07", "L96_08", "L96_09", "L96_10", "L96_11", "L96_12"}},
+};
+
+// The presets written once into a folder, and each loaded from there into a
+// set of its own.
+class PresetsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = TestFolder("standard");
+        const GenResult written = WritePresets(s_folder);
+        ASSERT_TRUE(written.ok) << written.message;
+        s_files = FilesIn(s_folder);
+        for (const auto& [name, bytes] : s_files) {
+            auto set = std::make_unique<CRuleSmithParamSet>();
+            s_loads[name] = set->Load(bytes, name);
+            s_notices[name] = set->HeadlessPrompt().Texts();
+            s_loaded[name] = std::move(set);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        s_loaded.clear();
+        fs::remove_all(s_folder);
+    }
+
+    static CRuleSmithParamSet& Loaded(const std::string& name)
+    {
+        static CRuleSmithParamSet none;
+        const auto it = s_loaded.find(name);
+        EXPECT_NE(it, s_loaded.end()) << name;
+        return it == s_loaded.end() ? none : *it->second;
+    }
+
+    static inline fs::path s_folder;
+    static inline std::map<std::string, std::vector<uint8_t>> s_files;
+    static inline std::map<std::string, RuleSmithLoadResult> s_loads;
+    static inline std::map<std::string, std::vector<std::string>> s_notices;
+    static inline std::map<std::string, std::unique_ptr<CRuleSmithParamSet>> s_loaded;
+};
+
+// A slot as "kind:min-max", with the other variants where they narrow and
+// the layer's own program where it has one.
+std::string SlotText(const CRuleSmithDataLumo& l, int s)
+{
+    std::string text = std::to_string(l.GetCmbLumo(s)) + ":" + std::to_string(l.GetVeloMin(s, 0)) + "-" +
+                       std::to_string(l.GetVeloMax(s, 0));
+    for (int v = 1; v < CRuleSmithDataLumo::kVariants; ++v)
+        if (l.GetVeloMin(s, v) != 1 || l.GetVeloMax(s, v) != 127)
+            text += "/" + std::to_string(l.GetVeloMin(s, v)) + "-" + std::to_string(l.GetVeloMax(s, v));
+    if (l.GetVocalBnkM(s) || l.GetVocalBnkL(s) || l.GetVocalPG(s))
+        text += "@" + std::to_string(l.GetVocalBnkM(s)) + "/" + std::to_string(l.GetVocalBnkL(s)) + "/" +
+                std::to_string(l.GetVocalPG(s));
+    return text;
+}
+
+// The slots in use, in slot order.
+std::string LayoutText(const CRuleSmithDataLumo& l)
+{
+    std::string text;
+    for (int s = 0; s < CRuleSmithDataLumo::kSlots; ++s)
+        if (l.GetChkLumo(s)) {
+            if (!text.empty())
+                text += ' ';
+            text += SlotText(l, s);
+        }
+    return text;
+}
+
+std::string TargetText(const CRuleSmithDataLumo& l)
+{
+    return std::to_string(l.GetBSelMsb()) + "/" + std::to_string(l.GetBSelLsb()) + "/" + std::to_string(l.GetProNum());
+}
+
+TEST_F(PresetsTest, EveryVoiceTypeHasItsPresetWhichLoadsWithoutANoticeAndStoresBackByteForByte)
+{
+    std::set<std::string> expected;
+    for (int type = 0; type <= LumoVoice::Other + 1; ++type)
+        expected.insert(LumoVoice::PrmFileName(type));
+    std::set<std::string> written;
+    for (const auto& [name, bytes] : s_files)
+        written.insert(name);
+    EXPECT_EQ(written, expected);
+
+    for (const auto& [category, names] : kFilesByCategory)
+        for (const std::string& stem : names) {
+            const std::string name = stem + ".pr5";
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(s_files.count(name));
+            EXPECT_TRUE(s_loads[name].ok) << s_loads[name].error;
+            EXPECT_EQ(s_notices[name], std::vector<std::string>());
+            CRuleSmithParamSet& set = Loaded(name);
+            EXPECT_EQ(set.m_iCategory, category);
+            EXPECT_EQ(set.m_iVoiceKind, 2);
+            EXPECT_EQ(set.Store(), s_files[name]);
+        }
+}
+
+TEST_F(PresetsTest, TwoRunsWriteTheSameBytesAndTheBuildWroteThemIntoTheDataFolder)
+{
+    const fs::path again = TestFolder("again");
+    ASSERT_TRUE(WritePresets(again).ok);
+    EXPECT_EQ(FilesIn(again), s_files);
+    fs::remove_all(again);
+
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> built;
+        ASSERT_TRUE(ReadWholeFile(fs::path(VOLANTRIX_DATA_DIR) / name, built).ok());
+        EXPECT_EQ(built, bytes);
+    }
+}
+
+TEST_F(PresetsTest, LayerTablesHoldTheLayoutOfTheirTargetProgram)
+{
+    struct Case {
+        const char* file;
+        const char* proName;
+        const char* target;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"04.pr5", "CleanGuitar", "8/0/3", "1:1-20 2:21-40 3:41-60 6:61-75 7:76-90 8:91-105 9:106-120 10:121-127"},
+        {"04_7.pr5", "VintageSlapGtr", "8/7/3",
+         "1:1-20 2:21-40 3:41-60 6:61-75 7:76-90 8:91-100 9:101-110 11:111-120 10:121-127"},
+        {"18_2.pr5", "VintageRound", "8/1/17", "1:1-35 3:36-70 8:71-80 9:81-90 6:91-120 10:121-127"},
+        {"18_1.pr5", "ElectricBass(Slap)", "8/0/17", "1:1-30 3:31-55 11:56-70 8:71-80 9:81-90 6:91-120 10:121-127"},
+        {"19_1.pr5", "VintagePick", "8/1/18", "1:1-30 3:31-60 7:61-70 8:71-80 9:81-90 6:91-120 10:121-127"},
+        {"50_1_2.pr5", "RealStr(Active)", "8/1/49",
+         "16:1-16 13:17-32 14:33-48 15:49-64 17:65-80 18:81-96 19:97-112 20:113-127"},
+        {"57_1.pr5", "Brass(Hot)", "8/0/56",
+         "21:1-14 13:15-28 14:29-42 15:43-56 22:57-70 24:71-84 25:85-98 26:99-112 23:113-127"},
+        {"65.pr5", "Trumpet", "8/0/64", "16:1-16 14:17-32 15:33-48 28:49-64 29:65-80 30:81-96 26:97-112 23:113-127"},
+        {"83_2.pr5", "TenorSax(Hot)", "8/0/82", "16:1-21 27:22-42 14:43-63 15:64-84 31:85-105 30:106-127"},
+        {"55_4.pr5", "GospelChoir(Wow)", "8/0/54",
+         "36:1-16@8/0/54 35:17-32@8/0/54 37:33-48@8/0/54 38:49-64@8/0/54 39:65-80@8/0/54 40:81-96@8/0/54 "
+         "41:97-112@8/0/54 42:113-127@8/0/54"},
+        {"L96_09.pr5", "Boys/DoBeDoBe", "8/0/100",
+         "43:17-32/1-16/49-64/33-48@8/0/100 44:17-32/1-16/49-64/33-48@8/1/100 45:17-32/1-16/49-64/33-48@8/2/100 "
+         "48:17-32/1-16/49-64/33-48@8/3/100 49:17-32/1-16/49-64/33-48@8/4/100 39:17-32/1-16/49-64/33-48@8/5/100 "
+         "52:17-32/1-16/49-64/33-48@8/6/100 46:17-32/1-16/49-64/33-48@8/7/100 47:17-32/1-16/49-64/33-48@8/8/100 "
+         "51:17-32/1-16/49-64/33-48@8/9/100 53:17-32/1-16/49-64/33-48@8/10/100 "
+         "16:81-96/65-80/113-127/97-112@8/11/100 50:17-32/1-16/49-64/33-48@8/12/100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CRuleSmithDataLumo& l = Loaded(c.file).Lumo();
+        EXPECT_EQ(l.GetProName(), c.proName);
+        EXPECT_EQ(TargetText(l), c.target);
+        EXPECT_EQ(LayoutText(l), c.layout);
+    }
+}
+
+TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRestOfTheTableAtItsDefaults)
+{
+    const CRuleSmithDataLumo fresh;
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        CRuleSmithParamSet& set = Loaded(name);
+        const CRuleSmithDataLumo& l = set.Lumo();
+        const PresetFileRow& row = presettest::FileRow(name);
+        EXPECT_EQ(l.GetProName(), LumoVoice::TypeName(row.type, false));
+        const LumoVoice::Record& record = LumoVoice::GetRecord(LumoVoice::RecordOfType(row.type));
+        EXPECT_EQ(TargetText(l), std::to_string(record.msb) + "/" + std::to_string(record.lsb) + "/" +
+                                     std::to_string(record.program));
+
+        bool unusedSeen = false;
+        for (int s = 0; s < CRuleSmithDataLumo::kSlots; ++s) {
+            if (l.GetChkLumo(s)) {
+                EXPECT_FALSE(unusedSeen) << "slot " << s << " in use after an unused one";
+                continue;
+            }
+            unusedSeen = true;
+            EXPECT_EQ(SlotText(l, s), "0:1-127") << "slot " << s;
+        }
+
+        // Keys, curve, hammer model and the switches of sets 445 and 451.
+        EXPECT_EQ(std::vector<int>({l.GetKeyDnn(), l.GetKeyDnt(), l.GetKeyUp(), l.GetKeyRst(), l.GetKeyFns(),
+                                    l.GetKeySngl(), l.m_cKeyStrumDn, l.m_cKeyStrumUp, l.m_cVeloCrvBrkIn,
+                                    l.m_cVeloCrvBrkOut, l.m_bVeloCrvLinear, int(l.m_ulOtherTime), l.m_cHamVeloOfs,
+                                    l.GetVocalMode()}),
+                  std::vector<int>({98, 99, 106, 103, 120, 106, 104, 110, 100, 100, 0, 230, -10, 0}));
+        EXPECT_EQ(std::vector<double>({l.m_dHamKeyScale, l.m_dHamTimeDecay, l.GetVeloCalib()}),
+                  std::vector<double>({5.0, 0.12, 2.0}));
+        EXPECT_EQ(std::vector<int>(std::begin(l.m_cKeyFretNoise), std::end(l.m_cKeyFretNoise)),
+                  std::vector<int>({124, 122, 121, 121, 120, 124}));
+        EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
+
+        // Everything else the file stores is a fresh set's: the same header
+        // and layer table on a fresh set store the same bytes.
+        CRuleSmithParamSet plain;
+        plain.m_iCategory = set.m_iCategory;
+        plain.m_iVoiceKind = set.m_iVoiceKind;
+        plain.Lumo().CopyFrom(l);
+        EXPECT_EQ(plain.Store(), bytes);
+    }
+}
+
+// The windows that pick a layer on one program: variant 0 of every slot in
+// use and any other variant that narrows (the pop-vocal zones).
+TEST_F(PresetsTest, WindowsOfOneProgramAreDisjointWithin1To127)
+{
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        const CRuleSmithDataLumo& l = Loaded(name).Lumo();
+        std::map<std::tuple<int, int, int>, std::vector<std::pair<int, int>>> zones;
+        for (int s = 0; s < CRuleSmithDataLumo::kSlots; ++s) {
+            if (!l.GetChkLumo(s))
+                continue;
+            std::tuple<int, int, int> program{l.GetVocalBnkM(s), l.GetVocalBnkL(s), l.GetVocalPG(s)};
+            if (program == std::make_tuple(0, 0, 0))
+                program = {l.GetBSelMsb(), l.GetBSelLsb(), l.GetProNum()};
+            for (int v = 0; v < CRuleSmithDataLumo::kVariants; ++v) {
+                const int min = l.GetVeloMin(s, v), max = l.GetVeloMax(s, v);
+                if (v > 0 && min == 1 && max == 127)
+                    continue;
+                EXPECT_LE(1, min) << "slot " << s << " variant " << v;
+                EXPECT_LE(min, max) << "slot " << s << " variant " << v;
+                EXPECT_LE(max, 127) << "slot " << s << " variant " << v;
+                for (const auto& [otherMin, otherMax] : zones[program])
+                    EXPECT_TRUE(max < otherMin || otherMax < min)
+                        << "slot " << s << " variant " << v << " " << min << "-" << max << " overlaps " << otherMin
+                        << "-" << otherMax;
+                zones[program].push_back({min, max});
+            }
+        }
+    }
+}
+
+TEST_F(PresetsTest, PresetsSharingATargetProgramCarryOneSlotTable)
+{
+    std::map<std::string, std::vector<std::string>> byTarget;
+    std::map<std::string, std::string> tableOf;
+    for (const auto& [name, bytes] : s_files) {
+        const CRuleSmithDataLumo& l = Loaded(name).Lumo();
+        std::string table;
+        for (int s = 0; s < CRuleSmithDataLumo::kSlots; ++s)
+            table += std::to_string(l.GetChkLumo(s)) + ":" + SlotText(l, s) + " ";
+        const std::string target = TargetText(l);
+        byTarget[target].push_back(name);
+        const auto [it, first] = tableOf.emplace(target, table);
+        EXPECT_EQ(table, it->second) << name << " against " << byTarget[target].front();
+    }
+    EXPECT_EQ(byTarget["8/0/17"], std::vector<std::string>({"18.pr5", "18_1.pr5"}));
+    EXPECT_EQ(byTarget["8/1/48"], std::vector<std::string>({"49_1_1.pr5", "49_1_2.pr5", "49_1_3.pr5"}));
+    EXPECT_EQ(byTarget["8/0/100"].size(), 12u);
+}
+
+// Notes that the rules create rather than move carry their own velocity,
+// which must fall inside the window of their layer: the dead note of set
+// 227 (velocity 61) and the dead notes of the bass rules (94 to 116).
+TEST(PresetLayersTest, CreatedNotesLandInTheirLayer)
+{
+    const int singleDead = 61;
+    const int bassDeadNotes[] = {94, 100, 108, 116};
+    std::set<std::string> singleDeadPresets, lumoBassPresets;
+    for (const PresetOut& p : StandardPresets()) {
+        SCOPED_TRACE(p.fileName);
+        CRuleSmithParamSet& set = *p.set;
+        signed char min = 0, max = 0;
+        const int found = set.Lumo().GetVeloDead(&min, &max);
+        if (set.m_iCategory == 0 && set.IsSetOn(227)) {
+            singleDeadPresets.insert(p.fileName);
+            EXPECT_EQ(found, 0);
+            EXPECT_TRUE(min <= singleDead && singleDead <= max) << int(min) << "-" << int(max);
+        }
+        if (set.Stroke().m_bLumoBass) {
+            lumoBassPresets.insert(p.fileName);
+            EXPECT_EQ(found, 0);
+            for (int velocity : bassDeadNotes)
+                EXPECT_TRUE(min <= velocity && velocity <= max) << velocity << " in " << int(min) << "-" << int(max);
+        }
+    }
+    EXPECT_EQ(singleDeadPresets,
+              std::set<std::string>({"01.pr5", "01_1.pr5", "02.pr5", "03.pr5", "04.pr5", "04_1.pr5", "04_2.pr5",
+                                     "04_3.pr5", "04_4.pr5", "04_5.pr5", "04_6.pr5", "04_7.pr5", "04_8.pr5", "05.pr5",
+                                     "06.pr5", "07.pr5"}));
+    EXPECT_EQ(lumoBassPresets, std::set<std::string>({"17.pr5", "18.pr5", "18_1.pr5", "18_2.pr5", "18_3.pr5", "19.pr5",
+                                                      "19_1.pr5", "20.pr5"}));
+}
+
+// --- The recipe rows -------------------------------------------------------------
+
+TEST(PresetRecipeTest, SwitchesAndMembersFollowTheFamilyAndThenTheFile)
+{
+    struct SwitchCase {
+        const char* file;
+        int setNo;
+        int on;
+    };
+    const SwitchCase switches[] = {
+        {"01.pr5", 239, 1},   {"02.pr5", 239, 0},    {"01.pr5", 93, 1},     {"01_1.pr5", 223, 0},
+        {"01_1.pr5", 224, 0}, {"01_1.pr5", 225, 0},  {"01_1.pr5", 228, 0},  {"01_1.pr5", 227, 1},
+        {"04_3.pr5", 238, 1}, {"04.pr5", 238, 0},    {"04_4.pr5", 145, 0},  {"04_4.pr5", 230, 0},
+        {"04_4.pr5", 231, 0}, {"04_5.pr5", 145, 0},  {"04_5.pr5", 258, 1},  {"04_6.pr5", 258, 0},
+        {"04_7.pr5", 145, 1}, {"04_8.pr5", 258, 1},  {"05.pr5", 259, 1},    {"06.pr5", 259, 1},
+        {"07.pr5", 226, 0},   {"04.pr5", 226, 1},    {"17.pr5", 93, 1},     {"17.pr5", 402, 1},
+        {"04.pr5", 402, 0},   {"17.pr5", 125, 0},    {"17.pr5", 280, 0},    {"17.pr5", 205, 0},
+        {"17.pr5", 231, 0},   {"17.pr5", 2, 0},      {"17.pr5", 263, 0},    {"17.pr5", 248, 1},
+        {"20.pr5", 248, 1},   {"18_1.pr5", 258, 1},  {"18.pr5", 258, 0},    {"49_1_1.pr5", 455, 0},
+        {"49_1_1.pr5", 456, 0}, {"49_1_2.pr5", 455, 1}, {"57.pr5", 210, 0}, {"57.pr5", 483, 0},
+        {"57.pr5", 484, 0},   {"57.pr5", 490, 0},    {"57_1.pr5", 484, 1},  {"83_1.pr5", 221, 0},
+        {"83_1.pr5", 484, 0}, {"83_2.pr5", 221, 1},  {"55_1.pr5", 301, 0},  {"55_1.pr5", 306, 0},
+        {"55_1.pr5", 10, 1},  {"55_3.pr5", 10, 0},   {"55_3.pr5", 454, 0},  {"55_4.pr5", 454, 1},
+        {"55_4.pr5", 455, 0}, {"55_5.pr5", 454, 0},  {"55_5.pr5", 456, 1},  {"55_6.pr5", 10, 1},
+        {"55_6.pr5", 456, 0}, {"L96_01.pr5", 199, 0}, {"L96_01.pr5", 18, 0}, {"L96_12.pr5", 488, 0},
+        {"L96_01.pr5", 303, 1}, {"49_1.pr5", 296, 1}, {"55_1.pr5", 299, 1}, {"L96_01.pr5", 445, 0},
+        {"L96_01.pr5", 451, 0}, {"04.pr5", 451, 0},
+    };
+    for (const SwitchCase& c : switches)
+        EXPECT_EQ(BuiltSet(c.file).IsSetOn(c.setNo), c.on) << c.file << " set " << c.setNo;
+
+    struct MemberCase {
+        const char* file;
+        const char* member;
+        int value;
+    };
+    const MemberCase members[] = {
+        {"17.pr5", "Stroke.m_bLumoBass", 1},
+        {"01.pr5", "Stroke.m_bLumoBass", 0},
+        {"49_2.pr5", "Strings.m_bEvaPhraseStartCC11", 1},
+        {"49_1.pr5", "Strings.m_bEvaPhraseStartCC11", 0},
+        {"50_1_3.pr5", "Strings.m_bEvaPhraseStartCC11", 1},
+        {"50_1_2.pr5", "Strings.m_bChangeSpicatoActiveDetache", 1},
+        {"50_1_2.pr5", "Strings.m_bChangeSpicatoEvaTril", 1},
+        {"50_1_1.pr5", "Strings.m_bChangeSpicatoEvaTril", 0},
+        {"55_1.pr5", "Strings.m_bChange_p_f_PopVocal", 0},
+        {"L96_07.pr5", "Strings.m_bChange_p_f_PopVocal", 1},
+        {"55_2.pr5", "Strings.m_bChangeGlissDownInChordSw", 1},
+        {"55_1.pr5", "Strings.m_bChangeGlissDownInChordSw", 0},
+        {"55_5.pr5", "Strings.m_cChoirDefaultLumoNo", 5},
+        {"55_6.pr5", "Strings.m_cChoirDefaultLumoNo", 7},
+        {"55_1.pr5", "Strings.m_cChoirDefaultLumoNo", 0},
+        {"57.pr5", "Brass.m_cLumoBrass", 1},
+        {"57_1.pr5", "Brass.m_cLumoBrass", 1},
+        {"65.pr5", "Brass.m_cLumoBrass", 0},
+    };
+    for (const MemberCase& c : members) {
+        const PresetMember* member = FindPresetMember(c.member);
+        ASSERT_NE(member, nullptr) << c.member;
+        ASSERT_NE(member->read, nullptr) << c.member;
+        EXPECT_EQ(member->read(BuiltSet(c.file), 0), c.value) << c.file << " " << c.member;
+    }
+}
+
+TEST(PresetRecipeTest, AFileRowOverridesItsFamilyAndALaterFamilyAnEarlierOne)
+{
+    PresetTables tables = StandardPresetTables();
+    for (PresetFileRow& row : tables.files) {
+        if (row.fileName == "01.pr5")
+            row.rows.push_back({PresetRow::Kind::Switch, {93}, "", {0}});
+        if (row.fileName == "49_1.pr5")
+            row.families = {"S-Pop", "S", "S-Classic"};
+    }
+    for (PresetFamily& family : tables.families)
+        if (family.name == "S")
+            family.rows.push_back({PresetRow::Kind::Member, {}, "Strings.m_bEvaPhraseStartCC11", {0}});
+    std::vector<PresetOut> out;
+    ASSERT_TRUE(BuildPresets(tables, out).ok);
+    const auto built = [&](const std::string& name) -> CRuleSmithParamSet& {
+        for (PresetOut& p : out)
+            if (p.fileName == name)
+                return *p.set;
+        ADD_FAILURE() << name;
+        return *out.front().set;
+    };
+    EXPECT_EQ(built("01.pr5").IsSetOn(93), 0);
+    EXPECT_EQ(built("01_1.pr5").IsSetOn(93), 1);
+    EXPECT_EQ(built("49_1.pr5").Strings().m_bEvaPhraseStartCC11, 0);
+    EXPECT_EQ(built("49_2.pr5").Strings().m_bEvaPhraseStartCC11, 1);
+}
+
+// Members whose group has no place for them yet stay in the recipe and are
+// listed here, preset by preset, until their group arrives.
+TEST(PresetRecipeTest, MembersWithoutAPlaceInTheirGroupAreWaitingForTheirGroup)
+{
+    const std::vector<std::string> fourStrings = {"Fingering.m_cFngrGenNum 4", "Fingering.m_cFngrOpenGenKey1 43",
+                                                  "Fingering.m_cFngrOpenGenKey2 38", "Fingering.m_cFngrOpenGenKey3 33",
+                                                  "Fingering.m_cFngrOpenGenKey4 28"};
+    const auto choir = [](int closed, int open) {
+        return std::vector<std::string>{"Strings.m_cChangeHmmAaaLumoNoHmm " + std::to_string(closed),
+                                        "Strings.m_cChangeHmmAaaLumoNoAaa " + std::to_string(open)};
+    };
+    const std::pair<const char*, const char*> cycles[] = {
+        {"1 2 4 6 4 6 4 2 11", "7 5 10 5 8 3 9 3 11"},      {"12 6 4 2 12 6 4 2 11", "12 5 3 0 12 5 3 0 11"},
+        {"4 6 4 6 4 6 4 6 11", "3 5 3 5 3 5 3 5 11"},       {"8 2 1 2 8 2 1 2 11", "8 0 7 0 8 0 7 0 11"},
+        {"4 10 9 6 4 10 9 6 11", "3 10 9 5 3 10 9 5 11"},   {"12 2 4 2 12 2 4 2 11", "12 0 3 0 12 0 3 0 11"},
+    };
+    std::map<std::string, std::vector<std::string>> expected;
+    for (const char* bass : {"17", "18", "18_1", "18_2", "18_3", "19", "19_1", "20"})
+        expected[std::string(bass) + ".pr5"] = fourStrings;
+    expected["55_3.pr5"] = choir(1, 1);
+    expected["55_4.pr5"] = choir(2, 2);
+    expected["55_5.pr5"] = choir(4, 4);
+    expected["55_6.pr5"] = choir(6, 6);
+    for (int n = 1; n <= 12; ++n) {
+        const auto& [fast, slow] = cycles[(n - 1) % 6];
+        std::vector<std::string> rows = {std::string("Strings.m_cPopVocalLumoNo1 ") + fast,
+                                         std::string("Strings.m_cPopVocalLumoNo2 ") + slow};
+        if (n > 6)
+            rows.push_back("Strings.m_bPopVocalBoys 1");
+        expected[(n < 10 ? "L96_0" : "L96_") + std::to_string(n) + ".pr5"] = rows;
+    }
+
+    std::map<std::string, std::vector<std::string>> waiting;
+    for (const PresetOut& p : StandardPresets())
+        if (!p.waiting.empty())
+            waiting[p.fileName] = p.waiting;
+    EXPECT_EQ(waiting, expected);
+}
+
+// The group that owns a recipe row, by name.
+std::string GroupName(CRuleSmithParamSet& set, const CRuleSmithData* group)
+{
+    const std::pair<const CRuleSmithData*, const char*> groups[] = {
+        {&set.Choking(), "Choking"},     {&set.Stroke(), "Stroke"},   {&set.Timbre(), "Timbre"},
+        {&set.Fingering(), "Fingering"}, {&set.Strings(), "Strings"}, {&set.Brass(), "Brass"},
+        {&set.Lumo(), "Lumo"},
+    };
+    for (const auto& [g, name] : groups)
+        if (g == group)
+            return name;
+    return "another group";
+}
+
+CRuleSmithData* GroupOfMember(CRuleSmithParamSet& set, const std::string& member)
+{
+    const std::string group = member.substr(0, member.find('.'));
+    if (group == "Stroke")
+        return &set.Stroke();
+    if (group == "Strings")
+        return &set.Strings();
+    if (group == "Brass")
+        return &set.Brass();
+    if (group == "Fingering")
+        return &set.Fingering();
+    return nullptr;
+}
+
+// A row reaches the file only through a group that stores its part of the
+// preset. Rows of groups that still stand in are applied in memory and wait
+// for their group; the rows of every real group must come back from the
+// file.
+TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirGroup)
+{
+    const PresetTables& tables = StandardPresetTables();
+    std::set<std::string> standingIn;
+    for (const PresetFileRow& file : tables.files) {
+        SCOPED_TRACE(file.fileName);
+        CRuleSmithParamSet& loaded = Loaded(file.fileName);
+        std::vector<PresetRow> rows;
+        for (const std::string& name : file.families)
+            for (const PresetFamily& family : tables.families)
+                if (family.name == name)
+                    rows.insert(rows.end(), family.rows.begin(), family.rows.end());
+        rows.insert(rows.end(), file.rows.begin(), file.rows.end());
+        for (const PresetRow& row : rows) {
+            if (row.kind == PresetRow::Kind::Switch) {
+                for (int setNo : row.sets) {
+                    CRuleSmithData* group = loaded.SetGroup(setNo);
+                    if (dynamic_cast<CRuleSmithStandIn*>(group))
+                        standingIn.insert(GroupName(loaded, group));
+                    else
+                        EXPECT_EQ(loaded.IsSetOn(setNo), row.values[0]) << row.Text();
+                }
+            } else if (row.kind == PresetRow::Kind::Member) {
+                const PresetMember* member = FindPresetMember(row.name);
+                ASSERT_NE(member, nullptr) << row.name;
+                CRuleSmithData* group = GroupOfMember(loaded, row.name);
+                if (!member->read || dynamic_cast<CRuleSmithStandIn*>(group))
+                    standingIn.insert(GroupName(loaded, group));
+                else
+                    for (int i = 0; i < member->count; ++i)
+                        EXPECT_EQ(member->read(loaded, i), row.values[size_t(i)]) << row.Text();
+            } else {
+                standingIn.insert("Strings");
+            }
+        }
+    }
+    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Choking", "Fingering", "Strings", "Stroke", "Timbre"}));
+}
+
+// --- Table checks -------------------------------------------------------------------
+
+// The entry of a table with that name; a test fails without one.
+template <class T>
+T& Named(std::vector<T>& list, const std::string& name, std::string T::*key)
+{
+    for (T& entry : list)
+        if (entry.*key == name)
+            return entry;
+    ADD_FAILURE() << name;
+    return list.front();
+}
+
+PresetFileRow& Row(PresetTables& t, const std::string& name) { return Named(t.files, name, &PresetFileRow::fileName); }
+PresetLayout& LayoutNamed(PresetTables& t, const std::string& name)
+{
+    return Named(t.layouts, name, &PresetLayout::name);
+}
+PresetFamily& FamilyNamed(PresetTables& t, const std::string& name)
+{
+    return Named(t.families, name, &PresetFamily::name);
+}
+
+PresetRow Switch(std::vector<int> sets, int value) { return {PresetRow::Kind::Switch, std::move(sets), "", {value}}; }
+PresetRow Member(std::string name, std::vector<int> values)
+{
+    return {PresetRow::Kind::Member, {}, std::move(name), std::move(values)};
+}
+
+TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PresetTables&)> change;
+        std::vector<std::string> message; // every part must appear
+    };
+    const Case cases[] = {
+        {"set number past the last", [](PresetTables& t) { FamilyNamed(t, "G").rows.push_back(Switch({600}, 1)); },
+         {"file table row 1 (01.pr5), family G row 2 (on 600)", "set 600 is no rule set of any group"}},
+        {"set number no group owns", [](PresetTables& t) { Row(t, "04.pr5").rows.push_back(Switch({93, 47}, 0)); },
+         {"file table row 5 (04.pr5), row 1 (off 93, 47)", "set 47 is no rule set"}},
+        {"set number 0", [](PresetTables& t) { Row(t, "04.pr5").rows.push_back(Switch({0}, 0)); },
+         {"(off 0)", "set 0 is no rule set"}},
+        {"set its group keeps no switch for",
+         [](PresetTables& t) { Row(t, "57.pr5").rows.push_back(Switch({134}, 1)); },
+         {"file table row 35 (57.pr5), row 3 (on 134)", "the group of set 134 keeps no switch for it"}},
+        {"set 99, never switched", [](PresetTables& t) { Row(t, "57.pr5").rows.push_back(Switch({99}, 0)); },
+         {"(off 99)", "the group of set 99 keeps no switch"}},
+        {"switch value other than 0 and 1", [](PresetTables& t) { Row(t, "02.pr5").rows.push_back(Switch({93}, 2)); },
+         {"file table row 3 (02.pr5), row 1", "a switch is set to 0 or 1, the row gives 2"}},
+        {"unknown member", [](PresetTables& t) { Row(t, "65.pr5").rows.push_back(Member("Brass.m_cLumoBras", {0})); },
+         {"file table row 37 (65.pr5), row 2 (Brass.m_cLumoBras 0)", "no member \"Brass.m_cLumoBras\""}},
+        {"member named with another group",
+         [](PresetTables& t) { Row(t, "65.pr5").rows.push_back(Member("Strings.m_cLumoBrass", {0})); },
+         {"no member \"Strings.m_cLumoBrass\""}},
+        {"char member past its type",
+         [](PresetTables& t) { Row(t, "65.pr5").rows.push_back(Member("Brass.m_cLumoBrass", {128})); },
+         {"(Brass.m_cLumoBrass 128)", "Brass.m_cLumoBrass takes -128 to 127, the row gives 128"}},
+        {"char member below its type",
+         [](PresetTables& t) { Row(t, "55_2.pr5").rows.push_back(Member("Strings.m_cChoirDefaultLumoNo", {-129})); },
+         {"file table row 41 (55_2.pr5), row 2", "takes -128 to 127, the row gives -129"}},
+        {"switch member outside 0 and 1",
+         [](PresetTables& t) { FamilyNamed(t, "S-Pop").rows[0].values = {2}; },
+         {"file table row 26 (49_2.pr5), family S-Pop row 1 (Strings.m_bEvaPhraseStartCC11 2)",
+          "takes 0 to 1, the row gives 2"}},
+        {"waiting member is checked too",
+         [](PresetTables& t) { FamilyNamed(t, "B").rows[2].values = {200}; },
+         {"file table row 17 (17.pr5), family B row 3 (Fingering.m_cFngrGenNum 200)", "takes -128 to 127"}},
+        {"member given too many values",
+         [](PresetTables& t) { Row(t, "65.pr5").rows.push_back(Member("Brass.m_cLumoBrass", {0, 1})); },
+         {"Brass.m_cLumoBrass takes 1 values, the row gives 2"}},
+        {"cycle row one entry short", [](PresetTables& t) { t.cycles[2].slow.pop_back(); },
+         {"file table row 48 (L96_03.pr5), row 1 (cycle DoBeDoBe) slow", "Strings.m_cPopVocalLumoNo2 takes 9 values, "
+                                                                          "the row gives 8"}},
+        {"cycle entry past its type", [](PresetTables& t) { t.cycles[0].fast[3] = 300; },
+         {"(cycle DaBaDoBe) fast", "the row gives 300"}},
+        {"unknown cycle row", [](PresetTables& t) { t.cycles[5].name = "ShooBaDoo"; },
+         {"file table row 51 (L96_06.pr5), row 1 (cycle ShooBaDooBa)", "no cycle row \"ShooBaDooBa\""}},
+        {"unknown family", [](PresetTables& t) { Row(t, "49_1_2.pr5").families[1] = "S-Activ"; },
+         {"file table row 30 (49_1_2.pr5)", "no family \"S-Activ\""}},
+        {"unknown layout", [](PresetTables& t) { Row(t, "83_1.pr5").layout = "SAX"; },
+         {"file table row 38 (83_1.pr5)", "no layout \"SAX\""}},
+        {"overlapping windows", [](PresetTables& t) { LayoutNamed(t, "BP").slots[3].windows[0].min = 70; },
+         {"layout BP slot 3 variant 0", "window 70-80 overlaps layout BP slot 2 variant 0 (61-70)"}},
+        {"overlapping pop-vocal zones", [](PresetTables& t) { LayoutNamed(t, "PV").slots[4].windows[3] = {30, 48}; },
+         {"layout PV slot 4 variant 3", "window 30-48 overlaps layout PV slot 4 variant 0 (17-32)"}},
+        {"narrowed variant outside the pop-vocal table",
+         [](PresetTables& t) { LayoutNamed(t, "S").slots[2].windows[1] = {1, 64}; },
+         {"layout S slot 2 variant 1", "only pop-vocal layers narrow their variants"}},
+        {"window from 0", [](PresetTables& t) { LayoutNamed(t, "G").slots[0].windows[0].min = 0; },
+         {"layout G slot 0 variant 0", "window 0-20 is not a range within 1-127"}},
+        {"window past 127", [](PresetTables& t) { LayoutNamed(t, "SX").slots[5].windows[0].max = 128; },
+         {"layout SX slot 5 variant 0", "window 106-128"}},
+        {"window upside down", [](PresetTables& t) { LayoutNamed(t, "TP").slots[1].windows[0] = {32, 17}; },
+         {"layout TP slot 1 variant 0", "window 32-17"}},
+        {"kind past the last", [](PresetTables& t) { LayoutNamed(t, "BR").slots[0].kind = 62; },
+         {"layout BR slot 0", "kind 62 is outside 0-61"}},
+        {"layer program past 127", [](PresetTables& t) { LayoutNamed(t, "CH").slots[0].program = 128; },
+         {"layout CH slot 0", "program 8/0/128 is outside 0-127"}},
+        {"more slots than the table has",
+         [](PresetTables& t) {
+             PresetLayout& pv = LayoutNamed(t, "PV");
+             pv.slots.push_back(pv.slots.back());
+             pv.slots.back().bankLsb = 13;
+         },
+         {"layout PV", "14 slots, but a layer table has 13"}},
+        {"file of another voice type", [](PresetTables& t) { Row(t, "04_1.pr5").type = 7; },
+         {"file table row 6 (04_1.pr5)", "voice type 7 converts with 04_2.pr5"}},
+        {"voice type past the last", [](PresetTables& t) { Row(t, "L96_12.pr5").type = 58; },
+         {"file table row 57 (L96_12.pr5)", "voice type 58 is outside 1-57"}},
+        {"target other than the voice's program", [](PresetTables& t) { Row(t, "19_1.pr5").targetLsb = 0; },
+         {"file table row 23 (19_1.pr5)", "target 8/0/18, but voice type 23 plays 8/1/18"}},
+        {"category past the last", [](PresetTables& t) { Row(t, "83_2.pr5").category = 6; },
+         {"file table row 39 (83_2.pr5)", "category 6 is outside 0-5"}},
+        {"not a preset file name", [](PresetTables& t) { Row(t, "20.pr5").fileName = "../20.pr5"; },
+         {"file table row 24 (../20.pr5)", "not the name of a preset file"}},
+        {"one file written twice",
+         [](PresetTables& t) { t.files.push_back(Row(t, "07.pr5")); },
+         {"file table row 58 (07.pr5): file table row 16 (07.pr5) already writes this file"}},
+        {"a voice type without its preset",
+         [](PresetTables& t) {
+             t.files.erase(std::find_if(t.files.begin(), t.files.end(),
+                                        [](const PresetFileRow& r) { return r.fileName == "50_1_3.pr5"; }));
+         },
+         {"no row writes 50_1_3.pr5, the preset of RealStr(Pop)"}},
+        {"one target program with two layouts", [](PresetTables& t) { Row(t, "18_1.pr5").layout = "BF"; },
+         {"file table row 19 (18_1.pr5)", "layout BF, but file table row 18 (18.pr5) gives the same target layout BS"}},
+    };
+    const fs::path folder = TestFolder("refused");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PresetTables tables = StandardPresetTables();
+        c.change(tables);
+        const GenResult r = WritePresets(folder, tables);
+        EXPECT_FALSE(r.ok);
+        for (const std::string& part : c.message)
+            EXPECT_NE(r.message.find(part), std::string::npos) << r.message;
+        EXPECT_TRUE(FilesIn(folder).empty());
+        std::vector<PresetOut> built;
+        EXPECT_FALSE(BuildPresets(tables, built).ok);
+        EXPECT_TRUE(built.empty());
+    }
+    fs::remove_all(folder);
+}
+
+TEST(PresetTablesTest, AFileThatCannotBeWrittenIsNamed)
+{
+    const fs::path taken = TestFolder("taken");
+    fs::create_directories(taken / "55_3.pr5");
+    const GenResult r = WritePresets(taken);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find((taken / "55_3.pr5").string()), std::string::npos) << r.message;
+    fs::remove_all(taken);
+}
+
+} // namespace
