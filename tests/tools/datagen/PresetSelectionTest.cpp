@@ -26,8 +26,8 @@ std::vector<PresetOut> FreshPresets()
 }
 
 struct Selection {
-    BYTE sets[CRuleSmithParamSet::kSetCount] = {};
-    BYTE subs[CRuleSmithParamSet::kSubCount] = {};
+    CRuleSmithParamSet::SetFlags sets{};
+    CRuleSmithParamSet::SubFlags subs{};
 };
 
 // The selection of a channel without pitch bends.
