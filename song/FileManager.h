@@ -128,6 +128,12 @@ protected:
     // FALSE (with the reason noted by FailRead) when it cannot be parsed.
     virtual BOOL ParseEvent(ByteCursor& in, BYTE& runningStatus, SongEventRecord& rec);
 
+    // For a class whose ParseEvent makes more than one event of what it
+    // parsed: stages rec (any kind but a meta event) at the time of the event
+    // being parsed, ahead of the event ParseEvent hands back. FALSE, with the
+    // reason noted, when memory runs out.
+    BOOL PlaceParsedEvent(const SongEventRecord& rec);
+
     // Notes why the read fails and where (an offset into the file); FALSE.
     BOOL FailRead(uint64_t offset, std::string what);
     // Offset of the chunk data being parsed, so that cursor offsets within a
@@ -155,6 +161,10 @@ private:
     std::string m_readError;
     uint64_t m_readErrorOffset = 0;
     std::vector<BYTE> m_scratch;
+    // The read's staging and the time of the event a derived class's
+    // ParseEvent is parsing, for PlaceParsedEvent.
+    SmfReadState* m_pParseState = nullptr;
+    LONG m_parseTime = 0;
     // Kept from one read to the next, so that reading many songs through one
     // manager reuses its buffers instead of asking the system for new ones.
     std::unique_ptr<SmfReadState> m_readState;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -547,6 +548,16 @@ BOOL CFileManager::ParseEvent(ByteCursor& in, BYTE& runningStatus, SongEventReco
     return ParseOneEvent(in, runningStatus, rec);
 }
 
+BOOL CFileManager::PlaceParsedEvent(const SongEventRecord& rec)
+{
+    assert(m_pParseState && rec.type != EventType::Meta);
+    SongEventRecord placed = rec;
+    placed.time = m_parseTime;
+    if (!m_pParseState->Place(placed))
+        return FailRead(NoPlace, "there is not enough memory to hold the song");
+    return TRUE;
+}
+
 // Inlined into ParseEvents: a call per event would cost as much as the parse.
 [[gnu::always_inline]] inline BOOL CFileManager::ParseOneEvent(ByteCursor& in, BYTE& runningStatus, SongEventRecord& rec)
 {
@@ -657,6 +668,10 @@ BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t 
         if (time > INT32_MAX)
             return FailRead(start + at, "an event lies beyond the longest song time");
 
+        if (!ownParser) {
+            m_pParseState = &state;
+            m_parseTime = static_cast<LONG>(time);
+        }
         if (!(ownParser ? ParseOneEvent(in, runningStatus, rec) : ParseEvent(in, runningStatus, rec)))
             return FALSE;
         if (rec.type == 0)

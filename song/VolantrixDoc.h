@@ -11,6 +11,7 @@
 // below, inside an open undo step; each change leaves undo records and posts
 // a change notification to the views.
 
+#include "platform/FileAccess.h"
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
 #include "host/HostRecords.h"
@@ -44,6 +45,9 @@ class CompoundFile;
 class IChannelVoiceSettings;
 class IDocumentApp;
 class IDocumentView;
+
+// What a converted song's name adds to its source's name without extension.
+constexpr const char* ConvertedNameSuffix = "_lumo.mid";
 
 namespace SongType {
 constexpr LONG None = 0;
@@ -108,6 +112,17 @@ struct BatchState {
     LONG skipErrors = 0;
     LONG fileCount = 0;
     LONG fileIndex = 0;
+};
+
+// How a folder conversion went.
+struct ConvertFolderResult {
+    bool ran = false; // confirmed, and the folder could be searched
+    LONG songCount = 0; // songs found
+    LONG songsDone = 0; // songs opened or tried before the run ended
+    LONG songsWithErrors = 0; // songs for which an error was logged
+    bool messages = false; // an error or a warning was logged
+    bool cancelled = false;
+    FileCause logCause = FileCause::None; // why "Error.log" could not be written
 };
 
 struct DocMessage {
@@ -323,7 +338,17 @@ public:
     // Asks before the song is discarded; FALSE when the user cancels.
     BOOL SaveModified();
 
-    // --- Folder conversion state ------------------------------------------
+    // --- Folder conversion ---------------------------------------------------
+    // Converts every song of the folder: asks for confirmation (and whether
+    // to skip errors), then opens each "*.mid" file in name order (not an
+    // earlier run's "_lumo.mid" output) and has the view convert and save
+    // it, until the run is cancelled. The messages that arise are logged per
+    // song; when any arose or the run was cancelled, "Error.log" in the
+    // folder holds them. Nothing happens without a folder, an application or
+    // a view, or while a run is going on.
+    ConvertFolderResult ConvertFolder(const std::string& folder);
+    // The view's cancel command: the run stops before the next song.
+    void CancelConvertFolder() { m_batch.cancelled = 1; }
     BatchState& GetBatchState() { return m_batch; }
     const BatchState& GetBatchState() const { return m_batch; }
     void SetBatchFile(const std::string& path) { m_batchFile = path; }

@@ -16,8 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* ConvertedSuffix = "_lumo.mid";
-
 bool EndsWithMid(const std::string& path)
 {
     return path.size() >= 4 && EqualsNoCase(std::string_view(path).substr(path.size() - 4), ".mid");
@@ -118,7 +116,7 @@ std::string CVolantrixDoc::GetConvertedPath() const
     if (source.empty())
         return {};
     const fs::path p(source);
-    return (p.parent_path() / (p.stem().string() + ConvertedSuffix)).string();
+    return (p.parent_path() / (p.stem().string() + ConvertedNameSuffix)).string();
 }
 
 BOOL CVolantrixDoc::SaveConverted()
@@ -133,7 +131,7 @@ BOOL CVolantrixDoc::SaveAsDialog()
         return FALSE;
     const std::string source = m_sourcePath.empty() ? m_pathName : m_sourcePath;
     SaveAsRequest request;
-    request.fileName = fs::path(source).stem().string() + ConvertedSuffix;
+    request.fileName = fs::path(source).stem().string() + ConvertedNameSuffix;
     request.folder = fs::path(source).parent_path().string();
     request.filter = LoadDocString(DocString::SaveFilter);
     request.defaultExtension = "mid";

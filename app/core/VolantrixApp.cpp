@@ -207,6 +207,8 @@ bool CVolantrixApp::AskSaveAs(const SaveAsRequest& request, SaveAsChoice& choice
     return m_ui.AskSaveAs(request, choice);
 }
 
+bool CVolantrixApp::AskConvertFolder(bool& skipErrors) { return m_ui.AskConvertFolder(skipErrors); }
+
 void CVolantrixApp::SetModelMenu(const std::vector<std::string>& names) { m_ui.SetModelMenu(names); }
 
 std::vector<std::string> CVolantrixApp::GetModelMenu() const { return m_ui.GetModelMenu(); }

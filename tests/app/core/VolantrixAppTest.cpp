@@ -376,6 +376,29 @@ TEST_F(VolantrixAppTest, OpensTheSongNamedOnTheCommandLine)
     EXPECT_EQ(otherView.state, ConvertState::Done);
 }
 
+TEST_F(VolantrixAppTest, ConvertFolderTakesSkipErrorsFromTheUi)
+{
+    const std::string question = "This file may be GS song.\r\nThis application does not work well for GS song.";
+    fs::create_directories(folder / "songs");
+    folder.Write("songs/gs.mid", smftest::Smf0(Ev(0, {0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00,
+                                                       0x41, 0xF7}) +
+                                                Ev(0, {0x90, 60, 100}) + Ev(480, {0x80, 60, 0})));
+    ASSERT_EQ(Start(), AppStart::Running);
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipping errors" : "showing everything");
+        ui.SetSkipErrors(skip);
+        const size_t shownBefore = ui.GetShown().size();
+        const ConvertFolderResult result = App().GetDocument()->ConvertFolder((folder / "songs").string());
+        EXPECT_EQ(result.songCount, 1);
+        const std::vector<std::string> texts = ui.Texts();
+        const bool asked = std::find(texts.begin() + long(shownBefore), texts.end(), question) != texts.end();
+        EXPECT_EQ(asked, !skip);
+        std::vector<uint8_t> log;
+        ASSERT_TRUE(ReadWholeFile(folder / "songs" / "Error.log", log).ok());
+        EXPECT_NE(std::string(log.begin(), log.end()).find("    Warning : This file may be GS song."), std::string::npos);
+    }
+}
+
 TEST_F(VolantrixAppTest, WithoutASongOnTheCommandLineFileOpenAsksForOne)
 {
     profile.WriteString("IOFILE", "Input Directory", "/songs");
