@@ -92,7 +92,14 @@ public:
     BOOL ProbeOpenFile(std::span<const BYTE> file, SongFileInfo& info);
     static BOOL ProbeCompoundFile(std::span<const BYTE> file, SongFileInfo& info);
     static BOOL ProbeChunkedSong(std::span<const BYTE> file, SongFileInfo& info);
-    static BOOL ProbeSmf(std::span<const BYTE> file, SongFileInfo& info);
+    // Why a file whose header was found is no SMF after all: a track chunk
+    // whose length runs past the end of the file or leads where no further
+    // chunk begins. Empty when the file is no SMF at all.
+    struct ProbeProblem {
+        std::string what;
+        uint64_t offset = 0;
+    };
+    static BOOL ProbeSmf(std::span<const BYTE> file, SongFileInfo& info, ProbeProblem* problem = nullptr);
 
     // --- Reader ---------------------------------------------------------------
     // Reads a song file into the bound document (17 tracks of one block each,

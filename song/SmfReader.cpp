@@ -654,7 +654,9 @@ BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t 
         if (!in.readVarLen(delta))
             return FailRead(start + at, VarLenProblem(in, "a delta time"));
         time += scaler.Scale(delta);
-        if (time > INT32_MAX)
+        // The largest 32-bit time is where a written song ends: an event
+        // there could be read but never written back.
+        if (time >= INT32_MAX)
             return FailRead(start + at, "an event lies beyond the longest song time");
 
         if (!(ownParser ? ParseOneEvent(in, runningStatus, rec) : ParseEvent(in, runningStatus, rec)))

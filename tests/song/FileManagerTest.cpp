@@ -53,6 +53,10 @@ TEST(SongFileProbeTest, AcceptsOnlyFormatsAndCountsItCanRead)
         {"format 2", Header(2, 1, 96) + kTrack, SongFileType::None},
         {"format 1, a track missing", Header(1, 3, 96) + kTrack + kTrack, SongFileType::None},
         {"bytes between track chunks", Header(1, 2, 96) + kTrack + Text("junk!") + kTrack, SongFileType::Smf1},
+        {"format 1, an empty chunk ending the file", Header(1, 2, 96) + kTrack + Track({}), SongFileType::Smf1},
+        {"format 0, one empty chunk", Header(0, 1, 96) + Track({}), SongFileType::Smf0},
+        {"XF chunks, the last one empty", Header(0, 1, 96) + kTrack + Chunk("XFIH", Eot()) + Chunk("XFKM", {}),
+         SongFileType::Xf},
         {"format 0 with XFIH and XFKM", Header(0, 1, 96) + kTrack + Chunk("XFIH", Eot()) + Chunk("XFKM", Eot()),
          SongFileType::Xf},
         {"XF chunks after stray bytes", Header(0, 1, 96) + kTrack + Bytes{1, 2} + Chunk("XFKM", Eot()) +
