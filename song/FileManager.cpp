@@ -2,6 +2,7 @@
 
 #include "song/FileManager.h"
 #include "song/SmfReadState.h"
+#include "song/SmfWriteState.h"
 
 #include "platform/CRuntime.h"
 #include "platform/CompoundFile.h"

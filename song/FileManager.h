@@ -27,6 +27,7 @@
 class CVolantrixDoc;
 struct SongEventRecord;
 struct SmfReadState;
+struct SmfWriteState;
 
 class CFileManager {
 public:
@@ -153,6 +154,7 @@ private:
     void ReportReadError();
     void ReportInvalidFormat() const;
     void ReportWriteError(const std::string& what) const;
+    SmfWriteState& WriteState();
 
     CVolantrixDoc* m_pDoc = nullptr;
     DWORD m_smpteOffset = 0;
@@ -165,6 +167,7 @@ private:
     // Kept from one read to the next, so that reading many songs through one
     // manager reuses its buffers instead of asking the system for new ones.
     std::unique_ptr<SmfReadState> m_readState;
+    std::unique_ptr<SmfWriteState> m_writeState;
 
     friend class SmfWriteJob;
 };

@@ -37,6 +37,7 @@
 
 class CDocHostInterface;
 class CDocPluginManager;
+class CFileManager;
 class CPLIXManager;
 class CPluginManager;
 class CQuarnModel;
@@ -321,6 +322,9 @@ public:
     BOOL OnFileSaveAs();
     // Asks before the song is discarded; FALSE when the user cancels.
     BOOL SaveModified();
+    // The song-file engine the document reads and writes through: one for
+    // the document's life, so that its buffers serve every song in turn.
+    CFileManager& GetFileManager();
 
     // --- Folder conversion state ------------------------------------------
     BatchState& GetBatchState() { return m_batch; }
@@ -535,6 +539,7 @@ private:
 
     IDocumentApp* m_pApp = nullptr;
     std::unique_ptr<IModelLibrary> m_pModels;
+    std::unique_ptr<CFileManager> m_pFileManager;
     std::vector<std::string> m_logLines;
     std::vector<std::string> m_fileMessages;
     BatchState m_batch;
