@@ -136,6 +136,7 @@ TEST_F(FileAccessTest, ReplacedFilesKeepTheirPermissions)
         {"executable file", 0755, 077, 0755},
         {"new file, umask 022", -1, 022, 0644},
         {"new file, umask 077", -1, 077, 0600},
+        {"new file, umask 002", -1, 002, 0664},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
