@@ -4,13 +4,17 @@
 // whatever else is inserted or removed. Nodes are taken from blocks owned by
 // the list, in address order, and recycled on removal, so a list of many
 // small items does not pay one allocation per node; Reserve sizes the next
-// block for a list whose length is known before it is filled.
+// block for a list whose length is known before it is filled. Blocks of a
+// long list fill a slab each, from a pool per kind of list that keeps its
+// memory for the next long list (the event lists of the next song).
 //
 // OwnedPtrList<T> owns its elements (they are deleted with the list or by
 // RemoveAll/DeleteAt); RefPtrList<T> only refers to them.
 
+#include "platform/SlotPool.h"
 #include "platform/WinTypes.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -136,8 +140,11 @@ public:
         int room = static_cast<int>(m_carveEnd - m_carve);
         for (Node* n = m_free; n && room < count; n = n->next)
             ++room;
-        if (room < count)
-            NewBlock(count - room);
+        if (room < count) {
+            NewBlock(std::min(count - room, PooledNodes));
+            if (count - room > PooledNodes)
+                m_nextBlock = PooledNodes;
+        }
     }
 
     POSITION Find(const T* item, POSITION startAfter = nullptr) const
@@ -267,8 +274,7 @@ private:
             if (m_carve == m_carveEnd) {
                 // Blocks grow with the list so long lists need few allocations.
                 NewBlock(m_nextBlock);
-                if (m_nextBlock < 4096)
-                    m_nextBlock *= 2;
+                m_nextBlock = std::min(2 * m_nextBlock, PooledNodes);
             }
             n = new (m_carve++) Node;
         }
@@ -280,8 +286,11 @@ private:
     // nodes of the block before that were never taken join the free list.
     void NewBlock(int count)
     {
+        const bool pooled = count == PooledNodes;
         auto block = std::unique_ptr<Node[], RawDelete>(
-            static_cast<Node*>(::operator new(sizeof(Node) * static_cast<size_t>(count))));
+            static_cast<Node*>(pooled ? BlockPool().Allocate()
+                                      : ::operator new(sizeof(Node) * static_cast<size_t>(count))),
+            RawDelete{pooled});
         // Kept before any node is made, so a failed push leaves nothing
         // pointing into a released block.
         m_blocks.push_back(NodeBlock{std::move(block), count});
@@ -325,8 +334,24 @@ private:
     // Frees a block's memory; its nodes hold no element by then (an owning
     // list empties them before), so they need no destructor.
     struct RawDelete {
-        void operator()(Node* nodes) const { ::operator delete(nodes); }
+        bool pooled;
+        void operator()(Node* nodes) const
+        {
+            if (pooled)
+                BlockPool().Free(nodes);
+            else
+                ::operator delete(nodes);
+        }
     };
+    // Nodes of a block that fills a slab.
+    static constexpr int PooledNodes = static_cast<int>(SlotPool::MaxSlotSize() / sizeof(Node));
+    // Never destroyed: lists owned by objects of static storage may be
+    // emptied after every destructor of this program's files has run.
+    static SlotPool& BlockPool()
+    {
+        static SlotPool* const pool = new SlotPool(size_t(PooledNodes) * sizeof(Node));
+        return *pool;
+    }
     struct NodeBlock {
         std::unique_ptr<Node[], RawDelete> nodes;
         int count;

@@ -69,6 +69,9 @@ public:
     // p must come from Allocate of this pool.
     void Free(void* p);
 
+    // The largest slot a pool can hand out: one per slab.
+    static constexpr size_t MaxSlotSize();
+
     size_t SlotSize() const { return m_slotSize; }
     size_t SlotsPerSlab() const { return m_slotsPerSlab; }
     // Slabs held, in use or kept empty (never-used slabs of a run included);
@@ -151,3 +154,5 @@ private:
     size_t m_peak = 0; // the most slabs in use since use last shrank to a quarter
     std::vector<Run*> m_runs;
 };
+
+constexpr size_t SlotPool::MaxSlotSize() { return SlabBytes - SlotsOffset; }
