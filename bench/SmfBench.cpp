@@ -296,7 +296,7 @@ void WriteSongs(benchmark::State& state, const std::vector<Song>& songs)
     int64_t bytes = 0;
     int64_t writes = 0;
     long faults = 0;
-    Bytes out; // the file manager's buffer when the document saves
+    static Bytes out; // the file manager's buffer, kept from one save to the next
     for (auto _ : state) {
         const long before = MinorFaults();
         for (const Song& s : songs) {

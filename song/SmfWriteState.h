@@ -62,15 +62,20 @@ public:
             Insert(time, rank, length, status, data0, data1, data2);
     }
 
-    // The first part in writing order; not when Empty. The usual case inline;
-    // the queue is compacted on the other path.
-    PendingPart TakeNext()
+    // The first part in writing order; not when Empty. Valid until the
+    // parts change: its fields are read one by one, as they were stored,
+    // before Pop, so that each load takes its value straight from the store.
+    const PendingPart& Next() const { return FromHeap() ? m_heap.front() : m_queue[m_first]; }
+    // Removes the part Next answers. The usual case inline; the queue is
+    // compacted on the other path.
+    void Pop()
     {
         if (m_heap.empty() && m_first + 1 < m_queue.size() && m_first < CompactFrom) {
-            m_next = m_queue[m_first + 1].time;
-            return m_queue[m_first++];
+            ++m_first;
+            m_next = m_queue[m_first].time;
+            return;
         }
-        return TakeNextOfBoth();
+        PopOfBoth();
     }
 
 private:
@@ -92,10 +97,17 @@ private:
         Set(m_queue[at], time, rank, length, status, data0, data1, data2);
     }
 
-    PendingPart TakeNextOfBoth()
+    bool FromHeap() const
     {
-        const bool fromHeap = m_first == m_queue.size() || (!m_heap.empty() && Later(m_queue[m_first], m_heap[0]));
-        const PendingPart part = fromHeap ? TakeHeapTop() : m_queue[m_first++];
+        return m_first == m_queue.size() || (!m_heap.empty() && Later(m_queue[m_first], m_heap.front()));
+    }
+
+    void PopOfBoth()
+    {
+        if (FromHeap())
+            PopHeapTop();
+        else
+            ++m_first;
         if (m_first == m_queue.size()) {
             m_queue.clear();
             m_first = 0;
@@ -105,8 +117,7 @@ private:
             m_first = 0;
         }
         m_next = std::min(m_first < m_queue.size() ? m_queue[m_first].time : INT64_MAX,
-                          m_heap.empty() ? INT64_MAX : m_heap[0].time);
-        return part;
+                          m_heap.empty() ? INT64_MAX : m_heap.front().time);
     }
 
     static void Set(PendingPart& p, int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1,
@@ -137,9 +148,8 @@ private:
         return hole;
     }
 
-    PendingPart TakeHeapTop()
+    void PopHeapTop()
     {
-        const PendingPart top = m_heap.front();
         const PendingPart last = m_heap.back();
         m_heap.pop_back();
         const size_t n = m_heap.size();
@@ -153,7 +163,6 @@ private:
         }
         if (n)
             m_heap[hole] = last;
-        return top;
     }
 
     std::vector<PendingPart> m_queue; // from m_first on, in writing order

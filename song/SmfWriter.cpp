@@ -449,9 +449,14 @@ void SmfWriteJob::StartEvents()
 BOOL SmfWriteJob::FlushDue(int64_t upTo)
 {
     while (!m_deferred.Empty() && m_deferred.NextTime() <= upTo) {
-        const smfwrite::PendingPart part = m_deferred.TakeNext();
-        if (!((part.status & 0xF0) == 0x90 ? EmitNote(part.time, part.status & 0x0F, part.data, part.length)
-                                           : EmitMessage(part.time, part.status, part.data[0], part.data[1])))
+        const smfwrite::PendingPart& next = m_deferred.Next();
+        const int64_t time = next.time;
+        const LONG length = next.length;
+        const BYTE status = next.status;
+        const BYTE data[3] = {next.data[0], next.data[1], next.data[2]};
+        m_deferred.Pop();
+        if (!((status & 0xF0) == 0x90 ? EmitNote(time, status & 0x0F, data, length)
+                                      : EmitMessage(time, status, data[0], data[1])))
             return FALSE;
     }
     return TRUE;
