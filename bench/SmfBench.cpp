@@ -255,7 +255,7 @@ std::vector<Bytes> FilesOf(const std::vector<Song>& songs)
 
 // Each file in turn into one document, as a folder run reads them: each
 // read builds a fresh song and frees the one before (the last song of one
-// pass is replaced by the first of the next). times: how often each file is
+// pass, or of the benchmark before, is replaced by the first of the next). times: how often each file is
 // read before the next.
 void ReadInTurn(benchmark::State& state, const std::vector<Song>& songs, int times)
 {
@@ -267,7 +267,10 @@ void ReadInTurn(benchmark::State& state, const std::vector<Song>& songs, int tim
     int64_t bytes = 0;
     int64_t reads = 0;
     long faults = 0;
-    auto doc = std::make_unique<CVolantrixDoc>();
+    // One document for every benchmark of the run, as a folder run keeps
+    // one for all its files: the first read of a fresh document is not what
+    // is timed.
+    static const auto doc = std::make_unique<CVolantrixDoc>();
     for (auto _ : state) {
         const long before = MinorFaults();
         for (const Bytes& file : files) {
