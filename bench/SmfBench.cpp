@@ -11,7 +11,8 @@
 // of the corpus in turn, or one song again and again, into a document whose
 // previous song is freed by the read, with nothing else loaded (ReadInTurn,
 // ReadAgain). Those report the page faults per song as well: memory given
-// back to the system and asked for again shows there first.
+// back to the system and asked for again shows there first. Figures are
+// steadier pinned to one core: taskset -c 2 build/bench/smf_bench.
 
 #include "platform/Random15.h"
 #include "song/FileManager.h"
