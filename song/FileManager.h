@@ -27,6 +27,7 @@
 class CVolantrixDoc;
 struct SongEventRecord;
 struct SmfReadState;
+struct SmfWriteState;
 
 class CFileManager {
 public:
@@ -92,7 +93,14 @@ public:
     BOOL ProbeOpenFile(std::span<const BYTE> file, SongFileInfo& info);
     static BOOL ProbeCompoundFile(std::span<const BYTE> file, SongFileInfo& info);
     static BOOL ProbeChunkedSong(std::span<const BYTE> file, SongFileInfo& info);
-    static BOOL ProbeSmf(std::span<const BYTE> file, SongFileInfo& info);
+    // Why a file whose header was found is no SMF after all: a track chunk
+    // whose length runs past the end of the file or leads where no further
+    // chunk begins. Empty when the file is no SMF at all.
+    struct ProbeProblem {
+        std::string what;
+        uint64_t offset = 0;
+    };
+    static BOOL ProbeSmf(std::span<const BYTE> file, SongFileInfo& info, ProbeProblem* problem = nullptr);
 
     // --- Reader ---------------------------------------------------------------
     // Reads a song file into the bound document (17 tracks of one block each,
@@ -152,6 +160,7 @@ private:
     void ReportReadError();
     void ReportInvalidFormat() const;
     void ReportWriteError(const std::string& what) const;
+    SmfWriteState& WriteState();
 
     CVolantrixDoc* m_pDoc = nullptr;
     DWORD m_smpteOffset = 0;
@@ -168,6 +177,7 @@ private:
     // Kept from one read to the next, so that reading many songs through one
     // manager reuses its buffers instead of asking the system for new ones.
     std::unique_ptr<SmfReadState> m_readState;
+    std::unique_ptr<SmfWriteState> m_writeState;
 
     friend class SmfWriteJob;
 };

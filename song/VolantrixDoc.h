@@ -38,6 +38,7 @@
 
 class CDocHostInterface;
 class CDocPluginManager;
+class CFileManager;
 class CPLIXManager;
 class CPluginManager;
 class CQuarnModel;
@@ -337,6 +338,9 @@ public:
     BOOL OnFileSaveAs();
     // Asks before the song is discarded; FALSE when the user cancels.
     BOOL SaveModified();
+    // The song-file engine the document reads and writes through: one for
+    // the document's life, so that its buffers serve every song in turn.
+    CFileManager& GetFileManager();
 
     // --- Folder conversion ---------------------------------------------------
     // Converts every song of the folder: asks for confirmation (and whether
@@ -561,6 +565,7 @@ private:
 
     IDocumentApp* m_pApp = nullptr;
     std::unique_ptr<IModelLibrary> m_pModels;
+    std::unique_ptr<CFileManager> m_pFileManager;
     std::vector<std::string> m_logLines;
     std::vector<std::string> m_fileMessages;
     BatchState m_batch;

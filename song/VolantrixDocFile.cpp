@@ -59,7 +59,7 @@ BOOL CVolantrixDoc::OpenSmf(const std::string& path)
         ShowMessageEx(FileErrorMessage(path, read.cause), MessageType::IconWarning, 0);
         return FALSE;
     }
-    CFileManager manager(this);
+    CFileManager& manager = GetFileManager();
     LONG type = 0;
     DWORD smpteOffset = 0, smpteFraction = 0;
     if (!manager.ReadSongBytes(bytes, path, type, smpteOffset, smpteFraction))
@@ -88,6 +88,13 @@ BOOL CVolantrixDoc::OpenSmf(const std::string& path)
     return TRUE;
 }
 
+CFileManager& CVolantrixDoc::GetFileManager()
+{
+    if (!m_pFileManager)
+        m_pFileManager = std::make_unique<CFileManager>(this);
+    return *m_pFileManager;
+}
+
 BOOL CVolantrixDoc::SaveAs(const std::string& path, LONG type)
 {
     if (type != SongType::Smf0 && type != SongType::Smf1 && type != SongType::Xf)
@@ -98,7 +105,7 @@ BOOL CVolantrixDoc::SaveAs(const std::string& path, LONG type)
                       MessageType::IconWarning, 0);
         return FALSE;
     }
-    CFileManager manager(this);
+    CFileManager& manager = GetFileManager();
     const BOOL written = manager.WriteSong(path, type, m_settings.smpteOffset, m_settings.smpteFraction);
     if (!written)
         return FALSE;
