@@ -1,0 +1,215 @@
+#pragma once
+// Shared fixtures of the analysis-group tests: a rule-parameter set whose
+// analysis group writes the sets, the statements of a generated text without
+// its comments, and an engine that runs work text plus generated rule text
+// through the real loader, search functions and driver, with a song master
+// track (meter and tempo) behind the master-track queries and an expression
+// registry that knows the expression classes the generated texts name.
+
+#include "engine/search/QuarnSrchHost.h"
+#include "engine/work/QuarnWrkEvnt.h"
+#include "rulegen/framework/RuleSmithDataCommon.h"
+#include "rulegen/framework/RuleSmithDataLumo.h"
+#include "rulegen/groups/RuleSmithGroups.h"
+#include "rulegen/groups/RuleSmithParamSet.h"
+#include "rulegen/groups/analysis/RuleSmithDataAnalysis.h"
+#include "engine/search/SearchFixture.h"
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace analysis_test {
+
+// The statements of a generated text: every line but empty ones and
+// comment lines, each without a trailing "  ; ..." comment.
+inline std::vector<std::string> Statements(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == ';')
+            continue;
+        const size_t comment = line.find("  ;");
+        if (comment != std::string::npos)
+            line.erase(comment);
+        out.push_back(line);
+    }
+    return out;
+}
+
+// What the group wrote for one set: its answer, number, reported name and
+// statements.
+struct Written {
+    int result = -1;
+    int no = 0;
+    std::string name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+inline Written Generate(CRuleSmithParamSet& set, int setNo, bool sub = false)
+{
+    CRuleSmithDataAnalysis& a = set.Analysis();
+    Written w;
+    w.result = sub ? a.GenerateSub(setNo) : a.GenerateSet(setNo);
+    w.no = a.GetSetNo();
+    w.name = *a.GetSetName();
+    w.text = *a.GetRuleText();
+    w.lines = Statements(w.text);
+    return w;
+}
+
+// A layer table with exactly the given slots in use: {kind, min, max}, the
+// same window in all four variants unless a test changes them.
+struct Slot {
+    int kind;
+    int min;
+    int max;
+};
+inline void UseSlots(CRuleSmithDataLumo& lumo, std::initializer_list<Slot> slots)
+{
+    for (int s = 0; s < CRuleSmithDataLumo::kSlots; ++s)
+        lumo.SetChkLumo(s, 0);
+    int s = 0;
+    for (const Slot& slot : slots) {
+        lumo.SetChkLumo(s, 1);
+        lumo.SetCmbLumo(s, slot.kind);
+        for (int v = 0; v < CRuleSmithDataLumo::kVariants; ++v) {
+            lumo.SetVeloMin(s, v, static_cast<signed char>(slot.min));
+            lumo.SetVeloMax(s, v, static_cast<signed char>(slot.max));
+        }
+        ++s;
+    }
+}
+
+// Expression classes the generated texts name, with their argument kinds.
+class AnalysisExpRegistry : public rules_test::TableExpRegistry {
+public:
+    AnalysisExpRegistry()
+        : TableExpRegistry({
+              {"CQuarnExpDebug_i2", {kArgEvntList, kMaskString, kMaskNumber}},
+              {"CQuarnExpDurAbs", {kArgEvntList, kMaskNumber}},
+              {"CQuarnExpKeySft", {kArgEvntList, kMaskNumber}},
+              {"CQuarnExpStresVeloNoteAbs", {kArgEvntList, kMaskNumber}},
+              {"CQuarnExpStresVeloNoteRel", {kArgEvntList, kMaskNumber}},
+              {"CQuarnExpTimeSft", {kArgEvntList, kMaskNumber}},
+              {"CQuarnExpInitPbRange3", {kArgEvntList, kMaskNumber, kMaskNumber}},
+              {"CQuarnExpInitPro3", {kArgEvntList, kMaskNumber, kMaskNumber, kMaskNumber, kMaskNumber}},
+          })
+    {
+    }
+    static bool Knows(const std::string& name)
+    {
+        int count = 0, masks[20] = {};
+        return AnalysisExpRegistry().GetArgmentInfo(CExString(name), &count, masks) == 0;
+    }
+};
+
+// The master track of a song: meters and tempos at their times.
+class MasterSong : public IQuarnSrchHost {
+public:
+    MasterSong() { SetCurrent(this); }
+    ~MasterSong() override { SetCurrent(nullptr); }
+    MasterSong(const MasterSong&) = delete;
+    MasterSong& operator=(const MasterSong&) = delete;
+
+    // num/den (den a power of two).
+    void Meter(LONGLONG time, int num, int den)
+    {
+        BYTE exp = 0;
+        while ((1 << exp) < den)
+            ++exp;
+        m_events.push_back({time, 0x58, {BYTE(num), exp, 24, 8}});
+    }
+    void Tempo(LONGLONG time, double bpm)
+    {
+        const DWORD us = static_cast<DWORD>(60000000.0 / bpm + 0.5);
+        m_events.push_back({time, 0x51, {BYTE(us >> 16), BYTE(us >> 8), BYTE(us)}});
+    }
+
+    bool HasHost() const override { return true; }
+    int WalkMaster(LONGLONG upto, const std::function<void(const QuarnMstrEvnt&)>& visit) const override
+    {
+        for (const Event& e : m_events)
+            if (e.time <= upto)
+                visit(QuarnMstrEvnt{e.time, e.time, e.type, e.data.data(), static_cast<DWORD>(e.data.size())});
+        return 0;
+    }
+    int GetOrigiCh(DWORD, BYTE*, BYTE*, BYTE*) const override { return 1; }
+    int GetLumoVoice(BYTE*, BYTE*, BYTE*) const override { return 1; }
+
+private:
+    struct Event {
+        LONGLONG time;
+        BYTE type;
+        std::vector<BYTE> data;
+    };
+    std::vector<Event> m_events;
+};
+
+// Work text with a master track in num/den and one part track of the given
+// note lines ("w1:1/1/0, Note, 60, 240").
+inline std::string Work(const std::string& notes, int num = 4, int den = 4)
+{
+    return "TRK:0\nBLK:0\nw0:1/1/0, Beat, " + std::to_string(1920 / den) + ", " + std::to_string(num) +
+           "\nTRK:1, ch1, port0\nBLK:0, Normal\n" + notes;
+}
+
+// Set 127 as the Stroke group leaves it for the sets that read it: every
+// note gets the notes that start with it as its chord list and their number
+// in register 8; the first of them (by event number) gets 1, the others 0.
+// Subroutine 19 likewise: the number of notes of the note's chord.
+inline const char* ChordFirstSet()
+{
+    return "\n#set:127\n#name:cntChordNum\n#dir:0\n"
+           "#func1:CQuarnSrchClrAllArrayEvnt()\n"
+           "#func2:CQuarnSrchPutArrayEvntChord( _thisEvnt, 0, &_val1)\n"
+           "#func3:CQuarnSrchGetArrayEvntAry( &_ary1, &_val2)\n"
+           "#func4:CQuarnSrchPutChord( _thisEvnt, _ary1)\n"
+           "#func5:CQuarnSrchPutNoteInfo( _thisEvnt, 8, _val2)\n"
+           "#func6:CQuarnSrchSortArrayEvntType( 4, &_val3)\n"
+           "#func7:CQuarnSrchGetArrayEvnt( 0, &_evnt1)\n"
+           "#func8:CQuarnSrchIsSameEvnt( _thisEvnt, _evnt1, &_val4)\n"
+           "#prob:_val4\n";
+}
+inline const char* ChordSizeSub()
+{
+    return "\n#sub:19\n#name:GetChordNum\n#in1:_evnt1\n"
+           "#func1:CQuarnSrchGetChord( _evnt1, &_ary1, &_val1)\n"
+           "#out1:_val1\n";
+}
+
+// An engine with the real search functions, the expression registry above
+// and the driver.
+class AnalysisEngine : public search_test::SearchEngine {
+public:
+    AnalysisEngine() { rul.SetExpRegistry(&m_reg); }
+
+    // Loads work and rule text; 0 when both loaded.
+    int Load(const std::string& work, const std::string& rule) { return SearchEngine::Load(work, rule); }
+    // Runs every set over the work as a conversion does (probabilities,
+    // registers, kept expressions); 0 on success.
+    int RunAll()
+    {
+        CQuarnUtil::SeedRand(1);
+        return driver.Create();
+    }
+    double Prob(DWORD no, int setNo) { return Evnt(no)->GetProb(static_cast<UINT>(setNo)); }
+    int Reg(DWORD no, int reg) { return Evnt(no)->GetNoteInfo(reg); }
+    // The expression texts the driver created, in order.
+    std::vector<std::string> Expressions() const
+    {
+        std::vector<std::string> out;
+        for (const auto& c : exp.created)
+            out.push_back(c.text);
+        return out;
+    }
+
+private:
+    AnalysisExpRegistry m_reg;
+};
+
+} // namespace analysis_test
