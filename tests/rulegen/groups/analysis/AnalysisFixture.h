@@ -9,6 +9,7 @@
 #include "engine/search/QuarnSrchHost.h"
 #include "engine/work/QuarnWrkEvnt.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
+#include "rulegen/framework/RuleSmithDataInit.h"
 #include "rulegen/framework/RuleSmithDataLumo.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace analysis_test {
@@ -158,21 +160,30 @@ inline std::string Work(const std::string& notes, int num = 4, int den = 4)
            "\nTRK:1, ch1, port0\nBLK:0, Normal\n" + notes;
 }
 
-// Set 127 as the Stroke group leaves it for the sets that read it: every
-// note gets the notes that start with it as its chord list and their number
-// in register 8; the first of them (by event number) gets 1, the others 0.
-// Subroutine 19 likewise: the number of notes of the note's chord.
-inline const char* ChordFirstSet()
+// Set 127 as the Stroke group leaves it for the sets that read it: a note
+// is the first of its chord (1) when no note of a lower event number starts
+// up to width ticks before it, else 0; every note gets the notes starting
+// from its onset up to width ticks later as its chord list and their number
+// in register 8 (so with width 0 a simultaneous chord). Subroutine 19
+// likewise: the number of notes of the note's chord.
+inline std::string ChordFirstSet(int width = 0)
 {
+    const std::string w = std::to_string(width);
     return "\n#set:127\n#name:cntChordNum\n#dir:0\n"
            "#func1:CQuarnSrchClrAllArrayEvnt()\n"
-           "#func2:CQuarnSrchPutArrayEvntChord( _thisEvnt, 0, &_val1)\n"
-           "#func3:CQuarnSrchGetArrayEvntAry( &_ary1, &_val2)\n"
-           "#func4:CQuarnSrchPutChord( _thisEvnt, _ary1)\n"
-           "#func5:CQuarnSrchPutNoteInfo( _thisEvnt, 8, _val2)\n"
-           "#func6:CQuarnSrchSortArrayEvntType( 4, &_val3)\n"
-           "#func7:CQuarnSrchGetArrayEvnt( 0, &_evnt1)\n"
-           "#func8:CQuarnSrchIsSameEvnt( _thisEvnt, _evnt1, &_val4)\n"
+           "#func2:CQuarnSrchPutArrayEvntChord( _thisEvnt, -" +
+           w +
+           ", &_val1)\n"
+           "#func3:CQuarnSrchSortArrayEvntType( 4, &_val3)\n"
+           "#func4:CQuarnSrchGetArrayEvnt( 0, &_evnt1)\n"
+           "#func5:CQuarnSrchIsSameEvnt( _thisEvnt, _evnt1, &_val4)\n"
+           "#func6:CQuarnSrchClrAllArrayEvnt()\n"
+           "#func7:CQuarnSrchPutArrayEvntChord( _thisEvnt, " +
+           w +
+           ", &_val5)\n"
+           "#func8:CQuarnSrchGetArrayEvntAry( &_ary1, &_val2)\n"
+           "#func9:CQuarnSrchPutChord( _thisEvnt, _ary1)\n"
+           "#func10:CQuarnSrchPutNoteInfo( _thisEvnt, 8, _val2)\n"
            "#prob:_val4\n";
 }
 inline const char* ChordSizeSub()
@@ -180,6 +191,51 @@ inline const char* ChordSizeSub()
     return "\n#sub:19\n#name:GetChordNum\n#in1:_evnt1\n"
            "#func1:CQuarnSrchGetChord( _evnt1, &_ary1, &_val1)\n"
            "#out1:_val1\n";
+}
+
+// A set 900 that writes registers of chosen notes: for each change
+// {match, register, value} the notes whose member ("Key" or "Time") equals
+// match get the value in that register.
+inline std::string SetRegisters(const char* member, std::initializer_list<std::tuple<int, int, int>> changes)
+{
+    std::string text = "\n#set:900\n#name:registers\n#dir:0\n";
+    int f = 1;
+    for (const auto& [match, reg, value] : changes) {
+        text += "#func" + std::to_string(f) + ":CQuarnSrchValCmp( _thisEvnt." + member + ", " + std::to_string(match) +
+                ", 0, &_val" + std::to_string(f) + ")\n";
+        text += "#func" + std::to_string(f + 1) + ":CQuarnSrchPutNoteInfoType( _val" + std::to_string(f) +
+                ", _thisEvnt, " + std::to_string(reg) + ", " + std::to_string(value) + ")\n";
+        f += 2;
+    }
+    return text;
+}
+
+// The texts of the given sets, in the given order; 127 stands for the set
+// above.
+inline std::string SetsText(CRuleSmithParamSet& set, std::initializer_list<int> sets, int chordWidth = 0)
+{
+    std::string text;
+    for (int no : sets) {
+        if (no == 127) {
+            text += ChordFirstSet(chordWidth);
+            continue;
+        }
+        const Written w = Generate(set, no);
+        EXPECT_EQ(w.result, 0) << "set " << no;
+        text += w.text;
+    }
+    return text;
+}
+
+// The rule text of a conversion made of the init section, subroutine 19
+// above, the group's subroutines 10 and 11 and the given sets.
+inline std::string RuleText(CRuleSmithParamSet& set, std::initializer_list<int> sets, int chordWidth = 0)
+{
+    set.InitGroup().Generate();
+    std::string text = *set.InitGroup().GetRuleText() + ChordSizeSub();
+    for (int sub : {10, 11})
+        text += Generate(set, sub, true).text;
+    return text + SetsText(set, sets, chordWidth);
 }
 
 // An engine with the real search functions, the expression registry above
@@ -191,25 +247,51 @@ public:
     // Loads work and rule text; 0 when both loaded.
     int Load(const std::string& work, const std::string& rule) { return SearchEngine::Load(work, rule); }
     // Runs every set over the work as a conversion does (probabilities,
-    // registers, kept expressions); 0 on success.
+    // registers, kept expressions); 0 when the sets ran. A rule without any
+    // expression statement is no failure here.
     int RunAll()
     {
         CQuarnUtil::SeedRand(1);
-        return driver.Create();
+        if (driver.Clear() || driver.CalcProb())
+            return 1;
+        driver.CreExpByProb();
+        return 0;
     }
     double Prob(DWORD no, int setNo) { return Evnt(no)->GetProb(static_cast<UINT>(setNo)); }
     int Reg(DWORD no, int reg) { return Evnt(no)->GetNoteInfo(reg); }
-    // The expression texts the driver created, in order.
-    std::vector<std::string> Expressions() const
+    // The expression texts the driver created, in order; with a text, those
+    // that do not hold it.
+    std::vector<std::string> Expressions(const std::string& without = "") const
     {
         std::vector<std::string> out;
         for (const auto& c : exp.created)
-            out.push_back(c.text);
+            if (without.empty() || c.text.find(without) == std::string::npos)
+                out.push_back(c.text);
         return out;
     }
 
 private:
     AnalysisExpRegistry m_reg;
+};
+
+// A song in 4/4 at tempo 100 and an engine: loads the notes and the rule
+// text and runs it.
+struct SongRun {
+    MasterSong song;
+    AnalysisEngine eng;
+
+    SongRun()
+    {
+        song.Meter(0, 4, 4);
+        song.Tempo(0, 100);
+    }
+    // 0 when both loaded and the sets ran.
+    int Go(const std::string& notes, const std::string& rule)
+    {
+        if (eng.Load(Work(notes), rule))
+            return 1;
+        return eng.RunAll();
+    }
 };
 
 } // namespace analysis_test
