@@ -5,6 +5,8 @@
 #include "rulegen/framework/RuleSmithDataCommon.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 
 namespace {
@@ -114,13 +116,41 @@ int CRuleSmithDataAnalysis::GenerateSet(int setNo) { return Dispatch(*this, kSet
 
 int CRuleSmithDataAnalysis::GenerateSub(int subNo) { return Dispatch(*this, kSubs, subNo); }
 
-std::string CRuleSmithDataAnalysis::FormatRuleTextV(const char* fmt, va_list args) { return FormatCV(fmt, args); }
+void CRuleSmithDataAnalysis::AppendRuleTextV(std::string& out, const char* fmt, va_list args)
+{
+    // Nearly every statement holds only "%d" and "%s", which are written
+    // here (the sets are generated for every channel converted); a format
+    // with any other conversion goes whole to printf in the "C" locale.
+    for (const char* p = fmt; *p; ++p)
+        if (*p == '%' && p[1] != 'd' && p[1] != 's') {
+            out += FormatCV(fmt, args);
+            return;
+        }
+    for (const char* p = fmt; *p; ++p) {
+        const char* conv = std::strchr(p, '%');
+        if (!conv) {
+            out += p;
+            return;
+        }
+        out.append(p, conv);
+        p = conv + 1;
+        if (*p == 'd') {
+            char digits[16];
+            const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+            out.append(digits, r.ptr);
+        } else {
+            const char* text = va_arg(args, const char*);
+            out += text ? text : "(null)";
+        }
+    }
+}
 
 std::string CRuleSmithDataAnalysis::FormatRuleText(const char* fmt, ...)
 {
+    std::string out;
     va_list args;
     va_start(args, fmt);
-    std::string out = FormatRuleTextV(fmt, args);
+    AppendRuleTextV(out, fmt, args);
     va_end(args);
     return out;
 }
@@ -152,7 +182,7 @@ void CRuleSmithDataAnalysis::PutF(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    m_strRuleText += FormatRuleTextV(fmt, args);
+    AppendRuleTextV(m_strRuleText, fmt, args);
     va_end(args);
     m_strRuleText += '\n';
 }

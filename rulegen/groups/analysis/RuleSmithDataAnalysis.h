@@ -138,7 +138,7 @@ public:
 
     // Rule text is formatted through these: printf conversions in the "C"
     // locale, whatever locale the process runs in.
-    static std::string FormatRuleTextV(const char* fmt, va_list args);
+    static void AppendRuleTextV(std::string& out, const char* fmt, va_list args);
     static std::string FormatRuleText(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 private:

@@ -25,15 +25,13 @@ const char* const kHarmonicsAt72 = "\n#set:235\n#name:CutMuteHarmo\n#func1:CQuar
 const char* const kCodeFromKey = "\n#set:900\n#name:code\n#val1:_thisEvnt.Key - 60\n"
                                  "#func1:CQuarnSrchPutNoteInfo( _thisEvnt, 6, _val1)\n";
 
-// Notes of the given keys, one per beat, then their velocities.
+// Notes of the given keys, one per beat.
 std::string Notes(std::initializer_list<int> keys)
 {
     std::string notes;
-    int n = 1;
+    int n = 0;
     for (int key : keys) {
-        const int beat = (n - 1) % 4 + 1, meas = (n - 1) / 4 + 1;
-        notes += "w" + std::to_string(n) + ":" + std::to_string(meas) + "/" + std::to_string(beat) + "/0, Note, " +
-                 std::to_string(key) + ", 240\n";
+        notes += FormatC("w%d:%d/%d/0, Note, %d, 240\n", n + 1, n / 4 + 1, n % 4 + 1, key);
         ++n;
     }
     return notes;

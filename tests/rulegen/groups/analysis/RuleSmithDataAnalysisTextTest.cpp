@@ -251,6 +251,11 @@ TEST(RuleSmithDataAnalysisText, FormatsFieldWidthAndTwoDecimals)
         EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("%5.2lf", c.value), c.text);
     }
     EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("%d|%d", -128, 480), "-128|480");
+    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("#val%d:%d  ; %s", 2147483647, -2147483647 - 1, "max"),
+              "#val2147483647:-2147483648  ; max");
+    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("#val%d:_val8 * %5.2lf%s", 7, 0.5, "!"), "#val7:_val8 *  0.50!");
+    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("100%% of %s", "it"), "100% of it");
+    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("no conversion"), "no conversion");
 }
 
 TEST(RuleSmithDataAnalysisText, AValueThatIsNoNumberIsWrittenAsZeroAndReportedOnce)
