@@ -250,6 +250,8 @@ TEST(RuleSmithDataAnalysisTuneText, LumoFormNamesQueriesAndGatesFollowTheCategor
             const int max = cell.kind < 0 ? 0 : cell.kind + 64;
             EXPECT_EQ(LineStarting(w.lines, "#val8:"), "#val8:" + std::to_string(min));
             EXPECT_EQ(LineStarting(w.lines, "#val9:"), "#val9:" + std::to_string(max));
+            // Only a guitar's harmonics are played softer after cut-mute.
+            EXPECT_EQ(LineStarting(w.lines, "#val15:") != "<none>", row.setNo == 287 && c == 0);
         }
     }
     EXPECT_EQ(CQuarnErr::GetMsgCount(), 0) << "every layer asked for is there";
@@ -398,6 +400,14 @@ TEST(RuleSmithDataAnalysisTuneText, AMissingLayerGivesAnEmptyWindowAndOneNotice)
     CQuarnErr::GetMsgStrList(&messages);
     ASSERT_EQ(messages.size(), 5u);
     EXPECT_NE(messages[2].find("kind 44 variant 1"), std::string::npos);
+
+    // A syllable of one variant asks only for that variant's window.
+    CQuarnErr::Clear();
+    Generate(set, 287);
+    messages.clear();
+    CQuarnErr::GetMsgStrList(&messages);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("kind 39 variant 0"), std::string::npos);
     CQuarnErr::Delete();
 }
 
