@@ -92,6 +92,9 @@ constexpr unsigned kGate2345 = (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5);
 constexpr unsigned kGate235 = (1u << 2) | (1u << 3) | (1u << 5);
 constexpr unsigned kGate23 = (1u << 2) | (1u << 3);
 
+// Strings spiccato: set 286 takes the window of kind 17 and set 287 that of
+// kind 18; the set selection asks for each by the spiccato test of the same
+// kind, whose names are the other way round.
 const TuneRow kTuneRows[] = {
     {282,
      "ZEMQ_tune_NORMAL",

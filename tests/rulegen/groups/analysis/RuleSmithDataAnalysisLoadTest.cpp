@@ -55,6 +55,8 @@ Texts AllTexts(CRuleSmithParamSet& set)
 
 TEST(RuleSmithDataAnalysisLoad, EveryCombinationLoadsWithNothingLost)
 {
+    // Many combinations write the same text; each text is loaded once.
+    std::set<std::string> loaded;
     for (int category : {0, 2, 3, 4, 5})
         for (int voiceKind : {1, 2})
             for (signed char brass : {1, 0})
@@ -68,12 +70,15 @@ TEST(RuleSmithDataAnalysisLoad, EveryCombinationLoadsWithNothingLost)
                     set.Strings().m_bChange_p_f_PopVocal = popVocal;
                     const Texts t = AllTexts(set);
                     ASSERT_GT(t.sets, 60);
+                    if (!loaded.insert(t.text).second)
+                        continue;
 
                     AnalysisEngine eng;
                     ASSERT_EQ(eng.Load(Work("w1:1/1/0, Note, 60, 240\n"), t.text), 0);
                     EXPECT_EQ(static_cast<int>(eng.rul.GetCount()), t.sets);
                     EXPECT_EQ(static_cast<int>(eng.rul.GetSubCount()), t.subs);
                 }
+    EXPECT_EQ(loaded.size(), 8u) << "the articulation-model texts, and seven Lumo Voice texts";
 }
 
 TEST(RuleSmithDataAnalysisLoad, EveryClassNamedExists)

@@ -356,6 +356,28 @@ TEST(RuleSmithDataAnalysisTuneText, VoicesWithoutALayerFormGetAnEmptyTextUnderTh
     }
 }
 
+TEST(RuleSmithDataAnalysisTuneText, AnEmptyLayerSetStandsInTheIndexUnderTheNameBeforeIt)
+{
+    CRuleSmithParamSet set;
+    set.m_iVoiceKind = 0;
+    std::string body, header;
+    set.AppendSet(0, 30, &body, &header);
+    const std::string set30 = body;
+    set.AppendSet(0, 283, &body, &header);
+    set.AppendSet(0, 307, &body, &header);
+    EXPECT_EQ(header, "; set:30(whichBeatChordFirst)\n; set:283(whichBeatChordFirst)\n"
+                      "; set:307(whichBeatChordFirst)\n");
+    EXPECT_EQ(body, set30);
+
+    // Layer assignment without any layer in use is left out altogether.
+    UseSlots(set.Lumo(), {});
+    set.AppendSet(0, 445, &body, &header);
+    set.AppendSet(0, 451, &body, &header);
+    EXPECT_EQ(header, "; set:30(whichBeatChordFirst)\n; set:283(whichBeatChordFirst)\n"
+                      "; set:307(whichBeatChordFirst)\n");
+    EXPECT_EQ(body, set30);
+}
+
 TEST(RuleSmithDataAnalysisTuneText, AGroupWithoutOwnerWritesOnlyTheChannelSets)
 {
     CRuleSmithDataAnalysis lone;
