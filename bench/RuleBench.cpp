@@ -4,14 +4,10 @@
 // executed statement: every search-list entry of a set, every entry the
 // subroutine runs for it, and the probability formula.
 
-#include "engine/rules/QuarnCreExpMgr.h"
-#include "engine/rules/QuarnCreExpTarget.h"
 #include "engine/rules/QuarnExpRegistry.h"
-#include "engine/rules/QuarnLoadMgr.h"
-#include "engine/rules/QuarnRul.h"
-#include "engine/work/QuarnUtil.h"
-#include "engine/work/QuarnWrk.h"
 #include "platform/CRuntime.h"
+
+#include "RuleBenchKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,15 +25,6 @@ public:
         masks[0] = 4117;
         return 0;
     }
-};
-
-class NullTarget : public IQuarnCreExpTarget {
-public:
-    void Clear() override {}
-    void ClearEvntStrList() override {}
-    int AddInitText(UINT, UINT, const CExString&) override { return 0; }
-    int MakeSkeleton(CQuarnWrkTrk*, CQuarnWrkBlk*, CQuarnWrkTrk*, CQuarnWrkBlk*) override { return 0; }
-    int LoadExpEvnt(const CExString&, int, int, CQuarnPrmExp*) override { return 0; }
 };
 
 CExStringList WorkText(int notes)
@@ -68,46 +55,11 @@ CExStringList RuleText()
     return lines;
 }
 
-// Entries one note-on makes the sets run: their search lists, the
-// subroutine's list for each call, and one probability each.
-long StatementsPerNote(const CQuarnRul& rul)
-{
-    long n = 0;
-    for (const auto& set : rul.GetRulSetList()) {
-        n += 1;
-        for (const CQuarnSrchEvnt* f : set->GetSrchEvntList()) {
-            n += 1;
-            if (const auto* call = dynamic_cast<const CQuarnSrchSubRoutine*>(f))
-                if (const CQuarnRulSub* sub = rul.GetBySubNo(call->GetSubNo()))
-                    n += static_cast<long>(sub->GetSrchEvntList().size());
-        }
-    }
-    return n;
-}
-
 void BM_RuleRun(benchmark::State& state)
 {
     const int notes = static_cast<int>(state.range(0));
-    CQuarnWrk wrk;
     BenchRegistry reg;
-    CQuarnRul rul(&wrk, nullptr);
-    rul.SetExpRegistry(&reg);
-    CQuarnLoadMgr loader(&wrk, &rul);
-    if (loader.LoadWrk(WorkText(notes)) != 0 || loader.LoadRul(RuleText()) != 0) {
-        state.SkipWithError("fixture did not load");
-        return;
-    }
-    for (POSITION pos = wrk.GetHeadPos(); pos;)
-        wrk.GetNext(pos)->SetSelTrk(1);
-    NullTarget target;
-    CQuarnCreExpMgr driver(&wrk, &target, &rul);
-    CQuarnUtil::SeedRand(1);
-    const double statements = static_cast<double>(StatementsPerNote(rul)) * notes;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(driver.Create());
-    state.counters["statements"] = statements;
-    state.counters["time_per_statement"] =
-        benchmark::Counter(statements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    RunRuleOverWork(state, WorkText(notes), RuleText(), notes, reg);
 }
 
 } // namespace

@@ -266,12 +266,14 @@ int CQuarnRulSet::CheckArithmetic(const CExString& formula, int selfVal) const
         lastOk = false;
         if (op.name == "exv" && op.form == 2)
             return 1;
-        if (op.form == 2 && op.name == "val") {
+        // A value written without its underscore ("val5") reads the same
+        // datum, but cannot end the formula.
+        if ((op.form == 2 || op.form == 1) && op.name == "val") {
             if (!op.member.empty())
                 continue;
             if (op.number < 0 || op.number == selfVal || !GetDataVal(static_cast<UINT>(op.number)))
                 return 1;
-            lastOk = true;
+            lastOk = op.form == 2;
         } else if (op.form == 2 && IsEvntName(op)) {
             if (op.name == "evnt" && (op.number < 0 || !GetDataEvnt(static_cast<UINT>(op.number))))
                 return 1;
@@ -330,7 +332,8 @@ int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list
         } else {
             RulOperand op;
             bool ok = CQuarnRulUtil::DivParam(tok, op) == 0;
-            CQuarnRulDataVal* val = ok && op.form == 2 && op.name == "val" && op.member.empty() && op.number >= 0
+            CQuarnRulDataVal* val = ok && (op.form == 2 || op.form == 1) && op.name == "val" && op.member.empty() &&
+                                            op.number >= 0
                                         ? GetDataVal(static_cast<UINT>(op.number))
                                         : nullptr;
             if (!ok || op.name == "exv") {

@@ -1,17 +1,214 @@
 #include "rulegen/groups/analysis/RuleSmithDataAnalysis.h"
 
-int CRuleSmithDataAnalysis::GenerateSub(int subNo)
+#include "engine/work/QuarnErr.h"
+#include "platform/CRuntime.h"
+#include "rulegen/framework/RuleSmithDataCommon.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <cmath>
+
+namespace {
+
+using Make = int (CRuleSmithDataAnalysis::*)();
+using A = CRuleSmithDataAnalysis;
+
+struct SetEntry {
+    int no;
+    Make make;
+};
+
+// The sets this group writes. Number 25 belongs to the Strings group, so the
+// set 25 generator here is reached by nothing; number 34 always gives the
+// onset-interval set.
+constexpr SetEntry kSets[] = {
+    {19, &A::MakeRestLengthMulChordFirst},
+    {20, &A::Make17halfNote1},
+    {21, &A::MakeSyncoOnBeatChordFirst},
+    {22, &A::MakeGetGrpTime},
+    {23, &A::MakeNotFirstInBeatChordFirst},
+    {24, &A::MakeIsSameTime},
+    {26, &A::MakeNotFirstInSecoHalfBeatChordFirst},
+    {27, &A::MakeIsNextBeatChordFirst},
+    {28, &A::MakeOnBeatChordFirst},
+    {29, &A::MakeOffBeatChordFirst},
+    {30, &A::MakeWhichBeatChordFirst},
+    {31, &A::MakeSecondHalfBeat},
+    {32, &A::MakePreIsStresTick},
+    {34, &A::MakeNoteIntervalChordFirst},
+    {35, &A::MakeGapLengthChordFirst},
+    {36, &A::MakeRestLengthChordFirst},
+    {38, &A::MakeNotFastChordFirst},
+    {55, &A::MakeJustGrpTimeChordFirst},
+    {56, &A::MakeOn2qtrGrpTimeChordFirst},
+    {57, &A::MakeOn3qtrGrpTimeChordFirst},
+    {58, &A::MakeOn4qtrGrpTimeChordFirst},
+    {64, &A::MakeNotFirstInGrpTimeChordFirst},
+    {65, &A::MakeIsNextGrpTimeChordFirst},
+    {66, &A::MakeSyncoGrpTimeChordFirst},
+    {67, &A::MakeWhichGrpTimeChordFirst},
+    {68, &A::MakeOnGrpTimeChordFirst},
+    {69, &A::MakeSecondHalfGrpTime},
+    {70, &A::MakeNotFirstInSecoHalfGrpTimeChordFirst},
+    {71, &A::MakeOffGrpTimeChordFirst},
+    {72, &A::MakeGetTimeInMeasChordFirst},
+    {73, &A::MakeNextIsSameGrpTimeChordFirst},
+    {74, &A::MakeNotFirstInHalfGrpTimeChordFirst},
+    {75, &A::MakeIsNextHalfGrpTimeChordFirst},
+    {76, &A::MakeSyncoHalfGrpTimeChordFirst},
+    {77, &A::MakeWhichHalfGrpTimeChordFirst},
+    {78, &A::MakeOnHalfGrpTimeChordFirst},
+    {79, &A::MakeNextIsSameHalfGrpTimeChordFirst},
+    {98, &A::MakeOnTimeAve},
+    {113, &A::MakeInit_global},
+    {114, &A::MakeInit_NoteInfo},
+    {119, &A::MakeInitNoteInfoAftFng},
+    {121, &A::MakeInit_cc},
+    {126, &A::MakeSet_NoteInfoToWrkEvnt},
+    {139, &A::MakeSet_NoteInfoToTime},
+    {166, &A::MakeThisIsHarmoTop},
+    {167, &A::MakeThisIsHarmoBtm},
+    {168, &A::MakeIsHarmoTop},
+    {169, &A::MakeIsHarmoBtm},
+    {170, &A::MakeIsChordTop},
+    {171, &A::MakeThisIsMeloTop},
+    {175, &A::MakeThisIsHarmoTopMono},
+    {176, &A::MakeThisIsHarmoBtmMono},
+    {201, &A::MakeIsHarmony},
+    {282, &A::MakeTuneNormal},
+    {283, &A::MakeTuneLMute},
+    {284, &A::MakeTuneRMute},
+    {285, &A::MakeTuneHammer},
+    {286, &A::MakeTunePull},
+    {287, &A::MakeTuneSlide},
+    {288, &A::MakeTuneHC},
+    {289, &A::MakeTuneCho},
+    {290, &A::MakeTuneVib},
+    {291, &A::MakeTuneOpen},
+    {292, &A::MakeTuneLMS},
+    {293, &A::MakeTuneEx},
+    {294, &A::MakeLumoCombiGate},
+    {307, &A::MakeLumoTuneShooPopVocal},
+    {445, &A::MakeExecLumo},
+    {451, &A::MakeEvaLumo},
+};
+
+constexpr SetEntry kSubs[] = {
+    {9, &A::MakeGetHarmoPre},
+    {10, &A::MakeNoteTimeInterval},
+    {11, &A::MakeRestLength},
+    {24, &A::MakeSubLumoVeloCurve},
+};
+
+template <size_t N>
+int Dispatch(A& group, const SetEntry (&table)[N], int no)
 {
-    switch (subNo) {
-    case 9:
-        return MakeGetHarmoPre() ? 0 : 1;
-    case 10:
-        return MakeNoteTimeInterval() ? 0 : 1;
-    case 11:
-        return MakeRestLength() ? 0 : 1;
-    case 24:
-        return MakeSubLumoVeloCurve() ? 0 : 1;
-    default:
+    const auto it = std::find_if(std::begin(table), std::end(table), [no](const SetEntry& e) { return e.no == no; });
+    if (it == std::end(table))
         return 1;
+    return (group.*(it->make))() ? 0 : 1;
+}
+
+} // namespace
+
+int CRuleSmithDataAnalysis::GenerateSet(int setNo) { return Dispatch(*this, kSets, setNo); }
+
+int CRuleSmithDataAnalysis::GenerateSub(int subNo) { return Dispatch(*this, kSubs, subNo); }
+
+void CRuleSmithDataAnalysis::AppendRuleTextV(std::string& out, const char* fmt, va_list args)
+{
+    // Nearly every statement holds only "%d" and "%s", which are written
+    // here (the sets are generated for every channel converted); a format
+    // with any other conversion goes whole to printf in the "C" locale.
+    for (const char* p = fmt; *p; ++p)
+        if (*p == '%' && p[1] != 'd' && p[1] != 's') {
+            out += FormatCV(fmt, args);
+            return;
+        }
+    for (const char* p = fmt; *p; ++p) {
+        const char* conv = std::strchr(p, '%');
+        if (!conv) {
+            out += p;
+            return;
+        }
+        out.append(p, conv);
+        p = conv + 1;
+        if (*p == 'd') {
+            char digits[16];
+            const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+            out.append(digits, r.ptr);
+        } else {
+            const char* text = va_arg(args, const char*);
+            out += text ? text : "(null)";
+        }
     }
+}
+
+std::string CRuleSmithDataAnalysis::FormatRuleText(const char* fmt, ...)
+{
+    std::string out;
+    va_list args;
+    va_start(args, fmt);
+    AppendRuleTextV(out, fmt, args);
+    va_end(args);
+    return out;
+}
+
+void CRuleSmithDataAnalysis::Begin(int no, const char* setName)
+{
+    m_iSetNo = no;
+    m_strSetName = setName;
+    m_strRuleText = "\n\n";
+}
+
+void CRuleSmithDataAnalysis::Head(int no, const char* setName, const char* comment, int dir, const char* textName)
+{
+    Begin(no, setName);
+    PutF("#set:%d", no);
+    PutF("; %s", comment);
+    PutF("#name:%s", textName ? textName : setName);
+    if (dir >= 0)
+        PutF("#dir:%d", dir);
+}
+
+void CRuleSmithDataAnalysis::Put(std::string_view line)
+{
+    m_strRuleText += line;
+    m_strRuleText += '\n';
+}
+
+void CRuleSmithDataAnalysis::PutF(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    AppendRuleTextV(m_strRuleText, fmt, args);
+    va_end(args);
+    m_strRuleText += '\n';
+}
+
+double CRuleSmithDataAnalysis::Common(double CRuleSmithDataCommon::*member, const char* name) const
+{
+    return Finite(m_pCommon->*member, name);
+}
+
+double CRuleSmithDataAnalysis::Finite(double v, const char* name)
+{
+    if (std::isfinite(v))
+        return v;
+    // The engine would read "nan" or "inf" as no number at all and refuse the
+    // whole rule text; 0 keeps the set loadable and the notice says why it
+    // misbehaves.
+    Notice(FormatRuleText("The preset value %s is not a number; the rule text uses 0.00 in its place.", name),
+           "Finite");
+    return 0.0;
+}
+
+void CRuleSmithDataAnalysis::Notice(const std::string& content, const char* func)
+{
+    CExStringList posted;
+    if (CQuarnErr::GetMsgStrList(&posted) == 0 && std::find(posted.begin(), posted.end(), content) != posted.end())
+        return;
+    CQuarnErr::Set(CQuarnErrMsg::kStatus, CExString(content), CExString("CRuleSmithDataAnalysis"), CExString(func),
+                   CExString());
 }

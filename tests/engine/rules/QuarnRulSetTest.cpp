@@ -51,6 +51,10 @@ TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
         {"#set:1\n#val0:1\n#prob:_val0", 0, ""},
         {"#set:1\n#func1:CQuarnSrchCopy(1,&_val4)\n#val4:1", 1, "Load (Phase-1)"},
         {"#set:1\n#val5:_val5+1", 1, "Load (Phase-1)"},
+        {"#set:1\n#val3:1\n#val5:2\n#val12:val5 - _val3", 0, ""},
+        {"#set:1\n#val3:1\n#val12:_val3 - val3", 1, "Load (Phase-1)"},
+        {"#set:1\n#val3:1\n#val12:val4 - _val3", 1, "Load (Phase-1)"},
+        {"#set:1\n#val3:1\n#val5:val5 - _val3", 1, "Load (Phase-1)"},
         {"#set:1\n#dir:3", 0, ""},
         {"#set:1\n#dir:4", 1, "Load (Phase-1)"},
         {"#set:1\n#prob:exv3", 1, "Load (Phase-1)"},
@@ -197,6 +201,7 @@ TEST(QuarnRulSetEval, CombinesTermsStrictlyLeftToRight)
         {"2+3*4", 20},    {"2+(3*4)", 14}, {"-2*3", -6},     {"10-2-3", 5},  {"1-(2*3)", -5},
         {"-(2+3)", -5},   {"8/2/2", 2},    {"2*-3", -6},     {"+4", 4},      {"2.5", 2.5},
         {"_val9*_val9+1", 10}, {"_val9-_thisEvnt.Key", 3}, {"(1+(2*(3+1)))*2", 18}, {"_val0*_val9", 6},
+        {"val9-_val0", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);

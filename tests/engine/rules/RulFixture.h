@@ -35,28 +35,40 @@ inline CExStringList Lines(const std::string& text)
     return out;
 }
 
-// Expression classes the tests may name in "#exp" lines and init scripts.
-class FakeExpRegistry : public IQuarnExpRegistry {
+// An expression registry over a table of class names and argument kinds.
+class TableExpRegistry : public IQuarnExpRegistry {
 public:
+    explicit TableExpRegistry(std::map<std::string, std::vector<int>> table) : m_table(std::move(table)) {}
     int GetArgmentInfo(const CExString& name, int* count, int* masks) const override
     {
-        static const std::map<std::string, std::vector<int>> table = {
-            {"CQuarnExpNone", {}},
-            {"CQuarnExpVal", {4117}},
-            {"CQuarnExpNote", {16384, 4117}},
-            {"CQuarnExpText", {34}},
-            {"CQuarnExpInitXginit", {34}},
-            {"CQuarnExpList", {16384}},
-            {"CQuarnExpAny", {0xFFFF, 0xFFFF, 0xFFFF}},
-            {"CQuarnExpOut", {0xFFFF, 1024}},
-        };
-        const auto it = table.find(name);
-        if (it == table.end())
+        const auto it = m_table.find(name);
+        if (it == m_table.end())
             return 1;
         *count = static_cast<int>(it->second.size());
         for (size_t i = 0; i < it->second.size(); ++i)
             masks[i] = it->second[i];
         return 0;
+    }
+
+private:
+    std::map<std::string, std::vector<int>> m_table;
+};
+
+// Expression classes the tests may name in "#exp" lines and init scripts.
+class FakeExpRegistry : public TableExpRegistry {
+public:
+    FakeExpRegistry()
+        : TableExpRegistry({
+              {"CQuarnExpNone", {}},
+              {"CQuarnExpVal", {4117}},
+              {"CQuarnExpNote", {16384, 4117}},
+              {"CQuarnExpText", {34}},
+              {"CQuarnExpInitXginit", {34}},
+              {"CQuarnExpList", {16384}},
+              {"CQuarnExpAny", {0xFFFF, 0xFFFF, 0xFFFF}},
+              {"CQuarnExpOut", {0xFFFF, 1024}},
+          })
+    {
     }
 };
 

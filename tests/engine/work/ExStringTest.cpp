@@ -1,8 +1,9 @@
 #include "engine/work/ExString.h"
 
+#include "support/CommaLocale.h"
+
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <climits>
 #include <initializer_list>
 #include <limits>
@@ -115,28 +116,6 @@ TEST(ExStringTest, ReadsDecimalRealsOnly)
         EXPECT_EQ(rest, c.rest);
     }
 }
-
-// Switches the process to a locale with a decimal comma for one test.
-class CommaLocale {
-public:
-    CommaLocale()
-    {
-        const char* old = std::setlocale(LC_ALL, nullptr);
-        m_saved = old ? old : "C";
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
-            if (std::setlocale(LC_ALL, name)) {
-                m_active = true;
-                break;
-            }
-        }
-    }
-    ~CommaLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
-    bool active() const { return m_active; }
-
-private:
-    std::string m_saved;
-    bool m_active = false;
-};
 
 TEST(ExStringTest, NumbersIgnoreADecimalCommaLocale)
 {

@@ -31,8 +31,9 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         SCOPED_TRACE(c.setNo);
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
-        // The groups that stand in for the real ones write nothing yet.
-        EXPECT_EQ(set.GenerateSet(c.setNo, &group), 1);
+        // The groups that stand in for the real ones write nothing yet; the
+        // analysis group writes every set it owns.
+        EXPECT_EQ(set.GenerateSet(c.setNo, &group), c.group == &g.m_analysis ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }
 }
@@ -83,10 +84,11 @@ TEST(RuleSmithParamSetRouting, SubroutinesAlwaysGiveTheirTextAndIndexLine)
     set.AppendSub(2, 30, &body, &header);
     set.AppendSub(2, 0, &body, &header);
     EXPECT_EQ(header, "; sub:19(GetChordNum)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
-    EXPECT_EQ(body, "B");
+    // Subroutine 24 of a voice that is not a Lumo Voice is its two empty lines alone.
+    EXPECT_EQ(body, "B\n\n");
 
     // A set whose group writes nothing adds neither text nor line.
-    set.AppendSet(0, 22, &body, &header);
+    set.AppendSet(0, 1, &body, &header);
     EXPECT_EQ(header, "; sub:19(GetChordNum)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
 }
 

@@ -1,5 +1,7 @@
+#include "engine/registry/QuarnExpUtil.h"
 #include "engine/rules/QuarnLoadMgr.h"
 #include "engine/rules/QuarnRul.h"
+#include "engine/search/SrchRegistry.h"
 #include "engine/work/QuarnWrk.h"
 #include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/RuleSmithGroups.h"
@@ -255,7 +257,8 @@ TEST(RuleSmithRuleText, AFreeTextAtPositionZeroFollowsTheFirstOrderEntry)
         EXPECT_EQ(line[-1].rfind("; set:114(", 0), 0u);
     else
         EXPECT_EQ(line[-1].rfind("; set:", 0), std::string::npos);
-    EXPECT_EQ(line[1], "; set:160(InitTempo)");
+    // The next written entry's index line follows.
+    EXPECT_EQ(line[1].rfind("; set:", 0), 0u);
 }
 
 TEST(RuleSmithRuleText, AFreeTextIsInsertedAsWrittenAndLosesOnlyItsCarriageReturns)
@@ -309,6 +312,9 @@ TEST(RuleSmithRuleText, FingeringDecidesHowStrokeSetsOrderChordNotes)
 
 TEST(RuleSmithRuleText, EveryPresetGivesTextTheRuleLoaderTakes)
 {
+    // The generated sets name real search and expression classes.
+    RegisterAllSearchFunctions();
+    CQuarnExpUtil::Register();
     for (int category = 0; category <= 5; ++category) {
         for (int voiceKind = 0; voiceKind <= 2; ++voiceKind) {
             SCOPED_TRACE(testing::Message() << "category " << category << " voice kind " << voiceKind);
@@ -334,6 +340,7 @@ TEST(RuleSmithRuleText, EveryPresetGivesTextTheRuleLoaderTakes)
             CExStringList list(lines.begin(), lines.end());
             CQuarnWrk wrk;
             CQuarnRul rul(&wrk, nullptr);
+            rul.SetExpRegistry(&CQuarnExpUtil::Registry());
             CQuarnLoadMgr loader(&wrk, &rul);
             EXPECT_EQ(loader.LoadRul(list), 0);
             EXPECT_NE(rul.GetBySetNo(160), nullptr);

@@ -1,0 +1,68 @@
+#pragma once
+// What the rule benchmarks share: an expression side that keeps nothing,
+// the count of statements one note-on makes a loaded rule run, and the run
+// itself, reported per executed statement.
+
+#include "engine/rules/QuarnCreExpMgr.h"
+#include "engine/rules/QuarnCreExpTarget.h"
+#include "engine/rules/QuarnExpRegistry.h"
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/rules/QuarnRulSub.h"
+#include "engine/rules/QuarnSrchSubRoutine.h"
+#include "engine/work/QuarnUtil.h"
+#include "engine/work/QuarnWrk.h"
+
+#include <benchmark/benchmark.h>
+
+class NullTarget : public IQuarnCreExpTarget {
+public:
+    void Clear() override {}
+    void ClearEvntStrList() override {}
+    int AddInitText(UINT, UINT, const CExString&) override { return 0; }
+    int MakeSkeleton(CQuarnWrkTrk*, CQuarnWrkBlk*, CQuarnWrkTrk*, CQuarnWrkBlk*) override { return 0; }
+    int LoadExpEvnt(const CExString&, int, int, CQuarnPrmExp*) override { return 0; }
+};
+
+// Entries one note-on makes the sets run: their search lists, the
+// subroutine's list for each call, and one probability each.
+inline long StatementsPerNote(const CQuarnRul& rul)
+{
+    long n = 0;
+    for (const auto& set : rul.GetRulSetList()) {
+        n += 1;
+        for (const CQuarnSrchEvnt* f : set->GetSrchEvntList()) {
+            n += 1;
+            if (const auto* call = dynamic_cast<const CQuarnSrchSubRoutine*>(f))
+                if (const CQuarnRulSub* sub = rul.GetBySubNo(call->GetSubNo()))
+                    n += static_cast<long>(sub->GetSrchEvntList().size());
+        }
+    }
+    return n;
+}
+
+// Loads the work text of a part of notes note-ons and the rule text, and
+// times the driver's whole run over it.
+inline void RunRuleOverWork(benchmark::State& state, const CExStringList& work, const CExStringList& rule, int notes,
+                            const IQuarnExpRegistry& reg)
+{
+    CQuarnWrk wrk;
+    CQuarnRul rul(&wrk, nullptr);
+    rul.SetExpRegistry(&reg);
+    CQuarnLoadMgr loader(&wrk, &rul);
+    if (loader.LoadWrk(work) != 0 || loader.LoadRul(rule) != 0) {
+        state.SkipWithError("fixture did not load");
+        return;
+    }
+    for (POSITION pos = wrk.GetHeadPos(); pos;)
+        wrk.GetNext(pos)->SetSelTrk(1);
+    NullTarget target;
+    CQuarnCreExpMgr driver(&wrk, &target, &rul);
+    CQuarnUtil::SeedRand(1);
+    const double statements = static_cast<double>(StatementsPerNote(rul)) * notes;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(driver.Create());
+    state.counters["statements"] = statements;
+    state.counters["time_per_statement"] =
+        benchmark::Counter(statements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
