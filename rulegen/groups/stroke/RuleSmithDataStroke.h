@@ -2,11 +2,14 @@
 // Stand-in for the Stroke group: its set switches, the quick-edit checks and
 // Lumo bass options the set selection reads, what the conversion driver and
 // the layer sets read (pattern switch, thinning time, harmonics velocity
-// factor), the tap keys the layer table hands over from older presets, its
-// subroutines 19 to 23 (written empty), and the entries of its preset
-// loaders.
+// factor), the tap keys the layer table hands over from older presets, the
+// entries of its preset loaders, and its chord-search subroutines 19 to 23,
+// which are written in full: the analysis sets call them.
 
 #include "rulegen/groups/standin/RuleSmithStandIn.h"
+
+#include <initializer_list>
+#include <span>
 
 class CRuleSmithDataTimbre2;
 
@@ -19,11 +22,14 @@ public:
     int GenerateSet(int setNo) override { return 1; }
     int GenerateSub(int subNo) override;
 
-    int MakeGetChordNum() { return WriteEmptySub(19, "GetChordNum"); }
-    int MakeGetChordEvnt() { return WriteEmptySub(20, "GetChordEvnt"); }
-    int MakeSearchLatestOffTimeEvntNonHarmo() { return WriteEmptySub(21, "SearchLatestOffTimeEvntNonHarmo"); }
-    int MakeSearchSameOffTime() { return WriteEmptySub(22, "SearchSameOffTime"); }
-    int MakeSearchOffTimeHarmo() { return WriteEmptySub(23, "SearchOffTimeHarmo"); }
+    // The chord-search subroutines: the size and the outer notes of a
+    // note's chord, and the notes that end before, with or after a note.
+    // They read no parameters; each answers 1 (written).
+    int MakeGetChordNum();
+    int MakeGetChordEvnt();
+    int MakeSearchLatestOffTimeEvntNonHarmo();
+    int MakeSearchSameOffTime();
+    int MakeSearchOffTimeHarmo();
 
     // The phrase-thinning grid in ticks: its factor times the Common group time.
     double GetPhraseMabikiTime() const;
@@ -150,6 +156,11 @@ public:
     BOOL m_bStretchArpGen = 1;
 
 private:
+    // A fixed subroutine text: number and name recorded, two line feeds,
+    // "#sub" and "#name", then the lines of each part, each ended by a line
+    // feed.
+    int WriteFixedSub(int subNo, const char* name, std::initializer_list<std::span<const char* const>> parts);
+
     CRuleSmithDataStroke* m_pDefault = nullptr;
     CRuleSmithDataTimbre2* m_pTimbre2 = nullptr;
 };

@@ -168,9 +168,9 @@ TEST(RuleSmithParamSetEdit, SetAndSubroutineTextsOnTheirOwn)
     EXPECT_EQ(text, "before");
 
     // The subroutine generators of the groups that stand in write empty texts.
-    EXPECT_EQ(f.set.GetSubText(19, text), 0);
+    EXPECT_EQ(f.set.GetSubText(17, text), 0);
     EXPECT_EQ(text, "");
-    EXPECT_EQ(f.set.Stroke().GetSetNo(), 19);
+    EXPECT_EQ(f.set.Velocity().GetSetNo(), 17);
     for (int subNo : {0, 16, 30, -1}) {
         text = "before";
         EXPECT_EQ(f.set.GetSubText(subNo, text), 1) << subNo;

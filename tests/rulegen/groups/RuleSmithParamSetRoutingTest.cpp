@@ -77,19 +77,19 @@ TEST(RuleSmithParamSetRouting, SubroutinesAlwaysGiveTheirTextAndIndexLine)
     CRuleSmithParamSet set;
     std::string body = "B";
     std::string header;
-    set.AppendSub(2, 19, &body, &header);
+    set.AppendSub(2, 17, &body, &header);
     set.AppendSub(2, 24, &body, &header);
     set.AppendSub(2, 8, &body, &header);
     set.AppendSub(2, 16, &body, &header);
     set.AppendSub(2, 30, &body, &header);
     set.AppendSub(2, 0, &body, &header);
-    EXPECT_EQ(header, "; sub:19(GetChordNum)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
+    EXPECT_EQ(header, "; sub:17(NextNoteTop)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
     // Subroutine 24 of a voice that is not a Lumo Voice is its two empty lines alone.
     EXPECT_EQ(body, "B\n\n");
 
     // A set whose group writes nothing adds neither text nor line.
     set.AppendSet(0, 1, &body, &header);
-    EXPECT_EQ(header, "; sub:19(GetChordNum)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
+    EXPECT_EQ(header, "; sub:17(NextNoteTop)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
 }
 
 TEST(RuleSmithParamSetRouting, EverySubroutineIsWrittenByItsGroupUnderItsName)

@@ -15,6 +15,7 @@
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "rulegen/groups/analysis/RuleSmithDataAnalysis.h"
+#include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 #include "engine/search/SearchFixture.h"
 
 #include <map>
@@ -156,8 +157,7 @@ inline std::string Work(const std::string& notes, int num = 4, int den = 4)
 // is the first of its chord (1) when no note of a lower event number starts
 // up to width ticks before it, else 0; every note gets the notes starting
 // from its onset up to width ticks later as its chord list and their number
-// in register 8 (so with width 0 a simultaneous chord). Subroutine 19
-// likewise: the number of notes of the note's chord.
+// in register 8 (so with width 0 a simultaneous chord).
 inline std::string ChordFirstSet(int width = 0)
 {
     const std::string w = std::to_string(width);
@@ -178,11 +178,12 @@ inline std::string ChordFirstSet(int width = 0)
            "#func10:CQuarnSrchPutNoteInfo( _thisEvnt, 8, _val2)\n"
            "#prob:_val4\n";
 }
-inline const char* ChordSizeSub()
+// The Stroke group's subroutine 19, the number of notes of a note's chord,
+// which the voice sets call.
+inline std::string ChordSizeSub(CRuleSmithParamSet& set)
 {
-    return "\n#sub:19\n#name:GetChordNum\n#in1:_evnt1\n"
-           "#func1:CQuarnSrchGetChord( _evnt1, &_ary1, &_val1)\n"
-           "#out1:_val1\n";
+    set.Stroke().MakeGetChordNum();
+    return *set.Stroke().GetRuleText();
 }
 
 // A set 900 that writes registers of chosen notes: for each change
@@ -219,12 +220,12 @@ inline std::string SetsText(CRuleSmithParamSet& set, std::initializer_list<int> 
     return text;
 }
 
-// The rule text of a conversion made of the init section, subroutine 19
-// above, the group's subroutines 10 and 11 and the given sets.
+// The rule text of a conversion made of the init section, subroutine 19,
+// the group's subroutines 10 and 11 and the given sets.
 inline std::string RuleText(CRuleSmithParamSet& set, std::initializer_list<int> sets, int chordWidth = 0)
 {
     set.InitGroup().Generate();
-    std::string text = *set.InitGroup().GetRuleText() + ChordSizeSub();
+    std::string text = *set.InitGroup().GetRuleText() + ChordSizeSub(set);
     for (int sub : {10, 11})
         text += Generate(set, sub, true).text;
     return text + SetsText(set, sets, chordWidth);

@@ -35,7 +35,7 @@ struct Texts {
 Texts AllTexts(CRuleSmithParamSet& set)
 {
     Texts t;
-    t.text = ChordSizeSub();
+    t.text = ChordSizeSub(set);
     ++t.subs;
     for (int sub : kAllSubs) {
         const Written w = Generate(set, sub, true);
