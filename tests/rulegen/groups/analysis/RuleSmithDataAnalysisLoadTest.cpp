@@ -1,17 +1,22 @@
 // Every text the analysis group writes loads into the engine: for every
 // instrument category, both voice kinds, both brass modes and both values of
 // the pop-vocal switch, the sets and subroutines of the group together load
-// with no set or subroutine lost, and every class they name exists.
+// with no set or subroutine lost, and so does the whole rule text the set
+// assembles around them; every class they name exists.
 
 #include "AnalysisFixture.h"
 
+#include "engine/rules/QuarnLoadMgr.h"
 #include "engine/rules/QuarnRul.h"
+#include "engine/work/QuarnWrk.h"
 #include "engine/rules/QuarnSrchUtil.h"
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
+#include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/strings/RuleSmithDataStrings.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -53,10 +58,10 @@ Texts AllTexts(CRuleSmithParamSet& set)
     return t;
 }
 
-TEST(RuleSmithDataAnalysisLoad, EveryCombinationLoadsWithNothingLost)
+// A fresh set for every instrument category, both voice kinds, both brass
+// modes and both values of the pop-vocal switch, handed to check.
+void ForEachCombination(const std::function<void(CRuleSmithParamSet&)>& check)
 {
-    // Many combinations write the same text; each text is loaded once.
-    std::set<std::string> loaded;
     for (int category : {0, 2, 3, 4, 5})
         for (int voiceKind : {1, 2})
             for (signed char brass : {1, 0})
@@ -68,44 +73,98 @@ TEST(RuleSmithDataAnalysisLoad, EveryCombinationLoadsWithNothingLost)
                     set.m_iVoiceKind = voiceKind;
                     set.Brass().m_cLumoBrass = brass;
                     set.Strings().m_bChange_p_f_PopVocal = popVocal;
-                    const Texts t = AllTexts(set);
-                    ASSERT_GT(t.sets, 60);
-                    if (!loaded.insert(t.text).second)
-                        continue;
-
-                    AnalysisEngine eng;
-                    ASSERT_EQ(eng.Load(Work("w1:1/1/0, Note, 60, 240\n"), t.text), 0);
-                    EXPECT_EQ(static_cast<int>(eng.rul.GetCount()), t.sets);
-                    EXPECT_EQ(static_cast<int>(eng.rul.GetSubCount()), t.subs);
+                    check(set);
                 }
+}
+
+TEST(RuleSmithDataAnalysisLoad, EveryCombinationLoadsWithNothingLost)
+{
+    // Many combinations write the same text; each text is loaded once.
+    std::set<std::string> loaded;
+    ForEachCombination([&](CRuleSmithParamSet& set) {
+        const Texts t = AllTexts(set);
+        ASSERT_GT(t.sets, 60);
+        if (!loaded.insert(t.text).second)
+            return;
+        AnalysisEngine eng;
+        ASSERT_EQ(eng.Load(Work("w1:1/1/0, Note, 60, 240\n"), t.text), 0);
+        EXPECT_EQ(static_cast<int>(eng.rul.GetCount()), t.sets);
+        EXPECT_EQ(static_cast<int>(eng.rul.GetSubCount()), t.subs);
+    });
     EXPECT_EQ(loaded.size(), 8u) << "the articulation-model texts, and seven Lumo Voice texts";
+}
+
+// The lines of a text that start with the prefix.
+int CountLines(const std::string& text, const char* prefix)
+{
+    int n = 0;
+    for (const std::string& line : SplitRuleTextLines(text))
+        n += line.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+// Every search or expression class a text names that neither the factory
+// nor the expression registry knows.
+std::set<std::string> UnknownClasses(const std::string& text)
+{
+    RegisterAllSearchFunctions();
+    std::set<std::string> unknown;
+    const std::regex cls("CQuarn(Srch|Exp)[A-Za-z0-9_]+");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), cls); it != std::sregex_iterator(); ++it) {
+        const std::string name = it->str();
+        bool known = false;
+        if (name.rfind("CQuarnExp", 0) == 0) {
+            known = AnalysisExpRegistry::Knows(name);
+        } else {
+            int inNum = 0, outNum = 0;
+            int in[CQuarnSrchUtil::kMaskSlots] = {}, out[CQuarnSrchUtil::kMaskSlots] = {};
+            known = CQuarnSrchUtil::GetArgmentInfo(CExString(name), &inNum, in, &outNum, out) == 0;
+        }
+        if (!known)
+            unknown.insert(name);
+    }
+    return unknown;
+}
+
+TEST(RuleSmithDataAnalysisLoad, TheAssembledTextOfEveryCombinationLoadsWithNothingLost)
+{
+    std::set<std::string> loaded;
+    ForEachCombination([&](CRuleSmithParamSet& set) {
+        std::string text;
+        set.BuildRuleText(text);
+        const int sets = CountLines(text, "#set:");
+        ASSERT_GT(sets, 30);
+        // The chord-size subroutine is in: the voice sets call it.
+        EXPECT_NE(text.find("\n#sub:19\n"), std::string::npos);
+        if (!loaded.insert(text).second)
+            return;
+        EXPECT_EQ(UnknownClasses(text), std::set<std::string>{});
+        CQuarnWrk wrk;
+        CQuarnRul rul(&wrk, nullptr);
+        rul.SetExpRegistry(&AnalysisExpRegistry::Get());
+        CQuarnLoadMgr loader(&wrk, &rul);
+        const std::vector<std::string> lines = SplitRuleTextLines(text);
+        ASSERT_EQ(loader.LoadRul(CExStringList(lines.begin(), lines.end())), 0);
+        EXPECT_EQ(static_cast<int>(rul.GetCount()), sets);
+        EXPECT_EQ(static_cast<int>(rul.GetSubCount()), CountLines(text, "#sub:"));
+    });
+    EXPECT_GT(loaded.size(), 5u);
 }
 
 TEST(RuleSmithDataAnalysisLoad, EveryClassNamedExists)
 {
-    RegisterAllSearchFunctions();
-    std::set<std::string> names;
+    std::string all;
     for (int category : {0, 3, 5})
         for (int voiceKind : {1, 2}) {
             CRuleSmithParamSet set;
             set.m_iCategory = category;
             set.m_iVoiceKind = voiceKind;
-            const std::string text = AllTexts(set).text;
-            const std::regex cls("CQuarn(Srch|Exp)[A-Za-z0-9_]+");
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), cls); it != std::sregex_iterator(); ++it)
-                names.insert(it->str());
+            all += AllTexts(set).text;
         }
-    ASSERT_GT(names.size(), 50u);
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        if (name.rfind("CQuarnExp", 0) == 0) {
-            EXPECT_TRUE(AnalysisExpRegistry::Knows(name));
-        } else {
-            int inNum = 0, outNum = 0;
-            int in[CQuarnSrchUtil::kMaskSlots] = {}, out[CQuarnSrchUtil::kMaskSlots] = {};
-            EXPECT_EQ(CQuarnSrchUtil::GetArgmentInfo(CExString(name), &inNum, in, &outNum, out), 0);
-        }
-    }
+    EXPECT_EQ(UnknownClasses(all), std::set<std::string>{});
+    // A name the factory does not know is seen.
+    EXPECT_EQ(UnknownClasses(all + "#func1:CQuarnSrchNoSuchThing( 1, &_val1)\n"),
+              std::set<std::string>{"CQuarnSrchNoSuchThing"});
 }
 
 } // namespace

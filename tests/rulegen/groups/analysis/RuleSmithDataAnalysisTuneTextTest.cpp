@@ -6,12 +6,14 @@
 #include "GoldenTuneText.h"
 
 #include "engine/work/QuarnErr.h"
+#include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
 #include "rulegen/groups/strings/RuleSmithDataStrings.h"
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace analysis_test;
@@ -356,26 +358,68 @@ TEST(RuleSmithDataAnalysisTuneText, VoicesWithoutALayerFormGetAnEmptyTextUnderTh
     }
 }
 
+// The index lines of an assembled rule text ("; set:N(name)") and its
+// "#set:" lines.
+struct Assembled {
+    std::vector<std::string> index;
+    std::vector<std::string> sets;
+};
+Assembled Assemble(CRuleSmithParamSet& set)
+{
+    std::string text;
+    set.BuildRuleText(text);
+    Assembled a;
+    for (const std::string& line : SplitRuleTextLines(text)) {
+        if (line.rfind("; set:", 0) == 0)
+            a.index.push_back(line);
+        if (line.rfind("#set:", 0) == 0)
+            a.sets.push_back(line);
+    }
+    return a;
+}
+bool Holds(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 TEST(RuleSmithDataAnalysisTuneText, AnEmptyLayerSetStandsInTheIndexUnderTheNameBeforeIt)
 {
-    CRuleSmithParamSet set;
-    set.m_iVoiceKind = 0;
-    std::string body, header;
-    set.AppendSet(0, 30, &body, &header);
-    const std::string set30 = body;
-    set.AppendSet(0, 283, &body, &header);
-    set.AppendSet(0, 307, &body, &header);
-    EXPECT_EQ(header, "; set:30(whichBeatChordFirst)\n; set:283(whichBeatChordFirst)\n"
-                      "; set:307(whichBeatChordFirst)\n");
-    EXPECT_EQ(body, set30);
+    // A pop-vocal voice whose syllable "shoo" needs set 307, which only the
+    // pop-vocal form writes.
+    for (BOOL popVocal : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "pop vocal " << popVocal);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 5;
+        set.m_iVoiceKind = 2;
+        set.Strings().m_bChange_p_f_PopVocal = popVocal;
+        KindsInUse(set.Lumo(), {43, 50});
+        const Assembled a = Assemble(set);
+        const auto at = std::find_if(a.index.begin(), a.index.end(),
+                                     [](const std::string& line) { return line.rfind("; set:307(", 0) == 0; });
+        ASSERT_NE(at, a.index.end());
+        ASSERT_NE(at, a.index.begin());
+        const std::string before = at[-1].substr(at[-1].find('('));
+        if (popVocal) {
+            EXPECT_EQ(*at, "; set:307(LUMO_tune_Shoo_popVocal)");
+            EXPECT_TRUE(Holds(a.sets, "#set:307"));
+        } else {
+            EXPECT_EQ(*at, "; set:307" + before);
+            EXPECT_NE(before, "(LUMO_tune_Shoo_popVocal)");
+            EXPECT_FALSE(Holds(a.sets, "#set:307"));
+        }
+    }
 
     // Layer assignment without any layer in use is left out altogether.
+    CRuleSmithParamSet set;
+    set.m_iCategory = 0;
+    set.m_iVoiceKind = 2;
+    EXPECT_TRUE(Holds(Assemble(set).index, "; set:445(ExecLumo)"));
     UseSlots(set.Lumo(), {});
-    set.AppendSet(0, 445, &body, &header);
-    set.AppendSet(0, 451, &body, &header);
-    EXPECT_EQ(header, "; set:30(whichBeatChordFirst)\n; set:283(whichBeatChordFirst)\n"
-                      "; set:307(whichBeatChordFirst)\n");
-    EXPECT_EQ(body, set30);
+    const Assembled bare = Assemble(set);
+    for (const std::string& line : bare.index)
+        EXPECT_EQ(line.find("(ExecLumo)"), std::string::npos) << line;
+    EXPECT_FALSE(Holds(bare.sets, "#set:445"));
+    EXPECT_FALSE(Holds(bare.sets, "#set:451"));
 }
 
 TEST(RuleSmithDataAnalysisTuneText, AGroupWithoutOwnerWritesOnlyTheChannelSets)
