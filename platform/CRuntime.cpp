@@ -1,10 +1,12 @@
 #include "platform/CRuntime.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 namespace {
@@ -24,6 +26,38 @@ public:
 private:
     locale_t m_old;
 };
+
+// A format of plain text, "%d" and "%s" alone, which nearly every rule
+// statement is, written without printf and without switching the locale
+// (neither conversion depends on it). False, with nothing appended, for a
+// format with any other conversion, flag or width.
+bool AppendIntsAndTexts(std::string& out, const char* fmt, va_list args)
+{
+    for (const char* p = fmt; (p = std::strchr(p, '%')) != nullptr; p += 2)
+        if (p[1] != 'd' && p[1] != 's')
+            return false;
+    va_list copy;
+    va_copy(copy, args);
+    for (const char* p = fmt;;) {
+        const char* conv = std::strchr(p, '%');
+        if (!conv) {
+            out += p;
+            break;
+        }
+        out.append(p, conv);
+        if (conv[1] == 'd') {
+            char digits[16];
+            const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, va_arg(copy, int));
+            out.append(digits, r.ptr);
+        } else {
+            const char* text = va_arg(copy, const char*);
+            out += text ? text : "(null)";
+        }
+        p = conv + 2;
+    }
+    va_end(copy);
+    return true;
+}
 
 } // namespace
 
@@ -79,6 +113,8 @@ double AtoF(const char* s) { return StrToDouble(s, nullptr); }
 
 void AppendFormatCV(std::string& out, const char* fmt, va_list args)
 {
+    if (AppendIntsAndTexts(out, fmt, args))
+        return;
     CLocaleScope scope;
     // Most pieces fit the first try; a longer one is formatted again into
     // exactly the room it asked for.

@@ -12,6 +12,8 @@ void RuleTextAppend(std::string& text, const char* fmt, ...)
     va_end(args);
 }
 
+void RuleTextAppendV(std::string& text, const char* fmt, va_list args) { AppendFormatCV(text, fmt, args); }
+
 std::string RuleTextFormat(const char* fmt, ...)
 {
     va_list args;

@@ -6,11 +6,14 @@
 // engine reads it back; narrow wider arithmetic before it reaches "%d". The
 // compiler checks every format against its arguments.
 
+#include <cstdarg>
 #include <string>
 
 static_assert(sizeof(int) == 4, "rule text prints 32-bit integers with %d");
 
 // Appends the formatted piece to text (a generator's m_strRuleText).
 void RuleTextAppend(std::string& text, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// The same for a generator's own variadic writer.
+void RuleTextAppendV(std::string& text, const char* fmt, va_list args);
 // The formatted piece on its own.
 std::string RuleTextFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

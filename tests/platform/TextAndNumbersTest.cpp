@@ -5,11 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cstdarg>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// AppendFormatCV through a variadic call.
+void AppendTo(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void AppendTo(std::string& out, const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    AppendFormatCV(out, fmt, args);
+    va_end(args);
+}
 
 TEST(TextCodec, RoundTripsAcrossPlanes)
 {
@@ -68,6 +80,39 @@ TEST(CRuntime, DoubleToIntegerSaturates)
     EXPECT_EQ(SaturateToInt32(-std::numeric_limits<double>::infinity()), INT32_MIN);
     EXPECT_EQ(SaturateToInt32(-3.9), -3);
     EXPECT_EQ(SaturateToInt64(1e300), INT64_MAX);
+}
+
+TEST(CRuntime, FormatsAsPrintfWithAndWithoutItsConversionsOfWholeNumbersAndTexts)
+{
+    // Formats of "%d" and "%s" alone are written without printf; the others
+    // go to it. Both give what printf gives.
+    const std::string longText(300, 't');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"statement", FormatC("#func%d:CQuarnSrchGetNoteInfo( _evnt1, %d, &_val%d)", 12, 8, 3),
+         "#func12:CQuarnSrchGetNoteInfo( _evnt1, 8, &_val3)"},
+        {"ends of int", FormatC("%d|%d|%d|%d", INT_MIN, INT_MAX, 0, -7), "-2147483648|2147483647|0|-7"},
+        {"texts", FormatC("%s%s:%s", "#name", "", "GetGrpTime"), "#name:GetGrpTime"},
+        {"long text", FormatC("%s-%d", longText.c_str(), 7), longText + "-7"},
+        {"no conversion", FormatC("#prob:1"), "#prob:1"},
+        {"percent sign", FormatC("%d%%", 50), "50%"},
+        {"width", FormatC("%5d|%-3s|", 42, "a"), "   42|a  |"},
+        {"double beside", FormatC("#val%d:_val8 * %5.2lf%s", 7, 0.5, "!"), "#val7:_val8 *  0.50!"},
+        {"other integer forms", FormatC("%i %u %x", -1, 7u, 255u), "-1 7 ff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text, c.expected);
+    }
+
+    // Appending leaves what is there.
+    std::string out = "#set:";
+    AppendTo(out, "%d\n#name:%s", 22, "GetGrpTime");
+    EXPECT_EQ(out, "#set:22\n#name:GetGrpTime");
 }
 
 TEST(CRuntime, FormatsLongOutput)

@@ -1,12 +1,10 @@
 #include "rulegen/groups/analysis/RuleSmithDataAnalysis.h"
 
 #include "engine/work/QuarnErr.h"
-#include "platform/CRuntime.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
+#include "rulegen/framework/RuleTextFormat.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <cmath>
 
 namespace {
@@ -116,45 +114,6 @@ int CRuleSmithDataAnalysis::GenerateSet(int setNo) { return Dispatch(*this, kSet
 
 int CRuleSmithDataAnalysis::GenerateSub(int subNo) { return Dispatch(*this, kSubs, subNo); }
 
-void CRuleSmithDataAnalysis::AppendRuleTextV(std::string& out, const char* fmt, va_list args)
-{
-    // Nearly every statement holds only "%d" and "%s", which are written
-    // here (the sets are generated for every channel converted); a format
-    // with any other conversion goes whole to printf in the "C" locale.
-    for (const char* p = fmt; *p; ++p)
-        if (*p == '%' && p[1] != 'd' && p[1] != 's') {
-            out += FormatCV(fmt, args);
-            return;
-        }
-    for (const char* p = fmt; *p; ++p) {
-        const char* conv = std::strchr(p, '%');
-        if (!conv) {
-            out += p;
-            return;
-        }
-        out.append(p, conv);
-        p = conv + 1;
-        if (*p == 'd') {
-            char digits[16];
-            const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
-            out.append(digits, r.ptr);
-        } else {
-            const char* text = va_arg(args, const char*);
-            out += text ? text : "(null)";
-        }
-    }
-}
-
-std::string CRuleSmithDataAnalysis::FormatRuleText(const char* fmt, ...)
-{
-    std::string out;
-    va_list args;
-    va_start(args, fmt);
-    AppendRuleTextV(out, fmt, args);
-    va_end(args);
-    return out;
-}
-
 void CRuleSmithDataAnalysis::Begin(int no, const char* setName)
 {
     m_iSetNo = no;
@@ -182,7 +141,7 @@ void CRuleSmithDataAnalysis::PutF(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    AppendRuleTextV(m_strRuleText, fmt, args);
+    RuleTextAppendV(m_strRuleText, fmt, args);
     va_end(args);
     m_strRuleText += '\n';
 }
@@ -199,7 +158,7 @@ double CRuleSmithDataAnalysis::Finite(double v, const char* name)
     // The engine would read "nan" or "inf" as no number at all and refuse the
     // whole rule text; 0 keeps the set loadable and the notice says why it
     // misbehaves.
-    Notice(FormatRuleText("The preset value %s is not a number; the rule text uses 0.00 in its place.", name),
+    Notice(RuleTextFormat("The preset value %s is not a number; the rule text uses 0.00 in its place.", name),
            "Finite");
     return 0.0;
 }

@@ -14,7 +14,6 @@
 
 #include "rulegen/framework/RuleSmithData.h"
 
-#include <cstdarg>
 #include <string>
 #include <string_view>
 
@@ -135,11 +134,6 @@ public:
     int MakeExecLumo();
     int MakeLumoCombiGate();
     int MakeSubLumoVeloCurve();
-
-    // Rule text is formatted through these: printf conversions in the "C"
-    // locale, whatever locale the process runs in.
-    static void AppendRuleTextV(std::string& out, const char* fmt, va_list args);
-    static std::string FormatRuleText(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 private:
     // Starts a new text: number and name recorded, the text two empty lines.

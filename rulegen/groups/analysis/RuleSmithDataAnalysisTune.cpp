@@ -6,6 +6,7 @@
 #include "rulegen/groups/analysis/RuleSmithDataAnalysis.h"
 
 #include "rulegen/framework/RuleSmithDataLumo.h"
+#include "rulegen/framework/RuleTextFormat.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
 #include "rulegen/groups/strings/RuleSmithDataStrings.h"
@@ -271,7 +272,7 @@ void CRuleSmithDataAnalysis::TuneWindow(int setNo, int found, const char* kind, 
     *max = 0;
     // A preset that lacks the layer would silence these notes (velocity 1);
     // say so once, so the preset gets mended.
-    Notice(FormatRuleText("Rule set %d: the voice has no layer of kind %s; its notes are written at velocity 1.", setNo,
+    Notice(RuleTextFormat("Rule set %d: the voice has no layer of kind %s; its notes are written at velocity 1.", setNo,
                           kind),
            "TuneWindow");
 }
@@ -350,7 +351,7 @@ int CRuleSmithDataAnalysis::WriteTunePopVocal(int setNo, const CRuleSmithDataLum
     signed char min[4] = {}, max[4] = {};
     const int variants = row.pop ? 4 : 1;
     for (int v = 0; v < variants; ++v) {
-        const std::string label = FormatRuleText("%d variant %d", row.popKind, v);
+        const std::string label = RuleTextFormat("%d variant %d", row.popKind, v);
         TuneWindow(setNo, lumo.GetVeloKindVar(row.popKind, v, &min[v], &max[v]), label.c_str(), &min[v], &max[v]);
     }
     // Without a slot of the kind the program change still goes out, as bank

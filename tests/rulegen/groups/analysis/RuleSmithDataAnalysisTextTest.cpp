@@ -6,6 +6,7 @@
 #include "GoldenAnalysisText.h"
 
 #include "engine/work/QuarnErr.h"
+#include "rulegen/framework/RuleTextFormat.h"
 #include "support/CommaLocale.h"
 #include "rulegen/groups/strings/RuleSmithDataStrings.h"
 
@@ -232,7 +233,7 @@ TEST(RuleSmithDataAnalysisText, FormatsAsTheOriginalPrintfInAnyLocale)
     CommaLocale locale;
     if (!locale.active())
         GTEST_SKIP() << "no locale with a decimal comma is installed";
-    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("%5.2lf", 0.02), " 0.02");
+    EXPECT_EQ(RuleTextFormat("%5.2lf", 0.02), " 0.02");
     CRuleSmithParamSet set;
     EXPECT_EQ(Generate(set, 30).lines[6], "#val6:_val8 *  0.02");
     ExpectGolden(set, ReadGolden());
@@ -248,14 +249,14 @@ TEST(RuleSmithDataAnalysisText, FormatsFieldWidthAndTwoDecimals)
                           {0.999, " 1.00"}, {-0.001, "-0.00"}, {1234.5, "1234.50"}, {0.333333, " 0.33"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("%5.2lf", c.value), c.text);
+        EXPECT_EQ(RuleTextFormat("%5.2lf", c.value), c.text);
     }
-    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("%d|%d", -128, 480), "-128|480");
-    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("#val%d:%d  ; %s", 2147483647, -2147483647 - 1, "max"),
+    EXPECT_EQ(RuleTextFormat("%d|%d", -128, 480), "-128|480");
+    EXPECT_EQ(RuleTextFormat("#val%d:%d  ; %s", 2147483647, -2147483647 - 1, "max"),
               "#val2147483647:-2147483648  ; max");
-    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("#val%d:_val8 * %5.2lf%s", 7, 0.5, "!"), "#val7:_val8 *  0.50!");
-    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("100%% of %s", "it"), "100% of it");
-    EXPECT_EQ(CRuleSmithDataAnalysis::FormatRuleText("no conversion"), "no conversion");
+    EXPECT_EQ(RuleTextFormat("#val%d:_val8 * %5.2lf%s", 7, 0.5, "!"), "#val7:_val8 *  0.50!");
+    EXPECT_EQ(RuleTextFormat("100%% of %s", "it"), "100% of it");
+    EXPECT_EQ(RuleTextFormat("no conversion"), "no conversion");
 }
 
 TEST(RuleSmithDataAnalysisText, AValueThatIsNoNumberIsWrittenAsZeroAndReportedOnce)
