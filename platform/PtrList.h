@@ -46,6 +46,9 @@ public:
     ~PtrListImpl() { RemoveAll(); }
 
     int GetCount() const { return m_count; }
+    // Grows with every insertion, removal and replacement (and with a move
+    // or swap), so a cache built from the list can tell that it is stale.
+    uint64_t GetChangeCount() const { return m_changes; }
     int GetSize() const { return m_count; }
     bool IsEmpty() const { return m_count == 0; }
 
@@ -104,7 +107,11 @@ public:
     Holder RemoveTail() { return RemoveAt(GetTailPosition()); }
 
     // Replaces the element at pos; an owning list deletes the old one.
-    void SetAt(POSITION pos, Holder item) { fromPos(pos)->item = std::move(item); }
+    void SetAt(POSITION pos, Holder item)
+    {
+        fromPos(pos)->item = std::move(item);
+        ++m_changes;
+    }
 
     // Empties the list; an owning list deletes its elements.
     void RemoveAll()
@@ -128,6 +135,7 @@ public:
         }
         m_head = m_tail = m_free = nullptr;
         m_count = 0;
+        ++m_changes;
         m_blocks.clear();
         m_carve = m_carveEnd = nullptr;
         m_nextBlock = m_blockSize;
@@ -242,6 +250,8 @@ public:
         std::swap(m_carve, o.m_carve);
         std::swap(m_carveEnd, o.m_carveEnd);
         m_blocks.swap(o.m_blocks);
+        ++m_changes;
+        ++o.m_changes;
     }
 
 private:
@@ -316,6 +326,7 @@ private:
         (prev ? prev->next : m_head) = n;
         (next ? next->prev : m_tail) = n;
         ++m_count;
+        ++m_changes;
         return toPos(n);
     }
     void unlink(Node* n)
@@ -323,12 +334,14 @@ private:
         (n->prev ? n->prev->next : m_head) = n->next;
         (n->next ? n->next->prev : m_tail) = n->prev;
         --m_count;
+        ++m_changes;
     }
 
     Node* m_head = nullptr;
     Node* m_tail = nullptr;
     Node* m_free = nullptr;
     int m_count = 0;
+    uint64_t m_changes = 0;
     int m_blockSize = 10;
     int m_nextBlock = 10;
     // Frees a block's memory; its nodes hold no element by then (an owning

@@ -80,6 +80,14 @@ CQuarnWrkBlk::~CQuarnWrkBlk()
     m_pCond.reset();
 }
 
+const CQuarnWrkNoteSpans& CQuarnWrkBlk::GetNoteSpans() const
+{
+    const CQuarnWrkNoteSpans::Stamp now{m_lstEvnt.GetChangeCount(), m_ullEvntChanges};
+    if (!m_noteSpans.IsFor(now))
+        m_noteSpans.Build(m_lstEvnt, now);
+    return m_noteSpans;
+}
+
 CQuarnWrkBlk& CQuarnWrkBlk::operator=(const CQuarnWrkBlk& other)
 {
     CopyFrom(other, CopyMode::Assign, 0);

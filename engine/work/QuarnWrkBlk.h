@@ -10,8 +10,10 @@
 #include "engine/work/QuarnPos.h"
 #include "engine/work/QuarnWrkCond.h"
 #include "engine/work/QuarnWrkEvnt.h"
+#include "engine/work/QuarnWrkNoteSpans.h"
 #include "platform/WinTypes.h"
 
+#include <cstdint>
 #include <memory>
 
 class CQuarnWrk;
@@ -95,6 +97,13 @@ public:
     // Smallest time (kNoTime for no events); largest end, never below 0.
     LONGLONG GetStartTime() const;
     LONGLONG GetEndTime() const;
+
+    // The onsets and ends of the block's notes, sorted; rebuilt here when the
+    // event list or an event's time, gate time or status has changed.
+    const CQuarnWrkNoteSpans& GetNoteSpans() const;
+    // The block's events report every change of their time, gate time or
+    // status (and of their owner) here.
+    void EvntTimesChanged() { ++m_ullEvntChanges; }
 
     // Puts every event (or, into an owning list, a copy with the same number
     // and this block as owner) into the list in time order; 0 when all went in.
@@ -195,4 +204,6 @@ private:
     BYTE m_byBSelMsb = 0;
     BYTE m_byBSelLsb = 0;
     LONG m_iOutVceSet = 1;
+    uint64_t m_ullEvntChanges = 0;
+    mutable CQuarnWrkNoteSpans m_noteSpans;
 };

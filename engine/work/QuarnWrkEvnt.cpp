@@ -124,6 +124,7 @@ CQuarnWrkEvnt::~CQuarnWrkEvnt()
 void CQuarnWrkEvnt::Init()
 {
     ReleaseLinks();
+    TimesChanged();
     m_pOwner = nullptr;
     m_posEvnt = nullptr;
     m_byErrKind = 0;
@@ -183,6 +184,7 @@ CQuarnWrkEvnt& CQuarnWrkEvnt::operator=(const CQuarnWrkEvnt& other)
     m_llTime = other.m_llTime;
     m_llGateTime = other.m_llGateTime;
     m_byStatus = other.m_byStatus;
+    TimesChanged();
     m_byPost1 = other.m_byPost1;
     m_byPost2 = other.m_byPost2;
     m_byPost3 = other.m_byPost3;
@@ -226,6 +228,7 @@ void CQuarnWrkEvnt::CopyForCore(const CQuarnWrkEvnt* pSrc)
     m_llTime = pSrc->m_llTime;
     m_llGateTime = pSrc->m_llGateTime;
     m_byStatus = pSrc->m_byStatus;
+    TimesChanged();
     m_byPost1 = pSrc->m_byPost1;
     m_byPost2 = pSrc->m_byPost2;
     m_byPost3 = pSrc->m_byPost3;
@@ -259,11 +262,13 @@ int CQuarnWrkEvnt::RestoreProb(const CQuarnWrkEvnt* pSrc)
 void CQuarnWrkEvnt::AddTime(LONG delta)
 {
     m_llTime = std::max<LONGLONG>(m_llTime + delta, 0);
+    TimesChanged();
 }
 
 void CQuarnWrkEvnt::AddGateTime(LONG delta)
 {
     m_llGateTime = std::max<LONGLONG>(m_llGateTime + delta, 0);
+    TimesChanged();
 }
 
 // --- Bytes ---
@@ -375,6 +380,7 @@ void CQuarnWrkEvnt::Set(const _WRK_EVNT& rec)
     m_llTime = rec.Time;
     m_llGateTime = rec.GateTime;
     m_byStatus = rec.Status;
+    TimesChanged();
     m_byPost1 = rec.Post1;
     m_byPost2 = rec.Post2;
     m_byPost3 = rec.Post3;
@@ -396,8 +402,15 @@ void CQuarnWrkEvnt::Set(const _WRK_EVNT& rec)
 void CQuarnWrkEvnt::SetTime(LONGLONG time, int bCalcMeas)
 {
     m_llTime = time;
+    TimesChanged();
     if (bCalcMeas)
         SetMeas(time);
+}
+
+void CQuarnWrkEvnt::TimesChanged()
+{
+    if (m_pOwner)
+        m_pOwner->EvntTimesChanged();
 }
 
 void CQuarnWrkEvnt::GetMeas(ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const
@@ -468,6 +481,7 @@ void CQuarnWrkEvnt::SetMeas(ULONG meas, ULONG beat, ULONG tick)
     if (GetEvntTime(meas, beat, tick, &time) != 0)
         time = 0;
     m_llTime = time;
+    TimesChanged();
 }
 
 CQuarnWrkEvnt* CQuarnWrkEvnt::GetPrevBeatEvnt(CQuarnWrkBlk* pBlk, POSITION pos) const

@@ -117,7 +117,11 @@ public:
     LONGLONG GetTime() const { return m_llTime; }
     void SetTime(LONGLONG time, int bCalcMeas = 1);
     LONGLONG GetGateTime() const { return m_llGateTime; }
-    void SetGateTime(LONGLONG gate) { m_llGateTime = gate; }
+    void SetGateTime(LONGLONG gate)
+    {
+        m_llGateTime = gate;
+        TimesChanged();
+    }
     void GetMeas(ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const;
     const CQuarnMeas* GetMeasObj() const { return InPlace(m_pMeas); }
     // Conversions of the owning work; 1 without owner block or work.
@@ -143,7 +147,11 @@ public:
     BYTE GetPost3() const { return m_byPost3; }
     BYTE GetPost4() const { return m_byPost4; }
     BYTE GetMetaType() const { return m_byMetaType; }
-    void SetStatus(BYTE v) { m_byStatus = v; }
+    void SetStatus(BYTE v)
+    {
+        m_byStatus = v;
+        TimesChanged();
+    }
     void SetPost1(BYTE v) { m_byPost1 = v; }
     void SetPost2(BYTE v) { m_byPost2 = v; }
     void SetPost3(BYTE v) { m_byPost3 = v; }
@@ -282,7 +290,12 @@ public:
     void SetEvntNo(DWORD no) { m_ulEvntNo = no; }
     int GetOwner(CQuarnWrkBlk** ppBlk) const;
     CQuarnWrkBlk* GetOwner() const { return m_pOwner; }
-    void SetOwner(CQuarnWrkBlk* pBlk) { m_pOwner = pBlk; }
+    void SetOwner(CQuarnWrkBlk* pBlk)
+    {
+        TimesChanged();
+        m_pOwner = pBlk;
+        TimesChanged();
+    }
     POSITION GetPosEvnt() const { return m_posEvnt; }
     void SetPosEvnt(POSITION pos) { m_posEvnt = pos; }
     // Positions of the owner's track, the owner block and the event itself.
@@ -309,6 +322,10 @@ public:
     void ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt) override;
 
 private:
+    // The owner block keeps sorted copies of its notes' times and hears of
+    // every change to a time, a gate time or a status.
+    void TimesChanged();
+
     // The measure position and the result arrays are held in the event, not
     // each in a block of its own: a file read or a work copied makes many
     // events at once.

@@ -710,6 +710,13 @@ int CQuarnWrkUtilEdit::CheckNoteEvnt(const CQuarnWrkBlk* pBlk, LONGLONG from, LO
         return 1;
     if (bReset)
         *pFlags = 0;
+    // The rule sets ask this around every note: the block's sorted note
+    // times answer without a walk. A block out of time order is walked.
+    const CQuarnWrkNoteSpans& spans = pBlk->GetNoteSpans();
+    if (spans.IsUsable()) {
+        *pFlags |= spans.Flags(from, to);
+        return 0;
+    }
     for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
         if (e->GetTime() > to)
             break;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,40 @@ TEST(PtrList, PositionsStayValidAcrossOtherInsertsAndRemovals)
     EXPECT_EQ(list.GetTailPosition(), c);
     EXPECT_FALSE(list.Contains(a));
     EXPECT_TRUE(list.Contains(c));
+}
+
+TEST(PtrList, EveryChangeOfTheListIsCounted)
+{
+    OwnedPtrList<Item> list, other;
+    uint64_t seen = list.GetChangeCount();
+    // Each step must leave a count that was not seen before.
+    auto changed = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_GT(list.GetChangeCount(), seen);
+        seen = list.GetChangeCount();
+    };
+    POSITION a = list.AddTail(std::make_unique<Item>(1));
+    changed("add at the tail");
+    list.AddHead(std::make_unique<Item>(2));
+    changed("add at the head");
+    list.InsertAfter(a, std::make_unique<Item>(3));
+    changed("insert");
+    list.SetAt(a, std::make_unique<Item>(4));
+    changed("replace");
+    list.RemoveAt(a);
+    changed("remove");
+    list.swap(other);
+    changed("swap");
+    list = std::move(other);
+    changed("move into");
+    list.RemoveAll();
+    changed("empty");
+
+    // Reading changes nothing.
+    for (Item* item : list)
+        (void)item;
+    list.Find(nullptr);
+    EXPECT_EQ(list.GetChangeCount(), seen);
 }
 
 TEST(PtrList, WalksForwardAndBackwardByPosition)

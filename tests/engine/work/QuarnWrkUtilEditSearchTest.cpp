@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vxedit;
 
 namespace {
@@ -318,4 +320,124 @@ TEST(ToolboxNoteChecks, NotesStartingEndingOrSpanning)
         EXPECT_EQ(CQuarnWrkUtil::CheckSameBlk(wrk.get(), &l), cs.sameBlkReg);
         EXPECT_EQ(CQuarnWrkUtil::CheckAllNoteEvnt(wrk.get(), &l), cs.allNotes);
     }
+}
+
+namespace {
+
+// A part of three notes and a controller: 100-200, 300 with no length,
+// 500-900, and a controller at 250.
+std::unique_ptr<CQuarnWrk> SpanWork()
+{
+    return PartWork({N(100, 60, 100, 100), C(250, 7, 1), N(300, 62, 100, 0), N(500, 64, 100, 400)});
+}
+
+int Flags(const CQuarnWrkBlk* blk, LONGLONG from, LONGLONG to)
+{
+    int flags = 8;
+    EXPECT_EQ(CQuarnWrkUtil::CheckNoteEvnt(blk, from, to, 1, &flags), 0);
+    return flags;
+}
+
+} // namespace
+
+TEST(ToolboxNoteChecks, WindowEdgesCountOnBothSides)
+{
+    auto wrk = SpanWork();
+    const CQuarnWrkBlk* blk = Blk(*wrk, 1);
+    struct Case {
+        LONGLONG from, to;
+        int flags;
+    };
+    const Case cases[] = {
+        {99, 99, 0},     {100, 100, 1},  {101, 150, 4},  {199, 199, 4}, {200, 250, 2},  {201, 299, 0},
+        {300, 300, 3},   {150, 500, 3},  {0, 1000, 3},   {501, 899, 4}, {900, 900, 2},  {901, 2000, 0},
+        // A window given backwards: the walk stops at the first event after
+        // its end, so only the notes up to there can span it.
+        {200, 100, 4},   {600, 550, 4},  {600, 400, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << ".." << c.to);
+        EXPECT_EQ(Flags(blk, c.from, c.to), c.flags);
+    }
+}
+
+TEST(ToolboxNoteChecks, AnswersFollowEveryChangeOfTheBlock)
+{
+    auto wrk = SpanWork();
+    CQuarnWrkBlk* blk = Blk(*wrk, 1);
+    CQuarnWrkEvnt* last = At(blk, 500, 0x90);
+    CQuarnWrkEvnt* first = At(blk, 100, 0x90);
+    ASSERT_EQ(Flags(blk, 600, 700), 4);
+    CQuarnWrkEvnt* added = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int flags; // over 600..700
+    };
+    // Each step changes the answer, so an answer kept from before shows.
+    const Step steps[] = {
+        {"shorter", [&] { last->SetGateTime(150); }, 2},
+        {"later", [&] { last->SetTime(620, 1); }, 1},
+        {"no note any more", [&] { last->SetStatus(0xB0); }, 0},
+        {"a note again", [&] { last->SetStatus(0x90); }, 1},
+        {"earlier by a record",
+         [&] {
+             _WRK_EVNT rec = last->Get();
+             rec.Time = 450;
+             last->Set(rec);
+         },
+         2},
+        {"longer by a step", [&] { first->AddGateTime(550); }, 6},
+        {"moved by a step", [&] { first->AddTime(-100); }, 2},
+        {"copied over",
+         [&] {
+             CQuarnWrkEvnt model;
+             model.SetStatus(0x90);
+             model.SetTime(50, 0);
+             model.SetGateTime(700);
+             *first = model;
+         },
+         6},
+        {"a new note",
+         [&] {
+             auto e = std::make_unique<CQuarnWrkEvnt>(blk, 99);
+             e->SetStatus(0x90);
+             e->SetGateTime(10);
+             e->SetTime(690, 1);
+             added = e.get();
+             blk->Sort(std::move(e), 0);
+         },
+         7},
+        {"removed again", [&] { blk->Remove(added, nullptr); }, 6},
+        {"taken out, moved and put back",
+         [&] {
+             std::unique_ptr<CQuarnWrkEvnt> out = blk->Remove(last, nullptr);
+             out->SetTime(600, 1);
+             blk->AddTail(std::move(out), 0);
+         },
+         5},
+        {"all gone", [&] { blk->RemoveAll(); }, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(Flags(blk, 600, 700), step.flags);
+    }
+}
+
+TEST(ToolboxNoteChecks, ABlockOutOfOrderIsWalkedAsItStands)
+{
+    // The first note moved to 800 without being re-placed: the walk stops
+    // at it and sees nothing of the window 300..400.
+    auto wrk = SpanWork();
+    CQuarnWrkBlk* blk = Blk(*wrk, 1);
+    ASSERT_EQ(Flags(blk, 300, 400), 3);
+    At(blk, 100, 0x90)->SetTime(800, 1);
+    EXPECT_EQ(Flags(blk, 300, 400), 0);
+
+    // A note ending before it starts: the walk never reaches it.
+    auto other = SpanWork();
+    CQuarnWrkBlk* blk2 = Blk(*other, 1);
+    At(blk2, 300, 0x90)->SetGateTime(-60);
+    EXPECT_EQ(Flags(blk2, 220, 260), 0);
 }
