@@ -1,14 +1,18 @@
 #pragma once
-// A sparse array of separately held values indexed by rule-set number, as a
-// work event keeps one result per rule set: an empty slot reads as nothing,
-// the array grows in whole steps of five slots, and a slot once filled keeps
-// its value holder. The slot count is bounded so that a stray set number
-// cannot make the array allocate without limit.
+// A sparse array of values indexed by rule-set number, as a work event keeps
+// one result per rule set: an empty slot reads as nothing, the array grows in
+// whole steps of five slots, and a slot once filled stays filled. Numbers
+// (probabilities, flags) are kept in place with a filled mark, since the rule
+// run writes one per note-on and set; larger values (expression texts and
+// records) are held one by one. The slot count is bounded so that a stray
+// set number cannot make the array allocate without limit.
 
 #include "platform/WinTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -16,15 +20,24 @@ class CQuarnSlotArray {
 public:
     // Highest slot count an array may reach; growing beyond counts as no memory.
     static constexpr UINT kMaxSlots = 1u << 20;
+    static constexpr bool kInPlace = std::is_arithmetic_v<T>;
 
-    int GetSize() const { return static_cast<int>(m_slots.size()); }
-    T* GetAt(UINT n) const { return n < m_slots.size() ? m_slots[n].get() : nullptr; }
+    int GetSize() const { return static_cast<int>(Size()); }
+    // The value of slot n, null when the slot is empty or not addressable.
+    T* GetAt(UINT n) const
+    {
+        if constexpr (kInPlace)
+            return n < m_cells.size() && m_cells[n].filled ? const_cast<T*>(&m_cells[n].value) : nullptr;
+        else
+            return n < m_held.size() ? m_held[n].get() : nullptr;
+    }
+    bool IsFilled(UINT n) const { return GetAt(n) != nullptr; }
     // Number of filled slots.
     int GetExist() const
     {
         int count = 0;
-        for (const auto& slot : m_slots)
-            if (slot)
+        for (UINT n = 0; n < Size(); ++n)
+            if (IsFilled(n))
                 ++count;
         return count;
     }
@@ -32,35 +45,64 @@ public:
     // Makes slot n addressable: size + 5 * ceil((n + 1 - size) / 5).
     bool GrowFor(UINT n)
     {
-        if (n < m_slots.size())
+        if (n < Size())
             return true;
         if (n >= kMaxSlots)
             return false;
-        const size_t shortfall = n + 1 - m_slots.size();
+        const size_t size = Size() + 5 * ((n + 1 - Size() + 4) / 5);
         try {
-            m_slots.resize(m_slots.size() + 5 * ((shortfall + 4) / 5));
+            if constexpr (kInPlace)
+                m_cells.resize(size);
+            else
+                m_held.resize(size);
         } catch (const std::bad_alloc&) {
             return false;
         }
         return true;
     }
-    // The holder of slot n; n must be addressable.
-    std::unique_ptr<T>& Slot(UINT n) { return m_slots[n]; }
-    const std::unique_ptr<T>& Slot(UINT n) const { return m_slots[n]; }
+    // Numbers: fills addressable slot n with v.
+    void Fill(UINT n, const T& v)
+    {
+        static_assert(kInPlace);
+        m_cells[n] = {v, true};
+    }
+    // Held values: the holder of addressable slot n.
+    std::unique_ptr<T>& Slot(UINT n)
+    {
+        static_assert(!kInPlace);
+        return m_held[n];
+    }
 
-    // Frees every value and leaves no slots.
-    void Clear() { m_slots.clear(); }
+    // Frees every value and leaves no slots (the storage is kept for the next run).
+    void Clear()
+    {
+        m_cells.clear();
+        m_held.clear();
+    }
     // Gives the array the other's size with one new copy per filled slot.
     template <class CopyFn>
     void CopyFrom(const CQuarnSlotArray& other, CopyFn copy)
     {
-        Clear();
-        m_slots.resize(other.m_slots.size());
-        for (size_t i = 0; i < other.m_slots.size(); ++i)
-            if (other.m_slots[i])
-                m_slots[i] = copy(*other.m_slots[i]);
+        if constexpr (kInPlace) {
+            m_cells = other.m_cells;
+        } else {
+            Clear();
+            m_held.resize(other.m_held.size());
+            for (size_t i = 0; i < other.m_held.size(); ++i)
+                if (other.m_held[i])
+                    m_held[i] = copy(*other.m_held[i]);
+        }
     }
 
 private:
-    std::vector<std::unique_ptr<T>> m_slots;
+    // A number and its filled mark side by side: one read finds both.
+    struct Cell {
+        std::conditional_t<kInPlace, T, uint8_t> value{};
+        bool filled = false;
+    };
+
+    size_t Size() const { return kInPlace ? m_cells.size() : m_held.size(); }
+
+    std::vector<Cell> m_cells;
+    std::vector<std::unique_ptr<T>> m_held;
 };
