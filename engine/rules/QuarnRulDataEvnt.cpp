@@ -59,9 +59,9 @@ CQuarnWrkEvnt* CQuarnRulDataEvnt::Step(CQuarnWrkEvnt* e, BYTE code)
 // Relation chains are walked without recursion: the root's event is taken
 // and each relation applied on the way back up. Inner data are read with
 // their report on, as a nested read would do; only this datum's own read
-// follows the caller's report flag. Chains are short (an "#evnt" line may
-// only name data of earlier lines), so the links of one read sit on the
-// stack; a longer chain, which only built code can make, goes to the heap.
+// follows the caller's report flag. Chains are read at every use and are
+// mostly a link or two long: the links of one read sit on the stack, and
+// only a chain longer than that array goes to the heap.
 CQuarnWrkEvnt* CQuarnRulDataEvnt::Resolve(int report) const
 {
     if (m_pEvnt || !m_pRel) {

@@ -22,21 +22,23 @@ public:
     static constexpr UINT kMaxSlots = 1u << 20;
     static constexpr bool kInPlace = std::is_arithmetic_v<T>;
 
-    int GetSize() const { return static_cast<int>(Size()); }
+    int GetSize() const { return static_cast<int>(m_slots.size()); }
     // The value of slot n, null when the slot is empty or not addressable.
     T* GetAt(UINT n) const
     {
+        if (n >= m_slots.size())
+            return nullptr;
         if constexpr (kInPlace)
-            return n < m_cells.size() && m_cells[n].filled ? const_cast<T*>(&m_cells[n].value) : nullptr;
+            return m_slots[n].filled ? const_cast<T*>(&m_slots[n].value) : nullptr;
         else
-            return n < m_held.size() ? m_held[n].get() : nullptr;
+            return m_slots[n].get();
     }
     bool IsFilled(UINT n) const { return GetAt(n) != nullptr; }
     // Number of filled slots.
     int GetExist() const
     {
         int count = 0;
-        for (UINT n = 0; n < Size(); ++n)
+        for (UINT n = 0; n < m_slots.size(); ++n)
             if (IsFilled(n))
                 ++count;
         return count;
@@ -45,16 +47,12 @@ public:
     // Makes slot n addressable: size + 5 * ceil((n + 1 - size) / 5).
     bool GrowFor(UINT n)
     {
-        if (n < Size())
+        if (n < m_slots.size())
             return true;
         if (n >= kMaxSlots)
             return false;
-        const size_t size = Size() + 5 * ((n + 1 - Size() + 4) / 5);
         try {
-            if constexpr (kInPlace)
-                m_cells.resize(size);
-            else
-                m_held.resize(size);
+            m_slots.resize(m_slots.size() + 5 * ((n + 1 - m_slots.size() + 4) / 5));
         } catch (const std::bad_alloc&) {
             return false;
         }
@@ -64,45 +62,41 @@ public:
     void Fill(UINT n, const T& v)
     {
         static_assert(kInPlace);
-        m_cells[n] = {v, true};
+        m_slots[n] = {v, true};
     }
     // Held values: the holder of addressable slot n.
     std::unique_ptr<T>& Slot(UINT n)
     {
         static_assert(!kInPlace);
-        return m_held[n];
+        return m_slots[n];
     }
 
     // Frees every value and leaves no slots (the storage is kept for the next run).
     void Clear()
     {
-        m_cells.clear();
-        m_held.clear();
+        m_slots.clear();
     }
     // Gives the array the other's size with one new copy per filled slot.
     template <class CopyFn>
     void CopyFrom(const CQuarnSlotArray& other, CopyFn copy)
     {
         if constexpr (kInPlace) {
-            m_cells = other.m_cells;
+            m_slots = other.m_slots;
         } else {
             Clear();
-            m_held.resize(other.m_held.size());
-            for (size_t i = 0; i < other.m_held.size(); ++i)
-                if (other.m_held[i])
-                    m_held[i] = copy(*other.m_held[i]);
+            m_slots.resize(other.m_slots.size());
+            for (size_t i = 0; i < other.m_slots.size(); ++i)
+                if (other.m_slots[i])
+                    m_slots[i] = copy(*other.m_slots[i]);
         }
     }
 
 private:
     // A number and its filled mark side by side: one read finds both.
     struct Cell {
-        std::conditional_t<kInPlace, T, uint8_t> value{};
+        T value{};
         bool filled = false;
     };
 
-    size_t Size() const { return kInPlace ? m_cells.size() : m_held.size(); }
-
-    std::vector<Cell> m_cells;
-    std::vector<std::unique_ptr<T>> m_held;
+    std::vector<std::conditional_t<kInPlace, Cell, std::unique_ptr<T>>> m_slots;
 };

@@ -71,6 +71,27 @@ TEST(QuarnRulUtil, TakesOperandTextsApart)
     }
 }
 
+TEST(QuarnRulUtil, ReadsDatumNumbersInDecimalAndOctal)
+{
+    struct Case {
+        const char* text;
+        int result;
+        int number;
+    };
+    const Case cases[] = {
+        {"_val0", 0, 0},           {"_val7", 0, 7},
+        {"_val010", 0, 8},         {"_val09", 1, -1},
+        {"_val123456789", 0, 123456789}, {"_val1234567890", 0, 1234567890},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RulOperand op;
+        EXPECT_EQ(CQuarnRulUtil::DivParam(c.text, op), c.result);
+        if (c.result == 0)
+            EXPECT_EQ(op.number, c.number);
+    }
+}
+
 TEST(QuarnRulUtil, ClassifiesOperandsAgainstTheSetsData)
 {
     Engine eng;
