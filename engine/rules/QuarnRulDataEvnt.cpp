@@ -99,8 +99,6 @@ CQuarnWrkEvnt* CQuarnRulDataEvnt::Resolve(int report) const
     return e;
 }
 
-CQuarnWrkEvnt* CQuarnRulDataEvnt::GetEvnt(int report) const { return Resolve(report); }
-
 CQuarnWrkEvnt* CQuarnRulDataEvnt::Navigate(BYTE code, int report) const
 {
     if (code == 1)
