@@ -47,9 +47,9 @@ struct HeldEvent {
 
 BOOL CVolantrixDoc::ShiftEvents(POSITION track, POSITION block, const std::vector<POSITION>& events, LONG amount)
 {
-    // The last first, so that an event never passes one still to move and
-    // events of one time keep their order.
-    for (auto e = events.rbegin(); e != events.rend(); ++e) {
+    // In list order: a moved event goes after those of its new time, so
+    // events moved by one amount keep their order.
+    for (auto e = events.begin(); e != events.end(); ++e) {
         SongEventRecord rec;
         if (!GetEvent(track, block, *e, rec))
             return FALSE;
