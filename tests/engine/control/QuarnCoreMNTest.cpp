@@ -1,6 +1,7 @@
 #include "ConvertFixture.h"
 
 #include "engine/expressions/ExpTime.h"
+#include "engine/work/QuarnWrkUtil.h"
 #include "platform/FileAccess.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,46 @@ TEST(ConvertRep, TheChannelSettingDialogOpensWhenAskedForAndItsChangesAreWritten
     POSITION e = c.doc.GetFirstEventPos(c.Track(1), c.Block(1));
     ASSERT_TRUE(c.doc.GetEvent(c.Track(1), c.Block(1), e, rec));
     EXPECT_EQ(rec.channel, 4u);
+}
+
+TEST(ConvertRep, TheMasterModesDecideWhatOfTheMasterTrackIsRewritten)
+{
+    // The converted master part has other tempos and has lost its text.
+    struct Case {
+        int mstr;
+        int tempo;
+        std::string master;
+    };
+    const Case cases[] = {
+        {0, 0, "0:M5804021808 0:M5107A120 0:M590100 0:X7E7F0901F7 1920:M0161 3840:M51061A80 "},
+        {1, 0, "0:M5804021808 0:M5107A120 0:M590100 0:X7E7F0901F7 3840:M51061A80 "},
+        // The default: tempos only; the reset at 0 and the text stay.
+        {0, 1, "0:M5804021808 0:M510927C0 0:M590100 0:X7E7F0901F7 1920:M0161 3840:M510493E0 "},
+        {1, 1, "0:M5804021808 0:M510927C0 0:M590100 0:X7E7F0901F7 3840:M510493E0 "},
+    };
+    for (const Case& m : cases) {
+        SCOPED_TRACE(m.mstr * 2 + m.tempo);
+        Converter c({Trk(0, {Blk(Evs({Meta(0, 0x58, {4, 2, 24, 8}), Meta(0, 0x51, {0x07, 0xA1, 0x20}),
+                                      Meta(0, 0x59, {1, 0}), SysEx(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7}),
+                                      Meta(1920, 0x01, {'a'}), Meta(3840, 0x51, {0x06, 0x1A, 0x80})}))}),
+                     Trk(0, {Sel(Blk({Program(0, 24), Note(960, 60, 100, 480)}))})});
+        c.core->GetPrefSetting()->SetWrkMstr(m.mstr);
+        c.core->GetPrefSetting()->SetWrkTempo(m.tempo);
+        c.beforeConvert = [&] {
+            std::vector<CQuarnWrkEvnt*> master;
+            for (CQuarnWrkEvnt* e : *c.proc->GetWrk()->Get(0)->Get(0)->GetEvntList())
+                master.push_back(e);
+            const BYTE slower[3] = {0x09, 0x27, 0xC0}, faster[3] = {0x04, 0x93, 0xE0};
+            for (CQuarnWrkEvnt* e : master) {
+                if (e->GetStatus() == 0xFF && e->GetMetaType() == 0x51)
+                    e->SetMeta(0x51, e->GetTime() == 0 ? slower : faster, 3);
+                if (e->GetStatus() == 0xFF && e->GetMetaType() == 0x01)
+                    CQuarnWrkUtil::DelEvnt(e);
+            }
+        };
+        EXPECT_EQ(c.Run("#set:1\n#prob:0"), 0);
+        EXPECT_EQ(c.Events(0), m.master);
+    }
 }
 
 TEST(ConvertRep, NothingToConvertAnswersNonZero)
