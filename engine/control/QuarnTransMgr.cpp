@@ -3,6 +3,8 @@
 #include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnWrk.h"
 
+#include <algorithm>
+#include <bitset>
 #include <vector>
 
 namespace {
@@ -14,42 +16,57 @@ bool IsBend(const CQuarnWrkEvnt* e) { return Kind(e) == 0xE0; }
 bool IsCc(const CQuarnWrkEvnt* e) { return Kind(e) == 0xB0; }
 bool IsCcOf(const CQuarnWrkEvnt* e, BYTE a, BYTE b) { return IsCc(e) && (e->GetPost1() == a || e->GetPost1() == b); }
 
-// Deletes the events the test picks with from <= time <= to, walking back
-// from the event before `at` (the block is in time order, so the window
-// lies just before it).
-template <class Pick>
-void DeleteWindow(CQuarnWrkBlk* blk, CQuarnWrkEvnt* at, LONGLONG from, LONGLONG to, Pick pick)
+// The run of events at one note's tick: bends and controllers there move
+// a few ticks earlier, to `from`, and take the place of their own kind in
+// the window from..to before the tick. Of several bends (or controllers of
+// one number) at the tick only the last stays, as moving them one by one
+// would leave it. The walks cover the run and the window only, so a block
+// with thousands of events at one tick stays linear.
+void MoveRunEarlier(CQuarnWrkBlk* blk, const std::vector<CQuarnWrkEvnt*>& run, LONGLONG from, LONGLONG to)
 {
-    POSITION pos = at->GetPosEvnt();
-    blk->GetPrev(pos);
-    while (pos) {
-        CQuarnWrkEvnt* e = blk->GetPrev(pos);
-        if (e->GetTime() < from)
-            break;
-        if (e->GetTime() <= to && pick(e))
-            blk->Remove(e->GetPosEvnt());
+    std::vector<CQuarnWrkEvnt*> kept;
+    std::vector<CQuarnWrkEvnt*> dropped;
+    bool bends = false;
+    std::bitset<128> ccs;
+    for (auto it = run.rbegin(); it != run.rend(); ++it) {
+        CQuarnWrkEvnt* e = *it;
+        if (IsBend(e)) {
+            (bends ? dropped : kept).push_back(e);
+            bends = true;
+        } else if (IsCc(e)) {
+            const BYTE ctrl = e->GetPost1() & 0x7F;
+            (ccs[ctrl] ? dropped : kept).push_back(e);
+            ccs[ctrl] = true;
+        }
     }
-}
-
-// Sets the event to an earlier time and re-places it after the last event
-// that is not later, walking back from where it stands.
-void MoveEarlier(CQuarnWrkBlk* blk, CQuarnWrkEvnt* e, LONGLONG time)
-{
-    POSITION pos = e->GetPosEvnt();
+    if (kept.empty())
+        return;
+    const auto inWindowKind = [&](const CQuarnWrkEvnt* e) {
+        return (bends && IsBend(e)) || (IsCc(e) && ccs[e->GetPost1() & 0x7F]);
+    };
+    // Before the run: the window's events of the kinds that move go.
+    POSITION pos = run.front()->GetPosEvnt();
     blk->GetPrev(pos);
     POSITION anchor = nullptr;
     while (pos) {
         const POSITION here = pos;
-        if (blk->GetPrev(pos)->GetTime() <= time) {
-            anchor = here;
+        CQuarnWrkEvnt* e = blk->GetPrev(pos);
+        if (e->GetTime() < from) {
+            anchor = anchor ? anchor : here;
             break;
         }
+        if (e->GetTime() <= to && inWindowKind(e))
+            blk->Remove(here);
+        else if (!anchor && e->GetTime() <= from)
+            anchor = here;
     }
-    e->SetTime(time, 1);
-    if (anchor)
-        blk->MoveAfter(anchor, e, 1);
-    else
-        blk->MoveBefore(blk->GetHeadPos(), e, 1);
+    for (CQuarnWrkEvnt* e : dropped)
+        blk->Remove(e->GetPosEvnt());
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        CQuarnWrkEvnt* e = *it;
+        e->SetTime(from, 1);
+        anchor = anchor ? blk->MoveAfter(anchor, e, 1) : blk->MoveBefore(blk->GetHeadPos(), e, 1);
+    }
 }
 
 // One same-time sort: groups of consecutive members of one time; in a
@@ -180,32 +197,23 @@ int CQuarnTransMgr::EditToWrkTrk(CQuarnWrkTrk* trk)
 
 int CQuarnTransMgr::EditToWrkBlk(CQuarnWrkBlk* blk)
 {
-    std::vector<LONGLONG> notes;
-    for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
-        if (IsNote(e))
-            notes.push_back(e->GetTime());
-    size_t at = 0;
-    for (POSITION pos = blk->GetHeadPos(); pos && at < notes.size();) {
-        CQuarnWrkEvnt* e = blk->GetNext(pos);
-        const LONGLONG t = e->GetTime();
-        while (at < notes.size() && notes[at] < t)
-            ++at;
-        if (at == notes.size() || notes[at] != t || (!IsBend(e) && !IsCc(e)))
-            continue;
-        // A bend or controller at a note's tick lands just before the note
-        // and takes the place of its own kind in the ticks before.
+    std::vector<CQuarnWrkEvnt*> run;
+    const auto handle = [&] {
+        const bool atNote = std::any_of(run.begin(), run.end(), IsNote);
+        const LONGLONG t = run.empty() ? 0 : run.front()->GetTime();
         const LONGLONG from = t < 6 ? 0 : t - 5;
         const LONGLONG to = t < 2 ? 0 : t - 1;
-        if (to <= from)
-            continue;
-        if (IsBend(e)) {
-            DeleteWindow(blk, e, from, to, IsBend);
-        } else {
-            const BYTE ctrl = e->GetPost1();
-            DeleteWindow(blk, e, from, to, [ctrl](const CQuarnWrkEvnt* x) { return IsCc(x) && x->GetPost1() == ctrl; });
-        }
-        MoveEarlier(blk, e, from);
+        if (atNote && to > from)
+            MoveRunEarlier(blk, run, from, to);
+        run.clear();
+    };
+    for (POSITION pos = blk->GetHeadPos(); pos;) {
+        CQuarnWrkEvnt* e = blk->GetNext(pos);
+        if (!run.empty() && e->GetTime() != run.front()->GetTime())
+            handle();
+        run.push_back(e);
     }
+    handle();
     for (int (CQuarnTransMgr::*sort)(CQuarnWrkBlk*) :
          {&CQuarnTransMgr::SortProgChng, &CQuarnTransMgr::SortBankSel, &CQuarnTransMgr::SortRpnNrpn})
         if (const int r = (this->*sort)(blk))
