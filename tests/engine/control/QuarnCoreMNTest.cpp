@@ -204,7 +204,8 @@ TEST(ConvertRep, TheChannelSettingDialogOpensWhenAskedForAndItsChangesAreWritten
 
 TEST(ConvertRep, TheMasterModesDecideWhatOfTheMasterTrackIsRewritten)
 {
-    // The converted master part has other tempos and has lost its text.
+    // The converted master part has a slower first tempo and has lost its
+    // second tempo and its text.
     struct Case {
         int mstr;
         int tempo;
@@ -214,8 +215,8 @@ TEST(ConvertRep, TheMasterModesDecideWhatOfTheMasterTrackIsRewritten)
         {0, 0, "0:M5804021808 0:M5107A120 0:M590100 0:X7E7F0901F7 1920:M0161 3840:M51061A80 "},
         {1, 0, "0:M5804021808 0:M5107A120 0:M590100 0:X7E7F0901F7 3840:M51061A80 "},
         // The default: tempos only; the reset at 0 and the text stay.
-        {0, 1, "0:M5804021808 0:M510927C0 0:M590100 0:X7E7F0901F7 1920:M0161 3840:M510493E0 "},
-        {1, 1, "0:M5804021808 0:M510927C0 0:M590100 0:X7E7F0901F7 3840:M510493E0 "},
+        {0, 1, "0:M5804021808 0:M510927C0 0:M590100 0:X7E7F0901F7 1920:M0161 "},
+        {1, 1, "0:M5804021808 0:M510927C0 0:M590100 0:X7E7F0901F7 "},
     };
     for (const Case& m : cases) {
         SCOPED_TRACE(m.mstr * 2 + m.tempo);
@@ -229,11 +230,12 @@ TEST(ConvertRep, TheMasterModesDecideWhatOfTheMasterTrackIsRewritten)
             std::vector<CQuarnWrkEvnt*> master;
             for (CQuarnWrkEvnt* e : *c.proc->GetWrk()->Get(0)->Get(0)->GetEvntList())
                 master.push_back(e);
-            const BYTE slower[3] = {0x09, 0x27, 0xC0}, faster[3] = {0x04, 0x93, 0xE0};
+            const BYTE slower[3] = {0x09, 0x27, 0xC0};
             for (CQuarnWrkEvnt* e : master) {
-                if (e->GetStatus() == 0xFF && e->GetMetaType() == 0x51)
-                    e->SetMeta(0x51, e->GetTime() == 0 ? slower : faster, 3);
-                if (e->GetStatus() == 0xFF && e->GetMetaType() == 0x01)
+                const bool tempo = e->GetStatus() == 0xFF && e->GetMetaType() == 0x51;
+                if (tempo && e->GetTime() == 0)
+                    e->SetMeta(0x51, slower, 3);
+                else if (tempo || (e->GetStatus() == 0xFF && e->GetMetaType() == 0x01))
                     CQuarnWrkUtil::DelEvnt(e);
             }
         };

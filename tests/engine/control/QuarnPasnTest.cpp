@@ -125,8 +125,9 @@ TEST(Pasn, TheFreeChannelSearchSkipsChannelTenAndTriesTheStartingPortFirst)
              {"Port A", "Port B"});
     PartWork w;
     CQuarnWrkBlk* probe = w.Block(9);
+    // Port 0 has channels 4 and 10 (index 9) left.
     for (DWORD ch = 0; ch < 16; ++ch)
-        if (ch != 4)
+        if (ch != 4 && ch != 9)
             w.Block(10 + ch, 0, ch);
     CQuarnPasn pasn(b.host);
     auto part = Part(pasn, {probe});
@@ -148,8 +149,8 @@ TEST(Pasn, TheFreeChannelSearchSkipsChannelTenAndTriesTheStartingPortFirst)
         EXPECT_EQ(pasn.GetEmptyPortCh(*part, probe->GetOwner(), c.ports, &port, &ch), c.found);
         EXPECT_EQ(std::to_string(port) + "/" + std::to_string(ch), c.at);
     }
-    // Port 0 full but for channel 10, which is never handed out; the song
-    // uses channel 4 of port 1: with two ports the search goes on there.
+    // Port 0 full but for channel 10, which is never handed out: with one
+    // port nothing is free, with two the search goes on to port 1.
     w.Block(30, 0, 4);
     DWORD port = 0, ch = 99;
     EXPECT_EQ(pasn.GetEmptyPortCh(*part, probe->GetOwner(), 1, &port, &ch), 0);
