@@ -250,6 +250,41 @@ TEST(Pasn, PartsReadFromTheSongKeepTheSourceChannelOnceAndTheOthersGetFreeOnes)
     EXPECT_EQ(PortCh(first), "0/0") << "ResetAll gives the layers only";
 }
 
+TEST(Pasn, CommonLayerBlocksLookForTheCommonLayerVoice)
+{
+    Bridge b({Trk(0, {Blk({Note(0, 60, 100, 10)})})});
+    PartWork w;
+    CQuarnWrkBlk* own = w.Block(1, 0, 0);
+    CQuarnWrkBlk* noise = w.Block(2);
+    CQuarnWrkBlk* other = w.Block(3);
+    CQuarnPasn pasn(b.host);
+    pasn.AddTail(Part(pasn, {own}));
+    pasn.GetCommon()->Set(0, noise, own);
+    pasn.GetCommon()->Set(1, other, own);
+    const auto used = Table({{0, 0, 40, 8}});
+    // Port 0, channel 5 already plays program 120 of bank 0/0.
+    const auto track = Table({{0, 0, 40, 8}, {0, 5, 120, 0}});
+    const CQuarnArrayCh client;
+    CQuarnArrayCh taken;
+    taken.UpdateOrigiCh(0);
+    EXPECT_EQ(pasn.ResetSeqAll(0, 0, used.get(), track.get(), &client, &taken), 0);
+    EXPECT_EQ(PortCh(noise), "0/5") << "the channel with the common voice";
+    EXPECT_EQ(PortCh(other), "0/1") << "that one taken: the first free channel";
+    EXPECT_EQ(noise->GetOutVceSet(), 1);
+
+    auto part = Part(pasn, {noise});
+    DWORD port = 0, ch = 0;
+    CQuarnArrayCh none;
+    EXPECT_EQ(pasn.GetEmptyPortChLayer(*part, noise->GetOwner(), noise, &port, &ch, track.get(), &client, nullptr, 0, 0,
+                                       120),
+              0)
+        << "the taken table is needed";
+    EXPECT_EQ(pasn.GetEmptyPortChLayer(*part, noise->GetOwner(), noise, &port, &ch, track.get(), &client, &none, 0, 0,
+                                       120),
+              1);
+    EXPECT_EQ(ch, 5u);
+}
+
 TEST(Pasn, ThePortCountFormReadsTheFirstSongPartsTrack)
 {
     Bridge b({Trk(0, {Blk({Note(0, 60, 100, 10)})}), Trk(6, {Blk({Note(0, 60, 100, 10, 6)})}, 2)},
