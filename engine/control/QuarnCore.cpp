@@ -258,7 +258,13 @@ int CQuarnCore::BackupWrk(CQuarnWrk* target) const
     return 0;
 }
 
-int CQuarnCore::RestoreProb(const CQuarnWrk* source) { return source ? m_pWrk->RestoreProb(source) : 1; }
+int CQuarnCore::RestoreProb(const CQuarnWrk* source)
+{
+    if (!source)
+        return 1;
+    // The work's own probabilities are where they belong already.
+    return source == m_pWrk.get() ? 0 : m_pWrk->RestoreProb(source);
+}
 
 int CQuarnCore::RestoreProb()
 {
