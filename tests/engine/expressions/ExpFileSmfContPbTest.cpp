@@ -44,13 +44,15 @@ TEST(ExpFileSmfContPb, TheBendComesBackToTheLevelItHadAfterTheRange)
 {
     Library lib;
     lib.Put("vib3-g02.mid", Cycle());
-    LibWork w({P(0, 100), N(480, 60, 100, 480)});
+    // The bend changes one tick after the range.
+    LibWork w({P(0, 100), N(480, 60, 100, 480), P(961, 300)});
     w.Add<CQuarnExpFileSmfContPbEg2>(w.Notes({0}), "vib3-g02.mid", BYTE{22}, LONG{0}, LONG{480}, WORD{100},
                                      DWORD{0}, DWORD{0}, WORD{100}, WORD{0}, WORD{0});
     ASSERT_EQ(w.Run(), 0);
     const std::vector<std::string> bends = w.Lines(0xE0);
     EXPECT_EQ(bends.at(2), "600 E0 700") << "the curve is added to the bend in force";
-    EXPECT_EQ(bends.back(), "960 E0 100");
+    EXPECT_EQ(bends.at(bends.size() - 2), "960 E0 300");
+    EXPECT_EQ(bends.back(), "961 E0 300");
 }
 
 TEST(ExpFileSmfContPb, WithoutAChangePointAtTheEndTheLevelComesBackAtTheNextNote)

@@ -115,13 +115,14 @@ TEST(ExpFileSmfNoteArpg, TheChordIsPlayedFromItsEarliestNote)
 {
     Library lib;
     lib.Put("Arpg.mid", Pattern({{0, 60, 100, 480}, {40, 64, 90, 440}, {80, 67, 80, 400}}));
-    LibWork w({N(480, 64, 70, 480), N(490, 67, 100, 480), N(500, 71, 100, 480)});
-    // Not in time order: the earliest note still leads.
-    w.Add<CQuarnExpFileSmfNoteArpg>(w.Notes({2, 0, 1}), "Arpg.mid", DWORD{480});
+    LibWork w({N(480, 64, 70, 480), C(480, 11, 50), N(490, 67, 100, 480), N(500, 71, 100, 480)});
+    // Not in time order: the earliest note still leads. The controller
+    // matched with the chord gets no note and stays.
+    w.Add<CQuarnExpFileSmfNoteArpg>(w.Evnts({3, 1, 0, 2}), "Arpg.mid", DWORD{480});
     ASSERT_EQ(w.Run(), 0);
     // The chord by key on the pattern's offsets, every note ending at 480 +
     // Time, the velocities relative to the earliest note's.
-    EXPECT_EQ(w.Dump(), "480 90 64 70 g480; 520 90 67 60 g440; 560 90 71 50 g400");
+    EXPECT_EQ(w.Dump(), "480 B0 11 50; 480 90 64 70 g480; 520 90 67 60 g440; 560 90 71 50 g400");
     EXPECT_TRUE(KeptNotes(w).empty());
 }
 
