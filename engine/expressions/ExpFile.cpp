@@ -5,6 +5,8 @@
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkUtil.h"
 
+#include <vector>
+
 // --- Library file ---
 
 CQuarnExpFile::CQuarnExpFile(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc, const char* fileName)
@@ -23,13 +25,10 @@ CExString CQuarnExpFile::GetPathName() const { return CQuarnUtil::GetLibFullPath
 
 int CQuarnExpFile::LoadLibFile(const CExString& fileName, CQuarnFileIO* pIO, const CQuarnWrkEvntOwnList** ppList)
 {
-    const CExString path = CQuarnUtil::GetLibFullPath(fileName);
-    // The resolver has said why when it finds nothing; the reader says why
-    // when it cannot read what was found.
-    if (!pIO || !ppList || !CQuarnUtil::ResolveLibFile(path))
-        return 1;
+    // The reader resolves the name; the resolver says why when it finds
+    // nothing, the reader when it cannot read what was found.
     CQuarnWrkEvntOwnList* list = nullptr;
-    if (CQuarnWrkUtil::LoadFileSmf(pIO, path, &list))
+    if (!pIO || !ppList || CQuarnWrkUtil::LoadFileSmf(pIO, CQuarnUtil::GetLibFullPath(fileName), &list))
         return 1;
     *ppList = list;
     return 0;
@@ -79,6 +78,41 @@ int CQuarnExpFileSmf::BeginMeasRange(CQuarnFileIO* pIO, MeasStart* pOut) const
     if (LoadForMidWrkBlk(pIO, &pOut->blk, &pOut->wrk, &pOut->file))
         return 1;
     return CQuarnWrkUtil::GetTime(pOut->wrk, 0, &m_meas, &pOut->time);
+}
+
+// --- Curves ---
+
+namespace {
+
+bool IsKind(const CQuarnWrkEvnt* e, BYTE status, BYTE cc)
+{
+    return e->GetStatus() == status && (status != 0xB0 || e->GetPost1() == cc);
+}
+
+} // namespace
+
+LONG CQuarnExpFileSmfCont::ValueAt(const CQuarnWrkBlk* pBlk, LONGLONG time, BYTE status, BYTE cc)
+{
+    const CQuarnWrkEvntOwnList* list = pBlk->GetEvntList();
+    for (POSITION pos = pBlk->SeekTime(time); pos; pos = CQuarnWrkEvntOwnList::Prev(pos))
+        if (const CQuarnWrkEvnt* e = list->GetAt(pos); IsKind(e, status, cc))
+            return status == 0xB0 ? LONG{e->GetPost2()} : CQuarnWrkUtil::GetPitchBend(e->Get());
+    return status == 0xB0 ? CQuarnUtil::GetDefaultContVal(cc) : 0;
+}
+
+void CQuarnExpFileSmfCont::DelAt(CQuarnWrkBlk* pBlk, LONGLONG time, BYTE status, BYTE cc)
+{
+    std::vector<CQuarnWrkEvnt*> at;
+    const CQuarnWrkEvntOwnList* list = pBlk->GetEvntList();
+    for (POSITION pos = pBlk->SeekTime(time); pos; pos = CQuarnWrkEvntOwnList::Prev(pos)) {
+        CQuarnWrkEvnt* e = list->GetAt(pos);
+        if (e->GetTime() != time)
+            break;
+        if (IsKind(e, status, cc))
+            at.push_back(e);
+    }
+    for (CQuarnWrkEvnt* e : at)
+        CQuarnWrkUtil::DelEvnt(e);
 }
 
 // --- Free insertion ---

@@ -113,6 +113,16 @@ public:
     const char* ClassName() const override { return kClassName; }
 
 protected:
+    // The value in force at the time in the block: of the last pitch bend
+    // (status 0xE0; 0 when there is none) or control change of the
+    // controller (0xB0; the controller's default when there is none) at or
+    // before it. Searched back from the block's seek position, so a pass
+    // over a long part stays local.
+    static LONG ValueAt(const CQuarnWrkBlk* pBlk, LONGLONG time, BYTE status, BYTE cc = 0);
+    // Deletes the block's events of that kind at exactly the time.
+    static void DelAt(CQuarnWrkBlk* pBlk, LONGLONG time, BYTE status, BYTE cc = 0);
+    // The bends at the time give way to one of the level.
+    static int PutLevel(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG time, LONG level);
     // The note-based curves: for every matched event with an owner block,
     // fn(block, start, end, note time) over note time + startOff to note
     // time + endOff (32-bit sums, each 0 when negative); a range with start

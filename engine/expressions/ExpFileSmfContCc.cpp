@@ -53,15 +53,15 @@ int CQuarnExpFileSmfContCcNote::CreWrkBlk(CQuarnWrkBlk* pBlk, LONGLONG start, LO
         return 1;
     noteTime = noteTime > 0 ? noteTime : 0;
     // The value to come back to, read before the curve changes it.
-    const BYTE front = CQuarnWrkUtil::GetFrontContVal(pBlk->GetEvntList(), end + 1, m_byContNo);
+    const auto front = static_cast<BYTE>(ValueAt(pBlk, end, 0xB0, m_byContNo));
     int r = bInit ? CQuarnWrkUtil::CreFileSmfContCc2I(wrk, pBlk, noteTime, start, end, pFile, GetType(), m_byContNo,
                                                       m_wMag)
                   : CQuarnWrkUtil::CreFileSmfContCc2(wrk, pBlk, start, end, pFile, GetType(), m_byContNo, m_wMag);
     if (!r && reso)
         r = CQuarnWrkUtil::ResoContCc(wrk, pBlk, m_byContNo, start, end, reso);
     if (!r && (GetType() & 0x04)) {
-        r = CQuarnWrkUtil::DelContCcTime(pBlk, end, m_byContNo);
-        r = r ? r : CQuarnWrkUtil::CreContCcTime(wrk, pBlk, end, m_byContNo, front);
+        DelAt(pBlk, end, 0xB0, m_byContNo);
+        r = CQuarnWrkUtil::CreContCcTime(wrk, pBlk, end, m_byContNo, front);
     }
     return r;
 }

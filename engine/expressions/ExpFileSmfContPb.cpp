@@ -10,14 +10,13 @@ using U = CQuarnWrkUtil;
 
 LONGLONG NonNegative(LONGLONG t) { return t < 0 ? 0 : t; }
 
-// The bends at the time give way to one of the level.
-int PutLevel(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG time, short level)
-{
-    const int r = U::DelPbTimeArea(pBlk->GetEvntList(), time, time);
-    return r ? r : U::CrePbTime(pWrk, pBlk, time, 0, level);
-}
-
 } // namespace
+
+int CQuarnExpFileSmfCont::PutLevel(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG time, LONG level)
+{
+    DelAt(pBlk, time, 0xE0);
+    return U::CrePbTime(pWrk, pBlk, time, 0, static_cast<short>(level));
+}
 
 // --- Over measure positions ---
 
@@ -52,7 +51,7 @@ int CQuarnExpFileSmfContPb::CreWrkSmfContPb()
         end = restore ? back + 1 : t + 1;
     }
     back = NonNegative(back);
-    const short level = U::GetPbLevel(m.blk->GetEvntList(), back);
+    const LONG level = ValueAt(m.blk, back, 0xE0);
     if (const int r = U::CreFileSmfContPb(m.wrk, m.blk, start, end, m.file, GetType(), m_wMag, 100))
         return r;
     return restore ? PutLevel(m.wrk, m.blk, back, level) : 0;
@@ -98,7 +97,7 @@ int CQuarnExpFileSmfContPbNote::CreWrkBlk(CQuarnWrkBlk* pBlk, LONGLONG start, LO
     else
         U::GetNearNoteTime2(pBlk, 1, &back, &found);
     back = NonNegative(back);
-    const short level = U::GetPbLevel(pBlk->GetEvntList(), back);
+    const LONG level = ValueAt(pBlk, back, 0xE0);
 
     int r = LayCurve(wrk, pBlk, noteTime, start, end, bInit, pFile);
     if (r || restore == Restore::Always)
@@ -106,7 +105,7 @@ int CQuarnExpFileSmfContPbNote::CreWrkBlk(CQuarnWrkBlk* pBlk, LONGLONG start, LO
     if ((r = U::ResoContPb(wrk, pBlk, start, end, reso)))
         return r;
     if (atEnd)
-        return U::CrePbTime(wrk, pBlk, end, 0, level);
+        return U::CrePbTime(wrk, pBlk, end, 0, static_cast<short>(level));
     return found ? PutLevel(wrk, pBlk, back, level) : 0;
 }
 
