@@ -2,6 +2,7 @@
 #include "engine/expressions/ExpFileSmfContPb.h"
 #include "engine/expressions/ExpFileSmfNote.h"
 #include "engine/expressions/ExpFileSmfNoteTrill.h"
+#include "engine/expressions/ExpFileSmfNoteTrml.h"
 
 #include "ExpLibFixture.h"
 
@@ -115,4 +116,38 @@ TEST(ExpFile, FreeInsertionCopiesEveryEventButMetaEventsToThePosition)
     EXPECT_EQ(v.Run(), 1);
     EXPECT_EQ(e->GetError(), 1);
     EXPECT_EQ(v.Dump(), "0 90 60 100 g480");
+}
+
+TEST(ExpFile, LoopsThatCannotAdvanceFailAndACurveWithoutLengthIsLaidOnce)
+{
+    Library lib;
+    // An end marker at the pattern's first time: a repetition would not move on.
+    auto stuck = [] {
+        CQuarnWrkEvntOwnList list;
+        list.AddTail(vxshape::FreeMarker(0, "EOD"));
+        for (const auto& n : {std::pair<LONGLONG, BYTE>{0, 60}, {30, 62}})
+            list.AddTail(FreeEv(0x90, n.second, 100, n.first, 30));
+        return list;
+    };
+    lib.Put("Stuck.mid", stuck());
+    lib.Put("Body.mid", vxshape::Pattern({{0, 60, 100, 30}, {30, 62, 100, 30}}));
+    lib.Put("Dot.mid", Bends({{0, 500}}));
+    {
+        LibWork w({N(480, 64, 100, 480), N(1200, 65, 100, 480)});
+        const std::string before = w.Dump();
+        auto* body = w.Add<CQuarnExpFileSmfNoteTril3>(w.Notes({0}), "Body.mid", "Stuck.mid", "Body.mid", DWORD{480},
+                                                      DWORD{60}, DWORD{60});
+        auto* trml = w.Add<CQuarnExpFileSmfNoteTrml1>(w.Notes({1}), "Stuck.mid", DWORD{480}, BYTE{4}, BYTE{0},
+                                                      BYTE{0});
+        EXPECT_EQ(w.Run(), 1);
+        EXPECT_EQ(body->GetError(), 1);
+        EXPECT_EQ(trml->GetError(), 1);
+        EXPECT_EQ(w.Dump(), before);
+    }
+    // Repeat asked for, but the curve has no length: one bend.
+    LibWork w({N(480, 64, 100, 480)});
+    w.Add<CQuarnExpFileSmfContPb4>(w.Notes({0}), "Dot.mid", BYTE{17}, LONG{0}, LONG{480}, WORD{100}, WORD{100},
+                                   WORD{0});
+    ASSERT_EQ(w.Run(), 0);
+    EXPECT_EQ(w.Lines(0xE0), (std::vector<std::string>{"480 E0 500"}));
 }
