@@ -154,6 +154,9 @@ TEST(ExpFileSmfContPb, MeasureRanges)
         {"width", true, 0, {"0 E0 200", "1920 E0 300", "2160 E0 500", "3000 E0 200"}},
         // 1920 to 2880, the curve's effect ending there.
         {"end position", false, 4, {"0 E0 200", "1920 E0 300", "2160 E0 500", "2520 E0 700", "2880 E0 200"}},
+        // Snapped: from the note after 1920 to the next one; the level of
+        // before comes back at the first of them.
+        {"snapped", false, 1, {"0 E0 200", "2000 E0 200", "2240 E0 500", "2600 E0 700", "3000 E0 200"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

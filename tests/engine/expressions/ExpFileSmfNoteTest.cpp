@@ -54,6 +54,16 @@ TEST(ExpFileSmfNoteMord2, RolesBecomeDiatonicNeighboursAtTheSongsSpeed)
     }
 }
 
+TEST(ExpFileSmfNoteMord2, EveryNoteOfAChordGetsAFigureOfItsOwn)
+{
+    Library lib;
+    lib.Put("Mord.mid", Pattern({{0, 60, 100, 40}, {40, 62, 90, 40}}));
+    LibWork w({N(480, 60, 100, 480), N(480, 64, 80, 480)});
+    w.Add<CQuarnExpFileSmfNoteMord2>(w.Notes({0, 1}), "Mord.mid", DWORD{80});
+    ASSERT_EQ(w.Run(), 0);
+    EXPECT_EQ(w.Dump(), "480 90 60 100 g40; 480 90 64 80 g40; 520 90 62 90 g40; 520 90 65 70 g40");
+}
+
 TEST(ExpFileSmfNoteMord2, BadPatternsAndParametersMakeNothingAndKeepTheNotes)
 {
     struct Case {
