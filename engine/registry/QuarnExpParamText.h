@@ -1,11 +1,11 @@
 #pragma once
-// What every parameter-text writer of the registry uses: one text per
+// What the parameter-text writers of every family share: one text per
 // parameter appended to the list in argument order. Numbers are signed
-// decimal (32-bit fields as signed 32-bit values unless a family writes them
-// unsigned), measure positions measure/beat/tick, texts and file names in
-// double quotes, event lists as the toolbox writes them ("2{:w12,:w15}")
-// from the expression's work or, without one, its part-assignment work; a
-// list that cannot be written is the writer's failure and ends it.
+// decimal (32-bit fields as signed 32-bit values), measure positions
+// measure/beat/tick, texts in double quotes, event lists as the toolbox
+// writes them ("2{:w12,:w15}") from the expression's work or, without one,
+// its part-assignment work; a list that cannot be written is the writer's
+// failure and ends it.
 
 #include "engine/expressions/QuarnExpMatched.h"
 #include "engine/work/ExString.h"
@@ -20,17 +20,21 @@ class Params {
 public:
     explicit Params(CExStringList* list) : m_list(list) {}
 
-    // The matched events; false when they cannot be written.
-    bool Evnts(const CQuarnExpMatched* exp) { return List(exp, exp->GetWrkEvntList()); }
-    // Another list of the expression's, against the same work.
-    bool List(const CQuarnExpEvnt* exp, const CQuarnExpWrkEvntList* evnts)
+    // An event list of the expression; false when it cannot be written.
+    bool List(const CQuarnExpEvnt* exp, const CQuarnWrkEvntList* evnts)
     {
         const CQuarnWrk* wrk = exp->GetWrk() ? exp->GetWrk() : exp->GetMidWrk();
         CExString text;
-        if (CQuarnWrkUtil::GetWrkEvntListParam(wrk, evnts ? &evnts->Get() : nullptr, &text))
+        if (CQuarnWrkUtil::GetWrkEvntListParam(wrk, evnts, &text))
             return false;
         m_list->push_back(std::move(text));
         return true;
+    }
+    // The matched events.
+    bool Evnts(const CQuarnExpMatched* exp)
+    {
+        const CQuarnExpWrkEvntList* evnts = exp->GetWrkEvntList();
+        return List(exp, evnts ? &evnts->Get() : nullptr);
     }
     Params& Num(LONG v)
     {
@@ -40,11 +44,6 @@ public:
         return *this;
     }
     Params& Num32(DWORD v) { return Num(static_cast<LONG>(v)); }
-    Params& Unsigned(DWORD v)
-    {
-        m_list->push_back(CExString(std::to_string(v)));
-        return *this;
-    }
     Params& Meas(const CQuarnMeas& m)
     {
         ULONG meas = 0, beat = 0, tick = 0;

@@ -1,9 +1,5 @@
-// The parameter-text writers: one text per parameter in argument order.
-// Numbers are signed decimal (32-bit fields as signed 32-bit values),
-// measure positions measure/beat/tick, event lists as the toolbox writes
-// them ("2{:w12,:w15}") from the expression's work or, without one, its
-// part-assignment work; a list that cannot be written is the writer's
-// failure and ends it.
+// The parameter-text writers of the velocity, note-length, key-shift,
+// timing, note-creation and debug families (forms: QuarnExpParamText.h).
 
 #include "engine/expressions/ExpCre.h"
 #include "engine/expressions/ExpDebug.h"
@@ -13,7 +9,6 @@
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnExpParamText.h"
 #include "engine/registry/QuarnExpUtil.h"
-#include "engine/work/QuarnWrkUtil.h"
 
 using QuarnExpParamText::Params;
 using QuarnExpParamText::Write;

@@ -1,7 +1,6 @@
 // The parameter-text writers of the phrase-library families: the curves,
 // the ornaments and the free insertion. After the event lists comes the
-// file name in double quotes; the ornaments built on trill patterns and the
-// tremolos write their tick counts unsigned.
+// file name in double quotes (the forms: QuarnExpParamText.h).
 
 #include "engine/expressions/ExpFileSmfContCc.h"
 #include "engine/expressions/ExpFileSmfContPb.h"
@@ -61,7 +60,7 @@ bool TrillHead(Params& p, const CQuarnExpFileSmfNoteTrillFiles* exp)
     if (!p.Evnts(exp))
         return false;
     p.Quoted(exp->GetFrontFileName()).Quoted(exp->GetFileName()).Quoted(exp->GetBackFileName());
-    p.Unsigned(exp->GetTime()).Unsigned(exp->GetFrontTime()).Unsigned(exp->GetBackTime());
+    p.Num32(exp->GetTime()).Num32(exp->GetFrontTime()).Num32(exp->GetBackTime());
     return true;
 }
 
@@ -161,7 +160,7 @@ int CQuarnExpUtil::GetExpFileSmfNoteTurnParam(const CQuarnExpFileSmfNoteTurn* ex
     return Write(exp, list, [exp](Params& p) {
         if (!OrnamentHead(p, exp))
             return false;
-        p.Unsigned(exp->GetTime()).Num(exp->GetType());
+        p.Num32(exp->GetTime()).Num(exp->GetType());
         Neighbours(p, exp);
         return true;
     });
@@ -170,7 +169,7 @@ int CQuarnExpUtil::GetExpFileSmfNoteTurnParam(const CQuarnExpFileSmfNoteTurn* ex
 int CQuarnExpUtil::GetExpFileSmfNoteTurn2Param(const CQuarnExpFileSmfNoteTurn2* exp, CExStringList* list)
 {
     return Write(exp, list, [exp](Params& p) {
-        return OrnamentHead(p, exp) && (p.Unsigned(exp->GetTime()), Neighbours(p, exp), true);
+        return OrnamentHead(p, exp) && (p.Num32(exp->GetTime()), Neighbours(p, exp), true);
     });
 }
 
@@ -186,7 +185,7 @@ int CQuarnExpUtil::GetExpFileSmfNoteTrml1Param(const CQuarnExpFileSmfNoteTrml1* 
     return Write(exp, list, [exp](Params& p) {
         if (!OrnamentHead(p, exp))
             return false;
-        p.Unsigned(exp->GetTime()).Num(exp->GetNum()).Num(exp->GetRandTime()).Num(exp->GetRandVelo());
+        p.Num32(exp->GetTime()).Num(exp->GetNum()).Num(exp->GetRandTime()).Num(exp->GetRandVelo());
         return true;
     });
 }
@@ -194,9 +193,9 @@ int CQuarnExpUtil::GetExpFileSmfNoteTrml1Param(const CQuarnExpFileSmfNoteTrml1* 
 int CQuarnExpUtil::GetExpFileSmfNoteTrml2Param(const CQuarnExpFileSmfNoteTrml2* exp, CExStringList* list)
 {
     return Write(exp, list, [exp](Params& p) {
-        if (!p.Evnts(exp) || !p.List(exp, exp->GetWrkEvntList2()))
+        if (!p.Evnts(exp) || !p.List(exp, &exp->GetWrkEvntList2()->Get()))
             return false;
-        p.Quoted(exp->GetFileName()).Unsigned(exp->GetTime()).Num(exp->GetNum()).Num(exp->GetRandTime());
+        p.Quoted(exp->GetFileName()).Num32(exp->GetTime()).Num(exp->GetNum()).Num(exp->GetRandTime());
         p.Num(exp->GetRandVelo()).Num(exp->GetLowVelo()).Num(exp->GetMidVelo());
         return true;
     });
