@@ -165,3 +165,83 @@ void BM_Convert(benchmark::State& state)
 
 BENCHMARK(BM_ReadTexts)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Convert)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// --- A vibrato from the phrase library on every note ---
+// CQuarnExpFileSmfContPbEg2 with "vib3-g02.mid" of the data folder, Type 22
+// (repeated cycles to the end of each note), on notes of 480 ticks one
+// after the other: the core's copy, gathering and the four passes, per note.
+// The file is read from disk once; the cache serves every other pass.
+
+#ifdef VOLANTRIX_DATA_DIR
+#include "engine/expressions/ExpFileSmfContPb.h"
+#include "engine/work/QuarnCash.h"
+#include "engine/work/QuarnUtil.h"
+
+namespace {
+
+struct VibratoPart {
+    CQuarnWrk wrk;
+    CQuarnRul rul{&wrk, nullptr};
+    CQuarnExp exp;
+    CQuarnLoadMgrExp loader{&wrk, &exp, &rul};
+
+    explicit VibratoPart(int notes)
+    {
+        CExStringList lines = {"TRK:0", "BLK:0", "w0:1/1/0, Beat, 480, 4", "TRK:1, ch1, port0", "BLK:0, Normal"};
+        for (int k = 0; k < notes; ++k)
+            lines.emplace_back(FormatC("w%d:%d/%d/0, Note, %d, 480", k + 1, k / 4 + 1, k % 4 + 1, 60 + k % 12));
+        loader.LoadWrk(lines);
+        CQuarnWrkTrk* master = wrk.Get(0);
+        CQuarnWrkTrk* part = wrk.Get(1);
+        exp.MakeSkeleton(master, master->Get(0), part, part->Get(0));
+        CQuarnExpBlk* blk = exp.Get(1)->Get(0);
+        for (int k = 1; k <= notes; ++k) {
+            CQuarnWrkEvntList list;
+            list.AddTail(wrk.GetEvntInEvntPosArray(static_cast<DWORD>(k), 1));
+            blk->AddTail(std::make_unique<CQuarnExpFileSmfContPbEg2>(blk, k - 1, &list, "vib3-g02.mid", BYTE{22}, 0,
+                                                                    480, 100, 120, 120, 100, 20, 10));
+        }
+    }
+};
+
+void BM_VibratoFromLibrary(benchmark::State& state)
+{
+    const int notes = static_cast<int>(state.range(0));
+    CQuarnUtil::SetLibPath(CExString((std::string(VOLANTRIX_DATA_DIR) + "/Lib").c_str()));
+    CQuarnUtil::SeedRand(1);
+    VibratoPart part(notes);
+    int failed = 0, cached = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CQuarnCash::Clear();
+        auto c = std::make_unique<Core>(part.wrk);
+        state.ResumeTiming();
+
+        CQuarnExpUtil::CopyExpForCore(&part.exp, &c->exp, &c->core);
+        c->exp.PasnExp(&c->pasn);
+        c->mgr.ReLinkExp();
+        failed = c->mgr.ConvToWrk();
+        c->mgr.ConvToWrkCombine();
+        c->mgr.ConvToWrk2();
+        benchmark::DoNotOptimize(c->mgr.ConvToWrk3());
+
+        state.PauseTiming();
+        CQuarnCash::SmfBufList* list = nullptr;
+        CQuarnCash::GetSmfBufList(&list);
+        cached = list ? list->GetCount() : 0;
+        c.reset();
+        state.ResumeTiming();
+    }
+    CQuarnCash::Delete();
+    if (failed)
+        state.SkipWithError("a vibrato failed (is the data folder written?)");
+    else if (cached != 1)
+        state.SkipWithError("the library file was not read exactly once");
+    state.counters["time_per_note"] =
+        benchmark::Counter(notes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(BM_VibratoFromLibrary)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+#endif

@@ -82,6 +82,12 @@ public:
     int LoadExpDurAll(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpKeySft(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
 
+    // --- Trills and turns (the named class of its group, or nothing) ---
+    int LoadExpArrayTurn123(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArrayTurn456(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArrayTrill1(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArrayTrill2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+
 protected:
     // The work an expression of the block refers to: that of the block's
     // linked work block, else the loader's.
