@@ -39,7 +39,9 @@ bool CInputFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (m_stop && (widget == m_stop || m_stop->isAncestorOf(widget)))
         return false;
-    if (qobject_cast<QDialog*>(widget->window()) && !(widget->window()->windowFlags() & Qt::Popup))
+    // Dialogs the conversion opens (messages) stay usable; the window's own
+    // pop-ups (voice lists, the note-value chooser) do not.
+    if (qobject_cast<QDialog*>(widget->window()) && widget->window()->windowType() != Qt::Popup)
         return false;
     // An accepted shortcut override keeps the key from triggering a
     // shortcut; the key itself is dropped next.

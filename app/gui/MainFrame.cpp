@@ -2,6 +2,7 @@
 
 #include "app/core/VolantrixApp.h"
 #include "app/gui/AboutDlg.h"
+#include "app/gui/ChPanel.h"
 #include "app/gui/ConversionControl.h"
 #include "app/gui/PictureStore.h"
 #include "app/gui/QtAppUi.h"
@@ -192,6 +193,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    m_view->Panel()->CloseStripCapture();
     if (doc) {
         doc->SetClosing(TRUE);
         if (!doc->CanCloseFrame()) {

@@ -35,6 +35,20 @@ inline void Pump(int rounds = 3)
         QCoreApplication::processEvents();
 }
 
+// Runs the event queue until the condition holds; false when it still does
+// not after `ms` milliseconds.
+inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
 // A pointer move over the widget, delivered to it at once on every
 // platform (the test tools move the real pointer on some, which arrives
 // later or not at all).

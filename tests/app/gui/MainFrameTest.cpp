@@ -148,7 +148,7 @@ TEST_F(MainFrameTest, ExitAsksToSaveAModifiedSongAndCancelKeepsTheWindow)
     // "No": the window closes without saving.
     user.Then([&](QWidget& w) { dynamic_cast<QMessageBox&>(w).button(QMessageBox::No)->click(); });
     QTest::mouseClick(View().ExitButton(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QTRY_VERIFY(user.AllDone());
+    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
     EXPECT_FALSE(frame->isVisible());
 }
 

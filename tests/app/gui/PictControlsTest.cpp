@@ -91,6 +91,11 @@ TEST_F(PictControlsTest, AToggleSwitchesOnAndOffShowsItsPicturesAndReportsPresse
     Press(&toggle, in);
     EXPECT_EQ(toggle.GetState(), 4);
     EXPECT_EQ(toggle.CurrentPicture(), 6043);
+    // Dragged out of the hit area the press is undone and nothing happens.
+    Drag(&toggle, QPoint(2, 2));
+    EXPECT_EQ(toggle.GetState(), 3);
+    Drag(&toggle, in);
+    EXPECT_EQ(toggle.GetState(), 4);
     Release(&toggle, in);
     Pump();
     EXPECT_EQ(toggle.GetState(), 0);

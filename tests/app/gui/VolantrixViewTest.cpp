@@ -218,9 +218,12 @@ TEST_F(VolantrixViewTest, ADisabledCheckBoxTellsWhyAndTheBoxSwitchesChannels)
     Start();
     ModalActor user;
     QString shown;
-    user.Then([&](QWidget& box) { shown = TakeMessage(box); });
+    user.Then([&](QWidget& box) {
+        Shot(box, "reason");
+        shown = TakeMessage(box);
+    });
     ClickCheck(6); // channel 7 has no notes
-    QTRY_VERIFY(user.AllDone());
+    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
     EXPECT_EQ(shown, QStringLiteral("The Channel which has no note event can't be converted."));
     EXPECT_FALSE(Channel(6).m_bEnable);
     EXPECT_EQ(Strip(6).CheckBox()->GetState(), 0);
@@ -261,7 +264,7 @@ TEST_F(VolantrixViewTest, TheNoteValueChooserOpensUnderItsDisplayAndSetsTheValue
         QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(2 * 27 + 10, 2 * 32 + 10));
     });
     QTest::mouseClick(&display, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
-    QTRY_VERIFY(user.AllDone());
+    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
     Pump();
     EXPECT_EQ(opened, display.mapToGlobal(QPoint(0, display.height())));
     EXPECT_EQ(hotColumn, 2);
@@ -275,7 +278,7 @@ TEST_F(VolantrixViewTest, TheNoteValueChooserOpensUnderItsDisplayAndSetsTheValue
     // A click outside the chooser keeps the value.
     user.Then([](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(-20, 200)); });
     QTest::mouseClick(&display, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
-    QTRY_VERIFY(user.AllDone());
+    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
     EXPECT_EQ(control->GetNoteValueIndex(), 8);
 }
 
@@ -320,12 +323,13 @@ TEST_F(VolantrixViewTest, ConvertShowsTheBusyScreenIgnoresInputAndSavesTheResult
         EXPECT_EQ(View().StatusLabel()->GetText(), QString(CVolantrixView::DoneText));
         EXPECT_TRUE(View().Panel()->isVisible()); // the rest still shows the conversion
         proposed = dialog->selectedFiles().value(0);
+        Shot(*dialog, "save-as");
         filter = dialog->selectedNameFilter();
         dialog->selectFile(folder.Q("demo_band_lumo.mid"));
         static_cast<QDialog*>(dialog)->accept();
     });
     QTest::mouseClick(View().ConvertButton(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-    QTRY_VERIFY(user.AllDone());
+    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
     probe.stop();
     Pump();
 
@@ -362,7 +366,7 @@ TEST_F(VolantrixViewTest, ConvertWithoutEnabledChannelsSaysSoAndReturnsToIdle)
     QString shown;
     user.Then([&](QWidget& box) { shown = TakeMessage(box); });
     View().OnConvertKey();
-    QTRY_VERIFY(user.AllDone());
+    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
     Pump();
     EXPECT_EQ(shown, QStringLiteral("There is no process channel"));
     EXPECT_EQ(control->GetConvertState(), 0);
