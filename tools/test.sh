@@ -42,5 +42,9 @@ if [ -n "${SANITIZE:-}" ]; then
     done < <(find "$build/tests" -type f -name '*_tests' -perm -u+x | sort)
     exit $status
 fi
-# The window tests need a display: a virtual one of their own.
-xvfb-run -a ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# The window tests need a display: a virtual one of their own, looked for
+# from a random number up so that runs side by side do not share one. The
+# server must not reset between two test programs, or the next one finds no
+# display while it does.
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
