@@ -172,6 +172,45 @@ TEST(AppUiTest, FileFiltersMatchEitherCase)
               (QStringList{"SMF format0 file (*.mid *.MID)", "XF file (*.mid *.MID)"}));
 }
 
+TEST(AppUiTest, FileOpenStartsWithTheFilterChosenLastAndAnswersTheChoice)
+{
+    ScratchFolder folder;
+    folder.Write("Song.MID", {'M', 'T', 'h', 'd'});
+    CQtAppUi ui;
+    struct Case {
+        const char* name;
+        int filterIndex;
+        const char* extension;
+        const char* shownFilter;
+    };
+    const Case cases[] = {
+        {"first", 0, "mid", "SMF file (*.MID *.mid)"},
+        {"All files last time", 2, "", "All files (*.*)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalActor user;
+        QString shown, suffix;
+        user.Then([&](QWidget& w) {
+            auto& dialog = dynamic_cast<QFileDialog&>(w);
+            shown = dialog.selectedNameFilter();
+            suffix = dialog.defaultSuffix();
+            EXPECT_EQ(dialog.directory().absolutePath(), folder.Q());
+            dialog.selectNameFilter("SMF file (*.MID *.mid)");
+            dialog.selectFile(folder.Q("Song.MID"));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        OpenFileRequest request{folder.path.string(), "SMF file (*.mid)|*.MID|All files(*.*)|*.*||", c.extension,
+                                c.filterIndex};
+        SaveAsChoice choice;
+        ASSERT_TRUE(ui.AskOpenFile(request, choice));
+        EXPECT_EQ(shown, QString(c.shownFilter));
+        EXPECT_EQ(suffix, QString(c.extension));
+        EXPECT_EQ(fs::path(choice.path), folder.path / "Song.MID");
+        EXPECT_EQ(choice.filterIndex, 1);
+    }
+}
+
 TEST(AppUiTest, TheFolderBrowserAnswersAnExistingFolderOrNothing)
 {
     ScratchFolder folder;

@@ -69,7 +69,9 @@ TEST_F(MainFrameTest, TheModelMenuListsTheLoadedModelsAndChoosingOneEvaluatesThe
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items.filter("*").size(), 1);
     EXPECT_TRUE(items.contains("ULBRIN90*"));
-    const std::string before = Channel(0).GetVoiceName();
+    // A channel changed by hand is evaluated again by the model change.
+    Channel(2).m_iType = 0;
+    Channel(2).m_bEnable = FALSE;
 
     const int demo = static_cast<int>(items.indexOf("Demo12"));
     ASSERT_GE(demo, 0);
@@ -78,11 +80,11 @@ TEST_F(MainFrameTest, TheModelMenuListsTheLoadedModelsAndChoosingOneEvaluatesThe
     EXPECT_TRUE(ModelItems().contains("Demo12*"));
     EXPECT_EQ(ModelItems().filter("*").size(), 1);
     EXPECT_EQ(Doc().GetCurModel()->GetName(), "Demo12");
-    EXPECT_EQ(settings->ReadString("ModelSelName", "ModelSelName").value_or(""), "");
-    Shot(*frame, "model-demo12");
-    // The strips show the channels evaluated on the new model.
+    EXPECT_NE(Channel(2).m_iType, 0);
+    EXPECT_EQ(Channel(2).m_iType, Channel(2).m_iDefType);
+    EXPECT_EQ(Strip(2).CheckBox()->GetState(), Channel(2).m_bEnable ? 3 : 0);
     EXPECT_EQ(Panel().ProgramName(0).toStdString(), Doc().GetProgramName(0));
-    (void)before;
+    Shot(*frame, "model-demo12");
 }
 
 TEST_F(MainFrameTest, RecentFilesOpenAndAFailingEntryLeavesTheList)

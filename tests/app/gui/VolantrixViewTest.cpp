@@ -78,6 +78,21 @@ TEST_F(VolantrixViewTest, ExampleSongShowsItsChannelsAndTheModelPicture)
                     return true;
         return false;
     };
+    // Row texts: dark teal for a channel that can be converted, grey-blue
+    // for one that cannot.
+    const QImage panel = Panel().grab().toImage();
+    const auto rowHasColour = [&panel](int row, QRgb colour) {
+        for (int y = 26 * row; y < 26 * row + 25; ++y)
+            for (int x = 0; x < 68; ++x)
+                if (panel.pixel(x, y) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(rowHasColour(0, qRgb(51, 102, 102)));
+    EXPECT_FALSE(rowHasColour(0, qRgb(150, 163, 179)));
+    EXPECT_TRUE(rowHasColour(6, qRgb(150, 163, 179)));
+    EXPECT_FALSE(rowHasColour(6, qRgb(51, 102, 102)));
+
     EXPECT_TRUE(hasColour(strip1, qRgb(0, 255, 255)));
     EXPECT_TRUE(hasColour(strip6, qRgb(162, 174, 186)));
     EXPECT_FALSE(hasColour(strip6, qRgb(0, 255, 255)));
