@@ -89,20 +89,29 @@ TEST_F(MainFrameTest, TheModelMenuListsTheLoadedModelsAndChoosingOneEvaluatesThe
 
 TEST_F(MainFrameTest, RecentFilesOpenAndAFailingEntryLeavesTheList)
 {
-    CopySong("second.mid");
-    CopySong("third.mid");
+    for (const char* name : {"first.mid", "second.mid", "third.mid"})
+        CopySong(name);
     Start();
-    ASSERT_NE(app->OpenDocumentFile(folder / "second.mid"), nullptr);
-    ASSERT_NE(app->OpenDocumentFile(folder / "third.mid"), nullptr);
+    for (const char* name : {"first.mid", "second.mid", "third.mid"})
+        ASSERT_NE(app->OpenDocumentFile(folder / name), nullptr);
     emit frame->FileMenu()->aboutToShow();
+    // Four entries, the newest first; the example song opened first left.
     QStringList items = frame->RecentFileItems();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_TRUE(items[0].startsWith("&1 ") && items[0].endsWith("third.mid"));
+    EXPECT_TRUE(items[3].startsWith("&4 ") && items[3].endsWith("demo_band.mid"));
+    CopySong("fourth.mid");
+    ASSERT_NE(app->OpenDocumentFile(folder / "fourth.mid"), nullptr);
+    items = frame->RecentFileItems();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_TRUE(items.filter("demo_band.mid").isEmpty());
+    EXPECT_TRUE(items[1].endsWith("third.mid"));
 
-    // The second entry opens its song.
+    // The third entry opens its song.
+    emit frame->FileMenu()->aboutToShow();
     int found = 0;
     for (QAction* a : frame->FileMenu()->actions())
-        if (a->text() == items[1]) {
+        if (a->text() == items[2]) {
             a->trigger();
             ++found;
         }

@@ -136,6 +136,9 @@ TEST_F(VolantrixViewTest, HoveringAStripShowsItsVoiceAndLeavingRestoresTheDefaul
     EXPECT_EQ(picture.GetShownPicture(), LargePictureOf(Channel(2).m_iType));
     EXPECT_EQ(Strip(2).GetState(), 2);
     EXPECT_TRUE(Strip(2).CheckBox()->GetAlternate());
+    // The strip shows the highlighted small picture of its voice.
+    const LumoVoice::Record& record = LumoVoice::GetRecord(LumoVoice::RecordOfType(Channel(2).m_iType));
+    EXPECT_EQ(Strip(2).grab().toImage().pixel(30 + 20, 12), pictures->Picture(record.pictSmall2).pixel(20, 12));
     const QImage shown = picture.grab().toImage();
     EXPECT_EQ(shown.pixel(60, 100), pictures->Picture(picture.GetShownPicture()).pixel(60, 100));
     Shot(*frame, "hover");
