@@ -341,6 +341,17 @@ public:
     // The song-file engine the document reads and writes through: one for
     // the document's life, so that its buffers serve every song in turn.
     CFileManager& GetFileManager();
+    // Whether the frame may close: the save question, after which the
+    // closing flag is cleared whatever the answer.
+    BOOL CanCloseFrame();
+    // The document hooks of the window's file commands. A song is never
+    // stored through them as a document archive: a new document only
+    // forgets its path; opening checks that the file can be read (the song
+    // itself is read by OpenSmf); saving writes the song as a MIDI file in
+    // the type it was read in, never over the source.
+    BOOL OnNewDocument();
+    BOOL OnOpenDocument(const std::string& path);
+    BOOL OnSaveDocument(const std::string& path);
 
     // --- Folder conversion ---------------------------------------------------
     // Converts every song of the folder: asks for confirmation (and whether
