@@ -28,6 +28,7 @@ class CQuarnExpBlk;
 class CQuarnExpTrk;
 class CQuarnLoadArgs;
 class CQuarnWrk;
+class CQuarnWrkTrk;
 
 class CQuarnLoadMgrExp : public CQuarnLoadMgr, public IQuarnExpReader {
 public:
@@ -94,6 +95,20 @@ public:
     // it, each linked to its work counterpart; tracks and blocks there
     // already stay as they are. 0, or 1 without work or expression data.
     virtual int CheckExp();
+    // Builds the tree from the binary records on the work events: empties
+    // it, makes track 0 and track 1 (channel 0, port 0) with block 0 each,
+    // linked to the first block of the work's first and second track so the
+    // records find their events, and decodes the records of master texts
+    // into track 0 and all others into track 1, rule set by rule set (0 up
+    // to the set count), numbering the expressions 0, 1, ... in that order.
+    // 0 when every record decoded; 1 without tree, work or rule, or when a
+    // record failed (it is reported and the walk goes on).
+    int LoadExpByDat();
+    // The records of rule set setIdx with the master flag on every track
+    // (the first work track only for master records) into the block; pNo
+    // numbers them.
+    int LoadExpByDat2(CQuarnWrk* wrk, CQuarnExpBlk* blk, UINT setIdx, DWORD* pNo, int master);
+    int LoadExpByDatTrk(CQuarnWrkTrk* trk, CQuarnExpBlk* blk, UINT setIdx, DWORD* pNo, int master);
 
 protected:
     // The work an expression of the block refers to: that of the block's

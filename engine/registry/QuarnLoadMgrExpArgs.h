@@ -51,16 +51,21 @@ struct Double {
     using Value = double;
 };
 
+// A reader's own list: short-lived and mostly of one or a few events.
+struct ShortList : CQuarnWrkEvntList {
+    ShortList() : CQuarnWrkEvntList(2) {}
+};
+
 // The events of the work the list names.
 struct Evnts {
     static constexpr Form kForm = Form::List;
-    using Value = CQuarnWrkEvntList;
+    using Value = ShortList;
 };
 
 // New events for numbers the work does not hold yet.
 struct NewEvnts {
     static constexpr Form kForm = Form::NewList;
-    using Value = CQuarnWrkEvntList;
+    using Value = ShortList;
 };
 
 struct Name {
@@ -145,7 +150,7 @@ template <class K, bool bEndMeas>
 decltype(auto) Pass(typename K::Value& v)
 {
     if constexpr (K::kForm == Form::List || K::kForm == Form::NewList)
-        return &v;
+        return static_cast<CQuarnWrkEvntList*>(&v);
     else if constexpr (K::kForm == Form::Name)
         return v.c_str();
     else if constexpr (K::kForm == Form::Meas || K::kForm == Form::StartMeas)

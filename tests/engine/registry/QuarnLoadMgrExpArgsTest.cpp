@@ -277,6 +277,10 @@ TEST(QuarnLoadMgrExpArgs, AnEndArgumentPicksTheConstructorForm)
     EXPECT_EQ(byWidth->start, CQuarnMeas(2, 1, 0));
     EXPECT_EQ(byWidth->add, -7);
 
+    ASSERT_EQ(r.Run(kEnd, "(1,2/1/0,0,7)"), 0);
+    EXPECT_EQ(r.Last<EndProbe>()->GetEvntType(), CQuarnExpEvnt::kTypeTime) << "a length of 0 is a length";
+    EXPECT_EQ(r.Last<EndProbe>()->width, 0u);
+
     ASSERT_EQ(r.Run(kEnd, "(1,2/1/0,3/1/0,7)"), 0);
     const EndProbe* byMeas = r.Last<EndProbe>();
     EXPECT_EQ(byMeas->GetEvntType(), CQuarnExpEvnt::kTypeMeas);
