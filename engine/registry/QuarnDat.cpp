@@ -14,6 +14,8 @@
 namespace {
 
 constexpr BYTE kChPrefType = 0x20;
+// Far below the work's "no time" value.
+constexpr LONGLONG kLatest = 0x3FFFFFFFFFFFFFFF;
 
 void PutU16(Archive* ar, WORD v)
 {
@@ -323,7 +325,9 @@ int CQuarnDatWrkBlk::Load(Archive* pAr, CQuarnWrkBlk* pBlk, CQuarnDat* pDat)
         ULONGLONG no = 0, delta = 0;
         if (!GetQnt(chunk, &no) || !GetQnt(chunk, &delta) || no > 0xFFFFFFFFu)
             return pDat->DispErrMsg("WBlk", recAt, "an event record is cut short");
-        time += static_cast<LONGLONG>(std::min<ULONGLONG>(delta, 0x7FFFFFFF));
+        // The running sum stops at the latest time a work holds, so a saved
+        // and reloaded block keeps its times.
+        time = delta > static_cast<ULONGLONG>(kLatest - time) ? kLatest : time + static_cast<LONGLONG>(delta);
         auto made = std::make_unique<CQuarnWrkEvnt>(pBlk, static_cast<DWORD>(no));
         CQuarnWrkEvnt* e = made.get();
         const POSITION pos = pBlk->AddTail(std::move(made), 0);

@@ -13,8 +13,9 @@
 //   Rec<CQuarnExpKeySft, L, B<&CQuarnExpKeySft::GetShift>>(3, 1, 1)
 //
 // Fields: B 8-bit, W 16-bit, D 32-bit, Q 64-bit quantities (Q sign- or
-// zero-extends a 32-bit getter by its type), S a string, L the matched event
-// list (GetWrkEvntList), L2 a second list of new events (GetWrkEvntList2).
+// zero-extends a 32-bit getter by its type; QLow keeps only the low 32 bits
+// when read back), S a string, L the matched event list (GetWrkEvntList), L2
+// a second list of new events (GetWrkEvntList2).
 
 #include "engine/expressions/QuarnExpBlk.h"
 #include "engine/work/ExString.h"
@@ -208,6 +209,20 @@ using D = Wide64<Get, false>;
 template <auto Get>
 using Q = Wide64<Get, true>;
 
+// A 64-bit field written whole but read back as its low 32 bits, the upper
+// ones 0.
+template <auto Get>
+struct QLow : Wide64<Get, true> {
+    using Value = ResultOf<Get>;
+    static int Read(CQuarnDatCursor& in, Value* v)
+    {
+        LONGLONG raw = 0;
+        CQuarnDatExpEvnt::GetVarLenQnt(in.buf, &in.pos, in.end, &raw);
+        *v = static_cast<Value>(static_cast<uint32_t>(raw));
+        return 0;
+    }
+};
+
 // A string field; an empty string read back means the class makes nothing.
 template <auto Get>
 struct S {
@@ -358,6 +373,15 @@ CQuarnDatExpRow Rec(BYTE kind, BYTE sub, BYTE ver)
     row.decode = &QuarnDatRows::DecodeAs<T, F...>;
     if constexpr ((F::kList || ...))
         row.renumber = &QuarnDatRows::RenumberAs<F...>;
+    return row;
+}
+
+// A class whose records are written but never read back: decoding and
+// renumbering refuse them.
+inline CQuarnDatExpRow WriteOnly(CQuarnDatExpRow row)
+{
+    row.decode = nullptr;
+    row.renumber = nullptr;
     return row;
 }
 

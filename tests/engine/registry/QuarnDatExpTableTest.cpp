@@ -101,6 +101,46 @@ private:
 
 const CQuarnDatExpRow kMadeRow = Rec<MadeProbe, L, B<&MadeProbe::GetType>, L2>(6, 1, 2);
 
+// A class with two strings, made only when both are given.
+class TextProbe : public CQuarnExpMatched {
+public:
+    static constexpr const char* kClassName = "TextProbe";
+    TextProbe(CQuarnExpBlk* blk, DWORD no, const CQuarnWrkEvntList* list, const char* file, short add,
+              const char* data)
+        : CQuarnExpMatched(blk, no, list), m_file(file), m_add(add), m_data(data)
+    {
+    }
+    CExString GetFileName() const { return m_file; }
+    short GetAdd() const { return m_add; }
+    CExString GetData() const { return m_data; }
+
+private:
+    CExString m_file;
+    short m_add;
+    CExString m_data;
+};
+
+// A class with a 64-bit time of which records keep the low 32 bits.
+class TimeProbe : public CQuarnExpEvnt {
+public:
+    static constexpr const char* kClassName = "TimeProbe";
+    TimeProbe(CQuarnExpBlk* blk, DWORD no, LONGLONG whole, LONGLONG low)
+        : CQuarnExpEvnt(blk, no), m_whole(whole), m_low(low)
+    {
+    }
+    LONGLONG GetWhole() const { return m_whole; }
+    LONGLONG GetLow() const { return m_low; }
+
+private:
+    LONGLONG m_whole;
+    LONGLONG m_low;
+};
+
+const CQuarnDatExpRow kTimeRow = Rec<TimeProbe, Q<&TimeProbe::GetWhole>, QLow<&TimeProbe::GetLow>>(10, 1, 18);
+
+const CQuarnDatExpRow kTextRow =
+    Rec<TextProbe, L, S<&TextProbe::GetFileName>, W<&TextProbe::GetAdd>, S<&TextProbe::GetData>>(18, 2, 1);
+
 } // namespace
 
 TEST(QuarnDatExpTable, AKeyShiftRecordHasTheBytesOfItsFields)
@@ -398,4 +438,54 @@ TEST(QuarnDatExpTable, AnArchiveFormWithoutPayloadIsRefused)
         EXPECT_EQ(consumed, c.consumed);
         EXPECT_EQ(r.into->GetCount(), 0);
     }
+}
+
+TEST(QuarnDatExpTable, StringFieldsAreCutAndAnEmptyOneMakesNothing)
+{
+    Records r;
+    const std::string longName(300, 'n');
+    const CQuarnWrkEvntList list = r.w.List({5});
+    const TextProbe probe(r.w.blk, 1, &list, longName.c_str(), -3, "43 10");
+    CQuarnDatExpEvnt rec;
+    ASSERT_EQ(kTextRow.encode(probe, &rec), 0);
+    Bytes want = {0x01, 0x05, 0xFF};
+    want.insert(want.end(), 255, 'n');
+    const Bytes tail = {0x83, 0xFF, 0x7D, 0x05, '4', '3', ' ', '1', '0'};
+    want.insert(want.end(), tail.begin(), tail.end());
+    ASSERT_EQ(PayloadOf(rec), want);
+
+    CQuarnDatCursor in{rec.GetBuffer(), 0, rec.GetLen(), &r.w.eng.wrk};
+    ASSERT_EQ(kTextRow.decode(in, r.into, 2), 0);
+    const auto* back = dynamic_cast<const TextProbe*>(r.into->GetEvntList()->GetTail());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetFileName(), std::string(255, 'n'));
+    EXPECT_EQ(back->GetAdd(), -3);
+    EXPECT_EQ(back->GetData(), "43 10");
+
+    // An empty string: every field is read, and nothing is made.
+    const Bytes empty = {0x01, 0x05, 0x01, 'f', 0x00, 0x00};
+    CQuarnDatCursor none{empty.data(), 0, static_cast<int>(empty.size()), &r.w.eng.wrk};
+    EXPECT_EQ(kTextRow.decode(none, r.into, 3), 0);
+    EXPECT_EQ(none.pos, 6);
+    EXPECT_EQ(r.into->GetCount(), 1);
+}
+
+TEST(QuarnDatExpTable, SixtyFourBitFieldsAndRowsWithoutDecoding)
+{
+    Records r;
+    const TimeProbe probe(r.w.blk, 1, 0x100000005LL, 0x100000007LL);
+    CQuarnDatExpEvnt rec;
+    ASSERT_EQ(kTimeRow.encode(probe, &rec), 0);
+    EXPECT_EQ(PayloadOf(rec), (Bytes{0x90, 0x80, 0x80, 0x80, 0x05, 0x90, 0x80, 0x80, 0x80, 0x07}));
+    EXPECT_EQ(kTimeRow.renumber, nullptr) << "no list: nothing to renumber";
+    CQuarnDatCursor in{rec.GetBuffer(), 0, rec.GetLen(), nullptr};
+    ASSERT_EQ(kTimeRow.decode(in, r.into, 2), 0);
+    const auto* back = dynamic_cast<const TimeProbe*>(r.into->GetEvntList()->GetTail());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetWhole(), 0x100000005LL);
+    EXPECT_EQ(back->GetLow(), 7) << "only the low 32 bits come back";
+
+    const CQuarnDatExpRow writeOnly = WriteOnly(kTimeRow);
+    EXPECT_NE(writeOnly.encode, nullptr);
+    EXPECT_EQ(writeOnly.decode, nullptr);
 }

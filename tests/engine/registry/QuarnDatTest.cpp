@@ -190,7 +190,8 @@ TEST(QuarnDat, WrongHeadersAreRefusedNamingTheChunkAndOffset)
     // Cut anywhere, the archive is refused without reading past its end.
     for (size_t n = 0; n < good.size(); ++n) {
         SCOPED_TRACE(n);
-        Archive in(Bytes(good.begin(), good.begin() + n));
+        const Bytes cut(good.begin(), good.begin() + n);
+        Archive in(cut);
         CQuarnWrk wrk;
         CQuarnDat dat;
         EXPECT_EQ(dat.Load(&in, &wrk), 1);
