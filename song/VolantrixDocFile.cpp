@@ -172,3 +172,31 @@ BOOL CVolantrixDoc::SaveModified()
         return SaveAsDialog();
     return TRUE;
 }
+
+BOOL CVolantrixDoc::CanCloseFrame()
+{
+    const BOOL canClose = SaveModified();
+    m_closing = FALSE;
+    return canClose;
+}
+
+BOOL CVolantrixDoc::OnNewDocument()
+{
+    m_pathName.clear();
+    m_modified = FALSE;
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::OnOpenDocument(const std::string& path)
+{
+    std::vector<BYTE> bytes;
+    const FileResult read = ReadWholeFile(path, bytes);
+    if (!read) {
+        ShowMessageEx(FileErrorMessage(path, read.cause), MessageType::IconWarning, 0);
+        return FALSE;
+    }
+    m_modified = FALSE;
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::OnSaveDocument(const std::string& path) { return SaveAs(path, m_songType); }

@@ -1,6 +1,7 @@
 #include "engine/expressions/ExpArray.h"
 
 #include "engine/work/QuarnWrk.h"
+#include "engine/work/QuarnWrkUtil.h"
 
 namespace {
 
@@ -54,4 +55,15 @@ CQuarnWrkBlk* CQuarnExpArraySlur::GetEvntWrkBlk() const
         if (e && wrk->IsEvntPos(e))
             return e->GetOwner();
     return nullptr;
+}
+
+int CQuarnExpArray::DelFirstNote()
+{
+    if (GetError())
+        return 0;
+    const CQuarnWrkBlk* own = GetOwner() ? GetMidWrkBlk(0) : nullptr;
+    CQuarnWrkEvnt* note = GetFirstEvnt();
+    if (!own || !own->GetWrk() || !note || !note->IsNoteOn())
+        return 1;
+    return CQuarnWrkUtil::DelEvnt(note);
 }

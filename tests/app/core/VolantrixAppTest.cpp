@@ -373,7 +373,8 @@ TEST_F(VolantrixAppTest, OpensTheSongNamedOnTheCommandLine)
     CVolantrixApp other(otherProfile, ui);
     other.SetProgramFolder(folder.path);
     EXPECT_EQ(other.InitInstance(missing, &otherView), AppStart::NoSong);
-    EXPECT_EQ(otherView.state, ConvertState::Done);
+    EXPECT_EQ(otherView.initialUpdates, 0);
+    EXPECT_NE(ui.Texts().back().find("none.mid"), std::string::npos);
 }
 
 TEST_F(VolantrixAppTest, ConvertFolderTakesSkipErrorsFromTheUi)
@@ -454,9 +455,20 @@ TEST_F(VolantrixAppTest, ReopensASongOnlyAfterItsConversion)
     // reading it again asks no more.
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Save the current data before opening another file?"});
 
-    // A song that cannot be read leaves the view done and the title empty.
+    // A file that cannot be read at all is reported and leaves the view and
+    // the song as they were.
     view.state = ConvertState::Idle;
+    const std::string title = doc->GetTitle();
     EXPECT_EQ(App().OpenDocumentFile((folder / "gone.mid").string()), nullptr);
+    EXPECT_EQ(view.state, ConvertState::Idle);
+    EXPECT_EQ(view.initialUpdates, 2);
+    EXPECT_EQ(doc->GetTitle(), title);
+    EXPECT_NE(ui.Texts().back().find("gone.mid"), std::string::npos);
+
+    // A file that is read but holds no song leaves the view done and the
+    // title empty.
+    folder.Write("broken.mid", {'M', 'T', 'h', 'd', 0, 0});
+    EXPECT_EQ(App().OpenDocumentFile((folder / "broken.mid").string()), nullptr);
     EXPECT_EQ(view.state, ConvertState::Done);
     EXPECT_EQ(doc->GetTitle(), "");
 }
