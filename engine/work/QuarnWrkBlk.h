@@ -107,7 +107,7 @@ public:
     // event list or an event's time, gate time or status has changed.
     const CQuarnWrkNoteSpans& GetNoteSpans() const;
     // The block's events report every change of their time, gate time or
-    // status (and of their owner) here.
+    // status here.
     void EvntTimesChanged() { ++m_ullEvntChanges; }
 
     // Puts every event (or, into an owning list, a copy with the same number

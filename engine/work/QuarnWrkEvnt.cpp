@@ -118,7 +118,6 @@ CQuarnWrkEvnt::~CQuarnWrkEvnt()
 void CQuarnWrkEvnt::Init()
 {
     ReleaseLinks();
-    TimesChanged();
     m_pOwner = nullptr;
     m_posEvnt = nullptr;
     m_byErrKind = 0;

@@ -292,12 +292,8 @@ public:
     void SetEvntNo(DWORD no) { m_ulEvntNo = no; }
     int GetOwner(CQuarnWrkBlk** ppBlk) const;
     CQuarnWrkBlk* GetOwner() const { return m_pOwner; }
-    void SetOwner(CQuarnWrkBlk* pBlk)
-    {
-        TimesChanged();
-        m_pOwner = pBlk;
-        TimesChanged();
-    }
+    // Never reaches the old owner, which may be gone (condition entries).
+    void SetOwner(CQuarnWrkBlk* pBlk) { m_pOwner = pBlk; }
     POSITION GetPosEvnt() const { return m_posEvnt; }
     void SetPosEvnt(POSITION pos) { m_posEvnt = pos; }
     // Positions of the owner's track, the owner block and the event itself.
@@ -325,7 +321,9 @@ public:
 
 private:
     // The owner block keeps sorted copies of its notes' times and hears of
-    // every change to a time, a gate time or a status.
+    // every change to a time, a gate time or a status. An event that gets a
+    // new owner or is reset leaves its old block's list on the way, which
+    // the block notices by itself.
     void TimesChanged();
 
     // The measure position and the result arrays are held in the event, not
