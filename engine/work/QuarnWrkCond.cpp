@@ -175,8 +175,10 @@ int CQuarnWrkCond::AddEvnt(CQuarnWrkEvntOwnList* pList, const CQuarnWrkEvnt* pEv
         const POSITION at = pos;
         CQuarnWrkEvnt* e = pList->GetPrev(pos);
         if (e->GetTime() == t) {
-            *e = *pEvnt;
+            // The new owner first: the copy tells its owner of the new
+            // times, and the old one may be gone.
             e->SetOwner(pEvnt->GetOwner());
+            *e = *pEvnt;
             e->SetEvntNo(pEvnt->GetEvntNo());
             return 0;
         }

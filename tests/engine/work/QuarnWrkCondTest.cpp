@@ -112,6 +112,39 @@ TEST(ConditionLists, CopiedBlocksOwnTheirConditionEntries)
     EXPECT_EQ(e->GetOwner(), copied);
 }
 
+TEST(ConditionLists, EntriesOutliveTheBlockOfTheEventTheyCopy)
+{
+    // A list of its own keeps copies owned by another work's block; that
+    // work goes first. Updating, deleting and clearing the entries must not
+    // reach the gone block (the sanitizer build sees it if they do).
+    CQuarnWrkCond cond(nullptr);
+    {
+        CQuarnWrk wrk;
+        CQuarnWrkBlk* blk = wrk.NewTrk(0)->NewBlk();
+        for (LONGLONG t : {0, 480, 960}) {
+            std::unique_ptr<CQuarnWrkEvnt> owned;
+            CQuarnWrkUtil::CreateWrkEvnt(blk, &owned);
+            owned->SetStatus(0x90);
+            owned->SetTime(t, 0);
+            ASSERT_EQ(cond.SetEvntNote(owned.get()), 0);
+            blk->Sort(std::move(owned), 1);
+        }
+    }
+    CQuarnWrkEvnt replacement;
+    replacement.SetStatus(0x90);
+    replacement.SetTime(480, 0);
+    replacement.SetPost2(99);
+    ASSERT_EQ(cond.SetEvntNote(&replacement), 0);
+    CQuarnWrkEvnt* e = nullptr;
+    ASSERT_EQ(cond.GetEvntNote(480, &e), 0);
+    EXPECT_EQ(e->GetPost2(), 99);
+    EXPECT_EQ(e->GetOwner(), nullptr);
+    cond.DelEvntNote(900, 1000);
+    EXPECT_EQ(TimeOf([&](CQuarnWrkEvnt** pp) { return cond.GetNextEvntNote(480, pp); }), -1);
+    cond.Clear();
+    EXPECT_EQ(cond.GetEvntNote(0, &e), 1);
+}
+
 TEST(ConditionLists, PitchBendRangeShift)
 {
     CQuarnWrkCond cond(nullptr);
