@@ -32,6 +32,20 @@ class CQuarnExpDurBp;
 class CQuarnExpDurRel;
 class CQuarnExpDurRel2;
 class CQuarnExpKeySft;
+class CQuarnExpInitPbRange;
+class CQuarnExpInitPbRange2;
+class CQuarnExpInitPbRange3;
+class CQuarnExpInitPrmChange;
+class CQuarnExpInitPrmChange2;
+class CQuarnExpInitPrmChange3;
+class CQuarnExpInitPrmChangeXg;
+class CQuarnExpInitPrmChangeXg2;
+class CQuarnExpInitPrmChangeXg3;
+class CQuarnExpInitPro;
+class CQuarnExpInitPro2;
+class CQuarnExpInitPro3;
+class CQuarnExpInitXginit;
+class CQuarnExpInitXginit2;
 class CQuarnExpStresVeloNoteAbs;
 class CQuarnExpStresVeloNoteRel;
 class CQuarnExpStresVeloTimeAbs;
@@ -123,6 +137,22 @@ public:
     static int GetExpDebug_iParam(const CQuarnExpDebug_i* exp, CExStringList* list);
     static int GetExpDebug_i2Param(const CQuarnExpDebug_i2* exp, CExStringList* list);
     static int GetExpDebug_dParam(const CQuarnExpDebug_d* exp, CExStringList* list);
+
+    // Set-up
+    static int GetExpInitPrmChangeParam(const CQuarnExpInitPrmChange* exp, CExStringList* list);
+    static int GetExpInitPrmChange2Param(const CQuarnExpInitPrmChange2* exp, CExStringList* list);
+    static int GetExpInitPrmChange3Param(const CQuarnExpInitPrmChange3* exp, CExStringList* list);
+    static int GetExpInitPrmChangeXgParam(const CQuarnExpInitPrmChangeXg* exp, CExStringList* list);
+    static int GetExpInitPrmChangeXg2Param(const CQuarnExpInitPrmChangeXg2* exp, CExStringList* list);
+    static int GetExpInitPrmChangeXg3Param(const CQuarnExpInitPrmChangeXg3* exp, CExStringList* list);
+    static int GetExpInitXginitParam(const CQuarnExpInitXginit* exp, CExStringList* list);
+    static int GetExpInitXginit2Param(const CQuarnExpInitXginit2* exp, CExStringList* list);
+    static int GetExpInitProParam(const CQuarnExpInitPro* exp, CExStringList* list);
+    static int GetExpInitPro2Param(const CQuarnExpInitPro2* exp, CExStringList* list);
+    static int GetExpInitPro3Param(const CQuarnExpInitPro3* exp, CExStringList* list);
+    static int GetExpInitPbRangeParam(const CQuarnExpInitPbRange* exp, CExStringList* list);
+    static int GetExpInitPbRange2Param(const CQuarnExpInitPbRange2* exp, CExStringList* list);
+    static int GetExpInitPbRange3Param(const CQuarnExpInitPbRange3* exp, CExStringList* list);
 
 private:
     static int CopyTree(const CQuarnExp* src, CQuarnExp* target, CQuarnWrk* wrk, IQuarnProgress* progress,

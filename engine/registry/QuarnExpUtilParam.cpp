@@ -1,9 +1,5 @@
-// The parameter-text writers: one text per parameter in argument order.
-// Numbers are signed decimal (32-bit fields as signed 32-bit values),
-// measure positions measure/beat/tick, event lists as the toolbox writes
-// them ("2{:w12,:w15}") from the expression's work or, without one, its
-// part-assignment work; a list that cannot be written is the writer's
-// failure and ends it.
+// The parameter-text writers of the velocity, note-length, key-shift,
+// timing, note-creation and debug families (forms: QuarnExpParamText.h).
 
 #include "engine/expressions/ExpCre.h"
 #include "engine/expressions/ExpDebug.h"
@@ -11,69 +7,11 @@
 #include "engine/expressions/ExpKey.h"
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/ExpTime.h"
+#include "engine/registry/QuarnExpParamText.h"
 #include "engine/registry/QuarnExpUtil.h"
-#include "engine/work/QuarnWrkUtil.h"
 
-namespace {
-
-class Params {
-public:
-    explicit Params(CExStringList* list) : m_list(list) {}
-
-    // The matched events; false when they cannot be written.
-    bool Evnts(const CQuarnExpMatched* exp)
-    {
-        const CQuarnExpWrkEvntList* evnts = exp->GetWrkEvntList();
-        const CQuarnWrk* wrk = exp->GetWrk() ? exp->GetWrk() : exp->GetMidWrk();
-        CExString text;
-        if (CQuarnWrkUtil::GetWrkEvntListParam(wrk, evnts ? &evnts->Get() : nullptr, &text))
-            return false;
-        m_list->push_back(std::move(text));
-        return true;
-    }
-    Params& Num(LONG v)
-    {
-        CExString text;
-        text.SetLong(v, 10);
-        m_list->push_back(std::move(text));
-        return *this;
-    }
-    Params& Num32(DWORD v) { return Num(static_cast<LONG>(v)); }
-    Params& Meas(const CQuarnMeas& m)
-    {
-        ULONG meas = 0, beat = 0, tick = 0;
-        m.Get(&meas, &beat, &tick);
-        m_list->push_back(CExString(std::to_string(meas) + "/" + std::to_string(beat) + "/" + std::to_string(tick)));
-        return *this;
-    }
-    Params& Real(double v)
-    {
-        CExString text;
-        text.SetDouble(v, 7);
-        m_list->push_back(std::move(text));
-        return *this;
-    }
-    Params& Quoted(const CExString& v)
-    {
-        m_list->push_back(CExString("\"" + v + "\""));
-        return *this;
-    }
-
-private:
-    CExStringList* m_list;
-};
-
-// Runs fill over a writer for the expression's list; 1 for no expression.
-template <class T, class Fill>
-int Write(const T* exp, CExStringList* list, Fill fill)
-{
-    if (!exp || !list)
-        return 1;
-    Params params(list);
-    return fill(params) ? 0 : 1;
-}
-
-} // namespace
+using QuarnExpParamText::Params;
+using QuarnExpParamText::Write;
 
 // --- Velocity stress ---
 

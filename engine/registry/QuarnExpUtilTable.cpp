@@ -5,6 +5,7 @@
 #include "engine/expressions/ExpCre.h"
 #include "engine/expressions/ExpDebug.h"
 #include "engine/expressions/ExpDur.h"
+#include "engine/expressions/ExpInit.h"
 #include "engine/expressions/ExpKey.h"
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/ExpTime.h"
@@ -76,20 +77,20 @@ const Row kRows[] = {
     Sig("CQuarnExpTempoRelCrv", "CQuarnExpTempoRel", "NTTNNNN"),
     Sig("CQuarnExpTempoFermata", "CQuarnExpTempo", "NLNN"),
     Sig("CQuarnExpTempoBreath", "CQuarnExpTempo", "NLNN"),
-    Sig("CQuarnExpInitPrmChange", "CQuarnExpInitPrm", "TTTT"),
-    Sig("CQuarnExpInitPrmChange2", "CQuarnExpInitPrmChange", "NNTTTT"),
-    Sig("CQuarnExpInitPrmChange3", "CQuarnExpArray", "LNTTT"),
-    Sig("CQuarnExpInitPrmChangeXg", "CQuarnExpInitPrm", "TTT"),
-    Sig("CQuarnExpInitPrmChangeXg2", "CQuarnExpInitPrmChangeXg", "NNTTT"),
-    Sig("CQuarnExpInitPrmChangeXg3", "CQuarnExpInitPrmChange3", "LNTT"),
-    Sig("CQuarnExpInitXginit", "CQuarnExpInit", "T"),
-    Sig("CQuarnExpInitXginit2", "CQuarnExpInit", "NNT"),
-    Sig("CQuarnExpInitPro", "CQuarnExpInit", "TNNN"),
-    Sig("CQuarnExpInitPro2", "CQuarnExpInitPro", "NNTNNN"),
-    Sig("CQuarnExpInitPro3", "CQuarnExpArray", "LNNNN"),
-    Sig("CQuarnExpInitPbRange", "CQuarnExpInit", "NTN"),
-    Sig("CQuarnExpInitPbRange2", "CQuarnExpInitPbRange", "NNNTN"),
-    Sig("CQuarnExpInitPbRange3", "CQuarnExpArray", "LNN"),
+    Cls<CQuarnExpInitPrmChange, &CQuarnExpUtil::GetExpInitPrmChangeParam>("CQuarnExpInitPrm", "TTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChange),
+    Cls<CQuarnExpInitPrmChange2, &CQuarnExpUtil::GetExpInitPrmChange2Param>("CQuarnExpInitPrmChange", "NNTTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChange2),
+    Cls<CQuarnExpInitPrmChange3, &CQuarnExpUtil::GetExpInitPrmChange3Param>("CQuarnExpArray", "LNTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChange3),
+    Cls<CQuarnExpInitPrmChangeXg, &CQuarnExpUtil::GetExpInitPrmChangeXgParam>("CQuarnExpInitPrm", "TTT", &CQuarnLoadMgrExp::LoadExpInitPrmChangeXg),
+    Cls<CQuarnExpInitPrmChangeXg2, &CQuarnExpUtil::GetExpInitPrmChangeXg2Param>("CQuarnExpInitPrmChangeXg", "NNTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChangeXg2),
+    Cls<CQuarnExpInitPrmChangeXg3, &CQuarnExpUtil::GetExpInitPrmChangeXg3Param>("CQuarnExpInitPrmChange3", "LNTT", &CQuarnLoadMgrExp::LoadExpInitPrmChangeXg3),
+    Cls<CQuarnExpInitXginit, &CQuarnExpUtil::GetExpInitXginitParam>("CQuarnExpInit", "T", &CQuarnLoadMgrExp::LoadExpInitXginit),
+    Cls<CQuarnExpInitXginit2, &CQuarnExpUtil::GetExpInitXginit2Param>("CQuarnExpInit", "NNT", &CQuarnLoadMgrExp::LoadExpInitXginit2),
+    Cls<CQuarnExpInitPro, &CQuarnExpUtil::GetExpInitProParam>("CQuarnExpInit", "TNNN", &CQuarnLoadMgrExp::LoadExpInitPro),
+    Cls<CQuarnExpInitPro2, &CQuarnExpUtil::GetExpInitPro2Param>("CQuarnExpInitPro", "NNTNNN", &CQuarnLoadMgrExp::LoadExpInitPro2),
+    Cls<CQuarnExpInitPro3, &CQuarnExpUtil::GetExpInitPro3Param>("CQuarnExpArray", "LNNNN", &CQuarnLoadMgrExp::LoadExpInitPro3),
+    Cls<CQuarnExpInitPbRange, &CQuarnExpUtil::GetExpInitPbRangeParam>("CQuarnExpInit", "NTN", &CQuarnLoadMgrExp::LoadExpInitPbRange),
+    Cls<CQuarnExpInitPbRange2, &CQuarnExpUtil::GetExpInitPbRange2Param>("CQuarnExpInitPbRange", "NNNTN", &CQuarnLoadMgrExp::LoadExpInitPbRange2),
+    Cls<CQuarnExpInitPbRange3, &CQuarnExpUtil::GetExpInitPbRange3Param>("CQuarnExpArray", "LNN", &CQuarnLoadMgrExp::LoadExpInitPbRange3),
     Cls<CQuarnExpStresVeloNoteAbs, &CQuarnExpUtil::GetExpStresVeloNoteAbsParam>(
         "CQuarnExpStresVeloNote", "LN", &CQuarnLoadMgrExp::LoadExpStresVeloNoteAbs),
     Cls<CQuarnExpStresVeloNoteRel, &CQuarnExpUtil::GetExpStresVeloNoteRelParam>(

@@ -81,6 +81,21 @@ public:
     int LoadExpDurBp(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpDurAll(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpKeySft(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    // Set-up
+    int LoadExpInitPrmChange(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChange2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChange3(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChangeXg(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChangeXg2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChangeXg3(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitXginit(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitXginit2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPro(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPro2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPro3(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPbRange(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPbRange2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPbRange3(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
 
 protected:
     // The work an expression of the block refers to: that of the block's
