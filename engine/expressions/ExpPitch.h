@@ -89,3 +89,142 @@ int CQuarnExpPitch::EachWindow(LONG start, LONG end, Fn fn) const
     }
     return ran ? 0 : 1;
 }
+
+// The curve values every pitch-bend curve class carries: offsets at the
+// start and the end (pitch-bend units, or cents where the Type says so),
+// the curve shape and the step in ticks between curve points. A step of 0
+// is refused before anything is written.
+class CQuarnExpPitchShape {
+public:
+    CQuarnExpPitchShape(short startAdd = 0, short endAdd = 0, signed char curve = 0, WORD devide = 0)
+        : m_sStartAdd(startAdd), m_sEndAdd(endAdd), m_cCurve(curve), m_wDevide(devide)
+    {
+    }
+    short GetStartAdd() const { return m_sStartAdd; }
+    short GetEndAdd() const { return m_sEndAdd; }
+    signed char GetCurve() const { return m_cCurve; }
+    WORD GetDevide() const { return m_wDevide; }
+    void SetStartAdd(short v) { m_sStartAdd = v; }
+    void SetEndAdd(short v) { m_sEndAdd = v; }
+    void SetCurve(signed char v) { m_cCurve = v; }
+    void SetDevide(WORD v) { m_wDevide = v; }
+
+private:
+    short m_sStartAdd = 0;
+    short m_sEndAdd = 0;
+    signed char m_cCurve = 0;
+    WORD m_wDevide = 0;
+};
+
+// One curve over the measure range (bit 0 clear), from the note nearest to
+// Meas to the next note-on (bits 0, 1 = 1, 0) or to a note-off (both set).
+// Bit 2 set: the former level returns at the curve end (clear: the curve's
+// last value holds until the next note-on); bit 3 replaces the pitch bends
+// in the range (clear: adds to them); bit 4: offsets in cents.
+class CQuarnExpPitchCrv : public CQuarnExpPitch, public CQuarnExpPitchShape {
+public:
+    static constexpr const char* kClassName = "CQuarnExpPitchCrv";
+
+    CQuarnExpPitchCrv(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type = 0, const CQuarnMeas* pMeas = nullptr,
+                      const CQuarnMeas* pEndMeas = nullptr, short startAdd = 0, short endAdd = 0,
+                      signed char curve = 0, WORD devide = 0)
+        : CQuarnExpPitch(pOwner, evntNo, type, pMeas, pEndMeas), CQuarnExpPitchShape(startAdd, endAdd, curve, devide)
+    {
+    }
+    CQuarnExpPitchCrv(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, const CQuarnMeas* pMeas, DWORD timeW,
+                      short startAdd, short endAdd, signed char curve, WORD devide)
+        : CQuarnExpPitch(pOwner, evntNo, type, pMeas, timeW), CQuarnExpPitchShape(startAdd, endAdd, curve, devide)
+    {
+    }
+    CQuarnExpPitchCrv& operator=(const CQuarnExpPitchCrv& other) = default;
+    const char* ClassName() const override { return kClassName; }
+
+    int ConvToWrk() override;
+    int CreWrkPitchType0(BYTE bAdd, BYTE bHold, BYTE bCent);
+    int CreWrkPitchType1(BYTE bAdd, BYTE bHold, BYTE bCent);
+    int CreWrkPitchType3(BYTE bAdd, BYTE bHold, BYTE bCent);
+
+private:
+    struct Range;
+    // The own block, its work and the time of Meas; false when missing.
+    bool GetRange(Range* pOut) const;
+    int Curve(const Range& r, BYTE bAdd, BYTE bCent, LONGLONG start, LONGLONG end, LONGLONG areaEnd) const;
+};
+
+// The classes whose window lies around each matched note, Start to End
+// ticks from it (on the low 32 bits of its time, held at 0).
+class CQuarnExpPitchNote : public CQuarnExpPitch, public CQuarnExpPitchShape {
+public:
+    static constexpr const char* kClassName = "CQuarnExpPitchNote";
+
+    CQuarnExpPitchNote(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+                       LONG start = 0, LONG end = 0, short startAdd = 0, short endAdd = 0, signed char curve = 0,
+                       WORD devide = 0)
+        : CQuarnExpPitch(pOwner, evntNo, pSrc, type), CQuarnExpPitchShape(startAdd, endAdd, curve, devide),
+          m_iStart(start), m_iEnd(end)
+    {
+    }
+    CQuarnExpPitchNote& operator=(const CQuarnExpPitchNote& other) = default;
+    const char* ClassName() const override { return kClassName; }
+
+    LONG GetStart() const { return m_iStart; }
+    LONG GetEnd() const { return m_iEnd; }
+    void SetStart(LONG v) { m_iStart = v; }
+    void SetEnd(LONG v) { m_iEnd = v; }
+
+    // A step of 0 fails at once; otherwise the window of every matched note
+    // through CreWrkPitch.
+    int ConvToWrk() override;
+
+protected:
+    virtual int CreWrkPitch(const Window& w) = 0;
+
+private:
+    LONG m_iStart = 0;
+    LONG m_iEnd = 0;
+};
+
+// A curve from Start to End around each note. Bit 0: offsets in cents;
+// bit 1: replace (clear: add); bit 2: the former level returns at the
+// window end, the curve stopping one step short of it (clear: the curve's
+// last value holds until the next note-on); bit 3: not anchored at the
+// note (clear, with Start above 0, the curve takes the bend at the note as
+// its base); bit 4: leave the events at the end (clear: restore there).
+class CQuarnExpPitchCrv2 : public CQuarnExpPitchNote {
+public:
+    static constexpr const char* kClassName = "CQuarnExpPitchCrv2";
+    using CQuarnExpPitchNote::CQuarnExpPitchNote;
+    CQuarnExpPitchCrv2& operator=(const CQuarnExpPitchCrv2& other) = default;
+    const char* ClassName() const override { return kClassName; }
+
+protected:
+    int CreWrkPitch(const Window& w) override;
+};
+
+// A slide in whole semitone steps from Start to End around each note;
+// bits 0 to 3 as for CQuarnExpPitchCrv2.
+class CQuarnExpPitchSlide : public CQuarnExpPitchNote {
+public:
+    static constexpr const char* kClassName = "CQuarnExpPitchSlide";
+    using CQuarnExpPitchNote::CQuarnExpPitchNote;
+    CQuarnExpPitchSlide& operator=(const CQuarnExpPitchSlide& other) = default;
+    const char* ClassName() const override { return kClassName; }
+
+protected:
+    int CreWrkPitch(const Window& w) override;
+};
+
+// A slide whose offsets (cents) are first rounded to whole semitones, half
+// a semitone away from zero; bit 1 replace, bit 2 restore at the window end.
+class CQuarnExpPitchSlide2 : public CQuarnExpPitchNote {
+public:
+    static constexpr const char* kClassName = "CQuarnExpPitchSlide2";
+    using CQuarnExpPitchNote::CQuarnExpPitchNote;
+    CQuarnExpPitchSlide2& operator=(const CQuarnExpPitchSlide2& other) = default;
+    const char* ClassName() const override { return kClassName; }
+
+    static short RoundToSemitone(short cents);
+
+protected:
+    int CreWrkPitch(const Window& w) override;
+};

@@ -32,6 +32,10 @@ class CQuarnExpDurBp;
 class CQuarnExpDurRel;
 class CQuarnExpDurRel2;
 class CQuarnExpKeySft;
+class CQuarnExpPitchCrv;
+class CQuarnExpPitchCrv2;
+class CQuarnExpPitchSlide;
+class CQuarnExpPitchSlide2;
 class CQuarnExpInitPbRange;
 class CQuarnExpInitPbRange2;
 class CQuarnExpInitPbRange3;
@@ -153,6 +157,12 @@ public:
     static int GetExpInitPbRangeParam(const CQuarnExpInitPbRange* exp, CExStringList* list);
     static int GetExpInitPbRange2Param(const CQuarnExpInitPbRange2* exp, CExStringList* list);
     static int GetExpInitPbRange3Param(const CQuarnExpInitPbRange3* exp, CExStringList* list);
+
+    // Pitch-bend curves and slides
+    static int GetExpPitchCrvParam(const CQuarnExpPitchCrv* exp, CExStringList* list);
+    static int GetExpPitchCrv2Param(const CQuarnExpPitchCrv2* exp, CExStringList* list);
+    static int GetExpPitchSlideParam(const CQuarnExpPitchSlide* exp, CExStringList* list);
+    static int GetExpPitchSlide2Param(const CQuarnExpPitchSlide2* exp, CExStringList* list);
 
 private:
     static int CopyTree(const CQuarnExp* src, CQuarnExp* target, CQuarnWrk* wrk, IQuarnProgress* progress,

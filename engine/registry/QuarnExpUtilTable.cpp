@@ -7,6 +7,7 @@
 #include "engine/expressions/ExpDur.h"
 #include "engine/expressions/ExpInit.h"
 #include "engine/expressions/ExpKey.h"
+#include "engine/expressions/ExpPitch.h"
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
@@ -133,10 +134,10 @@ const Row kRows[] = {
     Sig("CQuarnExpPackNrpnNoteCreRel", "CQuarnExpPack", "LNNNNN"),
     Sig("CQuarnExpPackRpnNoteCreAbs", "CQuarnExpPack", "LNNNNN"),
     Sig("CQuarnExpPackRpnNoteCreRel", "CQuarnExpPack", "LNNNNN"),
-    Sig("CQuarnExpPitchCrv", "CQuarnExpPitch", "NTTNNNN"),
-    Sig("CQuarnExpPitchCrv2", "CQuarnExpPitch", "LNNNNNNN"),
-    Sig("CQuarnExpPitchSlide", "CQuarnExpPitch", "LNNNNNNN"),
-    Sig("CQuarnExpPitchSlide2", "CQuarnExpPitch", "LNNNNNNN"),
+    Cls<CQuarnExpPitchCrv, &CQuarnExpUtil::GetExpPitchCrvParam>("CQuarnExpPitch", "NTTNNNN"),
+    Cls<CQuarnExpPitchCrv2, &CQuarnExpUtil::GetExpPitchCrv2Param>("CQuarnExpPitch", "LNNNNNNN"),
+    Cls<CQuarnExpPitchSlide, &CQuarnExpUtil::GetExpPitchSlideParam>("CQuarnExpPitch", "LNNNNNNN"),
+    Cls<CQuarnExpPitchSlide2, &CQuarnExpUtil::GetExpPitchSlide2Param>("CQuarnExpPitch", "LNNNNNNN"),
     Sig("CQuarnExpPitchGtrBend", "CQuarnExpPitch", "LNNNNNN"),
     Sig("CQuarnExpPitchGtrSlide", "CQuarnExpPitch", "LNNNNNN"),
     Cls<CQuarnExpTimeSft, &CQuarnExpUtil::GetExpTimeSftParam>("CQuarnExpTime", "LN"),
