@@ -32,6 +32,12 @@ class CQuarnExpDurBp;
 class CQuarnExpDurRel;
 class CQuarnExpDurRel2;
 class CQuarnExpKeySft;
+class CQuarnExpTempoAbs;
+class CQuarnExpTempoAbsRel;
+class CQuarnExpTempoBreath;
+class CQuarnExpTempoFermata;
+class CQuarnExpTempoRelCrv;
+class CQuarnExpTempoRelFix;
 class CQuarnExpPitchCrv;
 class CQuarnExpPitchCrv2;
 class CQuarnExpPitchSlide;
@@ -141,6 +147,14 @@ public:
     static int GetExpDebug_iParam(const CQuarnExpDebug_i* exp, CExStringList* list);
     static int GetExpDebug_i2Param(const CQuarnExpDebug_i2* exp, CExStringList* list);
     static int GetExpDebug_dParam(const CQuarnExpDebug_d* exp, CExStringList* list);
+
+    // Tempo
+    static int GetExpTempoAbsParam(const CQuarnExpTempoAbs* exp, CExStringList* list);
+    static int GetExpTempoAbsRelParam(const CQuarnExpTempoAbsRel* exp, CExStringList* list);
+    static int GetExpTempoRelFixParam(const CQuarnExpTempoRelFix* exp, CExStringList* list);
+    static int GetExpTempoRelCrvParam(const CQuarnExpTempoRelCrv* exp, CExStringList* list);
+    static int GetExpTempoFermataParam(const CQuarnExpTempoFermata* exp, CExStringList* list);
+    static int GetExpTempoBreathParam(const CQuarnExpTempoBreath* exp, CExStringList* list);
 
     // Set-up
     static int GetExpInitPrmChangeParam(const CQuarnExpInitPrmChange* exp, CExStringList* list);

@@ -8,6 +8,7 @@
 #include "engine/expressions/ExpInit.h"
 #include "engine/expressions/ExpKey.h"
 #include "engine/expressions/ExpPitch.h"
+#include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
@@ -72,12 +73,12 @@ Row Cls(const char* base, std::string_view kinds, Row::Reader reader = nullptr)
 
 // In the order the text reader compares the names.
 const Row kRows[] = {
-    Sig("CQuarnExpTempoAbs", "CQuarnExpTempo", "NTNN"),
-    Sig("CQuarnExpTempoAbsRel", "CQuarnExpTempo", "NT"),
-    Sig("CQuarnExpTempoRelFix", "CQuarnExpTempo", "NTN"),
-    Sig("CQuarnExpTempoRelCrv", "CQuarnExpTempoRel", "NTTNNNN"),
-    Sig("CQuarnExpTempoFermata", "CQuarnExpTempo", "NLNN"),
-    Sig("CQuarnExpTempoBreath", "CQuarnExpTempo", "NLNN"),
+    Cls<CQuarnExpTempoAbs, &CQuarnExpUtil::GetExpTempoAbsParam>("CQuarnExpTempo", "NTNN", &CQuarnLoadMgrExp::LoadExpTempoAbs),
+    Cls<CQuarnExpTempoAbsRel, &CQuarnExpUtil::GetExpTempoAbsRelParam>("CQuarnExpTempo", "NT", &CQuarnLoadMgrExp::LoadExpTempoAbsRel),
+    Cls<CQuarnExpTempoRelFix, &CQuarnExpUtil::GetExpTempoRelFixParam>("CQuarnExpTempo", "NTN", &CQuarnLoadMgrExp::LoadExpTempoRelFix),
+    Cls<CQuarnExpTempoRelCrv, &CQuarnExpUtil::GetExpTempoRelCrvParam>("CQuarnExpTempoRel", "NTTNNNN", &CQuarnLoadMgrExp::LoadExpTempoRelCrv),
+    Cls<CQuarnExpTempoFermata, &CQuarnExpUtil::GetExpTempoFermataParam>("CQuarnExpTempo", "NLNN", &CQuarnLoadMgrExp::LoadExpTempoFermata),
+    Cls<CQuarnExpTempoBreath, &CQuarnExpUtil::GetExpTempoBreathParam>("CQuarnExpTempo", "NLNN", &CQuarnLoadMgrExp::LoadExpTempoBreath),
     Cls<CQuarnExpInitPrmChange, &CQuarnExpUtil::GetExpInitPrmChangeParam>("CQuarnExpInitPrm", "TTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChange),
     Cls<CQuarnExpInitPrmChange2, &CQuarnExpUtil::GetExpInitPrmChange2Param>("CQuarnExpInitPrmChange", "NNTTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChange2),
     Cls<CQuarnExpInitPrmChange3, &CQuarnExpUtil::GetExpInitPrmChange3Param>("CQuarnExpArray", "LNTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChange3),

@@ -81,6 +81,13 @@ public:
     int LoadExpDurBp(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpDurAll(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpKeySft(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    // Tempo
+    int LoadExpTempoAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoAbsRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoRelFix(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoRelCrv(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoFermata(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoBreath(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     // Set-up
     int LoadExpInitPrmChange(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpInitPrmChange2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
@@ -112,6 +119,8 @@ private:
     int LoadVeloTime(std::string_view cls, std::string_view text, DWORD no, CQuarnExpBlk* blk, bool bAbs);
     int LoadTrkText(const CExString& rest, CQuarnExpTrk** ppTrk, CQuarnExpBlk** ppBlk);
     int LoadBlkText(const CExString& rest, CQuarnExpTrk* trk, CQuarnExpBlk** ppBlk);
+    // The fermata or breath: Type, the notes, Mag and the stretch's length.
+    int LoadTempoArea(bool bFermata, std::string_view text, DWORD no, CQuarnExpBlk* blk);
 
     CQuarnExp* m_pExp;
 };

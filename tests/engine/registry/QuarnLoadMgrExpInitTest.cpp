@@ -1,30 +1,10 @@
 #include "engine/expressions/ExpInit.h"
-#include "engine/registry/QuarnLoadMgrExp.h"
 #include "support/ExpEventKit.h"
-#include "support/ExpTestKit.h"
+#include "support/ExpLoadKit.h"
 
 #include <gtest/gtest.h>
 
 using namespace exp_test;
-
-namespace {
-
-// The expression loader over a part work with notes w1 and w2.
-struct Loading : ExpWork {
-    CQuarnLoadMgrExp loader{&eng.wrk, &exp, &eng.rul};
-
-    Loading() : ExpWork("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n") {}
-    // Reads one expression text into a fresh block; the expressions made.
-    int Read(const char* text)
-    {
-        EXPECT_EQ(loader.LoadExp(Lines("TRK:1\nBLK:0")), 0);
-        CQuarnExpBlk* first = exp.Get(0)->Get(0);
-        EXPECT_EQ(loader.LoadExpEvnt(text, 3, first), 0);
-        return first->GetCount();
-    }
-};
-
-} // namespace
 
 TEST(QuarnLoadMgrExpInit, EverySetUpClassReadsBackWhatItWrites)
 {
@@ -45,9 +25,7 @@ TEST(QuarnLoadMgrExpInit, EverySetUpClassReadsBackWhatItWrites)
         "e11:CQuarnExpInitPbRange( 1, 1000, 13 )\n"
         "e12:CQuarnExpInitPbRange2( 0, 1, 0, 2/1/0, 12 )\n"
         "e13:CQuarnExpInitPbRange3( 1{:w1}, -200, 255 )");
-    ASSERT_EQ(l.loader.LoadExp(text), 0);
-    const std::vector<std::string> listing = l.Listing();
-    ASSERT_EQ(CExStringList(listing.begin(), listing.end()), text);
+    ASSERT_EQ(l.ReadBack(text), text);
     EXPECT_EQ(l.exp.GetEvntInEvntPosArray(0)->GetEvntType(), CQuarnExpEvnt::kTypeMeas);
     EXPECT_EQ(l.exp.GetEvntInEvntPosArray(1)->GetEvntType(), CQuarnExpEvnt::kTypeTime);
     EXPECT_EQ(static_cast<CQuarnExpInitPrmChangeXg*>(l.exp.GetEvntInEvntPosArray(3))->GetModelID(), "4C");
