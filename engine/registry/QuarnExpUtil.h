@@ -32,6 +32,19 @@ class CQuarnExpDurBp;
 class CQuarnExpDurRel;
 class CQuarnExpDurRel2;
 class CQuarnExpKeySft;
+class CQuarnExpStresContCcNoteCreAbs;
+class CQuarnExpStresContCcNoteCreAbs2;
+class CQuarnExpStresContCcNoteCreRel;
+class CQuarnExpStresContCcNoteCreRel2;
+class CQuarnExpStresContCcNoteCrv;
+class CQuarnExpStresContCcTimeAbs;
+class CQuarnExpStresContCcTimeRelFix;
+class CQuarnExpStresContCcTimeRelAreaFix;
+class CQuarnExpStresContCcTimeRelCrv;
+class CQuarnExpPackNrpnNoteCreAbs;
+class CQuarnExpPackNrpnNoteCreRel;
+class CQuarnExpPackRpnNoteCreAbs;
+class CQuarnExpPackRpnNoteCreRel;
 class CQuarnExpTempoAbs;
 class CQuarnExpTempoAbsRel;
 class CQuarnExpTempoBreath;
@@ -155,6 +168,21 @@ public:
     static int GetExpTempoRelCrvParam(const CQuarnExpTempoRelCrv* exp, CExStringList* list);
     static int GetExpTempoFermataParam(const CQuarnExpTempoFermata* exp, CExStringList* list);
     static int GetExpTempoBreathParam(const CQuarnExpTempoBreath* exp, CExStringList* list);
+
+    // Controller stress and packed parameters
+    static int GetExpStresContCcNoteCreAbsParam(const CQuarnExpStresContCcNoteCreAbs* exp, CExStringList* list);
+    static int GetExpStresContCcNoteCreAbs2Param(const CQuarnExpStresContCcNoteCreAbs2* exp, CExStringList* list);
+    static int GetExpStresContCcNoteCreRelParam(const CQuarnExpStresContCcNoteCreRel* exp, CExStringList* list);
+    static int GetExpStresContCcNoteCreRel2Param(const CQuarnExpStresContCcNoteCreRel2* exp, CExStringList* list);
+    static int GetExpStresContCcNoteCrvParam(const CQuarnExpStresContCcNoteCrv* exp, CExStringList* list);
+    static int GetExpStresContCcTimeAbsParam(const CQuarnExpStresContCcTimeAbs* exp, CExStringList* list);
+    static int GetExpStresContCcTimeRelFixParam(const CQuarnExpStresContCcTimeRelFix* exp, CExStringList* list);
+    static int GetExpStresContCcTimeRelAreaFixParam(const CQuarnExpStresContCcTimeRelAreaFix* exp, CExStringList* list);
+    static int GetExpStresContCcTimeRelCrvParam(const CQuarnExpStresContCcTimeRelCrv* exp, CExStringList* list);
+    static int GetExpPackNrpnNoteCreAbsParam(const CQuarnExpPackNrpnNoteCreAbs* exp, CExStringList* list);
+    static int GetExpPackNrpnNoteCreRelParam(const CQuarnExpPackNrpnNoteCreRel* exp, CExStringList* list);
+    static int GetExpPackRpnNoteCreAbsParam(const CQuarnExpPackRpnNoteCreAbs* exp, CExStringList* list);
+    static int GetExpPackRpnNoteCreRelParam(const CQuarnExpPackRpnNoteCreRel* exp, CExStringList* list);
 
     // Set-up
     static int GetExpInitPrmChangeParam(const CQuarnExpInitPrmChange* exp, CExStringList* list);

@@ -7,7 +7,9 @@
 #include "engine/expressions/ExpDur.h"
 #include "engine/expressions/ExpInit.h"
 #include "engine/expressions/ExpKey.h"
+#include "engine/expressions/ExpPack.h"
 #include "engine/expressions/ExpPitch.h"
+#include "engine/expressions/ExpStresCont.h"
 #include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/ExpTime.h"
@@ -122,19 +124,19 @@ const Row kRows[] = {
     Sig("CQuarnExpArrayTrill2", "CQuarnExpArrayTrill", "LNNNNNNNN"),
     Sig("CQuarnExpArrayStop", "CQuarnExpArray", "LNNN"),
     Sig("CQuarnExpArrayUsrStop", "CQuarnExpArrayStop", "LTNTTNNN"),
-    Sig("CQuarnExpStresContCcTimeAbs", "CQuarnExpStresContCcTime", "NTNN"),
-    Sig("CQuarnExpStresContCcTimeRelFix", "CQuarnExpStresContCcTimeRel", "NTNN"),
-    Sig("CQuarnExpStresContCcTimeRelAreaFix", "CQuarnExpStresContCcTimeRel", "NTTNNN"),
-    Sig("CQuarnExpStresContCcTimeRelCrv", "CQuarnExpStresContCcTimeRel", "NTTNNNNN"),
-    Sig("CQuarnExpStresContCcNoteCrv", "CQuarnExpStresContCcNote", "LNNNNNNNN"),
-    Sig("CQuarnExpStresContCcNoteCreAbs", "CQuarnExpStresContCcNote", "LNNNN"),
-    Sig("CQuarnExpStresContCcNoteCreAbs2", "CQuarnExpStresContCcNoteCreAbs", "LNNNNN"),
-    Sig("CQuarnExpStresContCcNoteCreRel", "CQuarnExpStresContCcNote", "LNNNN"),
-    Sig("CQuarnExpStresContCcNoteCreRel2", "CQuarnExpStresContCcNoteCreRel", "LNNNNN"),
-    Sig("CQuarnExpPackNrpnNoteCreAbs", "CQuarnExpPack", "LNNNNN"),
-    Sig("CQuarnExpPackNrpnNoteCreRel", "CQuarnExpPack", "LNNNNN"),
-    Sig("CQuarnExpPackRpnNoteCreAbs", "CQuarnExpPack", "LNNNNN"),
-    Sig("CQuarnExpPackRpnNoteCreRel", "CQuarnExpPack", "LNNNNN"),
+    Cls<CQuarnExpStresContCcTimeAbs, &CQuarnExpUtil::GetExpStresContCcTimeAbsParam>("CQuarnExpStresContCcTime", "NTNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeAbs),
+    Cls<CQuarnExpStresContCcTimeRelFix, &CQuarnExpUtil::GetExpStresContCcTimeRelFixParam>("CQuarnExpStresContCcTimeRel", "NTNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeRelFix),
+    Cls<CQuarnExpStresContCcTimeRelAreaFix, &CQuarnExpUtil::GetExpStresContCcTimeRelAreaFixParam>("CQuarnExpStresContCcTimeRel", "NTTNNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeRelAreaFix),
+    Cls<CQuarnExpStresContCcTimeRelCrv, &CQuarnExpUtil::GetExpStresContCcTimeRelCrvParam>("CQuarnExpStresContCcTimeRel", "NTTNNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeRelCrv),
+    Cls<CQuarnExpStresContCcNoteCrv, &CQuarnExpUtil::GetExpStresContCcNoteCrvParam>("CQuarnExpStresContCcNote", "LNNNNNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCrv),
+    Cls<CQuarnExpStresContCcNoteCreAbs, &CQuarnExpUtil::GetExpStresContCcNoteCreAbsParam>("CQuarnExpStresContCcNote", "LNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCreAbs),
+    Cls<CQuarnExpStresContCcNoteCreAbs2, &CQuarnExpUtil::GetExpStresContCcNoteCreAbs2Param>("CQuarnExpStresContCcNoteCreAbs", "LNNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCreAbs2),
+    Cls<CQuarnExpStresContCcNoteCreRel, &CQuarnExpUtil::GetExpStresContCcNoteCreRelParam>("CQuarnExpStresContCcNote", "LNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCreRel),
+    Cls<CQuarnExpStresContCcNoteCreRel2, &CQuarnExpUtil::GetExpStresContCcNoteCreRel2Param>("CQuarnExpStresContCcNoteCreRel", "LNNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCreRel2),
+    Cls<CQuarnExpPackNrpnNoteCreAbs, &CQuarnExpUtil::GetExpPackNrpnNoteCreAbsParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackNrpnNoteCreAbs),
+    Cls<CQuarnExpPackNrpnNoteCreRel, &CQuarnExpUtil::GetExpPackNrpnNoteCreRelParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackNrpnNoteCreRel),
+    Cls<CQuarnExpPackRpnNoteCreAbs, &CQuarnExpUtil::GetExpPackRpnNoteCreAbsParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackRpnNoteCreAbs),
+    Cls<CQuarnExpPackRpnNoteCreRel, &CQuarnExpUtil::GetExpPackRpnNoteCreRelParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackRpnNoteCreRel),
     Cls<CQuarnExpPitchCrv, &CQuarnExpUtil::GetExpPitchCrvParam>("CQuarnExpPitch", "NTTNNNN"),
     Cls<CQuarnExpPitchCrv2, &CQuarnExpUtil::GetExpPitchCrv2Param>("CQuarnExpPitch", "LNNNNNNN"),
     Cls<CQuarnExpPitchSlide, &CQuarnExpUtil::GetExpPitchSlideParam>("CQuarnExpPitch", "LNNNNNNN"),

@@ -88,6 +88,20 @@ public:
     int LoadExpTempoRelCrv(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpTempoFermata(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpTempoBreath(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    // Controller stress and packed parameters
+    int LoadExpStresContCcTimeAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcTimeRelFix(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcTimeRelAreaFix(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcTimeRelCrv(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCrv(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCreAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCreAbs2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCreRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCreRel2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpPackNrpnNoteCreAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpPackNrpnNoteCreRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpPackRpnNoteCreAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpPackRpnNoteCreRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     // Set-up
     int LoadExpInitPrmChange(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpInitPrmChange2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
@@ -121,6 +135,12 @@ private:
     int LoadBlkText(const CExString& rest, CQuarnExpTrk* trk, CQuarnExpBlk** ppBlk);
     // The fermata or breath: Type, the notes, Mag and the stretch's length.
     int LoadTempoArea(bool bFermata, std::string_view text, DWORD no, CQuarnExpBlk* blk);
+    // The notes, Type, ContNo and the first time of a controller form at notes.
+    bool LoadCcNote(CQuarnLoadArgs& args, CQuarnExpBlk* blk, CQuarnWrkEvntList* list, BYTE* type, BYTE* contNo,
+                    LONG* time) const;
+    // A packed-parameter form: the notes, Type, MSB, LSB, Time and Val or Add.
+    template <class T, bool bRel>
+    int LoadPack(std::string_view text, DWORD no, CQuarnExpBlk* blk);
 
     CQuarnExp* m_pExp;
 };
