@@ -32,6 +32,12 @@ class CQuarnExpDurBp;
 class CQuarnExpDurRel;
 class CQuarnExpDurRel2;
 class CQuarnExpKeySft;
+class CQuarnExpArraySlurPb;
+class CQuarnExpArraySlurDur;
+class CQuarnExpArrayTie;
+class CQuarnExpArrayStop;
+class CQuarnExpArrayUsrStop;
+class CQuarnExpDel;
 class CQuarnExpStresContCcNoteCreAbs;
 class CQuarnExpStresContCcNoteCreAbs2;
 class CQuarnExpStresContCcNoteCreRel;
@@ -52,6 +58,8 @@ class CQuarnExpTempoFermata;
 class CQuarnExpTempoRelCrv;
 class CQuarnExpTempoRelFix;
 class CQuarnExpPitchCrv;
+class CQuarnExpPitchGtrBend;
+class CQuarnExpPitchGtrSlide;
 class CQuarnExpPitchCrv2;
 class CQuarnExpPitchSlide;
 class CQuarnExpPitchSlide2;
@@ -184,6 +192,14 @@ public:
     static int GetExpPackRpnNoteCreAbsParam(const CQuarnExpPackRpnNoteCreAbs* exp, CExStringList* list);
     static int GetExpPackRpnNoteCreRelParam(const CQuarnExpPackRpnNoteCreRel* exp, CExStringList* list);
 
+    // Legato, ties, chord stops and deletion
+    static int GetExpArraySlurPbParam(const CQuarnExpArraySlurPb* exp, CExStringList* list);
+    static int GetExpArraySlurDurParam(const CQuarnExpArraySlurDur* exp, CExStringList* list);
+    static int GetExpArrayTieParam(const CQuarnExpArrayTie* exp, CExStringList* list);
+    static int GetExpArrayStopParam(const CQuarnExpArrayStop* exp, CExStringList* list);
+    static int GetExpArrayUsrStopParam(const CQuarnExpArrayUsrStop* exp, CExStringList* list);
+    static int GetExpDelParam(const CQuarnExpDel* exp, CExStringList* list);
+
     // Set-up
     static int GetExpInitPrmChangeParam(const CQuarnExpInitPrmChange* exp, CExStringList* list);
     static int GetExpInitPrmChange2Param(const CQuarnExpInitPrmChange2* exp, CExStringList* list);
@@ -205,6 +221,8 @@ public:
     static int GetExpPitchCrv2Param(const CQuarnExpPitchCrv2* exp, CExStringList* list);
     static int GetExpPitchSlideParam(const CQuarnExpPitchSlide* exp, CExStringList* list);
     static int GetExpPitchSlide2Param(const CQuarnExpPitchSlide2* exp, CExStringList* list);
+    static int GetExpPitchGtrBendParam(const CQuarnExpPitchGtrBend* exp, CExStringList* list);
+    static int GetExpPitchGtrSlideParam(const CQuarnExpPitchGtrSlide* exp, CExStringList* list);
 
 private:
     static int CopyTree(const CQuarnExp* src, CQuarnExp* target, CQuarnWrk* wrk, IQuarnProgress* progress,

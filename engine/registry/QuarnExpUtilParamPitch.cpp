@@ -1,6 +1,7 @@
 // The parameter-text writers of the pitch-bend expressions.
 
 #include "engine/expressions/ExpPitch.h"
+#include "engine/expressions/ExpPitchGtr.h"
 #include "engine/registry/QuarnExpParamText.h"
 #include "engine/registry/QuarnExpUtil.h"
 
@@ -53,4 +54,30 @@ int CQuarnExpUtil::GetExpPitchSlideParam(const CQuarnExpPitchSlide* exp, CExStri
 int CQuarnExpUtil::GetExpPitchSlide2Param(const CQuarnExpPitchSlide2* exp, CExStringList* list)
 {
     return WriteNote(exp, list);
+}
+
+namespace {
+
+// The notes, Type, the window, the two curves and the step.
+int WriteGtr(const CQuarnExpPitchGtr* exp, CExStringList* list)
+{
+    return Write(exp, list, [exp](Params& p) {
+        if (!p.Evnts(exp))
+            return false;
+        p.Num(exp->GetType()).Num(exp->GetStartTime()).Num(exp->GetEndTime());
+        p.Num(exp->GetUpCurve()).Num(exp->GetDownCurve()).Num(exp->GetDevide());
+        return true;
+    });
+}
+
+} // namespace
+
+int CQuarnExpUtil::GetExpPitchGtrBendParam(const CQuarnExpPitchGtrBend* exp, CExStringList* list)
+{
+    return WriteGtr(exp, list);
+}
+
+int CQuarnExpUtil::GetExpPitchGtrSlideParam(const CQuarnExpPitchGtrSlide* exp, CExStringList* list)
+{
+    return WriteGtr(exp, list);
 }

@@ -2,16 +2,19 @@
 
 #include "engine/registry/QuarnExpUtil.h"
 
+#include "engine/expressions/ExpArrayDur.h"
 #include "engine/expressions/ExpCre.h"
 #include "engine/expressions/ExpDebug.h"
 #include "engine/expressions/ExpDur.h"
 #include "engine/expressions/ExpInit.h"
 #include "engine/expressions/ExpKey.h"
+#include "engine/expressions/ExpLegato.h"
 #include "engine/expressions/ExpPack.h"
 #include "engine/expressions/ExpPitch.h"
+#include "engine/expressions/ExpPitchGtr.h"
 #include "engine/expressions/ExpStresCont.h"
-#include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/ExpStresVelo.h"
+#include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
 
@@ -111,9 +114,9 @@ const Row kRows[] = {
     Cls<CQuarnExpDurBp, &CQuarnExpUtil::GetExpDurBpParam>("CQuarnExpDur", "LNN", &CQuarnLoadMgrExp::LoadExpDurBp),
     Cls<CQuarnExpDurAll, &CQuarnExpUtil::GetExpDurAllParam>("CQuarnExpDur", "TTNN", &CQuarnLoadMgrExp::LoadExpDurAll),
     Cls<CQuarnExpKeySft, &CQuarnExpUtil::GetExpKeySftParam>("CQuarnExpKey", "LN", &CQuarnLoadMgrExp::LoadExpKeySft),
-    Sig("CQuarnExpArraySlurPb", "CQuarnExpArraySlur", "LN"),
-    Sig("CQuarnExpArraySlurDur", "CQuarnExpArraySlur", "LNN"),
-    Sig("CQuarnExpArrayTie", "CQuarnExpArraySlur", "LN"),
+    Cls<CQuarnExpArraySlurPb, &CQuarnExpUtil::GetExpArraySlurPbParam>("CQuarnExpArraySlur", "LN", &CQuarnLoadMgrExp::LoadExpArraySlurPb),
+    Cls<CQuarnExpArraySlurDur, &CQuarnExpUtil::GetExpArraySlurDurParam>("CQuarnExpArraySlur", "LNN", &CQuarnLoadMgrExp::LoadExpArraySlurDur),
+    Cls<CQuarnExpArrayTie, &CQuarnExpUtil::GetExpArrayTieParam>("CQuarnExpArraySlur", "LN", &CQuarnLoadMgrExp::LoadExpArrayTie),
     Sig("CQuarnExpArrayTurn1", "CQuarnExpArrayTurn", "LNNN"),
     Sig("CQuarnExpArrayTurn2", "CQuarnExpArrayTurn", "LNNN"),
     Sig("CQuarnExpArrayTurn3", "CQuarnExpArrayTurn", "LNNN"),
@@ -122,8 +125,8 @@ const Row kRows[] = {
     Sig("CQuarnExpArrayTurn6", "CQuarnExpArrayTurn", "LNNNN"),
     Sig("CQuarnExpArrayTrill1", "CQuarnExpArrayTrill", "LNNNNNNN"),
     Sig("CQuarnExpArrayTrill2", "CQuarnExpArrayTrill", "LNNNNNNNN"),
-    Sig("CQuarnExpArrayStop", "CQuarnExpArray", "LNNN"),
-    Sig("CQuarnExpArrayUsrStop", "CQuarnExpArrayStop", "LTNTTNNN"),
+    Cls<CQuarnExpArrayStop, &CQuarnExpUtil::GetExpArrayStopParam>("CQuarnExpArray", "LNNN", &CQuarnLoadMgrExp::LoadExpArrayStop),
+    Cls<CQuarnExpArrayUsrStop, &CQuarnExpUtil::GetExpArrayUsrStopParam>("CQuarnExpArrayStop", "LTNTTNNN", &CQuarnLoadMgrExp::LoadExpArrayUsrStop),
     Cls<CQuarnExpStresContCcTimeAbs, &CQuarnExpUtil::GetExpStresContCcTimeAbsParam>("CQuarnExpStresContCcTime", "NTNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeAbs),
     Cls<CQuarnExpStresContCcTimeRelFix, &CQuarnExpUtil::GetExpStresContCcTimeRelFixParam>("CQuarnExpStresContCcTimeRel", "NTNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeRelFix),
     Cls<CQuarnExpStresContCcTimeRelAreaFix, &CQuarnExpUtil::GetExpStresContCcTimeRelAreaFixParam>("CQuarnExpStresContCcTimeRel", "NTTNNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeRelAreaFix),
@@ -141,8 +144,8 @@ const Row kRows[] = {
     Cls<CQuarnExpPitchCrv2, &CQuarnExpUtil::GetExpPitchCrv2Param>("CQuarnExpPitch", "LNNNNNNN"),
     Cls<CQuarnExpPitchSlide, &CQuarnExpUtil::GetExpPitchSlideParam>("CQuarnExpPitch", "LNNNNNNN"),
     Cls<CQuarnExpPitchSlide2, &CQuarnExpUtil::GetExpPitchSlide2Param>("CQuarnExpPitch", "LNNNNNNN"),
-    Sig("CQuarnExpPitchGtrBend", "CQuarnExpPitch", "LNNNNNN"),
-    Sig("CQuarnExpPitchGtrSlide", "CQuarnExpPitch", "LNNNNNN"),
+    Cls<CQuarnExpPitchGtrBend, &CQuarnExpUtil::GetExpPitchGtrBendParam>("CQuarnExpPitch", "LNNNNNN"),
+    Cls<CQuarnExpPitchGtrSlide, &CQuarnExpUtil::GetExpPitchGtrSlideParam>("CQuarnExpPitch", "LNNNNNN"),
     Cls<CQuarnExpTimeSft, &CQuarnExpUtil::GetExpTimeSftParam>("CQuarnExpTime", "LN"),
     Cls<CQuarnExpTimeSwing, &CQuarnExpUtil::GetExpTimeSwingParam>("CQuarnExpTime", "LNNNNN"),
     Cls<CQuarnExpTimeWaltz, &CQuarnExpUtil::GetExpTimeWaltzParam>("CQuarnExpTime", "LNNNNNNN"),
@@ -171,7 +174,7 @@ const Row kRows[] = {
     Sig("CQuarnExpLayerNote2", "CQuarnExpLayerNote1", "LNNNNNNNNNO"),
     Cls<CQuarnExpCreNote, &CQuarnExpUtil::GetExpCreNoteParam>("CQuarnExpCre", "LNNNNN"),
     Cls<CQuarnExpCreNote2, &CQuarnExpUtil::GetExpCreNote2Param>("CQuarnExpCreNote", "LNNNNNN"),
-    Sig("CQuarnExpDel", "CQuarnExpArray", "L"),
+    Cls<CQuarnExpDel, &CQuarnExpUtil::GetExpDelParam>("CQuarnExpArray", "L"),
     Cls<CQuarnExpDebug_i, &CQuarnExpUtil::GetExpDebug_iParam>("CQuarnExpDebug", "LN"),
     Cls<CQuarnExpDebug_i2, &CQuarnExpUtil::GetExpDebug_i2Param>("CQuarnExpDebug", "LTN"),
     Cls<CQuarnExpDebug_d, &CQuarnExpUtil::GetExpDebug_dParam>("CQuarnExpDebug", "LN"),

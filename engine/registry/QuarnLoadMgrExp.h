@@ -102,6 +102,12 @@ public:
     int LoadExpPackNrpnNoteCreRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpPackRpnNoteCreAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpPackRpnNoteCreRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    // Legato, ties and chord stops
+    int LoadExpArraySlurPb(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArraySlurDur(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArrayTie(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArrayStop(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArrayUsrStop(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     // Set-up
     int LoadExpInitPrmChange(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpInitPrmChange2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace exp_test {
@@ -69,6 +70,16 @@ inline std::vector<std::string> Evnts(const CQuarnWrkBlk* blk,
 }
 
 inline bool NotNote(const CQuarnWrkEvnt* e) { return !e->IsNoteOn(); }
+
+// The pitch bends of the block as time -> value, in list order.
+inline std::vector<std::pair<LONGLONG, int>> Bends(const CQuarnWrkBlk* blk)
+{
+    std::vector<std::pair<LONGLONG, int>> out;
+    for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
+        if (e->GetStatus() == 0xE0)
+            out.emplace_back(e->GetTime(), CQuarnWrkUtil::GetPitchBend(e->Get()));
+    return out;
+}
 
 // A new event of the block, sorted in after the events of its time,
 // registered and filed in the condition lists; bytes 1 to 3 as given.

@@ -64,16 +64,6 @@ TEST(ExpPitch, WindowsAroundEachNoteAreHeldAtZeroAndMustOpen)
 
 namespace {
 
-// The pitch bends of a block as time -> value, in list order.
-std::vector<std::pair<LONGLONG, int>> Bends(const CQuarnWrkBlk* blk)
-{
-    std::vector<std::pair<LONGLONG, int>> out;
-    for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
-        if (e->GetStatus() == 0xE0)
-            out.emplace_back(e->GetTime(), CQuarnWrkUtil::GetPitchBend(e->Get()));
-    return out;
-}
-
 int BendAt(const CQuarnWrkBlk* blk, LONGLONG t)
 {
     for (const auto& [time, value] : Bends(blk))
