@@ -32,6 +32,10 @@ class CQuarnExpDurBp;
 class CQuarnExpDurRel;
 class CQuarnExpDurRel2;
 class CQuarnExpKeySft;
+class CQuarnExpLayerBow1;
+class CQuarnExpLayerBow2;
+class CQuarnExpLayerNote1;
+class CQuarnExpLayerNote2;
 class CQuarnExpArraySlurPb;
 class CQuarnExpArraySlurDur;
 class CQuarnExpArrayTie;
@@ -199,6 +203,12 @@ public:
     static int GetExpArrayStopParam(const CQuarnExpArrayStop* exp, CExStringList* list);
     static int GetExpArrayUsrStopParam(const CQuarnExpArrayUsrStop* exp, CExStringList* list);
     static int GetExpDelParam(const CQuarnExpDel* exp, CExStringList* list);
+
+    // Layer parts
+    static int GetExpLayerBow1Param(const CQuarnExpLayerBow1* exp, CExStringList* list);
+    static int GetExpLayerBow2Param(const CQuarnExpLayerBow2* exp, CExStringList* list);
+    static int GetExpLayerNote1Param(const CQuarnExpLayerNote1* exp, CExStringList* list);
+    static int GetExpLayerNote2Param(const CQuarnExpLayerNote2* exp, CExStringList* list);
 
     // Set-up
     static int GetExpInitPrmChangeParam(const CQuarnExpInitPrmChange* exp, CExStringList* list);

@@ -8,6 +8,7 @@
 #include "engine/expressions/ExpDur.h"
 #include "engine/expressions/ExpInit.h"
 #include "engine/expressions/ExpKey.h"
+#include "engine/expressions/ExpLayer.h"
 #include "engine/expressions/ExpLegato.h"
 #include "engine/expressions/ExpPack.h"
 #include "engine/expressions/ExpPitch.h"
@@ -168,10 +169,10 @@ const Row kRows[] = {
     Sig("CQuarnExpFileSmfNoteGlis1", "CQuarnExpFileSmfNote", "LTN"),
     Sig("CQuarnExpFileSmfNoteArpg", "CQuarnExpFileSmfNote", "LTN"),
     Sig("CQuarnExpFileSmfFree", "CQuarnExpFile", "TT"),
-    Sig("CQuarnExpLayerBow1", "CQuarnExpLayer", "LNN"),
-    Sig("CQuarnExpLayerBow2", "CQuarnExpLayer", "LNNN"),
-    Sig("CQuarnExpLayerNote1", "CQuarnExpLayer", "LNNNNNNNNN"),
-    Sig("CQuarnExpLayerNote2", "CQuarnExpLayerNote1", "LNNNNNNNNNO"),
+    Cls<CQuarnExpLayerBow1, &CQuarnExpUtil::GetExpLayerBow1Param>("CQuarnExpLayer", "LNN"),
+    Cls<CQuarnExpLayerBow2, &CQuarnExpUtil::GetExpLayerBow2Param>("CQuarnExpLayer", "LNNN"),
+    Cls<CQuarnExpLayerNote1, &CQuarnExpUtil::GetExpLayerNote1Param>("CQuarnExpLayer", "LNNNNNNNNN"),
+    Cls<CQuarnExpLayerNote2, &CQuarnExpUtil::GetExpLayerNote2Param>("CQuarnExpLayerNote1", "LNNNNNNNNNO"),
     Cls<CQuarnExpCreNote, &CQuarnExpUtil::GetExpCreNoteParam>("CQuarnExpCre", "LNNNNN"),
     Cls<CQuarnExpCreNote2, &CQuarnExpUtil::GetExpCreNote2Param>("CQuarnExpCreNote", "LNNNNNN"),
     Cls<CQuarnExpDel, &CQuarnExpUtil::GetExpDelParam>("CQuarnExpArray", "L"),

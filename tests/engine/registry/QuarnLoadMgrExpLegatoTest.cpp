@@ -1,4 +1,5 @@
 #include "engine/expressions/ExpArrayDur.h"
+#include "engine/expressions/ExpLayer.h"
 #include "engine/expressions/ExpPitchGtr.h"
 #include "support/ExpLoadKit.h"
 
@@ -58,4 +59,27 @@ TEST(QuarnLoadMgrExpLegato, BadArgumentsMakeNothing)
         Loading l;
         EXPECT_EQ(l.Read(text), 0);
     }
+}
+
+TEST(QuarnLoadMgrExpLegato, LayerParametersAreListed)
+{
+    Loading l;
+    const CQuarnWrkEvntList notes = l.List({1, 2}), made = l.List({2});
+    l.Add<CQuarnExpLayerBow1>(notes, BYTE{0}, WORD{240});
+    l.Add<CQuarnExpLayerBow2>(notes, BYTE{1}, BYTE{2}, WORD{65535});
+    l.Add<CQuarnExpLayerNote1>(notes, BYTE{1}, BYTE{0}, LONG{-10}, DWORD{100}, BYTE{36}, BYTE{90}, BYTE{1}, BYTE{2},
+                               BYTE{3});
+    l.AddNoList<CQuarnExpLayerNote2>(&notes, BYTE{0}, BYTE{1}, LONG{5}, DWORD{60}, BYTE{50}, BYTE{80}, BYTE{0},
+                                     BYTE{0}, BYTE{7}, &made);
+    l.exp.PasnExp(&l.pasn);
+    std::vector<std::string> lines;
+    for (const std::string& line : l.Listing())
+        if (line[0] == 'e')
+            lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "e0:CQuarnExpLayerBow1( 2{:w1,:w2}, 0, 240 )",
+                         "e1:CQuarnExpLayerBow2( 2{:w1,:w2}, 1, 2, 65535 )",
+                         "e2:CQuarnExpLayerNote1( 2{:w1,:w2}, 1, 0, -10, 100, 36, 90, 1, 2, 3 )",
+                         "e3:CQuarnExpLayerNote2( 2{:w1,:w2}, 0, 1, 5, 60, 50, 80, 0, 0, 7, 1{:w2} )",
+                     }));
 }
