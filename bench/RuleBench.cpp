@@ -2,7 +2,9 @@
 // calculation functions, a subroutine call, probabilities with exv numbers
 // and expression calls) run over a part of many note-ons. Reported per
 // executed statement: every search-list entry of a set, every entry the
-// subroutine runs for it, and the probability formula.
+// subroutine runs for it, and the probability formula. Loading is measured
+// on a million rule lines cut into many small or a few large sets, and on a
+// long chain of nested include files.
 
 #include "engine/rules/QuarnCreExpMgr.h"
 #include "engine/rules/QuarnCreExpTarget.h"
@@ -15,7 +17,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +116,80 @@ void BM_RuleRun(benchmark::State& state)
         benchmark::Counter(statements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// sets groups of `lines` lines each: a "#set:" line and formulas.
+CExStringList ManySets(int sets, int lines)
+{
+    CExStringList text;
+    text.reserve(static_cast<size_t>(sets) * static_cast<size_t>(lines));
+    for (int s = 1; s <= sets; ++s) {
+        text.emplace_back(FormatC("#set:%d", s));
+        for (int v = 1; v < lines; ++v)
+            text.emplace_back(FormatC("#val%d:_thisEvnt.Key*%d+1", v, v));
+    }
+    return text;
+}
+
+void BM_RuleLoad(benchmark::State& state)
+{
+    const int sets = static_cast<int>(state.range(0)), lines = static_cast<int>(state.range(1));
+    const CExStringList text = ManySets(sets, lines);
+    CQuarnWrk wrk;
+    BenchRegistry reg;
+    CQuarnRul rul(&wrk, nullptr);
+    rul.SetExpRegistry(&reg);
+    CQuarnLoadMgr loader(&wrk, &rul);
+    for (auto _ : state)
+        if (loader.LoadRul(text) != 0 || rul.GetCount() != sets) {
+            state.SkipWithError("rule text did not load");
+            break;
+        }
+    state.counters["lines"] = static_cast<double>(text.size());
+}
+
+// A library folder of `depth` files, each including the next; the last one
+// holds a rule set.
+class IncludeChain {
+public:
+    explicit IncludeChain(int depth)
+        : m_dir(std::filesystem::temp_directory_path() / ("vx_rule_bench_" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_dir);
+        for (int i = 0; i < depth; ++i) {
+            std::ofstream out(m_dir / ("inc" + std::to_string(i) + ".rul"));
+            if (i + 1 < depth)
+                out << "; level " << i << "\n#include:inc" << i + 1 << ".rul\n";
+            else
+                out << "#set:1\n#prob:1\n";
+        }
+        CQuarnUtil::SetLibPath(CExString(m_dir.string()));
+    }
+    ~IncludeChain()
+    {
+        CQuarnUtil::SetLibPath(CExString());
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+void BM_RuleLoadNestedIncludes(benchmark::State& state)
+{
+    const IncludeChain chain(static_cast<int>(state.range(0)));
+    const CExStringList text = {"#include:inc0.rul"};
+    CQuarnWrk wrk;
+    CQuarnRul rul(&wrk, nullptr);
+    CQuarnLoadMgr loader(&wrk, &rul);
+    for (auto _ : state)
+        if (loader.LoadRul(text) != 0 || rul.GetCount() != 1) {
+            state.SkipWithError("include chain did not load");
+            break;
+        }
+}
+
 } // namespace
 
-BENCHMARK(BM_RuleRun)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuleRun)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuleLoad)->Args({50000, 20})->Args({1000, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuleLoadNestedIncludes)->Arg(10000)->Unit(benchmark::kMillisecond);

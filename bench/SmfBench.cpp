@@ -2,8 +2,17 @@
 // 960 ticks per quarter note included) and writing (song -> file bytes in
 // memory) of Standard MIDI Files, on the openttd-openmsx music set (Debian
 // package openttd-openmsx; skipped when absent), on a large generated file
-// of 16 tracks of 15,000 notes with controllers and pitch bends, and on a
-// file of notes that no note off ends.
+// of 16 tracks of 15,000 notes with controllers and pitch bends, on a
+// generated file whose channels each span several chunks and play dense
+// chords, and on a file of notes that no note off ends.
+//
+// Reading is timed two ways: with every song of the corpus kept loaded
+// elsewhere (the Read benchmarks), and the way the program reads, each song
+// of the corpus in turn, or one song again and again, into a document whose
+// previous song is freed by the read, with nothing else loaded (ReadInTurn,
+// ReadAgain). Those report the page faults per song as well: memory given
+// back to the system and asked for again shows there first. Figures are
+// steadier pinned to one core: taskset -c 2 build/bench/smf_bench.
 
 #include "platform/Random15.h"
 #include "song/FileManager.h"
@@ -13,6 +22,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -88,38 +98,105 @@ void PutChunk(Bytes& out, const char* tag, const Bytes& data)
 // Format 1 at 480 ticks per quarter note: a master track and 16 tracks of
 // 15,000 notes each, with a controller or a pitch bend between notes and
 // running status where a sequencer would use it.
+Bytes LargeFile(int notesPerTrack)
+{
+    Random15 random(1);
+    Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 17, 0x01, 0xE0};
+    PutChunk(file, "MTrk", {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x58, 0x04, 4, 2, 24, 8,
+                            0x00, 0xFF, 0x2F, 0x00});
+    for (int channel = 0; channel < 16; ++channel) {
+        Bytes track;
+        for (int note = 0; note < notesPerTrack; ++note) {
+            const BYTE key = BYTE(36 + random.Next() % 60);
+            // The note on after a note off of the same status uses running status.
+            PutVarLen(track, uint32_t(random.Next() % 120));
+            if (note == 0)
+                track.push_back(BYTE(0x90 | channel));
+            track.insert(track.end(), {key, BYTE(1 + random.Next() % 127)});
+            if (note % 2 == 0) {
+                PutVarLen(track, uint32_t(random.Next() % 60));
+                track.insert(track.end(), {BYTE(0xB0 | channel), BYTE(random.Next() % 2 ? 1 : 11),
+                                           BYTE(random.Next() % 128)});
+            } else {
+                PutVarLen(track, uint32_t(random.Next() % 60));
+                track.insert(track.end(), {BYTE(0xE0 | channel), BYTE(random.Next() % 128), BYTE(random.Next() % 128)});
+            }
+            PutVarLen(track, uint32_t(60 + random.Next() % 240));
+            track.insert(track.end(), {BYTE(0x90 | channel), key, 0}); // note on of velocity 0 ends the note
+        }
+        track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+        PutChunk(file, "MTrk", track);
+    }
+    return file;
+}
+
 const std::vector<Song>& Large()
 {
-    static const std::vector<Song> songs = [] {
-        Random15 random(1);
-        Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 17, 0x01, 0xE0};
-        PutChunk(file, "MTrk", {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x58, 0x04, 4, 2, 24, 8,
-                                0x00, 0xFF, 0x2F, 0x00});
-        for (int channel = 0; channel < 16; ++channel) {
-            Bytes track;
-            for (int note = 0; note < 15000; ++note) {
-                const BYTE key = BYTE(36 + random.Next() % 60);
-                // The note on after a note off of the same status uses running status.
-                PutVarLen(track, uint32_t(random.Next() % 120));
-                if (note == 0)
-                    track.push_back(BYTE(0x90 | channel));
-                track.insert(track.end(), {key, BYTE(1 + random.Next() % 127)});
-                if (note % 2 == 0) {
-                    PutVarLen(track, uint32_t(random.Next() % 60));
-                    track.insert(track.end(), {BYTE(0xB0 | channel), BYTE(random.Next() % 2 ? 1 : 11),
-                                               BYTE(random.Next() % 128)});
-                } else {
-                    PutVarLen(track, uint32_t(random.Next() % 60));
-                    track.insert(track.end(), {BYTE(0xE0 | channel), BYTE(random.Next() % 128), BYTE(random.Next() % 128)});
-                }
-                PutVarLen(track, uint32_t(60 + random.Next() % 240));
-                track.insert(track.end(), {BYTE(0x90 | channel), key, 0}); // note on of velocity 0 ends the note
+    static const std::vector<Song> songs = LoadOne(LargeFile(15000));
+    return songs;
+}
+
+const std::vector<Song>& Large8()
+{
+    static const std::vector<Song> songs = LoadOne(LargeFile(120000));
+    return songs;
+}
+
+// Format 1 at 480 ticks per quarter note: a master track and 48 chunks,
+// three for each channel, each playing chords of six notes that overlap the
+// next chord (dense polyphony), with a controller now and then. Each block
+// of the song is fed by three chunks, so the reader has to merge them.
+Bytes MultiChunkFile(int chordsPerChunk)
+{
+    Random15 random(7);
+    constexpr int Chunks = 48;
+    Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, BYTE(Chunks + 1), 0x01, 0xE0};
+    PutChunk(file, "MTrk", {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00});
+    for (int chunk = 0; chunk < Chunks; ++chunk) {
+        const BYTE channel = BYTE(chunk % 16);
+        Bytes track;
+        // Notes of the chord before, ended after the next chord has begun.
+        std::vector<BYTE> sounding;
+        uint32_t wait = uint32_t(chunk / 16) * 7; // the chunks of one channel start apart
+        for (int chord = 0; chord < chordsPerChunk; ++chord) {
+            std::vector<BYTE> keys;
+            for (int n = 0; n < 6; ++n) {
+                keys.push_back(BYTE(30 + random.Next() % 70));
+                PutVarLen(track, n == 0 ? wait : 0);
+                track.insert(track.end(), {BYTE(0x90 | channel), keys.back(), BYTE(1 + random.Next() % 127)});
             }
-            track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
-            PutChunk(file, "MTrk", track);
+            for (size_t n = 0; n < sounding.size(); ++n) {
+                PutVarLen(track, uint32_t(n == 0 ? 10 + random.Next() % 30 : 0));
+                track.insert(track.end(), {BYTE(0x80 | channel), sounding[n], 64});
+            }
+            if (chord % 4 == 0) {
+                PutVarLen(track, 0);
+                track.insert(track.end(), {BYTE(0xB0 | channel), 11, BYTE(random.Next() % 128)});
+            }
+            sounding = keys;
+            wait = uint32_t(60 + random.Next() % 120);
         }
-        return LoadOne(std::move(file));
-    }();
+        for (size_t n = 0; n < sounding.size(); ++n) {
+            PutVarLen(track, n == 0 ? 100 : 0);
+            track.insert(track.end(), {BYTE(0x80 | channel), sounding[n], 64});
+        }
+        track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+        PutChunk(file, "MTrk", track);
+    }
+    return file;
+}
+
+const std::vector<Song>& MultiChunk()
+{
+    static const std::vector<Song> songs = LoadOne(MultiChunkFile(1500));
+    return songs;
+}
+
+// The same file with eight times the chords: its time should grow eight
+// times, no more.
+const std::vector<Song>& MultiChunk8()
+{
+    static const std::vector<Song> songs = LoadOne(MultiChunkFile(12000));
     return songs;
 }
 
@@ -160,36 +237,118 @@ void ReadSongs(benchmark::State& state, const std::vector<Song>& songs)
     state.SetBytesProcessed(bytes);
 }
 
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The file bytes alone: the songs that Load read stay loaded for the
+// writing benchmarks, and would keep memory in use while these run.
+std::vector<Bytes> FilesOf(const std::vector<Song>& songs)
+{
+    std::vector<Bytes> files;
+    for (const Song& s : songs)
+        files.push_back(s.file);
+    return files;
+}
+
+// Each file in turn into one document, as a folder run reads them: each
+// read builds a fresh song and frees the one before (the last song of one
+// pass, or of the benchmark before, is replaced by the first of the next). times: how often each file is
+// read before the next.
+void ReadInTurn(benchmark::State& state, const std::vector<Song>& songs, int times)
+{
+    if (songs.empty()) {
+        state.SkipWithError("no song files (install the Debian package openttd-openmsx)");
+        return;
+    }
+    const std::vector<Bytes> files = FilesOf(songs);
+    int64_t bytes = 0;
+    int64_t reads = 0;
+    long faults = 0;
+    // One document for every benchmark of the run, as a folder run keeps
+    // one for all its files: the first read of a fresh document is not what
+    // is timed.
+    static const auto doc = std::make_unique<CVolantrixDoc>();
+    for (auto _ : state) {
+        const long before = MinorFaults();
+        for (const Bytes& file : files) {
+            for (int i = 0; i < times; ++i) {
+                CFileManager& fm = doc->GetFileManager(); // the one the document reads through
+                LONG type = 0;
+                DWORD offset = 0, fraction = 0;
+                if (!fm.ReadSongBytes(file, "bench.mid", type, offset, fraction))
+                    state.SkipWithError("a song did not read");
+                bytes += int64_t(file.size());
+                ++reads;
+            }
+        }
+        faults += MinorFaults() - before;
+    }
+    state.SetBytesProcessed(bytes);
+    state.counters["faults/song"] = benchmark::Counter(double(faults) / double(reads ? reads : 1));
+}
+
 void WriteSongs(benchmark::State& state, const std::vector<Song>& songs)
 {
     if (songs.empty()) {
         state.SkipWithError("no song files (install the Debian package openttd-openmsx)");
         return;
     }
-    Bytes out;
     int64_t bytes = 0;
+    int64_t writes = 0;
+    long faults = 0;
+    static Bytes out; // the file manager's buffer, kept from one save to the next
     for (auto _ : state) {
+        const long before = MinorFaults();
         for (const Song& s : songs) {
-            CFileManager fm(s.doc.get());
+            CFileManager& fm = s.doc->GetFileManager(); // the one the document writes through
             if (!fm.WriteSongBytes(s.type, 0, 0, out))
                 state.SkipWithError("a song did not write");
             bytes += int64_t(out.size());
+            ++writes;
             benchmark::DoNotOptimize(out.data());
         }
+        faults += MinorFaults() - before;
     }
     state.SetBytesProcessed(bytes);
+    state.counters["faults/song"] = benchmark::Counter(double(faults) / double(writes ? writes : 1));
 }
 
 void BM_ReadOpenMsx(benchmark::State& state) { ReadSongs(state, OpenMsx()); }
+void BM_ReadInTurnOpenMsx(benchmark::State& state) { ReadInTurn(state, OpenMsx(), 1); }
+void BM_ReadAgainOpenMsx(benchmark::State& state) { ReadInTurn(state, OpenMsx(), 10); }
 void BM_WriteOpenMsx(benchmark::State& state) { WriteSongs(state, OpenMsx()); }
 void BM_ReadLarge(benchmark::State& state) { ReadSongs(state, Large()); }
+void BM_ReadInTurnLarge(benchmark::State& state) { ReadInTurn(state, Large(), 1); }
+void BM_ReadInTurnLarge8(benchmark::State& state) { ReadInTurn(state, Large8(), 1); }
 void BM_WriteLarge(benchmark::State& state) { WriteSongs(state, Large()); }
+void BM_WriteLarge8(benchmark::State& state) { WriteSongs(state, Large8()); }
+void BM_ReadMultiChunk(benchmark::State& state) { ReadSongs(state, MultiChunk()); }
+void BM_ReadInTurnMultiChunk(benchmark::State& state) { ReadInTurn(state, MultiChunk(), 1); }
+void BM_ReadInTurnMultiChunk8(benchmark::State& state) { ReadInTurn(state, MultiChunk8(), 1); }
+void BM_WriteMultiChunk(benchmark::State& state) { WriteSongs(state, MultiChunk()); }
+void BM_WriteMultiChunk8(benchmark::State& state) { WriteSongs(state, MultiChunk8()); }
 void BM_ReadUnpairedNotes(benchmark::State& state) { ReadSongs(state, Unpaired()); }
+void BM_WriteUnpairedNotes(benchmark::State& state) { WriteSongs(state, Unpaired()); }
 
 BENCHMARK(BM_ReadOpenMsx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadInTurnOpenMsx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAgainOpenMsx)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteOpenMsx)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadInTurnLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadInTurnLarge8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLarge8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMultiChunk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadInTurnMultiChunk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadInTurnMultiChunk8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteMultiChunk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteMultiChunk8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUnpairedNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteUnpairedNotes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <csignal>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,7 @@ FileCause FileCauseFromErrno(int err)
         return FileCause::AccessDenied;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG: // the file-size limit: no room for the file, as on a full disk
         return FileCause::DiskFull;
     case EIO:
         return FileCause::HardIO;
@@ -110,6 +112,21 @@ bool writeAll(int fd, const uint8_t* p, size_t n)
     return true;
 }
 
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which ends
+// the program unless it is ignored: ignored, the write fails with EFBIG and
+// the temporary file is removed like after any failed write. A handler the
+// program set up itself is left alone.
+void IgnoreFileSizeSignal()
+{
+    static const bool done = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)done;
+}
+
 } // namespace
 
 FileResult ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, uint64_t maxBytes)
@@ -146,7 +163,13 @@ FileResult ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, uint64
 
 FileResult WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes)
 {
+    IgnoreFileSizeSignal();
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // A file that is replaced keeps its permission bits; a new one gets the
+    // usual mode under the umask. The temporary file starts private, so a
+    // private file's new content is never readable by others on the way.
+    struct stat target {};
+    const bool replacing = ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
     static std::atomic<unsigned> counter{0};
     std::random_device rd;
     fs::path temp;
@@ -154,14 +177,16 @@ FileResult WriteFileAtomically(const fs::path& path, std::span<const uint8_t> by
     for (int attempt = 0; attempt < 16 && f.fd < 0; ++attempt) {
         temp = folder / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
                          std::to_string(counter++) + "." + std::to_string(rd() & 0xFFFF) + ".tmp");
-        f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
         if (f.fd < 0 && errno != EEXIST)
             return {FileCauseFromErrno(errno)};
     }
     if (f.fd < 0)
         return {FileCause::Generic};
     FileCause cause = FileCause::None;
-    if (!writeAll(f.fd, bytes.data(), bytes.size()) || ::fsync(f.fd) != 0)
+    if (replacing && ::fchmod(f.fd, target.st_mode & 0777) != 0)
+        cause = FileCauseFromErrno(errno);
+    if (cause == FileCause::None && (!writeAll(f.fd, bytes.data(), bytes.size()) || ::fsync(f.fd) != 0))
         cause = FileCauseFromErrno(errno);
     if (::close(f.fd) != 0 && cause == FileCause::None)
         cause = FileCauseFromErrno(errno);

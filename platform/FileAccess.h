@@ -46,6 +46,9 @@ FileResult ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>
                          uint64_t maxBytes = uint64_t(1) << 30);
 
 // Writes bytes to a temporary file beside path and renames it over path.
+// A replaced file keeps its permission bits; a new file gets 0666 under the
+// umask. A write past the file-size limit fails (DiskFull) instead of ending
+// the program.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Text with every line feed turned into CR LF (a CR LF already there stays).

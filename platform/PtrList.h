@@ -2,18 +2,24 @@
 // Doubly linked list of object pointers addressed by positions. A position
 // names one element and stays valid while that element stays in the list,
 // whatever else is inserted or removed. Nodes are taken from blocks owned by
-// the list and recycled on removal, so a list of many small items does not
-// pay one allocation per node.
+// the list, in address order, and recycled on removal, so a list of many
+// small items does not pay one allocation per node; Reserve sizes the next
+// block for a list whose length is known before it is filled. Blocks of a
+// long list fill a slab each, from a pool per kind of list that keeps its
+// memory for the next long list (the event lists of the next song).
 //
 // OwnedPtrList<T> owns its elements (they are deleted with the list or by
 // RemoveAll/DeleteAt); RefPtrList<T> only refers to them.
 
+#include "platform/SlotPool.h"
 #include "platform/WinTypes.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -103,16 +109,42 @@ public:
     // Empties the list; an owning list deletes its elements.
     void RemoveAll()
     {
-        Node* n = m_head;
-        while (n) {
-            Node* next = n->next;
-            n->item = Holder();
-            n = next;
+        if constexpr (Owning) {
+            // The elements lie apart from the nodes: fetching a few ahead
+            // hides the wait on each, which a long list of small elements
+            // otherwise pays in full.
+            Node* ahead = m_head;
+            for (int i = 0; i < PrefetchAhead && ahead; ++i)
+                ahead = ahead->next;
+            for (Node* n = m_head; n;) {
+                if (ahead) {
+                    __builtin_prefetch(ahead->item.get(), 1);
+                    ahead = ahead->next;
+                }
+                Node* next = n->next;
+                n->item = Holder();
+                n = next;
+            }
         }
         m_head = m_tail = m_free = nullptr;
         m_count = 0;
         m_blocks.clear();
+        m_carve = m_carveEnd = nullptr;
         m_nextBlock = m_blockSize;
+    }
+
+    // Makes room for count more elements in one node block, so that a list
+    // filled with a known number of elements asks for memory once.
+    void Reserve(int count)
+    {
+        int room = static_cast<int>(m_carveEnd - m_carve);
+        for (Node* n = m_free; n && room < count; n = n->next)
+            ++room;
+        if (room < count) {
+            NewBlock(std::min(count - room, PooledNodes));
+            if (count - room > PooledNodes)
+                m_nextBlock = PooledNodes;
+        }
     }
 
     POSITION Find(const T* item, POSITION startAfter = nullptr) const
@@ -155,7 +187,11 @@ public:
         const auto addr = reinterpret_cast<std::uintptr_t>(pos);
         for (size_t i = 0; i < m_blocks.size(); ++i) {
             const auto first = reinterpret_cast<std::uintptr_t>(m_blocks[i].nodes.get());
-            const std::uintptr_t bytes = static_cast<std::uintptr_t>(m_blocks[i].count) * sizeof(Node);
+            // Nodes of the last block past the carving point were never made.
+            const int made = i + 1 == m_blocks.size() && m_carve
+                                 ? static_cast<int>(m_carve - m_blocks[i].nodes.get())
+                                 : m_blocks[i].count;
+            const std::uintptr_t bytes = static_cast<std::uintptr_t>(made) * sizeof(Node);
             if (addr < first || addr - first >= bytes)
                 continue;
             if ((addr - first) % sizeof(Node) != 0)
@@ -203,6 +239,8 @@ public:
         std::swap(m_count, o.m_count);
         std::swap(m_blockSize, o.m_blockSize);
         std::swap(m_nextBlock, o.m_nextBlock);
+        std::swap(m_carve, o.m_carve);
+        std::swap(m_carveEnd, o.m_carveEnd);
         m_blocks.swap(o.m_blocks);
     }
 
@@ -229,25 +267,40 @@ private:
 
     Node* newNode(Holder item)
     {
-        if (!m_free) {
-            // Blocks grow with the list so long lists need few allocations.
-            auto block = std::make_unique<Node[]>(static_cast<size_t>(m_nextBlock));
-            Node* nodes = block.get();
-            // Kept before its nodes join the free list, so a failed push
-            // leaves no free node pointing into a released block.
-            m_blocks.push_back(NodeBlock{std::move(block), m_nextBlock});
-            for (int i = 0; i < m_nextBlock; ++i) {
-                nodes[i].next = m_free;
-                m_free = &nodes[i];
-            }
-            if (m_nextBlock < 4096)
-                m_nextBlock *= 2;
-        }
         Node* n = m_free;
-        m_free = n->next;
+        if (n) {
+            m_free = n->next;
+        } else {
+            if (m_carve == m_carveEnd) {
+                // Blocks grow with the list so long lists need few allocations.
+                NewBlock(m_nextBlock);
+                m_nextBlock = std::min(2 * m_nextBlock, PooledNodes);
+            }
+            n = new (m_carve++) Node;
+        }
         n->prev = n->next = nullptr;
         n->item = std::move(item);
         return n;
+    }
+    // A block of count nodes, made one at a time as they are taken. The
+    // nodes of the block before that were never taken join the free list.
+    void NewBlock(int count)
+    {
+        const bool pooled = count == PooledNodes;
+        auto block = std::unique_ptr<Node[], RawDelete>(
+            static_cast<Node*>(pooled ? BlockPool().Allocate()
+                                      : ::operator new(sizeof(Node) * static_cast<size_t>(count))),
+            RawDelete{pooled});
+        // Kept before any node is made, so a failed push leaves nothing
+        // pointing into a released block.
+        m_blocks.push_back(NodeBlock{std::move(block), count});
+        for (; m_carve != m_carveEnd; ++m_carve) {
+            Node* n = new (m_carve) Node;
+            n->next = m_free;
+            m_free = n;
+        }
+        m_carve = m_blocks.back().nodes.get();
+        m_carveEnd = m_carve + count;
     }
     void freeNode(Node* n)
     {
@@ -278,11 +331,35 @@ private:
     int m_count = 0;
     int m_blockSize = 10;
     int m_nextBlock = 10;
+    // Frees a block's memory; its nodes hold no element by then (an owning
+    // list empties them before), so they need no destructor.
+    struct RawDelete {
+        bool pooled;
+        void operator()(Node* nodes) const
+        {
+            if (pooled)
+                BlockPool().Free(nodes);
+            else
+                ::operator delete(nodes);
+        }
+    };
+    // Nodes of a block that fills a slab.
+    static constexpr int PooledNodes = static_cast<int>(SlotPool::MaxSlotSize() / sizeof(Node));
+    // Never destroyed: lists owned by objects of static storage may be
+    // emptied after every destructor of this program's files has run.
+    static SlotPool& BlockPool()
+    {
+        static SlotPool* const pool = new SlotPool(size_t(PooledNodes) * sizeof(Node));
+        return *pool;
+    }
     struct NodeBlock {
-        std::unique_ptr<Node[]> nodes;
+        std::unique_ptr<Node[], RawDelete> nodes;
         int count;
     };
+    static constexpr int PrefetchAhead = 8;
     std::vector<NodeBlock> m_blocks;
+    Node* m_carve = nullptr; // the next node of the last block never taken
+    Node* m_carveEnd = nullptr;
 };
 
 } // namespace vx::detail

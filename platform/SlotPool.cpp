@@ -6,6 +6,49 @@
 #include <cstdlib>
 #include <new>
 
+#ifndef VX_SLOTPOOL_ASAN
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// RunBytes of memory aligned to RunBytes, so that a run can be one large
+// page; throws std::bad_alloc when there is none.
+void* MapRun()
+{
+#ifdef VX_SLOTPOOL_ASAN
+    return ::operator new(SlotPool::RunBytes, std::align_val_t(SlotPool::RunBytes));
+#else
+    const size_t bytes = 2 * SlotPool::RunBytes;
+    void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    // The mapping is twice the run: the aligned run lies within it, the rest
+    // goes back.
+    char* start = static_cast<char*>(memory);
+    char* run = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(start) + SlotPool::RunBytes - 1) &
+                                        ~uintptr_t(SlotPool::RunBytes - 1));
+    if (run > start)
+        ::munmap(start, size_t(run - start));
+    if (char* end = run + SlotPool::RunBytes; end < start + bytes)
+        ::munmap(end, size_t(start + bytes - end));
+#ifdef MADV_HUGEPAGE
+    ::madvise(run, SlotPool::RunBytes, MADV_HUGEPAGE);
+#endif
+    return run;
+#endif
+}
+
+void UnmapRun(void* run)
+{
+#ifdef VX_SLOTPOOL_ASAN
+    ::operator delete(run, std::align_val_t(SlotPool::RunBytes));
+#else
+    ::munmap(run, SlotPool::RunBytes);
+#endif
+}
+
+} // namespace
 
 SlotPool::SlotPool(size_t slotSize)
     : m_slotSize((std::max(slotSize, sizeof(FreeSlot)) + 7) / 8 * 8),
@@ -17,18 +60,16 @@ SlotPool::SlotPool(size_t slotSize)
 SlotPool::~SlotPool()
 {
     assert(m_liveSlots == 0);
-    // Slabs still holding live slots are on no list; they can only be
-    // given back through Free.
-    while (Slab* s = m_partial) {
-        m_partial = s->next;
-        ReleaseSlab(s);
+    if (m_current && m_current->live == 0) {
+        Slab* s = m_current;
+        m_current = nullptr;
+        PushEmpty(s);
     }
-    while (Slab* s = m_empty) {
-        m_empty = s->next;
-        ReleaseSlab(s);
-    }
-    if (m_current && m_current->live == 0)
-        ReleaseSlab(m_current);
+    // Runs still holding live slots stay: their slots can only be given
+    // back through Free.
+    for (Run* run : std::vector<Run*>(m_runs))
+        if (run->emptySlabs == SlabsPerRun)
+            ReleaseRun(run);
 }
 
 void* SlotPool::AllocateSlow()
@@ -39,7 +80,7 @@ void* SlotPool::AllocateSlow()
         Slab* full = m_current;
         m_current = nullptr;
         if (full->live == 0)
-            ReleaseSlab(full);
+            ReleaseRun(full->run);
     }
     if (!m_current)
         m_current = TakeSlab();
@@ -77,7 +118,7 @@ void SlotPool::Free(void* p)
     }
     ASAN_POISON_MEMORY_REGION(p, m_slotSize);
     if (s->live == 0 && s != m_current)
-        ReleaseSlab(s);
+        ReleaseRun(s->run);
 #else
     FreeSlot* slot = static_cast<FreeSlot*>(p);
     slot->next = s->free;
@@ -105,53 +146,97 @@ void SlotPool::Free(void* p)
 
 SlotPool::Slab* SlotPool::TakeSlab()
 {
-    if (Slab* s = m_empty) {
-        m_empty = s->next;
-        --m_emptyCount;
-        s->next = nullptr;
-        return s;
-    }
-    void* memory = ::operator new(SlabBytes, std::align_val_t(SlabBytes));
-    Slab* s = new (memory) Slab{this, nullptr, nullptr, nullptr, 0, 0, false};
-    ++m_slabCount;
-#ifdef VX_SLOTPOOL_ASAN
-    ASAN_POISON_MEMORY_REGION(SlotAt(s, 0), m_slotsPerSlab * m_slotSize);
-#endif
+    if (!m_empty)
+        TakeRun();
+    Slab* s = m_empty;
+    UnlinkEmpty(s);
+    m_peak = std::max(m_peak, InUse());
     return s;
+}
+
+void SlotPool::TakeRun()
+{
+    void* memory = MapRun();
+    Run* run = nullptr;
+    try {
+        run = new Run{memory, 0};
+        m_runs.push_back(run);
+    } catch (...) {
+        delete run;
+        UnmapRun(memory);
+        throw;
+    }
+    // Pushed from the last slab on, so the first is taken first.
+    for (size_t i = SlabsPerRun; i-- > 0;) {
+        Slab* s = new (static_cast<char*>(memory) + i * SlabBytes)
+            Slab{this, run, nullptr, nullptr, nullptr, 0, 0, false, false};
+#ifdef VX_SLOTPOOL_ASAN
+        ASAN_POISON_MEMORY_REGION(SlotAt(s, 0), m_slotsPerSlab * m_slotSize);
+#endif
+        ++m_slabCount;
+        PushEmpty(s);
+    }
+}
+
+void SlotPool::PushEmpty(Slab* s)
+{
+    // Carving again from the first slot keeps the next objects in address order.
+    s->free = nullptr;
+    s->carved = 0;
+    s->kept = true;
+    s->prev = nullptr;
+    s->next = m_empty;
+    if (m_empty)
+        m_empty->prev = s;
+    m_empty = s;
+    ++m_emptyCount;
+    ++s->run->emptySlabs;
+}
+
+void SlotPool::UnlinkEmpty(Slab* s)
+{
+    (s->prev ? s->prev->next : m_empty) = s->next;
+    if (s->next)
+        s->next->prev = s->prev;
+    s->prev = s->next = nullptr;
+    s->kept = false;
+    --m_emptyCount;
+    --s->run->emptySlabs;
 }
 
 void SlotPool::RetireSlab(Slab* s)
 {
-    const size_t inUse = m_slabCount - m_emptyCount - 1;
-    const size_t keep = std::max(MinKeptEmpty, inUse);
-    // Slabs kept when more were in use go back as use shrinks.
-    while (m_emptyCount > keep) {
-        Slab* extra = m_empty;
-        m_empty = extra->next;
-        --m_emptyCount;
-        ReleaseSlab(extra);
-    }
-    if (m_emptyCount >= keep) {
-        ReleaseSlab(s);
+    PushEmpty(s);
+    const size_t inUse = InUse();
+    // Use shrank to a quarter of its peak (a large song was let go): what
+    // is kept from now on follows the use that comes.
+    if (inUse * 4 <= m_peak)
+        m_peak = inUse;
+    const size_t keep = std::max(m_peak, inUse + MinKeptEmpty);
+    if (m_slabCount <= keep + SlabsPerRun)
         return;
-    }
-    // Carving again from the first slot keeps the next objects in address order.
-    s->free = nullptr;
-    s->carved = 0;
-    s->prev = nullptr;
-    s->next = m_empty;
-    m_empty = s;
-    ++m_emptyCount;
+    // Slabs kept when more were in use go back, a whole run at a time.
+    for (size_t i = m_runs.size(); i-- > 0 && m_runs.size() > 1 && m_slabCount > keep + SlabsPerRun;)
+        if (m_runs[i]->emptySlabs == SlabsPerRun)
+            ReleaseRun(m_runs[i]);
 }
 
-void SlotPool::ReleaseSlab(Slab* s)
+void SlotPool::ReleaseRun(Run* run)
 {
-    if (s == m_current)
-        m_current = nullptr;
+    char* memory = static_cast<char*>(run->memory);
+    for (size_t i = 0; i < SlabsPerRun; ++i) {
+        Slab* s = reinterpret_cast<Slab*>(memory + i * SlabBytes);
+        if (s == m_current)
+            m_current = nullptr;
+        if (s->kept)
+            UnlinkEmpty(s);
+        s->~Slab();
+    }
+    m_slabCount -= SlabsPerRun;
+    m_runs.erase(std::find(m_runs.begin(), m_runs.end(), run));
+    delete run;
 #ifdef VX_SLOTPOOL_ASAN
-    ASAN_UNPOISON_MEMORY_REGION(s, SlabBytes);
+    ASAN_UNPOISON_MEMORY_REGION(memory, RunBytes);
 #endif
-    s->~Slab();
-    ::operator delete(s, std::align_val_t(SlabBytes));
-    --m_slabCount;
+    UnmapRun(memory);
 }

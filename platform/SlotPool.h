@@ -6,20 +6,26 @@
 // one slab are handed out in address order, so objects made one after the
 // other lie next to each other and walking them later stays in cache.
 //
+// Slabs are cut from runs of 2 MiB taken from the system at once (asked to
+// be backed by large pages where the system offers them), so a large song
+// costs a few requests and few page faults rather than one mapping per slab.
 // Each slab counts its live slots; a slab whose slots are all free is kept
-// for the next burst of allocations while the pool holds at least as many
-// slabs in use (so a song read after another reuses the memory the first
-// one frees, without asking the system again), and given back otherwise.
+// for the next burst of allocations while the pool holds no more slabs than
+// the most it had in use since its use last shrank to a quarter (a song read
+// after another reuses the memory the first one frees, without asking the
+// system again). A run whose slabs are all empty goes back to the system
+// when more are kept than that; the last run is kept whatever the use.
 //
 // Not thread-safe: the program works on one thread.
 //
 // Under AddressSanitizer free slots are poisoned and never handed out again
 // while their slab lives, so a use after free always touches poisoned memory;
-// a slab whose slots are all free goes back to the system at once, where the
-// sanitizer's own quarantine takes over.
+// each slab is a run of its own and goes back to the system as soon as its
+// slots are all free, where the sanitizer's own quarantine takes over.
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VX_SLOTPOOL_ASAN 1
@@ -36,15 +42,21 @@
 class SlotPool {
 public:
     static constexpr size_t SlabBytes = 64 * 1024;
+#ifdef VX_SLOTPOOL_ASAN
+    static constexpr size_t RunBytes = SlabBytes;
+#else
+    static constexpr size_t RunBytes = 2 * 1024 * 1024;
+#endif
+    static constexpr size_t SlabsPerRun = RunBytes / SlabBytes;
 
     // slotSize is rounded up to a multiple of 8; slots are 8-aligned.
     explicit SlotPool(size_t slotSize);
-    // Gives every slab back; every slot must have been freed.
+    // Gives every run back; every slot must have been freed.
     ~SlotPool();
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
 
-    // Throws std::bad_alloc when no slab can be had.
+    // Throws std::bad_alloc when no memory can be had.
     void* Allocate()
     {
 #ifndef VX_SLOTPOOL_ASAN
@@ -57,9 +69,13 @@ public:
     // p must come from Allocate of this pool.
     void Free(void* p);
 
+    // The largest slot a pool can hand out: one per slab.
+    static constexpr size_t MaxSlotSize();
+
     size_t SlotSize() const { return m_slotSize; }
     size_t SlotsPerSlab() const { return m_slotsPerSlab; }
-    // Slabs held, in use or kept empty; for tests and diagnostics.
+    // Slabs held, in use or kept empty (never-used slabs of a run included);
+    // for tests and diagnostics.
     size_t SlabCount() const { return m_slabCount; }
     size_t LiveSlots() const { return m_liveSlots; }
 
@@ -67,14 +83,21 @@ private:
     struct FreeSlot {
         FreeSlot* next;
     };
+    struct Run;
     struct Slab {
         SlotPool* owner;
-        Slab* prev; // in m_partial; m_empty links through next only
+        Run* run;
+        Slab* prev; // in m_partial or m_empty
         Slab* next;
         FreeSlot* free;
         uint32_t live;
         uint32_t carved; // slots handed out at least once, from the first on
         bool listed; // in m_partial
+        bool kept; // in m_empty
+    };
+    struct Run {
+        void* memory;
+        size_t emptySlabs;
     };
     // Slots start on a cache line, so a slot of 64 bytes never straddles two.
     static constexpr size_t SlotsOffset = (sizeof(Slab) + 63) / 64 * 64;
@@ -113,8 +136,12 @@ private:
         return p;
     }
     Slab* TakeSlab();
+    void TakeRun();
     void RetireSlab(Slab* s);
-    void ReleaseSlab(Slab* s);
+    void PushEmpty(Slab* s);
+    void UnlinkEmpty(Slab* s);
+    void ReleaseRun(Run* run);
+    size_t InUse() const { return m_slabCount - m_emptyCount; }
 
     size_t m_slotSize;
     size_t m_slotsPerSlab;
@@ -124,4 +151,8 @@ private:
     size_t m_slabCount = 0;
     size_t m_emptyCount = 0;
     size_t m_liveSlots = 0;
+    size_t m_peak = 0; // the most slabs in use since use last shrank to a quarter
+    std::vector<Run*> m_runs;
 };
+
+constexpr size_t SlotPool::MaxSlotSize() { return SlabBytes - SlotsOffset; }

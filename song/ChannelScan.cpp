@@ -235,11 +235,13 @@ LONG CChannelScan::EstimateGrid(const IChannelVoiceSettings* settings, LONG defa
                 for (const CSongEvent* event : block->GetEventList()) {
                     if (event->GetType() != EventType::Note)
                         continue;
-                    const LONG time = block->GetStart() + event->GetTime();
+                    // Where the note sounds in the song: after a read every
+                    // block starts at 0, but an edited song's need not.
+                    const int64_t time = int64_t(block->GetStart()) + event->GetTime();
                     for (size_t i = 0; i < std::size(grids); ++i) {
                         const LONG g = grids[i];
                         const LONG tolerance = static_cast<LONG>(g * 0.21 + 0.5);
-                        const LONG r = time % g;
+                        const int64_t r = time % g;
                         if (r <= tolerance || r >= g - tolerance)
                             ++counts[i];
                     }

@@ -71,6 +71,9 @@ public:
     virtual bool ChooseModel(const IModelLibrary& library, std::string& chosen) { return false; }
     // The Save As dialog: on OK, true with the path and the filter chosen.
     virtual bool AskSaveAs(const SaveAsRequest& request, SaveAsChoice& choice) { return false; }
+    // The Convert Folder confirmation: on OK, true with the state of its
+    // "Skip Errors" check box.
+    virtual bool AskConvertFolder(bool& skipErrors) { return false; }
 
     // The model submenu of the main window: its items replaced (command ids
     // from 37000 up), read back, and one item checked or unchecked.

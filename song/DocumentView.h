@@ -31,6 +31,10 @@ public:
     virtual void UpdateChannels() {}
     // TRUE when the phrase-library and preset files exist.
     virtual BOOL CheckLibraryFiles() { return FALSE; }
+    // The Convert command: converts every enabled channel of the open song
+    // and then gives the document the Save As command (OnFileSaveAs), which
+    // during a folder conversion saves beside the source.
+    virtual void OnConvert() {}
     // The document's update of all views. With hint 1 the sender's current
     // change notification (GetChangeHint) describes the change.
     virtual void OnUpdate(CVolantrixDoc* sender, LONG hint) {}

@@ -2,7 +2,9 @@
 
 #include "song/FileManager.h"
 #include "song/SmfReadState.h"
+#include "song/SmfWriteState.h"
 
+#include "platform/CRuntime.h"
 #include "platform/CompoundFile.h"
 #include "song/VolantrixDoc.h"
 
@@ -121,7 +123,8 @@ BOOL CFileManager::ReadVarLen(std::span<const BYTE> buffer, size_t& position, DW
 BOOL CFileManager::FindTrackChunk(std::span<const BYTE> bytes, uint64_t& offset)
 {
     const ProbeView file(bytes);
-    if (offset + 8 >= file.length())
+    // An empty chunk may end exactly at the end of the file.
+    if (offset + 8 > file.length())
         return FALSE;
     for (; offset < file.length(); ++offset) {
         const BYTE* head = file.read(offset, 8);
@@ -196,9 +199,17 @@ BOOL CFileManager::ProbeBytes(std::span<const BYTE> file, const std::string& nam
 
 BOOL CFileManager::ProbeOpenFile(std::span<const BYTE> file, SongFileInfo& info)
 {
-    if (ProbeChunkedSong(file, info) || ProbeSmf(file, info))
+    ProbeProblem problem;
+    if (ProbeChunkedSong(file, info) || ProbeSmf(file, info, &problem))
         return TRUE;
-    ReportInvalidFormat();
+    if (problem.what.empty()) {
+        ReportInvalidFormat();
+        return FALSE;
+    }
+    // A damaged chunk of a file that is otherwise an SMF: said as such.
+    m_readError.clear();
+    FailRead(problem.offset, std::move(problem.what));
+    ReportReadError();
     return FALSE;
 }
 
@@ -287,7 +298,7 @@ BOOL CFileManager::ProbeChunkedSong(std::span<const BYTE> bytes, SongFileInfo& i
     return TRUE;
 }
 
-BOOL CFileManager::ProbeSmf(std::span<const BYTE> bytes, SongFileInfo& info)
+BOOL CFileManager::ProbeSmf(std::span<const BYTE> bytes, SongFileInfo& info, ProbeProblem* problem)
 {
     using W = SongFileInfo;
     info.Clear();
@@ -321,20 +332,39 @@ BOOL CFileManager::ProbeSmf(std::span<const BYTE> bytes, SongFileInfo& info)
     if (!header)
         return FALSE;
 
-    for (DWORD track = 0; track < info.GetTrackCount(); ++track) {
-        if (!FindTrackChunk(bytes, offset))
+    const DWORD tracks = info.GetTrackCount();
+    uint64_t previous = 0;
+    DWORD previousLength = 0;
+    for (DWORD track = 0; track < tracks; ++track) {
+        if (!FindTrackChunk(bytes, offset)) {
+            // The chunk before is to blame, if there is one: its length ran
+            // past the end of the file, or over what followed it.
+            if (problem && track > 0) {
+                problem->offset = previous;
+                if (previous + 8 + previousLength > file.length())
+                    problem->what = FormatC("the length of track chunk %u of %u, %u bytes, runs past the end of the file",
+                                            track, tracks, previousLength);
+                else
+                    problem->what = FormatC("track chunk %u of %u is missing: none begins after track chunk %u, whose "
+                                            "length of %u bytes may be damaged",
+                                            track + 1, tracks, track, previousLength);
+            }
             return FALSE;
+        }
         const DWORD length = ReadBigEndian32(file.read(offset, 8) + 4);
         if (track == 0) {
             info.words[W::FirstTrackOffset] = static_cast<DWORD>(offset);
             info.words[W::FirstTrackLength] = length;
         }
+        previous = offset;
+        previousLength = length;
         offset += uint64_t(length) + 8;
     }
 
-    // XF chunks may follow, with other bytes skipped one at a time.
+    // XF chunks may follow, with other bytes skipped one at a time; an empty
+    // one may end exactly at the end of the file.
     bool xfih = false, xfkm = false;
-    while (offset + 8 < file.length() && !(xfih && xfkm)) {
+    while (offset + 8 <= file.length() && !(xfih && xfkm)) {
         const BYTE* head = file.read(offset, 8);
         const DWORD length = ReadBigEndian32(head + 4);
         if (!xfih && IsChunkTag(head, "XFIH")) {

@@ -27,6 +27,7 @@
 class CVolantrixDoc;
 struct SongEventRecord;
 struct SmfReadState;
+struct SmfWriteState;
 
 class CFileManager {
 public:
@@ -92,7 +93,14 @@ public:
     BOOL ProbeOpenFile(std::span<const BYTE> file, SongFileInfo& info);
     static BOOL ProbeCompoundFile(std::span<const BYTE> file, SongFileInfo& info);
     static BOOL ProbeChunkedSong(std::span<const BYTE> file, SongFileInfo& info);
-    static BOOL ProbeSmf(std::span<const BYTE> file, SongFileInfo& info);
+    // Why a file whose header was found is no SMF after all: a track chunk
+    // whose length runs past the end of the file or leads where no further
+    // chunk begins. Empty when the file is no SMF at all.
+    struct ProbeProblem {
+        std::string what;
+        uint64_t offset = 0;
+    };
+    static BOOL ProbeSmf(std::span<const BYTE> file, SongFileInfo& info, ProbeProblem* problem = nullptr);
 
     // --- Reader ---------------------------------------------------------------
     // Reads a song file into the bound document (17 tracks of one block each,
@@ -128,6 +136,12 @@ protected:
     // FALSE (with the reason noted by FailRead) when it cannot be parsed.
     virtual BOOL ParseEvent(ByteCursor& in, BYTE& runningStatus, SongEventRecord& rec);
 
+    // For a class whose ParseEvent makes more than one event of what it
+    // parsed: stages rec (any kind but a meta event) at the time of the event
+    // being parsed, ahead of the event ParseEvent hands back. FALSE, with the
+    // reason noted, when memory runs out.
+    BOOL PlaceParsedEvent(const SongEventRecord& rec);
+
     // Notes why the read fails and where (an offset into the file); FALSE.
     BOOL FailRead(uint64_t offset, std::string what);
     // Offset of the chunk data being parsed, so that cursor offsets within a
@@ -146,6 +160,7 @@ private:
     void ReportReadError();
     void ReportInvalidFormat() const;
     void ReportWriteError(const std::string& what) const;
+    SmfWriteState& WriteState();
 
     CVolantrixDoc* m_pDoc = nullptr;
     DWORD m_smpteOffset = 0;
@@ -155,9 +170,14 @@ private:
     std::string m_readError;
     uint64_t m_readErrorOffset = 0;
     std::vector<BYTE> m_scratch;
+    // The read's staging and the time of the event a derived class's
+    // ParseEvent is parsing, for PlaceParsedEvent.
+    SmfReadState* m_pParseState = nullptr;
+    LONG m_parseTime = 0;
     // Kept from one read to the next, so that reading many songs through one
     // manager reuses its buffers instead of asking the system for new ones.
     std::unique_ptr<SmfReadState> m_readState;
+    std::unique_ptr<SmfWriteState> m_writeState;
 
     friend class SmfWriteJob;
 };

@@ -70,6 +70,7 @@ struct SmfReadState {
     std::vector<std::unique_ptr<CBlock>> blocks;
     StagedBlock staged[BlockCount];
     std::vector<BYTE> bytes; // the data blocks of staged events, one after the other
+    std::vector<StagedEvent> mergeBuffer; // scratch of MergeRuns
     DWORD division = 960;
     // Per channel and key, the first and the last note waiting for a note
     // off (indices into the events of the channel's block; -1 for none).
@@ -85,11 +86,16 @@ struct SmfReadState {
     // a record of no block is dropped. FALSE when memory for its data runs
     // out.
     BOOL Place(const SongEventRecord& rec);
+    // The same for an event of a short kind (one type bit) in block index,
+    // without a record.
+    BOOL Stage(int index, LONG time, DWORD type, BYTE channel, BYTE data0, BYTE data1);
     // Puts a block that events reached out of time order in order, with the
     // note offs paired while parsing back in their places, and pairs it again.
     void OrderAndPair(int index);
     // Gives the notes still waiting for a note off their length of 1 tick.
     void EndWaitingNotes();
+    // Puts events in time order, those of equal time in the order they had.
+    void MergeRuns(std::vector<StagedEvent>& events);
 
 private:
     // The key of a note or note off: its channel and note number.

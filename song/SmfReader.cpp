@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -123,6 +124,7 @@ public:
     BOOL Fill(const std::vector<SmfReadState::StagedEvent>& events, const BYTE* bytes, CBlock& block)
     {
         OwnedPtrList<CSongEvent>& list = block.GetEventList();
+        list.Reserve(static_cast<int>(events.size()));
         m_open = nullptr;
         for (const SmfReadState::StagedEvent& staged : events) {
             const DWORD type = staged.Type();
@@ -205,43 +207,50 @@ SmfReadState::SmfReadState() { Reset(); }
     const int index = ListIndex(rec);
     if (index == NoBlock)
         return TRUE;
+    if (!Stage(index, rec.time, rec.type, static_cast<BYTE>(rec.channel), rec.data[0], rec.data[1]))
+        return FALSE;
+    if (rec.type >= EventType::SysEx) { // SysEx, SysExEscape or Meta, the data kinds ListIndex takes
+        if ((rec.size && !rec.block) || rec.size > size_t(INT32_MAX) - sizeof rec.size - bytes.size())
+            return FALSE;
+        staged[index].events.back().value = static_cast<LONG>(bytes.size());
+        const BYTE* size = reinterpret_cast<const BYTE*>(&rec.size);
+        bytes.insert(bytes.end(), size, size + sizeof rec.size);
+        bytes.insert(bytes.end(), rec.block, rec.block + rec.size);
+    }
+    return TRUE;
+}
+
+[[gnu::always_inline]] inline BOOL SmfReadState::Stage(int index, LONG time, DWORD type, BYTE channel, BYTE data0,
+                                                       BYTE data1)
+{
     StagedBlock& block = staged[index];
-    if (rec.time < block.lastTime) {
+    if (time < block.lastTime) {
         if (!block.outOfOrder)
             PutOutOfOrder(index);
     } else {
-        block.lastTime = rec.time;
+        block.lastTime = time;
     }
     // Notes have no length yet while a file is read: a block ends at its
     // last event (note offs included), or at 960.
-    if (rec.time > block.end)
-        block.end = rec.time;
-    const int key = PairingKey(static_cast<BYTE>(rec.channel), rec.data[0]);
-    if (rec.type == EventType::NoteOff && !block.outOfOrder && waitingHead[key] >= 0) {
+    if (time > block.end)
+        block.end = time;
+    const int key = PairingKey(channel, data0);
+    if (type == EventType::NoteOff && !block.outOfOrder && waitingHead[key] >= 0) {
         // Kept aside in case the block has to be paired again.
-        block.taken.push_back({static_cast<DWORD>(block.events.size()), rec.time, static_cast<BYTE>(rec.channel),
-                               {rec.data[0], rec.data[1]}});
-        EndFirstWaiting(block.events, key, rec.time, rec.data[1]);
+        block.taken.push_back({static_cast<DWORD>(block.events.size()), time, channel, {data0, data1}});
+        EndFirstWaiting(block.events, key, time, data1);
         return TRUE;
     }
     if (block.events.size() >= size_t(INT32_MAX))
         return FALSE; // indices of waiting notes are 32-bit
     StagedEvent& e = block.events.emplace_back();
-    e.time = rec.time;
-    e.typeBit = static_cast<BYTE>(std::countr_zero(rec.type)); // ListIndex keeps single-bit types only
-    e.channel = static_cast<BYTE>(rec.channel);
-    e.data[0] = rec.data[0];
-    e.data[1] = rec.data[1];
-    if (rec.type == EventType::Note && !block.outOfOrder) {
+    e.time = time;
+    e.typeBit = static_cast<BYTE>(std::countr_zero(type)); // only single-bit types are staged
+    e.channel = channel;
+    e.data[0] = data0;
+    e.data[1] = data1;
+    if (type == EventType::Note && !block.outOfOrder)
         Wait(block.events, key, static_cast<int32_t>(block.events.size() - 1));
-    } else if (rec.type >= EventType::SysEx) { // SysEx, SysExEscape or Meta, the data kinds ListIndex takes
-        if ((rec.size && !rec.block) || rec.size > size_t(INT32_MAX) - sizeof rec.size - bytes.size())
-            return FALSE;
-        e.value = static_cast<LONG>(bytes.size());
-        const BYTE* size = reinterpret_cast<const BYTE*>(&rec.size);
-        bytes.insert(bytes.end(), size, size + sizeof rec.size);
-        bytes.insert(bytes.end(), rec.block, rec.block + rec.size);
-    }
     return TRUE;
 }
 
@@ -265,6 +274,35 @@ inline void SmfReadState::EndFirstWaiting(std::vector<StagedEvent>& events, int 
     note.data[2] = velocity;
 }
 
+// The events of each chunk lie in time order, so a block in file order is a
+// few runs in time order, one per chunk that fed it (fewer where a chunk
+// carries on later than the one before). Merging adjacent runs pairwise,
+// the earlier run first on equal times, gives the order a stable sort would.
+void SmfReadState::MergeRuns(std::vector<StagedEvent>& events)
+{
+    auto byTime = [](const StagedEvent& a, const StagedEvent& b) { return a.time < b.time; };
+    std::vector<size_t> runs{0};
+    for (size_t i = 1; i < events.size(); ++i)
+        if (events[i].time < events[i - 1].time)
+            runs.push_back(i);
+    runs.push_back(events.size());
+    std::vector<StagedEvent>& merged = mergeBuffer;
+    merged.resize(events.size());
+    while (runs.size() > 2) {
+        std::vector<size_t> next{0};
+        for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+            const auto first = events.begin() + static_cast<ptrdiff_t>(runs[r]);
+            const auto middle = events.begin() + static_cast<ptrdiff_t>(runs[r + 1]);
+            const size_t endIndex = r + 2 < runs.size() ? runs[r + 2] : runs[r + 1];
+            const auto last = events.begin() + static_cast<ptrdiff_t>(endIndex);
+            std::merge(first, middle, middle, last, merged.begin() + static_cast<ptrdiff_t>(runs[r]), byTime);
+            next.push_back(endIndex);
+        }
+        events.swap(merged);
+        runs.swap(next);
+    }
+}
+
 void SmfReadState::OrderAndPair(int index)
 {
     StagedBlock& block = staged[index];
@@ -283,7 +321,7 @@ void SmfReadState::OrderAndPair(int index)
         if (i < block.events.size())
             all.push_back(block.events[i]);
     }
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    MergeRuns(all);
     // Note offs that end a note go; the others stay. Kept events only move
     // to places before the one being looked at, so waiting indices hold.
     size_t kept = 0;
@@ -547,6 +585,16 @@ BOOL CFileManager::ParseEvent(ByteCursor& in, BYTE& runningStatus, SongEventReco
     return ParseOneEvent(in, runningStatus, rec);
 }
 
+BOOL CFileManager::PlaceParsedEvent(const SongEventRecord& rec)
+{
+    assert(m_pParseState && rec.type != EventType::Meta);
+    SongEventRecord placed = rec;
+    placed.time = m_parseTime;
+    if (!m_pParseState->Place(placed))
+        return FailRead(NoPlace, "there is not enough memory to hold the song");
+    return TRUE;
+}
+
 // Inlined into ParseEvents: a call per event would cost as much as the parse.
 [[gnu::always_inline]] inline BOOL CFileManager::ParseOneEvent(ByteCursor& in, BYTE& runningStatus, SongEventRecord& rec)
 {
@@ -654,9 +702,42 @@ BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t 
         if (!in.readVarLen(delta))
             return FailRead(start + at, VarLenProblem(in, "a delta time"));
         time += scaler.Scale(delta);
-        if (time > INT32_MAX)
+        // The largest 32-bit time is where a written song ends: an event
+        // there could be read but never written back.
+        if (time >= INT32_MAX)
             return FailRead(start + at, "an event lies beyond the longest song time");
 
+        if (!ownParser) {
+            m_pParseState = &state;
+            m_parseTime = static_cast<LONG>(time);
+        }
+        // Nearly every event is a MIDI message whose bytes are all there:
+        // it goes to its channel's block without a record. Anything else,
+        // or a message to be refused, takes the general way, which names
+        // the problem.
+        if (ownParser && in.remaining() >= 3) {
+            const BYTE* p = in.here();
+            const bool running = p[0] < 0x80;
+            const BYTE status = running ? runningStatus : p[0];
+            if (status >= 0x80 && status < 0xF0) {
+                const BYTE* d = p + (running ? 0 : 1);
+                const bool one = (status & 0xE0) == 0xC0; // program change, channel pressure
+                const BYTE d1 = one ? 0 : d[1];
+                if (((d[0] | d1) & 0x80) == 0) {
+                    in.skip(size_t(d - p) + (one ? 1 : 2));
+                    runningStatus = status;
+                    // A note on of velocity 0 ends a note; the file's release velocity is not kept.
+                    DWORD type = DWORD(0x20) << ((status >> 4) - 8); // 0x80 -> NoteOff ... 0xE0 -> PitchBend
+                    const bool off = type == EventType::NoteOff || (type == EventType::Note && d1 == 0);
+                    if (off)
+                        type = EventType::NoteOff;
+                    if (!state.Stage((status & 0x0F) + 1, static_cast<LONG>(time), type, status & 0x0F, d[0],
+                                     off ? BYTE(64) : d1))
+                        return FailRead(NoPlace, "there is not enough memory to hold the song");
+                    continue;
+                }
+            }
+        }
         if (!(ownParser ? ParseOneEvent(in, runningStatus, rec) : ParseEvent(in, runningStatus, rec)))
             return FALSE;
         if (rec.type == 0)

@@ -16,6 +16,7 @@
 #include "platform/CRuntime.h"
 #include "song/MidiPortMap.h"
 #include "song/RepeatUnfolder.h"
+#include "song/SmfWriteState.h"
 #include "song/VolantrixDoc.h"
 
 #include <algorithm>
@@ -145,162 +146,14 @@ void ForEachEvent(const CBlock& block, F&& f)
     }
 }
 
-// A part of an event that is written later than the event. It is always a
-// channel message without a data block (a note off, the note of a compound
-// note, the bank LSB or program change of a bank-and-program event), so a
-// few bytes hold it.
-struct Pending {
-    int64_t time;
-    uint64_t rank; // at one tick the later-made goes first
-    LONG length; // the note of a compound note
-    BYTE status; // channel included
-    BYTE data[3]; // a note: key, velocity, note off velocity
-};
-
-// Whether a part at time and rank is written after one at thanTime and thanRank.
-bool Later(int64_t time, uint64_t rank, int64_t thanTime, uint64_t thanRank)
-{
-    return time != thanTime ? time > thanTime : rank < thanRank;
-}
-
-bool Later(const Pending& a, const Pending& b) { return Later(a.time, a.rank, b.time, b.rank); }
-
-// The parts waiting to be written, taken out in writing order. Nearly all
-// come in writing order or close to it (the note offs of a chord come in
-// reverse), and go into a sorted queue after a short search from its end;
-// the others wait in a heap, so that even many notes ending in reverse order
-// cost log time each. Entries are stored field by field and not read back
-// whole right after: the processor cannot hand such stores on to one wide
-// load and waits for them.
-class PendingParts {
-public:
-    void Clear()
-    {
-        m_queue.clear();
-        m_first = 0;
-        m_heap.clear();
-        m_next = INT64_MAX;
-    }
-    bool Empty() const { return m_first == m_queue.size() && m_heap.empty(); }
-    // INT64_MAX when nothing waits.
-    int64_t NextTime() const { return m_next; }
-
-    void Add(int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1, BYTE data2 = 0)
-    {
-        m_next = std::min(m_next, time);
-        if (m_first == m_queue.size() || Later(time, rank, m_queue.back().time, m_queue.back().rank))
-            Set(m_queue.emplace_back(), time, rank, length, status, data0, data1, data2);
-        else
-            Insert(time, rank, length, status, data0, data1, data2);
-    }
-
-    // The first part in writing order; not when Empty. The usual case inline;
-    // the queue is compacted on the other path.
-    Pending TakeNext()
-    {
-        if (m_heap.empty() && m_first + 1 < m_queue.size() && m_first < CompactFrom) {
-            m_next = m_queue[m_first + 1].time;
-            return m_queue[m_first++];
-        }
-        return TakeNextOfBoth();
-    }
-
-private:
-    static constexpr size_t SearchDepth = 8;
-    static constexpr size_t CompactFrom = 64;
-
-    // A part that goes before the last of the queue.
-    void Insert(int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1, BYTE data2)
-    {
-        size_t at = m_queue.size();
-        for (size_t steps = 0; at > m_first && Later(m_queue[at - 1].time, m_queue[at - 1].rank, time, rank); --at) {
-            if (++steps > SearchDepth) {
-                Set(m_heap[HeapHole(time, rank)], time, rank, length, status, data0, data1, data2);
-                return;
-            }
-        }
-        m_queue.emplace_back();
-        std::copy_backward(m_queue.begin() + static_cast<ptrdiff_t>(at), m_queue.end() - 1, m_queue.end());
-        Set(m_queue[at], time, rank, length, status, data0, data1, data2);
-    }
-
-    Pending TakeNextOfBoth()
-    {
-        const bool fromHeap = m_first == m_queue.size() || (!m_heap.empty() && Later(m_queue[m_first], m_heap[0]));
-        const Pending part = fromHeap ? TakeHeapTop() : m_queue[m_first++];
-        if (m_first == m_queue.size()) {
-            m_queue.clear();
-            m_first = 0;
-        } else if (m_first >= CompactFrom && 2 * m_first >= m_queue.size()) {
-            // A note that sounds for long keeps the queue from emptying.
-            m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<ptrdiff_t>(m_first));
-            m_first = 0;
-        }
-        m_next = std::min(m_first < m_queue.size() ? m_queue[m_first].time : INT64_MAX,
-                          m_heap.empty() ? INT64_MAX : m_heap[0].time);
-        return part;
-    }
-
-    static void Set(Pending& p, int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1,
-                    BYTE data2)
-    {
-        p.time = time;
-        p.rank = rank;
-        p.length = length;
-        p.status = status;
-        p.data[0] = data0;
-        p.data[1] = data1;
-        p.data[2] = data2;
-    }
-
-    // Makes room in the heap (the first in writing order on top) for a part
-    // at time and rank; its index.
-    size_t HeapHole(int64_t time, uint64_t rank)
-    {
-        size_t hole = m_heap.size();
-        m_heap.emplace_back();
-        while (hole > 0) {
-            const size_t parent = (hole - 1) / 2;
-            if (!Later(m_heap[parent].time, m_heap[parent].rank, time, rank))
-                break;
-            m_heap[hole] = m_heap[parent];
-            hole = parent;
-        }
-        return hole;
-    }
-
-    Pending TakeHeapTop()
-    {
-        const Pending top = m_heap.front();
-        const Pending last = m_heap.back();
-        m_heap.pop_back();
-        const size_t n = m_heap.size();
-        size_t hole = 0;
-        for (size_t child; (child = 2 * hole + 1) < n; hole = child) {
-            if (child + 1 < n && Later(m_heap[child], m_heap[child + 1]))
-                ++child;
-            if (!Later(last, m_heap[child]))
-                break;
-            m_heap[hole] = m_heap[child];
-        }
-        if (n)
-            m_heap[hole] = last;
-        return top;
-    }
-
-    std::vector<Pending> m_queue; // from m_first on, in writing order
-    size_t m_first = 0;
-    std::vector<Pending> m_heap;
-    int64_t m_next = INT64_MAX;
-};
-
 } // namespace
 
 // One write of the document's song into a byte buffer.
 class SmfWriteJob {
 public:
     SmfWriteJob(CFileManager& manager, std::vector<BYTE>& out)
-        : m_manager(manager), m_doc(*manager.m_pDoc), m_out(out), m_unfolder(manager.m_pDoc)
+        : m_manager(manager), m_doc(*manager.m_pDoc), m_out(out), m_unfolder(manager.m_pDoc),
+          m_deferred(manager.WriteState().pending)
     {
         m_out.clear();
         m_at = m_end = m_out.data();
@@ -430,7 +283,7 @@ private:
     std::vector<size_t> m_runs; // start index of each time-ordered run in a collection
     BYTE* m_at = nullptr;
     BYTE* m_end = nullptr;
-    PendingParts m_deferred;
+    smfwrite::PendingParts& m_deferred; // the manager's, kept from one write to the next
     uint64_t m_noteSequence = 0;
     int64_t m_lastTime = 0;
     std::string m_problem;
@@ -596,9 +449,14 @@ void SmfWriteJob::StartEvents()
 BOOL SmfWriteJob::FlushDue(int64_t upTo)
 {
     while (!m_deferred.Empty() && m_deferred.NextTime() <= upTo) {
-        const Pending part = m_deferred.TakeNext();
-        if (!((part.status & 0xF0) == 0x90 ? EmitNote(part.time, part.status & 0x0F, part.data, part.length)
-                                           : EmitMessage(part.time, part.status, part.data[0], part.data[1])))
+        const smfwrite::PendingPart& next = m_deferred.Next();
+        const int64_t time = next.time;
+        const LONG length = next.length;
+        const BYTE status = next.status;
+        const BYTE data[3] = {next.data[0], next.data[1], next.data[2]};
+        m_deferred.Pop();
+        if (!((status & 0xF0) == 0x90 ? EmitNote(time, status & 0x0F, data, length)
+                                      : EmitMessage(time, status, data[0], data[1])))
             return FALSE;
     }
     return TRUE;
@@ -944,6 +802,13 @@ BOOL SmfWriteJob::WriteLayout(LONG type, size_t eventCount)
 
 // --- Entry points ----------------------------------------------------------------------
 
+SmfWriteState& CFileManager::WriteState()
+{
+    if (!m_writeState)
+        m_writeState = std::make_unique<SmfWriteState>();
+    return *m_writeState;
+}
+
 void CFileManager::ReportWriteError(const std::string& what) const
 {
     if (m_pDoc)
@@ -984,8 +849,8 @@ BOOL CFileManager::WriteSong(const std::string& path, LONG type, DWORD smpteOffs
     if (!m_pDoc)
         return FALSE;
     m_fileName = path;
-    std::vector<BYTE> bytes;
-    if (!WriteSongBytes(type, smpteOffset, smpteFraction, bytes))
-        return FALSE;
-    return WriteFileWithReport(path, bytes);
+    std::vector<BYTE>& bytes = WriteState().bytes;
+    const BOOL ok = WriteSongBytes(type, smpteOffset, smpteFraction, bytes) && WriteFileWithReport(path, bytes);
+    bytes.clear();
+    return ok;
 }

@@ -26,7 +26,8 @@ public:
     bool IsEmpty() const { return m_records.IsEmpty(); }
 
     // Appends a record; event records (300-303) are indexed under their
-    // event handle. FALSE when memory runs out (nothing is kept).
+    // event handle, block-event records (204, 205) under each event they
+    // list. FALSE when memory runs out (nothing is kept).
     BOOL AddRecord(std::unique_ptr<CUndoObj> record);
     // The records of this step that name the event.
     void RepointEvent(POSITION oldEvent, POSITION newEvent);

@@ -1,13 +1,15 @@
 #pragma once
 // One record of an undo step: its type and six words as the edit layer
 // wrote them (item handles or numbers, by type). For an event change (302,
-// 303) the record owns the other version of the event.
+// 303) the record owns the other version of the event; the block-event
+// records (204, 205) list the events they move.
 
 #include "platform/WinTypes.h"
 #include "song/SongEvent.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace UndoType {
 constexpr LONG InsertTrack = 100;
@@ -16,8 +18,10 @@ constexpr LONG MoveTrack = 102;
 constexpr LONG InsertBlock = 201;
 constexpr LONG DeleteBlock = 202;
 constexpr LONG MoveBlock = 203;
-constexpr LONG BlockEvents = 204; // never recorded
-constexpr LONG SplitEvents = 205; // never recorded
+// Never recorded by the program; a history holding one replays it. Both
+// list the events they move; w6 keeps the block end to go back to.
+constexpr LONG BlockEvents = 204; // w1 track, w2 block
+constexpr LONG SplitEvents = 205; // w1, w2 first block; w3, w4 second block; w5 its rank
 constexpr LONG UnlinkBlock = 206;
 constexpr LONG BlockEnd = 207;
 constexpr LONG InsertEvent = 300;
@@ -55,9 +59,14 @@ public:
     // The other version of the event (302, 303); may be none for 302.
     std::unique_ptr<CSongEvent>& Version() { return m_pVersion; }
     bool IsEventRecord() const { return m_type >= UndoType::InsertEvent && m_type <= UndoType::EventData; }
+    // The events a block-event record (204, 205) moves, by handle.
+    std::vector<POSITION>& Positions() { return m_positions; }
+    const std::vector<POSITION>& Positions() const { return m_positions; }
+    bool HasPositions() const { return m_type == UndoType::BlockEvents || m_type == UndoType::SplitEvents; }
 
 private:
     LONG m_type;
     UndoWords m_words;
     std::unique_ptr<CSongEvent> m_pVersion;
+    std::vector<POSITION> m_positions;
 };

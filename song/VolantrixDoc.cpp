@@ -9,6 +9,7 @@
 #include "song/DocumentApp.h"
 #include "song/DocumentView.h"
 #include "song/FileManager.h"
+#include "song/FileManager.h"
 #include "song/ListInsert.h"
 #include "song/ModelLibrary.h"
 #include "song/XgSetupCheck.h"

@@ -11,6 +11,7 @@
 // below, inside an open undo step; each change leaves undo records and posts
 // a change notification to the views.
 
+#include "platform/FileAccess.h"
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
 #include "host/HostRecords.h"
@@ -37,6 +38,7 @@
 
 class CDocHostInterface;
 class CDocPluginManager;
+class CFileManager;
 class CPLIXManager;
 class CPluginManager;
 class CQuarnModel;
@@ -44,6 +46,9 @@ class CompoundFile;
 class IChannelVoiceSettings;
 class IDocumentApp;
 class IDocumentView;
+
+// What a converted song's name adds to its source's name without extension.
+constexpr const char* ConvertedNameSuffix = "_lumo.mid";
 
 namespace SongType {
 constexpr LONG None = 0;
@@ -108,6 +113,17 @@ struct BatchState {
     LONG skipErrors = 0;
     LONG fileCount = 0;
     LONG fileIndex = 0;
+};
+
+// How a folder conversion went.
+struct ConvertFolderResult {
+    bool ran = false; // confirmed, and the folder could be searched
+    LONG songCount = 0; // songs found
+    LONG songsDone = 0; // songs opened or tried before the run ended
+    LONG songsWithErrors = 0; // songs for which an error was logged
+    bool messages = false; // an error or a warning was logged
+    bool cancelled = false;
+    FileCause logCause = FileCause::None; // why "Error.log" could not be written
 };
 
 struct DocMessage {
@@ -322,8 +338,32 @@ public:
     BOOL OnFileSaveAs();
     // Asks before the song is discarded; FALSE when the user cancels.
     BOOL SaveModified();
+    // The song-file engine the document reads and writes through: one for
+    // the document's life, so that its buffers serve every song in turn.
+    CFileManager& GetFileManager();
+    // Whether the frame may close: the save question, after which the
+    // closing flag is cleared whatever the answer.
+    BOOL CanCloseFrame();
+    // The document hooks of the window's file commands. A song is never
+    // stored through them as a document archive: a new document only
+    // forgets its path; opening checks that the file can be read (the song
+    // itself is read by OpenSmf); saving writes the song as a MIDI file in
+    // the type it was read in, never over the source.
+    BOOL OnNewDocument();
+    BOOL OnOpenDocument(const std::string& path);
+    BOOL OnSaveDocument(const std::string& path);
 
-    // --- Folder conversion state ------------------------------------------
+    // --- Folder conversion ---------------------------------------------------
+    // Converts every song of the folder: asks for confirmation (and whether
+    // to skip errors), then opens each "*.mid" file in name order (not an
+    // earlier run's "_lumo.mid" output) and has the view convert and save
+    // it, until the run is cancelled. The messages that arise are logged per
+    // song; when any arose or the run was cancelled, "Error.log" in the
+    // folder holds them. Nothing happens without a folder, an application or
+    // a view, or while a run is going on.
+    ConvertFolderResult ConvertFolder(const std::string& folder);
+    // The view's cancel command: the run stops before the next song.
+    void CancelConvertFolder() { m_batch.cancelled = 1; }
     BatchState& GetBatchState() { return m_batch; }
     const BatchState& GetBatchState() const { return m_batch; }
     void SetBatchFile(const std::string& path) { m_batchFile = path; }
@@ -424,6 +464,36 @@ public:
     POSITION InsertEventAbsolute(POSITION track, POSITION block, const SongEventRecord& rec, BOOL withTail);
     DWORD GetEditFlags() const { return m_editFlags; }
 
+    // --- Lead-in after a conversion (inside the conversion's open step) ----
+    // Makes room before the first note of the converted block for the
+    // set-up events in front of it (50 ms after a system-on message): moves
+    // them earlier, or, when they cannot move, shifts the song's notes
+    // later by whole measures. firstNoteOn is the engine's first note-on
+    // time and beatMul the song ticks per engine tick. Every change goes
+    // through the edit layer; a step that cannot be done ends the work
+    // quietly. Times below are absolute song ticks.
+    void ReserveLeadIn(POSITION track, POSITION block, LONGLONG firstNoteOn, int beatMul);
+    // The first note's time; 2147483647 when the block has none.
+    LONG FirstNoteTime(POSITION track, POSITION block) const;
+    // The last set-up event (any event but a note) before t, up to the
+    // first note at t or later; FALSE when there is none.
+    BOOL LastSetupBefore(POSITION track, POSITION block, LONG t, SongEventRecord& out, POSITION& pos) const;
+    // The set-up events up to `last` that can move s ticks earlier: the run
+    // back to the first gap wider than s. FALSE when there is none.
+    BOOL FindSetupRun(POSITION track, POSITION block, POSITION last, LONG s, POSITION& first) const;
+    // Moves the run's set-up events s ticks earlier (never before 0); the
+    // block starts at 0 when one would fall before its start.
+    BOOL MoveSetupEarlier(POSITION track, POSITION& block, POSITION first, POSITION last, LONG s);
+    // One measure of room at u: the block's notes and its set-up events from
+    // u on move a measure later. Answers the new u (0 on failure).
+    LONG InsertMeasureRoom(POSITION track, POSITION block, LONG u);
+    // The other parts from their first note on, a ticks later; answers the
+    // earliest first note met (2147483647 when none).
+    LONG ShiftOtherTracks(POSITION track, POSITION block, LONG a);
+    // The master track's events from m on, a ticks later, but for the tempo,
+    // time and key signatures at tick 0.
+    void ShiftMasterTrack(LONG m, LONG a);
+
     // --- Track operations (insert, delete and move need an open step) ------
     POSITION SetTrack(POSITION track, const TrackRecord& rec, BOOL compareAll);
     POSITION InsertTrack(const TrackRecord& rec, BOOL compareAll);
@@ -440,6 +510,14 @@ public:
     // Records into the open step; FALSE at depth 0 or when memory runs out
     // (then the step is closed and the history discarded).
     BOOL AddUndoRecord(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version = nullptr);
+    // A block-event record (204, 205) with the events it moves. Nothing in
+    // the program records these; a history that holds one replays it.
+    BOOL AddUndoRecord(LONG type, const UndoWords& words, const std::vector<POSITION>& events);
+    // Takes back the open step as if it had never been opened: its records
+    // are replayed backwards, the step is dropped and no step stays open.
+    // FALSE without an open step, or when a record cannot be replayed (the
+    // history is then discarded).
+    BOOL AbortUndoStep();
     // FALSE while a step is open or when there is nothing to undo or redo; a
     // record that cannot be applied discards the whole history.
     BOOL Undo();
@@ -520,6 +598,8 @@ private:
     BOOL StepEvent(POSITION track, POSITION block, POSITION& event, SongEventRecord& out, BOOL absolute,
                    bool forward) const;
     LONG MeasureStart(LONG tick) const;
+    // Moves the events by amount ticks; FALSE at the first refusal.
+    BOOL ShiftEvents(POSITION track, POSITION block, const std::vector<POSITION>& events, LONG amount);
 
     // Undo helpers.
     BOOL ApplyRecord(CUndoObj& record, bool undo);
@@ -531,11 +611,18 @@ private:
     BOOL ApplyBlockEnd(CUndoObj& record);
     BOOL ApplyEvent(CUndoObj& record, bool remove);
     BOOL ApplyEventChange(CUndoObj& record, bool reinsert);
+    BOOL AddUndoRecord(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version,
+                       const std::vector<POSITION>& events);
+    BOOL ApplyBlockEvents(CUndoObj& record, bool remove);
+    BOOL ApplySplitEvents(CUndoObj& record, bool merge);
+    // Swaps a block's end with the one a record keeps in w6.
+    BOOL SwapBlockEnd(POSITION track, POSITION block, UndoWords& w);
     void FinishApply(bool ok);
     void NoteMasterEventChange(POSITION track, const SongEventRecord& rec);
 
     IDocumentApp* m_pApp = nullptr;
     std::unique_ptr<IModelLibrary> m_pModels;
+    std::unique_ptr<CFileManager> m_pFileManager;
     std::vector<std::string> m_logLines;
     std::vector<std::string> m_fileMessages;
     BatchState m_batch;

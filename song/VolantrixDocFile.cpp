@@ -16,8 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* ConvertedSuffix = "_lumo.mid";
-
 bool EndsWithMid(const std::string& path)
 {
     return path.size() >= 4 && EqualsNoCase(std::string_view(path).substr(path.size() - 4), ".mid");
@@ -61,7 +59,7 @@ BOOL CVolantrixDoc::OpenSmf(const std::string& path)
         ShowMessageEx(FileErrorMessage(path, read.cause), MessageType::IconWarning, 0);
         return FALSE;
     }
-    CFileManager manager(this);
+    CFileManager& manager = GetFileManager();
     LONG type = 0;
     DWORD smpteOffset = 0, smpteFraction = 0;
     if (!manager.ReadSongBytes(bytes, path, type, smpteOffset, smpteFraction))
@@ -90,6 +88,13 @@ BOOL CVolantrixDoc::OpenSmf(const std::string& path)
     return TRUE;
 }
 
+CFileManager& CVolantrixDoc::GetFileManager()
+{
+    if (!m_pFileManager)
+        m_pFileManager = std::make_unique<CFileManager>(this);
+    return *m_pFileManager;
+}
+
 BOOL CVolantrixDoc::SaveAs(const std::string& path, LONG type)
 {
     if (type != SongType::Smf0 && type != SongType::Smf1 && type != SongType::Xf)
@@ -100,7 +105,7 @@ BOOL CVolantrixDoc::SaveAs(const std::string& path, LONG type)
                       MessageType::IconWarning, 0);
         return FALSE;
     }
-    CFileManager manager(this);
+    CFileManager& manager = GetFileManager();
     const BOOL written = manager.WriteSong(path, type, m_settings.smpteOffset, m_settings.smpteFraction);
     if (!written)
         return FALSE;
@@ -118,7 +123,7 @@ std::string CVolantrixDoc::GetConvertedPath() const
     if (source.empty())
         return {};
     const fs::path p(source);
-    return (p.parent_path() / (p.stem().string() + ConvertedSuffix)).string();
+    return (p.parent_path() / (p.stem().string() + ConvertedNameSuffix)).string();
 }
 
 BOOL CVolantrixDoc::SaveConverted()
@@ -133,7 +138,7 @@ BOOL CVolantrixDoc::SaveAsDialog()
         return FALSE;
     const std::string source = m_sourcePath.empty() ? m_pathName : m_sourcePath;
     SaveAsRequest request;
-    request.fileName = fs::path(source).stem().string() + ConvertedSuffix;
+    request.fileName = fs::path(source).stem().string() + ConvertedNameSuffix;
     request.folder = fs::path(source).parent_path().string();
     request.filter = LoadDocString(DocString::SaveFilter);
     request.defaultExtension = "mid";
@@ -167,3 +172,31 @@ BOOL CVolantrixDoc::SaveModified()
         return SaveAsDialog();
     return TRUE;
 }
+
+BOOL CVolantrixDoc::CanCloseFrame()
+{
+    const BOOL canClose = SaveModified();
+    m_closing = FALSE;
+    return canClose;
+}
+
+BOOL CVolantrixDoc::OnNewDocument()
+{
+    m_pathName.clear();
+    m_modified = FALSE;
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::OnOpenDocument(const std::string& path)
+{
+    std::vector<BYTE> bytes;
+    const FileResult read = ReadWholeFile(path, bytes);
+    if (!read) {
+        ShowMessageEx(FileErrorMessage(path, read.cause), MessageType::IconWarning, 0);
+        return FALSE;
+    }
+    m_modified = FALSE;
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::OnSaveDocument(const std::string& path) { return SaveAs(path, m_songType); }

@@ -80,13 +80,26 @@ void CVolantrixDoc::CloseUndoStep()
 
 BOOL CVolantrixDoc::AddUndoRecord(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version)
 {
+    return AddUndoRecord(type, words, std::move(version), {});
+}
+
+BOOL CVolantrixDoc::AddUndoRecord(LONG type, const UndoWords& words, const std::vector<POSITION>& events)
+{
+    return AddUndoRecord(type, words, nullptr, events);
+}
+
+BOOL CVolantrixDoc::AddUndoRecord(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version,
+                                  const std::vector<POSITION>& events)
+{
     if (m_editDepth == 0)
         return FALSE;
     CUndo* step = m_undoSteps.GetTail();
     BOOL ok = FALSE;
     if (step) {
         try {
-            ok = step->AddRecord(std::make_unique<CUndoObj>(type, words, std::move(version)));
+            auto record = std::make_unique<CUndoObj>(type, words, std::move(version));
+            record->Positions() = events;
+            ok = step->AddRecord(std::move(record));
         } catch (const std::bad_alloc&) {
             ok = FALSE;
         }
@@ -98,6 +111,24 @@ BOOL CVolantrixDoc::AddUndoRecord(LONG type, const UndoWords& words, std::unique
         CloseUndoStep();
         DiscardUndo();
     }
+    return ok;
+}
+
+BOOL CVolantrixDoc::AbortUndoStep()
+{
+    if (m_editDepth == 0)
+        return FALSE;
+    bool ok = true;
+    if (CUndo* step = m_undoSteps.GetTail()) {
+        const OwnedPtrList<CUndoObj>& records = step->Records();
+        for (POSITION r = records.GetTailPosition(); r && ok; r = records.Prev(r))
+            ok = ApplyRecord(*records.GetAt(r), true);
+        m_undoSteps.RemoveTail();
+        --m_undoIndex;
+    }
+    m_editDepth = 0;
+    // The rebuilds the changes left pending, and those of the replay.
+    FinishApply(ok);
     return ok;
 }
 
@@ -217,9 +248,11 @@ BOOL CVolantrixDoc::ApplyRecord(CUndoObj& record, bool undo)
         return ApplyEventChange(record, true);
     case UndoType::EventData:
         return ApplyEventChange(record, false);
+    case UndoType::BlockEvents:
+        return ApplyBlockEvents(record, undo);
+    case UndoType::SplitEvents:
+        return ApplySplitEvents(record, undo);
     default:
-        // 204 and 205 are never recorded; what nothing records cannot be
-        // replayed.
         return FALSE;
     }
 }
@@ -460,6 +493,134 @@ BOOL CVolantrixDoc::ApplyEventChange(CUndoObj& record, bool reinsert)
     NotifyEvent(w.Pos(1), target->Record(), reinsert ? NotifyEventTime : MP_CHANGE_CONTENT,
                 MPPOS{w.Pos(1), w.Pos(2), event}, reinsert ? MPPOS{w.Pos(1), w.Pos(2), pos} : MPPOS{});
     return TRUE;
+}
+
+// Records 204 and 205 keep the block end to go back to in w6 (the first
+// block's for 205) and, for 205, the second block's place among blocks of
+// its start in w5.
+BOOL CVolantrixDoc::SwapBlockEnd(POSITION track, POSITION block, UndoWords& w)
+{
+    CBlock* found = BlockAt(track, block);
+    if (!found)
+        return FALSE;
+    const LONG previous = found->GetEnd();
+    found->SetEnd(w.Long(6));
+    w.Set(6, previous);
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyBlockEnd, MPPOS{track, block, nullptr});
+    return TRUE;
+}
+
+namespace {
+
+// Moves a listed event to another list, in time order, keeping the record's
+// handle current; null when the event is not in `from`.
+template <class Repoint>
+POSITION MoveListed(OwnedPtrList<CSongEvent>& from, POSITION& event, OwnedPtrList<CSongEvent>& to, Repoint repoint)
+{
+    if (!from.IsLivePosition(event))
+        return nullptr;
+    const POSITION old = event;
+    const POSITION moved = MoveOrdered(from, event, to, TimeOf);
+    if (!moved)
+        return nullptr;
+    repoint(old, moved);
+    event = moved;
+    return moved;
+}
+
+} // namespace
+
+BOOL CVolantrixDoc::ApplyBlockEvents(CUndoObj& record, bool remove)
+{
+    UndoWords& w = record.Words();
+    CBlock* found = BlockAt(w.Pos(1), w.Pos(2));
+    if (!found || found->IsLink())
+        return FALSE;
+    OwnedPtrList<CSongEvent>& events = found->GetEventList();
+    const auto repoint = [this](POSITION from, POSITION to) { RepointEvent(from, to); };
+    for (POSITION& event : record.Positions()) {
+        if (remove) {
+            if (!events.IsLivePosition(event))
+                return FALSE;
+            const SongEventRecord rec = events.GetAt(event)->Record();
+            const POSITION old = event;
+            const POSITION trashed = MoveToTail(events, event, m_deletedEvents);
+            if (!trashed)
+                return FALSE;
+            RepointEvent(old, trashed);
+            event = trashed;
+            DeselectEvent(old);
+            NotifyEvent(w.Pos(1), rec, MP_CHANGE_DELETED, MPPOS{w.Pos(1), w.Pos(2), old});
+        } else {
+            const POSITION restored = MoveListed(m_deletedEvents, event, events, repoint);
+            if (!restored)
+                return FALSE;
+            NotifyEvent(w.Pos(1), events.GetAt(restored)->Record(), MP_CHANGE_INSERTED, {},
+                        MPPOS{w.Pos(1), w.Pos(2), restored});
+        }
+    }
+    return SwapBlockEnd(w.Pos(1), w.Pos(2), w);
+}
+
+BOOL CVolantrixDoc::ApplySplitEvents(CUndoObj& record, bool merge)
+{
+    UndoWords& w = record.Words();
+    CBlock* first = BlockAt(w.Pos(1), w.Pos(2));
+    CTrack* secondTrack = TrackAt(w.Pos(3));
+    if (!first || first->IsLink() || !secondTrack)
+        return FALSE;
+    const auto repoint = [this](POSITION from, POSITION to) { RepointEvent(from, to); };
+    if (merge) {
+        CBlock* second = BlockAt(w.Pos(3), w.Pos(4));
+        if (!second || second->IsLink())
+            return FALSE;
+        const LONG shift = second->GetStart() - first->GetStart();
+        for (POSITION& event : record.Positions()) {
+            if (!second->GetEventList().IsLivePosition(event))
+                return FALSE;
+            CSongEvent* moving = second->GetEventList().GetAt(event);
+            moving->SetTime(moving->GetTime() + shift);
+            const POSITION moved = MoveListed(second->GetEventList(), event, first->GetEventList(), repoint);
+            if (!moved)
+                return FALSE;
+            NotifyEvent(w.Pos(1), first->GetEventList().GetAt(moved)->Record(), MP_CHANGE_INSERTED, {},
+                        MPPOS{w.Pos(1), w.Pos(2), moved});
+        }
+        const POSITION block = w.Pos(4);
+        w.Set(5, static_cast<LONG>(RankOf(secondTrack->GetBlockList(), block, StartOf)));
+        const POSITION trashed = MoveToTail(secondTrack->GetBlockList(), block, m_deletedBlocks);
+        if (!trashed)
+            return FALSE;
+        RepointBlock(block, trashed);
+        if (DeselectBlock(block))
+            ClearEventSelection();
+        Notify(MPNotify::DataChanged, MP_KIND_BLOCK, MP_CHANGE_DELETED, MPPOS{w.Pos(3), block, nullptr});
+        return SwapBlockEnd(w.Pos(1), w.Pos(2), w);
+    }
+    const POSITION block = w.Pos(4);
+    if (!m_deletedBlocks.IsLivePosition(block))
+        return FALSE;
+    const POSITION restored = MoveToRank(m_deletedBlocks, block, secondTrack->GetBlockList(), StartOf, w.Long(5));
+    if (!restored)
+        return FALSE;
+    RepointBlock(block, restored);
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, MP_CHANGE_INSERTED, {}, MPPOS{w.Pos(3), restored, nullptr});
+    CBlock* second = secondTrack->GetBlockList().GetAt(restored);
+    const LONG shift = second->GetStart() - first->GetStart();
+    for (POSITION& event : record.Positions()) {
+        if (!first->GetEventList().IsLivePosition(event))
+            return FALSE;
+        CSongEvent* moving = first->GetEventList().GetAt(event);
+        if (moving->GetTime() < shift)
+            continue;
+        moving->SetTime(moving->GetTime() - shift);
+        const POSITION moved = MoveListed(first->GetEventList(), event, second->GetEventList(), repoint);
+        if (!moved)
+            return FALSE;
+        NotifyEvent(w.Pos(3), second->GetEventList().GetAt(moved)->Record(), MP_CHANGE_INSERTED, {},
+                    MPPOS{w.Pos(3), restored, moved});
+    }
+    return SwapBlockEnd(w.Pos(1), w.Pos(2), w);
 }
 
 // --- Handle re-pointing ----------------------------------------------------------------

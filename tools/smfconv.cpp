@@ -1,20 +1,24 @@
 // smfconv: reads a song file with the song reader and writes it back with
 // the song writer, in the type read or a chosen one.
-//   smfconv <in.mid> <out.mid> [--type 0|1|xf]
-// Problems go to stderr and end the program with exit code 1.
+//   smfconv <in.mid> <out.mid> [--type 0|1|xf] [--gs-to-xg]
+// With --gs-to-xg the reader translates GS system-exclusive messages into XG
+// ones and keeps both. Problems go to stderr and end the program with exit
+// code 1.
 
 #include "song/FileManager.h"
+#include "song/GsConv.h"
 #include "song/VolantrixDoc.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: smfconv <in.mid> <out.mid> [--type 0|1|xf]\n");
+    std::fprintf(stderr, "usage: smfconv <in.mid> <out.mid> [--type 0|1|xf] [--gs-to-xg]\n");
     return 1;
 }
 
@@ -22,15 +26,21 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 5)
+    if (argc < 3)
         return Usage();
     const std::string in = argv[1];
     const std::string out = argv[2];
     LONG chosen = 0;
-    if (argc == 5) {
-        const std::string option = argv[3], value = argv[4];
-        if (option != "--type")
+    bool gsToXg = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--gs-to-xg" && !gsToXg) {
+            gsToXg = true;
+            continue;
+        }
+        if (option != "--type" || chosen || i + 1 >= argc)
             return Usage();
+        const std::string value = argv[++i];
         if (value == "0")
             chosen = SongFileType::Smf0;
         else if (value == "1")
@@ -51,7 +61,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "smfconv: %s\n", text.c_str());
         return 1;
     });
-    CFileManager files(&doc);
+    std::unique_ptr<CFileManager> reader =
+        gsToXg ? std::make_unique<CGsConv>(&doc) : std::make_unique<CFileManager>(&doc);
+    CFileManager& files = *reader;
     LONG type = 0;
     DWORD smpteOffset = 0, smpteFraction = 0;
     if (!files.ReadSong(in, type, smpteOffset, smpteFraction)) {

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev ccache
-          midicsv openttd-openmsx)
+          midicsv openttd-openmsx qt6-base-dev xvfb xauth fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -42,4 +42,9 @@ if [ -n "${SANITIZE:-}" ]; then
     done < <(find "$build/tests" -type f -name '*_tests' -perm -u+x | sort)
     exit $status
 fi
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# The window tests need a display: a virtual one of their own, looked for
+# from a random number up so that runs side by side do not share one. The
+# server must not reset between two test programs, or the next one finds no
+# display while it does.
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"

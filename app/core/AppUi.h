@@ -32,6 +32,9 @@ public:
     // "Which Model?" over the loaded model names: true with the name chosen.
     virtual bool ChooseModel(const std::vector<std::string>& modelNames, std::string& chosen) = 0;
     virtual bool AskSaveAs(const SaveAsRequest& request, SaveAsChoice& choice) = 0;
+    // The Convert Folder confirmation: true on OK, with its "Skip Errors"
+    // check box.
+    virtual bool AskConvertFolder(bool& skipErrors) = 0;
     // File Open: true with the chosen path and the filter it was chosen with.
     virtual bool AskOpenFile(const OpenFileRequest& request, SaveAsChoice& choice) = 0;
 

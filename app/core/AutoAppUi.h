@@ -2,7 +2,8 @@
 // Answers for a run without a window: every message is kept (and handed to
 // the sink, which the command line prints), questions get the answer that
 // changes nothing the user did not ask for, "Which Model?" takes the first
-// model, and no file dialog is ever answered with a file.
+// model, no file dialog is ever answered with a file, and Convert Folder is
+// confirmed with the "Skip Errors" choice given beforehand.
 
 #include "app/core/AppUi.h"
 
@@ -28,6 +29,13 @@ public:
     bool ChooseModel(const std::vector<std::string>& modelNames, std::string& chosen) override;
     bool AskSaveAs(const SaveAsRequest& request, SaveAsChoice& choice) override { return false; }
     bool AskOpenFile(const OpenFileRequest& request, SaveAsChoice& choice) override { return false; }
+    bool AskConvertFolder(bool& skipErrors) override
+    {
+        skipErrors = m_skipErrors;
+        return true;
+    }
+    // The "Skip Errors" answer of Convert Folder; not set: errors are not skipped.
+    void SetSkipErrors(bool skip) { m_skipErrors = skip; }
 
     void SetModelMenu(const std::vector<std::string>& names) override;
     std::vector<std::string> GetModelMenu() const override { return m_menu; }
@@ -44,4 +52,5 @@ private:
     std::vector<Shown> m_shown;
     std::vector<std::string> m_menu;
     std::vector<bool> m_checked;
+    bool m_skipErrors = false;
 };

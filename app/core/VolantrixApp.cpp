@@ -119,7 +119,7 @@ CVolantrixDoc* CVolantrixApp::OpenDocumentFile(const std::string& path)
         name = full.lexically_normal().string();
 
     if (m_pView && m_pDoc->GetPathName() == name) {
-        if (!m_pDoc->SaveModified())
+        if (!m_pDoc->CanCloseFrame())
             return nullptr;
         // An unconverted song is only shown again; a converted one is read
         // anew, so its path must no longer count as open.
@@ -130,6 +130,10 @@ CVolantrixDoc* CVolantrixApp::OpenDocumentFile(const std::string& path)
     }
 
     if (!m_pDoc->SaveModified())
+        return nullptr;
+    // A file that cannot be read at all is reported and leaves the window
+    // as it was; one that is read but is no song leaves it done.
+    if (!m_pDoc->OnOpenDocument(name))
         return nullptr;
     if (m_pView)
         m_pView->OnInitialUpdate();
@@ -206,6 +210,8 @@ bool CVolantrixApp::AskSaveAs(const SaveAsRequest& request, SaveAsChoice& choice
 {
     return m_ui.AskSaveAs(request, choice);
 }
+
+bool CVolantrixApp::AskConvertFolder(bool& skipErrors) { return m_ui.AskConvertFolder(skipErrors); }
 
 void CVolantrixApp::SetModelMenu(const std::vector<std::string>& names) { m_ui.SetModelMenu(names); }
 

@@ -110,6 +110,7 @@ public:
     int AskContinue(const std::string& question) override;
     bool ChooseModel(const IModelLibrary& library, std::string& chosen) override;
     bool AskSaveAs(const SaveAsRequest& request, SaveAsChoice& choice) override;
+    bool AskConvertFolder(bool& skipErrors) override;
     void SetModelMenu(const std::vector<std::string>& names) override;
     std::vector<std::string> GetModelMenu() const override;
     void CheckModelMenuItem(int index, bool checked) override;

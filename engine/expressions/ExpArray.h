@@ -15,6 +15,12 @@ public:
     static constexpr const char* kClassName = "CQuarnExpArray";
     using CQuarnExpMatched::CQuarnExpMatched;
     const char* ClassName() const override { return kClassName; }
+
+protected:
+    // The second pass of the figures that replace their first matched note
+    // (trills, turns): the note is deleted, or kept with 0 when the first
+    // pass failed; 1 without own work block, its work or a first note-on.
+    int DelFirstNote();
 };
 
 class CQuarnExpArraySlur : public CQuarnExpArray {

@@ -24,6 +24,29 @@ class CQuarnExp;
 class CQuarnExpDebug_d;
 class CQuarnExpDebug_i;
 class CQuarnExpDebug_i2;
+// The trill, turn and phrase-library families.
+class CQuarnExpArrayTrill1;
+class CQuarnExpArrayTrill2;
+class CQuarnExpArrayTurn;
+class CQuarnExpFileSmfContCc;
+class CQuarnExpFileSmfContCc2;
+class CQuarnExpFileSmfContCc3;
+class CQuarnExpFileSmfContPb;
+class CQuarnExpFileSmfContPb2;
+class CQuarnExpFileSmfContPb3;
+class CQuarnExpFileSmfContPb4;
+class CQuarnExpFileSmfContPbEg;
+class CQuarnExpFileSmfContPbEg2;
+class CQuarnExpFileSmfFree;
+class CQuarnExpFileSmfNoteArpg;
+class CQuarnExpFileSmfNoteGlis1;
+class CQuarnExpFileSmfNoteMord2;
+class CQuarnExpFileSmfNoteTril2;
+class CQuarnExpFileSmfNoteTril3;
+class CQuarnExpFileSmfNoteTrml1;
+class CQuarnExpFileSmfNoteTrml2;
+class CQuarnExpFileSmfNoteTurn;
+class CQuarnExpFileSmfNoteTurn2;
 class CQuarnExpCreNote;
 class CQuarnExpCreNote2;
 class CQuarnExpDurAbs;
@@ -233,6 +256,33 @@ public:
     static int GetExpPitchSlide2Param(const CQuarnExpPitchSlide2* exp, CExStringList* list);
     static int GetExpPitchGtrBendParam(const CQuarnExpPitchGtrBend* exp, CExStringList* list);
     static int GetExpPitchGtrSlideParam(const CQuarnExpPitchGtrSlide* exp, CExStringList* list);
+
+    // --- Trills and turns (Turn1-3 and Turn4-6 share a writer each) ---
+    static int GetExpArrayTrill1Param(const CQuarnExpArrayTrill1* exp, CExStringList* list);
+    static int GetExpArrayTrill2Param(const CQuarnExpArrayTrill2* exp, CExStringList* list);
+    static int GetExpArrayTurn123Param(const CQuarnExpArrayTurn* exp, CExStringList* list);
+    static int GetExpArrayTurn456Param(const CQuarnExpArrayTurn* exp, CExStringList* list);
+
+    // --- Phrase-library curves, ornaments and free insertion ---
+    static int GetExpFileSmfContCcParam(const CQuarnExpFileSmfContCc* exp, CExStringList* list);
+    static int GetExpFileSmfContCc2Param(const CQuarnExpFileSmfContCc2* exp, CExStringList* list);
+    static int GetExpFileSmfContCc3Param(const CQuarnExpFileSmfContCc3* exp, CExStringList* list);
+    static int GetExpFileSmfContPbParam(const CQuarnExpFileSmfContPb* exp, CExStringList* list);
+    static int GetExpFileSmfContPb2Param(const CQuarnExpFileSmfContPb2* exp, CExStringList* list);
+    static int GetExpFileSmfContPb3Param(const CQuarnExpFileSmfContPb3* exp, CExStringList* list);
+    static int GetExpFileSmfContPb4Param(const CQuarnExpFileSmfContPb4* exp, CExStringList* list);
+    static int GetExpFileSmfContPbEgParam(const CQuarnExpFileSmfContPbEg* exp, CExStringList* list);
+    static int GetExpFileSmfContPbEg2Param(const CQuarnExpFileSmfContPbEg2* exp, CExStringList* list);
+    static int GetExpFileSmfNoteTril2Param(const CQuarnExpFileSmfNoteTril2* exp, CExStringList* list);
+    static int GetExpFileSmfNoteTril3Param(const CQuarnExpFileSmfNoteTril3* exp, CExStringList* list);
+    static int GetExpFileSmfNoteTurnParam(const CQuarnExpFileSmfNoteTurn* exp, CExStringList* list);
+    static int GetExpFileSmfNoteTurn2Param(const CQuarnExpFileSmfNoteTurn2* exp, CExStringList* list);
+    static int GetExpFileSmfNoteMord2Param(const CQuarnExpFileSmfNoteMord2* exp, CExStringList* list);
+    static int GetExpFileSmfNoteTrml1Param(const CQuarnExpFileSmfNoteTrml1* exp, CExStringList* list);
+    static int GetExpFileSmfNoteTrml2Param(const CQuarnExpFileSmfNoteTrml2* exp, CExStringList* list);
+    static int GetExpFileSmfNoteGlis1Param(const CQuarnExpFileSmfNoteGlis1* exp, CExStringList* list);
+    static int GetExpFileSmfNoteArpgParam(const CQuarnExpFileSmfNoteArpg* exp, CExStringList* list);
+    static int GetExpFileSmfFreeParam(const CQuarnExpFileSmfFree* exp, CExStringList* list);
 
 private:
     static int CopyTree(const CQuarnExp* src, CQuarnExp* target, CQuarnWrk* wrk, IQuarnProgress* progress,

@@ -3,9 +3,15 @@
 #include "engine/registry/QuarnExpUtil.h"
 
 #include "engine/expressions/ExpArrayDur.h"
+#include "engine/expressions/ExpArrayTrill.h"
+#include "engine/expressions/ExpArrayTurn.h"
 #include "engine/expressions/ExpCre.h"
 #include "engine/expressions/ExpDebug.h"
 #include "engine/expressions/ExpDur.h"
+#include "engine/expressions/ExpFileSmfContCc.h"
+#include "engine/expressions/ExpFileSmfContPb.h"
+#include "engine/expressions/ExpFileSmfNoteTrill.h"
+#include "engine/expressions/ExpFileSmfNoteTrml.h"
 #include "engine/expressions/ExpInit.h"
 #include "engine/expressions/ExpKey.h"
 #include "engine/expressions/ExpLayer.h"
@@ -18,6 +24,7 @@
 #include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
+#include "engine/registry/QuarnLoadMgrExpArgs.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +32,7 @@
 namespace {
 
 using Row = CQuarnExpClassRow;
+using namespace QuarnArg;
 
 // Argument kinds by letter: N number, T text, V text variable, L event
 // list, O array output.
@@ -60,14 +68,15 @@ std::unique_ptr<CQuarnExpEvnt> CopyAs(const CQuarnExpEvnt& src, CQuarnExpBlk* bl
     return copy;
 }
 
-template <class T, int (*Write)(const T*, CExStringList*)>
+// Write takes the class or one of its bases (writers shared by a group).
+template <class T, auto Write>
 int WriteAs(const CQuarnExpEvnt* exp, CExStringList* list)
 {
     return Write(static_cast<const T*>(exp), list);
 }
 
 // A built class: its name comes from the class itself.
-template <class T, int (*Write)(const T*, CExStringList*)>
+template <class T, auto Write>
 Row Cls(const char* base, std::string_view kinds, Row::Reader reader = nullptr)
 {
     Row row = Sig(T::kClassName, base, kinds);
@@ -118,14 +127,14 @@ const Row kRows[] = {
     Cls<CQuarnExpArraySlurPb, &CQuarnExpUtil::GetExpArraySlurPbParam>("CQuarnExpArraySlur", "LN", &CQuarnLoadMgrExp::LoadExpArraySlurPb),
     Cls<CQuarnExpArraySlurDur, &CQuarnExpUtil::GetExpArraySlurDurParam>("CQuarnExpArraySlur", "LNN", &CQuarnLoadMgrExp::LoadExpArraySlurDur),
     Cls<CQuarnExpArrayTie, &CQuarnExpUtil::GetExpArrayTieParam>("CQuarnExpArraySlur", "LN", &CQuarnLoadMgrExp::LoadExpArrayTie),
-    Sig("CQuarnExpArrayTurn1", "CQuarnExpArrayTurn", "LNNN"),
-    Sig("CQuarnExpArrayTurn2", "CQuarnExpArrayTurn", "LNNN"),
-    Sig("CQuarnExpArrayTurn3", "CQuarnExpArrayTurn", "LNNN"),
-    Sig("CQuarnExpArrayTurn4", "CQuarnExpArrayTurn", "LNNNN"),
-    Sig("CQuarnExpArrayTurn5", "CQuarnExpArrayTurn", "LNNNN"),
-    Sig("CQuarnExpArrayTurn6", "CQuarnExpArrayTurn", "LNNNN"),
-    Sig("CQuarnExpArrayTrill1", "CQuarnExpArrayTrill", "LNNNNNNN"),
-    Sig("CQuarnExpArrayTrill2", "CQuarnExpArrayTrill", "LNNNNNNNN"),
+    Cls<CQuarnExpArrayTurn1, &CQuarnExpUtil::GetExpArrayTurn123Param>("CQuarnExpArrayTurn", "LNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn123),
+    Cls<CQuarnExpArrayTurn2, &CQuarnExpUtil::GetExpArrayTurn123Param>("CQuarnExpArrayTurn", "LNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn123),
+    Cls<CQuarnExpArrayTurn3, &CQuarnExpUtil::GetExpArrayTurn123Param>("CQuarnExpArrayTurn", "LNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn123),
+    Cls<CQuarnExpArrayTurn4, &CQuarnExpUtil::GetExpArrayTurn456Param>("CQuarnExpArrayTurn", "LNNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn456),
+    Cls<CQuarnExpArrayTurn5, &CQuarnExpUtil::GetExpArrayTurn456Param>("CQuarnExpArrayTurn", "LNNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn456),
+    Cls<CQuarnExpArrayTurn6, &CQuarnExpUtil::GetExpArrayTurn456Param>("CQuarnExpArrayTurn", "LNNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn456),
+    Cls<CQuarnExpArrayTrill1, &CQuarnExpUtil::GetExpArrayTrill1Param>("CQuarnExpArrayTrill", "LNNNNNNN", &CQuarnLoadMgrExp::LoadExpArrayTrill1),
+    Cls<CQuarnExpArrayTrill2, &CQuarnExpUtil::GetExpArrayTrill2Param>("CQuarnExpArrayTrill", "LNNNNNNNN", &CQuarnLoadMgrExp::LoadExpArrayTrill2),
     Cls<CQuarnExpArrayStop, &CQuarnExpUtil::GetExpArrayStopParam>("CQuarnExpArray", "LNNN", &CQuarnLoadMgrExp::LoadExpArrayStop),
     Cls<CQuarnExpArrayUsrStop, &CQuarnExpUtil::GetExpArrayUsrStopParam>("CQuarnExpArrayStop", "LTNTTNNN", &CQuarnLoadMgrExp::LoadExpArrayUsrStop),
     Cls<CQuarnExpStresContCcTimeAbs, &CQuarnExpUtil::GetExpStresContCcTimeAbsParam>("CQuarnExpStresContCcTime", "NTNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeAbs),
@@ -147,38 +156,46 @@ const Row kRows[] = {
     Cls<CQuarnExpPitchSlide2, &CQuarnExpUtil::GetExpPitchSlide2Param>("CQuarnExpPitch", "LNNNNNNN"),
     Cls<CQuarnExpPitchGtrBend, &CQuarnExpUtil::GetExpPitchGtrBendParam>("CQuarnExpPitch", "LNNNNNN"),
     Cls<CQuarnExpPitchGtrSlide, &CQuarnExpUtil::GetExpPitchGtrSlideParam>("CQuarnExpPitch", "LNNNNNN"),
-    Cls<CQuarnExpTimeSft, &CQuarnExpUtil::GetExpTimeSftParam>("CQuarnExpTime", "LN"),
-    Cls<CQuarnExpTimeSwing, &CQuarnExpUtil::GetExpTimeSwingParam>("CQuarnExpTime", "LNNNNN"),
-    Cls<CQuarnExpTimeWaltz, &CQuarnExpUtil::GetExpTimeWaltzParam>("CQuarnExpTime", "LNNNNNNN"),
-    Sig("CQuarnExpFileSmfContCc", "CQuarnExpFileSmfCont", "LTNVVNN"),
-    Sig("CQuarnExpFileSmfContCc2", "CQuarnExpFileSmfCont", "LTNNNNN"),
-    Sig("CQuarnExpFileSmfContCc3", "CQuarnExpFileSmfCont", "LTNNNNNN"),
-    Sig("CQuarnExpFileSmfContPb", "CQuarnExpFileSmfCont", "LTNVVN"),
-    Sig("CQuarnExpFileSmfContPb2", "CQuarnExpFileSmfCont", "LTNNNN"),
-    Sig("CQuarnExpFileSmfContPb3", "CQuarnExpFileSmfCont", "LTNNNNN"),
-    Sig("CQuarnExpFileSmfContPb4", "CQuarnExpFileSmfCont", "LTNNNNNN"),
-    Sig("CQuarnExpFileSmfContPbEg", "CQuarnExpFileSmfContPb4", "LTNNNNNNNN"),
-    Sig("CQuarnExpFileSmfContPbEg2", "CQuarnExpFileSmfContPbEg", "LTNNNNNNNNN"),
-    Sig("CQuarnExpFileSmfNoteTril2", "CQuarnExpFileSmfNote", "LTTTNNNNNNNNN"),
-    Sig("CQuarnExpFileSmfNoteTril3", "CQuarnExpFileSmfNote", "LTTTNNNNNN"),
-    Sig("CQuarnExpFileSmfNoteTurn", "CQuarnExpFileSmfNote", "LTNNNNN"),
-    Sig("CQuarnExpFileSmfNoteTurn2", "CQuarnExpFileSmfNote", "LTNNNN"),
-    Sig("CQuarnExpFileSmfNoteMord2", "CQuarnExpFileSmfNote", "LTNNNN"),
-    Sig("CQuarnExpFileSmfNoteTrml1", "CQuarnExpFileSmfNote", "LTNNNN"),
-    Sig("CQuarnExpFileSmfNoteTrml2", "CQuarnExpFileSmfNote", "LLTNNNNNN"),
-    Sig("CQuarnExpFileSmfNoteGlis1", "CQuarnExpFileSmfNote", "LTN"),
-    Sig("CQuarnExpFileSmfNoteArpg", "CQuarnExpFileSmfNote", "LTN"),
-    Sig("CQuarnExpFileSmfFree", "CQuarnExpFile", "TT"),
+    Cls<CQuarnExpTimeSft, &CQuarnExpUtil::GetExpTimeSftParam>(
+        "CQuarnExpTime", "LN", Read<CQuarnExpTimeSft, Evnts, Long>),
+    Cls<CQuarnExpTimeSwing, &CQuarnExpUtil::GetExpTimeSwingParam>(
+        "CQuarnExpTime", "LNNNNN", Read<CQuarnExpTimeSwing, Evnts, Byte, ULong, Byte, Byte, ULong>),
+    Cls<CQuarnExpTimeWaltz, &CQuarnExpUtil::GetExpTimeWaltzParam>(
+        "CQuarnExpTime", "LNNNNNNN", Read<CQuarnExpTimeWaltz, Evnts, Byte, ULong, Byte, Byte, ULong, Byte, ULong>),
+    Cls<CQuarnExpFileSmfContCc, &CQuarnExpUtil::GetExpFileSmfContCcParam>("CQuarnExpFileSmfCont", "LTNVVNN"),
+    Cls<CQuarnExpFileSmfContCc2, &CQuarnExpUtil::GetExpFileSmfContCc2Param>("CQuarnExpFileSmfCont", "LTNNNNN"),
+    Cls<CQuarnExpFileSmfContCc3, &CQuarnExpUtil::GetExpFileSmfContCc3Param>("CQuarnExpFileSmfCont", "LTNNNNNN"),
+    Cls<CQuarnExpFileSmfContPb, &CQuarnExpUtil::GetExpFileSmfContPbParam>("CQuarnExpFileSmfCont", "LTNVVN"),
+    Cls<CQuarnExpFileSmfContPb2, &CQuarnExpUtil::GetExpFileSmfContPb2Param>("CQuarnExpFileSmfCont", "LTNNNN"),
+    Cls<CQuarnExpFileSmfContPb3, &CQuarnExpUtil::GetExpFileSmfContPb3Param>("CQuarnExpFileSmfCont", "LTNNNNN"),
+    Cls<CQuarnExpFileSmfContPb4, &CQuarnExpUtil::GetExpFileSmfContPb4Param>("CQuarnExpFileSmfCont", "LTNNNNNN"),
+    Cls<CQuarnExpFileSmfContPbEg, &CQuarnExpUtil::GetExpFileSmfContPbEgParam>("CQuarnExpFileSmfContPb4", "LTNNNNNNNN"),
+    Cls<CQuarnExpFileSmfContPbEg2, &CQuarnExpUtil::GetExpFileSmfContPbEg2Param>("CQuarnExpFileSmfContPbEg", "LTNNNNNNNNN"),
+    Cls<CQuarnExpFileSmfNoteTril2, &CQuarnExpUtil::GetExpFileSmfNoteTril2Param>("CQuarnExpFileSmfNote", "LTTTNNNNNNNNN"),
+    Cls<CQuarnExpFileSmfNoteTril3, &CQuarnExpUtil::GetExpFileSmfNoteTril3Param>("CQuarnExpFileSmfNote", "LTTTNNNNNN"),
+    Cls<CQuarnExpFileSmfNoteTurn, &CQuarnExpUtil::GetExpFileSmfNoteTurnParam>("CQuarnExpFileSmfNote", "LTNNNNN"),
+    Cls<CQuarnExpFileSmfNoteTurn2, &CQuarnExpUtil::GetExpFileSmfNoteTurn2Param>("CQuarnExpFileSmfNote", "LTNNNN"),
+    Cls<CQuarnExpFileSmfNoteMord2, &CQuarnExpUtil::GetExpFileSmfNoteMord2Param>("CQuarnExpFileSmfNote", "LTNNNN"),
+    Cls<CQuarnExpFileSmfNoteTrml1, &CQuarnExpUtil::GetExpFileSmfNoteTrml1Param>("CQuarnExpFileSmfNote", "LTNNNN"),
+    Cls<CQuarnExpFileSmfNoteTrml2, &CQuarnExpUtil::GetExpFileSmfNoteTrml2Param>("CQuarnExpFileSmfNote", "LLTNNNNNN"),
+    Cls<CQuarnExpFileSmfNoteGlis1, &CQuarnExpUtil::GetExpFileSmfNoteGlis1Param>("CQuarnExpFileSmfNote", "LTN"),
+    Cls<CQuarnExpFileSmfNoteArpg, &CQuarnExpUtil::GetExpFileSmfNoteArpgParam>("CQuarnExpFileSmfNote", "LTN"),
+    Cls<CQuarnExpFileSmfFree, &CQuarnExpUtil::GetExpFileSmfFreeParam>("CQuarnExpFile", "TT"),
     Cls<CQuarnExpLayerBow1, &CQuarnExpUtil::GetExpLayerBow1Param>("CQuarnExpLayer", "LNN"),
     Cls<CQuarnExpLayerBow2, &CQuarnExpUtil::GetExpLayerBow2Param>("CQuarnExpLayer", "LNNN"),
     Cls<CQuarnExpLayerNote1, &CQuarnExpUtil::GetExpLayerNote1Param>("CQuarnExpLayer", "LNNNNNNNNN"),
     Cls<CQuarnExpLayerNote2, &CQuarnExpUtil::GetExpLayerNote2Param>("CQuarnExpLayerNote1", "LNNNNNNNNNO"),
-    Cls<CQuarnExpCreNote, &CQuarnExpUtil::GetExpCreNoteParam>("CQuarnExpCre", "LNNNNN"),
-    Cls<CQuarnExpCreNote2, &CQuarnExpUtil::GetExpCreNote2Param>("CQuarnExpCreNote", "LNNNNNN"),
+    Cls<CQuarnExpCreNote, &CQuarnExpUtil::GetExpCreNoteParam>(
+        "CQuarnExpCre", "LNNNNN", Read<CQuarnExpCreNote, Evnts, Byte, Long, ULong, Byte, Byte>),
+    Cls<CQuarnExpCreNote2, &CQuarnExpUtil::GetExpCreNote2Param>(
+        "CQuarnExpCreNote", "LNNNNNN", Read<CQuarnExpCreNote2, Evnts, Byte, Long, ULong, Byte, Byte, Byte>),
     Cls<CQuarnExpDel, &CQuarnExpUtil::GetExpDelParam>("CQuarnExpArray", "L"),
-    Cls<CQuarnExpDebug_i, &CQuarnExpUtil::GetExpDebug_iParam>("CQuarnExpDebug", "LN"),
-    Cls<CQuarnExpDebug_i2, &CQuarnExpUtil::GetExpDebug_i2Param>("CQuarnExpDebug", "LTN"),
-    Cls<CQuarnExpDebug_d, &CQuarnExpUtil::GetExpDebug_dParam>("CQuarnExpDebug", "LN"),
+    Cls<CQuarnExpDebug_i, &CQuarnExpUtil::GetExpDebug_iParam>(
+        "CQuarnExpDebug", "LN", Read<CQuarnExpDebug_i, Evnts, Long>),
+    Cls<CQuarnExpDebug_i2, &CQuarnExpUtil::GetExpDebug_i2Param>(
+        "CQuarnExpDebug", "LTN", Read<CQuarnExpDebug_i2, Evnts, Name, Long>),
+    Cls<CQuarnExpDebug_d, &CQuarnExpUtil::GetExpDebug_dParam>(
+        "CQuarnExpDebug", "LN", Read<CQuarnExpDebug_d, Evnts, Double>),
 };
 
 } // namespace

@@ -276,8 +276,10 @@ int CQuarnCreExpMgr::AllSetsStep(CQuarnWrkEvnt* e)
 }
 
 // One note-on for one set: run it, store its probability and, when it fires,
-// mark what it searched and keep its expression texts in the event's record
-// of the set until the draw decides whether the note-on keeps them.
+// mark what it searched and store its expression texts on the event until
+// the draw decides whether the note-on keeps them. Only a kept note-on gets
+// the record built from them: a set fires on many more note-ons than it
+// keeps, and a record weighs several times its texts.
 int CQuarnCreExpMgr::SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set)
 {
     CQuarnUtil::YieldMessage();
@@ -299,11 +301,11 @@ int CQuarnCreExpMgr::SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set)
     SetProb(e, static_cast<UINT>(n), p);
     if (p > 0.0) {
         set.SetSearchFlag(1);
-        auto rec = std::make_unique<CQuarnPrmExp>();
+        CExStringList texts;
         int master = 0;
-        set.GetExpEvnt(rec->GetExpStrList(), &master);
-        if (!rec->GetExpStrList().empty()) {
-            e->SetPrmExpArray(static_cast<UINT>(n), std::move(rec));
+        set.GetExpEvnt(texts, &master);
+        if (!texts.empty()) {
+            e->SetExpEvntList(static_cast<UINT>(n), std::move(texts));
             std::vector<uint8_t>& flags = m_master[&set];
             if (flags.size() <= e->GetEvntNo())
                 flags.resize(m_pWrk->GetEvntPosArray()->size() + 1);
@@ -328,15 +330,22 @@ int CQuarnCreExpMgr::SetPrmExp(CQuarnWrkEvnt* e, UINT setNo)
     return set ? SetStep(e, *set) : 1;
 }
 
-double CQuarnCreExpMgr::GetProbAll(int setNo) const
+// The sums of every set's probabilities over all note-ons, by set number,
+// in one walk: each event's probabilities lie side by side, where a walk per
+// set would visit every event once for each set.
+std::vector<double> CQuarnCreExpMgr::GetProbAll() const
 {
-    double mass = 0.0;
+    std::vector<double> mass;
     ForEachTrk(*m_pWrk, [&](CQuarnWrkTrk* trk) {
         ForEachBlk(*trk, [&](CQuarnWrkBlk* blk) {
             ForEachEvnt(*blk, true, [&](CQuarnWrkEvnt* e) {
-                const double p = e->IsNoteOn() ? e->GetProb(static_cast<UINT>(setNo)) : 0.0;
-                if (p > 0.0)
-                    mass += p;
+                const CQuarnDoubleSlots* probs = e->IsNoteOn() ? e->GetProbArray() : nullptr;
+                const UINT size = probs ? static_cast<UINT>(probs->GetSize()) : 0;
+                if (mass.size() < size)
+                    mass.resize(size, 0.0);
+                for (UINT n = 0; n < size; ++n)
+                    if (const double* p = probs->GetAt(n); p && *p > 0.0)
+                        mass[n] += *p;
                 return true;
             });
         });
@@ -349,10 +358,14 @@ int CQuarnCreExpMgr::CreExpByProb()
     if (!m_pWrk || !m_pRul)
         return 1;
     int result = 1;
+    // Nothing the draw and output steps do changes a probability.
+    const std::vector<double> masses = GetProbAll();
     for (const auto& set : m_pRul->GetRulSetList()) {
         if (!set->GetHasExp())
             continue;
-        if ((result = Draw(*set)) != 0)
+        const int n = set->GetSetNo();
+        const double mass = n >= 0 && static_cast<size_t>(n) < masses.size() ? masses[static_cast<size_t>(n)] : 0.0;
+        if ((result = Draw(*set, mass)) != 0)
             return result;
         if ((result = OutExp(*set)) != 0)
             return result;
@@ -364,12 +377,11 @@ int CQuarnCreExpMgr::CreExpByProb()
 // The draw keeps, per set, note-ons in proportion to their probabilities:
 // each one's chance is its share of the remaining mass times the remaining
 // count, so the number kept tracks the sum of the probabilities.
-int CQuarnCreExpMgr::Draw(CQuarnRulSet& set)
+int CQuarnCreExpMgr::Draw(CQuarnRulSet& set, double mass)
 {
     const int n = set.GetSetNo();
     if (!m_pWrk || !m_pExp || n < 0)
         return 1;
-    double mass = GetProbAll(n);
     if (!(mass > 0.0))
         return 0;
     double count = mass;
@@ -407,6 +419,8 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
         const int keep = prob ? (prob->GetExv() && prob->GetInv() ? 1 : 0) : 1;
         if (keep) {
             set.GetDataExv()->SetData(1);
+            if (e->GetExpEvntList(static_cast<UINT>(n)))
+                DoOutExpEvnt(e, n);
             CreateKeptExp(e, set);
         } else {
             e->SetPrmExpArray(static_cast<UINT>(n), nullptr);
@@ -423,11 +437,16 @@ int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
         return 0;
     const auto it = m_master.find(&set);
     const int master = it != m_master.end() && e->GetEvntNo() < it->second.size() ? it->second[e->GetEvntNo()] : 0;
+    // The binary records of the new expressions are collected in a holder of
+    // the driver's own and dropped with it: nothing of the conversion reads
+    // them, and the event's record keeps its texts only.
+    CQuarnPrmExp records;
+    records.SetMaster(master);
     int result = 0;
     for (const CExString& text : rec->GetExpStrList()) {
         CExString t = text;
         t.EraseSpace();
-        if (m_pExp->LoadExpEvnt(t, m_iExpCount++, master, rec))
+        if (m_pExp->LoadExpEvnt(t, m_iExpCount++, master, &records))
             result = 1;
     }
     return result;

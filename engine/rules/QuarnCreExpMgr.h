@@ -66,9 +66,10 @@ private:
     int WalkBlocks(int direction, CQuarnRulSet& set);
     int AllSetsStep(CQuarnWrkEvnt* e);
     int SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set);
-    int Draw(CQuarnRulSet& set);
+    // mass: the sum of the set's probabilities over all note-ons.
+    int Draw(CQuarnRulSet& set, double mass);
     int OutExp(CQuarnRulSet& set);
-    double GetProbAll(int setNo) const;
+    std::vector<double> GetProbAll() const;
     // Turns a kept note-on's texts into expressions.
     int CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set);
     void Tick(int& counter) const;

@@ -26,13 +26,14 @@ CExString CQuarnLoadMgr::SetLabel(int setNo) const
 
 int CQuarnLoadMgr::LoadRul(const CExStringList& lines)
 {
+    // Nothing to load into is a failure the facade must see.
     if (!m_pRul)
-        return 0;
+        return 1;
     m_pRul->Clear();
     CExStringList work;
-    CExString errLine;
-    if (const int r = CQuarnRulUtil::Expand(lines, CExString(), &work, &errLine)) {
-        Report(kTitle, "includeﾌｧｲﾙを展開中でｴﾗｰが発生しました。", "LoadRul", errLine);
+    CExString errLine, why;
+    if (const int r = CQuarnRulUtil::Expand(lines, CExString(), &work, &errLine, &why)) {
+        Report(kTitle, "includeﾌｧｲﾙを展開中でｴﾗｰが発生しました。", "LoadRul", CExString(errLine + "   (" + why + ")"));
         return r;
     }
     CExString cur;

@@ -5,22 +5,6 @@
 
 namespace {
 constexpr UINT kNoEvntNo = 0x7FFFFFFF;
-
-// The first of a list whose number (as numberOf reads it) equals no.
-template <class T, class NumberOf>
-T* FindByNo(const std::vector<std::unique_ptr<T>>& list, int no, NumberOf numberOf)
-{
-    for (const auto& item : list)
-        if (numberOf(*item) == no)
-            return item.get();
-    return nullptr;
-}
-
-template <class T>
-T* At(const std::vector<std::unique_ptr<T>>& list, int index)
-{
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].get() : nullptr;
-}
 } // namespace
 
 CQuarnRul::CQuarnRul(CQuarnWrk* wrk, CPLIXManager* editor) : m_pWrk(wrk), m_pEditor(editor)
@@ -32,8 +16,8 @@ CQuarnRul::CQuarnRul(CQuarnWrk* wrk, CPLIXManager* editor) : m_pWrk(wrk), m_pEdi
 // Sets may call subroutines: the sets go first.
 CQuarnRul::~CQuarnRul()
 {
-    m_sets.clear();
-    m_subs.clear();
+    m_sets.Clear();
+    m_subs.Clear();
 }
 
 void CQuarnRul::Clear()
@@ -42,10 +26,9 @@ void CQuarnRul::Clear()
     m_iProcNest = 0;
     m_iDirection = 0;
     m_ulEvntCount = 0;
-    m_init[0]->Clear();
-    m_init[1]->Clear();
-    m_sets.clear();
-    m_subs.clear();
+    ClearRulInit();
+    m_sets.Clear();
+    m_subs.Clear();
     m_globals.clear();
     m_evnts.clear();
 }
@@ -57,40 +40,46 @@ UINT CQuarnRul::GetFreeEvntNo()
     return m_pWrk->GetFreeEvntNo() + m_ulEvntCount++;
 }
 
-CQuarnRulSet* CQuarnRul::Get(int index) const { return At(m_sets, index); }
-
-CQuarnRulSet* CQuarnRul::GetBySetNo(int no) const
-{
-    return FindByNo(m_sets, no, [](const CQuarnRulSet& s) { return s.GetSetNo(); });
-}
-
 int CQuarnRul::GetSetNo(int index) const
 {
     const CQuarnRulSet* s = Get(index);
     return s ? s->GetSetNo() : 0;
 }
 
-int CQuarnRul::RemoveRulSetNo(int no)
+POSITION CQuarnRul::AddTail(std::unique_ptr<CQuarnRulSet> set)
 {
-    for (auto it = m_sets.begin(); it != m_sets.end(); ++it)
-        if ((*it)->GetSetNo() == no) {
-            m_sets.erase(it);
-            break;
-        }
-    return 0;
+    set->SetListed(CQuarnRulSet::Listed::AsSet);
+    return m_sets.AddTail(std::move(set));
 }
 
-CQuarnRulSub* CQuarnRul::GetSub(int index) const { return At(m_subs, index); }
-
-CQuarnRulSub* CQuarnRul::GetBySubNo(int no) const
+POSITION CQuarnRul::AddHead(std::unique_ptr<CQuarnRulSet> set)
 {
-    return FindByNo(m_subs, no, [](const CQuarnRulSub& s) { return s.GetSubNo(); });
+    set->SetListed(CQuarnRulSet::Listed::AsSet);
+    return m_sets.AddHead(std::move(set));
+}
+
+int CQuarnRul::RemoveRulSetNo(int no)
+{
+    m_sets.RemoveNo(no);
+    return 0;
 }
 
 int CQuarnRul::GetSubNo(int index) const
 {
     const CQuarnRulSub* s = GetSub(index);
     return s ? s->GetSubNo() : 0;
+}
+
+POSITION CQuarnRul::AddSubTail(std::unique_ptr<CQuarnRulSub> sub)
+{
+    sub->SetListed(CQuarnRulSet::Listed::AsSub);
+    return m_subs.AddTail(std::move(sub));
+}
+
+POSITION CQuarnRul::AddSubHead(std::unique_ptr<CQuarnRulSub> sub)
+{
+    sub->SetListed(CQuarnRulSet::Listed::AsSub);
+    return m_subs.AddHead(std::move(sub));
 }
 
 int CQuarnRul::GetInit(int index, CQuarnRulInit** out) const
@@ -105,6 +94,18 @@ int CQuarnRul::GetInit(int index, CQuarnRulInit** out) const
 CQuarnRulInit* CQuarnRul::GetInit(int index) const
 {
     return index == 0 || index == 1 ? m_init[index].get() : nullptr;
+}
+
+void CQuarnRul::ClearRulInit()
+{
+    m_init[0]->Clear();
+    m_init[1]->Clear();
+}
+
+int CQuarnRul::GetRulDataEvntArray(const CQuarnRulDataEvntArray** out) const
+{
+    *out = &m_evnts;
+    return 1;
 }
 
 double CQuarnRul::GetGlobal(UINT n) const { return n < m_globals.size() ? m_globals[n] : 0.0; }
@@ -129,15 +130,15 @@ int CQuarnRul::CopyFrom(const CQuarnRul& other)
     m_init[0]->CopyFrom(*other.m_init[0]);
     m_init[1]->CopyFrom(*other.m_init[1]);
     int result = 0;
-    for (const auto& sub : other.m_subs) {
+    for (const auto& sub : other.m_subs.Items()) {
         auto mine = std::make_unique<CQuarnRulSub>(this, m_pWrk);
         result |= mine->CopyFrom(*sub);
-        m_subs.push_back(std::move(mine));
+        AddSubTail(std::move(mine));
     }
-    for (const auto& set : other.m_sets) {
+    for (const auto& set : other.m_sets.Items()) {
         auto mine = std::make_unique<CQuarnRulSet>(this, m_pWrk);
         result |= mine->CopyFrom(*set);
-        m_sets.push_back(std::move(mine));
+        AddTail(std::move(mine));
     }
     m_globals = other.m_globals;
     m_evnts.resize(other.m_evnts.size());

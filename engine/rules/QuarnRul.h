@@ -8,8 +8,10 @@
 
 #include "engine/rules/QuarnRulDataEvnt.h"
 #include "engine/rules/QuarnRulInit.h"
+#include "engine/rules/QuarnRulList.h"
 #include "engine/rules/QuarnRulSet.h"
 #include "engine/rules/QuarnRulSub.h"
+#include "engine/work/QuarnHandOut.h"
 #include "platform/WinTypes.h"
 
 #include <memory>
@@ -20,6 +22,9 @@ class CQuarnTimeInfo;
 class CQuarnWrk;
 class CQuarnWrkEvnt;
 class IQuarnExpRegistry;
+
+// The rule's global event array: positions from 0, each slot empty or owning its entry.
+using CQuarnRulDataEvntArray = std::vector<std::unique_ptr<CQuarnRulDataEvnt>>;
 
 class CQuarnRul {
 public:
@@ -59,26 +64,59 @@ public:
     UINT GetFreeEvntNo();
 
     // --- Rule sets, in load order ---
-    int GetCount() const { return static_cast<int>(m_sets.size()); }
-    CQuarnRulSet* Get(int index) const;
-    const std::vector<std::unique_ptr<CQuarnRulSet>>& GetRulSetList() const { return m_sets; }
-    CQuarnRulSet* GetBySetNo(int no) const;
+    int GetCount() const { return m_sets.GetCount(); }
+    POSITION GetHeadPos() const { return m_sets.HeadPos(); }
+    POSITION GetTailPos() const { return m_sets.TailPos(); }
+    // The position of the index-th set, null past the end.
+    POSITION GetPos(int index) const { return m_sets.Pos(index); }
+    // The set at pos; pos moves to the next (previous) set, null past the end.
+    int GetNext(POSITION& pos, CQuarnRulSet** out) const { return Deliver(m_sets.Next(pos), out); }
+    CQuarnRulSet* GetNext(POSITION& pos) const { return m_sets.Next(pos); }
+    int GetPrev(POSITION& pos, CQuarnRulSet** out) const { return Deliver(m_sets.Prev(pos), out); }
+    CQuarnRulSet* GetPrev(POSITION& pos) const { return m_sets.Prev(pos); }
+    // Without moving; 0 and out untouched when there is no such set.
+    int Get(POSITION pos, CQuarnRulSet** out) const { return Deliver(m_sets.At(pos), out); }
+    CQuarnRulSet* Get(POSITION pos) const { return m_sets.At(pos); }
+    int Get(int index, CQuarnRulSet** out) const { return Deliver(m_sets.At(index), out); }
+    CQuarnRulSet* Get(int index) const { return m_sets.At(index); }
+    const std::vector<std::unique_ptr<CQuarnRulSet>>& GetRulSetList() const { return m_sets.Items(); }
+    // The first set of that number, in list order.
+    int GetBySetNo(int no, CQuarnRulSet** out) const { return HandOut(GetBySetNo(no), out); }
+    CQuarnRulSet* GetBySetNo(int no) const { return m_sets.ByNo(no); }
     int GetSetNo(int index) const;
-    void AddTail(std::unique_ptr<CQuarnRulSet> set) { m_sets.push_back(std::move(set)); }
-    void AddHead(std::unique_ptr<CQuarnRulSet> set) { m_sets.insert(m_sets.begin(), std::move(set)); }
+    POSITION AddTail(std::unique_ptr<CQuarnRulSet> set);
+    POSITION AddHead(std::unique_ptr<CQuarnRulSet> set);
     // Removes the first set of that number (none found is no failure).
     int RemoveRulSetNo(int no);
+    // A held set's number changed: the look-up by number is rebuilt.
+    void RenumberedSet() const { m_sets.MarkStale(); }
 
-    // --- Subroutines ---
-    int GetSubCount() const { return static_cast<int>(m_subs.size()); }
-    CQuarnRulSub* GetSub(int index) const;
-    CQuarnRulSub* GetBySubNo(int no) const;
+    // --- Subroutines, in load order ---
+    int GetSubCount() const { return m_subs.GetCount(); }
+    POSITION GetSubHeadPos() const { return m_subs.HeadPos(); }
+    POSITION GetSubTailPos() const { return m_subs.TailPos(); }
+    POSITION GetSubPos(int index) const { return m_subs.Pos(index); }
+    int GetSubNext(POSITION& pos, CQuarnRulSub** out) const { return Deliver(m_subs.Next(pos), out); }
+    CQuarnRulSub* GetSubNext(POSITION& pos) const { return m_subs.Next(pos); }
+    int GetSubPrev(POSITION& pos, CQuarnRulSub** out) const { return Deliver(m_subs.Prev(pos), out); }
+    CQuarnRulSub* GetSubPrev(POSITION& pos) const { return m_subs.Prev(pos); }
+    int GetSub(POSITION pos, CQuarnRulSub** out) const { return Deliver(m_subs.At(pos), out); }
+    CQuarnRulSub* GetSub(POSITION pos) const { return m_subs.At(pos); }
+    int GetSub(int index, CQuarnRulSub** out) const { return Deliver(m_subs.At(index), out); }
+    CQuarnRulSub* GetSub(int index) const { return m_subs.At(index); }
+    const std::vector<std::unique_ptr<CQuarnRulSub>>& GetRulSubList() const { return m_subs.Items(); }
+    int GetBySubNo(int no, CQuarnRulSub** out) const { return HandOut(GetBySubNo(no), out); }
+    CQuarnRulSub* GetBySubNo(int no) const { return m_subs.ByNo(no); }
     int GetSubNo(int index) const;
-    void AddSubTail(std::unique_ptr<CQuarnRulSub> sub) { m_subs.push_back(std::move(sub)); }
+    POSITION AddSubTail(std::unique_ptr<CQuarnRulSub> sub);
+    POSITION AddSubHead(std::unique_ptr<CQuarnRulSub> sub);
+    void RenumberedSub() const { m_subs.MarkStale(); }
 
     // --- Init scripts 0 and 1 ---
     int GetInit(int index, CQuarnRulInit** out) const;
     CQuarnRulInit* GetInit(int index) const;
+    // Clears both init scripts.
+    void ClearRulInit();
 
     // --- Global values ---
     double GetGlobal(UINT n) const;
@@ -91,6 +129,8 @@ public:
     int SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e);
     int SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d);
     CQuarnRulDataEvnt* GetRulDataEvnt(UINT n) const;
+    int GetRulDataEvntArray(const CQuarnRulDataEvntArray** out) const;
+    const CQuarnRulDataEvntArray* GetRulDataEvntArray() const { return &m_evnts; }
     UINT GetRulDataEvntSize() const { return static_cast<UINT>(m_evnts.size()); }
     int GetTailElmNoRulDataEvnt() const;
     int GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const;
@@ -126,6 +166,15 @@ public:
     int IntervalKeyRulDataEvntArray(BYTE w) const;
 
 private:
+    // Hands an item to an out-parameter; 0 and out untouched when there is none.
+    template <class T>
+    static int Deliver(T* item, T** out)
+    {
+        if (!item)
+            return 0;
+        *out = item;
+        return 1;
+    }
     // Empties the array and writes one entry per event at 0, 1, 2 ...
     int Pack(const std::vector<CQuarnWrkEvnt*>& events);
     // Keeps the given entry objects, in order, at positions 0 .. k-1.
@@ -142,12 +191,12 @@ private:
     CPLIXManager* m_pEditor;
     const IQuarnExpRegistry* m_pExpReg = nullptr;
     std::unique_ptr<CQuarnRulInit> m_init[2];
-    std::vector<std::unique_ptr<CQuarnRulSet>> m_sets;
-    std::vector<std::unique_ptr<CQuarnRulSub>> m_subs;
+    CQuarnRulList<CQuarnRulSet, &CQuarnRulSet::GetSetNo> m_sets;
+    CQuarnRulList<CQuarnRulSub, &CQuarnRulSub::GetSubNo> m_subs;
     int m_iProcNestFlag = 0;
     int m_iProcNest = 0;
     int m_iDirection = 0;
     UINT m_ulEvntCount = 0;
     std::vector<double> m_globals;
-    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_evnts;
+    CQuarnRulDataEvntArray m_evnts;
 };

@@ -59,7 +59,9 @@ CQuarnWrkEvnt* CQuarnRulDataEvnt::Step(CQuarnWrkEvnt* e, BYTE code)
 // Relation chains are walked without recursion: the root's event is taken
 // and each relation applied on the way back up. Inner data are read with
 // their report on, as a nested read would do; only this datum's own read
-// follows the caller's report flag.
+// follows the caller's report flag. Chains are read at every use and are
+// mostly a link or two long: the links of one read sit on the stack, and
+// only a chain longer than that array goes to the heap.
 CQuarnWrkEvnt* CQuarnRulDataEvnt::Resolve(int report) const
 {
     if (m_pEvnt || !m_pRel) {
@@ -67,26 +69,35 @@ CQuarnWrkEvnt* CQuarnRulDataEvnt::Resolve(int report) const
             MarkErr();
         return m_pEvnt;
     }
-    std::vector<const CQuarnRulDataEvnt*> chain;
+    constexpr size_t kInline = 16;
+    const CQuarnRulDataEvnt* inlineChain[kInline];
+    std::vector<const CQuarnRulDataEvnt*> heapChain;
+    size_t count = 0;
     const CQuarnRulDataEvnt* d = this;
     while (!d->m_pEvnt && d->m_pRel) {
-        chain.push_back(d);
+        if (count < kInline) {
+            inlineChain[count] = d;
+        } else {
+            if (count == kInline)
+                heapChain.assign(inlineChain, inlineChain + kInline);
+            heapChain.push_back(d);
+        }
+        ++count;
         d = d->m_pRel;
-        if (chain.size() > kQuarnMaxSlotNo)
+        if (count > kQuarnMaxSlotNo)
             return nullptr;
     }
+    const CQuarnRulDataEvnt* const* chain = count > kInline ? heapChain.data() : inlineChain;
     CQuarnWrkEvnt* e = d->m_pEvnt;
     if (!e)
         d->MarkErr();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        e = Step(e, (*it)->m_byType);
-        if (!e && (*it != this || report))
-            (*it)->MarkErr();
+    for (size_t i = count; i-- > 0;) {
+        e = Step(e, chain[i]->m_byType);
+        if (!e && (chain[i] != this || report))
+            chain[i]->MarkErr();
     }
     return e;
 }
-
-CQuarnWrkEvnt* CQuarnRulDataEvnt::GetEvnt(int report) const { return Resolve(report); }
 
 CQuarnWrkEvnt* CQuarnRulDataEvnt::Navigate(BYTE code, int report) const
 {

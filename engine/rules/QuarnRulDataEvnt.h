@@ -28,7 +28,7 @@ public:
     CQuarnRulDataEvnt* GetDataEvnt() const { return m_pRel; }
 
     // The datum's event: its own, or its relation applied to the related datum.
-    CQuarnWrkEvnt* GetEvnt(int report = 1) const;
+    CQuarnWrkEvnt* GetEvnt(int report = 1) const { return m_pEvnt ? m_pEvnt : Resolve(report); }
     int GetEvnt(CQuarnWrkEvnt** out) const { *out = GetEvnt(1); return *out ? 1 : 0; }
     // Code 1 gives the event, 2 to 7 the navigation forms (Next ... AllPre).
     CQuarnWrkEvnt* Navigate(BYTE code, int report) const;

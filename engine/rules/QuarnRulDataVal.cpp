@@ -8,6 +8,8 @@ void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
         return;
     m_def.clear();
     ::CopyRulElmList(other.m_def, m_def);
+    m_bConst = other.m_bConst;
+    m_dConst = other.m_dConst;
     m_exv = other.m_exv;
     m_inv = other.m_inv;
 }
@@ -42,16 +44,19 @@ double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
 
 void CQuarnRulDataVal::SetData(double v)
 {
+    m_dConst = v;
     // Outputs rewrite their value datum on every note: reuse a lone constant.
-    if (m_def.size() == 1 && m_def[0] && m_def[0]->IsNumberConst() && m_def[0]->GetPlus() &&
-        m_def[0]->GetSign() == kOpNone) {
+    if (m_bConst || (m_def.size() == 1 && m_def[0] && m_def[0]->IsNumberConst() && m_def[0]->GetPlus() &&
+                     m_def[0]->GetSign() == kOpNone)) {
         m_def[0]->SetData(v);
+        m_bConst = true;
         return;
     }
     m_def.clear();
     auto e = std::make_unique<CQuarnRulElm>();
     e->SetData(v);
     m_def.push_back(std::move(e));
+    m_bConst = true;
 }
 
 int CQuarnRulDataVal::GetExv() const

@@ -14,16 +14,29 @@ public:
     void CopyFrom(const CQuarnRulDataVal& other);
 
     // The definition evaluated now (0.0 for an empty one).
-    double GetData() const { return Evaluate(&m_def); }
+    double GetData() const { return m_bConst ? m_dConst : Evaluate(&m_def); }
     // Arithmetic of a term list: no precedence, unreadable terms passed over.
     static double Evaluate(const CQuarnRulElmList* list);
     // Replaces the definition by the constant v.
     void SetData(double v);
 
-    CQuarnRulElmList& GetRulElmList() { return m_def; }
+    // The definition for changing: it is evaluated afresh from then on.
+    CQuarnRulElmList& GetRulElmList()
+    {
+        m_bConst = false;
+        return m_def;
+    }
     const CQuarnRulElmList& GetRulElmList() const { return m_def; }
-    void SetRulElmList(CQuarnRulElmList list) { m_def = std::move(list); }
-    void ClearRulElmList() { m_def.clear(); }
+    void SetRulElmList(CQuarnRulElmList list)
+    {
+        m_def = std::move(list);
+        m_bConst = false;
+    }
+    void ClearRulElmList()
+    {
+        m_def.clear();
+        m_bConst = false;
+    }
 
     const std::vector<int>& GetExvNoList() const { return m_exv; }
     const std::vector<int>& GetInvNoList() const { return m_inv; }
@@ -44,6 +57,11 @@ protected:
 
 private:
     CQuarnRulElmList m_def;
+    // Set while the definition is the lone constant SetData wrote, which is
+    // then read without evaluating: outputs are read far more often than
+    // they are written.
+    bool m_bConst = false;
+    double m_dConst = 0.0;
     std::vector<int> m_exv;
     std::vector<int> m_inv;
     int m_iDepth = 0;

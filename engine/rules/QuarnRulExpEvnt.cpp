@@ -9,13 +9,21 @@
 #include "engine/work/QuarnWrkEvnt.h"
 #include "platform/CRuntime.h"
 
+#include <charconv>
 #include <vector>
 
 namespace {
 
 constexpr UINT kNoEvntNo = 0x7FFFFFFF;
 
-std::string Int(double v) { return FormatC("%d", SaturateToInt32(v)); }
+// "%d" of the value held to 32 bits; expression texts are rendered for
+// every note-on a set fires on, so without a formatted print.
+std::string Int(double v)
+{
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, SaturateToInt32(v));
+    return std::string(buf, r.ptr);
+}
 
 // One element's text; false when it renders nothing.
 bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
@@ -58,7 +66,7 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
                 const UINT no = ed->GetNavEvntNo(type, 1);
                 if (no == kNoEvntNo)
                     return false;
-                out = FormatC(":w%d", static_cast<int>(no));
+                out = ":w" + Int(static_cast<int>(no));
                 return true;
             }
             double v = 0.0;
@@ -96,15 +104,14 @@ void CQuarnRulExpEvnt::CopyFrom(const CQuarnRulExpEvnt& other)
     m_iMstr = other.m_iMstr;
 }
 
-CExString CQuarnRulExpEvnt::GetArgument(const CQuarnRulElmList* list)
+namespace {
+// Appends the rendered arguments, separated by ", ".
+void AppendArguments(const CQuarnRulElmList& list, std::string& text)
 {
-    std::string text;
-    if (!list)
-        return CExString();
     int listCount = 0;
     bool first = true;
     std::string item;
-    for (const auto& e : *list) {
+    for (const auto& e : list) {
         if (!e || !Render(*e, listCount, item))
             continue;
         if (!first)
@@ -112,14 +119,29 @@ CExString CQuarnRulExpEvnt::GetArgument(const CQuarnRulElmList* list)
         text += item;
         first = false;
     }
+}
+} // namespace
+
+CExString CQuarnRulExpEvnt::GetArgument(const CQuarnRulElmList* list)
+{
+    std::string text;
+    if (list)
+        AppendArguments(*list, text);
     return CExString(std::move(text));
 }
 
+// Built in one string: the texts are made for every note-on a set fires on.
 CExString CQuarnRulExpEvnt::GetExpEvnt() const
 {
     if (m_strName.empty())
         return CExString();
-    return CExString(m_strName + "(" + GetArgument(&m_args) + ")");
+    std::string text;
+    text.reserve(m_strName.size() + 8 * m_args.size() + 2);
+    text += m_strName;
+    text += '(';
+    AppendArguments(m_args, text);
+    text += ')';
+    return CExString(std::move(text));
 }
 
 double CQuarnRulExpEvnt::GetCreateFlag() const { return m_pCreate ? m_pCreate->GetData() : 1.0; }

@@ -38,6 +38,7 @@ void CQuarnRulSet::Clear()
     m_iBreak = 0;
     m_iSubCount = 0;
     m_iSetNo = -1;
+    Renumbered(Listed::AsSet);
     m_strName.clear();
     m_srchList.clear();
     m_expList.clear();
@@ -54,6 +55,22 @@ void CQuarnRulSet::Clear()
     m_pExv = std::make_unique<CQuarnRulDataExv>(this, 0);
     m_pSrchd = std::make_unique<CQuarnRulDataSrchd>(this, 0);
     m_strErrInfo.clear();
+}
+
+void CQuarnRulSet::SetSetNo(int no)
+{
+    m_iSetNo = no;
+    Renumbered(Listed::AsSet);
+}
+
+void CQuarnRulSet::Renumbered(Listed list) const
+{
+    if (m_listed != list || !m_pRul)
+        return;
+    if (list == Listed::AsSet)
+        m_pRul->RenumberedSet();
+    else
+        m_pRul->RenumberedSub();
 }
 
 bool CQuarnRulSet::HasData(const CExString& name, int no) const

@@ -85,7 +85,7 @@ public:
     CQuarnWrk* GetWrk() const { return m_pWrk; }
     void SetWrk(CQuarnWrk* wrk) { m_pWrk = wrk; }
     int GetSetNo() const { return m_iSetNo; }
-    void SetSetNo(int no) { m_iSetNo = no; }
+    void SetSetNo(int no);
     const CExString& GetName() const { return m_strName; }
     void SetName(const CExString& name) { m_strName = name; }
     int GetDirection() const { return m_iDirection; }
@@ -111,6 +111,12 @@ public:
     const std::vector<CQuarnSrchEvnt*>& GetSrchEvntList() const { return m_srchList; }
     const std::vector<CQuarnRulExpEvnt*>& GetRulExpEvntList() const { return m_expList; }
 
+    // Which list of its rule holds the set (set by the rule when it adds it):
+    // a held set or subroutine that changes its number has the rule's look-up
+    // by number rebuilt.
+    enum class Listed : BYTE { No, AsSet, AsSub };
+    void SetListed(Listed how) { m_listed = how; }
+
     // Whether the set holds datum <name><no> ("val", "str", "evnt", "ary", "vary").
     bool HasData(const CExString& name, int no) const;
     // Creates and stores datum <name><no>; false when it cannot.
@@ -131,6 +137,8 @@ protected:
     // A bare "#val"/"#str"/"#evnt" head (and, in a subroutine, "#in"/"#out").
     int DeclareHead(const RulOperand& op, Kind kind, int phase);
     void Report(const CExString& title, const CExString& msg, const CExString& op, const CExString& detail) const;
+    // Tells the rule that a number it finds this set (or subroutine) by changed.
+    void Renumbered(Listed list) const;
     bool IsReporting() const { return static_cast<bool>(m_report); }
 
     // Phase 1 checks and phase 2 builders of the statements.
@@ -167,6 +175,7 @@ protected:
     int m_iSubCount = 0;
     int m_iHasExp = 0;
     BYTE m_byErrKind = 0;
+    Listed m_listed = Listed::No;
     CExString m_strErrInfo;
     RulReport m_report;
 

@@ -30,18 +30,31 @@ bool IsEvntName(const RulOperand& op) { return op.name == "thisEvnt" || op.name 
 
 bool InRange(int n) { return n >= 0 && static_cast<UINT>(n) <= kQuarnMaxRulNo; }
 
+// Calls fn(token) for each non-empty token of text, in order, while fn answers true.
+template <class Fn>
+void ForEachToken(std::string_view text, const char* delims, Fn fn)
+{
+    const CExDelimiters isDelim(delims);
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isDelim.Has(text[i]))
+            ++i;
+        const size_t from = i;
+        while (i < text.size() && !isDelim.Has(text[i]))
+            ++i;
+        if (i > from && !fn(text.substr(from, i - from)))
+            return;
+    }
+}
+
 // Splits text at the delimiters into its non-empty tokens.
 std::vector<CExString> Tokens(const CExString& text, const char* delims)
 {
     std::vector<CExString> out;
-    CExString cur = text, rest;
-    for (;;) {
-        CExString tok = cur.GetToken(&rest, delims);
-        if (tok.empty())
-            break;
-        out.push_back(std::move(tok));
-        cur = rest;
-    }
+    ForEachToken(text, delims, [&](std::string_view tok) {
+        out.emplace_back(tok);
+        return true;
+    });
     return out;
 }
 
@@ -81,17 +94,20 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
     if (lines.empty())
         return 1;
     static const char* const stages[] = {"Load (Phase-1)", "Load (Phase-2)"};
+    // Both phases read the same prepared lines, so each is prepared once.
+    std::vector<std::pair<CExString, const CExString*>> prepared;
+    prepared.reserve(lines.size());
+    for (const CExString& line : lines)
+        if (CExString p = CQuarnRulUtil::PrepareLine(line); !p.empty())
+            prepared.emplace_back(std::move(p), &line);
     for (int phase = 1; phase <= 2; ++phase) {
         int last = 0;
-        for (const CExString& line : lines) {
-            const CExString prepared = CQuarnRulUtil::PrepareLine(line);
-            if (prepared.empty())
-                continue;
+        for (const auto& [line, written] : prepared) {
             int d = 0;
-            const int r = LoadLine(prepared, phase, &d);
+            const int r = LoadLine(line, phase, &d);
             if (dup)
                 *dup |= d;
-            DispLoadErrMsg(stages[phase - 1], line, r);
+            DispLoadErrMsg(stages[phase - 1], *written, r);
             if (r)
                 last = r;
         }
@@ -148,6 +164,7 @@ int CQuarnRulSet::CheckHeader(const CExString& head, const CExString& rest, Kind
         *kind = Kind::Set;
         if (phase == 1 && m_iSetNo == -1 && m_pRul) {
             m_iSetNo = n;
+            Renumbered(Listed::AsSet);
             if (m_pRul->GetBySetNo(n))
                 *dup = 1;
         }
@@ -257,60 +274,74 @@ CQuarnRulDataEvnt* CQuarnRulSet::EvntOperand(const RulOperand& op) const
 
 int CQuarnRulSet::CheckArithmetic(const CExString& formula, int selfVal) const
 {
-    bool any = false, lastOk = false;
-    for (const CExString& tok : Tokens(formula, kRulDelims)) {
+    bool any = false, lastOk = false, bad = false;
+    ForEachToken(formula, kRulDelims, [&](std::string_view tok) {
         RulOperand op;
-        if (CQuarnRulUtil::DivParam(tok, op))
-            return 1;
+        if (CQuarnRulUtil::DivParam(CExString(tok), op))
+            return !(bad = true);
         any = true;
         lastOk = false;
         if (op.name == "exv" && op.form == 2)
-            return 1;
+            return !(bad = true);
         if (op.form == 2 && op.name == "val") {
             if (!op.member.empty())
-                continue;
+                return true;
             if (op.number < 0 || op.number == selfVal || !GetDataVal(static_cast<UINT>(op.number)))
-                return 1;
+                return !(bad = true);
             lastOk = true;
         } else if (op.form == 2 && IsEvntName(op)) {
             if (op.name == "evnt" && (op.number < 0 || !GetDataEvnt(static_cast<UINT>(op.number))))
-                return 1;
+                return !(bad = true);
             if (!CQuarnRulUtil::IsDataMember(op.member))
-                return 1;
+                return !(bad = true);
             lastOk = true;
         } else if (IsNumberConst(op)) {
             lastOk = true;
         }
-    }
-    return any && lastOk ? 0 : 1;
+        return true;
+    });
+    return !bad && any && lastOk ? 0 : 1;
 }
+
+namespace {
+// Leading ":" and one sign are taken off the text; 0 for a minus, else 1.
+int StripSign(std::string_view& text)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ':')
+        ++i;
+    int plus = 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        plus = text[i] == '+' ? 1 : 0;
+        ++i;
+    }
+    text.remove_prefix(i);
+    return plus;
+}
+} // namespace
 
 int CQuarnRulSet::CheckSign(CExString* text)
 {
-    size_t i = 0;
-    while (i < text->size() && (*text)[i] == ':')
-        ++i;
-    int plus = 1;
-    if (i < text->size() && ((*text)[i] == '+' || (*text)[i] == '-')) {
-        plus = (*text)[i] == '+' ? 1 : 0;
-        ++i;
-    }
-    text->erase(0, i);
+    std::string_view view(*text);
+    const int plus = StripSign(view);
+    text->erase(0, text->size() - view.size());
     return plus;
 }
 
-
+// Walks the formula as views into it: formulas are compiled for every
+// "#val" and "#prob" line of a rule text.
 int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list, int depth) const
 {
     list.clear();
     if (depth > kMaxFormulaDepth)
         return 1;
-    CExString text = formula;
+    list.reserve(4);
+    std::string_view text(formula);
     while (!text.empty()) {
-        const int plus = CheckSign(&text);
+        const int plus = StripSign(text);
         int bracket = 0;
-        CExString rest;
-        const CExString tok = text.GetBracketToken(&rest, &bracket, kRulDelims);
+        std::string_view rest;
+        const std::string_view tok = CExString::BracketToken(text, &rest, &bracket, kRulDelims);
         text = rest;
         if (tok.empty() && !bracket)
             continue;
@@ -318,18 +349,18 @@ int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list
         e->SetPlus(plus);
         if (!text.empty() && OperatorCode(text[0]) != kOpNone) {
             e->SetSign(OperatorCode(text[0]));
-            text.erase(0, 1);
+            text.remove_prefix(1);
         }
         if (bracket) {
             auto group = std::make_unique<CQuarnRulElmList>();
-            if (SetArithmetic(tok, *group, depth + 1)) {
+            if (SetArithmetic(CExString(tok), *group, depth + 1)) {
                 list.clear();
                 return 1;
             }
             e->SetRulElmList(std::move(group));
         } else {
             RulOperand op;
-            bool ok = CQuarnRulUtil::DivParam(tok, op) == 0;
+            bool ok = CQuarnRulUtil::DivParam(CExString(tok), op) == 0;
             CQuarnRulDataVal* val = ok && op.form == 2 && op.name == "val" && op.member.empty() && op.number >= 0
                                         ? GetDataVal(static_cast<UINT>(op.number))
                                         : nullptr;

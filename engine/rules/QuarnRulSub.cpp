@@ -21,8 +21,15 @@ void CQuarnRulSub::Clear()
 {
     CQuarnRulSet::Clear();
     m_iSubNo = -1;
+    Renumbered(Listed::AsSub);
     m_in.clear();
     m_out.clear();
+}
+
+void CQuarnRulSub::SetSubNo(int no)
+{
+    m_iSubNo = no;
+    Renumbered(Listed::AsSub);
 }
 
 int CQuarnRulSub::Search()
@@ -72,6 +79,7 @@ int CQuarnRulSub::CheckHeader(const CExString& head, const CExString& rest, Kind
             return 1;
         if (phase == 1 && m_iSubNo == -1 && m_pRul) {
             m_iSubNo = n;
+            Renumbered(Listed::AsSub);
             if (m_pRul->GetBySubNo(n))
                 *dup = 1;
         }

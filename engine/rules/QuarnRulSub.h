@@ -20,7 +20,7 @@ public:
     using CQuarnRulSet::Search;
 
     int GetSubNo() const { return m_iSubNo; }
-    void SetSubNo(int no) { m_iSubNo = no; }
+    void SetSubNo(int no);
     int GetInCount() const;
     int GetOutCount() const;
     CQuarnRulDataIn* GetDataIn(UINT n) const { return SlotAt(m_in, n); }

@@ -10,9 +10,12 @@
 #include "platform/CRuntime.h"
 #include "platform/FileAccess.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 const char* const kRulDelims = ":+-*/,(){}";
 const char* const kRulArgDelims = ":,(){}";
@@ -22,28 +25,74 @@ namespace {
 bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
 
 // strtod over the whole text.
-bool WholeDouble(const CExString& s, double* out)
+bool WholeDouble(std::string_view s, double* out)
 {
-    if (s.empty())
+    // Data operands are by far the most common texts and are never numbers.
+    if (s.empty() || s[0] == '_' || s[0] == '&')
         return false;
+    // Plain decimal digits, the common constant, read exactly without strtod.
+    if (s.size() <= 15 && std::all_of(s.begin(), s.end(), IsDigitChar)) {
+        double v = 0.0;
+        for (const char c : s)
+            v = v * 10.0 + (c - '0');
+        *out = v;
+        return true;
+    }
+    const std::string text(s);
     const char* end = nullptr;
-    const double v = StrToDouble(s.c_str(), &end);
-    if (end != s.c_str() + s.size())
+    const double v = StrToDouble(text.c_str(), &end);
+    if (end != text.c_str() + text.size())
         return false;
     *out = v;
     return true;
 }
 
 // strtol with a base over the whole text.
-bool WholeLong(const CExString& s, int base, long* out)
+bool WholeLong(std::string_view s, int base, long* out)
 {
     if (s.empty())
         return false;
+    // A short decimal number without leading zero, the common datum number,
+    // is read without strtol (a leading 0 means octal in base 0).
+    if ((base == 0 || base == 10) && s.size() <= 9 && s[0] != '0' && std::all_of(s.begin(), s.end(), IsDigitChar)) {
+        long v = 0;
+        for (const char c : s)
+            v = v * 10 + (c - '0');
+        *out = v;
+        return true;
+    }
+    const std::string text(s);
     const char* end = nullptr;
-    const long v = StrToLong32(s.c_str(), &end, base);
-    if (end != s.c_str() + s.size())
+    const long v = StrToLong32(text.c_str(), &end, base);
+    if (end != text.c_str() + text.size())
         return false;
     *out = v;
+    return true;
+}
+
+// Splits trailing member digits ("Prob24") off an operand that has a point
+// after its first character and is not itself a number.
+bool SplitMemberNum(std::string_view& text, int* memberNo)
+{
+    if (text.empty() || text.find('.', 1) == std::string_view::npos)
+        return false;
+    double d = 0.0;
+    if (WholeDouble(text, &d)) {
+        *memberNo = -1;
+        return false;
+    }
+    size_t start = text.size();
+    while (start > 0 && IsDigitChar(text[start - 1]))
+        --start;
+    if (start == text.size())
+        return false;
+    const std::string digits(text.substr(start));
+    const char* end = nullptr;
+    const ULONG v = StrToULong32(digits.c_str(), &end, 0);
+    if (end != digits.c_str() + digits.size())
+        return false;
+    *memberNo = static_cast<int>(v > 0x7FFFFFFFu ? 0x7FFFFFFFu : v);
+    text = text.substr(0, start);
     return true;
 }
 
@@ -51,28 +100,15 @@ bool WholeLong(const CExString& s, int base, long* out)
 
 int CQuarnRulUtil::GetMemberNum(CExString* text, int* memberNo)
 {
-    if (text->empty() || text->find('.', 1) == CExString::npos)
+    std::string_view view(*text);
+    if (!SplitMemberNum(view, memberNo))
         return 0;
-    double d = 0.0;
-    if (WholeDouble(*text, &d)) {
-        *memberNo = -1;
-        return 0;
-    }
-    size_t start = text->size();
-    while (start > 0 && IsDigitChar((*text)[start - 1]))
-        --start;
-    if (start == text->size())
-        return 0;
-    const CExString digits = text->substr(start);
-    const char* end = nullptr;
-    const ULONG v = StrToULong32(digits.c_str(), &end, 0);
-    if (end != digits.c_str() + digits.size())
-        return 0;
-    *memberNo = static_cast<int>(v > 0x7FFFFFFFu ? 0x7FFFFFFFu : v);
-    text->erase(start);
+    text->erase(view.size());
     return 1;
 }
 
+// Works on views of the operand: it is taken apart for every operand of
+// every line, twice, when a rule text is loaded.
 int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
 {
     o = RulOperand();
@@ -84,13 +120,13 @@ int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
     }
     if (src[0] == '$') {
         long v = 0;
-        if (!WholeLong(src.substr(1), 16, &v))
+        if (!WholeLong(std::string_view(src).substr(1), 16, &v))
             return 1;
         o.value = static_cast<double>(v);
         return 0;
     }
-    CExString text = src;
-    const bool splitMemberNo = GetMemberNum(&text, &o.memberNo) == 1;
+    std::string_view text(src);
+    const bool splitMemberNo = SplitMemberNum(text, &o.memberNo);
 
     // The numeric tail: digits, signs and at most one point, from the end.
     size_t start = text.size();
@@ -106,8 +142,8 @@ int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
             break;
         }
     }
-    CExString tail = text.substr(start);
-    CExString prefix = text.substr(0, start);
+    std::string_view tail = text.substr(start);
+    const std::string_view prefix = text.substr(0, start);
 
     if (prefix.empty()) {
         double d = 0.0;
@@ -116,11 +152,11 @@ int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
         o.value = d;
         return 0;
     }
-    if (prefix.size() >= 1 && prefix.front() == '"' && prefix.back() == '"') {
-        o.str = prefix;
+    if (prefix.front() == '"' && prefix.back() == '"') {
+        o.str = CExString(prefix);
         return 0;
     }
-    CExString name;
+    std::string_view name;
     if (prefix[0] == '_') {
         name = prefix.substr(1);
         if (!name.empty() && (name[0] == '_' || name[0] == '&'))
@@ -137,16 +173,16 @@ int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
         name = prefix;
     }
     const size_t dot = name.find('.');
-    if (dot != CExString::npos && dot > 0) {
-        o.member = name.substr(dot + 1);
-        name.erase(dot);
+    if (dot != std::string_view::npos && dot > 0) {
+        o.member = CExString(name.substr(dot + 1));
+        name = name.substr(0, dot);
         size_t ds = name.size();
         while (ds > 0 && IsDigitChar(name[ds - 1]))
             --ds;
         tail = name.substr(ds);
-        name.erase(ds);
+        name = name.substr(0, ds);
     }
-    o.name = name;
+    o.name = CExString(name);
     int result = name.empty() ? 1 : 0;
     if (!tail.empty()) {
         long n = 0;
@@ -177,14 +213,15 @@ int CQuarnRulUtil::DivParam(const CExString& text, CExString* name, int* number,
 
 BYTE CQuarnRulUtil::GetMemberCode(const CExString& m)
 {
-    struct Entry { const char* name; BYTE code; };
-    static const Entry table[] = {
+    struct Entry { std::string_view name; BYTE code; };
+    static constexpr Entry table[] = {
         {"", 1}, {"Next", 2}, {"Pre", 3}, {"WrkNext", 4}, {"WrkPre", 5}, {"AllNext", 6}, {"AllPre", 7},
         {"Time", 11}, {"Dur", 12}, {"Key", 13}, {"Velo", 14}, {"Gen", 21}, {"Fng", 22}, {"Pos", 23},
         {"Cho", 24}, {"Prob", 31}, {"Cre", 32},
     };
+    const std::string_view text(m);
     for (const auto& e : table)
-        if (m == e.name)
+        if (text == e.name)
             return e.code;
     return 0;
 }
@@ -279,69 +316,105 @@ namespace {
 // A script may not grow past this many lines through includes (a file
 // included many times over would otherwise multiply without bound).
 constexpr size_t kMaxExpandedLines = 1000000;
-// Nor may it name more include files than this in all.
+// Nor may it name more include files than this in all,
 constexpr size_t kMaxIncludes = 10000;
+// nor nest them deeper than this: every file of the chain stays open, its
+// lines in memory, until its last line is expanded.
+constexpr size_t kMaxIncludeDepth = 10000;
 
-bool StartsWith(const CExString& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-struct ExpandState {
-    std::vector<std::filesystem::path> open; // files being expanded, outermost first
-    size_t includes = 0;
-    CExString* errLine = nullptr;
-};
-
-int ExpandInto(const CExStringList& src, ExpandState& st, CExStringList* dst)
+// The first token of a line as FirstToken finds it, without copying the
+// rest of the line: the layout steps look at the first token of every line.
+std::string_view FirstTokenView(const CExString& line)
 {
-    for (const CExString& line : src) {
-        *st.errLine = line;
-        if (dst->size() >= kMaxExpandedLines)
-            return 1;
-        if (line.empty()) {
-            dst->push_back(line);
-            continue;
-        }
-        CExString rest;
-        const CExString token = CQuarnRulUtil::FirstToken(line, &rest);
-        if (token != "#include") {
-            dst->push_back(line);
-            continue;
-        }
-        CExString after;
-        const CExString name = rest.GetToken(&after, ":");
-        if (name.empty() || ++st.includes > kMaxIncludes)
-            return 1;
-        // Names from rule text resolve inside the library folder only.
-        const CExString lib = CQuarnUtil::GetLibPath();
-        if (lib.empty())
-            return 1;
-        const std::optional<std::filesystem::path> full = ResolveInFolder(std::filesystem::path(std::string(lib)), name);
-        if (!full)
-            return 1;
-        for (const auto& p : st.open)
-            if (p == *full)
-                return 1; // an include circle
-        CExStringList fileLines;
-        if (CQuarnUtil::LoadStrFile(*full, &fileLines) != 0)
-            return 1;
-        st.open.push_back(*full);
-        const int r = ExpandInto(fileLines, st, dst);
-        st.open.pop_back();
-        if (r != 0)
-            return r;
-    }
-    return 0;
+    static const CExDelimiters delims(kRulDelims);
+    size_t from = 0;
+    while (from < line.size() && delims.Has(line[from]))
+        ++from;
+    size_t to = from;
+    while (to < line.size() && !delims.Has(line[to]))
+        ++to;
+    return std::string_view(line).substr(from, to - from);
 }
+
+bool IsIncludeLine(const CExString& line) { return FirstTokenView(line) == "#include"; }
+
+// One list of lines being expanded: the script itself or an include file.
+struct ExpandFrame {
+    const CExStringList* lines;
+    size_t next = 0;
+    std::string path;
+    std::unique_ptr<CExStringList> own; // an include file's lines
+};
 
 } // namespace
 
-int CQuarnRulUtil::Expand(const CExStringList& src, const CExString& path, CExStringList* dst, CExString* errLine)
+// The files being expanded form an explicit stack, so the depth of a chain
+// of includes costs heap memory, not program stack; the paths of the open
+// files are kept in a set for the circle test.
+int CQuarnRulUtil::Expand(const CExStringList& src, const CExString& path, CExStringList* dst, CExString* errLine,
+                          CExString* why)
 {
-    CExString scratch;
-    ExpandState st;
-    st.errLine = errLine ? errLine : &scratch;
+    std::vector<ExpandFrame> stack;
+    std::unordered_set<std::string> open;
+    size_t includes = 0;
+    const CExString* current = nullptr;
+    auto fail = [&](const std::string& reason) {
+        if (errLine && current)
+            *errLine = *current;
+        if (why)
+            *why = CExString(reason);
+        return 1;
+    };
     if (!path.empty())
-        st.open.push_back(std::filesystem::path(std::string(path)));
-    return ExpandInto(src, st, dst);
+        open.insert(std::string(path));
+    stack.push_back({&src, 0, std::string(path), nullptr});
+    while (!stack.empty()) {
+        ExpandFrame& frame = stack.back();
+        if (frame.next == frame.lines->size()) {
+            open.erase(frame.path);
+            stack.pop_back();
+            continue;
+        }
+        const CExString& line = (*frame.lines)[frame.next++];
+        current = &line;
+        if (dst->size() >= kMaxExpandedLines)
+            return fail(FormatC("the expanded rule text has more than %zu lines", kMaxExpandedLines));
+        if (!IsIncludeLine(line)) {
+            // An include file's own lines are not needed again: they move.
+            if (frame.own)
+                dst->push_back(std::move((*frame.own)[frame.next - 1]));
+            else
+                dst->push_back(line);
+            continue;
+        }
+        CExString rest, after;
+        FirstToken(line, &rest);
+        const CExString name = rest.GetToken(&after, ":");
+        if (name.empty())
+            return fail("an include line names no file");
+        if (stack.size() > kMaxIncludeDepth)
+            return fail(FormatC("%s: include files nested deeper than %zu levels", name.c_str(), kMaxIncludeDepth));
+        if (++includes > kMaxIncludes)
+            return fail(FormatC("%s: more than %zu include files", name.c_str(), kMaxIncludes));
+        // Names from rule text resolve inside the library folder only.
+        const CExString lib = CQuarnUtil::GetLibPath();
+        const std::optional<std::filesystem::path> full =
+            lib.empty() ? std::nullopt : ResolveInFolder(std::filesystem::path(std::string(lib)), name);
+        if (!full)
+            return fail(FormatC("%s: no such file in the library folder", name.c_str()));
+        std::string key = full->string();
+        if (open.count(key))
+            return fail(FormatC("%s: the file is already being included (an include circle)", name.c_str()));
+        auto lines = std::make_unique<CExStringList>();
+        if (CQuarnUtil::LoadStrFile(*full, lines.get()) != 0)
+            return fail(FormatC("%s: the file cannot be read", name.c_str()));
+        open.insert(key);
+        const CExStringList* view = lines.get();
+        stack.push_back({view, 0, std::move(key), std::move(lines)});
+    }
+    return 0;
 }
 
 namespace {
@@ -359,18 +432,25 @@ int Extract(CExStringList* src, CExStringList* out, CExString* curLine, Decide d
     kept.reserve(src->size());
     size_t i = 0;
     int result = 0;
+    // Where the last line looked at went; it is copied out once at the end.
+    const CExString* last = nullptr;
+    bool lastTaken = false;
     for (; i < src->size(); ++i) {
         CExString& line = (*src)[i];
-        *curLine = line;
-        const CExString token = line.empty() ? CExString() : CQuarnRulUtil::FirstToken(line);
+        const std::string_view token = FirstTokenView(line);
         const Take t = token.empty() ? Take::Skip : decide(token, result);
-        if (t == Take::Stop)
+        if (t == Take::Stop) {
+            last = &line;
             break;
-        if (t == Take::Take)
-            out->push_back(std::move(line));
-        else
-            kept.push_back(std::move(line));
+        }
+        lastTaken = t == Take::Take;
+        (lastTaken ? *out : kept).push_back(std::move(line));
+        last = nullptr;
     }
+    if (last)
+        *curLine = *last;
+    else if (i > 0)
+        *curLine = lastTaken ? out->back() : kept.back();
     for (; i < src->size(); ++i)
         kept.push_back(std::move((*src)[i]));
     src->swap(kept);
@@ -382,7 +462,7 @@ int Extract(CExStringList* src, CExStringList* out, CExString* curLine, Decide d
 int CQuarnRulUtil::GetRulInit(CExStringList* src, CExStringList* block, CExString* curLine)
 {
     bool inside = false;
-    return Extract(src, block, curLine, [&](const CExString& token, int&) {
+    return Extract(src, block, curLine, [&](std::string_view token, int&) {
         if (StartsWith(token, "#init")) {
             if (inside)
                 return Take::Stop;
@@ -399,7 +479,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, int n, CExStringList* block, C
 {
     const CExString key = n > 0 ? CExString(FormatC("#init%d", n)) : CExString("#init");
     bool inside = false;
-    return Extract(src, block, curLine, [&](const CExString& token, int& result) {
+    return Extract(src, block, curLine, [&](std::string_view token, int& result) {
         if (token == key || (n == 2 && token == "#init")) {
             if (inside) {
                 result = 1;
@@ -417,7 +497,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, int n, CExStringList* block, C
 int CQuarnRulUtil::GetRulSub(CExStringList* src, CExStringList* blocks, CExString* curLine)
 {
     bool inside = false;
-    return Extract(src, blocks, curLine, [&](const CExString& token, int&) {
+    return Extract(src, blocks, curLine, [&](std::string_view token, int&) {
         if (StartsWith(token, "#init") || token == "#set") {
             inside = false;
             return Take::Skip;

@@ -80,7 +80,10 @@ public:
     static CQuarnRulElm* GetRulElm(const CQuarnRulElmList* list, int index);
 
     // Include expansion; path is the file being expanded ("" at the top).
-    static int Expand(const CExStringList& src, const CExString& path, CExStringList* dst, CExString* errLine);
+    // On failure errLine holds the line in error and why names the file and
+    // the problem.
+    static int Expand(const CExStringList& src, const CExString& path, CExStringList* dst, CExString* errLine,
+                      CExString* why = nullptr);
     // Takes the first init block out of src; always 0.
     static int GetRulInit(CExStringList* src, CExStringList* block, CExString* curLine);
     // Takes the init block of number n out of src; 1 on a second header.

@@ -19,16 +19,6 @@ CQuarnSrchEvnt::CQuarnSrchEvnt(CQuarnRulSet* set, UINT no, std::initializer_list
             m_elm.push_back(e ? std::make_unique<CQuarnRulElm>(*e) : std::make_unique<CQuarnRulElm>());
 }
 
-CQuarnRulElm* CQuarnSrchEvnt::GetRulElmI(int k) const
-{
-    return k >= 1 && k <= m_iInNum ? m_elm[static_cast<size_t>(k - 1)].get() : nullptr;
-}
-
-CQuarnRulElm* CQuarnSrchEvnt::GetRulElmO(int k) const
-{
-    return k >= 1 && k <= m_iOutNum ? m_elm[static_cast<size_t>(m_iInNum + k - 1)].get() : nullptr;
-}
-
 void CQuarnSrchEvnt::GetInRulElmList(std::vector<const CQuarnRulElm*>& list) const
 {
     for (int k = 1; k <= m_iInNum; ++k)

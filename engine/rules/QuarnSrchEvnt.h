@@ -47,8 +47,14 @@ public:
     int GetOutNum() const { return m_iOutNum; }
 
     // Inputs and outputs counted from 1, in argument order.
-    CQuarnRulElm* GetRulElmI(int k) const;
-    CQuarnRulElm* GetRulElmO(int k) const;
+    CQuarnRulElm* GetRulElmI(int k) const
+    {
+        return k >= 1 && k <= m_iInNum ? m_elm[static_cast<size_t>(k - 1)].get() : nullptr;
+    }
+    CQuarnRulElm* GetRulElmO(int k) const
+    {
+        return k >= 1 && k <= m_iOutNum ? m_elm[static_cast<size_t>(m_iInNum + k - 1)].get() : nullptr;
+    }
     void GetInRulElmList(std::vector<const CQuarnRulElm*>& list) const;
     void GetOutRulElmList(std::vector<const CQuarnRulElm*>& list) const;
     // All inputs, then all outputs: what the factory needs to rebuild the function.

@@ -3,7 +3,9 @@
 #include "platform/CRuntime.h"
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -18,7 +20,7 @@ int ByteAt(const std::string& s, int pos)
 
 bool InRange(int c, int lo, int hi) { return c >= lo && c <= hi; }
 
-bool IsDelimiter(const std::string& delimiters, char c) { return delimiters.find(c) != std::string::npos; }
+using DelimiterSet = CExDelimiters;
 
 // Bytes of the UTF-8 character that starts at i: 1 for a single byte (also
 // for a stray continuation byte), 2-4 for a lead byte followed by its
@@ -43,11 +45,12 @@ size_t CharLength(const std::string& s, size_t i)
 // from the ending delimiter on, empty when none follows or it is the last byte.
 CExString SplitToken(const std::string& s, CExString* rest, const std::string& delimiters, bool multiByte)
 {
+    const DelimiterSet delims(delimiters);
     size_t start = std::string::npos;
     size_t i = 0;
     while (i < s.size()) {
         const size_t len = multiByte ? CharLength(s, i) : 1;
-        const bool delimiter = len == 1 && IsDelimiter(delimiters, s[i]);
+        const bool delimiter = len == 1 && delims.Has(s[i]);
         if (start == std::string::npos) {
             if (!delimiter)
                 start = i;
@@ -288,15 +291,17 @@ CExString CExString::GetTokenMB(CExString* rest, CExString delimiters) const
     return SplitToken(*this, rest, delimiters, true);
 }
 
-CExString CExString::GetBracketToken(CExString* rest, int* bracket, CExString delimiters) const
+std::string_view CExString::BracketToken(std::string_view text, std::string_view* rest, int* bracket,
+                                         std::string_view delimiters)
 {
+    const DelimiterSet delims(delimiters);
     int flag = 0;
     int depth = 0;
     size_t start = npos; // first byte of the token or of the group's inside
     bool plain = false;  // a plain token has started
     size_t i = 0;
-    for (; i < size(); ++i) {
-        const char c = (*this)[i];
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
         if (!plain) {
             if (c == '(') {
                 if (depth == 0 && !flag) {
@@ -316,11 +321,11 @@ CExString CExString::GetBracketToken(CExString* rest, int* bracket, CExString de
         if (flag)
             continue;
         if (!plain) {
-            if (!IsDelimiter(delimiters, c)) {
+            if (!delims.Has(c)) {
                 plain = true;
                 start = i;
             }
-        } else if (IsDelimiter(delimiters, c)) {
+        } else if (delims.Has(c)) {
             break;
         }
     }
@@ -329,20 +334,30 @@ CExString CExString::GetBracketToken(CExString* rest, int* bracket, CExString de
     if (flag) {
         // i stands on the closing parenthesis, or at the end when none came.
         if (rest)
-            *rest = i + 1 < size() ? CExString(substr(i + 1)) : CExString();
-        return CExString(substr(start, i - start));
+            *rest = i + 1 < text.size() ? text.substr(i + 1) : std::string_view();
+        return text.substr(start, i - start);
     }
     if (rest)
-        *rest = i + 1 < size() ? CExString(substr(i)) : CExString();
+        *rest = i + 1 < text.size() ? text.substr(i) : std::string_view();
     if (!plain)
-        return CExString();
-    return CExString(substr(start, i - start));
+        return {};
+    return text.substr(start, i - start);
+}
+
+CExString CExString::GetBracketToken(CExString* rest, int* bracket, CExString delimiters) const
+{
+    std::string_view after;
+    CExString token(BracketToken(*this, &after, bracket, delimiters));
+    if (rest)
+        *rest = CExString(after);
+    return token;
 }
 
 CExString CExString::GetLastToken(CExString* rest, CExString delimiters) const
 {
     size_t end = size();
-    while (end > 0 && IsDelimiter(delimiters, (*this)[end - 1]))
+    const DelimiterSet delims(delimiters);
+    while (end > 0 && delims.Has((*this)[end - 1]))
         --end;
     if (end == 0) {
         if (rest)
@@ -350,7 +365,7 @@ CExString CExString::GetLastToken(CExString* rest, CExString delimiters) const
         return CExString();
     }
     size_t start = end - 1;
-    while (start > 0 && !IsDelimiter(delimiters, (*this)[start - 1]))
+    while (start > 0 && !delims.Has((*this)[start - 1]))
         --start;
     if (rest)
         *rest = CExString(substr(0, start));
@@ -364,6 +379,8 @@ void CExString::EraseSpace()
 
 void CExString::EraseSpaceOutDQ()
 {
+    if (std::none_of(begin(), end(), [](char c) { return c == ' ' || c == '\t'; }))
+        return;
     bool inside = false;
     std::string out;
     out.reserve(size());

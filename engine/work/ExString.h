@@ -11,9 +11,26 @@
 
 #include "platform/WinTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A delimiter set as a table of 256 bits, so that a token scan tests each
+// byte of the text once instead of searching the set for it.
+class CExDelimiters {
+public:
+    explicit CExDelimiters(std::string_view set)
+    {
+        for (const char c : set)
+            m_bits[Byte(c) >> 6] |= uint64_t{1} << (Byte(c) & 63);
+    }
+    bool Has(char c) const { return (m_bits[Byte(c) >> 6] >> (Byte(c) & 63)) & 1; }
+
+private:
+    static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
+    uint64_t m_bits[4] = {};
+};
 
 class CExString : public std::string {
 public:
@@ -85,6 +102,9 @@ public:
     // A token or a parenthesised group (then *bracket = 1 and the token is the
     // group's inside without its outer parentheses).
     CExString GetBracketToken(CExString* rest, int* bracket, CExString delimiters) const;
+    // The same over a view, answering views into it.
+    static std::string_view BracketToken(std::string_view text, std::string_view* rest, int* bracket,
+                                         std::string_view delimiters);
     // The last token; rest is the text before it, ending with its delimiter.
     CExString GetLastToken(CExString* rest, CExString delimiters) const;
 

@@ -37,6 +37,8 @@ class CQuarnEditorMgr;
 class CQuarnExpErrSink;
 class CQuarnPref;
 class CQuarnSmfBuf;
+class IQuarnEngine;
+class IQuarnInteraction;
 class IQuarnProgress;
 class IQuarnSrchHost;
 class IQuarnView;
@@ -81,6 +83,8 @@ public:
     CQuarnPref* m_pPref = nullptr;
     IQuarnProgress* m_pProgress = nullptr; // the progress hook; the driver when one is set
     IQuarnView* m_pView = nullptr;         // the conversion driver
+    IQuarnEngine* m_pEngine = nullptr;     // the facade running the conversion
+    IQuarnInteraction* m_pInteraction = nullptr; // who answers message boxes and dialogs
 
     // --- Working state of the host bridge's channel reading ---
     CExString m_strErrPos; // where the last read failed

@@ -7,6 +7,7 @@
 #include "engine/work/QuarnEditorMgr.h"
 #include "engine/work/QuarnErr.h"
 #include "engine/work/QuarnHostWalk.h"
+#include "engine/work/QuarnInteraction.h"
 #include "engine/work/QuarnPref.h"
 #include "engine/work/QuarnUtil.h"
 #include "platform/CRuntime.h"
@@ -129,6 +130,23 @@ CQuarnEditorMgr* CQuarnEditorUtil::GetEditorMgr() { return Ctx().m_pEditorMgr; }
 void CQuarnEditorUtil::SetPref(CQuarnPref* pref) { Ctx().m_pPref = pref; }
 
 CQuarnPref* CQuarnEditorUtil::GetPref() { return Ctx().m_pPref; }
+
+void CQuarnEditorUtil::SetEngine(IQuarnEngine* engine) { Ctx().m_pEngine = engine; }
+
+IQuarnEngine* CQuarnEditorUtil::GetEngine() { return Ctx().m_pEngine; }
+
+void CQuarnEditorUtil::SetInteraction(IQuarnInteraction* interaction) { Ctx().m_pInteraction = interaction; }
+
+IQuarnInteraction* CQuarnEditorUtil::GetInteraction() { return Ctx().m_pInteraction; }
+
+int CQuarnEditorUtil::ShowMessage(UINT id, const CExString& text, const CExString& caption, UINT type)
+{
+    if (IQuarnInteraction* answerer = GetInteraction())
+        return answerer->MessageBox(id, text, caption, type);
+    // Nobody to ask: the message stays readable in the engine's log.
+    CQuarnErr::Set(1, text, "", "", caption);
+    return IQuarnInteraction::kIdOk;
+}
 
 CExString CQuarnEditorUtil::GetErrPos() { return Ctx().m_strErrPos; }
 
@@ -255,7 +273,11 @@ int CQuarnEditorUtil::GetPortNoFromPortAdrs(CPLIXManager*, DWORD address, DWORD 
 
 int CQuarnEditorUtil::ResetPortName(const CExStringList* names, const DWORD* ids, int count)
 {
-    CQuarnPrefSep* sep = SepPref();
+    return ResetPortName(SepPref(), names, ids, count);
+}
+
+int CQuarnEditorUtil::ResetPortName(CQuarnPrefSep* sep, const CExStringList* names, const DWORD* ids, int count)
+{
     if (!names || !ids || !sep)
         return 1;
     sep->SetPortList(names);

@@ -27,7 +27,10 @@
 #include <vector>
 
 class CQuarnEditorMgr;
+class IQuarnEngine;
+class IQuarnInteraction;
 class CQuarnPref;
+class CQuarnPrefSep;
 class CQuarnWrk;
 class CQuarnWrkBlk;
 class CQuarnWrkEvnt;
@@ -80,6 +83,17 @@ public:
     static CQuarnEditorMgr* GetEditorMgr();
     static void SetPref(CQuarnPref* pref);
     static CQuarnPref* GetPref();
+    // The facade that runs the conversion (the write-back asks it whether
+    // this is the channel's first write); none when no facade exists.
+    static void SetEngine(IQuarnEngine* engine);
+    static IQuarnEngine* GetEngine();
+    // Who answers the engine's message boxes and the Channel Setting dialog.
+    static void SetInteraction(IQuarnInteraction* interaction);
+    static IQuarnInteraction* GetInteraction();
+    // Shows a message box through the registered answerer and answers its
+    // button; without one the text becomes a status line of the engine
+    // message list and the answer is OK.
+    static int ShowMessage(UINT id, const CExString& text, const CExString& caption, UINT type);
     // Where the last read failed (one of the kErr texts), empty after success.
     static CExString GetErrPos();
 
@@ -129,6 +143,8 @@ public:
     static int GetPortNoFromPortAdrs(CPLIXManager* host, DWORD address, DWORD portID, DWORD* port);
     // Hands port names and identifiers to the separation preferences.
     static int ResetPortName(const CExStringList* names, const DWORD* ids, int count);
+    // The same into the given separation preferences.
+    static int ResetPortName(CQuarnPrefSep* sep, const CExStringList* names, const DWORD* ids, int count);
 
     // --- Solo and mute of the track with that number (needs an open edit) ---
     static int SetTrkSolo(CPLIXManager* host, DWORD trkNo, int on);
@@ -168,6 +184,42 @@ public:
     // 3 master and tempo output, 1 master only, 2 tempo only, 0 neither.
     static int IsOutMstrTrk();
     static void InitMeasTempoInfo();
+
+    // --- Writing the converted work back into the song ---
+    // The whole write-back inside one open edit of the song (one undo step):
+    // the master track by the master mode, then every part with notes into
+    // new host blocks (block selection, hostBlk null) or into hostBlk (event
+    // selection). 0, or 1 when something is missing, the driver is not
+    // prepared, the edit is refused or a host change fails; the edit is
+    // closed on every path. The preferences are the engine's while it runs.
+    static int ConvAllEvntRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPref* pref, CQuarnPosList* outList,
+                              CQuarnPosList* mstrList, POSITION defTrk, POSITION hostBlk);
+    // The write-back's work inside the open edit; 0 or the failing code.
+    static int ConvTrkRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPosList* outList, POSITION defTrk,
+                          POSITION hostBlk);
+    // One host block per work block of the track, spanning start..end
+    // (engine ticks), each appended to outList; *hostBlk ends on the last.
+    static int CreateBlk(const CQuarnWrkTrk* trk, CPLIXManager* host, CQuarnPosList* outList, POSITION hostTrk,
+                         POSITION* hostBlk, LONGLONG start, LONGLONG end);
+    // The master track: remember its time signature and tempo at 0, clear
+    // what the master mode replaces, write the work's master events.
+    static int CheckBlk(const CQuarnWrkTrk* trk, CPLIXManager* host, POSITION hostTrk);
+    static int CheckEvnt(CPLIXManager* host, POSITION hostTrk, POSITION hostBlk, LONGLONG blkStart);
+    static int ClearBlk(CPLIXManager* host, POSITION hostTrk);
+    static int DeleteEvnt(CPLIXManager* host, POSITION hostTrk, POSITION hostBlk);
+    static int ConvBlk(CQuarnWrkTrk* trk, CPLIXManager* host, DWORD hostTrkNo);
+    static int ConvEvnt(CQuarnWrkBlk* blk, CPLIXManager* host, DWORD hostTrkNo, int blkIndex);
+    // A part's block into a host block; in event selection each new event
+    // is recorded in the editor manager's output list.
+    static int ConvEvnt(CQuarnWrkBlk* blk, CPLIXManager* host, POSITION hostTrk, POSITION hostBlk, int eventSel);
+    // The host record of a work event in the host block; *output 0 for an
+    // event that is not written. The record's data block is the caller's.
+    static int preproConvEvnt(const CQuarnWrkBlk* blk, const CQuarnWrkEvnt* e, POSITION hostTrk, POSITION hostBlk,
+                              tagMPEVENT* out, DWORD origCh, DWORD origPort, int* output);
+    // Copies of the events of the master track's first block.
+    static int LoadMstrTrk(CPLIXManager* host, CQuarnPosList* list);
+    // Earliest start and latest end of the work's material (engine ticks).
+    static int GetWrkTimeRange(const CQuarnWrk* wrk, LONGLONG* start, LONGLONG* end);
 
     // --- Reading one channel of the song into work data ---
     // Velocity options and the work are the caller's; patternKind is the

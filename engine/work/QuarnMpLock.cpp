@@ -1,22 +1,28 @@
 #include "engine/work/QuarnMpLock.h"
 
+#include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnErr.h"
+#include "engine/work/QuarnInteraction.h"
 #include "platform/TaskMem.h"
 
 CQuarnMpLock::CQuarnMpLock(CPLIXManager* host, int mode) : m_pHost(host), m_iMode(mode)
 {
     m_pUndoName = TaskMemWideDup(kUndoName);
     m_lResult = m_pHost ? m_pHost->BeginEdit(m_iMode ? 1 : 0, m_pUndoName) : E_FAIL;
-    // The engine shows no dialog of its own; the refusal is one error line.
-    if (m_lResult < 0)
+    // The refusal is one error line of the engine's log and a message to
+    // whoever answers for the user.
+    if (m_lResult < 0) {
         CQuarnErr::Set(kLockFailed, "CQuarnMpLock", "CQuarnMpLock()", "Error Message.");
+        CQuarnEditorUtil::ShowMessage(IQuarnInteraction::kLockRefusedId, IQuarnInteraction::kLockRefused,
+                                      IQuarnInteraction::kCaption, IQuarnInteraction::kIconExclamation);
+    }
 }
 
 CQuarnMpLock::~CQuarnMpLock()
 {
-    // The host ignores a close without an open edit, so this is safe after
-    // a refusal too.
-    if (m_pHost)
+    // Only an edit that was opened is closed: after a refusal the host's
+    // lock may be another holder's, and closing would release it.
+    if (m_pHost && m_lResult >= 0)
         m_pHost->EndEdit(1);
     TaskMemFree(m_pUndoName);
 }

@@ -280,20 +280,38 @@ POSITION CQuarnWrkBlk::InsertBefore(POSITION pos, std::unique_ptr<CQuarnWrkEvnt>
     return e ? Placed(m_lstEvnt.InsertBefore(pos, std::move(pEvnt)), e, bReg) : nullptr;
 }
 
+POSITION CQuarnWrkBlk::SeekTime(LONGLONG time) const
+{
+    // The mark counts only while its event still stands in this list.
+    CQuarnWrkEvnt* mark = m_seek.Get();
+    POSITION pos = mark && mark->GetOwner() == this && mark->GetPosEvnt() &&
+                           m_lstEvnt.GetAt(mark->GetPosEvnt()) == mark
+                       ? mark->GetPosEvnt()
+                       : m_lstEvnt.GetTailPosition();
+    while (pos && m_lstEvnt.GetAt(pos)->GetTime() > time)
+        pos = CQuarnWrkEvntOwnList::Prev(pos);
+    POSITION next = pos ? CQuarnWrkEvntOwnList::Next(pos) : m_lstEvnt.GetHeadPosition();
+    while (next && m_lstEvnt.GetAt(next)->GetTime() <= time) {
+        pos = next;
+        next = CQuarnWrkEvntOwnList::Next(next);
+    }
+    m_seek.Set(pos ? m_lstEvnt.GetAt(pos) : nullptr);
+    return pos;
+}
+
 POSITION CQuarnWrkBlk::Sort(std::unique_ptr<CQuarnWrkEvnt> pEvnt, int bReg)
 {
     const CQuarnWrkEvnt* e = pEvnt.get();
     if (!e)
         return nullptr;
-    POSITION pos = m_lstEvnt.GetTailPosition();
+    // After the events at its time, except that a note-on goes before the
+    // note-ons at its time with a higher key.
+    POSITION pos = SeekTime(e->GetTime());
     while (pos) {
-        const POSITION at = pos;
-        const CQuarnWrkEvnt* m = m_lstEvnt.GetPrev(pos);
-        if (m->GetTime() > e->GetTime())
-            continue;
-        if (m->GetTime() == e->GetTime() && e->IsNoteOn() && m->IsNoteOn() && e->GetPost1() < m->GetPost1())
-            continue;
-        return InsertAfter(at, std::move(pEvnt), bReg);
+        const CQuarnWrkEvnt* m = m_lstEvnt.GetAt(pos);
+        if (!(m->GetTime() == e->GetTime() && e->IsNoteOn() && m->IsNoteOn() && e->GetPost1() < m->GetPost1()))
+            return InsertAfter(pos, std::move(pEvnt), bReg);
+        pos = CQuarnWrkEvntOwnList::Prev(pos);
     }
     return AddHead(std::move(pEvnt), bReg);
 }

@@ -50,6 +50,11 @@ public:
     POSITION GetTailPos() const { return m_lstEvnt.GetTailPosition(); }
     // The list position of the index, none outside 0..count-1.
     POSITION GetPos(int index) const { return m_lstEvnt.FindIndex(index); }
+    // The position of the last event at or before the time; none when every
+    // event is later. The walk starts where the last one ended, so work that
+    // goes through a long block in time order walks only the events between
+    // its steps instead of the whole list each time.
+    POSITION SeekTime(LONGLONG time) const;
     // Hands out the event at pos and moves pos on; 1 when there was one.
     int GetNext(POSITION& pos, CQuarnWrkEvnt** ppEvnt) const;
     CQuarnWrkEvnt* GetNext(POSITION& pos) const;
@@ -183,6 +188,26 @@ private:
     CQuarnWrkTrk* m_pOwner;
     POSITION m_posBlk = nullptr;
     CQuarnWrkEvntOwnList m_lstEvnt;
+    // Where the last SeekTime ended: an event of the list, let go of when it
+    // is deleted; not copied with the block.
+    class SeekMark : public CQuarnWrkEvntLink {
+    public:
+        SeekMark() = default;
+        SeekMark(const SeekMark&) = delete;
+        SeekMark& operator=(const SeekMark&) = delete;
+        ~SeekMark() { Hold(m_pEvnt, nullptr); }
+        CQuarnWrkEvnt* Get() const { return m_pEvnt; }
+        void Set(CQuarnWrkEvnt* pEvnt) { Hold(m_pEvnt, pEvnt); }
+        void ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt) override
+        {
+            if (m_pEvnt == pEvnt)
+                m_pEvnt = nullptr;
+        }
+
+    private:
+        CQuarnWrkEvnt* m_pEvnt = nullptr;
+    };
+    mutable SeekMark m_seek;
     std::unique_ptr<CQuarnWrkCond> m_pCond;
     DWORD m_ulBlkNo;
     CExString m_strBlkName;

@@ -17,21 +17,15 @@
 
 namespace {
 
-// Stores a value into a sparse slot: an empty slot and a zero value need no
-// holder, so nothing is allocated; a slot once filled keeps its holder.
+// Stores a value into a sparse slot: a zero value leaves an empty slot
+// empty; a slot once filled stays filled.
 template <class T>
 int StoreSlot(CQuarnSlotArray<T>* pArray, UINT setNo, const T& value)
 {
     if (!pArray || !pArray->GrowFor(setNo))
         return 0;
-    auto& slot = pArray->Slot(setNo);
-    if (!slot) {
-        if (value == T())
-            return 1;
-        slot.reset(new (std::nothrow) T(value));
-        return slot ? 1 : 0;
-    }
-    *slot = value;
+    if (value != T() || pArray->IsFilled(setNo))
+        pArray->Fill(setNo, value);
     return 1;
 }
 
@@ -552,6 +546,18 @@ int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, const CExStringList* pList)
     if (!slot && pList->empty())
         return 1;
     slot = CopyValue(*pList);
+    return 1;
+}
+
+int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, CExStringList&& list)
+{
+    if (!m_pExpEvntList || !m_pExpEvntList->GrowFor(setNo))
+        return 0;
+    auto& slot = m_pExpEvntList->Slot(setNo);
+    if (!slot && list.empty())
+        return 1;
+    std::erase_if(list, [](const CExString& line) { return line.empty(); });
+    slot = std::make_unique<CExStringList>(std::move(list));
     return 1;
 }
 

@@ -172,6 +172,8 @@ public:
     CExStringList* GetExpEvntList(UINT setNo) const;
     // Stores a copy of the non-empty lines; 1 done, 0 without array or list.
     int SetExpEvntList(UINT setNo, const CExStringList* pList);
+    // The same, taking the lines over instead of copying them.
+    int SetExpEvntList(UINT setNo, CExStringList&& list);
     CQuarnPrmExp* GetPrmExpArray(UINT setNo) const;
     // Takes the record, deleting the one it replaces; 0 done, 1 no memory.
     int SetPrmExpArray(UINT setNo, std::unique_ptr<CQuarnPrmExp> pPrm);

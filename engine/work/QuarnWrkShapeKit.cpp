@@ -10,6 +10,7 @@
 #include "platform/CRuntime.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -54,7 +55,8 @@ LONG Kind::Get(const CQuarnWrkEvnt* e) const
 {
     switch (type) {
     case PitchBend:
-        return CQuarnWrkUtil::GetPitchBend(e->Get());
+        // As GetPitchBend reads it, without a copy of the whole record.
+        return static_cast<short>((e->GetPost2() - 64) * 128 + (e->GetPost1() & 0x7F));
     case Control:
         return e->GetPost2();
     case Level:
@@ -71,17 +73,23 @@ LONG Kind::Get(const CQuarnWrkEvnt* e) const
 
 void Kind::Put(CQuarnWrkEvnt* e, LONG v) const
 {
-    _WRK_EVNT rec = e->Get();
     switch (type) {
-    case PitchBend:
-        CQuarnWrkUtil::SetPitchBend(rec, static_cast<short>(Clamp(v, -8192, 8191)));
-        break;
+    case PitchBend: {
+        // As SetPitchBend writes it, without a copy of the whole record.
+        const LONG u = Clamp(v, -8192, 8191) + 8192;
+        e->SetPost1(static_cast<BYTE>(u & 0x7F));
+        e->SetPost2(static_cast<BYTE>((u >> 7) & 0x7F));
+        return;
+    }
     case Control:
-        rec.Post2 = static_cast<BYTE>(Clamp(v, 0, 127));
-        break;
-    case Level:
+        e->SetPost2(static_cast<BYTE>(Clamp(v, 0, 127)));
+        return;
+    case Level: {
+        _WRK_EVNT rec = e->Get();
         CQuarnWrkUtil::SetEvntLevel(rec, static_cast<short>(Clamp(v, -32768, 32767)));
-        break;
+        e->Set(rec);
+        return;
+    }
     case Tempo: {
         BYTE bytes[3] = {};
         CQuarnUtil::SetTempo(bytes, static_cast<DWORD>(std::max<LONG>(v, 0)));
@@ -89,7 +97,6 @@ void Kind::Put(CQuarnWrkEvnt* e, LONG v) const
         return;
     }
     }
-    e->Set(rec);
 }
 
 int Kind::New(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG time, LONG v, std::unique_ptr<CQuarnWrkEvnt>* out) const
@@ -142,14 +149,22 @@ int GatherRange(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, Ref* pList, LONGLONG from, 
         return 1;
     LONG before = initial, last = initial;
     bool atFrom = false, atTo = false;
-    for (CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
-        if (!kind.Is(e) || e->GetTime() > to)
+    // The list is in time order: the value before comes from the last event
+    // of the kind ahead of from, the range from the events after it.
+    const Own* pEvnts = pBlk->GetEvntList();
+    const POSITION ahead = from == LLONG_MIN ? nullptr : pBlk->SeekTime(from - 1);
+    for (POSITION pos = ahead; pos; pos = Own::Prev(pos))
+        if (const CQuarnWrkEvnt* e = pEvnts->GetAt(pos); kind.Is(e)) {
+            before = last = kind.Get(e);
+            break;
+        }
+    for (POSITION pos = ahead ? Own::Next(ahead) : pEvnts->GetHeadPosition(); pos; pos = Own::Next(pos)) {
+        CQuarnWrkEvnt* e = pEvnts->GetAt(pos);
+        if (e->GetTime() > to)
+            break;
+        if (!kind.Is(e))
             continue;
         last = kind.Get(e);
-        if (e->GetTime() < from) {
-            before = last;
-            continue;
-        }
         pList->AddTail(e);
         atFrom = atFrom || e->GetTime() == from;
         atTo = atTo || e->GetTime() == to;

@@ -160,7 +160,7 @@ public:
     static CQuarnWrkEvnt* GetContCcEvnt(const CQuarnWrkEvnt* pEvnt, LONGLONG time, BYTE cc);
     // Selector 0 bank MSB, 1 bank LSB, 2 program.
     static CQuarnWrkEvnt* GetVceEvnt(const CQuarnWrkEvnt* pEvnt, LONGLONG time, int selector);
-    // Semitones to bend units under the range in effect (not clamped).
+    // Semitones to bend units under the range in effect, held to -8192..8191.
     static LONG GetPitchSft(const CQuarnWrkBlk* pBlk, LONGLONG time, signed char semitones);
     // A pitch bend of semitones plus value (clamped), registered and created.
     static int CrePbTime(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG time, signed char semitones, short value);

@@ -529,9 +529,11 @@ void Repeat(Own* pList, BYTE status, BYTE ctrl, LONGLONG from, LONGLONG to, int 
 {
     if (!pList || to <= from)
         return;
+    // The figure takes the list's events of the kind; the others go.
     Own figure;
-    CQuarnWrkUtil::CopyEvntList(pList, &figure, status, ctrl);
-    pList->RemoveAll();
+    while (!pList->IsEmpty())
+        if (std::unique_ptr<CQuarnWrkEvnt> e = pList->RemoveHead(); Matches(e.get(), status, ctrl))
+            figure.AddTail(std::move(e));
     if (figure.IsEmpty())
         return;
     const LONGLONG period = figure.GetTail()->GetTime();

@@ -9,6 +9,7 @@
 #include "engine/work/QuarnWrkShapeKit.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 using namespace QuarnShapeKit;
@@ -497,9 +498,15 @@ int Thin(CQuarnWrkBlk* pBlk, const Kind& kind, LONGLONG start, LONGLONG end, WOR
     if (!pBlk)
         return 1;
     Ref range;
-    for (CQuarnWrkEvnt* e : *pBlk->GetEvntList())
-        if (kind.Is(e) && e->GetTime() >= start && e->GetTime() <= end)
+    const Own* pEvnts = pBlk->GetEvntList();
+    const POSITION ahead = start == LLONG_MIN ? nullptr : pBlk->SeekTime(start - 1);
+    for (POSITION pos = ahead ? Own::Next(ahead) : pEvnts->GetHeadPosition(); pos; pos = Own::Next(pos)) {
+        CQuarnWrkEvnt* e = pEvnts->GetAt(pos);
+        if (e->GetTime() > end)
+            break;
+        if (kind.Is(e))
             range.AddTail(e);
+    }
     if (range.IsEmpty())
         return 0;
     LONGLONG ref = range.GetHead()->GetTime();

@@ -32,7 +32,6 @@ int TransformTemplate(const Own* pTmpl, std::unique_ptr<Own>* ppOut, const Trans
         return 1;
     ppOut->reset();
     const bool stretch = (t.opt & U::kOptStretch) != 0;
-    const bool repeat = !stretch && (t.opt & U::kOptRepeat) != 0;
     const int centred = (t.opt & U::kOptCentred) ? 1 : 0;
     // A time magnification of 0 would pile the whole template on its start.
     if (pTmpl->IsEmpty() || (!stretch && t.timeMag == 0))
@@ -40,27 +39,29 @@ int TransformTemplate(const Own* pTmpl, std::unique_ptr<Own>* ppOut, const Trans
     *ppOut = std::make_unique<Own>(10);
     Own* pOut = ppOut->get();
     U::CopyEvntList(pTmpl, pOut, t.status, t.ctrl);
-    if (t.bRandom && repeat) {
-        // The repetitions draw a random factor each.
-        U::TimeMagEvntList(pOut, t.timeMag, t.start, t.end);
-    } else {
+    const auto magnify = [&] {
         if (t.bRandom)
             U::MagEvntList(pOut, t.mag, t.randMag, centred);
         else
             U::MagEvntList(pOut, t.mag, centred);
-        if (stretch)
-            U::ExpsEvntList(pOut, t.start, t.end);
-        else
-            U::TimeMagEvntList(pOut, t.timeMag, t.start, t.end);
-    }
-    if (repeat) {
-        // A figure without a length would repeat on the spot.
-        if (!pOut->IsEmpty() && pOut->GetTail()->GetTime() <= 0)
-            return 1;
-        if (t.bRandom)
+    };
+    if (stretch) {
+        // A figure without a length stays where it is.
+        magnify();
+        U::ExpsEvntList(pOut, t.start, t.end);
+    } else {
+        U::TimeMagEvntList(pOut, t.timeMag, t.start, t.end);
+        // A figure without a length cannot repeat: it is laid once.
+        const bool repeat =
+            (t.opt & U::kOptRepeat) != 0 && !pOut->IsEmpty() && pOut->GetTail()->GetTime() > 0;
+        if (repeat && t.bRandom) {
+            // The repetitions draw a random factor each.
             U::RepEvntList(pOut, t.status, t.ctrl, centred, t.mag, t.randMag, t.start, t.end);
-        else
-            U::RepEvntList(pOut, t.status, t.ctrl, t.start, t.end);
+        } else {
+            magnify();
+            if (repeat)
+                U::RepEvntList(pOut, t.status, t.ctrl, t.start, t.end);
+        }
     }
     U::ShiftTimeEvntList(pOut, t.start);
     if (t.tail > t.end)

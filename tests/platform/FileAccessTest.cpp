@@ -4,6 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -83,6 +87,74 @@ TEST_F(FileAccessTest, ResolvesNamesIgnoringCaseButNeverLeavesTheFolder)
     for (const char* bad : {"../secret.txt", "..", ".", "/etc/passwd", "..\\secret.txt", "sub/x.mid", ""})
         EXPECT_FALSE(ResolveInFolder(dir / "Lib", bad)) << bad;
     EXPECT_FALSE(ResolveInFolder(dir / "Lib", "missing.mid"));
+}
+
+size_t FilesIn(const fs::path& dir) { return size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
+
+// The file-size limit of the shell (ulimit -f) ends a program that writes
+// past it unless the program ignores the signal: the write must fail with
+// an error instead, leaving the old file and no temporary one. Run in a
+// child process, which alone gets the limit.
+TEST_F(FileAccessTest, WriteBeyondTheFileSizeLimitFailsCleanly)
+{
+    const fs::path target = dir / "song.mid";
+    const std::vector<uint8_t> old(10, 7);
+    ASSERT_TRUE(WriteFileAtomically(target, old).ok());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        const FileResult r = WriteFileAtomically(target, std::vector<uint8_t>(100000, 1));
+        const bool named = FileErrorMessage(target.string(), r.cause).find(target.string()) != std::string::npos;
+        ::_exit(r.cause == FileCause::DiskFull && named ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the write ended the program with signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail as a full disk";
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(ReadWholeFile(target, back).ok());
+    EXPECT_EQ(back, old);
+    EXPECT_EQ(FilesIn(dir), 1u) << "a temporary file was left behind";
+}
+
+// A replaced file keeps its permission bits (a private file stays private);
+// a new file gets the usual mode under the umask.
+TEST_F(FileAccessTest, ReplacedFilesKeepTheirPermissions)
+{
+    struct Case {
+        const char* name;
+        int existing; // -1: no file before
+        mode_t umask;
+        int expected;
+    };
+    const Case cases[] = {
+        {"private file", 0600, 022, 0600},
+        {"group-readable file", 0640, 022, 0640},
+        {"executable file", 0755, 077, 0755},
+        {"new file, umask 022", -1, 022, 0644},
+        {"new file, umask 077", -1, 077, 0600},
+        {"new file, umask 002", -1, 002, 0664},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = dir / "out.mid";
+        fs::remove(target);
+        if (c.existing >= 0) {
+            ASSERT_TRUE(WriteFileAtomically(target, std::vector<uint8_t>{1}).ok());
+            ASSERT_EQ(::chmod(target.c_str(), mode_t(c.existing)), 0);
+        }
+        const mode_t before = ::umask(c.umask);
+        const FileResult r = WriteFileAtomically(target, std::vector<uint8_t>{2, 3});
+        ::umask(before);
+        ASSERT_TRUE(r.ok());
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(int(st.st_mode & 07777), c.expected);
+        EXPECT_EQ(FilesIn(dir), 1u);
+    }
 }
 
 } // namespace

@@ -152,4 +152,40 @@ TEST(PtrList, LivePositionCheckAgreesWithContainsWithoutWalking)
     EXPECT_FALSE(list.IsLivePosition(positions[1]));
 }
 
+// A list filled with a known number of elements takes their nodes one after
+// the other from one block; the nodes of that block not yet taken are no
+// live positions. Free nodes and nodes left over count as room and are
+// taken first.
+TEST(PtrList, ReservedNodesComeFromOneBlockInOrder)
+{
+    OwnedPtrList<Item> list;
+    list.Reserve(100);
+    std::vector<char*> nodes;
+    for (int i = 0; i < 100; ++i)
+        nodes.push_back(reinterpret_cast<char*>(list.AddTail(std::make_unique<Item>(i))));
+    const std::ptrdiff_t step = nodes[1] - nodes[0];
+    EXPECT_EQ(step, std::ptrdiff_t(3 * sizeof(void*)));
+    for (size_t i = 1; i < nodes.size(); ++i)
+        ASSERT_EQ(nodes[i] - nodes[i - 1], step) << "node " << i;
+    list.Reserve(50);
+    POSITION first = list.AddTail(std::make_unique<Item>(100));
+    POSITION untaken = reinterpret_cast<POSITION>(reinterpret_cast<char*>(first) + step);
+    EXPECT_TRUE(list.IsLivePosition(first));
+    EXPECT_FALSE(list.IsLivePosition(untaken)) << "a node never taken";
+
+    // Removed nodes and the ones left over are used before a new block.
+    int deaths = 0;
+    for (int i = 0; i < 10; ++i)
+        list.RemoveHead();
+    list.Reserve(60);
+    for (int i = 101; i < 400; ++i)
+        list.AddTail(std::make_unique<Item>(i, &deaths));
+    int expected = 10;
+    for (const Item* item : list)
+        ASSERT_EQ(item->value, expected++);
+    EXPECT_EQ(list.GetCount(), 390);
+    list.RemoveAll();
+    EXPECT_EQ(deaths, 299);
+}
+
 } // namespace

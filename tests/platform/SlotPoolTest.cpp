@@ -83,7 +83,8 @@ TEST(SlotPool, SlotsMadeOneAfterTheOtherLieNextToEachOther)
 TEST(SlotPool, ASongReadAfterAnotherReusesTheSlabsTheFirstFreed)
 {
     SlotPool pool(64);
-    const size_t count = 10 * pool.SlotsPerSlab();
+    // Songs of two runs each, so that the memory given back shows.
+    const size_t count = 2 * SlotPool::SlabsPerRun * pool.SlotsPerSlab();
     auto read = [&] {
         std::vector<void*> song;
         for (size_t i = 0; i < count; ++i)
@@ -107,8 +108,26 @@ TEST(SlotPool, ASongReadAfterAnotherReusesTheSlabsTheFirstFreed)
     close(next);
     close(open);
 
-    // With nothing in use, only a few empty slabs stay.
-    EXPECT_LT(pool.SlabCount(), slabs / 2);
+    // With nothing in use, only the last run stays.
+    EXPECT_EQ(pool.SlabCount(), SlotPool::SlabsPerRun);
+}
+
+// Once a large song is replaced by a small one, the memory kept follows the
+// small one's use: the large song's runs go back but for one.
+TEST(SlotPool, TheMemoryOfALargeSongGoesBackWhenASmallOneReplacesIt)
+{
+    SlotPool pool(64);
+    std::vector<void*> large, small;
+    for (size_t i = 0; i < 4 * SlotPool::SlabsPerRun * pool.SlotsPerSlab(); ++i)
+        large.push_back(pool.Allocate());
+    for (size_t i = 0; i < pool.SlotsPerSlab(); ++i)
+        small.push_back(pool.Allocate());
+    EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun);
+    for (void* p : large)
+        pool.Free(p);
+    EXPECT_LE(pool.SlabCount(), 2 * SlotPool::SlabsPerRun);
+    for (void* p : small)
+        pool.Free(p);
 }
 #endif
 

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -104,6 +105,23 @@ TEST(Random15, FollowsTheClassicSequence)
         EXPECT_GE(v, 0);
         EXPECT_LE(v, Random15::kMax);
     }
+}
+
+TEST(Random15, ClockSeedsTakenOneAfterAnotherStartFarApart)
+{
+    // The first draws of generators seeded from the clock in quick succession
+    // spread over the whole range rather than following the clock.
+    std::set<int> firsts;
+    int low = 0;
+    for (int i = 0; i < 200; ++i) {
+        Random15 r;
+        const int v = r.Next();
+        firsts.insert(v);
+        low += v <= Random15::kMax / 2 ? 1 : 0;
+    }
+    EXPECT_GT(firsts.size(), 190u);
+    EXPECT_GT(low, 50);
+    EXPECT_LT(low, 150);
 }
 
 } // namespace

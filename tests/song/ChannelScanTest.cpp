@@ -190,4 +190,24 @@ TEST(ChannelScan, GridEstimate)
     }
 }
 
+// Notes are placed on the grid by where they sound in the song: a block that
+// was moved to start at 120 puts its notes every 240 ticks on the grid of
+// 120, not of 240.
+TEST(ChannelScan, GridEstimateTakesTheNotesTimesInTheSong)
+{
+    Bytes every240;
+    for (int i = 0; i < 8; ++i)
+        every240 = every240 + Ev(i ? 240 : 0, {0x90, 60, 90});
+    Scanned s;
+    Scan(s, Smf0(every240));
+    CVolantrixDoc& doc = s.t.doc;
+    const POSITION track = doc.GetTrackList().FindIndex(1);
+    ASSERT_TRUE(doc.OpenUndoStep("Move"));
+    ASSERT_TRUE(doc.MoveBlock(track, doc.GetTrackList().GetAt(track)->GetBlockList().GetHeadPosition(), track, 120));
+    doc.CloseUndoStep();
+    ASSERT_EQ(doc.GetTrackList().GetAt(track)->GetFirstBlock()->GetStart(), 120);
+    CChannelScan scan(&doc);
+    EXPECT_EQ(scan.EstimateGrid(&s.channels), 120);
+}
+
 } // namespace

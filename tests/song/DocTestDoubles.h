@@ -151,6 +151,12 @@ public:
         saveChoices.pop_front();
         return true;
     }
+    bool AskConvertFolder(bool& skip) override
+    {
+        ++folderQuestions;
+        skip = skipErrors;
+        return confirmFolder;
+    }
     void SetModelMenu(const std::vector<std::string>& names) override
     {
         menu = names;
@@ -190,6 +196,9 @@ public:
     std::string chooseModel;
     std::vector<SaveAsRequest> saveRequests;
     std::deque<SaveAsChoice> saveChoices;
+    int folderQuestions = 0;
+    bool confirmFolder = true;
+    bool skipErrors = true;
     std::vector<std::string> menu;
     std::vector<bool> checked;
     bool makeModels = true;

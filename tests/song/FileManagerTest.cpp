@@ -53,6 +53,10 @@ TEST(SongFileProbeTest, AcceptsOnlyFormatsAndCountsItCanRead)
         {"format 2", Header(2, 1, 96) + kTrack, SongFileType::None},
         {"format 1, a track missing", Header(1, 3, 96) + kTrack + kTrack, SongFileType::None},
         {"bytes between track chunks", Header(1, 2, 96) + kTrack + Text("junk!") + kTrack, SongFileType::Smf1},
+        {"format 1, an empty chunk ending the file", Header(1, 2, 96) + kTrack + Track({}), SongFileType::Smf1},
+        {"format 0, one empty chunk", Header(0, 1, 96) + Track({}), SongFileType::Smf0},
+        {"XF chunks, the last one empty", Header(0, 1, 96) + kTrack + Chunk("XFIH", Eot()) + Chunk("XFKM", {}),
+         SongFileType::Xf},
         {"format 0 with XFIH and XFKM", Header(0, 1, 96) + kTrack + Chunk("XFIH", Eot()) + Chunk("XFKM", Eot()),
          SongFileType::Xf},
         {"XF chunks after stray bytes", Header(0, 1, 96) + kTrack + Bytes{1, 2} + Chunk("XFKM", Eot()) +
@@ -229,6 +233,41 @@ TEST(FileManagerFolderTest, FreesGlobalBlocksLockedOrNot)
     ASSERT_NE(GlobalLock(locked), nullptr);
     CFileManager::FreeGlobalBlock(locked); // the sanitizer run sees a leak or a double free
     CFileManager::FreeGlobalBlock(GlobalAlloc(0));
+}
+
+// A document reads and writes every song through one manager, which keeps
+// its buffers: a song read or written after another, even after a write that
+// failed half-way with a note off still waiting, gives the bytes a fresh
+// manager gives.
+TEST(FileManagerReuseTest, SongAfterSongAsFromAFreshManager)
+{
+    // Channel 1 of the first song: a note from 0 that sounds past a control
+    // change more than a MIDI file's longest delta later, so the write fails
+    // there with the note off waiting.
+    const Bytes unwritable = Smf0(Ev(0, {0x90, 60, 100}) + Ev(0x0FFFFFFF, {0xFF, 0x01, 0x00}) +
+                                  Ev(10, {0xB0, 1, 1}) + Ev(10, {0x80, 60, 0}));
+    const Bytes songs[] = {
+        Header(1, 2, 480) + Track(Meta(0, 0x51, {0x07, 0xA1, 0x20}) + Eot()) +
+            Track(Ev(0, {0x90, 60, 100}) + Ev(0, {0x90, 64, 100}) + Ev(240, {0x80, 64, 0}) + Ev(0, {0x80, 60, 0}) +
+                  Eot()),
+        Smf0(Ev(0, {0x91, 50, 90}) + Ev(5, {0xE1, 0, 64}) + Ev(100, {0x81, 50, 0})),
+    };
+    TestDoc kept;
+    CFileManager& manager = kept.doc.GetFileManager();
+    EXPECT_EQ(&manager, &kept.doc.GetFileManager());
+    LONG type = 0;
+    DWORD offset = 0, fraction = 0;
+    Bytes out;
+    ASSERT_TRUE(manager.ReadSongBytes(unwritable, "u.mid", type, offset, fraction));
+    EXPECT_FALSE(manager.WriteSongBytes(SongFileType::Smf1, 0, 0, out));
+    for (const Bytes& song : songs) {
+        TestDoc fresh;
+        ASSERT_TRUE(fresh.Read(song)) << fresh.LastMessage();
+        const Bytes expected = fresh.Write(SongFileType::Smf1);
+        ASSERT_TRUE(manager.ReadSongBytes(song, "s.mid", type, offset, fraction)) << kept.LastMessage();
+        ASSERT_TRUE(manager.WriteSongBytes(SongFileType::Smf1, 0, 0, out)) << kept.LastMessage();
+        EXPECT_EQ(out, expected);
+    }
 }
 
 } // namespace

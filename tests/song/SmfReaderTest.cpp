@@ -255,6 +255,59 @@ TEST(SmfReaderTest, KeepsTimeZeroNamesInFormatZeroAndReadsXfChunks)
     EXPECT_EQ(Dump(t.doc, 1), "50:M056B61 100:N60,1,64+1/0");
 }
 
+// A format 0 file at 960 ticks per quarter note whose one control change
+// lies at the given tick, reached by deltas of at most 0x0FFFFFFF.
+Bytes LastTick(uint32_t tick)
+{
+    Bytes events;
+    for (; tick > 0x0FFFFFFF; tick -= 0x0FFFFFFF)
+        events = events + Ev(0x0FFFFFFF, {0xFF, 0x01, 0x00});
+    return Smf0(events + Ev(tick, {0xB0, 7, 1}));
+}
+
+// The last tick a song can write is one below the largest 32-bit time: an
+// event there is read and written back, one a tick later is refused.
+TEST(SmfReaderTest, ReadsEveryTickThatCanBeWrittenBack)
+{
+    TestDoc t;
+    ASSERT_TRUE(t.Read(LastTick(2147483646))) << t.LastMessage();
+    EXPECT_EQ(Dump(t.doc, 1), "2147483646:C7,1/0");
+    TestDoc back;
+    ASSERT_TRUE(back.Read(t.Write(SongFileType::Smf0))) << back.LastMessage();
+    EXPECT_EQ(Dump(back.doc, 1), "2147483646:C7,1/0");
+    EXPECT_FALSE(t.Read(LastTick(2147483647)));
+}
+
+// An empty track chunk that ends exactly at the end of the file is read like
+// the same chunk anywhere else.
+TEST(SmfReaderTest, ReadsAnEmptyChunkAtTheEndOfTheFile)
+{
+    const Bytes notes = Track(Ev(0, {0x90, 60, 100}) + Ev(10, {0x80, 60, 0}) + Eot());
+    struct Case {
+        const char* name;
+        Bytes file;
+        LONG type;
+    };
+    const Case cases[] = {
+        {"format 1, empty chunk last", Header(1, 2, 960) + notes + Track({}), LONG(SongFileType::Smf1)},
+        {"format 1, empty chunk first", Header(1, 2, 960) + Track({}) + notes, LONG(SongFileType::Smf1)},
+        {"format 1, empty chunk in the middle", Header(1, 3, 960) + notes + Track({}) + Track(Eot()),
+         LONG(SongFileType::Smf1)},
+        {"XF, empty XFKM last", Header(0, 1, 960) + notes + Chunk("XFIH", Eot()) + Chunk("XFKM", {}),
+         LONG(SongFileType::Xf)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        LONG type = 0;
+        ASSERT_TRUE(t.Read(c.file, &type)) << t.LastMessage();
+        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(Dump(t.doc, 1), "0:N60,100,64+10/0");
+    }
+    TestDoc empty;
+    EXPECT_TRUE(empty.Read(Header(0, 1, 960) + Track({}))) << empty.LastMessage();
+}
+
 // Damaged files: each gets a clear message naming the file and, where the
 // damage lies in the bytes, the place; the document keeps its song.
 TEST(SmfReaderTest, RefusesDamagedFilesWithAClearMessage)
@@ -293,6 +346,15 @@ TEST(SmfReaderTest, RefusesDamagedFilesWithAClearMessage)
         {"SMPTE division", Smf0(note, 0xE728), "counts SMPTE frames"},
         {"time beyond the song range", Smf0(Ev(0x0FFFFFFF, {0xB0, 1, 1}) + Ev(0x0FFFFFFF, {0xB0, 1, 1}), 1),
          "beyond the longest song time"},
+        {"an event at the last tick, which no song can write", LastTick(2147483647),
+         "beyond the longest song time"},
+        {"format 1 chunk length past the end, a chunk before the last",
+         Header(1, 3, 96) + Track(note + Eot()) + Text("MTrk") + Be32(1000) + note + Eot() + Track(note + Eot()),
+         "the length of track chunk 2 of 3, 1000 bytes, runs past the end of the file (at byte 34)"},
+        {"format 1 chunk length over the next chunk",
+         Header(1, 3, 96) + Track(note + Eot()) + Text("MTrk") + Be32(32) + note + Eot() + Track(note + Eot()),
+         "track chunk 3 of 3 is missing: none begins after track chunk 2, whose length of 32 bytes may be damaged "
+         "(at byte 34)"},
         {"missing end of track", Header(0, 1, 96) + Track(note), ""},
         {"trailing garbage", Smf0(note, 96) + Text("garbage after the song"), ""},
         {"header length field ignored", Text("MThd") + Be32(99) + Be16(0) + Be16(1) + Be16(96) + Track(note), ""},

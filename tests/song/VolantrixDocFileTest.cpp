@@ -191,6 +191,46 @@ TEST_F(DocFileTest, SaveModifiedAsksBeforeTheSongGoes)
     }
 }
 
+TEST_F(DocFileTest, TheWindowsDocumentHooksNeverLoseTheSong)
+{
+    const Bytes song = Smf0(kTempo120 + Ev(0, {0x90, 60, 100}) + Ev(480, {0x80, 60, 0}));
+    const std::string path = WriteSource("hook.mid", song);
+    ASSERT_TRUE(doc.OpenSmf(path));
+
+    // Closing the frame asks as SaveModified does and clears the closing flag
+    // whatever the answer.
+    doc.SetModifiedFlag(TRUE);
+    doc.SetClosing(TRUE);
+    app.boxes.clear();
+    app.answers = {DialogAnswer::Cancel};
+    EXPECT_FALSE(doc.CanCloseFrame());
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0], LoadDocString(DocString::SaveBeforeExit));
+    EXPECT_FALSE(doc.IsClosing());
+    app.answers = {DialogAnswer::No};
+    EXPECT_TRUE(doc.CanCloseFrame());
+
+    // Opening only checks the file; the song stays until OpenSmf reads one.
+    app.boxes.clear();
+    EXPECT_FALSE(doc.OnOpenDocument((folder / "gone.mid").string()));
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_NE(app.boxes[0].find("gone.mid"), std::string::npos);
+    EXPECT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), path);
+
+    // Saving writes the song as a MIDI file of its type, never over the source.
+    EXPECT_TRUE(doc.OnSaveDocument((folder / "copy.mid").string()));
+    EXPECT_EQ(ReadBack((folder / "copy.mid").string())[9], 0) << "format 0, as read";
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ReadBack(path), song);
+
+    doc.SetModifiedFlag(TRUE);
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.GetPathName(), "");
+    EXPECT_FALSE(doc.IsModified());
+}
+
 } // namespace
 
 namespace {

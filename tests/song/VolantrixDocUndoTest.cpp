@@ -300,3 +300,121 @@ TEST(VolantrixDocUndo, ARecordThatCannotBeAppliedDiscardsTheHistory)
 }
 
 } // namespace
+
+namespace {
+
+// The events of a block in list order.
+std::vector<POSITION> EventsOf(const CVolantrixDoc& doc, POSITION track, POSITION block)
+{
+    std::vector<POSITION> out;
+    for (POSITION e = doc.GetFirstEventPos(track, block); e; e = OwnedPtrList<CSongEvent>::Next(e))
+        out.push_back(e);
+    return out;
+}
+
+TEST(VolantrixDocUndo, AHistoryHoldingBlockEventRecordsUndoesAndRedoes)
+{
+    CVolantrixDoc doc;
+    const SongPos p = BuildSong(doc);
+    const std::string before = Snapshot(doc);
+    BlockRecord info;
+    ASSERT_TRUE(doc.GetBlockInfo(p.piano, p.pianoBlock, info));
+
+    // Events put into the block as one batch: the record lists them and
+    // keeps the block end it had.
+    ASSERT_TRUE(doc.OpenUndoStep("Batch"));
+    const POSITION a = doc.InsertEventAbsolute(p.piano, p.pianoBlock, NoteRec(3600, 70, 80, 960), FALSE);
+    const POSITION b = doc.InsertEventAbsolute(p.piano, p.pianoBlock, NoteRec(100, 71, 80, 10), FALSE);
+    UndoWords w;
+    w.Set(1, p.piano);
+    w.Set(2, p.pianoBlock);
+    w.Set(6, info.end);
+    ASSERT_TRUE(doc.AddUndoRecord(UndoType::BlockEvents, w, std::vector<POSITION>{a, b}));
+    doc.CloseUndoStep();
+    const std::string after = Snapshot(doc);
+    ASSERT_NE(after, before);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(Snapshot(doc), before);
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(Snapshot(doc), after);
+    }
+}
+
+TEST(VolantrixDocUndo, AHistoryHoldingASplitRecordUndoesAndRedoes)
+{
+    CVolantrixDoc doc;
+    const SongPos p = BuildSong(doc);
+    const std::string whole = Snapshot(doc);
+    BlockRecord info;
+    ASSERT_TRUE(doc.GetBlockInfo(p.piano, p.pianoBlock, info));
+
+    // The song as a split left it, taken as it stands, then the one record
+    // that says how the second block came about.
+    ASSERT_TRUE(doc.OpenUndoStep("Split"));
+    ASSERT_TRUE(doc.SplitBlock(p.piano, p.pianoBlock, 480));
+    doc.CloseUndoStep();
+    doc.ResetEditState();
+    const std::string split = Snapshot(doc);
+    ASSERT_EQ(doc.GetBlockCount(p.piano), 2);
+    const POSITION second = doc.GetBlockAt(p.piano, 1);
+    ASSERT_TRUE(doc.OpenUndoStep("Split"));
+    UndoWords w;
+    w.Set(1, p.piano);
+    w.Set(2, p.pianoBlock);
+    w.Set(3, p.piano);
+    w.Set(4, second);
+    w.Set(6, info.end);
+    ASSERT_TRUE(doc.AddUndoRecord(UndoType::SplitEvents, w, EventsOf(doc, p.piano, second)));
+    doc.CloseUndoStep();
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(Snapshot(doc), whole);
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(Snapshot(doc), split);
+    }
+}
+
+TEST(VolantrixDocUndo, AbortingTheOpenStepTakesItsChangesBackAndLeavesNoStep)
+{
+    CVolantrixDoc doc;
+    SongPos p = BuildSong(doc);
+    ASSERT_TRUE(doc.OpenUndoStep("Kept"));
+    ASSERT_TRUE(doc.InsertEvent(p.piano, p.pianoBlock, NoteRec(100, 70, 70, 10), FALSE, 0));
+    doc.CloseUndoStep();
+    const std::string before = Snapshot(doc);
+    const LONGLONG refBefore = doc.TickToRefTime(3840);
+    const BOOL modified = doc.IsModified();
+
+    // A conversion-sized step: a block deleted, a block made and filled, a
+    // tempo, all inside an inner step as the engine's edit makes it.
+    ASSERT_TRUE(doc.OpenUndoStep("Auto Articulation"));
+    ASSERT_TRUE(doc.OpenUndoStep("inner"));
+    ASSERT_TRUE(doc.DeleteBlock(p.bass, p.bassBlock));
+    BlockRecord rec;
+    rec.start = 960;
+    rec.end = 2880;
+    const POSITION made = doc.InsertBlock(p.bass, rec, FALSE, 0);
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(doc.InsertEvent(p.bass, made, NoteRec(0, 40, 90, 100), FALSE, 0));
+    ASSERT_TRUE(doc.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 960, g_tempo), FALSE, 0));
+    doc.CloseUndoStep();
+    ASSERT_NE(Snapshot(doc), before);
+
+    EXPECT_TRUE(doc.AbortUndoStep());
+    EXPECT_EQ(Snapshot(doc), before);
+    EXPECT_EQ(doc.TickToRefTime(3840), refBefore) << "the tempo map is rebuilt";
+    EXPECT_EQ(doc.GetEditDepth(), 0);
+    EXPECT_EQ(doc.GetUndoCount(), 1);
+    std::string name;
+    ASSERT_TRUE(doc.GetUndoName(name));
+    EXPECT_EQ(name, "Kept");
+    EXPECT_EQ(doc.IsModified(), modified);
+    EXPECT_FALSE(doc.AbortUndoStep()) << "nothing open";
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.GetUndoCount(), 1) << "the earlier step is still there";
+}
+
+} // namespace

@@ -80,43 +80,29 @@ public:
     std::vector<int> calls;
 };
 
-// A master part and one part read from work text (see rules_test::Work),
-// with the tree's skeleton over it.
-struct ExpWork {
-    rules_test::Engine eng;
+// An expression tree over the master part and the first part of a work
+// (track 0 and track 1, each with block 0 linked to its work block), with a
+// plain part assignment; new expressions go to the part's block.
+struct ExpTree {
     CQuarnExp exp;
     FakePasn pasn;
     CQuarnExpBlk* blk = nullptr;
     DWORD nextNo = 0;
 
-    explicit ExpWork(const std::string& notes)
+    // Lays the skeleton over the work, with the registry as class table.
+    void Over(CQuarnWrk& wrk)
     {
         CQuarnExpUtil::Register();
-        EXPECT_EQ(eng.LoadWork(Work(notes)), 0);
-        CQuarnWrkTrk* master = eng.wrk.Get(0);
-        CQuarnWrkTrk* part = eng.wrk.Get(1);
+        CQuarnWrkTrk* master = wrk.Get(0);
+        CQuarnWrkTrk* part = wrk.Get(1);
         exp.MakeSkeleton(master, master ? master->Get(0) : nullptr, part, part ? part->Get(0) : nullptr);
         blk = exp.Get(1)->Get(0);
-    }
-
-    CQuarnWrkEvnt* Evnt(DWORD no) { return eng.wrk.GetEvntInEvntPosArray(no, 1); }
-    CQuarnWrkBlk* PartBlk() { return eng.wrk.Get(1)->Get(0); }
-    // The work events of these numbers, in order; 0 past the work gives none.
-    CQuarnWrkEvntList List(std::initializer_list<DWORD> nos)
-    {
-        CQuarnWrkEvntList list;
-        for (DWORD no : nos)
-            list.AddTail(Evnt(no));
-        return list;
     }
     // A new expression at the end of the part's block, numbered in order.
     template <class T, class... Args>
     T* Add(const CQuarnWrkEvntList& list, Args... args)
     {
-        auto e = std::make_unique<T>(blk, nextNo++, &list, args...);
-        T* raw = e.get();
-        blk->AddTail(std::move(e));
-        return raw;
+        return AddNoList<T>(&list, args...);
     }
     template <class T, class... Args>
     T* AddNoList(Args... args)
@@ -124,19 +110,6 @@ struct ExpWork {
         auto e = std::make_unique<T>(blk, nextNo++, args...);
         T* raw = e.get();
         blk->AddTail(std::move(e));
-        return raw;
-    }
-    // A control change in the part's block, sorted in and registered.
-    CQuarnWrkEvnt* AddCc(LONGLONG time, BYTE ctrl, BYTE value)
-    {
-        std::unique_ptr<CQuarnWrkEvnt> e;
-        CQuarnWrkUtil::CreateWrkEvnt(&eng.wrk, PartBlk(), &e);
-        e->SetStatus(0xB0);
-        e->SetPost1(ctrl);
-        e->SetPost2(value);
-        e->SetTime(time, 1);
-        CQuarnWrkEvnt* raw = e.get();
-        PartBlk()->Sort(std::move(e), 1);
         return raw;
     }
     // Part assignment, then the four passes over the tree; the last code.
@@ -154,6 +127,42 @@ struct ExpWork {
         CExStringList lines;
         exp.GetStrList(lines);
         return {lines.begin(), lines.end()};
+    }
+};
+
+// A master part and one part read from work text (see rules_test::Work),
+// with the tree's skeleton over it.
+struct ExpWork : ExpTree {
+    rules_test::Engine eng;
+
+    explicit ExpWork(const std::string& notes)
+    {
+        EXPECT_EQ(eng.LoadWork(Work(notes)), 0);
+        Over(eng.wrk);
+    }
+
+    CQuarnWrkEvnt* Evnt(DWORD no) { return eng.wrk.GetEvntInEvntPosArray(no, 1); }
+    CQuarnWrkBlk* PartBlk() { return eng.wrk.Get(1)->Get(0); }
+    // The work events of these numbers, in order; 0 past the work gives none.
+    CQuarnWrkEvntList List(std::initializer_list<DWORD> nos)
+    {
+        CQuarnWrkEvntList list;
+        for (DWORD no : nos)
+            list.AddTail(Evnt(no));
+        return list;
+    }
+    // A control change in the part's block, sorted in and registered.
+    CQuarnWrkEvnt* AddCc(LONGLONG time, BYTE ctrl, BYTE value)
+    {
+        std::unique_ptr<CQuarnWrkEvnt> e;
+        CQuarnWrkUtil::CreateWrkEvnt(&eng.wrk, PartBlk(), &e);
+        e->SetStatus(0xB0);
+        e->SetPost1(ctrl);
+        e->SetPost2(value);
+        e->SetTime(time, 1);
+        CQuarnWrkEvnt* raw = e.get();
+        PartBlk()->Sort(std::move(e), 1);
+        return raw;
     }
 };
 

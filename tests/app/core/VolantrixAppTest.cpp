@@ -373,7 +373,31 @@ TEST_F(VolantrixAppTest, OpensTheSongNamedOnTheCommandLine)
     CVolantrixApp other(otherProfile, ui);
     other.SetProgramFolder(folder.path);
     EXPECT_EQ(other.InitInstance(missing, &otherView), AppStart::NoSong);
-    EXPECT_EQ(otherView.state, ConvertState::Done);
+    EXPECT_EQ(otherView.initialUpdates, 0);
+    EXPECT_NE(ui.Texts().back().find("none.mid"), std::string::npos);
+}
+
+TEST_F(VolantrixAppTest, ConvertFolderTakesSkipErrorsFromTheUi)
+{
+    const std::string question = "This file may be GS song.\r\nThis application does not work well for GS song.";
+    fs::create_directories(folder / "songs");
+    folder.Write("songs/gs.mid", smftest::Smf0(Ev(0, {0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00,
+                                                       0x41, 0xF7}) +
+                                                Ev(0, {0x90, 60, 100}) + Ev(480, {0x80, 60, 0})));
+    ASSERT_EQ(Start(), AppStart::Running);
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipping errors" : "showing everything");
+        ui.SetSkipErrors(skip);
+        const size_t shownBefore = ui.GetShown().size();
+        const ConvertFolderResult result = App().GetDocument()->ConvertFolder((folder / "songs").string());
+        EXPECT_EQ(result.songCount, 1);
+        const std::vector<std::string> texts = ui.Texts();
+        const bool asked = std::find(texts.begin() + long(shownBefore), texts.end(), question) != texts.end();
+        EXPECT_EQ(asked, !skip);
+        std::vector<uint8_t> log;
+        ASSERT_TRUE(ReadWholeFile(folder / "songs" / "Error.log", log).ok());
+        EXPECT_NE(std::string(log.begin(), log.end()).find("    Warning : This file may be GS song."), std::string::npos);
+    }
 }
 
 TEST_F(VolantrixAppTest, WithoutASongOnTheCommandLineFileOpenAsksForOne)
@@ -431,9 +455,20 @@ TEST_F(VolantrixAppTest, ReopensASongOnlyAfterItsConversion)
     // reading it again asks no more.
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Save the current data before opening another file?"});
 
-    // A song that cannot be read leaves the view done and the title empty.
+    // A file that cannot be read at all is reported and leaves the view and
+    // the song as they were.
     view.state = ConvertState::Idle;
+    const std::string title = doc->GetTitle();
     EXPECT_EQ(App().OpenDocumentFile((folder / "gone.mid").string()), nullptr);
+    EXPECT_EQ(view.state, ConvertState::Idle);
+    EXPECT_EQ(view.initialUpdates, 2);
+    EXPECT_EQ(doc->GetTitle(), title);
+    EXPECT_NE(ui.Texts().back().find("gone.mid"), std::string::npos);
+
+    // A file that is read but holds no song leaves the view done and the
+    // title empty.
+    folder.Write("broken.mid", {'M', 'T', 'h', 'd', 0, 0});
+    EXPECT_EQ(App().OpenDocumentFile((folder / "broken.mid").string()), nullptr);
     EXPECT_EQ(view.state, ConvertState::Done);
     EXPECT_EQ(doc->GetTitle(), "");
 }

@@ -126,63 +126,73 @@ inline DataEvent E(const SongEventRecord& r) { return {r, {}}; }
 
 // --- The document and the engine around it ---
 
+// Fills the document with the tracks (track 0 is the master track) and
+// selects the blocks marked selected; ports are the document's output-port
+// numbers, outputPorts names the usable ports to create (numbers 1 up).
+// select(track, block) is called for each selected block.
+template <class Select>
+void BuildSong(CVolantrixDoc& doc, const std::vector<SongTrack>& tracks, const std::vector<std::string>& outputPorts,
+               Select select)
+{
+    for (const std::string& name : outputPorts) {
+        MidiPortRecord rec;
+        rec.kind = PortKind::Virtual;
+        rec.name = name;
+        rec.present = 1;
+        rec.selected = 1;
+        doc.GetOutputPortMap()->AddPort(std::make_unique<CMidiPort>(rec));
+    }
+    std::vector<std::unique_ptr<CTrack>> made;
+    for (const SongTrack& t : tracks) {
+        TrackRecord rec;
+        rec.channel = t.channel;
+        rec.port = t.port;
+        rec.mute = t.muted ? 1 : 0;
+        auto track = std::make_unique<CTrack>();
+        track->SetInfo(rec, TRUE);
+        for (const SongBlock& b : t.blocks) {
+            BlockRecord brec;
+            brec.start = b.start;
+            LONG end = 960;
+            for (const DataEvent& d : b.events)
+                end = std::max(end, d.rec.time + d.rec.length);
+            brec.end = b.start + end;
+            auto block = std::make_unique<CBlock>();
+            block->SetInfo(brec, TRUE);
+            for (const DataEvent& d : b.events) {
+                SongEventRecord r = d.rec;
+                if (!d.bytes.empty()) {
+                    r.block = const_cast<BYTE*>(d.bytes.data());
+                    r.size = static_cast<DWORD>(d.bytes.size());
+                }
+                auto event = std::make_unique<CSongEvent>();
+                EXPECT_TRUE(event->SetData(r));
+                block->InsertEvent(event);
+            }
+            track->InsertBlock(block);
+        }
+        made.push_back(std::move(track));
+    }
+    EXPECT_TRUE(doc.AdoptTracks(made));
+    int ti = 0;
+    for (const SongTrack& t : tracks) {
+        int bi = 0;
+        for (const SongBlock& b : t.blocks) {
+            if (b.selected)
+                select(ti, bi);
+            ++bi;
+        }
+        ++ti;
+    }
+}
+
 class Bridge {
 public:
     // Track 0 is the master track. Ports are the document's output-port
     // numbers; outputPorts names the usable ports to create (numbers 1 up).
     explicit Bridge(const std::vector<SongTrack>& tracks, const std::vector<std::string>& outputPorts = {})
     {
-        for (const std::string& name : outputPorts) {
-            MidiPortRecord rec;
-            rec.kind = PortKind::Virtual;
-            rec.name = name;
-            rec.present = 1;
-            rec.selected = 1;
-            doc.GetOutputPortMap()->AddPort(std::make_unique<CMidiPort>(rec));
-        }
-        std::vector<std::unique_ptr<CTrack>> made;
-        for (const SongTrack& t : tracks) {
-            TrackRecord rec;
-            rec.channel = t.channel;
-            rec.port = t.port;
-            rec.mute = t.muted ? 1 : 0;
-            auto track = std::make_unique<CTrack>();
-            track->SetInfo(rec, TRUE);
-            for (const SongBlock& b : t.blocks) {
-                BlockRecord brec;
-                brec.start = b.start;
-                LONG end = 960;
-                for (const DataEvent& d : b.events)
-                    end = std::max(end, d.rec.time + d.rec.length);
-                brec.end = b.start + end;
-                auto block = std::make_unique<CBlock>();
-                block->SetInfo(brec, TRUE);
-                for (const DataEvent& d : b.events) {
-                    SongEventRecord r = d.rec;
-                    if (!d.bytes.empty()) {
-                        r.block = const_cast<BYTE*>(d.bytes.data());
-                        r.size = static_cast<DWORD>(d.bytes.size());
-                    }
-                    auto event = std::make_unique<CSongEvent>();
-                    EXPECT_TRUE(event->SetData(r));
-                    block->InsertEvent(event);
-                }
-                track->InsertBlock(block);
-            }
-            made.push_back(std::move(track));
-        }
-        EXPECT_TRUE(doc.AdoptTracks(made));
-        // Selection of the blocks marked selected.
-        int ti = 0;
-        for (const SongTrack& t : tracks) {
-            int bi = 0;
-            for (const SongBlock& b : t.blocks) {
-                if (b.selected)
-                    SelectBlock(ti, bi);
-                ++bi;
-            }
-            ++ti;
-        }
+        BuildSong(doc, tracks, outputPorts, [this](int t, int b) { SelectBlock(t, b); });
         host = doc.GetPLIXManager();
         mgr.SetCEditor(host);
         view.host = host;

@@ -38,7 +38,7 @@ TEST(QuarnLoadMgrRul, AnswersWithTheLoadCodes)
         EXPECT_EQ(eng.rul.GetSubCount(), c.subs);
     }
     CQuarnLoadMgr noRule(nullptr, nullptr);
-    EXPECT_EQ(noRule.LoadRul(Lines("#set:1\n#prob:1")), 0);
+    EXPECT_EQ(noRule.LoadRul(Lines("#set:1\n#prob:1")), 1) << "nothing to load into is a failure";
 }
 
 TEST(QuarnLoadMgrRul, TakesTheProcessingNestFromTheInitScripts)

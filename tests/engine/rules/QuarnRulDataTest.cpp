@@ -38,6 +38,26 @@ TEST(QuarnRulDataEvnt, FollowsRelationsFromTheCurrentEvent)
     EXPECT_EQ(s.eng.Evnt(2)->GetErr(1), 1) << "and marks the current note";
 }
 
+TEST(QuarnRulDataEvnt, AppliesAChainOfRelationsFromTheCurrentEventOutwards)
+{
+    // evnt2 is the note before the note after the current one: the current
+    // note itself, and none at the last note, which has no note after it.
+    SetOn s("#evnt1:_thisEvnt.Next\n#evnt2:_evnt1.Pre\n#prob:1", 3);
+    EXPECT_EQ(s.set->GetDataEvnt(2)->GetEvnt(0), s.eng.Evnt(3));
+    s.set->SetWrkEvnt(s.eng.Evnt(4));
+    EXPECT_EQ(s.set->GetDataEvnt(2)->GetEvnt(0), nullptr);
+
+    // Twenty links, Next and Pre in turn, lead back to the current note.
+    std::string body = "#evnt1:_thisEvnt.Next\n";
+    for (int k = 2; k <= 20; ++k)
+        body += "#evnt" + std::to_string(k) + ":_evnt" + std::to_string(k - 1) + (k % 2 ? ".Next\n" : ".Pre\n");
+    SetOn deep(body + "#prob:1", 3);
+    EXPECT_EQ(deep.set->GetDataEvnt(20)->GetEvnt(0), deep.eng.Evnt(3));
+    EXPECT_EQ(deep.set->GetDataEvnt(19)->GetEvnt(0), deep.eng.Evnt(4));
+    deep.set->SetWrkEvnt(deep.eng.Evnt(4));
+    EXPECT_EQ(deep.set->GetDataEvnt(20)->GetEvnt(0), nullptr);
+}
+
 TEST(QuarnRulDataEvnt, ReadsMembersAndNamesTheDatumWithoutFingering)
 {
     SetOn s("#val1:_thisEvnt.Gen\n#val2:_thisEvnt.Key+_thisEvnt.Velo+_thisEvnt.Dur\n#prob:1", 1);

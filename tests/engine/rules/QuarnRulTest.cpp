@@ -58,6 +58,146 @@ TEST(QuarnRul, FindsAndRemovesSetsByNumber)
     EXPECT_EQ(init, reinterpret_cast<CQuarnRulInit*>(0x1));
 }
 
+namespace {
+
+// Set (or subroutine) numbers in the order a position walk meets them.
+template <class Walk>
+std::vector<int> WalkNumbers(POSITION pos, Walk step)
+{
+    std::vector<int> out;
+    while (pos)
+        out.push_back(step(pos));
+    return out;
+}
+
+} // namespace
+
+TEST(QuarnRul, WalksSetsAndSubroutinesByPositionBothWays)
+{
+    Engine eng;
+    ASSERT_EQ(eng.LoadRule("#sub:4\n#val1:1\n#sub:2\n#val1:1\n#sub:9\n#val1:1\n"
+                           "#set:30\n#prob:1\n#set:10\n#prob:1\n#set:20\n#prob:1"),
+              0);
+    CQuarnRul& rul = eng.rul;
+    EXPECT_EQ(WalkNumbers(rul.GetHeadPos(), [&](POSITION& p) { return rul.GetNext(p)->GetSetNo(); }),
+              (std::vector<int>{30, 10, 20}));
+    EXPECT_EQ(WalkNumbers(rul.GetTailPos(), [&](POSITION& p) { return rul.GetPrev(p)->GetSetNo(); }),
+              (std::vector<int>{20, 10, 30}));
+    EXPECT_EQ(WalkNumbers(rul.GetSubHeadPos(), [&](POSITION& p) { return rul.GetSubNext(p)->GetSubNo(); }),
+              (std::vector<int>{4, 2, 9}));
+    EXPECT_EQ(WalkNumbers(rul.GetSubTailPos(), [&](POSITION& p) { return rul.GetSubPrev(p)->GetSubNo(); }),
+              (std::vector<int>{9, 2, 4}));
+
+    // Positions by index, at both ends and just outside them.
+    EXPECT_EQ(rul.Get(rul.GetPos(0)), rul.Get(0));
+    EXPECT_EQ(rul.Get(rul.GetPos(2))->GetSetNo(), 20);
+    EXPECT_EQ(rul.GetPos(3), nullptr);
+    EXPECT_EQ(rul.GetPos(-1), nullptr);
+    EXPECT_EQ(rul.GetSub(rul.GetSubPos(2))->GetSubNo(), 9);
+    EXPECT_EQ(rul.GetSubPos(3), nullptr);
+
+    // The out-parameter forms deliver and move like the pointer forms, and
+    // leave the out-parameter alone where there is nothing.
+    POSITION pos = rul.GetPos(1);
+    CQuarnRulSet* set = nullptr;
+    EXPECT_EQ(rul.Get(pos, &set), 1);
+    EXPECT_EQ(set->GetSetNo(), 10);
+    EXPECT_EQ(rul.GetNext(pos, &set), 1);
+    EXPECT_EQ(set->GetSetNo(), 10);
+    EXPECT_EQ(rul.GetNext(pos, &set), 1);
+    EXPECT_EQ(set->GetSetNo(), 20);
+    EXPECT_EQ(pos, nullptr);
+    EXPECT_EQ(rul.GetNext(pos, &set), 0);
+    EXPECT_EQ(rul.Get(pos, &set), 0);
+    EXPECT_EQ(rul.Get(7, &set), 0);
+    EXPECT_EQ(set->GetSetNo(), 20);
+    CQuarnRulSub* sub = nullptr;
+    pos = rul.GetSubHeadPos();
+    EXPECT_EQ(rul.GetSubPrev(pos, &sub), 1);
+    EXPECT_EQ(sub->GetSubNo(), 4);
+    EXPECT_EQ(pos, nullptr) << "nothing stands before the head";
+
+    // Adding at the head puts the new one first in both walks.
+    auto head = std::make_unique<CQuarnRulSet>(&rul, &eng.wrk);
+    head->SetSetNo(5);
+    EXPECT_EQ(rul.AddHead(std::move(head)), rul.GetHeadPos());
+    auto subHead = std::make_unique<CQuarnRulSub>(&rul, &eng.wrk);
+    subHead->SetSubNo(1);
+    EXPECT_EQ(rul.AddSubHead(std::move(subHead)), rul.GetSubHeadPos());
+    EXPECT_EQ(WalkNumbers(rul.GetHeadPos(), [&](POSITION& p) { return rul.GetNext(p)->GetSetNo(); }),
+              (std::vector<int>{5, 30, 10, 20}));
+    EXPECT_EQ(WalkNumbers(rul.GetSubHeadPos(), [&](POSITION& p) { return rul.GetSubNext(p)->GetSubNo(); }),
+              (std::vector<int>{1, 4, 2, 9}));
+    EXPECT_EQ(rul.GetBySubNo(1), rul.GetSub(0));
+    EXPECT_EQ(rul.GetRulSubList().size(), 4u);
+
+    rul.Clear();
+    EXPECT_EQ(rul.GetHeadPos(), nullptr);
+    EXPECT_EQ(rul.GetSubTailPos(), nullptr);
+}
+
+TEST(QuarnRul, FindsSetsByNumberAfterEveryChangeOfTheList)
+{
+    Engine eng;
+    ASSERT_EQ(eng.LoadRule("#sub:3\n#val1:1\n#set:5\n#prob:1\n#set:6\n#prob:1"), 0);
+    CQuarnRul& rul = eng.rul;
+    CQuarnRulSet* five = rul.GetBySetNo(5);
+    CQuarnRulSet* six = rul.GetBySetNo(6);
+    ASSERT_NE(five, nullptr);
+
+    // A set of the same number added at the head is the first of that number.
+    auto twin = std::make_unique<CQuarnRulSet>(&rul, &eng.wrk);
+    twin->SetSetNo(5);
+    CQuarnRulSet* head = twin.get();
+    rul.AddHead(std::move(twin));
+    EXPECT_EQ(rul.GetBySetNo(5), head);
+    EXPECT_EQ(rul.RemoveRulSetNo(5), 0);
+    EXPECT_EQ(rul.GetBySetNo(5), five);
+
+    // A held set that is given another number is found by the new one only.
+    six->SetSetNo(60);
+    EXPECT_EQ(rul.GetBySetNo(6), nullptr);
+    EXPECT_EQ(rul.GetBySetNo(60), six);
+    CQuarnRulSet* out = six;
+    EXPECT_EQ(rul.GetBySetNo(6, &out), 0);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(rul.GetBySetNo(60, &out), 1);
+    EXPECT_EQ(out, six);
+
+    CQuarnRulSub* sub = rul.GetBySubNo(3);
+    ASSERT_NE(sub, nullptr);
+    sub->SetSubNo(30);
+    EXPECT_EQ(rul.GetBySubNo(3), nullptr);
+    EXPECT_EQ(rul.GetBySubNo(30), sub);
+    // A subroutine runs under its caller's set number: that is no set's number.
+    sub->SetSetNo(6);
+    EXPECT_EQ(rul.GetBySetNo(6), nullptr);
+
+    // A set cleared while held has no number any more.
+    five->Clear();
+    EXPECT_EQ(rul.GetBySetNo(5), nullptr);
+    EXPECT_EQ(rul.GetBySetNo(-1), five);
+}
+
+TEST(QuarnRul, ClearsTheInitScriptsAndHandsOutTheGlobalEventArray)
+{
+    Engine eng;
+    ASSERT_EQ(eng.LoadRule("#init:\n#procNest:1\n#trk1:\n#set:1\n#prob:1"), 0);
+    ASSERT_EQ(eng.rul.GetInit(0)->GetCount(), 1);
+    eng.rul.ClearRulInit();
+    EXPECT_EQ(eng.rul.GetInit(0)->GetCount(), 0);
+    EXPECT_EQ(eng.rul.GetInit(0)->GetProcNestFlag(), 0);
+    EXPECT_EQ(eng.rul.GetCount(), 1) << "the sets stay";
+
+    ASSERT_EQ(eng.LoadWork(Work("w1:1/1/0, Note, 60, 240\n")), 0);
+    eng.rul.SetRulDataEvnt(2, eng.Evnt(1));
+    const CQuarnRulDataEvntArray* array = nullptr;
+    EXPECT_EQ(eng.rul.GetRulDataEvntArray(&array), 1);
+    ASSERT_EQ(array, eng.rul.GetRulDataEvntArray());
+    ASSERT_EQ(array->size(), 5u);
+    EXPECT_EQ((*array)[2]->GetEvnt(0), eng.Evnt(1));
+}
+
 TEST(QuarnRul, HandsOutVirtualEventNumbersAboveTheWork)
 {
     CQuarnRul none(nullptr, nullptr);

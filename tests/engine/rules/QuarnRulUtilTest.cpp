@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <pthread.h>
+
 using namespace rules_test;
 
 namespace {
@@ -66,6 +68,27 @@ TEST(QuarnRulUtil, TakesOperandTextsApart)
         EXPECT_DOUBLE_EQ(op.value, c.value);
         EXPECT_EQ(op.str, c.str);
         EXPECT_EQ(op.form, c.form);
+    }
+}
+
+TEST(QuarnRulUtil, ReadsDatumNumbersInDecimalAndOctal)
+{
+    struct Case {
+        const char* text;
+        int result;
+        int number;
+    };
+    const Case cases[] = {
+        {"_val0", 0, 0},           {"_val7", 0, 7},
+        {"_val010", 0, 8},         {"_val09", 1, -1},
+        {"_val123456789", 0, 123456789}, {"_val1234567890", 0, 1234567890},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RulOperand op;
+        EXPECT_EQ(CQuarnRulUtil::DivParam(c.text, op), c.result);
+        if (c.result == 0)
+            EXPECT_EQ(op.number, c.number);
     }
 }
 
@@ -172,4 +195,58 @@ TEST_F(IncludeTest, StopsAnIncludeTreeThatMultipliesWithoutBound)
     CExStringList out;
     CExString err;
     EXPECT_EQ(CQuarnRulUtil::Expand(Lines("#include:l0.rul"), "", &out, &err), 1);
+}
+
+TEST_F(IncludeTest, IncludesAFileAgainOnceItHasClosed)
+{
+    Write("a.rul", "a1\n#include:b.rul\n");
+    Write("b.rul", "b1\n");
+    CExStringList out;
+    CExString err;
+    ASSERT_EQ(CQuarnRulUtil::Expand(Lines("#include:b.rul\n#include:a.rul\n#include:b.rul"), "", &out, &err), 0);
+    EXPECT_EQ(out, Lines("b1\na1\nb1\nb1"));
+}
+
+namespace {
+
+// Runs fn on a thread of its own with a stack of the given size.
+template <class Fn>
+void RunOnStack(size_t bytes, Fn fn)
+{
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attr, [](void* p) -> void* { (*static_cast<Fn*>(p))(); return nullptr; }, &fn),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+} // namespace
+
+TEST_F(IncludeTest, NestsTenThousandFilesOnASmallStackAndRefusesOneMore)
+{
+    // n0 includes n1 ... n9999 includes n10000, which holds a rule set.
+    const int last = 10000;
+    for (int i = 0; i < last; ++i)
+        Write("n" + std::to_string(i) + ".rul", "#include:n" + std::to_string(i + 1) + ".rul\n");
+    Write("n" + std::to_string(last) + ".rul", "#set:1\n#prob:1\n");
+
+    RunOnStack(256 * 1024, [&] {
+        Engine eng;
+        std::vector<std::string> reports;
+        eng.loader.SetReport([&](const CExString&, const CExString&, const CExString&, const CExString& detail) {
+            reports.push_back(detail);
+        });
+        // n1 to n10000: ten thousand levels.
+        EXPECT_EQ(eng.LoadRule("#include:n1.rul"), 0);
+        EXPECT_EQ(eng.rul.GetCount(), 1);
+        EXPECT_TRUE(reports.empty());
+        // n0 to n10000: one level more.
+        EXPECT_EQ(eng.LoadRule("#include:n0.rul"), 1);
+        EXPECT_EQ(eng.rul.GetCount(), 0);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0], "#include:n10000.rul   (n10000.rul: include files nested deeper than 10000 levels)");
+    });
 }

@@ -196,10 +196,12 @@ TEST(ShapeTemplateTransform, UnusableTemplatesFail)
     EXPECT_EQ(CQuarnWrkUtil::CopySmfEvntList(nullptr, nullptr, 0, 960, 960, &empty, &out, 0, 100, 100, 0xE0, 0), 1);
     EXPECT_FALSE(out); // a list held before is freed
     EXPECT_EQ(CQuarnWrkUtil::CopySmfEvntList(nullptr, nullptr, 0, 960, 960, &tmpl, &out, 0, 100, 0, 0xE0, 0), 1);
-    EXPECT_EQ(CQuarnWrkUtil::CopySmfEvntList(nullptr, nullptr, 0, 960, 960, &atZero, &out, 0x20, 100, 100, 0xE0, 0), 1);
-    // Stretching has no use for the time percentage; a span of 0 stays put.
+    // Stretching has no use for the time percentage; a span of 0 stays put,
+    // and is laid once where it would repeat.
     EXPECT_EQ(CQuarnWrkUtil::CopySmfEvntList(nullptr, nullptr, 0, 960, 960, &atZero, &out, 0x10, 100, 0, 0xE0, 0), 0);
     EXPECT_EQ(Dump(*out), "0 E0 100; 0 E0 200");
+    EXPECT_EQ(CQuarnWrkUtil::CopySmfEvntList(nullptr, nullptr, 0, 960, 960, &atZero, &out, 0x20, 50, 100, 0xE0, 0), 0);
+    EXPECT_EQ(Dump(*out), "0 E0 50; 0 E0 100");
 }
 
 // --- Content into a block ---
@@ -304,21 +306,19 @@ TEST(ShapeTemplateContent, EnvelopeFadesTheTemplateInAndOut)
 TEST(ShapeTemplateContent, UnusableTemplatesFailAndLeaveTheBlockAlone)
 {
     const auto tmpl = Bends({{0, 100}, {240, 200}});
-    const auto atZero = Bends({{0, 100}});
     auto wrk = PartWork({N(0, 60, 100, 2000), P(1200, 1000), C(1200, 7, 5)});
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     const std::string before = Dump(blk);
     Recorder rec;
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContPb(wrk.get(), blk, 1000, 1480, &tmpl, 0x08, 100, 0), 1);
-    EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContPb(wrk.get(), blk, 1000, 1480, &atZero, 0x28, 100, 100), 1);
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContPb(wrk.get(), blk, 1000, 1480, nullptr, 0x08, 100, 100), 1);
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContPbEg2(wrk.get(), blk, 1480, 1480, &tmpl, 0x08, 10, 10, 100, 0, 100), 1);
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContCc2(wrk.get(), blk, 1000, 1480, nullptr, 0x01, 7, 100), 1);
     EXPECT_EQ(Dump(blk), before);
-    ASSERT_EQ(rec.texts.size(), 5u);
+    ASSERT_EQ(rec.texts.size(), 4u);
     EXPECT_EQ(rec.texts[0], "SMFから読み込んだPBｲﾍﾞﾝﾄを貼り込む際にｴﾗｰが発生した。|CQuarnWrkUtil::CreFileSmfContPb|");
-    EXPECT_EQ(rec.texts[3],
+    EXPECT_EQ(rec.texts[2],
               "SMFから読み込んだPBｲﾍﾞﾝﾄを貼り込む際にｴﾗｰが発生した。|CQuarnWrkUtil::CreFileSmfContPbEg2|");
-    EXPECT_EQ(rec.texts[4],
+    EXPECT_EQ(rec.texts[3],
               "SMFから読み込んだControl Changeｲﾍﾞﾝﾄを貼り込む際にｴﾗｰが発生した。|CQuarnWrkUtil::CreFileSmfContCc2|");
 }

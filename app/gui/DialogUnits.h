@@ -1,0 +1,15 @@
+#pragma once
+// Places dialog controls by dialog units, the measure the program's dialogs
+// were laid out in: with the dialog font of 8 points a unit is a quarter of
+// the average character width (6 pixels) across and an eighth of the
+// character height (13 pixels) down.
+
+#include <QRect>
+#include <QSize>
+
+namespace DialogUnits {
+constexpr int X(int units) { return units * 6 / 4; }
+constexpr int Y(int units) { return units * 13 / 8; }
+inline QRect Rect(int left, int top, int width, int height) { return {X(left), Y(top), X(width), Y(height)}; }
+inline QSize Size(int width, int height) { return {X(width), Y(height)}; }
+} // namespace DialogUnits

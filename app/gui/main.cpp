@@ -1,0 +1,60 @@
+// volantrix-gui: the window application. A second start hands its command
+// line to the running instance and ends.
+
+#include "app/core/VolantrixApp.h"
+#include "app/gui/ConversionStub.h"
+#include "app/gui/InputFilter.h"
+#include "app/gui/MainFrame.h"
+#include "app/gui/PictureStore.h"
+#include "app/gui/QtAppUi.h"
+#include "app/gui/QtSettings.h"
+#include "app/gui/QuarnErrDlgWindow.h"
+#include "app/gui/SingleInstance.h"
+#include "app/gui/VolantrixView.h"
+#include "app/gui/PictButton.h"
+#include "engine/work/QuarnErr.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString commandLine = arguments.join(QLatin1Char(' '));
+
+    CSingleInstance instance;
+    if (!instance.Start()) {
+        CSingleInstance::HandOver(CSingleInstance::DefaultName, commandLine);
+        return 0;
+    }
+
+    const QString folder = QApplication::applicationDirPath();
+    CPictureStore pictures(folder);
+    CQtSettings settings;
+    CQtAppUi ui;
+    if (const QString problem = settings.Problem(); !problem.isEmpty())
+        ui.MessageBox(problem.toStdString(), 0x30);
+    CQuarnErr::SetDlgFactory([] { return std::make_unique<CQuarnErrDlgWindow>(); });
+
+    CVolantrixApp app(settings, ui);
+    app.SetProgramFolder(QDir(folder).absolutePath().toStdString());
+    CConversionStub control(app);
+    CMainFrame frame(app, ui, control, pictures);
+    CInputFilter filter(control, frame.View()->StopButton());
+    application.installEventFilter(&filter);
+    QObject::connect(&instance, &CSingleInstance::HandedOver, &frame, &CMainFrame::OnHandOver);
+
+    const AppStart start = app.InitInstance(arguments.isEmpty() ? std::string() : commandLine.toStdString(), &control);
+    if (start != AppStart::Running) {
+        app.ExitInstance();
+        return 0;
+    }
+    frame.RefreshTitle();
+    frame.show();
+    const int result = application.exec();
+    app.ExitInstance();
+    settings.Sync();
+    return result;
+}

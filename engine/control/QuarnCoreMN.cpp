@@ -1,0 +1,293 @@
+#include "engine/control/QuarnCoreMN.h"
+
+#include "engine/control/QuarnChSettingDlg.h"
+#include "engine/control/QuarnExpMirror.h"
+#include "engine/registry/QuarnExpUtil.h"
+#include "engine/work/QuarnArrayCh.h"
+#include "engine/work/QuarnEditorMgr.h"
+#include "engine/work/QuarnEditorUtil.h"
+#include "engine/work/QuarnInteraction.h"
+#include "engine/work/QuarnUtil.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr DWORD kNoPortID = 4294967295u;
+
+CExString LibFolder(const CExString& programFolder)
+{
+    if (programFolder.empty())
+        return "Lib";
+    const char last = programFolder.back();
+    return CExString(programFolder + (last == '/' || last == '\\' ? "Lib" : "/Lib"));
+}
+
+} // namespace
+
+CQuarnCoreMN::CQuarnCoreMN(CPLIXManager* host, const CExString& programFolder)
+    : m_pHost(host), m_pCore(std::make_unique<CQuarnCore>(host))
+{
+    CQuarnPrefSetting* s = m_pCore->GetPref()->GetSetting();
+    s->SetWrkReNum(0);
+    s->SetWrkMerge(1);
+    s->SetWrkMstr(0);
+    s->SetWrkTempo(1);
+    s->SetInitSep(1);
+    s->SetExiFile(0);
+    s->SetTAD(0);
+    s->SetWrkPath("");
+    s->SetExiPath("");
+    s->SetDefBlkName(kDefBlkName);
+    s->SetExiFileName("");
+    s->SetRulPath("");
+    s->SetLibPath(LibFolder(programFolder));
+}
+
+CQuarnCoreMN::~CQuarnCoreMN() = default;
+
+int CQuarnCoreMN::ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, POSITION blkPos, int* trkNos,
+                             char transMode, char selMode, ULONG firstNoteTime, const CQuarnArrayCh* tableA,
+                             const CQuarnArrayCh* tableB, const CQuarnArrayCh* tableC)
+{
+    CQuarnCore* core = m_pCore.get();
+    if (CQuarnEditorMgr* mgr = core->GetEditorMgr()) {
+        mgr->SetTransMode(transMode);
+        mgr->SetSelMode(selMode);
+        mgr->SetFirstNoteOnTime(static_cast<LONGLONG>(firstNoteTime));
+    }
+    core->SetProcDialog(m_pProc);
+    const CQuarnPrefSetting* setting = GetPrefSetting();
+    if (!setting || !wrk || !exp)
+        return 1;
+    const bool sortFile = setting->GetExiFile() != 0;
+    CopyWrkExp(wrk, exp);
+    Separate2(transMode, tableA, tableC);
+    core->GetWrk()->GetEvntNum();
+
+    int result = 0;
+    const auto step = [&result](int code) {
+        if (code && !result)
+            result = code;
+    };
+    step(core->Copy());
+    if (sortFile) {
+        CExStringList classNames;
+        ResetStrList(setting->GetExiFileName(), &classNames);
+        step(core->Sort(classNames));
+    } else {
+        step(core->ReLink());
+    }
+    step(core->Convert());
+    step(core->ConvertCombine());
+    step(core->Convert2());
+    step(core->Convert3());
+    SetLayer(tableA, tableB, tableC);
+    step(core->TransferRep(trkPos, blkPos, trkNos));
+    return result;
+}
+
+// --- Pieces of the conversion ---
+
+void CQuarnCoreMN::BackupWrkExp(std::unique_ptr<CQuarnWrk>* wrk, std::unique_ptr<CQuarnExp>* exp) const
+{
+    if (!wrk || !exp)
+        return;
+    auto newWrk = std::make_unique<CQuarnWrk>();
+    auto newExp = std::make_unique<CQuarnExp>();
+    m_pCore->BackupWrk(newWrk.get());
+    CQuarnExpUtil::CopyExp(m_pCore->GetExp(), newExp.get(), newWrk.get());
+    *wrk = std::move(newWrk);
+    *exp = std::move(newExp);
+}
+
+void CQuarnCoreMN::RestoreWrkExp(std::unique_ptr<CQuarnWrk> wrk, std::unique_ptr<CQuarnExp> exp)
+{
+    if (!wrk || !exp)
+        return;
+    m_pCore->Replace(std::move(wrk), std::move(exp));
+    m_pCore->RestoreProb(m_pCore->GetWrk());
+}
+
+void CQuarnCoreMN::CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp)
+{
+    if (!wrk || !exp)
+        return;
+    auto newWrk = std::make_unique<CQuarnWrk>();
+    auto newExp = std::make_unique<CQuarnExp>();
+    newWrk->CopyForCore(*wrk);
+    CQuarnExpUtil::CopyExpForCore(exp, newExp.get(), newWrk.get());
+    RestoreWrkExp(std::move(newWrk), std::move(newExp));
+    if (GetWrkMerge())
+        m_pCore->MergeWrkBlk();
+    if (GetWrkReNum())
+        m_pCore->RenumberWrk();
+}
+
+void CQuarnCoreMN::RemoveStrList(CExStringList* list)
+{
+    if (list)
+        list->clear();
+}
+
+int CQuarnCoreMN::ResetStrList(const CExString& fileName, CExStringList* list)
+{
+    if (!list)
+        return 0;
+    list->clear();
+    std::ifstream in(std::string(fileName), std::ios::binary);
+    std::string line;
+    while (in && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        list->emplace_back(line);
+    }
+    return list->empty() ? 0 : 1;
+}
+
+void CQuarnCoreMN::GetPortName(CExStringList* names, std::vector<DWORD>* ids) const
+{
+    if (!m_pHost || !names || !ids)
+        return;
+    MPPORTLIST ports;
+    if (FAILED(m_pHost->GetPortList(1, &ports))) {
+        MPFreePortList(ports);
+        return;
+    }
+    names->clear();
+    ids->clear();
+    for (uint32_t i = 0; i < ports.count; ++i) {
+        CExString name = CQuarnUtil::GetMultiByteString(ports.ports[i].name);
+        if (name == kNoPort)
+            name = kNoPortShown;
+        names->push_back(name);
+        ids->push_back(ports.ports[i].port);
+    }
+    MPFreePortList(ports);
+}
+
+void CQuarnCoreMN::GetPortChNo(DWORD (&ports)[kOutputs], DWORD (&chs)[kOutputs]) const
+{
+    const CQuarnWrk* wrk = m_pCore->GetWrk();
+    if (!m_pHost || !wrk)
+        return;
+    int n = 0;
+    for (const CQuarnWrkTrk* trk : *wrk->GetTrkList()) {
+        if (trk->GetTrkNo() == 0)
+            continue;
+        if (n == kOutputs)
+            break;
+        ports[n] = trk->GetPort() == static_cast<DWORD>(-1) ? kNoPortID
+                                                            : CQuarnEditorUtil::GetPortIDFromPort(m_pHost, trk->GetPort());
+        chs[n] = trk->GetCh();
+        ++n;
+    }
+}
+
+void CQuarnCoreMN::ResetPrefSep(CExStringList* names, std::vector<DWORD>* ids)
+{
+    if (!names || !ids)
+        return;
+    GetPortName(names, ids);
+    DWORD ports[kOutputs] = {};
+    DWORD chs[kOutputs] = {};
+    GetPortChNo(ports, chs);
+    m_pCore->ResetPrefSep(names, ids->data(), static_cast<int>(ids->size()), ports, chs);
+}
+
+int CQuarnCoreMN::ResetPortName()
+{
+    CExStringList names;
+    std::vector<DWORD> ids;
+    GetPortName(&names, &ids);
+    m_pCore->ResetPortName(&names, ids.data(), static_cast<int>(ids.size()));
+    return static_cast<int>(names.size());
+}
+
+void CQuarnCoreMN::Separate2(char mode, const CQuarnArrayCh* tableA, const CQuarnArrayCh* tableC)
+{
+    CQuarnWrk* coreWrk = m_pCore->GetWrk();
+    if (!m_pHost || !coreWrk || coreWrk->GetFng() == 0)
+        return;
+    auto newWrk = std::make_unique<CQuarnWrk>();
+    newWrk->SetFng(coreWrk->GetFng());
+    auto newExp = std::make_unique<CQuarnExp>();
+    CExStringList names;
+    std::vector<DWORD> ids;
+    ResetPrefSep(&names, &ids);
+    if (!GetPrefSep())
+        return;
+    const LONG voiceState = m_pCore->GetVoiceState();
+    m_pCore->Separate2(newWrk.get(), mode, tableA, tableC);
+    CQuarnExpMirror::DeleteExpTrkNonSel(newWrk.get(), m_pCore->GetExp());
+    CQuarnExpUtil::CopyExp(m_pCore->GetExp(), newExp.get(), newWrk.get());
+    newWrk->RestoreProb(coreWrk);
+    m_pCore->Replace(std::move(newWrk), std::move(newExp));
+    m_pCore->GetWrk()->ClearFngrInfo();
+    if (voiceState)
+        m_pCore->SetBlkPosList();
+}
+
+int CQuarnCoreMN::SetLayer(const CQuarnArrayCh* tableA, const CQuarnArrayCh* tableB, const CQuarnArrayCh* tableC)
+{
+    CQuarnArrayCh taken;
+    const DWORD portCount = static_cast<DWORD>(ResetPortName()) & 0xFF;
+    DWORD port = static_cast<DWORD>(-1);
+    DWORD ch = static_cast<DWORD>(-2);
+    if (tableA && tableA->GetOrigiChNum() > 0) {
+        const DWORD value = static_cast<DWORD>(tableA->GetOrigiCh(0));
+        port = (value >> 8) & 0xFF;
+        ch = value & 0xFF;
+    }
+    const int r = m_pCore->ResetPasnData(portCount, port, ch, tableA, tableB, tableC, &taken);
+    if (r)
+        CQuarnEditorUtil::ShowMessage(IQuarnInteraction::kAssignFailedId, IQuarnInteraction::kAssignFailed,
+                                      IQuarnInteraction::kCaption, IQuarnInteraction::kIconExclamation);
+    if (CQuarnEditorMgr* mgr = m_pCore->GetEditorMgr())
+        mgr->DeleteMpLock();
+    const CQuarnPrefSetting* setting = GetPrefSetting();
+    if ((setting && setting->GetTAD()) || r)
+        RunChannelSetting(tableC);
+    return r;
+}
+
+void CQuarnCoreMN::SetLayer()
+{
+    const DWORD portCount = static_cast<DWORD>(ResetPortName());
+    DWORD ports[kOutputs] = {};
+    DWORD chs[kOutputs] = {};
+    GetPortChNo(ports, chs);
+    m_pCore->ResetPasnData(portCount, ports[0], chs[0], nullptr, nullptr, nullptr, nullptr);
+    RunChannelSetting(nullptr);
+}
+
+void CQuarnCoreMN::RunChannelSetting(const CQuarnArrayCh* client)
+{
+    IQuarnInteraction* answerer = CQuarnEditorUtil::GetInteraction();
+    if (!answerer)
+        return;
+    CQuarnChSettingDlg dlg(m_pCore.get());
+    dlg.SetClientCh(client);
+    dlg.OnInitDialog();
+    answerer->ChannelSetting(dlg);
+}
+
+void CQuarnCoreMN::Clear() { m_pCore->Clear(); }
+
+void CQuarnCoreMN::Clear2nd() { m_pCore->Clear2nd(); }
+
+CQuarnPrefSetting* CQuarnCoreMN::GetPrefSetting() const { return m_pCore->GetPref()->GetSetting(); }
+
+CQuarnPrefSep* CQuarnCoreMN::GetPrefSep() const { return m_pCore->GetPref()->GetSep(); }
+
+int CQuarnCoreMN::GetWrkReNum() const
+{
+    const CQuarnPrefSetting* s = GetPrefSetting();
+    return s ? s->GetWrkReNum() : 1;
+}
+
+int CQuarnCoreMN::GetWrkMerge() const
+{
+    const CQuarnPrefSetting* s = GetPrefSetting();
+    return s ? s->GetWrkMerge() : 1;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The conversion of one channel into the song: the wrapper the processor
+// creates once, after the engine facade, on the song's host interface. Its
+// ConvertRep copies the facade's work and expressions into its conversion
+// core, separates a fingered part onto the separation outputs, copies and
+// assigns the parts, orders the expressions, runs the four passes, gives
+// every part a port and channel (asking the user through the Channel
+// Setting dialog when the automatic assignment fails) and transfers the
+// result into the song. It also reads the song's output ports for the
+// core's separation preferences.
+//
+// Owns its core; the host interface and the progress target are not owned.
+
+#include "engine/control/QuarnCore.h"
+#include "engine/work/ExString.h"
+#include "host/PLIXManager.h"
+#include "platform/WinTypes.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CQuarnArrayCh;
+class CQuarnExp;
+class CQuarnPrefSep;
+class CQuarnPrefSetting;
+class CQuarnWrk;
+class IQuarnProgress;
+
+class CQuarnCoreMN {
+public:
+    static constexpr const char* kDefBlkName = "AutoArticulation";
+    static constexpr const char* kNoPort = "NO PORT";
+    static constexpr const char* kNoPortShown = "---";
+    static constexpr int kOutputs = 12;
+
+    // The program folder gives the phrase library's folder ("Lib" in it).
+    explicit CQuarnCoreMN(CPLIXManager* host, const CExString& programFolder = "");
+    virtual ~CQuarnCoreMN();
+    CQuarnCoreMN(const CQuarnCoreMN&) = delete;
+    CQuarnCoreMN& operator=(const CQuarnCoreMN&) = delete;
+
+    // The conversion: the facade's work and expressions after rule
+    // evaluation, the selected host tracks (trkPos, trkNos, as the editor
+    // manager's GetSelTrk gives them; the first is where new parts go), the
+    // selected host block in event selection (else null), the facade's
+    // transfer and selection modes, the first note-on time, and the used,
+    // track and client channel tables of the editor manager. Every step
+    // runs whatever the ones before answered; the answer is the first
+    // failing step's code, 1 when there was nothing to convert, else 0.
+    int ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, POSITION blkPos, int* trkNos, char transMode,
+                   char selMode, ULONG firstNoteTime, const CQuarnArrayCh* tableA, const CQuarnArrayCh* tableB,
+                   const CQuarnArrayCh* tableC);
+
+    // --- Pieces of the conversion ---
+    // New copies of the core's work and expressions, handed to the caller.
+    void BackupWrkExp(std::unique_ptr<CQuarnWrk>* wrk, std::unique_ptr<CQuarnExp>* exp) const;
+    // The core adopts both and takes back their rule probabilities.
+    void RestoreWrkExp(std::unique_ptr<CQuarnWrk> wrk, std::unique_ptr<CQuarnExp> exp);
+    // The core's conversion copies of the given work and expressions.
+    void CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp);
+    static void RemoveStrList(CExStringList* list);
+    // The lines of a sort-condition file; 1 when one was read.
+    static int ResetStrList(const CExString& fileName, CExStringList* list);
+    // The song's output ports into the core's separation preferences;
+    // answers the number of ports.
+    int ResetPortName();
+    // The names ("NO PORT" shown as "---") and identifiers of the output ports.
+    void GetPortName(CExStringList* names, std::vector<DWORD>* ids) const;
+    // Port identifier (4294967295 for none) and channel of the core's work
+    // tracks but the master track, at most twelve.
+    void GetPortChNo(DWORD (&ports)[kOutputs], DWORD (&chs)[kOutputs]) const;
+    void ResetPrefSep(CExStringList* names, std::vector<DWORD>* ids);
+    void Separate2(char mode, const CQuarnArrayCh* tableA, const CQuarnArrayCh* tableC);
+    // Automatic channel assignment: a failure is shown to the user, and the
+    // Channel Setting dialog opens after a failure or when TAD is set.
+    // Answers the assignment's result.
+    int SetLayer(const CQuarnArrayCh* tableA, const CQuarnArrayCh* tableB, const CQuarnArrayCh* tableC);
+    // Manual assignment: the dialog always opens.
+    void SetLayer();
+
+    void Clear();
+    void Clear2nd();
+    CQuarnPrefSetting* GetPrefSetting() const;
+    CQuarnPrefSep* GetPrefSep() const;
+    int GetWrkReNum() const;
+    int GetWrkMerge() const;
+    CQuarnCore* GetCore() const { return m_pCore.get(); }
+    void SetProcDialog(IQuarnProgress* proc) { m_pProc = proc; }
+
+private:
+    // Opens the Channel Setting dialog on the core through the answerer.
+    void RunChannelSetting(const CQuarnArrayCh* client);
+
+    CPLIXManager* m_pHost;
+    std::unique_ptr<CQuarnCore> m_pCore;
+    IQuarnProgress* m_pProc = nullptr;
+};

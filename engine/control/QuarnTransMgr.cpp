@@ -1,0 +1,256 @@
+#include "engine/control/QuarnTransMgr.h"
+
+#include "engine/work/QuarnEditorUtil.h"
+#include "engine/work/QuarnWrk.h"
+
+#include <algorithm>
+#include <bitset>
+#include <vector>
+
+namespace {
+
+BYTE Kind(const CQuarnWrkEvnt* e) { return static_cast<BYTE>(e->GetStatus() & 0xF0); }
+bool IsNote(const CQuarnWrkEvnt* e) { return Kind(e) == 0x90; }
+bool IsProgram(const CQuarnWrkEvnt* e) { return Kind(e) == 0xC0; }
+bool IsBend(const CQuarnWrkEvnt* e) { return Kind(e) == 0xE0; }
+bool IsCc(const CQuarnWrkEvnt* e) { return Kind(e) == 0xB0; }
+bool IsCcOf(const CQuarnWrkEvnt* e, BYTE a, BYTE b) { return IsCc(e) && (e->GetPost1() == a || e->GetPost1() == b); }
+
+// The run of events at one note's tick: bends and controllers there move
+// a few ticks earlier, to `from`, and take the place of their own kind in
+// the window from..to before the tick. Of several bends (or controllers of
+// one number) at the tick only the last stays, as moving them one by one
+// would leave it. The walks cover the run and the window only, so a block
+// with thousands of events at one tick stays linear.
+void MoveRunEarlier(CQuarnWrkBlk* blk, const std::vector<CQuarnWrkEvnt*>& run, LONGLONG from, LONGLONG to)
+{
+    std::vector<CQuarnWrkEvnt*> kept;
+    std::vector<CQuarnWrkEvnt*> dropped;
+    bool bends = false;
+    std::bitset<128> ccs;
+    for (auto it = run.rbegin(); it != run.rend(); ++it) {
+        CQuarnWrkEvnt* e = *it;
+        if (IsBend(e)) {
+            (bends ? dropped : kept).push_back(e);
+            bends = true;
+        } else if (IsCc(e)) {
+            const BYTE ctrl = e->GetPost1() & 0x7F;
+            (ccs[ctrl] ? dropped : kept).push_back(e);
+            ccs[ctrl] = true;
+        }
+    }
+    if (kept.empty())
+        return;
+    const auto inWindowKind = [&](const CQuarnWrkEvnt* e) {
+        return (bends && IsBend(e)) || (IsCc(e) && ccs[e->GetPost1() & 0x7F]);
+    };
+    // Before the run: the window's events of the kinds that move go.
+    POSITION pos = run.front()->GetPosEvnt();
+    blk->GetPrev(pos);
+    POSITION anchor = nullptr;
+    while (pos) {
+        const POSITION here = pos;
+        CQuarnWrkEvnt* e = blk->GetPrev(pos);
+        if (e->GetTime() < from) {
+            anchor = anchor ? anchor : here;
+            break;
+        }
+        if (e->GetTime() <= to && inWindowKind(e))
+            blk->Remove(here);
+        else if (!anchor && e->GetTime() <= from)
+            anchor = here;
+    }
+    for (CQuarnWrkEvnt* e : dropped)
+        blk->Remove(e->GetPosEvnt());
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        CQuarnWrkEvnt* e = *it;
+        e->SetTime(from, 1);
+        anchor = anchor ? blk->MoveAfter(anchor, e, 1) : blk->MoveBefore(blk->GetHeadPos(), e, 1);
+    }
+}
+
+// One same-time sort: groups of consecutive members of one time; in a
+// group that holds an anchor and events to move, those events go, in their
+// order, right before the group's first anchor.
+template <class Member, class Moved, class Anchor>
+void SortGroups(CQuarnWrkBlk* blk, Member member, Moved moved, Anchor anchor)
+{
+    std::vector<CQuarnWrkEvnt*> group;
+    const auto flush = [&] {
+        CQuarnWrkEvnt* first = nullptr;
+        bool any = false;
+        for (CQuarnWrkEvnt* e : group) {
+            if (!first && anchor(e))
+                first = e;
+            any = any || moved(e);
+        }
+        if (first && any)
+            for (CQuarnWrkEvnt* e : group)
+                if (moved(e))
+                    blk->MoveBefore(first->GetPosEvnt(), e, 1);
+        group.clear();
+    };
+    for (POSITION pos = blk->GetHeadPos(); pos;) {
+        CQuarnWrkEvnt* e = blk->GetNext(pos);
+        if (!member(e)) {
+            flush();
+            continue;
+        }
+        if (!group.empty() && e->GetTime() != group.front()->GetTime())
+            flush();
+        group.push_back(e);
+    }
+    flush();
+}
+
+} // namespace
+
+int CQuarnTransMgr::GetCEditor(CPLIXManager** out) const
+{
+    if (out)
+        *out = m_pHost;
+    return 1;
+}
+
+int CQuarnTransMgr::GetPref(CQuarnPref** out) const
+{
+    if (out)
+        *out = m_pPref;
+    return 1;
+}
+
+int CQuarnTransMgr::SetTrkSolo(DWORD trkNo, int on)
+{
+    return m_pHost ? CQuarnEditorUtil::SetTrkSolo(m_pHost, trkNo, on) : 1;
+}
+
+int CQuarnTransMgr::SetTrkMute(DWORD trkNo, int on)
+{
+    return m_pHost ? CQuarnEditorUtil::SetTrkMute(m_pHost, trkNo, on) : 1;
+}
+
+void CQuarnTransMgr::ClearPosList(CQuarnPosList* list)
+{
+    if (list)
+        list->RemoveAll();
+}
+
+void CQuarnTransMgr::CopyPosList(const CQuarnPosList* list) { CQuarnEditorUtil::CopyPosList(list, &m_posList); }
+
+int CQuarnTransMgr::GetPosList(CQuarnPosList** out)
+{
+    if (out)
+        *out = &m_posList;
+    return 1;
+}
+
+int CQuarnTransMgr::GetOutPosList(CQuarnPosList** out)
+{
+    if (out)
+        *out = &m_outPosList;
+    return 1;
+}
+
+int CQuarnTransMgr::DelOutPos(POSITION trk, POSITION blk)
+{
+    if (!trk || !blk)
+        return 1;
+    for (POSITION pos = m_outPosList.GetHeadPosition(); pos; pos = CQuarnPosList::Next(pos)) {
+        const CQuarnPos* entry = m_outPosList.GetAt(pos);
+        if (entry && entry->GetTrk() == trk && entry->GetBlk() == blk) {
+            m_outPosList.RemoveAt(pos);
+            break;
+        }
+    }
+    return 0;
+}
+
+void CQuarnTransMgr::Clear()
+{
+    if (!m_pHost)
+        return;
+    m_posList.RemoveAll();
+    m_outPosList.RemoveAll();
+    m_mstrList.RemoveAll();
+}
+
+// --- Tidying the blocks ---
+
+int CQuarnTransMgr::EditToWrk()
+{
+    if (!m_pWrk)
+        return 0;
+    for (CQuarnWrkTrk* trk : *m_pWrk->GetTrkList())
+        if (trk->GetTrkNo() != 0)
+            if (const int r = EditToWrkTrk(trk))
+                return r;
+    return 0;
+}
+
+int CQuarnTransMgr::EditToWrkTrk(CQuarnWrkTrk* trk)
+{
+    for (CQuarnWrkBlk* blk : *trk->GetBlkList())
+        if (const int r = EditToWrkBlk(blk))
+            return r;
+    return 0;
+}
+
+int CQuarnTransMgr::EditToWrkBlk(CQuarnWrkBlk* blk)
+{
+    std::vector<CQuarnWrkEvnt*> run;
+    const auto handle = [&] {
+        const bool atNote = std::any_of(run.begin(), run.end(), IsNote);
+        const LONGLONG t = run.empty() ? 0 : run.front()->GetTime();
+        const LONGLONG from = t < 6 ? 0 : t - 5;
+        const LONGLONG to = t < 2 ? 0 : t - 1;
+        if (atNote && to > from)
+            MoveRunEarlier(blk, run, from, to);
+        run.clear();
+    };
+    for (POSITION pos = blk->GetHeadPos(); pos;) {
+        CQuarnWrkEvnt* e = blk->GetNext(pos);
+        if (!run.empty() && e->GetTime() != run.front()->GetTime())
+            handle();
+        run.push_back(e);
+    }
+    handle();
+    for (int (CQuarnTransMgr::*sort)(CQuarnWrkBlk*) :
+         {&CQuarnTransMgr::SortProgChng, &CQuarnTransMgr::SortBankSel, &CQuarnTransMgr::SortRpnNrpn})
+        if (const int r = (this->*sort)(blk))
+            return r;
+    return 0;
+}
+
+int CQuarnTransMgr::SortProgChng(CQuarnWrkBlk* blk)
+{
+    SortGroups(
+        blk, [](const CQuarnWrkEvnt* e) { return IsNote(e) || IsProgram(e); }, IsProgram, IsNote);
+    return 0;
+}
+
+int CQuarnTransMgr::SortBankSel(CQuarnWrkBlk* blk)
+{
+    const auto bank = [](const CQuarnWrkEvnt* e) { return IsCcOf(e, 0, 32); };
+    SortGroups(
+        blk, [bank](const CQuarnWrkEvnt* e) { return bank(e) || IsProgram(e); }, bank, IsProgram);
+    return 0;
+}
+
+int CQuarnTransMgr::SortRpnNrpn(CQuarnWrkBlk* blk)
+{
+    const auto number = [](const CQuarnWrkEvnt* e) { return IsCcOf(e, 98, 99) || IsCcOf(e, 100, 101); };
+    const auto entry = [](const CQuarnWrkEvnt* e) { return IsCcOf(e, 6, 38); };
+    SortGroups(
+        blk, [&](const CQuarnWrkEvnt* e) { return number(e) || entry(e); }, number, entry);
+    return 0;
+}
+
+// --- The write-back ---
+
+int CQuarnTransMgr::ConvToCEditorRep(POSITION* defTrk, POSITION hostBlk, int*)
+{
+    if (!m_pWrk || !m_pHost)
+        return 1;
+    return CQuarnEditorUtil::ConvAllEvntRep(m_pWrk, m_pHost, m_pPref, &m_outPosList, &m_mstrList,
+                                            defTrk ? *defTrk : nullptr, hostBlk);
+}

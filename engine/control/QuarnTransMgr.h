@@ -1,0 +1,79 @@
+#pragma once
+// The transfer of the conversion core's mid work into the song. It first
+// tidies every part block so that what sounds at a note's tick comes in a
+// playable order (pitch bends and controllers at a note's tick move a few
+// ticks earlier; program changes before notes, bank selects before program
+// changes, RPN/NRPN numbers before their data entries), then hands the work
+// to the host bridge's write-back.
+//
+// Owns three position lists: the selection handed in by the core, the host
+// blocks the write-back created, and copies of the master track's events
+// taken when it started. The work, host interface and preferences are not
+// owned.
+
+#include "engine/work/QuarnArrayCh.h"
+#include "engine/work/QuarnPos.h"
+#include "host/PLIXManager.h"
+#include "platform/WinTypes.h"
+
+class CQuarnPref;
+class CQuarnWrk;
+class CQuarnWrkBlk;
+class CQuarnWrkTrk;
+
+class CQuarnTransMgr {
+public:
+    CQuarnTransMgr(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPref* pref) : m_pWrk(wrk), m_pHost(host), m_pPref(pref)
+    {
+    }
+    virtual ~CQuarnTransMgr() = default;
+    CQuarnTransMgr(const CQuarnTransMgr&) = delete;
+    CQuarnTransMgr& operator=(const CQuarnTransMgr&) = delete;
+
+    void SetCEditor(CPLIXManager* host) { m_pHost = host; }
+    int GetCEditor(CPLIXManager** out) const;
+    CPLIXManager* GetCEditor() const { return m_pHost; }
+    void SetPref(CQuarnPref* pref) { m_pPref = pref; }
+    int GetPref(CQuarnPref** out) const;
+    CQuarnPref* GetPref() const { return m_pPref; }
+    void SetWrk(CQuarnWrk* wrk) { m_pWrk = wrk; }
+
+    // Solo and mute of the host track with that number; 1 without host.
+    int SetTrkSolo(DWORD trkNo, int on);
+    int SetTrkMute(DWORD trkNo, int on);
+
+    // Deletes every entry of a list.
+    static void ClearPosList(CQuarnPosList* list);
+    // Appends copies of the list's entries to the position list.
+    void CopyPosList(const CQuarnPosList* list);
+    int GetPosList(CQuarnPosList** out);
+    CQuarnPosList* GetPosList() { return &m_posList; }
+    int GetOutPosList(CQuarnPosList** out);
+    CQuarnPosList* GetOutPosList() { return &m_outPosList; }
+    const CQuarnPosList* GetMstrList() const { return &m_mstrList; }
+    // Drops the first output entry with these positions; 1 when a position is null.
+    int DelOutPos(POSITION trk, POSITION blk);
+
+    // Tidies every block of every part track; the first failing code.
+    int EditToWrk();
+    // The write-back of the work into the song (default host track for
+    // parts read from nowhere, host block in event selection); 0 or 1.
+    int ConvToCEditorRep(POSITION* defTrk, POSITION hostBlk, int* reserved);
+    // Empties the position and output lists, and the master list.
+    void Clear();
+
+protected:
+    int EditToWrkTrk(CQuarnWrkTrk* trk);
+    int EditToWrkBlk(CQuarnWrkBlk* blk);
+    int SortProgChng(CQuarnWrkBlk* blk);
+    int SortBankSel(CQuarnWrkBlk* blk);
+    int SortRpnNrpn(CQuarnWrkBlk* blk);
+
+private:
+    CQuarnWrk* m_pWrk;
+    CPLIXManager* m_pHost;
+    CQuarnPref* m_pPref;
+    CQuarnPosList m_posList{10};
+    CQuarnPosList m_outPosList{10};
+    CQuarnPosList m_mstrList{10};
+};

@@ -1,0 +1,260 @@
+#include "ConvertFixture.h"
+
+#include "engine/expressions/ExpTime.h"
+#include "engine/work/QuarnWrkUtil.h"
+#include "platform/FileAccess.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace converttest;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<DataEvent> kConductor = Evs({Meta(0, 0x58, {4, 2, 24, 8}), Meta(0, 0x51, {0x07, 0xA1, 0x20})});
+
+// A master track, the selected channel 0 (a program and volume before its
+// first note, a note at an odd tick with an odd length) and channel 1.
+std::vector<SongTrack> Song()
+{
+    return {Trk(0, {Blk(kConductor)}),
+            Trk(0, {Sel(Blk({Program(0, 24), Cc(0, 7, 100), Note(960, 60, 100, 480), Note(1921, 62, 90, 3),
+                             Note(2880, 64, 80, 480)}))}),
+            Trk(1, {Blk({Program(0, 40, 1), Note(0, 40, 100, 100, 1)})})};
+}
+
+// The song as the writer stores it.
+std::vector<char> Saved(CVolantrixDoc& doc)
+{
+    const fs::path path =
+        fs::temp_directory_path() / ("vx_convert_" + std::to_string(::getpid()) + "_" + std::to_string(rand()) + ".mid");
+    EXPECT_TRUE(doc.SaveAs(path.string(), SongType::Smf1));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(path);
+    return bytes;
+}
+
+const std::vector<std::string> kNineSteps = {"== ﾙｰﾙ ﾛｰﾄﾞｴﾗｰ",  "== ｸﾘｴｲﾄｴﾗｰ",    "== ｺﾋﾟｰｴﾗｰ",
+                                             "== 再ﾘﾝｸｴﾗｰ",     "== ｺﾝﾊﾞｰﾄ1ｴﾗｰ",  "== ｺﾝﾊﾞｰﾄ1-2ｴﾗｰ",
+                                             "== ｺﾝﾊﾞｰﾄ2ｴﾗｰ",   "== ｺﾝﾊﾞｰﾄ3ｴﾗｰ",  "== ﾄﾗﾝｽﾚｰﾄｴﾗｰ"};
+
+TEST(ConvertRep, AnEmptyRuleSetWritesTheChannelBackAsANewBlockInOneUndoStep)
+{
+    Converter c(Song());
+    const std::vector<char> source = Saved(c.doc);
+    const std::string before = c.Events(1);
+    const int steps = c.doc.GetUndoCount();
+
+    EXPECT_EQ(c.Run("#set:1\n#prob:0"), 0);
+    EXPECT_EQ(c.Messages(), kNineSteps) << "the steps in order and nothing else";
+    // The selected block gave way to a new one holding the converted part:
+    // the voice set first, then the notes (a time or length of an odd host
+    // tick loses it, as engine ticks are two host ticks).
+    ASSERT_EQ(c.doc.GetBlockCount(c.Track(1)), 1);
+    EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 960:N60/100/480 1920:N62/90/2 2880:N64/80/480 ");
+    EXPECT_EQ(c.Events(2), "0:P40 0:N40/100/100 ") << "the other channel is left alone";
+    EXPECT_TRUE(c.ui.messages.empty());
+    EXPECT_EQ(c.ui.dialogs, 0);
+
+    ASSERT_EQ(c.doc.GetUndoCount(), steps + 1) << "one step for the channel";
+    std::string name;
+    ASSERT_TRUE(c.doc.GetUndoName(name));
+    EXPECT_EQ(name, "Auto Articulation");
+    ASSERT_TRUE(c.doc.Undo());
+    EXPECT_EQ(c.Events(1), before);
+    ASSERT_TRUE(c.doc.Redo());
+    EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 960:N60/100/480 1920:N62/90/2 2880:N64/80/480 ");
+    ASSERT_TRUE(c.doc.Undo());
+    EXPECT_EQ(Saved(c.doc), source) << "one undo gives the source back";
+}
+
+TEST(ConvertRep, AKeyShiftRuleRewritesEveryNoteAndTheListingsShowIt)
+{
+    Converter c(Song());
+    EXPECT_EQ(c.Run("#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)"), 0);
+    EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 960:N62/100/480 1920:N64/90/2 2880:N66/80/480 ");
+
+    // The facade's expressions, one per note, and the core's work laid out
+    // for output with the shifted notes.
+    CExStringList exp;
+    ASSERT_EQ(c.proc->GetExpStrList(exp), 0);
+    EXPECT_EQ(std::vector<std::string>(exp.begin(), exp.end()),
+              (std::vector<std::string>{"TRK:0", "BLK:0", "TRK:1, ch1, port0", "BLK:0",
+                                        "e0:CQuarnExpKeySft( 1{:w6}, 2 )", "e1:CQuarnExpKeySft( 1{:w7}, 2 )",
+                                        "e2:CQuarnExpKeySft( 1{:w8}, 2 )"}));
+    CExStringList mid;
+    ASSERT_EQ(c.core->GetCore()->GetMidStrList(mid), 0);
+    const std::string midText = [&] {
+        std::string s;
+        for (const auto& line : mid)
+            s += line + "\n";
+        return s;
+    }();
+    EXPECT_NE(midText.find("Note, D3, 240, 100"), std::string::npos) << midText;
+    EXPECT_NE(midText.find("Note, E3, 1, 90"), std::string::npos) << midText;
+}
+
+TEST(ConvertRep, ATimeShiftMovesTheWrittenNotes)
+{
+    Converter c(Song());
+    // One time shift of 120 engine ticks on every note, as a one-statement
+    // rule would leave them.
+    c.beforeConvert = [&] {
+        CQuarnExpBlk* blk = c.proc->GetExp()->Get(1)->Get(0);
+        DWORD no = 100;
+        for (CQuarnWrkEvnt* e : *c.proc->GetWrk()->Get(1)->Get(0)->GetEvntList())
+            if (e->IsNoteOn()) {
+                CQuarnWrkEvntList list;
+                list.AddTail(e);
+                blk->AddTail(std::make_unique<CQuarnExpTimeSft>(blk, no++, &list, 120));
+            }
+    };
+    EXPECT_EQ(c.Run("#set:1\n#prob:0"), 0);
+    EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 1200:N60/100/480 2160:N62/90/2 3120:N64/80/480 ");
+}
+
+TEST(ConvertRep, ARefusedInsertLeavesTheSongAsItWasAndAnswersNonZero)
+{
+    for (int budget : {0, 3, 6}) {
+        SCOPED_TRACE(budget);
+        Converter c(Song(), {}, true);
+        const std::vector<char> source = Saved(c.doc);
+        const int steps = c.doc.GetUndoCount();
+        c.refusing->manager.budget = budget;
+        EXPECT_NE(c.Run("#set:1\n#prob:0"), 0);
+        EXPECT_EQ(Saved(c.doc), source);
+        EXPECT_EQ(c.doc.GetUndoCount(), steps) << "no step is left behind";
+        EXPECT_EQ(c.doc.GetEditDepth(), 0);
+        const std::vector<std::string> messages = c.Messages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), "m_pTransMgr->ConvToCEditorRep()") << "the failed step's event line";
+        ASSERT_EQ(c.errDialogs.size(), 1u);
+        EXPECT_NE(c.errDialogs[0].find("ﾒﾝﾊﾞ関数名 : TransferRep"), std::string::npos) << c.errDialogs[0];
+        EXPECT_EQ(c.proc->IsError(), 1);
+    }
+}
+
+TEST(ConvertRep, AConversionThatIsNotPreparedWritesNothingAndLeavesNoStep)
+{
+    for (int which : {1, 2}) {
+        SCOPED_TRACE(which);
+        Converter c(Song());
+        const std::string before = c.Events(1);
+        const int steps = c.doc.GetUndoCount();
+        (which == 1 ? c.view.notPrepared : c.view.notPrepared2) = 1;
+        EXPECT_NE(c.Run("#set:1\n#prob:0"), 0);
+        EXPECT_EQ(c.Events(1), before);
+        EXPECT_EQ(c.doc.GetUndoCount(), steps);
+        ASSERT_EQ(c.ui.messages.size(), 1u);
+        EXPECT_EQ(c.ui.messages[0].text, IQuarnInteraction::kNotPrepared);
+        EXPECT_EQ(c.ui.messages[0].caption, "");
+        EXPECT_EQ(c.ui.messages[0].type, IQuarnInteraction::kIconExclamation);
+    }
+}
+
+TEST(ConvertRep, AnEditHeldByAnotherPlugInIsReportedAndNothingIsWritten)
+{
+    Converter c(Song());
+    const std::string before = c.Events(1);
+    // Another plug-in reads the song while the channel is converted.
+    ASSERT_EQ(c.doc.GetPLIXManager()->BeginEdit(0, u"reader"), S_OK);
+    EXPECT_NE(c.Run("#set:1\n#prob:0"), 0);
+    EXPECT_EQ(c.Events(1), before);
+    ASSERT_EQ(c.ui.messages.size(), 2u);
+    EXPECT_EQ(c.ui.messages[0].id, IQuarnInteraction::kLockRefusedId);
+    EXPECT_EQ(c.ui.messages[0].caption, "Error Message.");
+    EXPECT_EQ(c.ui.messages[1].text, IQuarnInteraction::kLockRefused);
+    EXPECT_EQ(c.ui.messages[1].caption, "");
+    EXPECT_TRUE(c.doc.GetPluginManager()->GetLock().IsHeld()) << "the reader keeps its lock";
+    EXPECT_EQ(c.doc.GetPLIXManager()->EndEdit(1), S_OK);
+}
+
+TEST(ConvertRep, TheChannelSettingDialogOpensWhenAskedForAndItsChangesAreWritten)
+{
+    Converter c(Song(), {"Second"});
+    c.tad = 1;
+    c.ui.user = [](CQuarnChSettingDlg& dlg) {
+        CQuarnChSettingPage* page = dlg.GetPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->GetRow(0).channel.visible);
+        EXPECT_EQ(page->GetRow(0).label.text, "No.1");
+        EXPECT_EQ(page->GetRow(0).channel.text, "1");
+        EXPECT_FALSE(page->GetRow(1).label.visible);
+        page->SetChannelText(0, "5");
+        page->OnChannelKillFocus(0);
+    };
+    EXPECT_EQ(c.Run("#set:1\n#prob:0"), 0);
+    EXPECT_EQ(c.ui.dialogs, 1);
+    EXPECT_TRUE(c.ui.messages.empty()) << "the assignment itself succeeded";
+    // The converted part plays on channel index 4; the track keeps the
+    // source channel it was read with.
+    SongEventRecord rec;
+    POSITION e = c.doc.GetFirstEventPos(c.Track(1), c.Block(1));
+    ASSERT_TRUE(c.doc.GetEvent(c.Track(1), c.Block(1), e, rec));
+    EXPECT_EQ(rec.channel, 4u);
+}
+
+TEST(ConvertRep, TheMasterModesDecideWhatOfTheMasterTrackIsRewritten)
+{
+    // The converted master part has a slower first tempo and has lost its
+    // second tempo and its text.
+    struct Case {
+        int mstr;
+        int tempo;
+        std::string master;
+    };
+    const Case cases[] = {
+        {0, 0, "0:M5804021808 0:M5107A120 0:M590100 0:X7E7F0901F7 1920:M0161 3840:M51061A80 "},
+        {1, 0, "0:M5804021808 0:M5107A120 0:M590100 0:X7E7F0901F7 3840:M51061A80 "},
+        // The default: tempos only; the reset at 0 and the text stay.
+        {0, 1, "0:M5804021808 0:M510927C0 0:M590100 0:X7E7F0901F7 1920:M0161 "},
+        {1, 1, "0:M5804021808 0:M510927C0 0:M590100 0:X7E7F0901F7 "},
+    };
+    for (const Case& m : cases) {
+        SCOPED_TRACE(m.mstr * 2 + m.tempo);
+        Converter c({Trk(0, {Blk(Evs({Meta(0, 0x58, {4, 2, 24, 8}), Meta(0, 0x51, {0x07, 0xA1, 0x20}),
+                                      Meta(0, 0x59, {1, 0}), SysEx(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7}),
+                                      Meta(1920, 0x01, {'a'}), Meta(3840, 0x51, {0x06, 0x1A, 0x80})}))}),
+                     Trk(0, {Sel(Blk({Program(0, 24), Note(960, 60, 100, 480)}))})});
+        c.core->GetPrefSetting()->SetWrkMstr(m.mstr);
+        c.core->GetPrefSetting()->SetWrkTempo(m.tempo);
+        c.beforeConvert = [&] {
+            std::vector<CQuarnWrkEvnt*> master;
+            for (CQuarnWrkEvnt* e : *c.proc->GetWrk()->Get(0)->Get(0)->GetEvntList())
+                master.push_back(e);
+            const BYTE slower[3] = {0x09, 0x27, 0xC0};
+            for (CQuarnWrkEvnt* e : master) {
+                const bool tempo = e->GetStatus() == 0xFF && e->GetMetaType() == 0x51;
+                if (tempo && e->GetTime() == 0)
+                    e->SetMeta(0x51, slower, 3);
+                else if (tempo || (e->GetStatus() == 0xFF && e->GetMetaType() == 0x01))
+                    CQuarnWrkUtil::DelEvnt(e);
+            }
+        };
+        EXPECT_EQ(c.Run("#set:1\n#prob:0"), 0);
+        EXPECT_EQ(c.Events(0), m.master);
+    }
+}
+
+TEST(ConvertRep, NothingToConvertAnswersNonZero)
+{
+    Converter c(Song());
+    CQuarnEditorMgr* mgr = c.proc->GetEditorMgr();
+    EXPECT_NE(c.core->ConvertRep(c.proc->GetWrk(), nullptr, nullptr, nullptr, nullptr, 1, 1, 480, nullptr, nullptr,
+                                 nullptr),
+              0);
+    // The modes and the first note-on time are taken all the same.
+    EXPECT_EQ(mgr->GetTransMode(), 1);
+    EXPECT_EQ(mgr->GetSelMode(), 1);
+    EXPECT_EQ(mgr->GetFirstNoteOnTime(), 480);
+}
+
+} // namespace

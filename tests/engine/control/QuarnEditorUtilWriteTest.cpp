@@ -1,0 +1,247 @@
+#include "BridgeFixture.h"
+
+#include "engine/rules/QuarnLoadMgrSep.h"
+#include "engine/work/QuarnEngine.h"
+#include "engine/work/QuarnWrkUtil.h"
+
+#include <gtest/gtest.h>
+
+using namespace bridgetest;
+
+namespace {
+
+// The facade as the write-back asks it.
+class EngineDouble : public IQuarnEngine {
+public:
+    int GetIsFirst() const override { return first; }
+    void DeleteSelectEvent() override { deleted += "events "; }
+    void DeleteSelectBlock() override { deleted += "blocks "; }
+    int first = 1;
+    std::string deleted;
+};
+
+CQuarnWrkEvnt* Add(CQuarnWrk& wrk, CQuarnWrkBlk* blk, BYTE status, LONGLONG time, std::vector<BYTE> bytes = {})
+{
+    std::unique_ptr<CQuarnWrkEvnt> e;
+    EXPECT_EQ(CQuarnWrkUtil::CreateWrkEvnt(&wrk, blk, &e), 0);
+    e->SetStatus(status);
+    e->SetPost1(60);
+    e->SetPost2(100);
+    e->SetGateTime(240);
+    if (!bytes.empty())
+        e->SetSys(bytes.data(), static_cast<DWORD>(bytes.size()));
+    e->SetTime(time, 1);
+    CQuarnWrkEvnt* raw = e.get();
+    blk->AddTail(std::move(e), 1);
+    return raw;
+}
+
+TEST(WriteBack, AnXgPartMessageFollowsItsPartToTheNewChannelAndPort)
+{
+    // One device of nine ports, addresses 0 to 8.
+    std::vector<std::string> ports;
+    CExStringList names;
+    std::vector<DWORD> ids;
+    for (int i = 0; i < 9; ++i) {
+        ports.push_back("ORVELT TARSK " + std::to_string(i + 1));
+        names.push_back(ports.back());
+        ids.push_back(static_cast<DWORD>(i + 1));
+    }
+    Bridge b({Trk(0, {Blk({Note(0, 60, 100, 10)})}), Trk(0, {Blk({Note(0, 60, 100, 10)})})}, ports);
+    ASSERT_EQ(CQuarnEditorUtil::ResetPortName(&names, ids.data(), 9), 0);
+
+    struct Case {
+        const char* name;
+        DWORD trkNo;
+        std::vector<BYTE> bytes;
+        DWORD ch;
+        DWORD port;
+        BYTE part;
+    };
+    const Case cases[] = {
+        {"the part's own message", 1, {0x43, 0x10, 0x4C, 0x08, 0x00, 0x23, 2, 0xF7}, 4, 0, 0x04},
+        {"a drum setup address likewise", 1, {0x43, 0x10, 0x4C, 0x0A, 0x00, 0x23, 2, 0xF7}, 4, 0, 0x04},
+        {"onto a port of address 2", 1, {0x43, 0x10, 0x4C, 0x08, 0x00, 0x23, 2, 0xF7}, 4, 2, 0x24},
+        {"another part's message stays", 1, {0x43, 0x10, 0x4C, 0x08, 0x01, 0x23, 2, 0xF7}, 4, 0, 0x01},
+        {"a part number past the byte stays", 1, {0x43, 0x10, 0x4C, 0x08, 0x00, 0x23, 2, 0xF7}, 0, 8, 0x00},
+        {"the master track's stays", 0, {0x43, 0x10, 0x4C, 0x08, 0x00, 0x23, 2, 0xF7}, 4, 0, 0x00},
+        {"a message of six bytes stays", 1, {0x43, 0x10, 0x4C, 0x08, 0x00, 0x23}, 4, 0, 0x00},
+        {"a system message stays", 1, {0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0, 0xF7}, 4, 0, 0x00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuarnWrk wrk;
+        CQuarnWrkTrk* trk = CQuarnLoadMgrSep::AppendTrk(&wrk, c.trkNo, c.ch, c.port);
+        trk->SetOrigCh(0);
+        trk->SetOrigPort(0);
+        CQuarnWrkBlk* blk = CQuarnLoadMgrSep::AppendBlk(trk, 0);
+        const CQuarnWrkEvnt* e = Add(wrk, blk, 0xF0, 50, c.bytes);
+        tagMPEVENT ev;
+        int output = 0;
+        ASSERT_EQ(CQuarnEditorUtil::preproConvEvnt(blk, e, b.Track(1), b.Block(1), &ev, 0, 0, &output), 0);
+        EXPECT_EQ(output, 1);
+        EXPECT_EQ(ev.type, MP_EVENT_SYSEX);
+        EXPECT_EQ(ev.time, 100) << "host ticks";
+        ASSERT_EQ(ev.length, c.bytes.size());
+        EXPECT_EQ(ev.block[4], c.part);
+        MPFreeEvent(ev);
+    }
+}
+
+TEST(WriteBack, VoiceSetEventsAreWrittenWhereTheirBlockAsksForThem)
+{
+    Bridge b({Trk(0, {Blk({Note(0, 60, 100, 10)})}), Trk(0, {Blk({Note(0, 60, 100, 10)})})});
+    struct Case {
+        const char* name;
+        LONG vceSet;
+        LONG outVceSet;
+        char selMode;
+        LONG selVce;
+        LONG otherBlk;
+        int output;
+    };
+    const Case cases[] = {
+        {"not a voice-set event", 0, 0, 0, 0, 1, 1},
+        {"the block writes its voice set", 1, 1, 1, 0, 1, 1},
+        {"event selection: a selected voice", 1, 0, 1, 1, 1, 1},
+        {"event selection: not selected", 1, 0, 1, 0, 0, 0},
+        {"block selection: of this block", 1, 0, 0, 0, 0, 1},
+        {"block selection: of another block", 1, 0, 0, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuarnWrk wrk;
+        CQuarnWrkTrk* trk = CQuarnLoadMgrSep::AppendTrk(&wrk, 1, 0, 0);
+        CQuarnWrkBlk* blk = CQuarnLoadMgrSep::AppendBlk(trk, 0);
+        blk->SetOutVceSet(c.outVceSet);
+        CQuarnWrkEvnt* e = Add(wrk, blk, 0xC0, 0);
+        e->SetVceSet(c.vceSet);
+        e->SetSelVce(c.selVce);
+        e->SetVceOtherBlk(c.otherBlk);
+        b.mgr.SetSelMode(c.selMode);
+        tagMPEVENT ev;
+        int output = -1;
+        ASSERT_EQ(CQuarnEditorUtil::preproConvEvnt(blk, e, b.Track(1), b.Block(1), &ev, 0, 0, &output), 0);
+        EXPECT_EQ(output, c.output);
+        MPFreeEvent(ev);
+    }
+}
+
+TEST(WriteBack, EveryKindOfWorkEventBecomesItsHostRecord)
+{
+    Bridge b({Trk(0, {Blk({Note(0, 60, 100, 10)})}), Trk(0, {Blk({Note(0, 60, 100, 10)}, 960)})});
+    CQuarnWrk wrk;
+    CQuarnWrkTrk* trk = CQuarnLoadMgrSep::AppendTrk(&wrk, 1, 3, 0);
+    CQuarnWrkBlk* blk = CQuarnLoadMgrSep::AppendBlk(trk, 0);
+    struct Case {
+        BYTE status;
+        DWORD type;
+        std::string data;
+    };
+    const Case cases[] = {
+        {0x10, 0x2, "3C640000"},  {0x20, 0x4, "3C640000"},     {0x30, 0x8, "3C640000"},
+        {0x90, MP_EVENT_NOTE, "3C644000"}, {0xA0, MP_EVENT_KEYAFTERTOUCH, "3C640000"},
+        {0xB0, MP_EVENT_CONTROL, "3C640000"}, {0xC0, MP_EVENT_PROGRAM, "3C000000"},
+        {0xD0, MP_EVENT_CHANAFTERTOUCH, "3C000000"}, {0xE0, MP_EVENT_PITCHBEND, "3C640000"},
+        {0x00, 0, "00000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        CQuarnWrkEvnt* e = Add(wrk, blk, c.status, 500);
+        e->SetPost3(7);
+        e->SetPost4(9);
+        tagMPEVENT ev;
+        int output = -1;
+        ASSERT_EQ(CQuarnEditorUtil::preproConvEvnt(blk, e, b.Track(1), b.Block(1), &ev, 0, 0, &output), 0);
+        EXPECT_EQ(ev.type, c.type);
+        if (c.type == 0x2 || c.type == 0x4)
+            EXPECT_EQ(Hex(ev.data, 4), "3C640709");
+        else if (c.type == 0x8)
+            EXPECT_EQ(Hex(ev.data, 4), "3C640700");
+        else
+            EXPECT_EQ(Hex(ev.data, 4), c.data);
+        EXPECT_EQ(output, c.type ? 1 : 0);
+        if (c.type) {
+            EXPECT_EQ(ev.time, 40) << "within the block that starts at host tick 960";
+            EXPECT_EQ(ev.channel, 3u);
+        }
+        if (c.type == MP_EVENT_NOTE)
+            EXPECT_EQ(ev.length, 480u);
+        MPFreeEvent(ev);
+    }
+}
+
+TEST(WriteBack, SeveralPartsShareTheirHostTrackWhichThenCarriesNoChannel)
+{
+    Bridge b({Trk(0, {Blk(Evs({Meta(0, 0x58, {4, 2, 24, 8})}))}), Trk(2, {Sel(Blk({Note(960, 60, 100, 480)}))})});
+    ASSERT_EQ(b.Prepare(), 0);
+    CQuarnWrk wrk;
+    ASSERT_EQ(b.Read(wrk), 0);
+    // A layer part on the same host track, and one without notes.
+    CQuarnWrkTrk* layer = CQuarnLoadMgrSep::AppendTrk(&wrk, 2, 5, 0);
+    layer->SetOrgTrkID(reinterpret_cast<ULONG_PTR>(b.Track(1)));
+    Add(wrk, CQuarnLoadMgrSep::AppendBlk(layer, 0), 0x90, 240);
+    CQuarnWrkTrk* silent = CQuarnLoadMgrSep::AppendTrk(&wrk, 3, 6, 0);
+    silent->SetOrgTrkID(reinterpret_cast<ULONG_PTR>(b.Track(1)));
+    Add(wrk, CQuarnLoadMgrSep::AppendBlk(silent, 0), 0xB0, 0);
+
+    EngineDouble engine;
+    CQuarnEditorUtil::SetEngine(&engine);
+    CQuarnPosList out{10}, master{10};
+    ASSERT_TRUE(b.doc.OpenUndoStep("Auto Articulation"));
+    ASSERT_EQ(CQuarnEditorUtil::ConvAllEvntRep(&wrk, b.host, &b.pref, &out, &master, nullptr, nullptr), 0);
+    b.doc.CloseUndoStep();
+    CQuarnEditorUtil::SetEngine(nullptr);
+
+    EXPECT_EQ(engine.deleted, "blocks ") << "the first write replaces the selection";
+    EXPECT_EQ(master.GetCount(), 1) << "a copy of the master track's event";
+    TrackRecord rec;
+    ASSERT_TRUE(b.doc.ReadTrackRecord(b.Track(1), rec));
+    EXPECT_EQ(rec.channel, -1);
+    // One new block for the host track (beside the selected one, which the
+    // double left), spanning the work's material, with both parts' notes;
+    // the part without notes wrote nothing.
+    ASSERT_EQ(out.GetCount(), 1);
+    ASSERT_EQ(b.doc.GetBlockCount(b.Track(1)), 2);
+    const POSITION made = out.GetHead()->GetBlk();
+    BlockRecord block;
+    ASSERT_TRUE(b.doc.GetBlockInfo(b.Track(1), made, block));
+    EXPECT_EQ(block.start, 0);
+    EXPECT_GE(block.end, 1440);
+    int notes = 0, controllers = 0;
+    SongEventRecord ev;
+    for (POSITION e = b.doc.GetFirstEventPos(b.Track(1), made); e;) {
+        ASSERT_TRUE(b.doc.GetNextEvent(b.Track(1), made, e, ev));
+        notes += ev.type == EventType::Note;
+        controllers += ev.type == EventType::ControlChange && ev.channel == 6;
+    }
+    EXPECT_EQ(notes, 2);
+    EXPECT_EQ(controllers, 0);
+}
+
+TEST(WriteBack, TheTimeRangeCoversNotesToTheirEndAndLeavesOutOtherBlocksVoiceSets)
+{
+    CQuarnWrk wrk;
+    LONGLONG start = 0, end = 0;
+    EXPECT_EQ(CQuarnEditorUtil::GetWrkTimeRange(&wrk, &start, &end), 0);
+    EXPECT_EQ(start, CQuarnWrk::kNoTime);
+    EXPECT_EQ(end, -1);
+    CQuarnWrkTrk* trk = CQuarnLoadMgrSep::AppendTrk(&wrk, 1, 0, 0);
+    CQuarnWrkBlk* blk = CQuarnLoadMgrSep::AppendBlk(trk, 0);
+    blk->SetOutVceSet(0);
+    Add(wrk, blk, 0x90, 100);
+    Add(wrk, blk, 0xB0, 300);
+    CQuarnWrkEvnt* foreign = Add(wrk, blk, 0xC0, 10);
+    foreign->SetVceSet(1);
+    foreign->SetVceOtherBlk(1);
+    Add(wrk, blk, 0xB0, 2000)->SetVceSet(1);
+    EXPECT_EQ(CQuarnEditorUtil::GetWrkTimeRange(&wrk, &start, &end), 0);
+    EXPECT_EQ(start, 100);
+    EXPECT_EQ(end, 2000);
+    blk->SetOutVceSet(1);
+    EXPECT_EQ(CQuarnEditorUtil::GetWrkTimeRange(&wrk, &start, &end), 0);
+    EXPECT_EQ(start, 10) << "a block writing its voice set counts it";
+    EXPECT_EQ(CQuarnEditorUtil::GetWrkTimeRange(nullptr, &start, &end), 1);
+}
+
+} // namespace

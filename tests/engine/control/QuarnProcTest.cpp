@@ -1,0 +1,146 @@
+#include "engine/control/QuarnProc.h"
+#include "engine/rules/RulFixture.h"
+#include "engine/work/QuarnEditorUtil.h"
+#include "engine/work/QuarnErr.h"
+#include "support/QuarnViewDouble.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using rules_test::Lines;
+
+// The error dialog of the facade's context as text, with the user ticking
+// its check box when told to.
+struct DialogLog {
+    std::vector<std::string> shown;
+    bool tick = false;
+    void Install()
+    {
+        CQuarnErr::SetDlgFactory([this] {
+            return std::make_unique<CQuarnErrDlgText>([this](const std::string& t) { shown.push_back(t); },
+                                                      [this](CQuarnErrDlg& dlg) {
+                                                          if (tick)
+                                                              dlg.OnChkDisp(TRUE);
+                                                      });
+        });
+        CQuarnErr::Clear();
+    }
+};
+
+std::vector<std::string> Messages(const CQuarnProc& proc)
+{
+    CExStringList lines;
+    proc.GetErrStrList(lines);
+    return {lines.begin(), lines.end()};
+}
+
+TEST(QuarnProc, ItsContextAndRegistrationsLastAsLongAsTheFacade)
+{
+    CQuarnContext& outer = CQuarnContext::Current();
+    vxtest::QuarnViewDouble view;
+    {
+        CQuarnProc proc(nullptr, &view);
+        EXPECT_EQ(&CQuarnContext::Current(), &proc.GetContext());
+        EXPECT_EQ(CQuarnEditorUtil::GetEditorMgr(), proc.GetEditorMgr());
+        EXPECT_EQ(CQuarnEditorUtil::GetPref(), proc.GetPref());
+        EXPECT_EQ(CQuarnEditorUtil::GetEngine(), &proc);
+        EXPECT_EQ(proc.GetIsFirst(), 1);
+        EXPECT_EQ(proc.GetCreate(), 0);
+    }
+    EXPECT_EQ(&CQuarnContext::Current(), &outer);
+    EXPECT_EQ(CQuarnEditorUtil::GetEditorMgr(), nullptr) << "nothing of the facade is left registered";
+    EXPECT_EQ(CQuarnEditorUtil::GetEngine(), nullptr);
+}
+
+TEST(QuarnProc, RulesLoadFromTheTextListAndCreationNeedsIt)
+{
+    vxtest::QuarnViewDouble view;
+    CQuarnProc proc(nullptr, &view);
+    EXPECT_EQ(proc.LoadRul(), 1) << "an empty rule text list";
+    EXPECT_EQ(Messages(proc), (std::vector<std::string>{"== ﾙｰﾙ ﾛｰﾄﾞｴﾗｰ"}));
+
+    ASSERT_EQ(proc.LoadRul(Lines("#init:\n#procNest:1\n#set:5\n#prob:1\n#set:7\n#prob:0")), 0);
+    EXPECT_EQ(proc.CreateAll(), 1) << "the lines given directly do not fill the list";
+    EXPECT_EQ(proc.GetCreate(), 0);
+    EXPECT_EQ(Messages(proc).back(), "== ｸﾘｴｲﾄｴﾗｰ");
+
+    EXPECT_EQ(proc.GetRulSetCount(), 2);
+    struct Case {
+        int index;
+        DWORD setNo;
+        DWORD initNo;
+        const char* initName;
+    };
+    const Case cases[] = {{0, 5, 2, "init2"}, {1, 7, CQuarnProc::kNoInitNo, ""}, {-1, CQuarnProc::kNoSetNo, CQuarnProc::kNoInitNo, ""}, {2, CQuarnProc::kNoSetNo, CQuarnProc::kNoInitNo, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(proc.GetRulSetNo(c.index), c.setNo);
+        EXPECT_EQ(proc.GetRulInitNo(c.index), c.initNo);
+        EXPECT_EQ(proc.GetRulInitName(c.index), c.initName);
+    }
+    EXPECT_EQ(proc.GetRulSetName(-1), "");
+}
+
+TEST(QuarnProc, ReplaceAdoptsNewDataAndGivesEveryWorkTrackItsExpressionTrack)
+{
+    vxtest::QuarnViewDouble view;
+    CQuarnProc proc(nullptr, &view);
+    CQuarnWrk* old = proc.GetWrk();
+    EXPECT_EQ(proc.Replace(nullptr, std::make_unique<CQuarnExp>()), 1);
+    EXPECT_EQ(proc.GetWrk(), old) << "nothing changes";
+
+    auto wrk = std::make_unique<CQuarnWrk>();
+    CQuarnLoadMgr loader(wrk.get(), nullptr);
+    ASSERT_EQ(loader.LoadWrk(Lines(rules_test::Work("w1:1/1/0, Note, 60, 240\n"))), 0);
+    CQuarnWrk* raw = wrk.get();
+    ASSERT_EQ(proc.Replace(std::move(wrk), std::make_unique<CQuarnExp>()), 0);
+    EXPECT_EQ(proc.GetWrk(), raw);
+    EXPECT_EQ(proc.GetLoadMgr()->GetWrk(), raw);
+    EXPECT_EQ(proc.GetCreExpMgr()->GetWrk(), raw);
+    EXPECT_EQ(proc.GetRul()->GetWrk(), raw);
+    EXPECT_EQ(proc.GetWrkTrkCount(), 2);
+    ASSERT_EQ(proc.GetExpTrkCount(), 2);
+    EXPECT_EQ(proc.GetExpTrkNo(1), 1u);
+    EXPECT_EQ(proc.GetExp()->Get(1)->Get(0)->GetWrkBlk(), raw->Get(1)->Get(0)) << "linked to its block";
+}
+
+TEST(QuarnProc, LoadReadsTheExpressionsAfterAFailingWorkText)
+{
+    vxtest::QuarnViewDouble view;
+    CQuarnProc proc(nullptr, &view);
+    EXPECT_EQ(proc.Load(Lines(rules_test::Work("w1:1/1/0, Note, 60, 240\nw2:bad")),
+                        Lines("TRK:1\nBLK:0\ne0:CQuarnExpKeySft(1{:w1},3)")),
+              1);
+    CExStringList exp;
+    EXPECT_EQ(proc.GetExpStrList(exp), 0);
+    EXPECT_EQ(std::vector<std::string>(exp.begin(), exp.end()),
+              (std::vector<std::string>{"TRK:1", "BLK:0", "e0:CQuarnExpKeySft( 1{:w1}, 3 )", "TRK:0", "BLK:0"}))
+        << "the text's track, then the master track the check added";
+}
+
+TEST(QuarnProc, AFailingListingShowsTheDialogUntilTheUserSilencesItForTheStep)
+{
+    vxtest::QuarnViewDouble view;
+    CQuarnProc proc(nullptr, &view);
+    DialogLog dialogs;
+    dialogs.Install();
+    CExStringList list;
+    EXPECT_EQ(proc.GetExpStrList(-1, 0, list), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].find("表現ﾃﾞｰﾀを文字列ﾘｽﾄに変換する際にｴﾗｰが発生しました。"), std::string::npos);
+    dialogs.tick = true;
+    proc.GetWrkStrListOfWrk(-1, 0, list, 0, 0);
+    EXPECT_EQ(dialogs.shown.size(), 2u) << "shown once more, then ticked";
+    proc.GetWrkStrList(-1, 0, list, 0, 0);
+    EXPECT_EQ(dialogs.shown.size(), 2u) << "silenced";
+    proc.LoadRul();
+    proc.GetWrkStrList(-1, 0, list, 0, 0);
+    EXPECT_EQ(dialogs.shown.size(), 3u) << "the next step's status line allows it again";
+    EXPECT_EQ(proc.GetWrkStrList(list, 0, 0), 0) << "an empty work lists fine";
+}
+
+} // namespace
