@@ -5,6 +5,7 @@
 #include "engine/work/QuarnWrkUtil.h"
 
 #include <algorithm>
+#include <climits>
 
 CQuarnExpPitch::CQuarnExpPitch(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, const CQuarnMeas* pMeas,
                                const CQuarnMeas* pEndMeas)
@@ -41,7 +42,33 @@ struct PbBlock {
     CQuarnWrkBlk* blk = nullptr;
 
     bool Valid() const { return wrk && blk; }
-    short Level(LONGLONG t) const { return CQuarnWrkUtil::GetPbLevel(blk->GetEvntList(), t); }
+    // The pitch bend in force at t: the last one at or before it, 0 when
+    // none. Both walks start from the block's seek, not from its head, so
+    // a curve at every note stays linear in the block's length.
+    short Level(LONGLONG t) const
+    {
+        const CQuarnWrkEvntOwnList* list = blk->GetEvntList();
+        for (POSITION p = blk->SeekTime(t); p; p = CQuarnWrkEvntOwnList::Prev(p))
+            if (list->GetAt(p)->GetStatus() == kPb)
+                return CQuarnWrkUtil::GetPitchBend(list->GetAt(p)->Get());
+        return 0;
+    }
+    // Deletes the pitch bends of from..to.
+    void Remove(LONGLONG from, LONGLONG to) const
+    {
+        const CQuarnWrkEvntOwnList* list = blk->GetEvntList();
+        const POSITION ahead = from == LLONG_MIN ? nullptr : blk->SeekTime(from - 1);
+        POSITION p = ahead ? CQuarnWrkEvntOwnList::Next(ahead) : list->GetHeadPosition();
+        while (p) {
+            const POSITION at = p;
+            const CQuarnWrkEvnt* e = list->GetAt(at);
+            p = CQuarnWrkEvntOwnList::Next(p);
+            if (e->GetTime() > to)
+                break;
+            if (e->GetTime() >= from && e->GetStatus() == kPb)
+                blk->Remove(at);
+        }
+    }
     // The note time of the kind from t (see CQuarnWrkUtil::GetNearNoteTime2).
     LONGLONG Near(BYTE kind, LONGLONG t, int* pFound) const
     {
@@ -83,10 +110,7 @@ struct CurveEnd {
             return r;
         if (!keep)
             return 0;
-        CQuarnWrkEvntOwnList* list = b.blk->GetEvntList();
-        if (const int r = removeFrom == removeTo ? CQuarnWrkUtil::DelPbTime(list, removeFrom)
-                                                 : CQuarnWrkUtil::DelPbTimeArea(list, removeFrom, removeTo))
-            return r;
+        b.Remove(removeFrom, removeTo);
         return restore ? CQuarnWrkUtil::CrePbTime(b.wrk, b.blk, restoreAt, 0, level) : 0;
     }
 };
