@@ -361,8 +361,9 @@ BENCHMARK(BM_VibratoFromLibrary)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillise
 // A part of note-ons 240 ticks apart with a control change 11 and a pitch
 // bend between each two, and one expression per note of one family:
 // controller values at notes, NRPN values at notes, pitch curves around
-// notes (a point every 10 ticks), legato by pitch bend over runs of four
-// notes, layer notes. Reported per expression over the four passes.
+// notes (a point every 10 ticks), layer notes; legato by pitch bend has one
+// expression per run of four notes, the runs one after the other as a rule
+// would match them. Reported per expression over the four passes.
 
 #include "engine/expressions/ExpLayer.h"
 #include "engine/expressions/ExpLegato.h"
@@ -424,9 +425,10 @@ struct NoteRun {
         }
         exp.MakeSkeleton(wrk.Get(0), wrk.Get(0)->Get(0), wrk.Get(1), blk);
         CQuarnExpBlk* part = exp.Get(1)->Get(0);
-        for (int k = 0; k < count; ++k) {
+        const int run = family == Family::SlurPb ? 4 : 1;
+        for (int k = 0; k < count; k += run) {
             CQuarnWrkEvntList list;
-            for (int i = 0; i < (family == Family::SlurPb ? 4 : 1) && k + i < count; ++i)
+            for (int i = 0; i < run && k + i < count; ++i)
                 list.AddTail(notes[static_cast<size_t>(k + i)]);
             part->AddTail(Make(family, part, static_cast<DWORD>(k), list));
         }
@@ -491,12 +493,11 @@ void BM_NoteFamily(benchmark::State& state)
         run.reset();
         state.ResumeTiming();
     }
-    // Legato runs reaching past the last note have one note left, which
-    // cannot merge.
-    if (failed > (family == Family::SlurPb ? 1 : 0))
+    if (failed)
         state.SkipWithError("expressions failed");
+    const int expressions = family == Family::SlurPb ? notes / 4 : notes;
     state.counters["time_per_expression"] =
-        benchmark::Counter(notes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(expressions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void NoteFamilies(benchmark::internal::Benchmark* b)
