@@ -119,6 +119,14 @@ TEST(ExpTempo, WhatCannotGiveATempoFailsAndChangesNothing)
          [&](TempoWork& w) {
              w.AddNoList<CQuarnExpTempoRelCrv>(BYTE{0}, &from, &later, WORD{100}, WORD{50}, (signed char)0, WORD{0});
          }},
+        {"curve from 0 percent",
+         [&](TempoWork& w) {
+             w.AddNoList<CQuarnExpTempoRelCrv>(BYTE{0}, &from, &later, WORD{0}, WORD{50}, (signed char)0, WORD{10});
+         }},
+        {"curve to 0 percent",
+         [&](TempoWork& w) {
+             w.AddNoList<CQuarnExpTempoRelCrv>(BYTE{0}, &from, &later, WORD{100}, WORD{0}, (signed char)0, WORD{10});
+         }},
         {"curve of type 3",
          [&](TempoWork& w) {
              w.AddNoList<CQuarnExpTempoRelCrv>(BYTE{3}, &from, &later, WORD{100}, WORD{50}, (signed char)0, WORD{10});
