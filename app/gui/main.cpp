@@ -8,10 +8,12 @@
 #include "app/gui/PictureStore.h"
 #include "app/gui/QtAppUi.h"
 #include "app/gui/QtSettings.h"
+#include "app/gui/QtQuarnInteraction.h"
 #include "app/gui/QuarnErrDlgWindow.h"
 #include "app/gui/SingleInstance.h"
 #include "app/gui/VolantrixView.h"
 #include "app/gui/PictButton.h"
+#include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnErr.h"
 
 #include <QApplication>
@@ -37,6 +39,13 @@ int main(int argc, char* argv[])
     if (const QString problem = settings.Problem(); !problem.isEmpty())
         ui.MessageBox(problem.toStdString(), 0x30);
     CQuarnErr::SetDlgFactory([] { return std::make_unique<CQuarnErrDlgWindow>(); });
+
+    // Who answers the engine's messages and its Channel Setting dialog: the
+    // conversion processor passes this answerer to each engine facade it
+    // makes (CQuarnProc::SetInteraction); registered on the default engine
+    // context until then.
+    CQtQuarnInteraction interaction(ui);
+    CQuarnEditorUtil::SetInteraction(&interaction);
 
     CVolantrixApp app(settings, ui);
     app.SetProgramFolder(QDir(folder).absolutePath().toStdString());
