@@ -3,7 +3,8 @@
 // (velocities, note lengths, key shifts): (a) reading the expression texts
 // through the class dispatch into the tree; (b) the conversion: the core's
 // copy of the tree, gathering with re-linked copies into the mid work, and
-// the four passes. Reported per expression.
+// the four passes; (c)-(e) below: the table-driven readers and the binary
+// records. Reported per expression.
 
 #include "engine/expressions/QuarnExp.h"
 #include "engine/expressions/QuarnPasn.h"
@@ -12,11 +13,13 @@
 #include "engine/registry/QuarnExpUtil.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
 #include "engine/rules/QuarnRul.h"
+#include "engine/work/QuarnDatExpEvnt.h"
 #include "engine/work/QuarnWrk.h"
 #include "platform/CRuntime.h"
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <malloc.h>
 #include <memory>
 #include <vector>
@@ -96,10 +99,12 @@ struct Part {
     }
 };
 
-void BM_ReadTexts(benchmark::State& state)
+// Reading the texts made for the count of note-ons, per expression.
+void ReadTextsOf(benchmark::State& state, std::vector<CExString> (*make)(int))
 {
     const int notes = static_cast<int>(state.range(0));
     Part part(notes);
+    part.texts = make(notes);
     for (auto _ : state) {
         state.PauseTiming();
         part.Skeleton();
@@ -114,6 +119,8 @@ void BM_ReadTexts(benchmark::State& state)
     state.counters["time_per_expression"] =
         benchmark::Counter(notes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_ReadTexts(benchmark::State& state) { ReadTextsOf(state, &ExpTexts); }
 
 // The objects of one conversion, made and dropped outside the timing.
 struct Core {
@@ -165,6 +172,110 @@ void BM_Convert(benchmark::State& state)
 
 BENCHMARK(BM_ReadTexts)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Convert)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// --- The table-driven readers and the binary records ---
+// (c) reading texts of the classes with table-driven readers (timing, note
+// creation, debug records), reader only; (d) encoding one binary record per
+// expression and (e) decoding those records into a block, per record.
+
+namespace {
+
+// One text per note-on, the forms taking turns; each form names the note
+// with %d and may name the one before it with a second %d.
+std::vector<CExString> CycleTexts(int notes, std::initializer_list<const char*> forms)
+{
+    std::vector<CExString> texts;
+    const std::vector<const char*> cycle(forms);
+    for (int k = 1; k <= notes; ++k)
+        texts.emplace_back(FormatC(cycle[static_cast<size_t>(k) % cycle.size()], k, k > 1 ? k - 1 : k));
+    return texts;
+}
+
+std::vector<CExString> TableReadTexts(int notes)
+{
+    return CycleTexts(notes, {"CQuarnExpTimeSft(2{:w%d,:w%d},-10)", "CQuarnExpTimeSwing(1{:w%d},3,240,2,1,160)",
+                              "CQuarnExpTimeWaltz(1{:w%d},1,1440,3,1,560,2,1000)",
+                              "CQuarnExpCreNote(1{:w%d},0,-20,480,60,100)",
+                              "CQuarnExpCreNote2(1{:w%d},0,10,240,64,90,3)", "CQuarnExpDebug_i(1{:w%d},-7)",
+                              "CQuarnExpDebug_i2(1{:w%d},\"label\",12)", "CQuarnExpDebug_d(1{:w%d},0.125)"});
+}
+
+// The classes with a record form.
+std::vector<CExString> RecordTexts(int notes)
+{
+    return CycleTexts(notes, {"CQuarnExpKeySft(1{:w%d},-2)", "CQuarnExpDurRel(1{:w%d},80)",
+                              "CQuarnExpTimeSft(2{:w%d,:w%d},-10)", "CQuarnExpCreNote2(1{:w%d},0,10,240,64,90,3)",
+                              "CQuarnExpTimeSwing(1{:w%d},3,240,2,1,160)", "CQuarnExpStresVeloNoteAbs(1{:w%d},100)"});
+}
+
+void PerExpression(benchmark::State& state, int count)
+{
+    state.counters["time_per_expression"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ReadTableTexts(benchmark::State& state) { ReadTextsOf(state, &TableReadTexts); }
+
+// The expressions of RecordTexts, read once, and one record for each.
+struct RecordPart : Part {
+    std::vector<CQuarnDatExpEvnt> records;
+
+    explicit RecordPart(int notes) : Part(notes)
+    {
+        texts = RecordTexts(notes);
+        Read();
+        records.resize(static_cast<size_t>(notes));
+    }
+    int Encode()
+    {
+        int failed = 0;
+        size_t i = 0;
+        for (const CQuarnExpEvnt* e : *exp.Get(1)->Get(0)->GetEvntList())
+            failed += records[i++].SetExpEvnt(e);
+        return failed;
+    }
+};
+
+void BM_EncodeRecords(benchmark::State& state)
+{
+    const int notes = static_cast<int>(state.range(0));
+    RecordPart part(notes);
+    int failed = 0;
+    for (auto _ : state)
+        failed = part.Encode();
+    if (failed)
+        state.SkipWithError("a record was not made");
+    PerExpression(state, notes);
+}
+
+void BM_DecodeRecords(benchmark::State& state)
+{
+    const int notes = static_cast<int>(state.range(0));
+    RecordPart part(notes);
+    part.Encode();
+    CQuarnExpBlk* blk = part.exp.Get(1)->Get(0);
+    int failed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        part.Skeleton();
+        blk = part.exp.Get(1)->Get(0);
+        malloc_trim(0);
+        state.ResumeTiming();
+        failed = 0;
+        DWORD no = 0;
+        for (const CQuarnDatExpEvnt& rec : part.records)
+            failed += rec.LoadEvntSelf(blk, no++);
+    }
+    if (failed || blk->GetCount() != notes)
+        state.SkipWithError("a record was not decoded");
+    PerExpression(state, notes);
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadTableTexts)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeRecords)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeRecords)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // --- A vibrato from the phrase library on every note ---
 // CQuarnExpFileSmfContPbEg2 with "vib3-g02.mid" of the data folder, Type 22

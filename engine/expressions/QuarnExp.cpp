@@ -2,6 +2,7 @@
 
 #include "engine/expressions/QuarnExpReader.h"
 #include "engine/expressions/QuarnPasnData.h"
+#include "engine/work/QuarnPrmExp.h"
 #include "engine/work/QuarnWrkTrk.h"
 
 namespace Ops = QuarnExpListOps;
@@ -355,7 +356,16 @@ int CQuarnExp::LoadExpEvnt(const CExString& text, int no, int master, CQuarnPrmE
     const int before = blk->GetCount();
     if (m_pReader->LoadExpEvnt(text, static_cast<DWORD>(no), blk))
         return 1;
-    return blk->GetCount() > before ? 0 : 1;
+    if (blk->GetCount() <= before)
+        return 1;
+    // The record is a by-product: an expression without record form is
+    // still made, it only leaves no record behind.
+    if (rec) {
+        auto dat = std::make_unique<CQuarnDatExpEvnt>();
+        if (dat->SetExpEvnt(blk->GetEvntList()->GetTail()) == 0)
+            rec->AddDatExpEvnt(std::move(dat));
+    }
+    return 0;
 }
 
 std::unique_ptr<IQuarnTimeExp> CQuarnExp::NewEmpty() const { return std::make_unique<CQuarnExp>(m_pReader); }

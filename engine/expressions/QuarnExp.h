@@ -143,7 +143,9 @@ public:
                      CQuarnWrkBlk* partBlk) override;
     // Reads the text into block 0 of the first track (master) or of the
     // second, by list position; 1 when that block is missing, no reader is
-    // set or the text made no expression. The binary record is not made here.
+    // set or the text made no expression. With a holder, the new
+    // expression's binary record is added to it (none for a class without
+    // record form).
     int LoadExpEvnt(const CExString& text, int no, int master, CQuarnPrmExp* rec) override;
     std::unique_ptr<IQuarnTimeExp> NewEmpty() const override;
     void GetShape(std::vector<TrkShape>& out) const override;

@@ -5,6 +5,7 @@
 #include "engine/expressions/QuarnExp.h"
 #include "engine/expressions/QuarnExpClassTable.h"
 #include "engine/expressions/QuarnProgressPump.h"
+#include "engine/registry/QuarnDatExpTable.h"
 #include "engine/rules/QuarnExpRegistry.h"
 #include "engine/work/QuarnErr.h"
 #include "engine/work/QuarnWrk.h"
@@ -56,7 +57,11 @@ void PostError(const char* message, const char* func, const char* cls)
 
 } // namespace
 
-void CQuarnExpUtil::Register() { IQuarnExpClassTable::Install(&kClassTable); }
+void CQuarnExpUtil::Register()
+{
+    IQuarnExpClassTable::Install(&kClassTable);
+    IQuarnDatExpCodec::Install(&CQuarnDatExpTable::Codec());
+}
 
 const IQuarnExpRegistry& CQuarnExpUtil::Registry() { return kSignatures; }
 

@@ -15,6 +15,7 @@
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
+#include "engine/registry/QuarnLoadMgrExpArgs.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,7 @@
 namespace {
 
 using Row = CQuarnExpClassRow;
+using namespace QuarnArg;
 
 // Argument kinds by letter: N number, T text, V text variable, L event
 // list, O array output.
@@ -145,9 +147,12 @@ const Row kRows[] = {
     Sig("CQuarnExpPitchSlide2", "CQuarnExpPitch", "LNNNNNNN"),
     Sig("CQuarnExpPitchGtrBend", "CQuarnExpPitch", "LNNNNNN"),
     Sig("CQuarnExpPitchGtrSlide", "CQuarnExpPitch", "LNNNNNN"),
-    Cls<CQuarnExpTimeSft, &CQuarnExpUtil::GetExpTimeSftParam>("CQuarnExpTime", "LN"),
-    Cls<CQuarnExpTimeSwing, &CQuarnExpUtil::GetExpTimeSwingParam>("CQuarnExpTime", "LNNNNN"),
-    Cls<CQuarnExpTimeWaltz, &CQuarnExpUtil::GetExpTimeWaltzParam>("CQuarnExpTime", "LNNNNNNN"),
+    Cls<CQuarnExpTimeSft, &CQuarnExpUtil::GetExpTimeSftParam>(
+        "CQuarnExpTime", "LN", Read<CQuarnExpTimeSft, Evnts, Long>),
+    Cls<CQuarnExpTimeSwing, &CQuarnExpUtil::GetExpTimeSwingParam>(
+        "CQuarnExpTime", "LNNNNN", Read<CQuarnExpTimeSwing, Evnts, Byte, ULong, Byte, Byte, ULong>),
+    Cls<CQuarnExpTimeWaltz, &CQuarnExpUtil::GetExpTimeWaltzParam>(
+        "CQuarnExpTime", "LNNNNNNN", Read<CQuarnExpTimeWaltz, Evnts, Byte, ULong, Byte, Byte, ULong, Byte, ULong>),
     Cls<CQuarnExpFileSmfContCc, &CQuarnExpUtil::GetExpFileSmfContCcParam>("CQuarnExpFileSmfCont", "LTNVVNN"),
     Cls<CQuarnExpFileSmfContCc2, &CQuarnExpUtil::GetExpFileSmfContCc2Param>("CQuarnExpFileSmfCont", "LTNNNNN"),
     Cls<CQuarnExpFileSmfContCc3, &CQuarnExpUtil::GetExpFileSmfContCc3Param>("CQuarnExpFileSmfCont", "LTNNNNNN"),
@@ -171,12 +176,17 @@ const Row kRows[] = {
     Sig("CQuarnExpLayerBow2", "CQuarnExpLayer", "LNNN"),
     Sig("CQuarnExpLayerNote1", "CQuarnExpLayer", "LNNNNNNNNN"),
     Sig("CQuarnExpLayerNote2", "CQuarnExpLayerNote1", "LNNNNNNNNNO"),
-    Cls<CQuarnExpCreNote, &CQuarnExpUtil::GetExpCreNoteParam>("CQuarnExpCre", "LNNNNN"),
-    Cls<CQuarnExpCreNote2, &CQuarnExpUtil::GetExpCreNote2Param>("CQuarnExpCreNote", "LNNNNNN"),
+    Cls<CQuarnExpCreNote, &CQuarnExpUtil::GetExpCreNoteParam>(
+        "CQuarnExpCre", "LNNNNN", Read<CQuarnExpCreNote, Evnts, Byte, Long, ULong, Byte, Byte>),
+    Cls<CQuarnExpCreNote2, &CQuarnExpUtil::GetExpCreNote2Param>(
+        "CQuarnExpCreNote", "LNNNNNN", Read<CQuarnExpCreNote2, Evnts, Byte, Long, ULong, Byte, Byte, Byte>),
     Sig("CQuarnExpDel", "CQuarnExpArray", "L"),
-    Cls<CQuarnExpDebug_i, &CQuarnExpUtil::GetExpDebug_iParam>("CQuarnExpDebug", "LN"),
-    Cls<CQuarnExpDebug_i2, &CQuarnExpUtil::GetExpDebug_i2Param>("CQuarnExpDebug", "LTN"),
-    Cls<CQuarnExpDebug_d, &CQuarnExpUtil::GetExpDebug_dParam>("CQuarnExpDebug", "LN"),
+    Cls<CQuarnExpDebug_i, &CQuarnExpUtil::GetExpDebug_iParam>(
+        "CQuarnExpDebug", "LN", Read<CQuarnExpDebug_i, Evnts, Long>),
+    Cls<CQuarnExpDebug_i2, &CQuarnExpUtil::GetExpDebug_i2Param>(
+        "CQuarnExpDebug", "LTN", Read<CQuarnExpDebug_i2, Evnts, Name, Long>),
+    Cls<CQuarnExpDebug_d, &CQuarnExpUtil::GetExpDebug_dParam>(
+        "CQuarnExpDebug", "LN", Read<CQuarnExpDebug_d, Evnts, Double>),
 };
 
 } // namespace

@@ -166,11 +166,14 @@ int CQuarnLoadMgrExp::LoadBlkText(const CExString& text, CQuarnExpTrk* trk, CQua
 
 // --- The class dispatch ---
 
+CExString CQuarnLoadMgrExp::ArgsDetail(std::string_view cls, DWORD no, std::string_view args)
+{
+    return "ｸﾗｽ名 = " + std::string(cls) + ", ｲﾍﾞﾝﾄ番号 = " + std::to_string(no) + ", 引数 = " + std::string(args);
+}
+
 void CQuarnLoadMgrExp::PostSkip(const char* why, std::string_view cls, DWORD no, std::string_view args)
 {
-    CQuarnErr::Set(why, "CQuarnLoadMgr", "LoadExpEvnt",
-                   "ｸﾗｽ名 = " + std::string(cls) + ", ｲﾍﾞﾝﾄ番号 = " + std::to_string(no) + ", 引数 = " +
-                       std::string(args));
+    CQuarnErr::Set(why, "CQuarnLoadMgr", "LoadExpEvnt", ArgsDetail(cls, no, args));
 }
 
 int CQuarnLoadMgrExp::LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpTrk* trk, CQuarnExpBlk* blk)

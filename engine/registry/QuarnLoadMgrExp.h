@@ -17,6 +17,7 @@
 #include "engine/expressions/QuarnExpReader.h"
 #include "engine/rules/QuarnLoadMgr.h"
 #include "engine/work/ExString.h"
+#include "engine/work/QuarnMeas.h"
 #include "engine/work/QuarnWrkEvnt.h"
 #include "platform/WinTypes.h"
 
@@ -27,6 +28,7 @@ class CQuarnExpBlk;
 class CQuarnExpTrk;
 class CQuarnLoadArgs;
 class CQuarnWrk;
+class CQuarnWrkTrk;
 
 class CQuarnLoadMgrExp : public CQuarnLoadMgr, public IQuarnExpReader {
 public:
@@ -88,6 +90,32 @@ public:
     int LoadExpArrayTrill1(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpArrayTrill2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
 
+    // --- The table-driven readers: a class's argument kinds, named by its
+    // row in the class table as Read<Class, Kinds...> (QuarnLoadMgrExpArgs.h) ---
+    template <class T, class... K>
+    int LoadExpArgs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+
+    // --- Tree and work ---
+    // Gives every work track that has blocks an expression track of its
+    // number, channel and port, and every work block one of its number in
+    // it, each linked to its work counterpart; tracks and blocks there
+    // already stay as they are. 0, or 1 without work or expression data.
+    virtual int CheckExp();
+    // Builds the tree from the binary records on the work events: empties
+    // it, makes track 0 and track 1 (channel 0, port 0) with block 0 each,
+    // linked to the first block of the work's first and second track so the
+    // records find their events, and decodes the records of master texts
+    // into track 0 and all others into track 1, rule set by rule set (0 up
+    // to the set count), numbering the expressions 0, 1, ... in that order.
+    // 0 when every record decoded; 1 without tree, work or rule, or when a
+    // record failed (it is reported and the walk goes on).
+    int LoadExpByDat();
+    // The records of rule set setIdx with the master flag on every track
+    // (the first work track only for master records) into the block; pNo
+    // numbers them.
+    int LoadExpByDat2(CQuarnWrk* wrk, CQuarnExpBlk* blk, UINT setIdx, DWORD* pNo, int master);
+    int LoadExpByDatTrk(CQuarnWrkTrk* trk, CQuarnExpBlk* blk, UINT setIdx, DWORD* pNo, int master);
+
 protected:
     // The work an expression of the block refers to: that of the block's
     // linked work block, else the loader's.
@@ -95,8 +123,30 @@ protected:
     // An event-list argument: its count, "{" and the items, from the
     // block's work.
     bool ReadEvntList(CQuarnLoadArgs& args, const CQuarnExpBlk* blk, CQuarnWrkEvntList* list) const;
+    // "ｸﾗｽ名 = <class>, ｲﾍﾞﾝﾄ番号 = <no>, 引数 = <args>": what a message
+    // about one expression text names.
+    static CExString ArgsDetail(std::string_view cls, DWORD no, std::string_view args);
     // Posts why an expression was skipped to the engine message list.
     static void PostSkip(const char* why, std::string_view cls, DWORD no, std::string_view args);
+
+    // --- Pieces of the table-driven readers (QuarnLoadMgrExpArgs.cpp) ---
+    enum class Take { Bad, Skip, Convert };
+    // One argument of the kind K into *pValue; false when it fails.
+    template <class K>
+    bool ReadArg(CQuarnLoadArgs& args, bool bLast, const CQuarnExpBlk* blk, typename K::Value* pValue,
+                 unsigned* pNotes) const;
+    // The token of an argument other than a list or a name, and whether to
+    // convert it, skip it or fail.
+    static Take TakeArg(CQuarnLoadArgs& args, bool bLast, std::string_view* pTok, unsigned* pNotes);
+    // A whole decimal number (an empty token reads as 0), saturating at 32 bits.
+    static bool ConvertLong(std::string_view tok, LONG* pValue, unsigned* pNotes);
+    static bool ConvertDouble(std::string_view tok, double* pValue);
+    // An end measure, or a length in ticks.
+    static bool ConvertEnd(std::string_view tok, CQuarnMeas* pMeas, DWORD* pWidth, bool* pbMeas, unsigned* pNotes);
+    // A name followed by ","; the text goes on from that ",".
+    static bool ReadName(CQuarnLoadArgs& args, CExString* pName);
+    // One warning for each lenient case the reader met.
+    static void PostLenient(unsigned notes, std::string_view cls, DWORD no, std::string_view args);
 
 private:
     // The velocity settings from a measure position on: Abs or Rel.

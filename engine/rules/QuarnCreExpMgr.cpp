@@ -437,11 +437,16 @@ int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
         return 0;
     const auto it = m_master.find(&set);
     const int master = it != m_master.end() && e->GetEvntNo() < it->second.size() ? it->second[e->GetEvntNo()] : 0;
+    // The binary records of the new expressions are collected in a holder of
+    // the driver's own and dropped with it: nothing of the conversion reads
+    // them, and the event's record keeps its texts only.
+    CQuarnPrmExp records;
+    records.SetMaster(master);
     int result = 0;
     for (const CExString& text : rec->GetExpStrList()) {
         CExString t = text;
         t.EraseSpace();
-        if (m_pExp->LoadExpEvnt(t, m_iExpCount++, master, rec))
+        if (m_pExp->LoadExpEvnt(t, m_iExpCount++, master, &records))
             result = 1;
     }
     return result;

@@ -1,36 +1,70 @@
 #pragma once
-// What rule evaluation leaves on a work event for one rule set: a parameter
-// block, the expression strings, the expression objects made from them and
-// the compact binary expression records. Owns all four.
+// What rule evaluation leaves on a work event for one rule set: the set's
+// packed parameter block, the expression texts the set applied, a list of
+// objects (made empty, never filled), the binary records of the expressions
+// made from the texts, and whether the texts were addressed to the master
+// track. Owns all of them.
 
 #include "engine/work/ExString.h"
 #include "engine/work/QuarnDatExpEvnt.h"
 #include "engine/work/QuarnExpErrSink.h"
 #include "platform/PtrList.h"
+#include "platform/RuleSmithPrm.h"
 
-#include <vector>
+#include <memory>
 
 class CQuarnPrmExp {
 public:
-    CQuarnPrmExp() = default;
-    CQuarnPrmExp(const CQuarnPrmExp& other) { *this = other; }
+    // An empty parameter block and empty lists; master flag 0.
+    CQuarnPrmExp() { Init(); }
+    CQuarnPrmExp(const CQuarnPrmExp& other) : CQuarnPrmExp() { *this = other; }
     virtual ~CQuarnPrmExp() = default;
 
-    // Copies the parameter block, the strings and the binary records; the
-    // expression objects are not copied: the own list is emptied.
+    // A copy of the other's parameter block (when it has one), its texts and
+    // new copies of its binary records; the object list is emptied and the
+    // master flag stays the own (a copy starts at 0).
     CQuarnPrmExp& operator=(const CQuarnPrmExp& other);
 
-    std::vector<BYTE>& GetPrm() { return m_prm; }
-    const std::vector<BYTE>& GetPrm() const { return m_prm; }
+    // A new empty parameter block in place of the old one.
+    void Init();
+    // Deletes the parameter block, the texts, the objects and the records.
+    void Clear();
+
+    // --- Parameter block (none after Clear or SetPrm(nullptr)) ---
+    CRuleSmithPrm* GetPrm() { return m_pPrm.get(); }
+    const CRuleSmithPrm* GetPrm() const { return m_pPrm.get(); }
+    // Takes the block, deleting the old one.
+    void SetPrm(std::unique_ptr<CRuleSmithPrm> pPrm) { m_pPrm = std::move(pPrm); }
+
+    // --- Texts ---
     CExStringList& GetExpStrList() { return m_expStrList; }
     const CExStringList& GetExpStrList() const { return m_expStrList; }
+    int AddExpStr(const CExString& text);
+    int GetExpStrCount() const { return static_cast<int>(m_expStrList.size()); }
+    // 0 with the text, 1 past the end.
+    int GetExpStr(int index, CExString* pText) const;
+
+    // --- Objects ---
     OwnedPtrList<CQuarnExpErrSink>& GetExpEvntList() { return m_expEvntList; }
+
+    // --- Binary records ---
     OwnedPtrList<CQuarnDatExpEvnt>& GetDatExpEvntList() { return m_datExpEvntList; }
     const OwnedPtrList<CQuarnDatExpEvnt>& GetDatExpEvntList() const { return m_datExpEvntList; }
+    // Appends the record, which the list then owns; 1 for none.
+    int AddDatExpEvnt(std::unique_ptr<CQuarnDatExpEvnt> pRec);
+    int GetDatExpEvntCount() const { return m_datExpEvntList.GetCount(); }
+    // 0 with the record, 1 past the end.
+    int GetDatExpEvnt(int index, const CQuarnDatExpEvnt** ppRec) const;
+    void DeleteDatExpEvntList() { m_datExpEvntList.RemoveAll(); }
+
+    // --- Master flag: 1 for texts addressed to the master track ---
+    int GetMaster() const { return m_iMaster; }
+    void SetMaster(int master) { m_iMaster = master ? 1 : 0; }
 
 private:
-    std::vector<BYTE> m_prm;
+    std::unique_ptr<CRuleSmithPrm> m_pPrm;
     CExStringList m_expStrList;
     OwnedPtrList<CQuarnExpErrSink> m_expEvntList{10};
     OwnedPtrList<CQuarnDatExpEvnt> m_datExpEvntList{10};
+    int m_iMaster = 0;
 };

@@ -144,7 +144,7 @@ TEST(QuarnLoadMgrExp, UnknownClassesAndUnsupportedPositionsAreSkippedWithAMessag
 
     // A class whose reader comes with a later step is not read yet.
     CQuarnExpBlk* blk = l.exp.Get(0)->Get(0);
-    EXPECT_EQ(l.loader.LoadExpEvnt("CQuarnExpTimeSft(1{:w1},5)", 5, blk), 0);
+    EXPECT_EQ(l.loader.LoadExpEvnt("CQuarnExpDel(1{:w1})", 5, blk), 0);
     EXPECT_EQ(blk->GetCount(), 0);
     // A time where the class takes a measure position only.
     EXPECT_EQ(l.loader.LoadExpEvnt("CQuarnExpStresVeloTimeAbs(0,960,10)", 6, blk), 0);

@@ -6,29 +6,70 @@
 
 namespace {
 
+std::unique_ptr<CQuarnDatExpEvnt> Record(std::vector<BYTE> payload)
+{
+    auto rec = std::make_unique<CQuarnDatExpEvnt>();
+    rec->CopyBuffer(payload.data(), static_cast<int>(payload.size()));
+    return rec;
+}
+
+std::vector<BYTE> Bytes(const CQuarnDatExpEvnt* rec) { return {rec->Payload().begin(), rec->Payload().end()}; }
+
 TEST(QuarnPrmExpTest, AssignmentCopiesDataButNotExpressionObjects)
 {
     CQuarnPrmExp src;
-    src.GetPrm() = {1, 2, 3};
+    const BYTE prm[] = {1, 2, 3};
+    src.GetPrm()->SetSize(3);
+    src.GetPrm()->WriteAt(0, 3, prm);
     src.GetExpStrList() = {"#exp a", "#exp b"};
-    src.GetDatExpEvntList().AddTail(std::make_unique<CQuarnDatExpEvnt>(std::vector<BYTE>{9, 8}));
+    src.AddDatExpEvnt(Record({9, 8}));
     src.GetExpEvntList().AddTail(std::make_unique<CQuarnExpErrSink>());
+    src.SetMaster(1);
 
     CQuarnPrmExp dst;
     dst.GetExpEvntList().AddTail(std::make_unique<CQuarnExpErrSink>());
-    dst.GetDatExpEvntList().AddTail(std::make_unique<CQuarnDatExpEvnt>(std::vector<BYTE>{7}));
+    dst.AddDatExpEvnt(Record({7}));
     dst = src;
 
-    EXPECT_EQ(dst.GetPrm(), (std::vector<BYTE>{1, 2, 3}));
+    ASSERT_EQ(dst.GetPrm()->GetLength(), 3);
+    EXPECT_EQ(std::vector<BYTE>(dst.GetPrm()->GetData(), dst.GetPrm()->GetData() + 3), (std::vector<BYTE>{1, 2, 3}));
+    EXPECT_NE(dst.GetPrm(), src.GetPrm());
     EXPECT_EQ(dst.GetExpStrList(), (CExStringList{"#exp a", "#exp b"}));
     EXPECT_EQ(dst.GetExpEvntList().GetCount(), 0);
-    ASSERT_EQ(dst.GetDatExpEvntList().GetCount(), 1);
+    ASSERT_EQ(dst.GetDatExpEvntCount(), 1);
     // New records, not shared ones.
     EXPECT_NE(dst.GetDatExpEvntList().GetHead(), src.GetDatExpEvntList().GetHead());
-    EXPECT_EQ(dst.GetDatExpEvntList().GetHead()->GetBytes(), (std::vector<BYTE>{9, 8}));
+    EXPECT_EQ(Bytes(dst.GetDatExpEvntList().GetHead()), (std::vector<BYTE>{9, 8}));
+    EXPECT_EQ(dst.GetMaster(), 0) << "a copy starts as no master record";
 
     CQuarnPrmExp copy(src);
     EXPECT_EQ(copy.GetExpStrList().size(), 2u);
+    EXPECT_EQ(copy.GetMaster(), 0);
+}
+
+TEST(QuarnPrmExpTest, AccessorsAnswerOneOutsideTheirLists)
+{
+    CQuarnPrmExp rec;
+    EXPECT_EQ(rec.AddDatExpEvnt(nullptr), 1);
+    EXPECT_EQ(rec.AddExpStr("t"), 0);
+    CExString text;
+    EXPECT_EQ(rec.GetExpStr(0, &text), 0);
+    EXPECT_EQ(text, "t");
+    EXPECT_EQ(rec.GetExpStr(1, &text), 1);
+    const CQuarnDatExpEvnt* dat = nullptr;
+    EXPECT_EQ(rec.GetDatExpEvnt(0, &dat), 1);
+    rec.AddDatExpEvnt(Record({1}));
+    EXPECT_EQ(rec.GetDatExpEvnt(0, &dat), 0);
+    EXPECT_EQ(rec.GetDatExpEvnt(-1, &dat), 1);
+
+    rec.SetPrm(nullptr);
+    EXPECT_EQ(rec.GetPrm(), nullptr);
+    CQuarnPrmExp copy;
+    copy = rec;
+    EXPECT_NE(copy.GetPrm(), nullptr) << "a source without block leaves the own one";
+    rec.Clear();
+    EXPECT_EQ(rec.GetDatExpEvntCount(), 0);
+    EXPECT_EQ(rec.GetExpStrCount(), 0);
 }
 
 TEST(QuarnPrmExpTest, ExpressionEventErrorKindStartsAtZero)

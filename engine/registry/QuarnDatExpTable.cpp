@@ -1,0 +1,194 @@
+// The binary-record table and the record codec that works through it.
+
+#include "engine/registry/QuarnDatExpTable.h"
+
+#include "engine/expressions/ExpCre.h"
+#include "engine/expressions/ExpDebug.h"
+#include "engine/expressions/ExpDur.h"
+#include "engine/expressions/ExpKey.h"
+#include "engine/expressions/ExpStresVelo.h"
+#include "engine/expressions/ExpTime.h"
+#include "engine/expressions/QuarnExpBlk.h"
+#include "engine/expressions/QuarnExpEvnt.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using namespace QuarnDatField;
+using Row = CQuarnDatExpRow;
+
+// Kinds: 1 time, 2 note length, 3 key, 4 velocity, 5 note creation, 6
+// layer, 7 controller, 8 packed parameter, 9 pitch, 10 tempo, 17 array,
+// 18 library file, 19 ornament, 20 set-up, 21 deletion.
+const Row kRows[] = {
+    Rec<CQuarnExpTimeSft, L, Q<&CQuarnExpTimeSft::GetTime>>(1, 1, 1),
+    Rec<CQuarnExpTimeSwing, L, B<&CQuarnExpTimeSwing::GetType>, D<&CQuarnExpTimeSwing::GetGroupTime>,
+        B<&CQuarnExpTimeSwing::GetDevNum>, B<&CQuarnExpTimeSwing::GetPoint>, D<&CQuarnExpTimeSwing::GetPointTime>>(1, 2,
+                                                                                                                    1),
+    Rec<CQuarnExpDurAbs, L, D<&CQuarnExpDurAbs::GetDur>>(2, 1, 1),
+    Rec<CQuarnExpDurRel, L, W<&CQuarnExpDurRel::GetMag>>(2, 1, 2),
+    Rec<CQuarnExpDurRel2, L, Q<&CQuarnExpDurRel2::GetAdd>>(2, 1, 3),
+    Rec<CQuarnExpDurBp, L, D<&CQuarnExpDurBp::GetBeatUnit>, W<&CQuarnExpDurBp::GetMag>>(2, 2, 2),
+    Id("CQuarnExpArraySlurDur", 2, 2, 3),
+    Id("CQuarnExpArrayStop", 2, 3, 1),
+    Rec<CQuarnExpKeySft, L, B<&CQuarnExpKeySft::GetShift>>(3, 1, 1),
+    Rec<CQuarnExpStresVeloNoteAbs, L, B<&CQuarnExpStresVeloNoteAbs::GetVelo>>(4, 1, 1),
+    Rec<CQuarnExpStresVeloNoteRel, L, B<&CQuarnExpStresVeloNoteRel::GetAdd>>(4, 1, 2),
+    Rec<CQuarnExpCreNote, L, B<&CQuarnExpCreNote::GetType>, Q<&CQuarnExpCreNote::GetTime>,
+        D<&CQuarnExpCreNote::GetDur>, B<&CQuarnExpCreNote::GetKey>, B<&CQuarnExpCreNote::GetVelo>>(5, 1, 1),
+    Rec<CQuarnExpCreNote2, L, B<&CQuarnExpCreNote2::GetType>, Q<&CQuarnExpCreNote2::GetTime>,
+        D<&CQuarnExpCreNote2::GetDur>, B<&CQuarnExpCreNote2::GetKey>, B<&CQuarnExpCreNote2::GetVelo>,
+        B<&CQuarnExpCreNote2::GetGen>>(5, 1, 2),
+    Id("CQuarnExpLayerNote1", 6, 1, 1),
+    Id("CQuarnExpLayerNote2", 6, 1, 2),
+    Id("CQuarnExpLayerBow2", 6, 2, 1),
+    Id("CQuarnExpStresContCcNoteCrv", 7, 1, 1),
+    Id("CQuarnExpStresContCcNoteCreAbs", 7, 1, 2),
+    Id("CQuarnExpStresContCcNoteCreRel", 7, 1, 3),
+    Id("CQuarnExpStresContCcNoteCreAbs2", 7, 1, 4),
+    Id("CQuarnExpStresContCcNoteCreRel2", 7, 1, 5),
+    Id("CQuarnExpPackNrpnNoteCreAbs", 8, 1, 1),
+    Id("CQuarnExpPackNrpnNoteCreRel", 8, 1, 2),
+    Id("CQuarnExpPackRpnNoteCreAbs", 8, 1, 3),
+    Id("CQuarnExpPackRpnNoteCreRel", 8, 1, 4),
+    Id("CQuarnExpPitchCrv2", 9, 1, 1),
+    Id("CQuarnExpPitchSlide2", 9, 1, 2),
+    Id("CQuarnExpTempoAbs", 10, 1, 1),
+    Id("CQuarnExpTempoAbsRel", 10, 1, 2),
+    Id("CQuarnExpTempoRelCrv", 10, 1, 18),
+    Id("CQuarnExpTempoFermata", 10, 2, 1),
+    Id("CQuarnExpTempoBreath", 10, 2, 2),
+    Id("CQuarnExpArrayTie", 17, 1, 1),
+    Id("CQuarnExpArraySlurPb", 17, 2, 1),
+    Id("CQuarnExpPitchGtrBend", 17, 2, 2),
+    Id("CQuarnExpPitchGtrSlide", 17, 2, 3),
+    Id("CQuarnExpFileSmfContCc3", 18, 2, 1),
+    Id("CQuarnExpFileSmfContPb4", 18, 3, 1),
+    Id("CQuarnExpFileSmfContPbEg", 18, 3, 2),
+    Id("CQuarnExpFileSmfContPbEg2", 18, 3, 3),
+    Id("CQuarnExpArrayTrill2", 19, 1, 1),
+    Id("CQuarnExpArrayTurn", 19, 1, 2),
+    // Written, but never read back: its records are refused when decoded.
+    Id("CQuarnExpInitXginit2", 20, 1, 1),
+    Id("CQuarnExpInitPro2", 20, 2, 1),
+    Id("CQuarnExpInitPro3", 20, 2, 2),
+    Id("CQuarnExpInitPbRange2", 20, 3, 1),
+    Id("CQuarnExpInitPbRange3", 20, 3, 2),
+    Id("CQuarnExpInitPrmChange2", 20, 4, 1),
+    Id("CQuarnExpInitPrmChangeXg2", 20, 4, 2),
+    Id("CQuarnExpInitPrmChange3", 20, 4, 3),
+    Id("CQuarnExpInitPrmChangeXg3", 20, 4, 4),
+    Id("CQuarnExpDel", 21, 1, 0),
+};
+
+// The labelled debug record has a text the format cannot hold: its record
+// stays empty.
+constexpr std::string_view kEmptyRecord = CQuarnExpDebug_i2::kClassName;
+
+uint32_t Key(BYTE kind, BYTE sub, BYTE ver) { return (uint32_t{kind} << 16) | (uint32_t{sub} << 8) | ver; }
+
+class Codec : public IQuarnDatExpCodec {
+public:
+    int Encode(CQuarnDatExpEvnt* pRec) const override
+    {
+        const CQuarnExpEvnt* exp = pRec ? pRec->GetExpEvnt() : nullptr;
+        if (!exp)
+            return 1;
+        const std::string_view name = exp->ClassName();
+        if (name == kEmptyRecord)
+            return 0;
+        const Row* row = CQuarnDatExpTable::Find(name);
+        if (!row || !row->encode || CQuarnDatExpTable::SetID(pRec, name))
+            return 1;
+        return row->encode(*exp, pRec);
+    }
+
+    int Decode(CQuarnExpBlk* pBlk, DWORD evntNo, const BYTE* pId, int idLen, const BYTE* pBuf, int len) const override
+    {
+        const Row* row = CQuarnDatExpTable::Find(pId, idLen);
+        if (!pBlk || !pBuf || len < 0 || !row || !row->decode)
+            return 1;
+        const CQuarnWrkBlk* wrkBlk = pBlk->GetWrkBlk();
+        CQuarnDatCursor in{pBuf, 0, len, wrkBlk ? wrkBlk->GetWrk() : nullptr};
+        return row->decode(in, pBlk, evntNo);
+    }
+
+    int Renumber(CQuarnDatExpEvnt* pRec, const CQuarnWrk* pNewWrk, const CQuarnWrk* pOldWrk) const override
+    {
+        if (!pRec)
+            return 1;
+        const Row* row = CQuarnDatExpTable::Find(pRec->GetID(), pRec->GetLenID());
+        if (!row || !row->decode)
+            return 1;
+        if (!row->renumber)
+            return 0;
+        const std::vector<BYTE> old(pRec->Payload().begin(), pRec->Payload().end());
+        CQuarnDatCursor in{old.data(), 0, static_cast<int>(old.size()), nullptr};
+        pRec->ClearBuffer();
+        if (row->renumber(in, pRec, pNewWrk, pOldWrk)) {
+            pRec->CopyBuffer(old.data(), static_cast<int>(old.size()));
+            return 1;
+        }
+        return 0;
+    }
+};
+
+const Codec kCodec;
+
+} // namespace
+
+const IQuarnDatExpCodec& CQuarnDatExpTable::Codec() { return kCodec; }
+
+const CQuarnDatExpRow* CQuarnDatExpTable::GetRows(int* count)
+{
+    if (count)
+        *count = static_cast<int>(std::size(kRows));
+    return kRows;
+}
+
+const CQuarnDatExpRow* CQuarnDatExpTable::Find(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, const Row*> byName = [] {
+        std::unordered_map<std::string_view, const Row*> map;
+        for (const Row& row : kRows)
+            map.emplace(row.name, &row);
+        return map;
+    }();
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+}
+
+const CQuarnDatExpRow* CQuarnDatExpTable::Find(const BYTE* pId, int idLen)
+{
+    static const std::unordered_map<uint32_t, const Row*> byId = [] {
+        std::unordered_map<uint32_t, const Row*> map;
+        for (const Row& row : kRows)
+            map.emplace(Key(row.kind, row.sub, row.ver), &row);
+        return map;
+    }();
+    if (!pId || (idLen != 2 && idLen != 3))
+        return nullptr;
+    // The last ID byte is stored without bit 7, so the version compares as
+    // it stands.
+    const BYTE ver = idLen == 3 ? pId[2] : 0;
+    if (idLen == 3 && ver == 0)
+        return nullptr;
+    const auto it = byId.find(Key(static_cast<BYTE>(pId[0] & 0x7F), static_cast<BYTE>(pId[1] & 0x7F), ver));
+    return it == byId.end() ? nullptr : it->second;
+}
+
+int CQuarnDatExpTable::SetID(CQuarnDatExpEvnt* pRec, std::string_view name)
+{
+    if (!pRec)
+        return 1;
+    if (name == kEmptyRecord)
+        return 0;
+    const Row* row = Find(name);
+    if (!row)
+        return 1;
+    const BYTE groups[3] = {row->kind, row->sub, row->ver};
+    pRec->SetIDBytes(std::span<const BYTE>(groups, static_cast<size_t>(row->IdLen())));
+    return 0;
+}
