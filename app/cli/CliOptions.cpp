@@ -202,9 +202,9 @@ private:
                 return Fail("--output: only convert writes one song");
             if (m_o.noteValue)
                 return Fail("--note-value: only convert takes a note value");
-            if (channelOptions)
-                return Fail("--enable, --disable, --voice and --reset apply to convert only");
         }
+        if (channelOptions && c != CliCommand::Convert && c != CliCommand::List)
+            return Fail("--enable, --disable, --voice and --reset apply to convert and list only");
         if (c != CliCommand::Convert && c != CliCommand::ConvertFolder) {
             if (!m_o.dumpRules.empty())
                 return Fail("--dump-rules: only a conversion writes rule texts");
@@ -235,7 +235,8 @@ const char* CCliOptions::Usage()
            "                    [--dump-rules DIR] [--seed N]\n"
            "  volantrix convert-folder DIR [--skip-errors|--no-skip-errors] [--model NAME]\n"
            "                    [--accept-gs|--reject-gs] [--dump-rules DIR] [--seed N]\n"
-           "  volantrix list SONG.mid [--model NAME] [--accept-gs|--reject-gs]\n"
+           "  volantrix list SONG.mid [--model NAME] [--accept-gs|--reject-gs] [--enable N...] [--disable N...]\n"
+           "                    [--voice N=NAME] [--reset N...]\n"
            "  volantrix check\n"
            "Every command also takes --data-dir DIR (default: the program's folder) and --settings FILE.\n"
            "Exit codes: 0 all converted, 1 a file or channel failed, 2 set-up failure or bad options.\n";

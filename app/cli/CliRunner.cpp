@@ -175,6 +175,8 @@ public:
     {
         if (const int code = Start(Absolute(m_o.target).string(), true))
             return code;
+        if (!ApplyChannelOptions())
+            return CCliRunner::ExitSetup;
         CVolantrixDoc* doc = m_app.GetDocument();
         CLumoChInfoArray& channels = m_app.GetModelManager()->GetChInfoArray();
         m_out << "ch\tsource\tprogram\ttype\tvoice\ttarget\tconvert\tnotice\n";

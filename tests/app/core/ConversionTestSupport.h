@@ -99,7 +99,7 @@ struct Part {
     int count = 8;
     uint32_t step = 480;
     uint32_t length = 400;
-    std::vector<At> extra; // more events of the track
+    std::vector<At> extra{}; // more events of the track
 };
 
 inline std::vector<At> PartEvents(const Part& p)

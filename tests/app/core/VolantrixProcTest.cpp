@@ -38,9 +38,11 @@ std::string XgMessages(const CVolantrixDoc& doc)
         for (const CBlock* block : track->GetBlockList())
             for (const CSongEvent* e : block->GetEventList()) {
                 const SongEventRecord& r = e->Record();
-                if (r.type == EventType::SysEx && r.size > 6 && r.block[0] == 0x43 && r.block[3] == 0x08)
-                    s += (s.empty() ? "" : " ") + std::to_string(r.block[4]) + "/" + std::to_string(r.block[5]) +
-                         "=" + std::to_string(r.block[6]);
+                if (r.type != EventType::SysEx || r.size <= 6 || r.block[0] != 0x43 || r.block[3] != 0x08)
+                    continue;
+                if (!s.empty())
+                    s += ' ';
+                s += std::to_string(r.block[4]) + "/" + std::to_string(r.block[5]) + "=" + std::to_string(r.block[6]);
             }
     return s;
 }
