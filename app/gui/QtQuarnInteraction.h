@@ -2,8 +2,10 @@
 // The window program's answer to what a conversion shows the user: the
 // engine's messages as message boxes with their own caption and buttons,
 // and the Channel Setting dialog as its window, run modally until OK. The
-// command line answers the same requests without a user (the engine's
-// automatic answerer).
+// conversion controller hands it the Channel Setting dialog outside folder
+// conversions (its messages go through the document); the command line
+// answers the same requests without a user (the engine's automatic
+// answerer).
 //
 // Owns nothing; the UI and the parent window are not owned.
 

@@ -15,7 +15,6 @@
 #include "app/gui/SingleInstance.h"
 #include "app/gui/VolantrixView.h"
 #include "app/gui/PictButton.h"
-#include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnErr.h"
 
 #include <QApplication>
@@ -42,24 +41,19 @@ int main(int argc, char* argv[])
         ui.MessageBox(problem.toStdString(), 0x30);
     CQuarnErr::SetDlgFactory([] { return std::make_unique<CQuarnErrDlgWindow>(); });
 
-    // Who answers the engine's messages and its Channel Setting dialog: the
-    // conversion processor passes this answerer to each engine facade it
-    // makes (CQuarnProc::SetInteraction); registered on the default engine
-    // context until then.
-    CQtQuarnInteraction interaction(ui);
-    CQuarnEditorUtil::SetInteraction(&interaction);
-
     CVolantrixApp app(settings, ui);
     app.SetProgramFolder(QDir(folder).absolutePath().toStdString());
     CConversionController control(app);
     CMainFrame frame(app, ui, control, pictures);
-    // Every conversion's engine context shows its errors, notices and pages
-    // in windows over the frame.
+    // Every conversion's engine context shows its errors, notices, pages and
+    // its Channel Setting dialog in windows over the frame.
     CPromptWindow prompt(&frame);
     CDetailEditor editor(&frame, QDir(folder).filePath(QStringLiteral("Lib")));
     ProcessorSetup setup;
     setup.prompt = &prompt;
     setup.editor = &editor;
+    CQtQuarnInteraction channelSetting(ui, &frame);
+    setup.channelSetting = &channelSetting;
     setup.errorDialogs = [&frame] { return std::make_unique<CQuarnErrDlgWindow>(&frame); };
     control.SetProcessorSetup(std::move(setup));
     CInputFilter filter(control, frame.View()->StopButton());

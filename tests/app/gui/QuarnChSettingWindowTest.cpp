@@ -10,11 +10,13 @@
 
 #include "GuiTestSupport.h"
 
+#include "app/gui/InputFilter.h"
 #include "app/gui/QtAppUi.h"
 #include "app/gui/QtQuarnInteraction.h"
 #include "app/gui/QuarnChSettingWindow.h"
 #include "app/gui/SpinButton.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,6 +267,43 @@ TEST_F(ChSettingWindowTest, TheSpinArrowsStepTheChannelWithinOneToSixteen)
     QTest::keyClick(window->Row(2).channel, Qt::Key_Return);
     Click(window->Row(2).spin, upper);
     EXPECT_EQ(presenter->ChannelOf(3), 15u) << "nothing above 16";
+}
+
+// The window opens while a conversion runs, when the input filter drops
+// everything meant for the main window: the scroll bar, the port list with
+// its drop-down, the spin and the channel field still answer.
+TEST_F(ChSettingWindowTest, StaysUsableWhileAConversionKeepsInputFromTheMainWindow)
+{
+    FixedConvertState control;
+    control.state = 1;
+    CInputFilter filter(control, nullptr);
+    qApp->installEventFilter(&filter);
+    Open(11);
+    QScrollBar* bar = window->ScrollBar();
+    Click(bar, Centre(bar, QStyle::SC_ScrollBarAddLine));
+    EXPECT_EQ(Labels(*window), QStringLiteral("No.2 No.3 No.4 No.5 No.6 No.7 No.8 No.9 No.10"));
+
+    QComboBox* port = window->Row(1).port;
+    Click(port, port->rect().center());
+    QAbstractItemView* list = port->view();
+    ASSERT_TRUE(WaitFor([list] { return list->isVisible(); }));
+    // Keys, not a click: the list ignores a release that comes as fast as a
+    // test's after it opened.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([list] { return !list->isVisible(); }));
+    for (int trk = 1; trk <= 11; ++trk)
+        EXPECT_EQ(presenter->PortOf(trk), 1u) << "track " << trk;
+
+    CSpinButton* spin = window->Row(0).spin;
+    Click(spin, QPoint(spin->width() / 2, 2));
+    EXPECT_EQ(presenter->ChannelOf(1), 1u);
+    Type(*window, 2, "9");
+    QTest::keyClick(window->Row(2).channel, Qt::Key_Return);
+    EXPECT_EQ(presenter->ChannelOf(3), 8u);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(filter.DroppedCount(), 0);
+    qApp->removeEventFilter(&filter);
 }
 
 // An engine message box: the text, the engine's caption and icon, and the
