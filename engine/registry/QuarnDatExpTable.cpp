@@ -2,9 +2,13 @@
 
 #include "engine/registry/QuarnDatExpTable.h"
 
+#include "engine/expressions/ExpArrayTrill.h"
+#include "engine/expressions/ExpArrayTurn.h"
 #include "engine/expressions/ExpCre.h"
 #include "engine/expressions/ExpDebug.h"
 #include "engine/expressions/ExpDur.h"
+#include "engine/expressions/ExpFileSmfContCc.h"
+#include "engine/expressions/ExpFileSmfContPb.h"
 #include "engine/expressions/ExpKey.h"
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/ExpTime.h"
@@ -18,6 +22,10 @@ namespace {
 
 using namespace QuarnDatField;
 using Row = CQuarnDatExpRow;
+
+// The file name of the phrase-library classes as a string field (the
+// getter is overloaded).
+constexpr CExString (CQuarnExpFile::*FileName)() const = &CQuarnExpFile::GetFileName;
 
 // Kinds: 1 time, 2 note length, 3 key, 4 velocity, 5 note creation, 6
 // layer, 7 controller, 8 packed parameter, 9 pitch, 10 tempo, 17 array,
@@ -64,12 +72,31 @@ const Row kRows[] = {
     Id("CQuarnExpArraySlurPb", 17, 2, 1),
     Id("CQuarnExpPitchGtrBend", 17, 2, 2),
     Id("CQuarnExpPitchGtrSlide", 17, 2, 3),
-    Id("CQuarnExpFileSmfContCc3", 18, 2, 1),
-    Id("CQuarnExpFileSmfContPb4", 18, 3, 1),
-    Id("CQuarnExpFileSmfContPbEg", 18, 3, 2),
-    Id("CQuarnExpFileSmfContPbEg2", 18, 3, 3),
-    Id("CQuarnExpArrayTrill2", 19, 1, 1),
-    Id("CQuarnExpArrayTurn", 19, 1, 2),
+    Rec<CQuarnExpFileSmfContCc3, L, S<FileName>, B<&CQuarnExpFileSmfContCc3::GetType>,
+        Q<&CQuarnExpFileSmfContCc3::GetStart>, Q<&CQuarnExpFileSmfContCc3::GetEnd>,
+        B<&CQuarnExpFileSmfContCc3::GetContNo>, W<&CQuarnExpFileSmfContCc3::GetMag>,
+        W<&CQuarnExpFileSmfContCc3::GetReso>>(18, 2, 1),
+    Rec<CQuarnExpFileSmfContPb4, L, S<FileName>, B<&CQuarnExpFileSmfContPb4::GetType>,
+        Q<&CQuarnExpFileSmfContPb4::GetStart>, Q<&CQuarnExpFileSmfContPb4::GetEnd>,
+        W<&CQuarnExpFileSmfContPb4::GetMag>, W<&CQuarnExpFileSmfContPb4::GetTimeMag>,
+        W<&CQuarnExpFileSmfContPb4::GetReso>>(18, 3, 1),
+    Rec<CQuarnExpFileSmfContPbEg, L, S<FileName>, B<&CQuarnExpFileSmfContPbEg::GetType>,
+        Q<&CQuarnExpFileSmfContPbEg::GetStart>, Q<&CQuarnExpFileSmfContPbEg::GetEnd>,
+        W<&CQuarnExpFileSmfContPbEg::GetMag>, Q<&CQuarnExpFileSmfContPbEg::GetAtkTime>,
+        Q<&CQuarnExpFileSmfContPbEg::GetRlsTime>, W<&CQuarnExpFileSmfContPbEg::GetTimeMag>,
+        W<&CQuarnExpFileSmfContPbEg::GetReso>>(18, 3, 2),
+    Rec<CQuarnExpFileSmfContPbEg2, L, S<FileName>, B<&CQuarnExpFileSmfContPbEg2::GetType>,
+        Q<&CQuarnExpFileSmfContPbEg2::GetStart>, Q<&CQuarnExpFileSmfContPbEg2::GetEnd>,
+        W<&CQuarnExpFileSmfContPbEg2::GetMag>, Q<&CQuarnExpFileSmfContPbEg2::GetAtkTime>,
+        Q<&CQuarnExpFileSmfContPbEg2::GetRlsTime>, W<&CQuarnExpFileSmfContPbEg2::GetTimeMag>,
+        W<&CQuarnExpFileSmfContPbEg2::GetRandMag>, W<&CQuarnExpFileSmfContPbEg2::GetReso>>(18, 3, 3),
+    Rec<CQuarnExpArrayTrill2, L, Q<&CQuarnExpArrayTrill2::GetTrillTime>, B<&CQuarnExpArrayTrill2::GetTemp>,
+        B<&CQuarnExpArrayTrill2::GetUpShift>, B<&CQuarnExpArrayTrill2::GetDownShift>,
+        B<&CQuarnExpArrayTrill2::GetFront>, Q<&CQuarnExpArrayTrill2::GetFrontTime>,
+        B<&CQuarnExpArrayTrill2::GetBack>, Q<&CQuarnExpArrayTrill2::GetBackTime>>(19, 1, 1),
+    Rec<CQuarnExpArrayTurn, L, B<&CQuarnExpArrayTurn::GetType>, B<&CQuarnExpArrayTurn::GetUpNote>,
+        B<&CQuarnExpArrayTurn::GetDownNote>, B<&CQuarnExpArrayTurn::GetTemp>, B<&CQuarnExpArrayTurn::GetUpShift>,
+        B<&CQuarnExpArrayTurn::GetDownShift>>(19, 1, 2),
     // Written, but never read back: its records are refused when decoded.
     Id("CQuarnExpInitXginit2", 20, 1, 1),
     Id("CQuarnExpInitPro2", 20, 2, 1),

@@ -153,25 +153,52 @@ const Row kRows[] = {
         "CQuarnExpTime", "LNNNNN", Read<CQuarnExpTimeSwing, Evnts, Byte, ULong, Byte, Byte, ULong>),
     Cls<CQuarnExpTimeWaltz, &CQuarnExpUtil::GetExpTimeWaltzParam>(
         "CQuarnExpTime", "LNNNNNNN", Read<CQuarnExpTimeWaltz, Evnts, Byte, ULong, Byte, Byte, ULong, Byte, ULong>),
-    Cls<CQuarnExpFileSmfContCc, &CQuarnExpUtil::GetExpFileSmfContCcParam>("CQuarnExpFileSmfCont", "LTNVVNN"),
-    Cls<CQuarnExpFileSmfContCc2, &CQuarnExpUtil::GetExpFileSmfContCc2Param>("CQuarnExpFileSmfCont", "LTNNNNN"),
-    Cls<CQuarnExpFileSmfContCc3, &CQuarnExpUtil::GetExpFileSmfContCc3Param>("CQuarnExpFileSmfCont", "LTNNNNNN"),
-    Cls<CQuarnExpFileSmfContPb, &CQuarnExpUtil::GetExpFileSmfContPbParam>("CQuarnExpFileSmfCont", "LTNVVN"),
-    Cls<CQuarnExpFileSmfContPb2, &CQuarnExpUtil::GetExpFileSmfContPb2Param>("CQuarnExpFileSmfCont", "LTNNNN"),
-    Cls<CQuarnExpFileSmfContPb3, &CQuarnExpUtil::GetExpFileSmfContPb3Param>("CQuarnExpFileSmfCont", "LTNNNNN"),
-    Cls<CQuarnExpFileSmfContPb4, &CQuarnExpUtil::GetExpFileSmfContPb4Param>("CQuarnExpFileSmfCont", "LTNNNNNN"),
-    Cls<CQuarnExpFileSmfContPbEg, &CQuarnExpUtil::GetExpFileSmfContPbEgParam>("CQuarnExpFileSmfContPb4", "LTNNNNNNNN"),
-    Cls<CQuarnExpFileSmfContPbEg2, &CQuarnExpUtil::GetExpFileSmfContPbEg2Param>("CQuarnExpFileSmfContPbEg", "LTNNNNNNNNN"),
-    Cls<CQuarnExpFileSmfNoteTril2, &CQuarnExpUtil::GetExpFileSmfNoteTril2Param>("CQuarnExpFileSmfNote", "LTTTNNNNNNNNN"),
-    Cls<CQuarnExpFileSmfNoteTril3, &CQuarnExpUtil::GetExpFileSmfNoteTril3Param>("CQuarnExpFileSmfNote", "LTTTNNNNNN"),
-    Cls<CQuarnExpFileSmfNoteTurn, &CQuarnExpUtil::GetExpFileSmfNoteTurnParam>("CQuarnExpFileSmfNote", "LTNNNNN"),
-    Cls<CQuarnExpFileSmfNoteTurn2, &CQuarnExpUtil::GetExpFileSmfNoteTurn2Param>("CQuarnExpFileSmfNote", "LTNNNN"),
-    Cls<CQuarnExpFileSmfNoteMord2, &CQuarnExpUtil::GetExpFileSmfNoteMord2Param>("CQuarnExpFileSmfNote", "LTNNNN"),
-    Cls<CQuarnExpFileSmfNoteTrml1, &CQuarnExpUtil::GetExpFileSmfNoteTrml1Param>("CQuarnExpFileSmfNote", "LTNNNN"),
-    Cls<CQuarnExpFileSmfNoteTrml2, &CQuarnExpUtil::GetExpFileSmfNoteTrml2Param>("CQuarnExpFileSmfNote", "LLTNNNNNN"),
-    Cls<CQuarnExpFileSmfNoteGlis1, &CQuarnExpUtil::GetExpFileSmfNoteGlis1Param>("CQuarnExpFileSmfNote", "LTN"),
-    Cls<CQuarnExpFileSmfNoteArpg, &CQuarnExpUtil::GetExpFileSmfNoteArpgParam>("CQuarnExpFileSmfNote", "LTN"),
-    Cls<CQuarnExpFileSmfFree, &CQuarnExpUtil::GetExpFileSmfFreeParam>("CQuarnExpFile", "TT"),
+    Cls<CQuarnExpFileSmfContCc, &CQuarnExpUtil::GetExpFileSmfContCcParam>(
+        "CQuarnExpFileSmfCont", "LTNVVNN", Read<CQuarnExpFileSmfContCc, Evnts, Name, Byte, Meas, End, Byte, Word>),
+    Cls<CQuarnExpFileSmfContCc2, &CQuarnExpUtil::GetExpFileSmfContCc2Param>(
+        "CQuarnExpFileSmfCont", "LTNNNNN", Read<CQuarnExpFileSmfContCc2, Evnts, Name, Byte, Long, Long, Byte, Word>),
+    Cls<CQuarnExpFileSmfContCc3, &CQuarnExpUtil::GetExpFileSmfContCc3Param>(
+        "CQuarnExpFileSmfCont", "LTNNNNNN",
+        Read<CQuarnExpFileSmfContCc3, Evnts, Name, Byte, Long, Long, Byte, Word, Word>),
+    Cls<CQuarnExpFileSmfContPb, &CQuarnExpUtil::GetExpFileSmfContPbParam>(
+        "CQuarnExpFileSmfCont", "LTNVVN", Read<CQuarnExpFileSmfContPb, Evnts, Name, Byte, Meas, End, Word>),
+    Cls<CQuarnExpFileSmfContPb2, &CQuarnExpUtil::GetExpFileSmfContPb2Param>(
+        "CQuarnExpFileSmfCont", "LTNNNN", Read<CQuarnExpFileSmfContPb2, Evnts, Name, Byte, Long, Long, Word>),
+    Cls<CQuarnExpFileSmfContPb3, &CQuarnExpUtil::GetExpFileSmfContPb3Param>(
+        "CQuarnExpFileSmfCont", "LTNNNNN", Read<CQuarnExpFileSmfContPb3, Evnts, Name, Byte, Long, Long, Word, Word>),
+    Cls<CQuarnExpFileSmfContPb4, &CQuarnExpUtil::GetExpFileSmfContPb4Param>(
+        "CQuarnExpFileSmfCont", "LTNNNNNN",
+        Read<CQuarnExpFileSmfContPb4, Evnts, Name, Byte, Long, Long, Word, Word, Word>),
+    Cls<CQuarnExpFileSmfContPbEg, &CQuarnExpUtil::GetExpFileSmfContPbEgParam>(
+        "CQuarnExpFileSmfContPb4", "LTNNNNNNNN",
+        Read<CQuarnExpFileSmfContPbEg, Evnts, Name, Byte, Long, Long, Word, ULong, ULong, Word, Word>),
+    Cls<CQuarnExpFileSmfContPbEg2, &CQuarnExpUtil::GetExpFileSmfContPbEg2Param>(
+        "CQuarnExpFileSmfContPbEg", "LTNNNNNNNNN",
+        Read<CQuarnExpFileSmfContPbEg2, Evnts, Name, Byte, Long, Long, Word, ULong, ULong, Word, Word, Word>),
+    Cls<CQuarnExpFileSmfNoteTril2, &CQuarnExpUtil::GetExpFileSmfNoteTril2Param>(
+        "CQuarnExpFileSmfNote", "LTTTNNNNNNNNN",
+        Read<CQuarnExpFileSmfNoteTril2, Evnts, Name, Name, Name, ULong, ULong, ULong, Byte, Byte, Byte, Char, Char,
+             Char>),
+    Cls<CQuarnExpFileSmfNoteTril3, &CQuarnExpUtil::GetExpFileSmfNoteTril3Param>(
+        "CQuarnExpFileSmfNote", "LTTTNNNNNN",
+        Read<CQuarnExpFileSmfNoteTril3, Evnts, Name, Name, Name, ULong, ULong, ULong, Char, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteTurn, &CQuarnExpUtil::GetExpFileSmfNoteTurnParam>(
+        "CQuarnExpFileSmfNote", "LTNNNNN", Read<CQuarnExpFileSmfNoteTurn, Evnts, Name, ULong, Byte, Char, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteTurn2, &CQuarnExpUtil::GetExpFileSmfNoteTurn2Param>(
+        "CQuarnExpFileSmfNote", "LTNNNN", Read<CQuarnExpFileSmfNoteTurn2, Evnts, Name, ULong, Char, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteMord2, &CQuarnExpUtil::GetExpFileSmfNoteMord2Param>(
+        "CQuarnExpFileSmfNote", "LTNNNN", Read<CQuarnExpFileSmfNoteMord2, Evnts, Name, ULong, Char, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteTrml1, &CQuarnExpUtil::GetExpFileSmfNoteTrml1Param>(
+        "CQuarnExpFileSmfNote", "LTNNNN", Read<CQuarnExpFileSmfNoteTrml1, Evnts, Name, ULong, Byte, Byte, Byte>),
+    Cls<CQuarnExpFileSmfNoteTrml2, &CQuarnExpUtil::GetExpFileSmfNoteTrml2Param>(
+        "CQuarnExpFileSmfNote", "LLTNNNNNN",
+        Read<CQuarnExpFileSmfNoteTrml2, Evnts, Evnts, Name, ULong, Byte, Byte, Byte, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteGlis1, &CQuarnExpUtil::GetExpFileSmfNoteGlis1Param>(
+        "CQuarnExpFileSmfNote", "LTN", Read<CQuarnExpFileSmfNoteGlis1, Evnts, Name, ULong>),
+    Cls<CQuarnExpFileSmfNoteArpg, &CQuarnExpUtil::GetExpFileSmfNoteArpgParam>(
+        "CQuarnExpFileSmfNote", "LTN", Read<CQuarnExpFileSmfNoteArpg, Evnts, Name, ULong>),
+    Cls<CQuarnExpFileSmfFree, &CQuarnExpUtil::GetExpFileSmfFreeParam>(
+        "CQuarnExpFile", "TT", Read<CQuarnExpFileSmfFree, Name, Meas>),
     Sig("CQuarnExpLayerBow1", "CQuarnExpLayer", "LNN"),
     Sig("CQuarnExpLayerBow2", "CQuarnExpLayer", "LNNN"),
     Sig("CQuarnExpLayerNote1", "CQuarnExpLayer", "LNNNNNNNNN"),

@@ -1,9 +1,13 @@
 // Binary expression records through the registry's table: identification,
 // payloads, decoding into expressions, placeholders and renumbering.
 
+#include "engine/expressions/ExpArrayTrill.h"
+#include "engine/expressions/ExpArrayTurn.h"
 #include "engine/expressions/ExpCre.h"
 #include "engine/expressions/ExpDebug.h"
 #include "engine/expressions/ExpDur.h"
+#include "engine/expressions/ExpFileSmfContCc.h"
+#include "engine/expressions/ExpFileSmfContPb.h"
 #include "engine/expressions/ExpKey.h"
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/ExpTime.h"
@@ -25,6 +29,8 @@ using namespace QuarnDatField;
 namespace {
 
 using Bytes = std::vector<BYTE>;
+
+signed char Sc(int v) { return static_cast<signed char>(v); }
 
 Bytes PayloadOf(const CQuarnDatExpEvnt& rec) { return {rec.Payload().begin(), rec.Payload().end()}; }
 Bytes IdOf(const CQuarnDatExpEvnt& rec) { return {rec.ID().begin(), rec.ID().end()}; }
@@ -488,4 +494,77 @@ TEST(QuarnDatExpTable, SixtyFourBitFieldsAndRowsWithoutDecoding)
     const CQuarnDatExpRow writeOnly = WriteOnly(kTimeRow);
     EXPECT_NE(writeOnly.encode, nullptr);
     EXPECT_EQ(writeOnly.decode, nullptr);
+}
+
+TEST(QuarnDatExpTable, LibraryCurveAndOrnamentRecordsHoldTheirFieldsInOrder)
+{
+    Records r;
+    const Bytes minus120 = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x08};
+    struct Case {
+        CQuarnExpEvnt* exp;
+        Bytes id;
+        Bytes payload;
+    };
+    const Case cases[] = {
+        {r.w.Add<CQuarnExpFileSmfContCc3>(r.w.List({5}), "a.mid", BYTE{40}, LONG{-120}, LONG{240}, BYTE{11},
+                                          WORD{300}, WORD{1000}),
+         {0x92, 0x82, 0x01},
+         [&] {
+             Bytes b = {0x01, 0x05, 0x05, 'a', '.', 'm', 'i', 'd', 0x28};
+             b.insert(b.end(), minus120.begin(), minus120.end());
+             b.insert(b.end(), {0x81, 0x70, 0x0B, 0x82, 0x2C, 0x87, 0x68});
+             return b;
+         }()},
+        {r.w.Add<CQuarnExpFileSmfContPb4>(r.w.List({7}), "b", BYTE{22}, LONG{0}, LONG{480}, WORD{90}, WORD{300},
+                                          WORD{10}),
+         {0x92, 0x83, 0x01},
+         {0x01, 0x07, 0x01, 'b', 0x16, 0x00, 0x83, 0x60, 0x5A, 0x82, 0x2C, 0x0A}},
+        {r.w.Add<CQuarnExpFileSmfContPbEg>(r.w.List({}), "e", BYTE{1}, LONG{5}, LONG{6}, WORD{256},
+                                           DWORD{4000000000u}, DWORD{0}, WORD{65535}, WORD{16384}),
+         {0x92, 0x83, 0x02},
+         {0x00, 0x01, 'e', 0x01, 0x05, 0x06, 0x82, 0x00, 0x8E, 0xF3, 0xAC, 0xD0, 0x00, 0x00, 0x83, 0xFF, 0x7F, 0x81, 0x80,
+          0x00}},
+        {r.w.Add<CQuarnExpFileSmfContPbEg2>(r.w.List({300}), "e", BYTE{1}, LONG{5}, LONG{6}, WORD{100}, DWORD{60},
+                                            DWORD{120}, WORD{50}, WORD{500}, WORD{10}),
+         {0x92, 0x83, 0x03},
+         {0x01, 0x82, 0x2C, 0x01, 'e', 0x01, 0x05, 0x06, 0x64, 0x3C, 0x78, 0x32, 0x83, 0x74, 0x0A}},
+        {r.w.Add<CQuarnExpArrayTrill2>(r.w.List({5, 300}), DWORD{60}, Sc(-1), Sc(1), Sc(0), BYTE{3}, DWORD{80},
+                                       BYTE{10}, DWORD{2147483647}),
+         {0x93, 0x81, 0x01},
+         {0x02, 0x05, 0x82, 0x2C, 0x3C, 0x81, 0x7F, 0x01, 0x00, 0x03, 0x50, 0x0A, 0x87, 0xFF, 0xFF, 0xFF, 0x7F}},
+        {r.w.Add<CQuarnExpArrayTurn>(r.w.List({5}), BYTE{2}, Sc(-2), Sc(1), Sc(0), Sc(127), Sc(-128)),
+         {0x93, 0x81, 0x02},
+         {0x01, 0x05, 0x02, 0x81, 0x7E, 0x01, 0x00, 0x7F, 0x81, 0x00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exp->ClassName());
+        CQuarnDatExpEvnt rec;
+        ASSERT_EQ(rec.SetExpEvnt(c.exp), 0);
+        EXPECT_EQ(IdOf(rec), c.id);
+        EXPECT_EQ(PayloadOf(rec), c.payload);
+        ASSERT_EQ(rec.SetExpEvnt(c.exp), 0);
+        EXPECT_EQ(PayloadOf(rec), c.payload) << "encoding twice gives the same bytes";
+
+        // Decoded, it is the same expression: the same line, and the same
+        // record again.
+        const CQuarnExpEvnt* back = r.Decode(rec, c.exp->GetEvntNo());
+        ASSERT_NE(back, nullptr);
+        EXPECT_STREQ(back->ClassName(), c.exp->ClassName());
+        EXPECT_EQ(Line(back), Line(c.exp));
+        CQuarnDatExpEvnt again;
+        ASSERT_EQ(again.SetExpEvnt(back), 0);
+        EXPECT_EQ(PayloadOf(again), c.payload);
+    }
+
+    const auto* turn = dynamic_cast<const CQuarnExpArrayTurn*>(r.into->GetEvntList()->GetTail());
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->GetUpNote(), -2);
+    EXPECT_EQ(turn->GetDownShift(), -128);
+
+    // A curve whose file name is empty is read whole and makes nothing.
+    const int count = r.into->GetCount();
+    EXPECT_EQ(Record({0x92, 0x83, 0x01}, {0x01, 0x07, 0x00, 0x16, 0x00, 0x83, 0x60, 0x5A, 0x32, 0x0A})
+                  .LoadEvntSelf(r.into, 9),
+              0);
+    EXPECT_EQ(r.into->GetCount(), count);
 }

@@ -7,7 +7,7 @@
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnLoadMgrExpArgs.h"
 #include "engine/work/QuarnErr.h"
-#include "support/ExpTestKit.h"
+#include "support/ExpLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,6 @@ using namespace exp_test;
 using namespace QuarnArg;
 
 namespace {
-
-std::string Joined(const CExStringList& lines)
-{
-    std::string out;
-    for (const CExString& line : lines)
-        out += line + "\n";
-    return out;
-}
 
 std::vector<DWORD> Nos(const CQuarnWrkEvntList& list)
 {
