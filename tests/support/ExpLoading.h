@@ -22,6 +22,15 @@ inline std::string Joined(const CExStringList& lines)
     return out;
 }
 
+// The line an expression lists itself as; "no line" when it has none.
+inline std::string Line(const CQuarnExpEvnt* e)
+{
+    CExStringList lines;
+    if (!e || e->GetStrList(lines) || lines.empty())
+        return "no line";
+    return lines.back();
+}
+
 struct ExpLoading {
     rules_test::Engine eng;
     CQuarnExp exp;

@@ -16,7 +16,7 @@
 #include "engine/rules/QuarnCreExpMgr.h"
 #include "engine/work/QuarnPrmExp.h"
 #include "platform/Archive.h"
-#include "support/ExpTestKit.h"
+#include "support/ExpLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +41,6 @@ std::vector<DWORD> Nos(const CQuarnWrkEvntList& list)
     for (const CQuarnWrkEvnt* e : list)
         nos.push_back(e->GetEvntNo());
     return nos;
-}
-
-std::string Line(const CQuarnExpEvnt* e)
-{
-    CExStringList lines;
-    if (!e || e->GetStrList(lines) || lines.empty())
-        return "no line";
-    return lines.back();
 }
 
 // A record made from an ID and a payload as they would be stored.
