@@ -183,6 +183,9 @@ CModelManager* CVolantrixApp::GetModelManager() const
 
 int CVolantrixApp::SelectModel(const std::string& name)
 {
+    // The channels must not change under a running conversion.
+    if (m_pView && m_pView->GetConvertState() == ConvertState::Converting)
+        return 1;
     IModelLibrary* models = m_pDoc ? m_pDoc->GetModelLibrary() : nullptr;
     if (!models || !models->FindModel(name))
         return 1;

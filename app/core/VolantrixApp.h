@@ -76,7 +76,8 @@ public:
 
     // Makes a loaded model current, as the model menu does: the profile
     // keeps its name and the channels are evaluated again. A model that is
-    // not loaded changes nothing and answers 1.
+    // not loaded changes nothing and answers 1, as does any change while a
+    // channel converts.
     int SelectModel(const std::string& name);
 
     CVolantrixDoc* GetDocument() const { return m_pDoc.get(); }

@@ -1,6 +1,6 @@
 #include "app/gui/InputFilter.h"
 
-#include "app/gui/ConversionControl.h"
+#include "app/core/ConversionControl.h"
 
 #include <QDialog>
 #include <QEvent>

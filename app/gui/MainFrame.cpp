@@ -3,7 +3,7 @@
 #include "app/core/VolantrixApp.h"
 #include "app/gui/AboutDlg.h"
 #include "app/gui/ChPanel.h"
-#include "app/gui/ConversionControl.h"
+#include "app/core/ConversionControl.h"
 #include "app/gui/PictureStore.h"
 #include "app/gui/QtAppUi.h"
 #include "app/gui/VolantrixView.h"

@@ -6,7 +6,7 @@
 // the conversion controller says (state, note value, channels) and hands
 // the user's commands to it. Owns its child windows.
 
-#include "app/gui/ConversionControl.h"
+#include "app/core/ConversionControl.h"
 
 #include <QByteArray>
 #include <QWidget>

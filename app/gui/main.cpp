@@ -1,11 +1,13 @@
 // volantrix-gui: the window application. A second start hands its command
 // line to the running instance and ends.
 
+#include "app/core/ConversionController.h"
 #include "app/core/VolantrixApp.h"
-#include "app/gui/ConversionStub.h"
 #include "app/gui/InputFilter.h"
+#include "app/gui/DetailEditor.h"
 #include "app/gui/MainFrame.h"
 #include "app/gui/PictureStore.h"
+#include "app/gui/PromptWindow.h"
 #include "app/gui/QtAppUi.h"
 #include "app/gui/QtSettings.h"
 #include "app/gui/QuarnErrDlgWindow.h"
@@ -40,8 +42,17 @@ int main(int argc, char* argv[])
 
     CVolantrixApp app(settings, ui);
     app.SetProgramFolder(QDir(folder).absolutePath().toStdString());
-    CConversionStub control(app);
+    CConversionController control(app);
     CMainFrame frame(app, ui, control, pictures);
+    // Every conversion's engine context shows its errors, notices and pages
+    // in windows over the frame.
+    CPromptWindow prompt(&frame);
+    CDetailEditor editor(&frame, QDir(folder).filePath(QStringLiteral("Lib")));
+    ProcessorSetup setup;
+    setup.prompt = &prompt;
+    setup.editor = &editor;
+    setup.errorDialogs = [&frame] { return std::make_unique<CQuarnErrDlgWindow>(&frame); };
+    control.SetProcessorSetup(std::move(setup));
     CInputFilter filter(control, frame.View()->StopButton());
     application.installEventFilter(&filter);
     QObject::connect(&instance, &CSingleInstance::HandedOver, &frame, &CMainFrame::OnHandOver);

@@ -5,6 +5,8 @@
 
 #include "SmfTestSupport.h"
 
+#include "support/FindOnPath.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,18 +23,7 @@ namespace {
 
 const fs::path kCorpus = "/usr/share/games/openttd/baseset/openmsx";
 
-std::string FindOnPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir) / program;
-        std::error_code ec;
-        if (!dir.empty() && fs::is_regular_file(candidate, ec))
-            return candidate.string();
-    }
-    return {};
-}
+using testsupport::FindOnPath;
 
 struct NoteKey {
     int channel, key, velocity;

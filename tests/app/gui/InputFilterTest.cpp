@@ -3,7 +3,7 @@
 
 #include "GuiTestSupport.h"
 
-#include "app/gui/ConversionControl.h"
+#include "app/core/ConversionControl.h"
 #include "app/gui/InputFilter.h"
 
 #include <QAction>

@@ -353,8 +353,9 @@ TEST_F(VolantrixViewTest, ConvertShowsTheBusyScreenIgnoresInputAndSavesTheResult
 
     EXPECT_TRUE(convertingSeen);
     EXPECT_EQ(status, QString(CVolantrixView::ConvertingText));
-    // Every step shows the next of the frames 6161 to 6190.
-    ASSERT_GE(frames.size(), 5u * CConversionStub::StepsPerChannel);
+    // Every step shows the next of the frames 6161 to 6190; each of the five
+    // channels reports at least the steps 10, 10, 20, 50, 90 and 100.
+    ASSERT_GE(frames.size(), 5u * 6u);
     for (size_t i = 1; i < frames.size(); ++i)
         EXPECT_EQ(frames[i], frames[i - 1] == 6190 ? 6161 : frames[i - 1] + 1);
     EXPECT_TRUE(checkKept);

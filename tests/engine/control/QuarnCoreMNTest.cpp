@@ -104,20 +104,9 @@ TEST(ConvertRep, AKeyShiftRuleRewritesEveryNoteAndTheListingsShowIt)
 
 TEST(ConvertRep, ATimeShiftMovesTheWrittenNotes)
 {
+    // A one-statement rule shifting every note 120 engine ticks later.
     Converter c(Song());
-    // One time shift of 120 engine ticks on every note, as a one-statement
-    // rule would leave them.
-    c.beforeConvert = [&] {
-        CQuarnExpBlk* blk = c.proc->GetExp()->Get(1)->Get(0);
-        DWORD no = 100;
-        for (CQuarnWrkEvnt* e : *c.proc->GetWrk()->Get(1)->Get(0)->GetEvntList())
-            if (e->IsNoteOn()) {
-                CQuarnWrkEvntList list;
-                list.AddTail(e);
-                blk->AddTail(std::make_unique<CQuarnExpTimeSft>(blk, no++, &list, 120));
-            }
-    };
-    EXPECT_EQ(c.Run("#set:1\n#prob:0"), 0);
+    EXPECT_EQ(c.Run("#set:1\n#prob:1\n#exp1:CQuarnExpTimeSft(1{_thisEvnt},120)"), 0);
     EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 1200:N60/100/480 2160:N62/90/2 3120:N64/80/480 ");
 }
 

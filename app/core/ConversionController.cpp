@@ -1,0 +1,210 @@
+#include "app/core/ConversionController.h"
+
+#include "app/core/LumoChInfoArray.h"
+#include "app/core/ModelManager.h"
+#include "app/core/VolantrixApp.h"
+#include "app/core/VolantrixProc.h"
+#include "rulegen/framework/RuleSmithDataCommon.h"
+#include "song/VolantrixDoc.h"
+
+namespace {
+constexpr const char* NoProcessChannelText = "There is no process channel";
+
+// Clears a flag when the scope ends, whichever way it ends.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+} // namespace
+
+LONG CConversionController::IndexToNoteValue(int index)
+{
+    return index >= 0 && index < NoteValueCount ? NoteValues[index] : DefaultNoteValue;
+}
+
+int CConversionController::NoteValueToIndex(LONG ticks)
+{
+    for (int i = 0; i < NoteValueCount; ++i)
+        if (NoteValues[i] == ticks)
+            return i;
+    return -1;
+}
+
+CConversionController::CConversionController(CVolantrixApp& app) : m_app(app), m_interaction(app) {}
+
+CConversionController::~CConversionController() = default;
+
+void CConversionController::SetProcessorSetup(ProcessorSetup setup)
+{
+    m_setup = std::move(setup);
+    m_interaction.SetWindow(m_setup.channelSetting);
+    m_interaction.SetLog(m_setup.log);
+}
+
+bool CConversionController::IsFolderRunning() const
+{
+    const CVolantrixDoc* doc = m_app.GetDocument();
+    return doc && doc->GetBatchState().running;
+}
+
+void CConversionController::SetNoteValueIndex(int index)
+{
+    if (m_converting)
+        return;
+    m_noteValue = IndexToNoteValue(index);
+    if (m_pProc)
+        m_pProc->GetParamSet().Common().m_ulCommonGrpTime = static_cast<ULONG>(m_noteValue);
+    UpdateNoteValue();
+}
+
+void CConversionController::Stop()
+{
+    if (CVolantrixDoc* doc = m_app.GetDocument())
+        doc->CancelConvertFolder();
+}
+
+void CConversionController::OnInitialUpdate()
+{
+    // A document shown while a channel converts would take the processor
+    // away under the conversion.
+    if (m_converting)
+        return;
+    if (m_view)
+        m_view->OnInitialUpdate();
+    SetConvertState(ConvertState::Idle, TRUE, FALSE);
+    CreateProcessor();
+    if (CVolantrixDoc* doc = m_app.GetDocument())
+        doc->UpdateModelMenu();
+}
+
+void CConversionController::CreateProcessor()
+{
+    m_pProc.reset();
+    m_pProc = std::make_unique<CVolantrixProc>(m_app.GetProgramFolder());
+    if (CVolantrixDoc* doc = m_app.GetDocument()) {
+        // The document first, so that a damaged pattern table is reported.
+        m_pProc->SetHost(doc);
+        m_pProc->LoadPatternTable();
+        m_pProc->CreateEngine(&m_interaction, m_setup.errorDialogs, m_setup.seed);
+        m_pProc->SetHost(doc);
+        m_pProc->CreateCore(1);
+        m_pProc->SetView(this);
+    }
+    CRuleSmithParamSet& set = m_pProc->GetParamSet();
+    set.SetPrompt(m_setup.prompt);
+    set.SetEditor(m_setup.editor);
+    set.Common().m_ulCommonGrpTime = static_cast<ULONG>(m_noteValue);
+    m_pProc->SetRuleTextSink(m_setup.ruleText);
+    UpdateNoteValue();
+}
+
+void CConversionController::SetConvertState(int state, BOOL save, BOOL silent)
+{
+    m_state = state;
+    if (m_view)
+        m_view->OnConvertStateChanging(state, silent);
+    if (state == ConvertState::Done && save) {
+        const BOOL saved = m_app.GetDocument() ? m_app.GetDocument()->OnFileSaveAs() : FALSE;
+        if (m_converting && !m_runs.empty())
+            m_runs.back().saved = saved != FALSE;
+    }
+    if (m_view)
+        m_view->OnConvertStateChanged(state);
+}
+
+void CConversionController::UpdateNoteValue()
+{
+    if (m_view)
+        m_view->OnNoteValueChanged();
+}
+
+void CConversionController::UpdateChannels()
+{
+    if (m_view)
+        m_view->OnChannelsChanged();
+}
+
+BOOL CConversionController::CheckLibraryFiles()
+{
+    return m_pProc ? m_pProc->CheckLibraryFiles(&m_missingFile) : FALSE;
+}
+
+int CConversionController::StepBusyAnimation(int)
+{
+    ++m_progressSteps;
+    if (m_view)
+        m_view->OnProgressStep();
+    return 0;
+}
+
+int CConversionController::SelectChannel(int n)
+{
+    CVolantrixDoc* doc = m_app.GetDocument();
+    CModelManager* models = m_app.GetModelManager();
+    if (n <= 0 || !doc || !models)
+        return -1;
+    CLumoChInfoArray& channels = models->GetChInfoArray();
+    int found = 0;
+    for (int ch = 0; ch < CLumoChInfoArray::Count; ++ch) {
+        if (!channels.at(ch).m_bEnable || ++found < n)
+            continue;
+        doc->SelectTrack(doc->GetChannelTrackIndex(ch));
+        return ch;
+    }
+    return -1;
+}
+
+void CConversionController::SetInputEnabled(BOOL enabled)
+{
+    m_bInputEnabled = enabled;
+    if (m_view)
+        m_view->OnInputEnabled(enabled != FALSE);
+}
+
+void CConversionController::OnConvert()
+{
+    if (m_converting)
+        return;
+    CVolantrixDoc* doc = m_app.GetDocument();
+    if (!CheckLibraryFiles()) {
+        if (doc) {
+            doc->ShowMessage(DocString::MissingFiles, MessageType::IconError, 0);
+            if (m_state == ConvertState::Idle)
+                m_runs.push_back({doc->GetSourcePath(), true});
+        }
+        return;
+    }
+    if (m_state != ConvertState::Idle)
+        return;
+
+    FlagScope converting(m_converting);
+    m_runs.push_back({doc ? doc->GetSourcePath() : std::string()});
+    SetConvertState(ConvertState::Converting, TRUE, FALSE);
+    CModelManager* models = m_app.GetModelManager();
+    if (m_pProc && doc && models) {
+        CLumoChInfoArray& channels = models->GetChInfoArray();
+        for (int n = 1, index = SelectChannel(n); index >= 0; index = SelectChannel(++n)) {
+            SetInputEnabled(FALSE);
+            m_pProc->SetNewConversion(TRUE);
+            if (m_pProc->Convert(&channels.at(index)))
+                ++m_runs.back().converted;
+            SetInputEnabled(TRUE);
+            ++m_runs.back().channels;
+        }
+    }
+    const ConvertRun& run = m_runs.back();
+    // A song of which no channel converted is neither saved nor called
+    // complete.
+    SetConvertState(ConvertState::Done, run.converted > 0, run.channels > 0 && run.converted == 0);
+    if (run.channels == 0) {
+        if (doc)
+            doc->ShowMessage(NoProcessChannelText, MessageType::IconWarning, 0);
+        SetConvertState(ConvertState::Idle, TRUE, FALSE);
+    }
+}

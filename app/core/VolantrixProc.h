@@ -1,0 +1,203 @@
+#pragma once
+// The conversion processor: turns the part of the open song that the view
+// selected (one channel's track) into its articulated form. For a channel it
+// loads the channel's rule-parameter preset, reads the selection into engine
+// work data (removing the channel's XG part set-up messages that the
+// converted part replaces), builds and loads the rule text, runs the rules,
+// and has the conversion core write the result back into the song with
+// lead-in room before it. All of one channel is one undo step of the
+// document, named "Auto Articulation": a channel that fails leaves the song
+// as it was before it.
+//
+// It is the engine's way back into the application while it converts
+// (progress, host times, the channel's target voice and preset values) and
+// offers the check that every preset and phrase-library file is installed.
+//
+// Owns the rule-parameter set, the pattern table, the engine facade and the
+// conversion core (the core is deleted before the facade, whose context it
+// uses), the position lists, the backup work and the velocity-sense and
+// program/bank lists. The document, the view and the channel setting are
+// not owned.
+
+#include "app/core/PatternTable.h"
+#include "engine/control/QuarnCoreMN.h"
+#include "engine/control/QuarnProc.h"
+#include "engine/work/PgBsel.h"
+#include "engine/work/QuarnErr.h"
+#include "engine/work/QuarnPos.h"
+#include "engine/work/QuarnView.h"
+#include "engine/work/QuarnWrk.h"
+#include "engine/work/VeloSens.h"
+#include "platform/WinTypes.h"
+#include "rulegen/groups/RuleSmithParamSet.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CLumoChInfo;
+class CVolantrixDoc;
+class IProcView;
+class IQuarnInteraction;
+
+// The processor's messages (string ids of the resources).
+namespace ProcString {
+constexpr UINT ReadNothingSelected = 30215;
+constexpr UINT ReadSeveralTracks = 30212;
+constexpr UINT ReadRefused = 30213;
+constexpr UINT ReadFailed = 30217;
+constexpr UINT ReadNoNotes = 30239;
+constexpr UINT PresetMissing = 30230;
+constexpr UINT NoEngine = 30242;
+constexpr UINT NoTimeBase = 30246;
+} // namespace ProcString
+
+class CVolantrixProc : public IQuarnView {
+public:
+    // The channel's rule text, line by line, exactly as the loader gets it.
+    using RuleTextSink = std::function<void(const CLumoChInfo& channel, const std::vector<std::string>& lines)>;
+
+    // Selection modes of the reading (negative: refused selections).
+    static constexpr int kBlockMode = 0;
+    static constexpr int kEventMode = 1;
+    static constexpr int kNothingSelected = -1;
+    static constexpr int kSeveralTracks = -2;
+    static constexpr int kNoNotes = -3;
+
+    // `programFolder` holds the presets, "Ptn.rtb" and the "Lib" folder.
+    explicit CVolantrixProc(std::filesystem::path programFolder);
+    ~CVolantrixProc() override;
+    CVolantrixProc(const CVolantrixProc&) = delete;
+    CVolantrixProc& operator=(const CVolantrixProc&) = delete;
+
+    // --- Set-up, in this order ---
+    // Reads "Ptn.rtb" of the program folder; a missing or empty file leaves
+    // no table and is not reported, a damaged one is reported.
+    void LoadPatternTable();
+    // The engine facade with its preferences, once; it makes its engine
+    // context current. What is given here is installed into that context.
+    void CreateEngine(IQuarnInteraction* interaction = nullptr, CQuarnErr::DlgFactory errDialogs = {},
+                      std::optional<uint32_t> seed = std::nullopt);
+    // The document whose song is converted and through which messages,
+    // the lead-in and the undo step go.
+    void SetHost(CVolantrixDoc* doc);
+    // 1 creates the conversion core when there is none; 0 deletes it.
+    void CreateCore(int create);
+    void SetView(IProcView* view);
+
+    // --- Conversion ---
+    // Converts the part selected in the song with the channel's setting.
+    // True when the channel was converted into the song; a failure has been
+    // shown as a message and left the song as it was.
+    bool Convert(CLumoChInfo* channel);
+    // The view sets this before each channel.
+    void SetNewConversion(BOOL on) { m_bNewConversion = on; }
+    BOOL GetNewConversion() const { return m_bNewConversion; }
+    BOOL GetPreparing() const { return m_bPreparing; }
+
+    // TRUE when every phrase-library file and preset exists; the first name
+    // that does not (with its folder) goes to `missing`.
+    BOOL CheckLibraryFiles(std::string* missing = nullptr) const;
+    // The files the check tests, in its order: the phrase-library files,
+    // then the presets.
+    static const std::vector<std::string>& LibraryFileNames();
+    static const std::vector<std::string>& PresetFileNames();
+
+    // Through the document (which logs instead during a folder conversion);
+    // 0 without a document.
+    int ShowMessage(const std::string& text, UINT type, UINT helpId = 0);
+
+    void SetRuleTextSink(RuleTextSink sink) { m_ruleTextSink = std::move(sink); }
+    // Who answers the rule-parameter set's notices and what edits its pages.
+    CRuleSmithParamSet& GetParamSet() { return m_set; }
+    CQuarnProc* GetEngine() const { return m_pEngine.get(); }
+    CQuarnCoreMN* GetCore() const { return m_pCore.get(); }
+    const CPtnTable* GetPatternTable() const { return m_pPatternTable.get(); }
+    const CQuarnWrk& GetBackupWork() const { return m_backupWork; }
+    // The selection span of the last reading, in engine ticks.
+    LONGLONG GetSpanStart() const { return m_llSpanStart; }
+    LONGLONG GetSpanEnd() const { return m_llSpanEnd; }
+
+    // --- The engine's calls while the processor is current ---
+    int UpdateProgress(int value) override;
+    HRESULT TimeConvert(LONGLONG time, DWORD fromFormat, DWORD fromOption, LONGLONG* out, DWORD toFormat,
+                        DWORD toOption) override;
+    BOOL TimeToMeas(LONGLONG time, DWORD format, DWORD option, DWORD* measure, DWORD* beat, DWORD* tick);
+    BOOL MeasToTime(DWORD measure, DWORD beat, DWORD tick, LONGLONG* out, DWORD format, DWORD option);
+    BOOL GetTimeBase(ULONG* out);
+    int LoadExpEvnt(const CExString& line, DWORD number, CQuarnExpTrk* track, CQuarnExpBlk* block);
+    CQuarnPref* GetPref() const;
+    CQuarnPrefSetting* GetPrefSetting() const override;
+    CPgBsel* GetPgBsel() const override { return m_pPgBsel.get(); }
+    CVeloSens* GetVeloSens() const override { return m_pVeloSens.get(); }
+    BOOL GetPbExist() const override { return m_bPbExist; }
+    int GetSetVoice() const override { return 1; }
+    BOOL GetNotPrepared() const override { return m_bPreparing; }
+    BOOL GetNotPrepared2() const override { return m_bNewConversion; }
+    const QuarnLumoVoice* GetLumoVoice() const override { return m_pChannel ? &m_voice : nullptr; }
+    int GetCategory() const override;
+    int GetVoiceKind() const override;
+    ULONG GetCommonGrpTime() const override;
+    char GetLumoBrass() const override;
+    int GetQedChkStrokPtn() const override;
+    double GetPhraseMabikiTime() const override;
+
+    // --- The steps of a conversion (VolantrixProc.cpp) ---
+    // False when the preset cannot be found or read (reported).
+    bool LoadPreset();
+    // 0, or 1 when the channel cannot be read (reported).
+    int PrepareConvert();
+    // 0 when the rule text loaded or holds no rule set to load.
+    int LoadRuleText();
+    // Nothing when the rule text holds no rule set.
+    void RunRules();
+    // The conversion core's answer; 1 without a core.
+    int WriteBack();
+
+    // --- Reading the selection (VolantrixProcRead.cpp) ---
+    BOOL ReadChannel(std::unique_ptr<CQuarnWrk>& work);
+    int ScanSelection(CPLIXManager* host, int& blockTracks, int& eventTracks);
+    int RemovePartSetup(CPLIXManager* host);
+    int CollectPositions(CPLIXManager* host, CQuarnPosList& list, int mode);
+    void UpdatePortNames();
+    const CQuarnPosList& GetPosList() const { return m_posList; }
+
+private:
+    BOOL MakeExpressions(std::unique_ptr<CQuarnWrk> work);
+    // "Channel n: " before the text of a message about the channel.
+    std::string ChannelText(const std::string& text) const;
+    void ShowChannelMessage(const std::string& text, UINT type);
+    // The engine's message lines, each after a line feed.
+    std::string EngineMessages() const;
+
+    std::string m_strPresetName;
+    std::filesystem::path m_presetPath;
+    std::filesystem::path m_programFolder;
+    std::unique_ptr<CPtnTable> m_pPatternTable;
+    CVolantrixDoc* m_pDoc = nullptr;
+    CPLIXManager* m_pHost = nullptr;
+    IProcView* m_pView = nullptr;
+    // Mutable: its groups are reached through non-const accessors only.
+    mutable CRuleSmithParamSet m_set;
+    std::unique_ptr<CQuarnProc> m_pEngine;
+    std::unique_ptr<CQuarnCoreMN> m_pCore;
+    BOOL m_bPreparing = 1;
+    BOOL m_bNewConversion = 1;
+    BOOL m_bPbExist = 0;
+    bool m_bHasRuleSets = false; // the channel's rule text holds a rule set
+    CQuarnPosList m_posList{10};
+    std::unique_ptr<CQuarnPosList> m_pSelEvntList;
+    CQuarnWrk m_backupWork;
+    int m_iReadOption = 1;
+    CLumoChInfo* m_pChannel = nullptr;
+    QuarnLumoVoice m_voice;
+    LONGLONG m_llSpanStart = 0;
+    LONGLONG m_llSpanEnd = 0;
+    std::unique_ptr<CVeloSens> m_pVeloSens;
+    std::unique_ptr<CPgBsel> m_pPgBsel;
+    RuleTextSink m_ruleTextSink;
+};

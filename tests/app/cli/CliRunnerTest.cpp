@@ -1,0 +1,281 @@
+// The commands of "volantrix": the example song converted, a folder with
+// its "Error.log", the installation check, listing, the rule-text dump, and
+// bad options and inputs with their exit codes and nothing written.
+
+#include "CliTestSupport.h"
+#include "app/core/ConversionTestSupport.h"
+
+#include <regex>
+#include <set>
+
+namespace {
+
+using namespace clitest;
+using apptest::ScratchFolder;
+using convtest::Bytes;
+
+void WriteBytes(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Names (with sizes) of every file below the folder.
+std::set<std::string> Listing(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        std::string name = fs::relative(e.path(), folder).string();
+        name += e.is_regular_file() ? ':' + std::to_string(e.file_size()) : std::string("/");
+        names.insert(name);
+    }
+    return names;
+}
+
+std::vector<std::string> CrLfLines(const std::string& text, bool& everyLineCrLf)
+{
+    std::vector<std::string> lines;
+    everyLineCrLf = !text.empty() && text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
+    size_t start = 0;
+    for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
+        if (lf == 0 || text[lf - 1] != '\r')
+            everyLineCrLf = false;
+        lines.push_back(text.substr(start, lf == 0 ? 0 : lf - 1 - start));
+        start = lf + 1;
+    }
+    return lines;
+}
+
+const Bytes kGoodSong = convtest::Song({{0, convtest::SteelGuitar, 52}, {3, convtest::BrassSection, 60}});
+
+TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNothingElse)
+{
+    ScratchFolder folder;
+    const fs::path song = folder / "demo_band.mid";
+    fs::copy_file(DataDir() / "examples" / "demo_band.mid", song);
+    const CliResult r = RunHere({"convert", song.string(), "--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const fs::path output = folder / "demo_band_lumo.mid";
+    EXPECT_NE(r.out.find(output.string() + " (5 channels converted)"), std::string::npos) << r.out;
+
+    // The output reads back; converted parts play Lumo voices (bank 8), the
+    // choir and the drums keep their program and every note.
+    convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
+    convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
+    for (int ch = 0; ch < 5; ++ch) {
+        SCOPED_TRACE(ch);
+        ASSERT_FALSE(after.programs[ch].empty());
+        EXPECT_EQ(after.programs[ch].front().first, 8);
+    }
+    EXPECT_EQ(after.programs[5], before.programs[5]);
+    EXPECT_EQ(after.programs[9], before.programs[9]);
+    std::vector<convtest::NoteAt> keptBefore, keptAfter;
+    for (const convtest::NoteAt& n : before.notes)
+        if (n.channel == 5 || n.channel == 9)
+            keptBefore.push_back(n);
+    for (const convtest::NoteAt& n : after.notes)
+        if (n.channel == 5 || n.channel == 9)
+            keptAfter.push_back(n);
+    ASSERT_EQ(keptAfter.size(), keptBefore.size());
+    ASSERT_FALSE(keptBefore.empty());
+    const long offset = keptAfter.front().onset - keptBefore.front().onset;
+    for (size_t i = 0; i < keptBefore.size(); ++i) {
+        convtest::NoteAt moved = keptBefore[i];
+        moved.onset += offset;
+        ASSERT_EQ(keptAfter[i], moved) << i;
+    }
+
+    // What midicsv sees: no converted note with velocity 0, every note ended.
+    if (!FindOnPath("midicsv").empty()) {
+        const CsvSong csv = ReadCsv(output, folder.path);
+        ASSERT_TRUE(csv.parsed) << csv.complaint;
+        EXPECT_TRUE(csv.zeroVelocityOns.empty());
+        EXPECT_EQ(OpenNotes(csv), 0);
+        EXPECT_TRUE(std::all_of(csv.notes.begin(), csv.notes.end(), [](const CsvNote& n) { return n.velocity > 0; }));
+    }
+
+    // The same seed gives the same bytes.
+    const fs::path again = folder / "again.mid";
+    ASSERT_EQ(RunHere({"convert", song.string(), "--seed", "1", "--output", again.string()}).code, 0);
+    EXPECT_EQ(convtest::ReadFile(again), convtest::ReadFile(output));
+}
+
+TEST(CliRunnerTest, CheckWithAMissingPhraseFileSaysSoExitsTwoAndWritesNothing)
+{
+    ScratchFolder folder;
+    convtest::CopyProgramFiles(folder.path);
+    fs::remove(folder / "Lib" / "vib4-g02.mid");
+    const std::set<std::string> files = Listing(folder.path);
+    // The program itself, pointed at the copy.
+    const CliResult r = RunProgram(Program(), {"check", "--data-dir", folder.path.string()}, fs::temp_directory_path());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("Cannot find required file. \nMight not be correctly installed."), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("vib4-g02.mid"), std::string::npos) << r.err;
+    EXPECT_EQ(Listing(folder.path), files);
+
+    fs::copy_file(DataDir() / "Lib" / "vib4-g02.mid", folder / "Lib" / "vib4-g02.mid");
+    const CliResult fine = RunHere({"check"}, folder.path);
+    EXPECT_EQ(fine.code, 0) << fine.err;
+    EXPECT_EQ(fine.err, "");
+}
+
+TEST(CliRunnerTest, ListShowsEveryChannelAndTheVoiceChosenForIt)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "song.mid", kGoodSong);
+    const CliResult r = RunHere({"list", (folder / "song.mid").string(), "--voice", "4=brass(hot)", "--disable", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[0], "ch\tsource\tprogram\ttype\tvoice\ttarget\tconvert\tnotice");
+    EXPECT_EQ(lines[1].rfind("1\t0-0-26\t", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find("\toff\t"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[4].find("\tBrass(Hot)\t"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("\ton\t"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[16].find("no note"), std::string::npos) << lines[16];
+}
+
+TEST(CliRunnerTest, DumpRulesWritesEachConvertedChannelsRuleText)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "song.mid", kGoodSong);
+    const fs::path rules = folder / "rules";
+    const CliResult r = RunHere({"convert", (folder / "song.mid").string(), "--dump-rules", rules.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Listing(rules).size(), 2u);
+    for (const char* name : {"song_ch01.txt", "song_ch04.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string text = ReadText(rules / name);
+        EXPECT_EQ(text.rfind("; This file is made by RuleSmith.exe ver.3.073.\n", 0), 0u);
+        EXPECT_NE(text.find("\n#init:\n"), std::string::npos);
+        EXPECT_EQ(text.back(), '\n');
+        EXPECT_EQ(text.find('\r'), std::string::npos);
+    }
+}
+
+TEST(CliRunnerTest, BadOptionsAndInputsExitWithTheirCodeAndWriteNothing)
+{
+    ScratchFolder folder;
+    const fs::path song = folder / "song.mid";
+    WriteBytes(song, kGoodSong);
+    WriteBytes(folder / "hello.mid", {'h', 'e', 'l', 'l', 'o'});
+    Bytes cut = kGoodSong;
+    cut.resize(cut.size() - 20);
+    WriteBytes(folder / "cut.mid", cut);
+    const std::string s = song.string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"convert"}, 2, "no song given"},
+        {{"convert", s, "--note-value", "200"}, 2, "--note-value"},
+        {{"convert", s, "--enable", "17"}, 2, "--enable"},
+        {{"convert", s, "--enable", "3"}, 2, "channel 3 cannot be converted"},
+        {{"convert", s, "--voice", "1=Kazoo"}, 2, "channel 1 has no voice 'Kazoo'"},
+        {{"convert", s, "--voice", "1=Other"}, 2, "channel 1 has no voice 'Other'"},
+        {{"convert", s, "--model", "NoSuchModel"}, 2, "--model: no model named 'NoSuchModel'"},
+        {{"convert", s, "--data-dir", (folder / "none").string()}, 2, "does not exist"},
+        {{"convert", s, "--data-dir", folder.path.string()}, 2, "no instrument model"},
+        {{"convert", s, "--settings", (folder / "none.ini").string()}, 2, "--settings"},
+        {{"convert", (folder / "none.mid").string()}, 1, "none.mid"},
+        {{"convert", (folder / "hello.mid").string()}, 1, "hello.mid"},
+        {{"convert", (folder / "cut.mid").string()}, 1, "cut.mid"},
+        {{"convert", s, "--output", s}, 1, "it is the file the song was read from"},
+        {{"convert", s, "--disable", "1", "4"}, 1, "There is no process channel"},
+        {{"convert-folder", (folder / "none").string()}, 1, "none"},
+    };
+    const std::set<std::string> files = Listing(folder.path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult r = RunHere(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(Listing(folder.path), files);
+    }
+}
+
+class CliConvertFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(folder / "a.mid", kGoodSong);
+        WriteBytes(folder / "b.mid", {'h', 'e', 'l', 'l', 'o'});
+        WriteBytes(folder / "c.mid", convtest::Song({{1, convtest::FingerBass, 40}}));
+        convtest::Part gs{0, convtest::SteelGuitar, 52};
+        gs.extra = {{0, {0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7}}};
+        WriteBytes(folder / "gs.mid", convtest::Song({gs}));
+        Bytes cut = kGoodSong;
+        cut.resize(cut.size() - 20);
+        WriteBytes(folder / "t.mid", cut);
+        WriteBytes(folder / "x_lumo.mid", kGoodSong);
+    }
+    void TearDown() override { CCliRunner::ClearCancel(); }
+
+    // The log's lines after its header and the empty line.
+    std::vector<std::string> LogBody(bool& everyLineCrLf)
+    {
+        const std::vector<std::string> lines = CrLfLines(ReadText(folder / "Error.log"), everyLineCrLf);
+        EXPECT_GE(lines.size(), 2u);
+        if (lines.size() < 2)
+            return {};
+        EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\*\*\* VOLANTRIX ver\.1\.3 <\d{4}/\d\d/\d\d \d\d:\d\d>)")))
+            << lines[0];
+        EXPECT_EQ(lines[1], "");
+        return {lines.begin() + 2, lines.end()};
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(CliConvertFolderTest, GoodAndGsSongsGetOutputsAndTheOthersAreLogged)
+{
+    const CliResult r = RunHere({"convert-folder", folder.path.string(), "--skip-errors"});
+    EXPECT_EQ(r.code, 1) << r.err;
+    for (const char* out : {"a_lumo.mid", "c_lumo.mid", "gs_lumo.mid"})
+        EXPECT_TRUE(fs::exists(folder / out)) << out;
+    for (const char* out : {"b_lumo.mid", "t_lumo.mid", "x_lumo_lumo.mid"})
+        EXPECT_FALSE(fs::exists(folder / out)) << out;
+    EXPECT_NE(r.out.find("5 songs, 3 converted completely, 2 with errors"), std::string::npos) << r.out;
+
+    bool crlf = false;
+    const std::vector<std::string> body = LogBody(crlf);
+    EXPECT_TRUE(crlf);
+    // Per failing song: its path, its messages, an empty line.
+    std::vector<std::string> heads;
+    for (size_t i = 0; i < body.size(); ++i) {
+        if (body[i].rfind(">>> ", 0) != 0)
+            continue;
+        heads.push_back(body[i].substr(4));
+        ASSERT_LT(i + 1, body.size());
+        EXPECT_TRUE(body[i + 1].rfind("    Error : ", 0) == 0 || body[i + 1].rfind("    Warning : ", 0) == 0)
+            << body[i + 1];
+    }
+    EXPECT_EQ(heads, (std::vector<std::string>{(folder / "b.mid").string(), (folder / "gs.mid").string(),
+                                               (folder / "t.mid").string()}));
+    const std::string log = ReadText(folder / "Error.log");
+    EXPECT_NE(log.find(">>> " + (folder / "gs.mid").string() + "\r\n    Warning : This file may be GS song."),
+              std::string::npos);
+    EXPECT_EQ(body.back(), "");
+}
+
+TEST_F(CliConvertFolderTest, CtrlCEndsTheRunBeforeTheNextSong)
+{
+    CCliRunner::RequestCancel();
+    const CliResult r = RunHere({"convert-folder", folder.path.string()});
+    EXPECT_EQ(r.code, 1);
+    // The first song was being converted when the request came.
+    EXPECT_TRUE(fs::exists(folder / "a_lumo.mid"));
+    EXPECT_FALSE(fs::exists(folder / "c_lumo.mid"));
+    bool crlf = false;
+    const std::vector<std::string> body = LogBody(crlf);
+    EXPECT_TRUE(crlf);
+    ASSERT_FALSE(body.empty());
+    EXPECT_EQ(body.back(), ">>> Canceled.");
+}
+
+} // namespace

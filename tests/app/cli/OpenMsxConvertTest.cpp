@@ -1,0 +1,145 @@
+// Real-world files that nobody on this project wrote: every MIDI file of the
+// Debian package openttd-openmsx is converted by the program "volantrix"
+// and the result read back by the independent reader midicsv. It must parse
+// without complaint, every note-on must have its note-off, every data byte
+// must be below 128, no note-on may have velocity 0, and each channel that
+// was not converted keeps every note (key and length) with all onsets moved
+// by one common lead-in offset.
+
+#include "CliTestSupport.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+using namespace clitest;
+
+// The package's MIDI files, as the package manager lists them.
+std::vector<std::string> PackageSongs()
+{
+    std::vector<std::string> songs;
+    FILE* pipe = ::popen("dpkg -L openttd-openmsx 2>/dev/null", "r");
+    if (!pipe)
+        return songs;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string path(line);
+        while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
+            path.pop_back();
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".mid") == 0)
+            songs.push_back(path);
+    }
+    ::pclose(pipe);
+    std::sort(songs.begin(), songs.end());
+    return songs;
+}
+
+// The channels (0-15) the program will convert, from its own listing.
+std::set<int> ConvertedChannels(const std::string& listing)
+{
+    std::set<int> on;
+    std::istringstream lines(listing);
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            fields.push_back(cell);
+        if (fields.size() >= 7 && fields[6] == "on")
+            on.insert(std::atoi(fields[0].c_str()) - 1);
+    }
+    return on;
+}
+
+struct KeptNote {
+    int channel, key;
+    long on, length;
+    auto operator<=>(const KeptNote&) const = default;
+};
+
+// The notes of the channels not converted, at 960 ticks per quarter note
+// (as our reader scales: the absolute time rounded down).
+std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& converted)
+{
+    std::vector<KeptNote> kept;
+    const auto scale = [&](long t) { return long((int64_t(t) * 960) / song.division); };
+    for (const CsvNote& n : song.notes)
+        if (!converted.count(n.channel) && n.off >= 0)
+            kept.push_back({n.channel, n.key, scale(n.on), scale(n.off) - scale(n.on)});
+    std::sort(kept.begin(), kept.end(), [](const KeptNote& a, const KeptNote& b) {
+        return std::tie(a.channel, a.on, a.key, a.length) < std::tie(b.channel, b.on, b.key, b.length);
+    });
+    return kept;
+}
+
+class OpenMsxConvertTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
+{
+    if (FindOnPath("midicsv").empty())
+        GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
+    const fs::path source = GetParam();
+    const fs::path scratch =
+        fs::temp_directory_path() / ("vx_openmsx_cli_" + std::to_string(::getpid()) + "_" + source.stem().string());
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const fs::path output = scratch / (source.stem().string() + "_lumo.mid");
+
+    const CliResult listed = RunProgram(Program(), {"list", source.string()}, scratch);
+    ASSERT_EQ(listed.code, 0) << listed.err;
+    const std::set<int> converted = ConvertedChannels(listed.out);
+    const CliResult run = RunProgram(Program(), {"convert", source.string(), "--output", output.string()}, scratch);
+    ASSERT_TRUE(run.code == 0 || run.code == 1) << "exit " << run.code << "\n" << run.err;
+    if (converted.empty()) {
+        // Nothing to convert: said so, and nothing written.
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find("There is no process channel"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(output));
+        fs::remove_all(scratch);
+        return;
+    }
+    ASSERT_TRUE(fs::exists(output)) << run.err;
+
+    const CsvSong before = ReadCsv(source, scratch);
+    const CsvSong after = ReadCsv(output, scratch);
+    ASSERT_TRUE(before.parsed) << before.complaint;
+    ASSERT_TRUE(after.parsed) << after.complaint;
+    EXPECT_EQ(after.complaint, "");
+    EXPECT_EQ(after.division, 960);
+    EXPECT_EQ(OpenNotes(after), 0);
+    EXPECT_TRUE(after.highBytes.empty()) << ::testing::PrintToString(after.highBytes);
+    EXPECT_TRUE(after.zeroVelocityOns.empty()) << ::testing::PrintToString(after.zeroVelocityOns);
+
+    const std::vector<KeptNote> was = KeptNotes(before, converted);
+    const std::vector<KeptNote> is = KeptNotes(after, converted);
+    ASSERT_EQ(is.size(), was.size());
+    if (!was.empty()) {
+        const long offset = is.front().on - was.front().on;
+        EXPECT_GE(offset, 0);
+        for (size_t i = 0; i < was.size(); ++i) {
+            KeptNote moved = was[i];
+            moved.on += offset;
+            ASSERT_EQ(is[i], moved) << "note " << i << " of channel " << was[i].channel + 1;
+        }
+    }
+    fs::remove_all(scratch);
+}
+
+std::string SongName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = fs::path(info.param).stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, OpenMsxConvertTest, ::testing::ValuesIn(PackageSongs()), SongName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OpenMsxConvertTest);
+
+} // namespace

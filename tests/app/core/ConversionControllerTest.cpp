@@ -1,0 +1,208 @@
+// The conversion controller: the note values, the Convert road over the
+// enabled channels in channel order with one save at the end, what it says
+// when there is nothing to convert or a library file is missing, the undo
+// step of every channel, and the commands it refuses while converting.
+
+#include "ConversionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace convtest;
+using apptest::ScratchFolder;
+
+TEST(ConversionControllerNoteValueTest, IndexesAndTicksOfTheFifteenValues)
+{
+    struct Case {
+        int index;
+        LONG ticks;
+    };
+    const Case cases[] = {{0, 80},   {1, 120},  {2, 180},   {3, 160},   {4, 240},   {5, 360},   {6, 320}, {7, 480},
+                          {8, 720},  {9, 640},  {10, 960},  {11, 1440}, {12, 1280}, {13, 1920}, {14, 2880}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(CConversionController::IndexToNoteValue(c.index), c.ticks);
+        EXPECT_EQ(CConversionController::NoteValueToIndex(c.ticks), c.index);
+    }
+    EXPECT_EQ(CConversionController::IndexToNoteValue(-1), 240);
+    EXPECT_EQ(CConversionController::IndexToNoteValue(15), 240);
+    EXPECT_EQ(CConversionController::NoteValueToIndex(200), -1);
+    EXPECT_EQ(CConversionController::NoteValueToIndex(0), -1);
+}
+
+class ConversionControllerTest : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    // Guitar on channel 2, bass 5, strings 11, brass 12.
+    const Bytes song = Song({{1, SteelGuitar, 52}, {4, FingerBass, 40}, {10, Strings, 60}, {11, BrassSection, 60}});
+};
+
+TEST_F(ConversionControllerTest, ConvertsTheEnabledChannelsInChannelOrderAndSavesOnce)
+{
+    Session s;
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    s.EnableOnly({10, 1, 4});
+    std::vector<int> order;
+    ProcessorSetup setup;
+    setup.ruleText = [&](const CLumoChInfo& ch, const std::vector<std::string>&) { order.push_back(ch.m_byCh); };
+    s.control.SetProcessorSetup(setup);
+    s.control.CreateProcessor();
+    s.view.calls.clear();
+
+    s.control.OnConvert();
+    EXPECT_EQ(order, (std::vector<int>{1, 4, 10}));
+    EXPECT_EQ(s.control.GetConvertState(), ConvertState::Done);
+    ASSERT_EQ(s.control.GetRuns().size(), 1u);
+    EXPECT_TRUE(s.control.GetRuns()[0].Complete());
+    EXPECT_EQ(s.control.GetRuns()[0].converted, 3);
+    EXPECT_EQ(s.ui.saveQuestions, 1);
+    EXPECT_TRUE(fs::exists(folder / "song_lumo.mid"));
+    // The window: converting, input off around each channel, done (saved
+    // between the two halves).
+    std::vector<std::string> shown;
+    for (const std::string& c : s.view.calls)
+        if (c != "note")
+            shown.push_back(c);
+    EXPECT_EQ(shown, (std::vector<std::string>{"state1", "shown1", "noinput", "input", "noinput", "input", "noinput",
+                                               "input", "state2", "shown2"}));
+    EXPECT_GE(s.view.steps, 3 * 6);
+}
+
+TEST_F(ConversionControllerTest, UndoOfEachChannelsStepRestoresTheExampleSongExactly)
+{
+    Session s;
+    ASSERT_EQ(s.Start(folder.path, ReadFile(DataDir() / "examples" / "demo_band.mid"), "demo_band.mid"),
+              AppStart::Running);
+    // Guitar, bass, strings, brass and sax; choir and drums stay off.
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ(s.Channel(ch).m_bEnable != FALSE, ch < 5) << ch;
+    const Bytes before = s.Written();
+    int converted = 0;
+    for (int n = 1, ch = s.control.SelectChannel(n); ch >= 0; ch = s.control.SelectChannel(++n)) {
+        s.control.GetProcessor()->SetNewConversion(TRUE);
+        converted += s.control.GetProcessor()->Convert(&s.Channel(ch)) ? 1 : 0;
+    }
+    EXPECT_EQ(converted, 5);
+    ASSERT_EQ(s.Doc().GetUndoCount(), 5);
+    std::string name;
+    ASSERT_TRUE(s.Doc().GetUndoName(name));
+    EXPECT_EQ(name, "Auto Articulation");
+    EXPECT_NE(s.Written(), before);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(s.Doc().Undo()) << i;
+    EXPECT_EQ(s.Written(), before);
+}
+
+TEST_F(ConversionControllerTest, WithoutAnEnabledChannelItSaysSoReturnsToIdleAndSavesNothing)
+{
+    Session s;
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    s.EnableOnly({});
+    s.control.OnConvert();
+    EXPECT_TRUE(s.Said("There is no process channel"));
+    EXPECT_EQ(s.control.GetConvertState(), ConvertState::Idle);
+    EXPECT_EQ(s.ui.saveQuestions, 0);
+    EXPECT_FALSE(fs::exists(folder / "song_lumo.mid"));
+    ASSERT_EQ(s.control.GetRuns().size(), 1u);
+    EXPECT_FALSE(s.control.GetRuns()[0].Complete());
+}
+
+TEST_F(ConversionControllerTest, WhenNoChannelConvertsNothingIsSavedOrCalledComplete)
+{
+    CopyProgramFiles(folder.path);
+    Session s(folder.path);
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    s.EnableOnly({1});
+    const fs::path preset = folder / s.Channel(1).GetPrmFileName();
+    const Bytes presetBytes = ReadFile(preset);
+    fs::remove(preset);
+    s.control.CreateProcessor(); // the library check ran at start-up; this one is not asked again
+    s.view.calls.clear();
+    // The check fails now: the command is refused before anything happens.
+    s.control.OnConvert();
+    EXPECT_TRUE(s.Said("Cannot find required file. \nMight not be correctly installed."));
+    EXPECT_EQ(s.control.GetConvertState(), ConvertState::Idle);
+    EXPECT_TRUE(s.view.calls.empty());
+    ASSERT_EQ(s.control.GetRuns().size(), 1u);
+    EXPECT_TRUE(s.control.GetRuns()[0].libraryMissing);
+
+    // Past the check (the preset vanishes afterwards), the channel fails.
+    ASSERT_TRUE(WriteFileAtomically(preset, presetBytes).ok());
+    struct Remover : IConversionView {
+        fs::path preset;
+        void OnInitialUpdate() override {}
+        void OnChannelsChanged() override {}
+        void OnNoteValueChanged() override {}
+        void OnConvertStateChanging(int state, bool silent) override
+        {
+            if (state == 1)
+                fs::remove(preset);
+            states.push_back(std::to_string(state) + (silent ? "s" : ""));
+        }
+        void OnConvertStateChanged(int) override {}
+        void OnInputEnabled(bool) override {}
+        void OnProgressStep() override {}
+        std::vector<std::string> states;
+    } remover;
+    remover.preset = preset;
+    s.control.SetConversionView(&remover);
+    s.control.OnConvert();
+    EXPECT_EQ(remover.states, (std::vector<std::string>{"1", "2s"}));
+    EXPECT_EQ(s.ui.saveQuestions, 0);
+    EXPECT_FALSE(fs::exists(folder / "song_lumo.mid"));
+    ASSERT_EQ(s.control.GetRuns().size(), 2u);
+    EXPECT_EQ(s.control.GetRuns()[1].channels, 1);
+    EXPECT_EQ(s.control.GetRuns()[1].converted, 0);
+}
+
+TEST_F(ConversionControllerTest, WhileConvertingOnlyStopIsTaken)
+{
+    Session s;
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    s.EnableOnly({1});
+    const std::string model = s.app.GetModelManager()->GetCurrentModelName();
+    std::vector<std::string> names;
+    s.app.GetModelManager()->GetModelNames(names);
+    const std::string other = names.front() == model ? names.back() : names.front();
+    ASSERT_NE(other, model);
+    CVolantrixProc* proc = s.control.GetProcessor();
+    const LONG noteValue = s.control.GetNoteValue();
+    ASSERT_NE(noteValue, 80);
+    bool probed = false;
+    s.view.onStep = [&] {
+        if (probed || s.control.GetConvertState() != ConvertState::Converting)
+            return;
+        probed = true;
+        s.control.Convert();
+        s.control.OnInitialUpdate();
+        s.control.SetNoteValueIndex(0);
+        EXPECT_EQ(s.app.SelectModel(other), 1);
+        EXPECT_EQ(s.app.OpenDocumentFile(s.songPath.string()), nullptr);
+        EXPECT_FALSE(s.control.CanClose());
+        s.control.Stop();
+    };
+    s.control.OnConvert();
+    ASSERT_TRUE(probed);
+    EXPECT_EQ(s.control.GetProcessor(), proc);
+    EXPECT_EQ(s.control.GetRuns().size(), 1u);
+    EXPECT_EQ(s.control.GetNoteValue(), noteValue);
+    EXPECT_EQ(s.app.GetModelManager()->GetCurrentModelName(), model);
+    EXPECT_EQ(s.Doc().GetBatchState().cancelled, 1);
+    EXPECT_TRUE(s.control.CanClose());
+    EXPECT_EQ(s.control.GetConvertState(), ConvertState::Done);
+}
+
+TEST_F(ConversionControllerTest, TheChosenNoteValueIsTheGroupTimeOfTheConversion)
+{
+    Session s;
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    s.EnableOnly({1});
+    s.control.SetNoteValueIndex(8);
+    EXPECT_EQ(s.control.GetNoteValue(), 720);
+    EXPECT_EQ(s.control.GetNoteValueIndex(), 8);
+    s.control.OnConvert();
+    EXPECT_EQ(s.control.GetProcessor()->GetCommonGrpTime(), 720u);
+}
+
+} // namespace

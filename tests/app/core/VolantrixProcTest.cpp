@@ -1,0 +1,337 @@
+// The conversion processor: the library check, the pattern table, one
+// channel's road from the preset to the song (its rules really run), the
+// XG part set-up messages it removes, refused selections and failures that
+// leave the song as it was, the undo step per channel and the progress it
+// reports.
+
+#include "ConversionTestSupport.h"
+
+#include "engine/control/QuarnProc.h"
+#include "rulegen/framework/RuleSmithDataFreeSet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace convtest;
+using apptest::ScratchFolder;
+
+// A preset of the data folder with a free rule text switched on, written
+// into the program folder under its own name.
+void WritePresetWithFreeText(const fs::path& folder, const std::string& name, const std::string& ruleText)
+{
+    CRuleSmithParamSet set;
+    const RuleSmithLoadResult load = set.LoadFile(folder / name);
+    ASSERT_TRUE(load.ok) << load.error;
+    set.FreeSet().SetOn(TRUE);
+    set.FreeSet().SetText(ruleText);
+    set.FreeSet().SetPosition(0);
+    const std::vector<uint8_t> bytes = set.Store();
+    ASSERT_TRUE(WriteFileAtomically(folder / name, bytes).ok());
+}
+
+// Every XG part message of the song as "part/address=value", in song order.
+std::string XgMessages(const CVolantrixDoc& doc)
+{
+    std::string s;
+    for (const CTrack* track : doc.GetTrackList())
+        for (const CBlock* block : track->GetBlockList())
+            for (const CSongEvent* e : block->GetEventList()) {
+                const SongEventRecord& r = e->Record();
+                if (r.type != EventType::SysEx || r.size <= 6 || r.block[0] != 0x43 || r.block[3] != 0x08)
+                    continue;
+                if (!s.empty())
+                    s += ' ';
+                s += std::to_string(r.block[4]) + "/" + std::to_string(r.block[5]) + "=" + std::to_string(r.block[6]);
+            }
+    return s;
+}
+
+const std::string KeyUpRule = "#set:1\n#name:KeyUp\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)\n";
+
+TEST(VolantrixProcLibraryTest, FindsEveryPresetAndPhraseFileAndNamesTheFirstMissing)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> removed;
+        std::vector<std::pair<std::string, std::string>> renamed;
+        bool complete;
+        std::string missing;
+    };
+    const Case cases[] = {
+        {"everything there", {}, {}, true, ""},
+        {"a phrase file", {"Lib/vib4-g02.mid"}, {}, false, "Lib/vib4-g02.mid"},
+        {"the first phrase file", {"Lib/GlisDn.mid"}, {}, false, "Lib/GlisDn.mid"},
+        {"the last preset", {"L96_12.pr5"}, {}, false, "L96_12.pr5"},
+        {"a preset in the middle", {"04_3.pr5"}, {}, false, "04_3.pr5"},
+        // The phrase files are tested before any preset.
+        {"a preset and a phrase file", {"02.pr5", "Lib/vib4-g02.mid"}, {}, false, "Lib/vib4-g02.mid"},
+        {"names in another case", {}, {{"57.pr5", "57.PR5"}, {"Lib/Sdn5nt.mid", "Lib/SDN5NT.MID"}}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        CopyProgramFiles(folder.path);
+        for (const std::string& name : c.removed)
+            fs::remove(folder / name);
+        for (const auto& [from, to] : c.renamed)
+            fs::rename(folder / from, folder / to);
+        CVolantrixProc proc(folder.path);
+        proc.CreateEngine();
+        std::string missing;
+        EXPECT_EQ(proc.CheckLibraryFiles(&missing), c.complete ? TRUE : FALSE);
+        EXPECT_EQ(missing, c.complete ? std::string() : (folder / c.missing).string());
+    }
+}
+
+TEST(VolantrixProcLibraryTest, WithoutAnEngineNothingIsChecked)
+{
+    CVolantrixProc proc(DataDir());
+    EXPECT_FALSE(proc.CheckLibraryFiles());
+    EXPECT_EQ(CVolantrixProc::PresetFileNames().size(), 58u); // one name is tested twice
+    EXPECT_EQ(CVolantrixProc::LibraryFileNames().size(), 5u);
+}
+
+TEST(VolantrixProcPatternTableTest, AnEmptyFileGivesNoTableAndADamagedOneIsReported)
+{
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool table;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"the data folder's", ReadFile(DataDir() / "Ptn.rtb"), true, false},
+        {"empty", {}, false, false},
+        {"a count past the end", {5, 0, 0, 0}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        CopyProgramFiles(folder.path);
+        fs::remove(folder / "Ptn.rtb");
+        std::ofstream(folder / "Ptn.rtb", std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()), std::streamsize(c.bytes.size()));
+        Session s(folder.path);
+        ASSERT_EQ(s.Start(folder.path, Song({{0, SteelGuitar}})), AppStart::Running);
+        EXPECT_EQ(s.control.GetProcessor()->GetPatternTable() != nullptr, c.table);
+        EXPECT_EQ(s.Said("Ptn.rtb"), c.reported);
+    }
+}
+
+class VolantrixProcConvertTest : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+};
+
+TEST_F(VolantrixProcConvertTest, TheChannelsPresetRulesRunAndTheResultIsWrittenBack)
+{
+    CopyProgramFiles(folder.path);
+    Session probe(folder.path);
+    ASSERT_EQ(probe.Start(folder.path, Song({{3, BrassSection}})), AppStart::Running);
+    const std::string preset = probe.Channel(3).GetPrmFileName();
+    WritePresetWithFreeText(folder.path, preset, KeyUpRule);
+
+    Session s(folder.path);
+    const Bytes song = Song({{0, SteelGuitar, 52}, {3, BrassSection, 60}});
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    s.EnableOnly({3});
+    const FileNotes before = ReadNotes(song);
+    CVolantrixProc& proc = *s.control.GetProcessor();
+    std::vector<std::string> handed;
+    proc.SetRuleTextSink([&](const CLumoChInfo&, const std::vector<std::string>& lines) { handed = lines; });
+    ASSERT_EQ(s.control.SelectChannel(1), 3);
+    ASSERT_TRUE(proc.Convert(&s.Channel(3)));
+
+    // The loader got the lines the sink saw, the free text among them.
+    const CExStringList& loaded = *proc.GetEngine()->GetStrRulList();
+    ASSERT_EQ(loaded.size(), handed.size());
+    EXPECT_TRUE(std::equal(handed.begin(), handed.end(), loaded.begin()));
+    EXPECT_NE(std::find(handed.begin(), handed.end(), "#exp1:CQuarnExpKeySft(1{_thisEvnt},2)"), handed.end());
+
+    FileNotes after = ReadNotes(s.Written());
+    std::vector<NoteAt> brass, guitar, guitarBefore, brassBefore;
+    for (const NoteAt& n : after.notes)
+        (n.channel == 3 ? brass : guitar).push_back(n);
+    for (const NoteAt& n : before.notes)
+        (n.channel == 3 ? brassBefore : guitarBefore).push_back(n);
+    ASSERT_EQ(brass.size(), brassBefore.size());
+    for (size_t i = 0; i < brass.size(); ++i) {
+        EXPECT_EQ(brass[i].key, brassBefore[i].key + 2);
+        EXPECT_NE(brass[i].velocity, 0);
+    }
+    ASSERT_EQ(guitar.size(), guitarBefore.size());
+    for (size_t i = 0; i < guitar.size(); ++i)
+        EXPECT_EQ(guitar[i].key, guitarBefore[i].key);
+    // The part plays its target voice.
+    ASSERT_FALSE(after.programs[3].empty());
+    EXPECT_EQ(after.programs[3].front(), std::make_pair(int(s.Channel(3).m_byMsb), int(s.Channel(3).m_byPro)));
+    EXPECT_EQ(s.Channel(3).m_bPitchBend, FALSE);
+}
+
+TEST_F(VolantrixProcConvertTest, TheSetUpMessagesOfTheConvertedPartGoAndBendRangeStaysWithABend)
+{
+    // Part 1 is converted, part 2 not; address 35 is the bend range, 5
+    // mono/poly, 12 and 13 velocity sense, 7 the volume.
+    const std::vector<At> setup = {XgSystemOn(0),        XgPart(100, 0, 35, 12), XgPart(110, 0, 5, 0),
+                                   XgPart(120, 0, 12, 80), XgPart(130, 0, 13, 70), XgPart(140, 0, 7, 90),
+                                   XgPart(150, 1, 35, 12), XgPart(160, 1, 5, 0)};
+    struct Case {
+        const char* name;
+        std::vector<At> bends;
+        std::string kept;
+        BOOL pitchBend;
+    };
+    const Case cases[] = {
+        {"no bend", {}, "0/7=90 1/35=12 1/5=0", FALSE},
+        {"a bend at the centre", {Bend(2000, 0, 0)}, "0/7=90 1/35=12 1/5=0", FALSE},
+        {"a bend away from the centre", {Bend(2000, 0, 300), Bend(2100, 0, 0)}, "0/35=12 0/7=90 1/35=12 1/5=0",
+         TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        Part guitar{0, SteelGuitar, 52};
+        guitar.extra = setup;
+        guitar.extra.insert(guitar.extra.end(), c.bends.begin(), c.bends.end());
+        ASSERT_EQ(s.Start(folder.path, Song({guitar, {1, FingerBass, 40}})), AppStart::Running);
+        s.EnableOnly({0});
+        const std::string before = XgMessages(s.Doc());
+        ASSERT_EQ(s.control.SelectChannel(1), 0);
+        ASSERT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(0)));
+        EXPECT_EQ(XgMessages(s.Doc()), c.kept);
+        EXPECT_EQ(s.Channel(0).m_bPitchBend, c.pitchBend);
+        // The removal belongs to the channel's one step.
+        EXPECT_EQ(s.Doc().GetUndoCount(), 1);
+        ASSERT_TRUE(s.Doc().Undo());
+        EXPECT_EQ(XgMessages(s.Doc()), before);
+    }
+}
+
+TEST_F(VolantrixProcConvertTest, AFailureAfterTheSetUpMessagesWentLeavesTheSongAsItWas)
+{
+    CopyProgramFiles(folder.path);
+    Session probe(folder.path);
+    ASSERT_EQ(probe.Start(folder.path, Song({{0, SteelGuitar}})), AppStart::Running);
+    // A rule set the loader refuses: the failure comes after the reading.
+    WritePresetWithFreeText(folder.path, probe.Channel(0).GetPrmFileName(),
+                            "#set:1\n#prob:1\n#exp1:CQuarnExpNoSuchThing(1{_thisEvnt},2)\n");
+
+    Session s(folder.path);
+    Part guitar{0, SteelGuitar, 52};
+    guitar.extra = {XgPart(100, 0, 5, 0), XgPart(110, 0, 12, 80)};
+    ASSERT_EQ(s.Start(folder.path, Song({guitar})), AppStart::Running);
+    const Bytes before = s.Written();
+    ASSERT_EQ(s.control.SelectChannel(1), 0);
+    EXPECT_FALSE(s.control.GetProcessor()->Convert(&s.Channel(0)));
+    EXPECT_TRUE(s.Said("Channel 1: the rule text could not be loaded."));
+    EXPECT_EQ(s.Written(), before);
+    EXPECT_EQ(s.Doc().GetUndoCount(), 0);
+}
+
+TEST_F(VolantrixProcConvertTest, AMissingOrDamagedPresetConvertsNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path& p) { fs::remove(p); }, "Cannot find selected rule type."},
+        {"cut short",
+         [](const fs::path& p) {
+             Bytes b = ReadFile(p);
+             b.resize(b.size() / 2);
+             ASSERT_TRUE(WriteFileAtomically(p, b).ok());
+         },
+         ".pr5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        CopyProgramFiles(scratch.path);
+        Session s(scratch.path);
+        ASSERT_EQ(s.Start(scratch.path, Song({{4, TenorSax, 60}})), AppStart::Running);
+        const Bytes before = s.Written();
+        c.spoil(scratch / s.Channel(4).GetPrmFileName());
+        ASSERT_EQ(s.control.SelectChannel(1), 4);
+        EXPECT_FALSE(s.control.GetProcessor()->Convert(&s.Channel(4)));
+        EXPECT_TRUE(s.Said("Channel 5: ")) << ::testing::PrintToString(s.Messages());
+        EXPECT_TRUE(s.Said(c.said)) << ::testing::PrintToString(s.Messages());
+        EXPECT_EQ(s.Written(), before);
+    }
+}
+
+TEST_F(VolantrixProcConvertTest, RefusedSelectionsAreReportedAndChangeNothing)
+{
+    // Track indexes: 1 guitar (channel 1), 2 brass (channel 4), 3 brass
+    // without notes (channel 5).
+    Part empty{4, BrassSection, 60, 0};
+    const Bytes song = Song({{0, SteelGuitar, 52}, {3, BrassSection, 60}, empty});
+    struct Case {
+        const char* name;
+        std::function<void(CVolantrixDoc&)> select;
+        int channel;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"nothing selected", [](CVolantrixDoc& d) { d.ClearSelections(); }, 3, "nothing is selected"},
+        {"blocks on two tracks",
+         [](CVolantrixDoc& d) {
+             d.SelectTrack(d.GetChannelTrackIndex(0));
+             const POSITION t = d.GetChannelTrack(3);
+             d.SelectBlock(t, d.GetFirstBlockPos(t));
+         },
+         3, "more than one track"},
+        {"a block without notes on a brass channel",
+         [](CVolantrixDoc& d) { d.SelectTrack(d.GetChannelTrackIndex(4)); }, 4, "holds no note"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+        const Bytes before = s.Written();
+        c.select(s.Doc());
+        EXPECT_FALSE(s.control.GetProcessor()->Convert(&s.Channel(c.channel)));
+        EXPECT_TRUE(s.Said(c.said)) << ::testing::PrintToString(s.Messages());
+        EXPECT_EQ(s.Written(), before);
+        EXPECT_EQ(s.Doc().GetUndoCount(), 0);
+    }
+}
+
+TEST_F(VolantrixProcConvertTest, EachChannelReportsItsProgressInOrder)
+{
+    Session s;
+    ASSERT_EQ(s.Start(folder.path, Song({{0, SteelGuitar, 52}})), AppStart::Running);
+    struct Recorder : IProcView {
+        int StepBusyAnimation(int value) override
+        {
+            if (value != 0)
+                values.push_back(value);
+            return 0;
+        }
+        LONG GetNoteValue() const override { return 720; }
+        std::vector<int> values;
+    } recorder;
+    CVolantrixProc& proc = *s.control.GetProcessor();
+    proc.SetView(&recorder);
+    ASSERT_EQ(s.control.SelectChannel(1), 0);
+    ASSERT_TRUE(proc.Convert(&s.Channel(0)));
+    EXPECT_EQ(recorder.values, (std::vector<int>{10, 10, 20, 50, 90, 100}));
+    // The view's note value became the group time of the conversion.
+    EXPECT_EQ(proc.GetCommonGrpTime(), 720u);
+}
+
+TEST_F(VolantrixProcConvertTest, WithoutAnEngineTheChannelIsReportedAndKeepsItsPitchBendFlag)
+{
+    Session s;
+    ASSERT_EQ(s.Start(folder.path, Song({{0, SteelGuitar, 52}})), AppStart::Running);
+    CVolantrixProc proc(DataDir());
+    proc.SetHost(&s.Doc());
+    s.Channel(0).m_bPitchBend = TRUE;
+    EXPECT_FALSE(proc.Convert(&s.Channel(0)));
+    EXPECT_TRUE(s.Said("Cannot perform processing right now."));
+    EXPECT_EQ(s.Channel(0).m_bPitchBend, FALSE);
+}
+
+} // namespace
