@@ -175,7 +175,8 @@ BENCHMARK(BM_Convert)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // --- The table-driven readers and the binary records ---
 // (c) reading texts of the classes with table-driven readers (timing, note
-// creation, debug records, library curves and ornaments), reader only; (d)
+// creation, debug records, library curves and ornaments, pitch curves and
+// guitar bends, layers, deletion), reader only; (d)
 // encoding one binary record per expression and (e) decoding those records
 // into a block, per record.
 
@@ -201,7 +202,10 @@ std::vector<CExString> TableReadTexts(int notes)
                               "CQuarnExpDebug_i2(1{:w%d},\"label\",12)", "CQuarnExpDebug_d(1{:w%d},0.125)",
                               "CQuarnExpFileSmfContCc2(1{:w%d},\"GlisDn.mid\",40,-120,240,11,80)",
                               "CQuarnExpFileSmfNoteTril3(1{:w%d},\"f.mid\",\"m.mid\",\"e.mid\",480,60,120,2,0,-1)",
-                              "CQuarnExpFileSmfNoteGlis1(1{:w%d},\"GlisDn.mid\",120)"});
+                              "CQuarnExpFileSmfNoteGlis1(1{:w%d},\"GlisDn.mid\",120)",
+                              "CQuarnExpPitchCrv2(1{:w%d},3,-120,240,-8192,8191,-5,20)",
+                              "CQuarnExpPitchGtrBend(2{:w%d,:w%d},1,-60,120,16,-16,5)",
+                              "CQuarnExpLayerNote1(1{:w%d},1,0,-10,100,36,90,1,2,3)", "CQuarnExpDel(1{:w%d})"});
 }
 
 // The classes with a record form.
@@ -210,7 +214,10 @@ std::vector<CExString> RecordTexts(int notes)
     return CycleTexts(notes, {"CQuarnExpKeySft(1{:w%d},-2)", "CQuarnExpDurRel(1{:w%d},80)",
                               "CQuarnExpTimeSft(2{:w%d,:w%d},-10)", "CQuarnExpCreNote2(1{:w%d},0,10,240,64,90,3)",
                               "CQuarnExpTimeSwing(1{:w%d},3,240,2,1,160)", "CQuarnExpStresVeloNoteAbs(1{:w%d},100)",
-                              "CQuarnExpFileSmfContCc3(1{:w%d},\"a.mid\",40,0,240,11,80,30)"});
+                              "CQuarnExpFileSmfContCc3(1{:w%d},\"a.mid\",40,0,240,11,80,30)",
+                              "CQuarnExpPitchCrv2(1{:w%d},3,-120,240,-8192,8191,-5,20)",
+                              "CQuarnExpLayerNote1(1{:w%d},1,0,-10,100,36,90,1,2,3)",
+                              "CQuarnExpPackRpnNoteCreRel(1{:w%d},1,0,0,5,2)", "CQuarnExpDel(1{:w%d})"});
 }
 
 void PerExpression(benchmark::State& state, int count)
@@ -361,3 +368,158 @@ void BM_VibratoFromLibrary(benchmark::State& state)
 
 BENCHMARK(BM_VibratoFromLibrary)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 #endif
+
+// --- One expression per note of each family that acts at every note ---
+// A part of note-ons 240 ticks apart with a control change 11 and a pitch
+// bend between each two, and one expression per note of one family:
+// controller values at notes, NRPN values at notes, pitch curves around
+// notes (a point every 10 ticks), layer notes; legato by pitch bend has one
+// expression per run of four notes, the runs one after the other as a rule
+// would match them. Reported per expression over the four passes.
+
+#include "engine/expressions/ExpLayer.h"
+#include "engine/expressions/ExpLegato.h"
+#include "engine/expressions/ExpPack.h"
+#include "engine/expressions/ExpPitch.h"
+#include "engine/expressions/ExpStresCont.h"
+#include "engine/work/QuarnWrkUtil.h"
+
+namespace {
+
+// The part assignment the expressions reach their blocks and layers through.
+class NotePasn : public IQuarnPasn {
+public:
+    int AddTail(std::unique_ptr<CQuarnPasnData> rec) override
+    {
+        recs.push_back(std::move(rec));
+        return 0;
+    }
+    int Get(const CQuarnWrkBlk* blk, CQuarnPasnData** out) const override
+    {
+        *out = nullptr;
+        for (const auto& rec : recs)
+            if (rec->Get(0) == blk) {
+                *out = rec.get();
+                return 0;
+            }
+        return 1;
+    }
+    CQuarnPasnCommon* GetCommon() const override { return common.get(); }
+    int GetWrkBlkArray(const CQuarnWrkBlk*, std::vector<CQuarnWrkBlk*>*) const override { return 1; }
+    std::vector<std::unique_ptr<CQuarnPasnData>> recs;
+    std::unique_ptr<CQuarnPasnCommon> common = std::make_unique<CQuarnPasnCommon>(this);
+};
+
+enum class Family { ContCc, Nrpn, PitchCrv2, SlurPb, LayerNote };
+
+struct NoteRun {
+    CQuarnWrk wrk;
+    CQuarnRul rul{&wrk, nullptr};
+    CQuarnExp exp;
+    CQuarnLoadMgrExp loader{&wrk, &exp, &rul};
+    NotePasn pasn;
+    std::vector<CQuarnWrkEvnt*> notes;
+
+    NoteRun(int count, Family family)
+    {
+        loader.LoadWrk(CExStringList{"TRK:0", "BLK:0", "w0:1/1/0, Beat, 480, 4", "TRK:1, ch1, port0",
+                                     "BLK:0, Normal"});
+        CQuarnWrkBlk* blk = wrk.Get(1)->Get(0);
+        Add(blk, 0, 0x20, 0, 0, 12);
+        for (int k = 0; k < count; ++k) {
+            const LONGLONG t = LONGLONG{k} * 240;
+            notes.push_back(Add(blk, t, 0x90, static_cast<BYTE>(48 + (k * 7) % 36), 100, 0));
+            notes.back()->SetGateTime(200);
+            Add(blk, t + 100, 0xB0, 11, static_cast<BYTE>(60 + k % 40), 0);
+            _WRK_EVNT pb;
+            CQuarnWrkUtil::SetPitchBend(pb, static_cast<short>((k % 9) * 100 - 400));
+            Add(blk, t + 160, 0xE0, pb.Post1, pb.Post2, 0);
+        }
+        exp.MakeSkeleton(wrk.Get(0), wrk.Get(0)->Get(0), wrk.Get(1), blk);
+        CQuarnExpBlk* part = exp.Get(1)->Get(0);
+        const int run = family == Family::SlurPb ? 4 : 1;
+        for (int k = 0; k < count; k += run) {
+            CQuarnWrkEvntList list;
+            for (int i = 0; i < run && k + i < count; ++i)
+                list.AddTail(notes[static_cast<size_t>(k + i)]);
+            part->AddTail(Make(family, part, static_cast<DWORD>(k), list));
+        }
+        exp.PasnExp(&pasn);
+    }
+    // A new registered event at the end of the block.
+    CQuarnWrkEvnt* Add(CQuarnWrkBlk* blk, LONGLONG t, BYTE status, BYTE p1, BYTE p2, BYTE p3)
+    {
+        std::unique_ptr<CQuarnWrkEvnt> e;
+        CQuarnWrkUtil::CreateWrkEvnt(&wrk, blk, &e);
+        e->SetStatus(status);
+        e->SetPost1(p1);
+        e->SetPost2(p2);
+        e->SetPost3(p3);
+        e->SetTime(t, 1);
+        CQuarnWrkEvnt* raw = e.get();
+        blk->AddTail(std::move(e), 1);
+        blk->SetCondPos(raw);
+        return raw;
+    }
+    static std::unique_ptr<CQuarnExpEvnt> Make(Family family, CQuarnExpBlk* blk, DWORD no,
+                                               const CQuarnWrkEvntList& list)
+    {
+        switch (family) {
+        case Family::ContCc:
+            return std::make_unique<CQuarnExpStresContCcNoteCreAbs>(blk, no, &list, BYTE{0}, BYTE{11}, LONG{0},
+                                                                    BYTE{90});
+        case Family::Nrpn:
+            return std::make_unique<CQuarnExpPackNrpnNoteCreAbs>(blk, no, &list, BYTE{0}, BYTE{1}, BYTE{8}, LONG{0},
+                                                                 BYTE{10});
+        case Family::PitchCrv2:
+            return std::make_unique<CQuarnExpPitchCrv2>(blk, no, &list, BYTE{0}, LONG{0}, LONG{200}, short{0},
+                                                        short{1000}, static_cast<signed char>(0), WORD{10});
+        case Family::SlurPb:
+            return std::make_unique<CQuarnExpArraySlurPb>(blk, no, &list, BYTE{0});
+        case Family::LayerNote:
+            return std::make_unique<CQuarnExpLayerNote1>(blk, no, &list, BYTE{0}, BYTE{0}, LONG{0}, DWORD{120},
+                                                         BYTE{36}, BYTE{90}, BYTE{0}, BYTE{0}, BYTE{5});
+        }
+        return nullptr;
+    }
+};
+
+void BM_NoteFamily(benchmark::State& state)
+{
+    const int notes = static_cast<int>(state.range(0));
+    const auto family = static_cast<Family>(state.range(1));
+    int failed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<NoteRun>(notes, family);
+        malloc_trim(0);
+        state.ResumeTiming();
+        run->exp.ConvToWrk();
+        run->exp.ConvToWrkCombine();
+        run->exp.ConvToWrk2();
+        benchmark::DoNotOptimize(run->exp.ConvToWrk3());
+        state.PauseTiming();
+        failed = 0;
+        for (POSITION pos = run->exp.Get(1)->Get(0)->GetHeadPos(); pos;)
+            failed += run->exp.Get(1)->Get(0)->GetNext(pos)->GetError() != 0;
+        run.reset();
+        state.ResumeTiming();
+    }
+    if (failed)
+        state.SkipWithError("expressions failed");
+    const int expressions = family == Family::SlurPb ? notes / 4 : notes;
+    state.counters["time_per_expression"] =
+        benchmark::Counter(expressions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void NoteFamilies(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"notes", "family"});
+    for (int family = 0; family <= static_cast<int>(Family::LayerNote); ++family)
+        for (int notes : {10000, 20000})
+            b->Args({notes, family});
+}
+
+} // namespace
+
+BENCHMARK(BM_NoteFamily)->Apply(NoteFamilies)->Unit(benchmark::kMillisecond);

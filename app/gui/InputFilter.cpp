@@ -39,9 +39,13 @@ bool CInputFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (m_stop && (widget == m_stop || m_stop->isAncestorOf(widget)))
         return false;
-    // Dialogs the conversion opens (messages) stay usable; the window's own
-    // pop-ups (voice lists, the note-value chooser) do not.
-    if (qobject_cast<QDialog*>(widget->window()) && widget->window()->windowType() != Qt::Popup)
+    // Dialogs the conversion opens (messages, Channel Setting) stay usable,
+    // with the pop-ups they own (a list's drop-down); the window's own pop-ups
+    // (voice lists, the note-value chooser) do not.
+    QWidget* owner = widget->window();
+    while (owner->windowType() == Qt::Popup && owner->parentWidget())
+        owner = owner->parentWidget()->window();
+    if (qobject_cast<QDialog*>(owner) && owner->windowType() != Qt::Popup)
         return false;
     // An accepted shortcut override keeps the key from triggering a
     // shortcut; the key itself is dropped next.

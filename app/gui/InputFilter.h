@@ -3,7 +3,8 @@
 // every key, mouse (double clicks and wheel included), shortcut and context
 // menu event for the main window and its pop-ups is dropped, except those
 // for the Stop button. Widgets are not disabled, so nothing changes its
-// look. Dialogs that the conversion opens (messages) stay usable.
+// look. Dialogs that the conversion opens (messages, Channel Setting) stay
+// usable, their own pop-ups included.
 
 #include <QObject>
 #include <QPointer>

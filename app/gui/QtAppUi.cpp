@@ -82,9 +82,12 @@ QStringList CQtAppUi::NameFilters(const std::string& filter)
     return filters;
 }
 
-int CQtAppUi::MessageBox(const std::string& text, UINT type)
+int CQtAppUi::MessageBox(const std::string& text, UINT type) { return MessageBox(text, Caption, type); }
+
+int CQtAppUi::MessageBox(const std::string& text, const std::string& caption, UINT type)
 {
-    QMessageBox box(IconOf(type), Caption, QString::fromStdString(text), QMessageBox::NoButton, m_parent);
+    QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
+                    m_parent);
     box.setTextFormat(Qt::PlainText);
     const ButtonSet set = ButtonsOf(type);
     for (const auto& [button, answer] : set.buttons)

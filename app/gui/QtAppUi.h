@@ -29,6 +29,9 @@ public:
     void SetModelMenu(QMenu* menu, ModelChosen onChosen);
 
     int MessageBox(const std::string& text, UINT type) override;
+    // A message box with a caption of its own (the engine's messages carry
+    // theirs, an empty one included).
+    int MessageBox(const std::string& text, const std::string& caption, UINT type);
     int AskContinue(const std::string& question) override;
     bool ChooseModel(const std::vector<std::string>& modelNames, std::string& chosen) override;
     bool AskSaveAs(const SaveAsRequest& request, SaveAsChoice& choice) override;

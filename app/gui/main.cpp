@@ -10,6 +10,7 @@
 #include "app/gui/PromptWindow.h"
 #include "app/gui/QtAppUi.h"
 #include "app/gui/QtSettings.h"
+#include "app/gui/QtQuarnInteraction.h"
 #include "app/gui/QuarnErrDlgWindow.h"
 #include "app/gui/SingleInstance.h"
 #include "app/gui/VolantrixView.h"
@@ -44,13 +45,15 @@ int main(int argc, char* argv[])
     app.SetProgramFolder(QDir(folder).absolutePath().toStdString());
     CConversionController control(app);
     CMainFrame frame(app, ui, control, pictures);
-    // Every conversion's engine context shows its errors, notices and pages
-    // in windows over the frame.
+    // Every conversion's engine context shows its errors, notices, pages and
+    // its Channel Setting dialog in windows over the frame.
     CPromptWindow prompt(&frame);
     CDetailEditor editor(&frame, QDir(folder).filePath(QStringLiteral("Lib")));
     ProcessorSetup setup;
     setup.prompt = &prompt;
     setup.editor = &editor;
+    CQtQuarnInteraction channelSetting(ui, &frame);
+    setup.channelSetting = &channelSetting;
     setup.errorDialogs = [&frame] { return std::make_unique<CQuarnErrDlgWindow>(&frame); };
     control.SetProcessorSetup(std::move(setup));
     CInputFilter filter(control, frame.View()->StopButton());

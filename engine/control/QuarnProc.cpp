@@ -4,6 +4,7 @@
 #include "engine/control/QuarnStep.h"
 #include "engine/registry/QuarnExpUtil.h"
 #include "engine/search/QuarnSrchHost.h"
+#include "engine/search/SrchRegistry.h"
 #include "engine/work/QuarnCash.h"
 #include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnErr.h"
@@ -60,7 +61,10 @@ CQuarnProc::CQuarnProc(CPLIXManager* host, IQuarnView* owner) : m_pHost(host), m
     m_pStrRul = std::make_unique<CExStringList>();
     CQuarnCash::Clear();
     CQuarnErr::Clear();
+    // Rule text names expression and search classes: both factories must
+    // know them before the first rule text is loaded.
     CQuarnExpUtil::Register();
+    RegisterAllSearchFunctions();
     CreateBuffer();
     CreatePreference();
     CreateManager();

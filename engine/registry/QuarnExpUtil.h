@@ -55,6 +55,55 @@ class CQuarnExpDurBp;
 class CQuarnExpDurRel;
 class CQuarnExpDurRel2;
 class CQuarnExpKeySft;
+class CQuarnExpLayerBow1;
+class CQuarnExpLayerBow2;
+class CQuarnExpLayerNote1;
+class CQuarnExpLayerNote2;
+class CQuarnExpArraySlurPb;
+class CQuarnExpArraySlurDur;
+class CQuarnExpArrayTie;
+class CQuarnExpArrayStop;
+class CQuarnExpArrayUsrStop;
+class CQuarnExpDel;
+class CQuarnExpStresContCcNoteCreAbs;
+class CQuarnExpStresContCcNoteCreAbs2;
+class CQuarnExpStresContCcNoteCreRel;
+class CQuarnExpStresContCcNoteCreRel2;
+class CQuarnExpStresContCcNoteCrv;
+class CQuarnExpStresContCcTimeAbs;
+class CQuarnExpStresContCcTimeRelFix;
+class CQuarnExpStresContCcTimeRelAreaFix;
+class CQuarnExpStresContCcTimeRelCrv;
+class CQuarnExpPackNrpnNoteCreAbs;
+class CQuarnExpPackNrpnNoteCreRel;
+class CQuarnExpPackRpnNoteCreAbs;
+class CQuarnExpPackRpnNoteCreRel;
+class CQuarnExpTempoAbs;
+class CQuarnExpTempoAbsRel;
+class CQuarnExpTempoBreath;
+class CQuarnExpTempoFermata;
+class CQuarnExpTempoRelCrv;
+class CQuarnExpTempoRelFix;
+class CQuarnExpPitchCrv;
+class CQuarnExpPitchGtrBend;
+class CQuarnExpPitchGtrSlide;
+class CQuarnExpPitchCrv2;
+class CQuarnExpPitchSlide;
+class CQuarnExpPitchSlide2;
+class CQuarnExpInitPbRange;
+class CQuarnExpInitPbRange2;
+class CQuarnExpInitPbRange3;
+class CQuarnExpInitPrmChange;
+class CQuarnExpInitPrmChange2;
+class CQuarnExpInitPrmChange3;
+class CQuarnExpInitPrmChangeXg;
+class CQuarnExpInitPrmChangeXg2;
+class CQuarnExpInitPrmChangeXg3;
+class CQuarnExpInitPro;
+class CQuarnExpInitPro2;
+class CQuarnExpInitPro3;
+class CQuarnExpInitXginit;
+class CQuarnExpInitXginit2;
 class CQuarnExpStresVeloNoteAbs;
 class CQuarnExpStresVeloNoteRel;
 class CQuarnExpStresVeloTimeAbs;
@@ -146,6 +195,67 @@ public:
     static int GetExpDebug_iParam(const CQuarnExpDebug_i* exp, CExStringList* list);
     static int GetExpDebug_i2Param(const CQuarnExpDebug_i2* exp, CExStringList* list);
     static int GetExpDebug_dParam(const CQuarnExpDebug_d* exp, CExStringList* list);
+
+    // Tempo
+    static int GetExpTempoAbsParam(const CQuarnExpTempoAbs* exp, CExStringList* list);
+    static int GetExpTempoAbsRelParam(const CQuarnExpTempoAbsRel* exp, CExStringList* list);
+    static int GetExpTempoRelFixParam(const CQuarnExpTempoRelFix* exp, CExStringList* list);
+    static int GetExpTempoRelCrvParam(const CQuarnExpTempoRelCrv* exp, CExStringList* list);
+    static int GetExpTempoFermataParam(const CQuarnExpTempoFermata* exp, CExStringList* list);
+    static int GetExpTempoBreathParam(const CQuarnExpTempoBreath* exp, CExStringList* list);
+
+    // Controller stress and packed parameters
+    static int GetExpStresContCcNoteCreAbsParam(const CQuarnExpStresContCcNoteCreAbs* exp, CExStringList* list);
+    static int GetExpStresContCcNoteCreAbs2Param(const CQuarnExpStresContCcNoteCreAbs2* exp, CExStringList* list);
+    static int GetExpStresContCcNoteCreRelParam(const CQuarnExpStresContCcNoteCreRel* exp, CExStringList* list);
+    static int GetExpStresContCcNoteCreRel2Param(const CQuarnExpStresContCcNoteCreRel2* exp, CExStringList* list);
+    static int GetExpStresContCcNoteCrvParam(const CQuarnExpStresContCcNoteCrv* exp, CExStringList* list);
+    static int GetExpStresContCcTimeAbsParam(const CQuarnExpStresContCcTimeAbs* exp, CExStringList* list);
+    static int GetExpStresContCcTimeRelFixParam(const CQuarnExpStresContCcTimeRelFix* exp, CExStringList* list);
+    static int GetExpStresContCcTimeRelAreaFixParam(const CQuarnExpStresContCcTimeRelAreaFix* exp, CExStringList* list);
+    static int GetExpStresContCcTimeRelCrvParam(const CQuarnExpStresContCcTimeRelCrv* exp, CExStringList* list);
+    static int GetExpPackNrpnNoteCreAbsParam(const CQuarnExpPackNrpnNoteCreAbs* exp, CExStringList* list);
+    static int GetExpPackNrpnNoteCreRelParam(const CQuarnExpPackNrpnNoteCreRel* exp, CExStringList* list);
+    static int GetExpPackRpnNoteCreAbsParam(const CQuarnExpPackRpnNoteCreAbs* exp, CExStringList* list);
+    static int GetExpPackRpnNoteCreRelParam(const CQuarnExpPackRpnNoteCreRel* exp, CExStringList* list);
+
+    // Legato, ties, chord stops and deletion
+    static int GetExpArraySlurPbParam(const CQuarnExpArraySlurPb* exp, CExStringList* list);
+    static int GetExpArraySlurDurParam(const CQuarnExpArraySlurDur* exp, CExStringList* list);
+    static int GetExpArrayTieParam(const CQuarnExpArrayTie* exp, CExStringList* list);
+    static int GetExpArrayStopParam(const CQuarnExpArrayStop* exp, CExStringList* list);
+    static int GetExpArrayUsrStopParam(const CQuarnExpArrayUsrStop* exp, CExStringList* list);
+    static int GetExpDelParam(const CQuarnExpDel* exp, CExStringList* list);
+
+    // Layer parts
+    static int GetExpLayerBow1Param(const CQuarnExpLayerBow1* exp, CExStringList* list);
+    static int GetExpLayerBow2Param(const CQuarnExpLayerBow2* exp, CExStringList* list);
+    static int GetExpLayerNote1Param(const CQuarnExpLayerNote1* exp, CExStringList* list);
+    static int GetExpLayerNote2Param(const CQuarnExpLayerNote2* exp, CExStringList* list);
+
+    // Set-up
+    static int GetExpInitPrmChangeParam(const CQuarnExpInitPrmChange* exp, CExStringList* list);
+    static int GetExpInitPrmChange2Param(const CQuarnExpInitPrmChange2* exp, CExStringList* list);
+    static int GetExpInitPrmChange3Param(const CQuarnExpInitPrmChange3* exp, CExStringList* list);
+    static int GetExpInitPrmChangeXgParam(const CQuarnExpInitPrmChangeXg* exp, CExStringList* list);
+    static int GetExpInitPrmChangeXg2Param(const CQuarnExpInitPrmChangeXg2* exp, CExStringList* list);
+    static int GetExpInitPrmChangeXg3Param(const CQuarnExpInitPrmChangeXg3* exp, CExStringList* list);
+    static int GetExpInitXginitParam(const CQuarnExpInitXginit* exp, CExStringList* list);
+    static int GetExpInitXginit2Param(const CQuarnExpInitXginit2* exp, CExStringList* list);
+    static int GetExpInitProParam(const CQuarnExpInitPro* exp, CExStringList* list);
+    static int GetExpInitPro2Param(const CQuarnExpInitPro2* exp, CExStringList* list);
+    static int GetExpInitPro3Param(const CQuarnExpInitPro3* exp, CExStringList* list);
+    static int GetExpInitPbRangeParam(const CQuarnExpInitPbRange* exp, CExStringList* list);
+    static int GetExpInitPbRange2Param(const CQuarnExpInitPbRange2* exp, CExStringList* list);
+    static int GetExpInitPbRange3Param(const CQuarnExpInitPbRange3* exp, CExStringList* list);
+
+    // Pitch-bend curves and slides
+    static int GetExpPitchCrvParam(const CQuarnExpPitchCrv* exp, CExStringList* list);
+    static int GetExpPitchCrv2Param(const CQuarnExpPitchCrv2* exp, CExStringList* list);
+    static int GetExpPitchSlideParam(const CQuarnExpPitchSlide* exp, CExStringList* list);
+    static int GetExpPitchSlide2Param(const CQuarnExpPitchSlide2* exp, CExStringList* list);
+    static int GetExpPitchGtrBendParam(const CQuarnExpPitchGtrBend* exp, CExStringList* list);
+    static int GetExpPitchGtrSlideParam(const CQuarnExpPitchGtrSlide* exp, CExStringList* list);
 
     // --- Trills and turns (Turn1-3 and Turn4-6 share a writer each) ---
     static int GetExpArrayTrill1Param(const CQuarnExpArrayTrill1* exp, CExStringList* list);

@@ -2,6 +2,7 @@
 
 #include "engine/registry/QuarnExpUtil.h"
 
+#include "engine/expressions/ExpArrayDur.h"
 #include "engine/expressions/ExpArrayTrill.h"
 #include "engine/expressions/ExpArrayTurn.h"
 #include "engine/expressions/ExpCre.h"
@@ -11,8 +12,16 @@
 #include "engine/expressions/ExpFileSmfContPb.h"
 #include "engine/expressions/ExpFileSmfNoteTrill.h"
 #include "engine/expressions/ExpFileSmfNoteTrml.h"
+#include "engine/expressions/ExpInit.h"
 #include "engine/expressions/ExpKey.h"
+#include "engine/expressions/ExpLayer.h"
+#include "engine/expressions/ExpLegato.h"
+#include "engine/expressions/ExpPack.h"
+#include "engine/expressions/ExpPitch.h"
+#include "engine/expressions/ExpPitchGtr.h"
+#include "engine/expressions/ExpStresCont.h"
 #include "engine/expressions/ExpStresVelo.h"
+#include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
 #include "engine/registry/QuarnLoadMgrExpArgs.h"
@@ -79,26 +88,26 @@ Row Cls(const char* base, std::string_view kinds, Row::Reader reader = nullptr)
 
 // In the order the text reader compares the names.
 const Row kRows[] = {
-    Sig("CQuarnExpTempoAbs", "CQuarnExpTempo", "NTNN"),
-    Sig("CQuarnExpTempoAbsRel", "CQuarnExpTempo", "NT"),
-    Sig("CQuarnExpTempoRelFix", "CQuarnExpTempo", "NTN"),
-    Sig("CQuarnExpTempoRelCrv", "CQuarnExpTempoRel", "NTTNNNN"),
-    Sig("CQuarnExpTempoFermata", "CQuarnExpTempo", "NLNN"),
-    Sig("CQuarnExpTempoBreath", "CQuarnExpTempo", "NLNN"),
-    Sig("CQuarnExpInitPrmChange", "CQuarnExpInitPrm", "TTTT"),
-    Sig("CQuarnExpInitPrmChange2", "CQuarnExpInitPrmChange", "NNTTTT"),
-    Sig("CQuarnExpInitPrmChange3", "CQuarnExpArray", "LNTTT"),
-    Sig("CQuarnExpInitPrmChangeXg", "CQuarnExpInitPrm", "TTT"),
-    Sig("CQuarnExpInitPrmChangeXg2", "CQuarnExpInitPrmChangeXg", "NNTTT"),
-    Sig("CQuarnExpInitPrmChangeXg3", "CQuarnExpInitPrmChange3", "LNTT"),
-    Sig("CQuarnExpInitXginit", "CQuarnExpInit", "T"),
-    Sig("CQuarnExpInitXginit2", "CQuarnExpInit", "NNT"),
-    Sig("CQuarnExpInitPro", "CQuarnExpInit", "TNNN"),
-    Sig("CQuarnExpInitPro2", "CQuarnExpInitPro", "NNTNNN"),
-    Sig("CQuarnExpInitPro3", "CQuarnExpArray", "LNNNN"),
-    Sig("CQuarnExpInitPbRange", "CQuarnExpInit", "NTN"),
-    Sig("CQuarnExpInitPbRange2", "CQuarnExpInitPbRange", "NNNTN"),
-    Sig("CQuarnExpInitPbRange3", "CQuarnExpArray", "LNN"),
+    Cls<CQuarnExpTempoAbs, &CQuarnExpUtil::GetExpTempoAbsParam>("CQuarnExpTempo", "NTNN", &CQuarnLoadMgrExp::LoadExpTempoAbs),
+    Cls<CQuarnExpTempoAbsRel, &CQuarnExpUtil::GetExpTempoAbsRelParam>("CQuarnExpTempo", "NT", &CQuarnLoadMgrExp::LoadExpTempoAbsRel),
+    Cls<CQuarnExpTempoRelFix, &CQuarnExpUtil::GetExpTempoRelFixParam>("CQuarnExpTempo", "NTN", &CQuarnLoadMgrExp::LoadExpTempoRelFix),
+    Cls<CQuarnExpTempoRelCrv, &CQuarnExpUtil::GetExpTempoRelCrvParam>("CQuarnExpTempoRel", "NTTNNNN", &CQuarnLoadMgrExp::LoadExpTempoRelCrv),
+    Cls<CQuarnExpTempoFermata, &CQuarnExpUtil::GetExpTempoFermataParam>("CQuarnExpTempo", "NLNN", &CQuarnLoadMgrExp::LoadExpTempoFermata),
+    Cls<CQuarnExpTempoBreath, &CQuarnExpUtil::GetExpTempoBreathParam>("CQuarnExpTempo", "NLNN", &CQuarnLoadMgrExp::LoadExpTempoBreath),
+    Cls<CQuarnExpInitPrmChange, &CQuarnExpUtil::GetExpInitPrmChangeParam>("CQuarnExpInitPrm", "TTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChange),
+    Cls<CQuarnExpInitPrmChange2, &CQuarnExpUtil::GetExpInitPrmChange2Param>("CQuarnExpInitPrmChange", "NNTTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChange2),
+    Cls<CQuarnExpInitPrmChange3, &CQuarnExpUtil::GetExpInitPrmChange3Param>("CQuarnExpArray", "LNTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChange3),
+    Cls<CQuarnExpInitPrmChangeXg, &CQuarnExpUtil::GetExpInitPrmChangeXgParam>("CQuarnExpInitPrm", "TTT", &CQuarnLoadMgrExp::LoadExpInitPrmChangeXg),
+    Cls<CQuarnExpInitPrmChangeXg2, &CQuarnExpUtil::GetExpInitPrmChangeXg2Param>("CQuarnExpInitPrmChangeXg", "NNTTT", &CQuarnLoadMgrExp::LoadExpInitPrmChangeXg2),
+    Cls<CQuarnExpInitPrmChangeXg3, &CQuarnExpUtil::GetExpInitPrmChangeXg3Param>("CQuarnExpInitPrmChange3", "LNTT", &CQuarnLoadMgrExp::LoadExpInitPrmChangeXg3),
+    Cls<CQuarnExpInitXginit, &CQuarnExpUtil::GetExpInitXginitParam>("CQuarnExpInit", "T", &CQuarnLoadMgrExp::LoadExpInitXginit),
+    Cls<CQuarnExpInitXginit2, &CQuarnExpUtil::GetExpInitXginit2Param>("CQuarnExpInit", "NNT", &CQuarnLoadMgrExp::LoadExpInitXginit2),
+    Cls<CQuarnExpInitPro, &CQuarnExpUtil::GetExpInitProParam>("CQuarnExpInit", "TNNN", &CQuarnLoadMgrExp::LoadExpInitPro),
+    Cls<CQuarnExpInitPro2, &CQuarnExpUtil::GetExpInitPro2Param>("CQuarnExpInitPro", "NNTNNN", &CQuarnLoadMgrExp::LoadExpInitPro2),
+    Cls<CQuarnExpInitPro3, &CQuarnExpUtil::GetExpInitPro3Param>("CQuarnExpArray", "LNNNN", &CQuarnLoadMgrExp::LoadExpInitPro3),
+    Cls<CQuarnExpInitPbRange, &CQuarnExpUtil::GetExpInitPbRangeParam>("CQuarnExpInit", "NTN", &CQuarnLoadMgrExp::LoadExpInitPbRange),
+    Cls<CQuarnExpInitPbRange2, &CQuarnExpUtil::GetExpInitPbRange2Param>("CQuarnExpInitPbRange", "NNNTN", &CQuarnLoadMgrExp::LoadExpInitPbRange2),
+    Cls<CQuarnExpInitPbRange3, &CQuarnExpUtil::GetExpInitPbRange3Param>("CQuarnExpArray", "LNN", &CQuarnLoadMgrExp::LoadExpInitPbRange3),
     Cls<CQuarnExpStresVeloNoteAbs, &CQuarnExpUtil::GetExpStresVeloNoteAbsParam>(
         "CQuarnExpStresVeloNote", "LN", &CQuarnLoadMgrExp::LoadExpStresVeloNoteAbs),
     Cls<CQuarnExpStresVeloNoteRel, &CQuarnExpUtil::GetExpStresVeloNoteRelParam>(
@@ -115,9 +124,9 @@ const Row kRows[] = {
     Cls<CQuarnExpDurBp, &CQuarnExpUtil::GetExpDurBpParam>("CQuarnExpDur", "LNN", &CQuarnLoadMgrExp::LoadExpDurBp),
     Cls<CQuarnExpDurAll, &CQuarnExpUtil::GetExpDurAllParam>("CQuarnExpDur", "TTNN", &CQuarnLoadMgrExp::LoadExpDurAll),
     Cls<CQuarnExpKeySft, &CQuarnExpUtil::GetExpKeySftParam>("CQuarnExpKey", "LN", &CQuarnLoadMgrExp::LoadExpKeySft),
-    Sig("CQuarnExpArraySlurPb", "CQuarnExpArraySlur", "LN"),
-    Sig("CQuarnExpArraySlurDur", "CQuarnExpArraySlur", "LNN"),
-    Sig("CQuarnExpArrayTie", "CQuarnExpArraySlur", "LN"),
+    Cls<CQuarnExpArraySlurPb, &CQuarnExpUtil::GetExpArraySlurPbParam>("CQuarnExpArraySlur", "LN", &CQuarnLoadMgrExp::LoadExpArraySlurPb),
+    Cls<CQuarnExpArraySlurDur, &CQuarnExpUtil::GetExpArraySlurDurParam>("CQuarnExpArraySlur", "LNN", &CQuarnLoadMgrExp::LoadExpArraySlurDur),
+    Cls<CQuarnExpArrayTie, &CQuarnExpUtil::GetExpArrayTieParam>("CQuarnExpArraySlur", "LN", &CQuarnLoadMgrExp::LoadExpArrayTie),
     Cls<CQuarnExpArrayTurn1, &CQuarnExpUtil::GetExpArrayTurn123Param>("CQuarnExpArrayTurn", "LNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn123),
     Cls<CQuarnExpArrayTurn2, &CQuarnExpUtil::GetExpArrayTurn123Param>("CQuarnExpArrayTurn", "LNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn123),
     Cls<CQuarnExpArrayTurn3, &CQuarnExpUtil::GetExpArrayTurn123Param>("CQuarnExpArrayTurn", "LNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn123),
@@ -126,27 +135,33 @@ const Row kRows[] = {
     Cls<CQuarnExpArrayTurn6, &CQuarnExpUtil::GetExpArrayTurn456Param>("CQuarnExpArrayTurn", "LNNNN", &CQuarnLoadMgrExp::LoadExpArrayTurn456),
     Cls<CQuarnExpArrayTrill1, &CQuarnExpUtil::GetExpArrayTrill1Param>("CQuarnExpArrayTrill", "LNNNNNNN", &CQuarnLoadMgrExp::LoadExpArrayTrill1),
     Cls<CQuarnExpArrayTrill2, &CQuarnExpUtil::GetExpArrayTrill2Param>("CQuarnExpArrayTrill", "LNNNNNNNN", &CQuarnLoadMgrExp::LoadExpArrayTrill2),
-    Sig("CQuarnExpArrayStop", "CQuarnExpArray", "LNNN"),
-    Sig("CQuarnExpArrayUsrStop", "CQuarnExpArrayStop", "LTNTTNNN"),
-    Sig("CQuarnExpStresContCcTimeAbs", "CQuarnExpStresContCcTime", "NTNN"),
-    Sig("CQuarnExpStresContCcTimeRelFix", "CQuarnExpStresContCcTimeRel", "NTNN"),
-    Sig("CQuarnExpStresContCcTimeRelAreaFix", "CQuarnExpStresContCcTimeRel", "NTTNNN"),
-    Sig("CQuarnExpStresContCcTimeRelCrv", "CQuarnExpStresContCcTimeRel", "NTTNNNNN"),
-    Sig("CQuarnExpStresContCcNoteCrv", "CQuarnExpStresContCcNote", "LNNNNNNNN"),
-    Sig("CQuarnExpStresContCcNoteCreAbs", "CQuarnExpStresContCcNote", "LNNNN"),
-    Sig("CQuarnExpStresContCcNoteCreAbs2", "CQuarnExpStresContCcNoteCreAbs", "LNNNNN"),
-    Sig("CQuarnExpStresContCcNoteCreRel", "CQuarnExpStresContCcNote", "LNNNN"),
-    Sig("CQuarnExpStresContCcNoteCreRel2", "CQuarnExpStresContCcNoteCreRel", "LNNNNN"),
-    Sig("CQuarnExpPackNrpnNoteCreAbs", "CQuarnExpPack", "LNNNNN"),
-    Sig("CQuarnExpPackNrpnNoteCreRel", "CQuarnExpPack", "LNNNNN"),
-    Sig("CQuarnExpPackRpnNoteCreAbs", "CQuarnExpPack", "LNNNNN"),
-    Sig("CQuarnExpPackRpnNoteCreRel", "CQuarnExpPack", "LNNNNN"),
-    Sig("CQuarnExpPitchCrv", "CQuarnExpPitch", "NTTNNNN"),
-    Sig("CQuarnExpPitchCrv2", "CQuarnExpPitch", "LNNNNNNN"),
-    Sig("CQuarnExpPitchSlide", "CQuarnExpPitch", "LNNNNNNN"),
-    Sig("CQuarnExpPitchSlide2", "CQuarnExpPitch", "LNNNNNNN"),
-    Sig("CQuarnExpPitchGtrBend", "CQuarnExpPitch", "LNNNNNN"),
-    Sig("CQuarnExpPitchGtrSlide", "CQuarnExpPitch", "LNNNNNN"),
+    Cls<CQuarnExpArrayStop, &CQuarnExpUtil::GetExpArrayStopParam>("CQuarnExpArray", "LNNN", &CQuarnLoadMgrExp::LoadExpArrayStop),
+    Cls<CQuarnExpArrayUsrStop, &CQuarnExpUtil::GetExpArrayUsrStopParam>("CQuarnExpArrayStop", "LTNTTNNN", &CQuarnLoadMgrExp::LoadExpArrayUsrStop),
+    Cls<CQuarnExpStresContCcTimeAbs, &CQuarnExpUtil::GetExpStresContCcTimeAbsParam>("CQuarnExpStresContCcTime", "NTNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeAbs),
+    Cls<CQuarnExpStresContCcTimeRelFix, &CQuarnExpUtil::GetExpStresContCcTimeRelFixParam>("CQuarnExpStresContCcTimeRel", "NTNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeRelFix),
+    Cls<CQuarnExpStresContCcTimeRelAreaFix, &CQuarnExpUtil::GetExpStresContCcTimeRelAreaFixParam>("CQuarnExpStresContCcTimeRel", "NTTNNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeRelAreaFix),
+    Cls<CQuarnExpStresContCcTimeRelCrv, &CQuarnExpUtil::GetExpStresContCcTimeRelCrvParam>("CQuarnExpStresContCcTimeRel", "NTTNNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcTimeRelCrv),
+    Cls<CQuarnExpStresContCcNoteCrv, &CQuarnExpUtil::GetExpStresContCcNoteCrvParam>("CQuarnExpStresContCcNote", "LNNNNNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCrv),
+    Cls<CQuarnExpStresContCcNoteCreAbs, &CQuarnExpUtil::GetExpStresContCcNoteCreAbsParam>("CQuarnExpStresContCcNote", "LNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCreAbs),
+    Cls<CQuarnExpStresContCcNoteCreAbs2, &CQuarnExpUtil::GetExpStresContCcNoteCreAbs2Param>("CQuarnExpStresContCcNoteCreAbs", "LNNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCreAbs2),
+    Cls<CQuarnExpStresContCcNoteCreRel, &CQuarnExpUtil::GetExpStresContCcNoteCreRelParam>("CQuarnExpStresContCcNote", "LNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCreRel),
+    Cls<CQuarnExpStresContCcNoteCreRel2, &CQuarnExpUtil::GetExpStresContCcNoteCreRel2Param>("CQuarnExpStresContCcNoteCreRel", "LNNNNN", &CQuarnLoadMgrExp::LoadExpStresContCcNoteCreRel2),
+    Cls<CQuarnExpPackNrpnNoteCreAbs, &CQuarnExpUtil::GetExpPackNrpnNoteCreAbsParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackNrpnNoteCreAbs),
+    Cls<CQuarnExpPackNrpnNoteCreRel, &CQuarnExpUtil::GetExpPackNrpnNoteCreRelParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackNrpnNoteCreRel),
+    Cls<CQuarnExpPackRpnNoteCreAbs, &CQuarnExpUtil::GetExpPackRpnNoteCreAbsParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackRpnNoteCreAbs),
+    Cls<CQuarnExpPackRpnNoteCreRel, &CQuarnExpUtil::GetExpPackRpnNoteCreRelParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackRpnNoteCreRel),
+    Cls<CQuarnExpPitchCrv, &CQuarnExpUtil::GetExpPitchCrvParam>("CQuarnExpPitch", "NTTNNNN",
+        Read<CQuarnExpPitchCrv, Byte, StartMeas, End, Short, Short, Char, Word>),
+    Cls<CQuarnExpPitchCrv2, &CQuarnExpUtil::GetExpPitchCrv2Param>("CQuarnExpPitch", "LNNNNNNN",
+        Read<CQuarnExpPitchCrv2, Evnts, Byte, Long, Long, Short, Short, Char, Word>),
+    Cls<CQuarnExpPitchSlide, &CQuarnExpUtil::GetExpPitchSlideParam>("CQuarnExpPitch", "LNNNNNNN",
+        Read<CQuarnExpPitchSlide, Evnts, Byte, Long, Long, Short, Short, Char, Word>),
+    Cls<CQuarnExpPitchSlide2, &CQuarnExpUtil::GetExpPitchSlide2Param>("CQuarnExpPitch", "LNNNNNNN",
+        Read<CQuarnExpPitchSlide2, Evnts, Byte, Long, Long, Short, Short, Char, Word>),
+    Cls<CQuarnExpPitchGtrBend, &CQuarnExpUtil::GetExpPitchGtrBendParam>("CQuarnExpPitch", "LNNNNNN",
+        Read<CQuarnExpPitchGtrBend, Evnts, Byte, Long, Long, Char, Char, Word>),
+    Cls<CQuarnExpPitchGtrSlide, &CQuarnExpUtil::GetExpPitchGtrSlideParam>("CQuarnExpPitch", "LNNNNNN",
+        Read<CQuarnExpPitchGtrSlide, Evnts, Byte, Long, Long, Char, Char, Word>),
     Cls<CQuarnExpTimeSft, &CQuarnExpUtil::GetExpTimeSftParam>(
         "CQuarnExpTime", "LN", Read<CQuarnExpTimeSft, Evnts, Long>),
     Cls<CQuarnExpTimeSwing, &CQuarnExpUtil::GetExpTimeSwingParam>(
@@ -199,15 +214,20 @@ const Row kRows[] = {
         "CQuarnExpFileSmfNote", "LTN", Read<CQuarnExpFileSmfNoteArpg, Evnts, Name, ULong>),
     Cls<CQuarnExpFileSmfFree, &CQuarnExpUtil::GetExpFileSmfFreeParam>(
         "CQuarnExpFile", "TT", Read<CQuarnExpFileSmfFree, Name, Meas>),
-    Sig("CQuarnExpLayerBow1", "CQuarnExpLayer", "LNN"),
-    Sig("CQuarnExpLayerBow2", "CQuarnExpLayer", "LNNN"),
-    Sig("CQuarnExpLayerNote1", "CQuarnExpLayer", "LNNNNNNNNN"),
-    Sig("CQuarnExpLayerNote2", "CQuarnExpLayerNote1", "LNNNNNNNNNO"),
+    Cls<CQuarnExpLayerBow1, &CQuarnExpUtil::GetExpLayerBow1Param>("CQuarnExpLayer", "LNN",
+        Read<CQuarnExpLayerBow1, Evnts, Byte, Word>),
+    Cls<CQuarnExpLayerBow2, &CQuarnExpUtil::GetExpLayerBow2Param>("CQuarnExpLayer", "LNNN",
+        Read<CQuarnExpLayerBow2, Evnts, Byte, Byte, Word>),
+    Cls<CQuarnExpLayerNote1, &CQuarnExpUtil::GetExpLayerNote1Param>("CQuarnExpLayer", "LNNNNNNNNN",
+        Read<CQuarnExpLayerNote1, Evnts, Byte, Byte, Long, ULong, Byte, Byte, Byte, Byte, Byte>),
+    Cls<CQuarnExpLayerNote2, &CQuarnExpUtil::GetExpLayerNote2Param>("CQuarnExpLayerNote1", "LNNNNNNNNNO",
+        Read<CQuarnExpLayerNote2, Evnts, Byte, Byte, Long, ULong, Byte, Byte, Byte, Byte, Byte, NewEvnts>),
     Cls<CQuarnExpCreNote, &CQuarnExpUtil::GetExpCreNoteParam>(
         "CQuarnExpCre", "LNNNNN", Read<CQuarnExpCreNote, Evnts, Byte, Long, ULong, Byte, Byte>),
     Cls<CQuarnExpCreNote2, &CQuarnExpUtil::GetExpCreNote2Param>(
         "CQuarnExpCreNote", "LNNNNNN", Read<CQuarnExpCreNote2, Evnts, Byte, Long, ULong, Byte, Byte, Byte>),
-    Sig("CQuarnExpDel", "CQuarnExpArray", "L"),
+    Cls<CQuarnExpDel, &CQuarnExpUtil::GetExpDelParam>("CQuarnExpArray", "L",
+        Read<CQuarnExpDel, Evnts>),
     Cls<CQuarnExpDebug_i, &CQuarnExpUtil::GetExpDebug_iParam>(
         "CQuarnExpDebug", "LN", Read<CQuarnExpDebug_i, Evnts, Long>),
     Cls<CQuarnExpDebug_i2, &CQuarnExpUtil::GetExpDebug_i2Param>(

@@ -83,6 +83,48 @@ public:
     int LoadExpDurBp(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpDurAll(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
     int LoadExpKeySft(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    // Tempo
+    int LoadExpTempoAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoAbsRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoRelFix(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoRelCrv(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoFermata(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpTempoBreath(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    // Controller stress and packed parameters
+    int LoadExpStresContCcTimeAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcTimeRelFix(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcTimeRelAreaFix(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcTimeRelCrv(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCrv(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCreAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCreAbs2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCreRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpStresContCcNoteCreRel2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpPackNrpnNoteCreAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpPackNrpnNoteCreRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpPackRpnNoteCreAbs(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpPackRpnNoteCreRel(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    // Legato, ties and chord stops
+    int LoadExpArraySlurPb(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArraySlurDur(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArrayTie(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArrayStop(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpArrayUsrStop(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    // Set-up
+    int LoadExpInitPrmChange(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChange2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChange3(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChangeXg(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChangeXg2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPrmChangeXg3(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitXginit(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitXginit2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPro(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPro2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPro3(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPbRange(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPbRange2(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
+    int LoadExpInitPbRange3(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
 
     // --- Trills and turns (the named class of its group, or nothing) ---
     int LoadExpArrayTurn123(std::string_view cls, std::string_view args, DWORD no, CQuarnExpBlk* blk);
@@ -153,6 +195,14 @@ private:
     int LoadVeloTime(std::string_view cls, std::string_view text, DWORD no, CQuarnExpBlk* blk, bool bAbs);
     int LoadTrkText(const CExString& rest, CQuarnExpTrk** ppTrk, CQuarnExpBlk** ppBlk);
     int LoadBlkText(const CExString& rest, CQuarnExpTrk* trk, CQuarnExpBlk** ppBlk);
+    // The fermata or breath: Type, the notes, Mag and the stretch's length.
+    int LoadTempoArea(bool bFermata, std::string_view text, DWORD no, CQuarnExpBlk* blk);
+    // The notes, Type, ContNo and the first time of a controller form at notes.
+    bool LoadCcNote(CQuarnLoadArgs& args, CQuarnExpBlk* blk, CQuarnWrkEvntList* list, BYTE* type, BYTE* contNo,
+                    LONG* time) const;
+    // A packed-parameter form: the notes, Type, MSB, LSB, Time and Val or Add.
+    template <class T, bool bRel>
+    int LoadPack(std::string_view text, DWORD no, CQuarnExpBlk* blk);
 
     CQuarnExp* m_pExp;
 };

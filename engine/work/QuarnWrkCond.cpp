@@ -27,6 +27,44 @@ void DeleteEntry(std::unique_ptr<CQuarnWrkEvnt> entry)
         entry->SetOwner(nullptr);
 }
 
+using List = CQuarnWrkEvntOwnList;
+
+// The first entry at the time or later (after: strictly later); none past
+// the tail. The walk starts at the remembered place when it still names an
+// entry of the list (any entry will do: the list is in time order), else at
+// the tail, and the place found is remembered.
+POSITION Seek(const List& list, LONGLONG time, bool after, POSITION* pSeek)
+{
+    const auto before = [&](POSITION p) {
+        const LONGLONG t = list.GetAt(p)->GetTime();
+        return after ? t <= time : t < time;
+    };
+    POSITION pos = pSeek && list.IsLivePosition(*pSeek) ? *pSeek : list.GetTailPosition();
+    if (!pos)
+        return nullptr;
+    if (before(pos)) {
+        do
+            pos = List::Next(pos);
+        while (pos && before(pos));
+    } else {
+        for (POSITION p = List::Prev(pos); p && !before(p); p = List::Prev(p))
+            pos = p;
+    }
+    if (pSeek)
+        *pSeek = pos ? pos : list.GetTailPosition();
+    return pos;
+}
+
+// 0 with the entry at pos, or 1 when there is none.
+int Found(const List& list, POSITION pos, CQuarnWrkEvnt** ppEvnt)
+{
+    if (!pos)
+        return 1;
+    if (ppEvnt)
+        *ppEvnt = list.GetAt(pos);
+    return 0;
+}
+
 } // namespace
 
 CQuarnWrkCond::CQuarnWrkCond(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk) : m_pWrk(pWrk), m_pBlk(pBlk) {}
@@ -58,49 +96,49 @@ void CQuarnWrkCond::Clear()
         ClearEvntList(pList);
 }
 
-int CQuarnWrkCond::GetEvntBeat(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstBeat, t, pp); }
-int CQuarnWrkCond::GetEvntMeter(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstMeter, t, pp); }
-int CQuarnWrkCond::GetEvntTempo(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstTempo, t, pp); }
-int CQuarnWrkCond::GetEvntPbRange(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstPbRange, t, pp); }
-int CQuarnWrkCond::GetEvntExpr(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstExpr, t, pp); }
-int CQuarnWrkCond::GetEvntNote(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstNote, t, pp); }
-int CQuarnWrkCond::GetEvntVoice(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstVoice, t, pp); }
-int CQuarnWrkCond::GetNextEvntBeat(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstBeat, t, pp); }
-int CQuarnWrkCond::GetNextEvntMeter(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstMeter, t, pp); }
-int CQuarnWrkCond::GetNextEvntTempo(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstTempo, t, pp); }
+int CQuarnWrkCond::GetEvntBeat(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstBeat, t, pp, &m_posSeek[0]); }
+int CQuarnWrkCond::GetEvntMeter(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstMeter, t, pp, &m_posSeek[1]); }
+int CQuarnWrkCond::GetEvntTempo(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstTempo, t, pp, &m_posSeek[2]); }
+int CQuarnWrkCond::GetEvntPbRange(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstPbRange, t, pp, &m_posSeek[3]); }
+int CQuarnWrkCond::GetEvntExpr(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstExpr, t, pp, &m_posSeek[4]); }
+int CQuarnWrkCond::GetEvntNote(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstNote, t, pp, &m_posSeek[5]); }
+int CQuarnWrkCond::GetEvntVoice(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetEvnt(&m_lstVoice, t, pp, &m_posSeek[6]); }
+int CQuarnWrkCond::GetNextEvntBeat(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstBeat, t, pp, &m_posSeek[0]); }
+int CQuarnWrkCond::GetNextEvntMeter(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstMeter, t, pp, &m_posSeek[1]); }
+int CQuarnWrkCond::GetNextEvntTempo(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstTempo, t, pp, &m_posSeek[2]); }
 int CQuarnWrkCond::GetNextEvntPbRange(LONGLONG t, CQuarnWrkEvnt** pp) const
 {
-    return GetNextEvnt(&m_lstPbRange, t, pp);
+    return GetNextEvnt(&m_lstPbRange, t, pp, &m_posSeek[3]);
 }
-int CQuarnWrkCond::GetNextEvntExpr(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstExpr, t, pp); }
-int CQuarnWrkCond::GetNextEvntNote(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstNote, t, pp); }
-int CQuarnWrkCond::GetNextEvntVoice(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstVoice, t, pp); }
-int CQuarnWrkCond::GetPrevEvntBeat(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstBeat, t, pp); }
-int CQuarnWrkCond::GetPrevEvntMeter(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstMeter, t, pp); }
-int CQuarnWrkCond::GetPrevEvntTempo(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstTempo, t, pp); }
+int CQuarnWrkCond::GetNextEvntExpr(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstExpr, t, pp, &m_posSeek[4]); }
+int CQuarnWrkCond::GetNextEvntNote(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstNote, t, pp, &m_posSeek[5]); }
+int CQuarnWrkCond::GetNextEvntVoice(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetNextEvnt(&m_lstVoice, t, pp, &m_posSeek[6]); }
+int CQuarnWrkCond::GetPrevEvntBeat(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstBeat, t, pp, &m_posSeek[0]); }
+int CQuarnWrkCond::GetPrevEvntMeter(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstMeter, t, pp, &m_posSeek[1]); }
+int CQuarnWrkCond::GetPrevEvntTempo(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstTempo, t, pp, &m_posSeek[2]); }
 int CQuarnWrkCond::GetPrevEvntPbRange(LONGLONG t, CQuarnWrkEvnt** pp) const
 {
-    return GetPrevEvnt(&m_lstPbRange, t, pp);
+    return GetPrevEvnt(&m_lstPbRange, t, pp, &m_posSeek[3]);
 }
-int CQuarnWrkCond::GetPrevEvntExpr(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstExpr, t, pp); }
-int CQuarnWrkCond::GetPrevEvntNote(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstNote, t, pp); }
-int CQuarnWrkCond::GetPrevEvntVoice(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstVoice, t, pp); }
+int CQuarnWrkCond::GetPrevEvntExpr(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstExpr, t, pp, &m_posSeek[4]); }
+int CQuarnWrkCond::GetPrevEvntNote(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstNote, t, pp, &m_posSeek[5]); }
+int CQuarnWrkCond::GetPrevEvntVoice(LONGLONG t, CQuarnWrkEvnt** pp) const { return GetPrevEvnt(&m_lstVoice, t, pp, &m_posSeek[6]); }
 
-int CQuarnWrkCond::SetEvntBeat(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstBeat, e); }
-int CQuarnWrkCond::SetEvntMeter(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstMeter, e); }
-int CQuarnWrkCond::SetEvntTempo(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstTempo, e); }
-int CQuarnWrkCond::SetEvntPbRange(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstPbRange, e); }
-int CQuarnWrkCond::SetEvntExpr(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstExpr, e); }
-int CQuarnWrkCond::SetEvntNote(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstNote, e); }
-int CQuarnWrkCond::SetEvntVoice(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstVoice, e); }
+int CQuarnWrkCond::SetEvntBeat(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstBeat, e, &m_posSeek[0]); }
+int CQuarnWrkCond::SetEvntMeter(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstMeter, e, &m_posSeek[1]); }
+int CQuarnWrkCond::SetEvntTempo(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstTempo, e, &m_posSeek[2]); }
+int CQuarnWrkCond::SetEvntPbRange(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstPbRange, e, &m_posSeek[3]); }
+int CQuarnWrkCond::SetEvntExpr(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstExpr, e, &m_posSeek[4]); }
+int CQuarnWrkCond::SetEvntNote(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstNote, e, &m_posSeek[5]); }
+int CQuarnWrkCond::SetEvntVoice(const CQuarnWrkEvnt* e) { return AddEvnt(&m_lstVoice, e, &m_posSeek[6]); }
 
-int CQuarnWrkCond::DelEvntBeat(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstBeat, from, to); }
-int CQuarnWrkCond::DelEvntMeter(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstMeter, from, to); }
-int CQuarnWrkCond::DelEvntTempo(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstTempo, from, to); }
-int CQuarnWrkCond::DelEvntPbRange(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstPbRange, from, to); }
-int CQuarnWrkCond::DelEvntExpr(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstExpr, from, to); }
-int CQuarnWrkCond::DelEvntNote(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstNote, from, to); }
-int CQuarnWrkCond::DelEvntVoice(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstVoice, from, to); }
+int CQuarnWrkCond::DelEvntBeat(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstBeat, from, to, &m_posSeek[0]); }
+int CQuarnWrkCond::DelEvntMeter(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstMeter, from, to, &m_posSeek[1]); }
+int CQuarnWrkCond::DelEvntTempo(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstTempo, from, to, &m_posSeek[2]); }
+int CQuarnWrkCond::DelEvntPbRange(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstPbRange, from, to, &m_posSeek[3]); }
+int CQuarnWrkCond::DelEvntExpr(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstExpr, from, to, &m_posSeek[4]); }
+int CQuarnWrkCond::DelEvntNote(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstNote, from, to, &m_posSeek[5]); }
+int CQuarnWrkCond::DelEvntVoice(LONGLONG from, LONGLONG to) { return DelEvnt(&m_lstVoice, from, to, &m_posSeek[6]); }
 
 int CQuarnWrkCond::ShiftEvntPbRange(LONGLONG from, LONGLONG to, short shift)
 {
@@ -116,97 +154,60 @@ int CQuarnWrkCond::ShiftEvntPbRange(LONGLONG from, LONGLONG to, short shift)
     return 0;
 }
 
-int CQuarnWrkCond::GetEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt)
+int CQuarnWrkCond::GetEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt, POSITION* pSeek)
 {
     if (!pList)
         return 1;
-    CQuarnWrkEvnt* pFound = nullptr;
-    for (CQuarnWrkEvnt* e : *pList) {
-        if (e->GetTime() > time)
-            break;
-        pFound = e;
-        if (e->GetTime() == time)
-            break;
-    }
-    if (!pFound)
-        return 1;
-    if (ppEvnt)
-        *ppEvnt = pFound;
-    return 0;
+    const POSITION after = Seek(*pList, time, true, pSeek);
+    return Found(*pList, after ? List::Prev(after) : pList->GetTailPosition(), ppEvnt);
 }
 
-int CQuarnWrkCond::GetNextEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt)
+int CQuarnWrkCond::GetNextEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt,
+                               POSITION* pSeek)
+{
+    return pList ? Found(*pList, Seek(*pList, time, true, pSeek), ppEvnt) : 1;
+}
+
+int CQuarnWrkCond::GetPrevEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt,
+                               POSITION* pSeek)
 {
     if (!pList)
         return 1;
-    for (CQuarnWrkEvnt* e : *pList) {
-        if (e->GetTime() > time) {
-            if (ppEvnt)
-                *ppEvnt = e;
-            return 0;
-        }
-    }
-    return 1;
+    const POSITION at = Seek(*pList, time, false, pSeek);
+    return Found(*pList, at ? List::Prev(at) : pList->GetTailPosition(), ppEvnt);
 }
 
-int CQuarnWrkCond::GetPrevEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt)
-{
-    if (!pList)
-        return 1;
-    POSITION pos = pList->GetTailPosition();
-    while (pos) {
-        CQuarnWrkEvnt* e = pList->GetPrev(pos);
-        if (e->GetTime() < time) {
-            if (ppEvnt)
-                *ppEvnt = e;
-            return 0;
-        }
-    }
-    return 1;
-}
-
-int CQuarnWrkCond::AddEvnt(CQuarnWrkEvntOwnList* pList, const CQuarnWrkEvnt* pEvnt)
+int CQuarnWrkCond::AddEvnt(CQuarnWrkEvntOwnList* pList, const CQuarnWrkEvnt* pEvnt, POSITION* pSeek)
 {
     if (!pList || !pEvnt)
         return 1;
-    const LONGLONG t = pEvnt->GetTime();
-    POSITION pos = pList->GetTailPosition();
-    while (pos) {
-        const POSITION at = pos;
-        CQuarnWrkEvnt* e = pList->GetPrev(pos);
-        if (e->GetTime() == t) {
-            *e = *pEvnt;
-            e->SetOwner(pEvnt->GetOwner());
-            e->SetEvntNo(pEvnt->GetEvntNo());
-            return 0;
-        }
-        if (e->GetTime() < t) {
-            auto entry = MakeEntry(*pEvnt, pEvnt->GetOwner());
-            if (!entry)
-                return 1;
-            pList->InsertAfter(at, std::move(entry));
-            return 0;
-        }
+    const POSITION at = Seek(*pList, pEvnt->GetTime(), false, pSeek);
+    if (at && pList->GetAt(at)->GetTime() == pEvnt->GetTime()) {
+        CQuarnWrkEvnt* e = pList->GetAt(at);
+        *e = *pEvnt;
+        e->SetOwner(pEvnt->GetOwner());
+        e->SetEvntNo(pEvnt->GetEvntNo());
+        return 0;
     }
     auto entry = MakeEntry(*pEvnt, pEvnt->GetOwner());
     if (!entry)
         return 1;
-    pList->AddHead(std::move(entry));
+    const POSITION placed = at ? pList->InsertBefore(at, std::move(entry)) : pList->AddTail(std::move(entry));
+    if (pSeek)
+        *pSeek = placed;
     return 0;
 }
 
-int CQuarnWrkCond::DelEvnt(CQuarnWrkEvntOwnList* pList, LONGLONG from, LONGLONG to)
+int CQuarnWrkCond::DelEvnt(CQuarnWrkEvntOwnList* pList, LONGLONG from, LONGLONG to, POSITION* pSeek)
 {
     if (!pList)
         return 1;
-    POSITION pos = pList->GetHeadPosition();
+    POSITION pos = Seek(*pList, from, false, pSeek);
     while (pos) {
         const POSITION at = pos;
-        CQuarnWrkEvnt* e = pList->GetNext(pos);
-        if (e->GetTime() > to)
+        if (pList->GetNext(pos)->GetTime() > to)
             break;
-        if (e->GetTime() >= from)
-            DeleteEntry(pList->RemoveAt(at));
+        DeleteEntry(pList->RemoveAt(at));
     }
     return 0;
 }

@@ -70,12 +70,18 @@ public:
     // Shifts the packed RPN 0/0 entries in the range.
     int ShiftEvntPbRange(LONGLONG from, LONGLONG to, short shift);
 
-    // List-level operations, for any of the seven lists.
-    static int GetEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt);
-    static int GetNextEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt);
-    static int GetPrevEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt);
-    static int AddEvnt(CQuarnWrkEvntOwnList* pList, const CQuarnWrkEvnt* pEvnt);
-    static int DelEvnt(CQuarnWrkEvntOwnList* pList, LONGLONG from, LONGLONG to);
+    // List-level operations, for any of the seven lists. pSeek, when given,
+    // is a place in the list the walk starts from and that is left where it
+    // ended, so calls at times near each other cost little on long lists;
+    // a place no longer in the list is not used.
+    static int GetEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt,
+                       POSITION* pSeek = nullptr);
+    static int GetNextEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt,
+                           POSITION* pSeek = nullptr);
+    static int GetPrevEvnt(const CQuarnWrkEvntOwnList* pList, LONGLONG time, CQuarnWrkEvnt** ppEvnt,
+                           POSITION* pSeek = nullptr);
+    static int AddEvnt(CQuarnWrkEvntOwnList* pList, const CQuarnWrkEvnt* pEvnt, POSITION* pSeek = nullptr);
+    static int DelEvnt(CQuarnWrkEvntOwnList* pList, LONGLONG from, LONGLONG to, POSITION* pSeek = nullptr);
     static void ClearEvntList(CQuarnWrkEvntOwnList* pList);
     // Appends copies with the source entries' owner and number; pOwner, when
     // given, becomes the owner of every copy instead.
@@ -92,4 +98,6 @@ private:
     CQuarnWrkEvntOwnList m_lstExpr;
     CQuarnWrkEvntOwnList m_lstNote;
     CQuarnWrkEvntOwnList m_lstVoice;
+    // Where the last walk of each list ended, in the order above.
+    mutable POSITION m_posSeek[7] = {};
 };

@@ -11,6 +11,7 @@
 #include "engine/work/QuarnWrkCond.h"
 #include "platform/CRuntime.h"
 
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -53,16 +54,46 @@ std::optional<LONGLONG> Nearest(const L* pList, LONGLONG time, BYTE selector, bo
     return found ? std::optional<LONGLONG>(best) : std::nullopt;
 }
 
+// The note-on time Nearest finds, for a block in time order: the last
+// note-on at (or before) the time and the first at (or after) it are found
+// by walks from the block's seek, so a search at every note of a long block
+// stays linear. Equal distances go to the later note, as in Nearest.
+std::optional<LONGLONG> NearestOn(const CQuarnWrkBlk* pBlk, LONGLONG time, BYTE selector)
+{
+    using List = CQuarnWrkEvntOwnList;
+    const List* pList = pBlk->GetEvntList();
+    const bool bStrict = selector >= 10;
+    const BYTE side = selector % 10;
+    std::optional<LONGLONG> early, late;
+    if (side == 0 || side == 1) {
+        const POSITION from = bStrict && time == LLONG_MIN ? nullptr : pBlk->SeekTime(bStrict ? time - 1 : time);
+        for (POSITION pos = from; pos && !early; pos = List::Prev(pos))
+            if (pList->GetAt(pos)->GetStatus() == 0x90)
+                early = pList->GetAt(pos)->GetTime();
+    }
+    if (side != 1) {
+        const POSITION ahead = !bStrict && time == LLONG_MIN ? nullptr : pBlk->SeekTime(bStrict ? time : time - 1);
+        for (POSITION pos = ahead ? List::Next(ahead) : pList->GetHeadPosition(); pos && !late; pos = List::Next(pos))
+            if (pList->GetAt(pos)->GetStatus() == 0x90)
+                late = pList->GetAt(pos)->GetTime();
+    }
+    if (early && late)
+        return time - *early < *late - time ? early : late;
+    return late ? late : early;
+}
+
 // The nearest note-on (note-off with bOff) time with the selector's
-// fallbacks when no note counts.
+// fallbacks when no note counts; pBlk, when given, is the block that owns
+// the list and answers note-on searches from its seek.
 template <class L>
-LONGLONG Near(const L* pList, LONGLONG time, BYTE selector, bool bOff, int* pFound)
+LONGLONG Near(const L* pList, LONGLONG time, BYTE selector, bool bOff, int* pFound,
+              const CQuarnWrkBlk* pBlk = nullptr)
 {
     if (pFound)
         *pFound = 0;
     if (!pList)
         return time;
-    if (const auto t = Nearest(pList, time, selector, bOff)) {
+    if (const auto t = pBlk && !bOff ? NearestOn(pBlk, time, selector) : Nearest(pList, time, selector, bOff)) {
         if (pFound)
             *pFound = 1;
         return *t;
@@ -84,15 +115,15 @@ int NearInBlock(const CQuarnWrkBlk* pBlk, BYTE selector, LONGLONG* pTime, int* p
     const LONGLONG t = *pTime;
     LONGLONG found = t;
     switch (selector % 100) {
-    case 0: found = Near(pList, t, 0, false, pFound); break;
-    case 1: found = Near(pList, t, 2, false, pFound); break;
+    case 0: found = Near(pList, t, 0, false, pFound, pBlk); break;
+    case 1: found = Near(pList, t, 2, false, pFound, pBlk); break;
     case 2: found = Near(pList, t, 0, true, pFound); break;
-    case 3: found = Near(pList, t, 3, false, pFound); break;
+    case 3: found = Near(pList, t, 3, false, pFound, pBlk); break;
     case 4: found = Near(pList, t, 2, true, pFound); break;
-    case 10: found = Near(pList, t, 10, false, pFound); break;
-    case 11: found = Near(pList, t, 12, false, pFound); break;
+    case 10: found = Near(pList, t, 10, false, pFound, pBlk); break;
+    case 11: found = Near(pList, t, 12, false, pFound, pBlk); break;
     case 12: found = Near(pList, t, 10, true, pFound); break;
-    case 13: found = Near(pList, t, 13, false, pFound); break;
+    case 13: found = Near(pList, t, 13, false, pFound, pBlk); break;
     case 14: found = Near(pList, t, 12, true, pFound); break;
     default: break;
     }

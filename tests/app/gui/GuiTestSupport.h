@@ -1,7 +1,9 @@
 #pragma once
 // Helpers of the window tests: the data folder the build wrote, a scratch
 // folder per test, screenshots, running the event queue, and acting on a
-// modal dialog once it has opened.
+// modal dialog once it has opened, a conversion held in one state.
+
+#include "app/core/ConversionControl.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,19 @@ namespace guitest {
 namespace fs = std::filesystem;
 
 inline QString DataDir() { return QStringLiteral(VOLANTRIX_DATA_DIR); }
+
+// A conversion that stays in the state the test sets (1: converting).
+class FixedConvertState : public IConversionControl {
+public:
+    void SetConversionView(IConversionView*) override {}
+    int GetConvertState() const override { return state; }
+    bool IsFolderRunning() const override { return false; }
+    int GetNoteValueIndex() const override { return 4; }
+    void SetNoteValueIndex(int) override {}
+    void Convert() override {}
+    void Stop() override {}
+    int state = 0;
+};
 
 inline void Pump(int rounds = 3)
 {

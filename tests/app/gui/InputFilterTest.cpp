@@ -3,7 +3,6 @@
 
 #include "GuiTestSupport.h"
 
-#include "app/core/ConversionControl.h"
 #include "app/gui/InputFilter.h"
 
 #include <QAction>
@@ -14,18 +13,6 @@
 using namespace guitest;
 
 namespace {
-
-class FixedState : public IConversionControl {
-public:
-    void SetConversionView(IConversionView*) override {}
-    int GetConvertState() const override { return state; }
-    bool IsFolderRunning() const override { return false; }
-    int GetNoteValueIndex() const override { return 4; }
-    void SetNoteValueIndex(int) override {}
-    void Convert() override {}
-    void Stop() override {}
-    int state = 0;
-};
 
 // Counts the input it receives.
 class Counter : public QWidget {
@@ -51,7 +38,7 @@ protected:
 
 TEST(InputFilterTest, DropsInputOnlyWhileConvertingAndNeverForStopOrDialogs)
 {
-    FixedState control;
+    FixedConvertState control;
     QWidget window;
     auto* strip = new Counter(&window);
     auto* stop = new Counter(&window);
@@ -60,6 +47,9 @@ TEST(InputFilterTest, DropsInputOnlyWhileConvertingAndNeverForStopOrDialogs)
     auto* answer = new Counter(&message);
     QDialog chooser(&window, Qt::Popup);
     auto* cell = new Counter(&chooser);
+    auto* portList = new QWidget(&message);
+    QWidget dropDown(portList, Qt::Popup);
+    auto* item = new Counter(&dropDown);
     window.show();
     message.show();
     CInputFilter filter(control, stop);
@@ -95,6 +85,7 @@ TEST(InputFilterTest, DropsInputOnlyWhileConvertingAndNeverForStopOrDialogs)
         {"converting", 1, strip, false},   {"converting, Stop", 1, stop, true},
         {"converting, inside Stop", 1, stopChild, true}, {"converting, a message box", 1, answer, true},
         {"converting, a pop-up of the window", 1, cell, false},
+        {"converting, a drop-down of a message box's list", 1, item, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

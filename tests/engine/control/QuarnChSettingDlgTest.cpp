@@ -4,6 +4,7 @@
 #include "engine/control/QuarnLayerInfo.h"
 #include "engine/rules/QuarnLoadMgrSep.h"
 #include "engine/work/QuarnArrayCh.h"
+#include "support/ChSettingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,41 +15,10 @@ namespace {
 
 using Page = CQuarnChSettingPage;
 
-// A core whose work and mid work hold the master track and `parts` tracks
-// of one block each (channel index = track number - 1, port 0), every part
-// a part of the assignment; the song has two output ports.
-struct Dialog {
-    CQuarnCore core{nullptr};
-    CQuarnArrayCh client;
-    std::unique_ptr<CQuarnChSettingDlg> dlg;
-
-    explicit Dialog(int parts, int layersOfFirst = 0)
-    {
-        for (CQuarnWrk* wrk : {core.GetWrk(), core.GetMidWrk()}) {
-            CQuarnLoadMgrSep::AppendBlk(CQuarnLoadMgrSep::AppendTrk(wrk, 0, static_cast<DWORD>(-2), static_cast<DWORD>(-1)), 0);
-            for (int i = 1; i <= parts + layersOfFirst; ++i)
-                CQuarnLoadMgrSep::AppendBlk(CQuarnLoadMgrSep::AppendTrk(wrk, static_cast<DWORD>(i), static_cast<DWORD>(i - 1), 0), 0);
-        }
-        for (int i = 1; i <= parts; ++i) {
-            auto part = std::make_unique<CQuarnPasnData>(core.GetPasn());
-            part->AddTail(Mid(i));
-            if (i == 1)
-                for (int l = 0; l < layersOfFirst; ++l)
-                    part->AddTail(Mid(parts + 1 + l));
-            core.GetPasn()->AddTail(std::move(part));
-        }
-        const CExStringList names = {"Port A", "Port B"};
-        core.GetPref()->GetSep()->SetPortList(&names);
-        // The voice of port 0, channel 0 only.
-        client.UpdateProNo(0, 24);
-        client.UpdateBSelMsb(0, 8);
-        client.UpdateBSelLsb(0, 3);
-        dlg = std::make_unique<CQuarnChSettingDlg>(&core);
-        dlg->SetClientCh(&client);
-        dlg->OnInitDialog();
-    }
-    CQuarnWrkBlk* Mid(int trk) const { return core.GetMidWrk()->Get(trk)->Get(0); }
-    Page& page() const { return *dlg->GetPage(); }
+// The presenter over a core of `parts` parts; the song has two output
+// ports.
+struct Dialog : vxtest::ChSettingFixture {
+    using ChSettingFixture::ChSettingFixture;
     // The labels of the shown rows.
     std::string Labels() const
     {
@@ -58,8 +28,6 @@ struct Dialog {
                 s += page().GetRow(r).label.text + " ";
         return s;
     }
-    DWORD ChannelOf(int trk) const { return core.GetMidWrk()->Get(trk)->GetCh(); }
-    DWORD PortOf(int trk) const { return core.GetMidWrk()->Get(trk)->GetPort(); }
 };
 
 TEST(ChSettingDlg, ElevenEntriesShowNineRowsAndScrollByLinesAndPages)

@@ -1,6 +1,8 @@
 #include "ConvertFixture.h"
 
 #include "engine/expressions/ExpTime.h"
+#include "engine/work/QuarnWrkBlk.h"
+#include "engine/work/QuarnWrkTrk.h"
 #include "engine/work/QuarnWrkUtil.h"
 #include "platform/FileAccess.h"
 
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 using namespace converttest;
 
@@ -244,6 +247,117 @@ TEST(ConvertRep, NothingToConvertAnswersNonZero)
     EXPECT_EQ(mgr->GetTransMode(), 1);
     EXPECT_EQ(mgr->GetSelMode(), 1);
     EXPECT_EQ(mgr->GetFirstNoteOnTime(), 480);
+}
+
+// A fingered part: every note of the work on the string (0, 1, 2 ...) its
+// key above middle C gives, counted in whole tones.
+void Finger(CQuarnWrk& wrk)
+{
+    for (CQuarnWrkTrk* t : *wrk.GetTrkList())
+        for (CQuarnWrkBlk* b : *t->GetBlkList())
+            for (CQuarnWrkEvnt* e : *b->GetEvntList())
+                if (e->IsNoteOn())
+                    e->SetFngrInfo(0, static_cast<BYTE>((e->GetPost1() - 60) / 2), 0, 0);
+}
+
+// The strings the work's events still carry, in list order ("-" for none).
+std::string Strings(const CQuarnWrk& wrk)
+{
+    std::string s;
+    for (const CQuarnWrkTrk* t : *wrk.GetTrkList())
+        for (const CQuarnWrkBlk* b : *t->GetBlkList())
+            for (const CQuarnWrkEvnt* e : *b->GetEvntList())
+                if (e->IsNoteOn())
+                    s += e->GetFngrInfo() ? std::to_string(e->GetFngrInfo()->GetGen()) : std::string("-");
+    return s;
+}
+
+// The channel of every event of a song block, in the order Events lists them.
+std::vector<DWORD> Channels(const Converter& c, int track)
+{
+    std::vector<DWORD> out;
+    const POSITION t = c.Track(track), b = c.Block(track);
+    SongEventRecord rec;
+    for (POSITION e = c.doc.GetFirstEventPos(t, b); e && c.doc.GetNextEvent(t, b, e, rec, TRUE);)
+        out.push_back(rec.channel);
+    return out;
+}
+
+TEST(ConvertRep, AFingeredPartIsSeparatedIntoOnePartPerString)
+{
+    // The three notes of channel 0 lie on strings 0, 1 and 2. Each string
+    // becomes a part of its own with a copy of the set-up events; string 0
+    // keeps the source channel, the others take the free channels 2 and 3
+    // (channel 1 belongs to the other track). The key shift was made on
+    // the facade's events and follows the notes into their parts.
+    Converter c(Song(), {"Second"});
+    const std::vector<char> source = Saved(c.doc);
+    c.beforeConvert = [&] { Finger(*c.proc->GetWrk()); };
+    EXPECT_EQ(c.Run("#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)"), 0);
+    EXPECT_EQ(c.Messages(), kNineSteps);
+
+    ASSERT_EQ(c.doc.GetBlockCount(c.Track(1)), 1);
+    EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 0:C0=0 0:C32=0 0:C7=100 0:P0 0:C0=0 0:C32=0 0:C7=100 0:P0 "
+                           "960:N62/100/480 1920:N64/90/2 2880:N66/80/480 ");
+    EXPECT_EQ(Channels(c, 1), (std::vector<DWORD>{0, 0, 0, 0, 2, 2, 2, 2, 3, 3, 3, 3, 0, 2, 3}));
+    EXPECT_EQ(c.Events(2), "0:P40 0:N40/100/100 ");
+    EXPECT_TRUE(c.ui.messages.empty()) << "the automatic assignment found room";
+
+    // The core converted the separated work: master and three layers, the
+    // fingering records gone.
+    const CQuarnWrk* wrk = c.core->GetCore()->GetWrk();
+    ASSERT_EQ(wrk->GetCount(), 4);
+    EXPECT_EQ(Strings(*wrk), "---");
+    ASSERT_TRUE(c.doc.Undo());
+    EXPECT_EQ(Saved(c.doc), source);
+}
+
+TEST(ConvertRep, SeparationLeavesTheWorkAsItWasWithoutFingeringOrSeparationSettings)
+{
+    struct Case {
+        const char* name;
+        bool fingered;
+        bool settings;
+        const char* strings; // of the core's work after the separation
+    };
+    const Case cases[] = {
+        // The channel's own string (0) on every note: no fingering value.
+        {"no fingering", false, true, "000"},
+        {"no separation settings", true, false, "012"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Converter c(Song(), {"Second"});
+        if (!k.settings)
+            c.core->GetCore()->GetPref()->SetSep(nullptr);
+        c.beforeConvert = [&] {
+            if (k.fingered)
+                Finger(*c.proc->GetWrk());
+            // The separation alone, on the core's copy of the facade's data.
+            c.core->CopyWrkExp(c.proc->GetWrk(), c.proc->GetExp());
+            CQuarnCore* core = c.core->GetCore();
+            const CQuarnWrk* wrk = core->GetWrk();
+            const CQuarnExp* exp = core->GetExp();
+            CExStringList before;
+            ASSERT_EQ(core->GetWrkStrList(before, 0, 0), 0);
+            CQuarnEditorMgr* mgr = c.proc->GetEditorMgr();
+            c.core->Separate2(0, mgr->GetUsedArrayCh(), mgr->GetClientArrayCh());
+            EXPECT_EQ(core->GetWrk(), wrk);
+            EXPECT_EQ(core->GetExp(), exp);
+            CExStringList after;
+            ASSERT_EQ(core->GetWrkStrList(after, 0, 0), 0);
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(Strings(*core->GetWrk()), k.strings);
+            if (k.settings)
+                EXPECT_TRUE(c.core->GetPrefSep()->GetPortList()->empty()) << "the port names are not read";
+        };
+        EXPECT_EQ(c.Run("#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)"), 0);
+        // The conversion goes on with the part whole: one channel for all.
+        EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 960:N62/100/480 1920:N64/90/2 2880:N66/80/480 ");
+        const std::vector<DWORD> channels = Channels(c, 1);
+        ASSERT_EQ(channels.size(), 7u);
+        EXPECT_EQ(std::set<DWORD>(channels.begin(), channels.end()).size(), 1u) << channels[0];
+    }
 }
 
 } // namespace

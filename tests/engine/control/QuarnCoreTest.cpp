@@ -3,6 +3,7 @@
 #include "engine/control/QuarnCoreMN.h"
 #include "engine/rules/QuarnLoadMgrSep.h"
 #include "engine/work/QuarnErr.h"
+#include "support/ChSettingFixture.h"
 #include "support/QuarnInteractionDouble.h"
 
 #include <gtest/gtest.h>
@@ -191,14 +192,7 @@ TEST(QuarnCoreMN, AFailedAssignmentIsShownAndTheUserGetsTheChannelSettingDialog)
     CQuarnCoreMN mn(b.host);
     CQuarnCore* core = mn.GetCore();
     CQuarnWrk* mid = core->GetMidWrk();
-    for (CQuarnWrk* wrk : {core->GetWrk(), mid})
-        for (DWORD trkNo : {0u, 1u})
-            CQuarnLoadMgrSep::AppendBlk(
-                CQuarnLoadMgrSep::AppendTrk(wrk, trkNo, static_cast<DWORD>(-2), static_cast<DWORD>(-1)), 0);
-    CQuarnWrkBlk* made = mid->Get(1)->Get(0);
-    auto part = std::make_unique<CQuarnPasnData>(core->GetPasn());
-    part->AddTail(made);
-    core->GetPasn()->AddTail(std::move(part));
+    vxtest::AddAssignedParts(*core, 1, 0, vxtest::TrackPlace::Unassigned);
     // Channel 0 plays another voice and the song has every channel of port 0.
     CQuarnArrayCh used, track, client;
     used.UpdateProNo(0, 40);

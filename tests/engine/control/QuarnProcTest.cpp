@@ -1,4 +1,6 @@
+#include "ConvertFixture.h"
 #include "engine/control/QuarnProc.h"
+#include "engine/search/QuarnSrchHost.h"
 #include "engine/rules/RulFixture.h"
 #include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnErr.h"
@@ -141,6 +143,45 @@ TEST(QuarnProc, AFailingListingShowsTheDialogUntilTheUserSilencesItForTheStep)
     proc.GetWrkStrList(-1, 0, list, 0, 0);
     EXPECT_EQ(dialogs.shown.size(), 3u) << "the next step's status line allows it again";
     EXPECT_EQ(proc.GetWrkStrList(list, 0, 0), 0) << "an empty work lists fine";
+}
+
+TEST(QuarnProc, TheSongAnswersTheSearchFunctionsOnlyWhileTheRulesRun)
+{
+    // At 100 beats per minute the first rule shifts the note by the song's
+    // tempo less 98: 2 when the song answered, 22 when nothing did (the
+    // search's own default of 120). The second rule stops its run with a
+    // failure after the song was installed.
+    using namespace bridgetest;
+    struct Case {
+        const char* name;
+        const char* rule;
+        int created;
+        const char* events;
+    };
+    const Case cases[] = {
+        {"rules run", "#set:1\n#func1:CQuarnSrchMstrTempo(0,&_val1)\n#val2:_val1-98\n#prob:1\n"
+                      "#exp1:CQuarnExpKeySft(1{_thisEvnt},_val2)",
+         0, "0:C0=0 0:C32=0 0:P0 960:N62/100/480 "},
+        {"rules fail", "#set:1\n#func1:CQuarnSrchBreak(1)\n#prob:1", 1, "0:C0=0 0:C32=0 0:P0 960:N60/100/480 "},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        converttest::Converter c({Trk(0, {Blk(Evs({Meta(0, 0x51, {0x09, 0x27, 0xC0})}))}),
+                                  Trk(0, {Sel(Blk({Program(0, 24), Note(960, 60, 100, 480)}))})});
+        ASSERT_EQ(IQuarnSrchHost::GetCurrent(), nullptr);
+        bool created = false;
+        const IQuarnSrchHost* after = nullptr;
+        c.beforeConvert = [&] {
+            created = true;
+            after = IQuarnSrchHost::GetCurrent();
+        };
+        c.Run(k.rule);
+        EXPECT_EQ(c.loadResult, 0);
+        EXPECT_EQ(c.createResult, k.created);
+        ASSERT_TRUE(created);
+        EXPECT_EQ(after, nullptr) << "the song is no search host once CreateAll is over";
+        EXPECT_EQ(c.Events(1), k.events);
+    }
 }
 
 } // namespace

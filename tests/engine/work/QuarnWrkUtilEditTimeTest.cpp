@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace vxedit;
 
 namespace {
@@ -105,6 +108,31 @@ TEST(ToolboxNearNoteTimes, BlockSelectorsMoveOnToTheNextExpression)
     LONGLONG t = 5;
     EXPECT_EQ(CQuarnWrkUtil::GetNearNoteTime(nullptr, 0, &t), 1);
     EXPECT_EQ(t, 5);
+}
+
+TEST(ToolboxNearNoteTimes, BlockSearchesFindWhatTheWholeListWalkFinds)
+{
+    // A chord at 480, an equal distance at 720 and 1230, controllers between.
+    auto wrk = vxtest::WorkBuilder()
+                   .Part({N(0, 60, 100, 300), C(100, 11, 90), N(480, 60, 100, 100), N(480, 64, 100, 900),
+                          C(700, 11, 80), N(960, 62, 100, 100), N(1500, 65, 100, 100), C(1600, 11, 70)})
+                   .Build();
+    const CQuarnWrkBlk* blk = Blk(*wrk, 1);
+    // Block selector beside the list selector that answers the same search.
+    const std::pair<BYTE, BYTE> selectors[] = {{0, 0}, {1, 2}, {3, 3}, {10, 10}, {11, 12}, {13, 13}};
+    std::vector<LONGLONG> times = {-10, 0, 1, 240, 479, 480, 481, 720, 959, 960, 961, 1230, 1500, 1501, 2000};
+    // Forward, then backward, so the searches start from every side of the place the last one left.
+    times.insert(times.end(), times.rbegin(), times.rend());
+    for (const LONGLONG t : times)
+        for (const auto [blkSel, listSel] : selectors) {
+            SCOPED_TRACE(testing::Message() << "t " << t << " selector " << int(blkSel));
+            int listFound = -1, blkFound = -1;
+            const LONGLONG expected = CQuarnWrkUtil::GetNearNoteOnTime2(blk->GetEvntList(), t, listSel, &listFound);
+            LONGLONG got = t;
+            EXPECT_EQ(CQuarnWrkUtil::GetNearNoteTime2(blk, blkSel, &got, &blkFound), 0);
+            EXPECT_EQ(got, expected);
+            EXPECT_EQ(blkFound, listFound);
+        }
 }
 
 TEST(ToolboxGridTimes, MeasureAndBeatPoints)
