@@ -175,8 +175,10 @@ BENCHMARK(BM_Convert)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // --- The table-driven readers and the binary records ---
 // (c) reading texts of the classes with table-driven readers (timing, note
-// creation, debug records), reader only; (d) encoding one binary record per
-// expression and (e) decoding those records into a block, per record.
+// creation, debug records, library curves and ornaments, pitch curves and
+// guitar bends, layers, deletion), reader only; (d)
+// encoding one binary record per expression and (e) decoding those records
+// into a block, per record.
 
 namespace {
 
@@ -197,7 +199,13 @@ std::vector<CExString> TableReadTexts(int notes)
                               "CQuarnExpTimeWaltz(1{:w%d},1,1440,3,1,560,2,1000)",
                               "CQuarnExpCreNote(1{:w%d},0,-20,480,60,100)",
                               "CQuarnExpCreNote2(1{:w%d},0,10,240,64,90,3)", "CQuarnExpDebug_i(1{:w%d},-7)",
-                              "CQuarnExpDebug_i2(1{:w%d},\"label\",12)", "CQuarnExpDebug_d(1{:w%d},0.125)"});
+                              "CQuarnExpDebug_i2(1{:w%d},\"label\",12)", "CQuarnExpDebug_d(1{:w%d},0.125)",
+                              "CQuarnExpFileSmfContCc2(1{:w%d},\"GlisDn.mid\",40,-120,240,11,80)",
+                              "CQuarnExpFileSmfNoteTril3(1{:w%d},\"f.mid\",\"m.mid\",\"e.mid\",480,60,120,2,0,-1)",
+                              "CQuarnExpFileSmfNoteGlis1(1{:w%d},\"GlisDn.mid\",120)",
+                              "CQuarnExpPitchCrv2(1{:w%d},3,-120,240,-8192,8191,-5,20)",
+                              "CQuarnExpPitchGtrBend(2{:w%d,:w%d},1,-60,120,16,-16,5)",
+                              "CQuarnExpLayerNote1(1{:w%d},1,0,-10,100,36,90,1,2,3)", "CQuarnExpDel(1{:w%d})"});
 }
 
 // The classes with a record form.
@@ -205,7 +213,11 @@ std::vector<CExString> RecordTexts(int notes)
 {
     return CycleTexts(notes, {"CQuarnExpKeySft(1{:w%d},-2)", "CQuarnExpDurRel(1{:w%d},80)",
                               "CQuarnExpTimeSft(2{:w%d,:w%d},-10)", "CQuarnExpCreNote2(1{:w%d},0,10,240,64,90,3)",
-                              "CQuarnExpTimeSwing(1{:w%d},3,240,2,1,160)", "CQuarnExpStresVeloNoteAbs(1{:w%d},100)"});
+                              "CQuarnExpTimeSwing(1{:w%d},3,240,2,1,160)", "CQuarnExpStresVeloNoteAbs(1{:w%d},100)",
+                              "CQuarnExpFileSmfContCc3(1{:w%d},\"a.mid\",40,0,240,11,80,30)",
+                              "CQuarnExpPitchCrv2(1{:w%d},3,-120,240,-8192,8191,-5,20)",
+                              "CQuarnExpLayerNote1(1{:w%d},1,0,-10,100,36,90,1,2,3)",
+                              "CQuarnExpPackRpnNoteCreRel(1{:w%d},1,0,0,5,2)", "CQuarnExpDel(1{:w%d})"});
 }
 
 void PerExpression(benchmark::State& state, int count)

@@ -137,6 +137,7 @@ public:
         m_count = 0;
         ++m_changes;
         m_blocks.clear();
+        m_byAddress.clear();
         m_carve = m_carveEnd = nullptr;
         m_nextBlock = m_blockSize;
     }
@@ -193,22 +194,25 @@ public:
         if (!pos)
             return false;
         const auto addr = reinterpret_cast<std::uintptr_t>(pos);
-        for (size_t i = 0; i < m_blocks.size(); ++i) {
-            const auto first = reinterpret_cast<std::uintptr_t>(m_blocks[i].nodes.get());
-            // Nodes of the last block past the carving point were never made.
-            const int made = i + 1 == m_blocks.size() && m_carve
-                                 ? static_cast<int>(m_carve - m_blocks[i].nodes.get())
-                                 : m_blocks[i].count;
-            const std::uintptr_t bytes = static_cast<std::uintptr_t>(made) * sizeof(Node);
-            if (addr < first || addr - first >= bytes)
-                continue;
-            if ((addr - first) % sizeof(Node) != 0)
-                return false;
-            // Free nodes have no previous node and are never the head.
-            const Node* n = fromPos(pos);
-            return n->prev ? n->prev->next == n : m_head == n;
-        }
-        return false;
+        // Blocks never overlap: only the last one starting at or before the
+        // address can hold it. A long list has many blocks and is asked
+        // about its positions once per lookup of an event by number.
+        auto it = std::upper_bound(m_byAddress.begin(), m_byAddress.end(), addr,
+                                   [](std::uintptr_t a, const BlockStart& b) { return a < b.first; });
+        if (it == m_byAddress.begin())
+            return false;
+        --it;
+        const size_t i = it->second;
+        const std::uintptr_t first = it->first;
+        // Nodes of the last block past the carving point were never made.
+        const int made = i + 1 == m_blocks.size() && m_carve ? static_cast<int>(m_carve - m_blocks[i].nodes.get())
+                                                             : m_blocks[i].count;
+        const std::uintptr_t bytes = static_cast<std::uintptr_t>(made) * sizeof(Node);
+        if (addr - first >= bytes || (addr - first) % sizeof(Node) != 0)
+            return false;
+        // Free nodes have no previous node and are never the head.
+        const Node* n = fromPos(pos);
+        return n->prev ? n->prev->next == n : m_head == n;
     }
     int IndexOf(POSITION pos) const
     {
@@ -250,6 +254,7 @@ public:
         std::swap(m_carve, o.m_carve);
         std::swap(m_carveEnd, o.m_carveEnd);
         m_blocks.swap(o.m_blocks);
+        m_byAddress.swap(o.m_byAddress);
         ++m_changes;
         ++o.m_changes;
     }
@@ -297,6 +302,9 @@ private:
     void NewBlock(int count)
     {
         const bool pooled = count == PooledNodes;
+        // Room in the address index first: once the block is kept, indexing
+        // it must not fail.
+        m_byAddress.reserve(m_byAddress.size() + 1);
         auto block = std::unique_ptr<Node[], RawDelete>(
             static_cast<Node*>(pooled ? BlockPool().Allocate()
                                       : ::operator new(sizeof(Node) * static_cast<size_t>(count))),
@@ -304,6 +312,8 @@ private:
         // Kept before any node is made, so a failed push leaves nothing
         // pointing into a released block.
         m_blocks.push_back(NodeBlock{std::move(block), count});
+        const BlockStart start{reinterpret_cast<std::uintptr_t>(m_blocks.back().nodes.get()), m_blocks.size() - 1};
+        m_byAddress.insert(std::upper_bound(m_byAddress.begin(), m_byAddress.end(), start), start);
         for (; m_carve != m_carveEnd; ++m_carve) {
             Node* n = new (m_carve) Node;
             n->next = m_free;
@@ -371,6 +381,9 @@ private:
     };
     static constexpr int PrefetchAhead = 8;
     std::vector<NodeBlock> m_blocks;
+    // Each block's first node's address and its index in m_blocks, by address.
+    using BlockStart = std::pair<std::uintptr_t, size_t>;
+    std::vector<BlockStart> m_byAddress;
     Node* m_carve = nullptr; // the next node of the last block never taken
     Node* m_carveEnd = nullptr;
 };

@@ -150,46 +150,84 @@ const Row kRows[] = {
     Cls<CQuarnExpPackNrpnNoteCreRel, &CQuarnExpUtil::GetExpPackNrpnNoteCreRelParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackNrpnNoteCreRel),
     Cls<CQuarnExpPackRpnNoteCreAbs, &CQuarnExpUtil::GetExpPackRpnNoteCreAbsParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackRpnNoteCreAbs),
     Cls<CQuarnExpPackRpnNoteCreRel, &CQuarnExpUtil::GetExpPackRpnNoteCreRelParam>("CQuarnExpPack", "LNNNNN", &CQuarnLoadMgrExp::LoadExpPackRpnNoteCreRel),
-    Cls<CQuarnExpPitchCrv, &CQuarnExpUtil::GetExpPitchCrvParam>("CQuarnExpPitch", "NTTNNNN"),
-    Cls<CQuarnExpPitchCrv2, &CQuarnExpUtil::GetExpPitchCrv2Param>("CQuarnExpPitch", "LNNNNNNN"),
-    Cls<CQuarnExpPitchSlide, &CQuarnExpUtil::GetExpPitchSlideParam>("CQuarnExpPitch", "LNNNNNNN"),
-    Cls<CQuarnExpPitchSlide2, &CQuarnExpUtil::GetExpPitchSlide2Param>("CQuarnExpPitch", "LNNNNNNN"),
-    Cls<CQuarnExpPitchGtrBend, &CQuarnExpUtil::GetExpPitchGtrBendParam>("CQuarnExpPitch", "LNNNNNN"),
-    Cls<CQuarnExpPitchGtrSlide, &CQuarnExpUtil::GetExpPitchGtrSlideParam>("CQuarnExpPitch", "LNNNNNN"),
+    Cls<CQuarnExpPitchCrv, &CQuarnExpUtil::GetExpPitchCrvParam>("CQuarnExpPitch", "NTTNNNN",
+        Read<CQuarnExpPitchCrv, Byte, StartMeas, End, Short, Short, Char, Word>),
+    Cls<CQuarnExpPitchCrv2, &CQuarnExpUtil::GetExpPitchCrv2Param>("CQuarnExpPitch", "LNNNNNNN",
+        Read<CQuarnExpPitchCrv2, Evnts, Byte, Long, Long, Short, Short, Char, Word>),
+    Cls<CQuarnExpPitchSlide, &CQuarnExpUtil::GetExpPitchSlideParam>("CQuarnExpPitch", "LNNNNNNN",
+        Read<CQuarnExpPitchSlide, Evnts, Byte, Long, Long, Short, Short, Char, Word>),
+    Cls<CQuarnExpPitchSlide2, &CQuarnExpUtil::GetExpPitchSlide2Param>("CQuarnExpPitch", "LNNNNNNN",
+        Read<CQuarnExpPitchSlide2, Evnts, Byte, Long, Long, Short, Short, Char, Word>),
+    Cls<CQuarnExpPitchGtrBend, &CQuarnExpUtil::GetExpPitchGtrBendParam>("CQuarnExpPitch", "LNNNNNN",
+        Read<CQuarnExpPitchGtrBend, Evnts, Byte, Long, Long, Char, Char, Word>),
+    Cls<CQuarnExpPitchGtrSlide, &CQuarnExpUtil::GetExpPitchGtrSlideParam>("CQuarnExpPitch", "LNNNNNN",
+        Read<CQuarnExpPitchGtrSlide, Evnts, Byte, Long, Long, Char, Char, Word>),
     Cls<CQuarnExpTimeSft, &CQuarnExpUtil::GetExpTimeSftParam>(
         "CQuarnExpTime", "LN", Read<CQuarnExpTimeSft, Evnts, Long>),
     Cls<CQuarnExpTimeSwing, &CQuarnExpUtil::GetExpTimeSwingParam>(
         "CQuarnExpTime", "LNNNNN", Read<CQuarnExpTimeSwing, Evnts, Byte, ULong, Byte, Byte, ULong>),
     Cls<CQuarnExpTimeWaltz, &CQuarnExpUtil::GetExpTimeWaltzParam>(
         "CQuarnExpTime", "LNNNNNNN", Read<CQuarnExpTimeWaltz, Evnts, Byte, ULong, Byte, Byte, ULong, Byte, ULong>),
-    Cls<CQuarnExpFileSmfContCc, &CQuarnExpUtil::GetExpFileSmfContCcParam>("CQuarnExpFileSmfCont", "LTNVVNN"),
-    Cls<CQuarnExpFileSmfContCc2, &CQuarnExpUtil::GetExpFileSmfContCc2Param>("CQuarnExpFileSmfCont", "LTNNNNN"),
-    Cls<CQuarnExpFileSmfContCc3, &CQuarnExpUtil::GetExpFileSmfContCc3Param>("CQuarnExpFileSmfCont", "LTNNNNNN"),
-    Cls<CQuarnExpFileSmfContPb, &CQuarnExpUtil::GetExpFileSmfContPbParam>("CQuarnExpFileSmfCont", "LTNVVN"),
-    Cls<CQuarnExpFileSmfContPb2, &CQuarnExpUtil::GetExpFileSmfContPb2Param>("CQuarnExpFileSmfCont", "LTNNNN"),
-    Cls<CQuarnExpFileSmfContPb3, &CQuarnExpUtil::GetExpFileSmfContPb3Param>("CQuarnExpFileSmfCont", "LTNNNNN"),
-    Cls<CQuarnExpFileSmfContPb4, &CQuarnExpUtil::GetExpFileSmfContPb4Param>("CQuarnExpFileSmfCont", "LTNNNNNN"),
-    Cls<CQuarnExpFileSmfContPbEg, &CQuarnExpUtil::GetExpFileSmfContPbEgParam>("CQuarnExpFileSmfContPb4", "LTNNNNNNNN"),
-    Cls<CQuarnExpFileSmfContPbEg2, &CQuarnExpUtil::GetExpFileSmfContPbEg2Param>("CQuarnExpFileSmfContPbEg", "LTNNNNNNNNN"),
-    Cls<CQuarnExpFileSmfNoteTril2, &CQuarnExpUtil::GetExpFileSmfNoteTril2Param>("CQuarnExpFileSmfNote", "LTTTNNNNNNNNN"),
-    Cls<CQuarnExpFileSmfNoteTril3, &CQuarnExpUtil::GetExpFileSmfNoteTril3Param>("CQuarnExpFileSmfNote", "LTTTNNNNNN"),
-    Cls<CQuarnExpFileSmfNoteTurn, &CQuarnExpUtil::GetExpFileSmfNoteTurnParam>("CQuarnExpFileSmfNote", "LTNNNNN"),
-    Cls<CQuarnExpFileSmfNoteTurn2, &CQuarnExpUtil::GetExpFileSmfNoteTurn2Param>("CQuarnExpFileSmfNote", "LTNNNN"),
-    Cls<CQuarnExpFileSmfNoteMord2, &CQuarnExpUtil::GetExpFileSmfNoteMord2Param>("CQuarnExpFileSmfNote", "LTNNNN"),
-    Cls<CQuarnExpFileSmfNoteTrml1, &CQuarnExpUtil::GetExpFileSmfNoteTrml1Param>("CQuarnExpFileSmfNote", "LTNNNN"),
-    Cls<CQuarnExpFileSmfNoteTrml2, &CQuarnExpUtil::GetExpFileSmfNoteTrml2Param>("CQuarnExpFileSmfNote", "LLTNNNNNN"),
-    Cls<CQuarnExpFileSmfNoteGlis1, &CQuarnExpUtil::GetExpFileSmfNoteGlis1Param>("CQuarnExpFileSmfNote", "LTN"),
-    Cls<CQuarnExpFileSmfNoteArpg, &CQuarnExpUtil::GetExpFileSmfNoteArpgParam>("CQuarnExpFileSmfNote", "LTN"),
-    Cls<CQuarnExpFileSmfFree, &CQuarnExpUtil::GetExpFileSmfFreeParam>("CQuarnExpFile", "TT"),
-    Cls<CQuarnExpLayerBow1, &CQuarnExpUtil::GetExpLayerBow1Param>("CQuarnExpLayer", "LNN"),
-    Cls<CQuarnExpLayerBow2, &CQuarnExpUtil::GetExpLayerBow2Param>("CQuarnExpLayer", "LNNN"),
-    Cls<CQuarnExpLayerNote1, &CQuarnExpUtil::GetExpLayerNote1Param>("CQuarnExpLayer", "LNNNNNNNNN"),
-    Cls<CQuarnExpLayerNote2, &CQuarnExpUtil::GetExpLayerNote2Param>("CQuarnExpLayerNote1", "LNNNNNNNNNO"),
+    Cls<CQuarnExpFileSmfContCc, &CQuarnExpUtil::GetExpFileSmfContCcParam>(
+        "CQuarnExpFileSmfCont", "LTNVVNN", Read<CQuarnExpFileSmfContCc, Evnts, Name, Byte, Meas, End, Byte, Word>),
+    Cls<CQuarnExpFileSmfContCc2, &CQuarnExpUtil::GetExpFileSmfContCc2Param>(
+        "CQuarnExpFileSmfCont", "LTNNNNN", Read<CQuarnExpFileSmfContCc2, Evnts, Name, Byte, Long, Long, Byte, Word>),
+    Cls<CQuarnExpFileSmfContCc3, &CQuarnExpUtil::GetExpFileSmfContCc3Param>(
+        "CQuarnExpFileSmfCont", "LTNNNNNN",
+        Read<CQuarnExpFileSmfContCc3, Evnts, Name, Byte, Long, Long, Byte, Word, Word>),
+    Cls<CQuarnExpFileSmfContPb, &CQuarnExpUtil::GetExpFileSmfContPbParam>(
+        "CQuarnExpFileSmfCont", "LTNVVN", Read<CQuarnExpFileSmfContPb, Evnts, Name, Byte, Meas, End, Word>),
+    Cls<CQuarnExpFileSmfContPb2, &CQuarnExpUtil::GetExpFileSmfContPb2Param>(
+        "CQuarnExpFileSmfCont", "LTNNNN", Read<CQuarnExpFileSmfContPb2, Evnts, Name, Byte, Long, Long, Word>),
+    Cls<CQuarnExpFileSmfContPb3, &CQuarnExpUtil::GetExpFileSmfContPb3Param>(
+        "CQuarnExpFileSmfCont", "LTNNNNN", Read<CQuarnExpFileSmfContPb3, Evnts, Name, Byte, Long, Long, Word, Word>),
+    Cls<CQuarnExpFileSmfContPb4, &CQuarnExpUtil::GetExpFileSmfContPb4Param>(
+        "CQuarnExpFileSmfCont", "LTNNNNNN",
+        Read<CQuarnExpFileSmfContPb4, Evnts, Name, Byte, Long, Long, Word, Word, Word>),
+    Cls<CQuarnExpFileSmfContPbEg, &CQuarnExpUtil::GetExpFileSmfContPbEgParam>(
+        "CQuarnExpFileSmfContPb4", "LTNNNNNNNN",
+        Read<CQuarnExpFileSmfContPbEg, Evnts, Name, Byte, Long, Long, Word, ULong, ULong, Word, Word>),
+    Cls<CQuarnExpFileSmfContPbEg2, &CQuarnExpUtil::GetExpFileSmfContPbEg2Param>(
+        "CQuarnExpFileSmfContPbEg", "LTNNNNNNNNN",
+        Read<CQuarnExpFileSmfContPbEg2, Evnts, Name, Byte, Long, Long, Word, ULong, ULong, Word, Word, Word>),
+    Cls<CQuarnExpFileSmfNoteTril2, &CQuarnExpUtil::GetExpFileSmfNoteTril2Param>(
+        "CQuarnExpFileSmfNote", "LTTTNNNNNNNNN",
+        Read<CQuarnExpFileSmfNoteTril2, Evnts, Name, Name, Name, ULong, ULong, ULong, Byte, Byte, Byte, Char, Char,
+             Char>),
+    Cls<CQuarnExpFileSmfNoteTril3, &CQuarnExpUtil::GetExpFileSmfNoteTril3Param>(
+        "CQuarnExpFileSmfNote", "LTTTNNNNNN",
+        Read<CQuarnExpFileSmfNoteTril3, Evnts, Name, Name, Name, ULong, ULong, ULong, Char, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteTurn, &CQuarnExpUtil::GetExpFileSmfNoteTurnParam>(
+        "CQuarnExpFileSmfNote", "LTNNNNN", Read<CQuarnExpFileSmfNoteTurn, Evnts, Name, ULong, Byte, Char, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteTurn2, &CQuarnExpUtil::GetExpFileSmfNoteTurn2Param>(
+        "CQuarnExpFileSmfNote", "LTNNNN", Read<CQuarnExpFileSmfNoteTurn2, Evnts, Name, ULong, Char, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteMord2, &CQuarnExpUtil::GetExpFileSmfNoteMord2Param>(
+        "CQuarnExpFileSmfNote", "LTNNNN", Read<CQuarnExpFileSmfNoteMord2, Evnts, Name, ULong, Char, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteTrml1, &CQuarnExpUtil::GetExpFileSmfNoteTrml1Param>(
+        "CQuarnExpFileSmfNote", "LTNNNN", Read<CQuarnExpFileSmfNoteTrml1, Evnts, Name, ULong, Byte, Byte, Byte>),
+    Cls<CQuarnExpFileSmfNoteTrml2, &CQuarnExpUtil::GetExpFileSmfNoteTrml2Param>(
+        "CQuarnExpFileSmfNote", "LLTNNNNNN",
+        Read<CQuarnExpFileSmfNoteTrml2, Evnts, Evnts, Name, ULong, Byte, Byte, Byte, Char, Char>),
+    Cls<CQuarnExpFileSmfNoteGlis1, &CQuarnExpUtil::GetExpFileSmfNoteGlis1Param>(
+        "CQuarnExpFileSmfNote", "LTN", Read<CQuarnExpFileSmfNoteGlis1, Evnts, Name, ULong>),
+    Cls<CQuarnExpFileSmfNoteArpg, &CQuarnExpUtil::GetExpFileSmfNoteArpgParam>(
+        "CQuarnExpFileSmfNote", "LTN", Read<CQuarnExpFileSmfNoteArpg, Evnts, Name, ULong>),
+    Cls<CQuarnExpFileSmfFree, &CQuarnExpUtil::GetExpFileSmfFreeParam>(
+        "CQuarnExpFile", "TT", Read<CQuarnExpFileSmfFree, Name, Meas>),
+    Cls<CQuarnExpLayerBow1, &CQuarnExpUtil::GetExpLayerBow1Param>("CQuarnExpLayer", "LNN",
+        Read<CQuarnExpLayerBow1, Evnts, Byte, Word>),
+    Cls<CQuarnExpLayerBow2, &CQuarnExpUtil::GetExpLayerBow2Param>("CQuarnExpLayer", "LNNN",
+        Read<CQuarnExpLayerBow2, Evnts, Byte, Byte, Word>),
+    Cls<CQuarnExpLayerNote1, &CQuarnExpUtil::GetExpLayerNote1Param>("CQuarnExpLayer", "LNNNNNNNNN",
+        Read<CQuarnExpLayerNote1, Evnts, Byte, Byte, Long, ULong, Byte, Byte, Byte, Byte, Byte>),
+    Cls<CQuarnExpLayerNote2, &CQuarnExpUtil::GetExpLayerNote2Param>("CQuarnExpLayerNote1", "LNNNNNNNNNO",
+        Read<CQuarnExpLayerNote2, Evnts, Byte, Byte, Long, ULong, Byte, Byte, Byte, Byte, Byte, NewEvnts>),
     Cls<CQuarnExpCreNote, &CQuarnExpUtil::GetExpCreNoteParam>(
         "CQuarnExpCre", "LNNNNN", Read<CQuarnExpCreNote, Evnts, Byte, Long, ULong, Byte, Byte>),
     Cls<CQuarnExpCreNote2, &CQuarnExpUtil::GetExpCreNote2Param>(
         "CQuarnExpCreNote", "LNNNNNN", Read<CQuarnExpCreNote2, Evnts, Byte, Long, ULong, Byte, Byte, Byte>),
-    Cls<CQuarnExpDel, &CQuarnExpUtil::GetExpDelParam>("CQuarnExpArray", "L"),
+    Cls<CQuarnExpDel, &CQuarnExpUtil::GetExpDelParam>("CQuarnExpArray", "L",
+        Read<CQuarnExpDel, Evnts>),
     Cls<CQuarnExpDebug_i, &CQuarnExpUtil::GetExpDebug_iParam>(
         "CQuarnExpDebug", "LN", Read<CQuarnExpDebug_i, Evnts, Long>),
     Cls<CQuarnExpDebug_i2, &CQuarnExpUtil::GetExpDebug_i2Param>(

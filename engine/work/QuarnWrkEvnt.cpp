@@ -7,76 +7,22 @@
 #include "engine/work/QuarnUtil.h"
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkBlk.h"
+#include "engine/work/QuarnWrkEvntRes.h"
 #include "engine/work/QuarnWrkTrk.h"
 #include "engine/work/QuarnWrkUtil.h"
 #include "platform/CRuntime.h"
+#include "platform/SlotPool.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Stores a value into a sparse slot: a zero value leaves an empty slot
-// empty; a slot once filled stays filled.
-template <class T>
-int StoreSlot(CQuarnSlotArray<T>* pArray, UINT setNo, const T& value)
-{
-    if (!pArray || !pArray->GrowFor(setNo))
-        return 0;
-    if (value != T() || pArray->IsFilled(setNo))
-        pArray->Fill(setNo, value);
-    return 1;
-}
-
-template <class T>
-T ReadSlot(const CQuarnSlotArray<T>* pArray, UINT setNo)
-{
-    const T* p = pArray ? pArray->GetAt(setNo) : nullptr;
-    return p ? *p : T();
-}
-
-template <class T>
-int ClearSlots(CQuarnSlotArray<T>* pArray)
-{
-    if (!pArray)
-        return 0;
-    pArray->Clear();
-    return 1;
-}
-
-template <class T>
-std::unique_ptr<T> CopyValue(const T& v)
-{
-    return std::make_unique<T>(v);
-}
-
-// Expression lines are copied without their empty lines.
-std::unique_ptr<CExStringList> CopyValue(const CExStringList& v)
-{
-    auto lines = std::make_unique<CExStringList>();
-    for (const auto& line : v)
-        if (!line.empty())
-            lines->push_back(line);
-    return lines;
-}
-
-template <class T>
-void CopySlots(CQuarnSlotArray<T>* pArray, const CQuarnSlotArray<T>* pSrc)
-{
-    if (pArray && pSrc && pArray != pSrc)
-        pArray->CopyFrom(*pSrc, [](const T& v) { return CopyValue(v); });
-}
-
-// A new array holding copies of the source's slots, when the source has one.
-template <class T>
-void Recreate(std::optional<CQuarnSlotArray<T>>& mine, const std::optional<CQuarnSlotArray<T>>& theirs)
-{
-    if (!theirs || &mine == &theirs)
-        return;
-    mine.emplace();
-    CopySlots(&*mine, &*theirs);
-}
+using Res = CQuarnWrkEvntRes;
 
 // A time signature with its two leading data bytes present.
 bool IsUsableBeat(const CQuarnWrkEvnt* e)
@@ -84,7 +30,72 @@ bool IsUsableBeat(const CQuarnWrkEvnt* e)
     return e->GetStatus() == 0xFF && e->GetMetaType() == 0x58 && e->GetData() && e->GetDataLen() >= 2;
 }
 
+SlotPool& EvntPool()
+{
+    // Never destroyed: events owned by objects of static storage may be
+    // freed after every destructor of this file ran.
+    static SlotPool* const pool = new SlotPool(sizeof(CQuarnWrkEvnt));
+    return *pool;
+}
+
 } // namespace
+
+// What few events carry: registers, host flags, key shift, links, and the
+// array windows once asked for.
+struct CQuarnWrkEvnt::Views {
+    explicit Views(const CQuarnWrkEvnt* p)
+        : exv(p, Res::kExv), search(p, Res::kSearch), out(p, Res::kOut), err(p, Res::kErr), prob(p, Res::kProb),
+          text(p, Res::kText), prm(p, Res::kPrm)
+    {
+    }
+    CQuarnLongSlots exv, search, out, err;
+    CQuarnDoubleSlots prob;
+    CQuarnStrListSlots text;
+    CQuarnPrmExpSlots prm;
+};
+
+struct CQuarnWrkEvnt::Extra {
+    LONG noteInfo[kNoteInfoCount] = {};
+    LONG vceSet = 0;
+    LONG vceOtherBlk = 0;
+    LONG selVce = 0;
+    LONG graced = 0;
+    LONG pbWhiten = 0;
+    signed char keyShift = 0;
+    CQuarnWrkEvnt* pSeqWrkEvnt = nullptr;
+    CQuarnWrkEvnt* pChordFirstEvnt = nullptr;
+    CQuarnWrkEvnt* pProcWrkEvnt = nullptr;
+    std::unique_ptr<CQuarnWrkEvntList> pChordList;
+    std::unique_ptr<CQuarnWrkEvntList> pHarmoList;
+    // Holders of pointers to this event, once per pointer they keep.
+    std::vector<CQuarnWrkEvntLink*> links;
+    std::unique_ptr<Views> pViews;
+};
+
+void* CQuarnWrkEvnt::operator new(std::size_t size)
+{
+    // A class made from this one, if there ever is one, may be larger.
+    return size == sizeof(CQuarnWrkEvnt) ? EvntPool().Allocate() : ::operator new(size);
+}
+
+// The constructors make nothing that can run out, so the event never has
+// to be given back unconstructed.
+void* CQuarnWrkEvnt::operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void CQuarnWrkEvnt::operator delete(void* p, std::size_t size) noexcept
+{
+    if (size == sizeof(CQuarnWrkEvnt))
+        EvntPool().Free(p);
+    else
+        ::operator delete(p);
+}
 
 CQuarnWrkEvnt::CQuarnWrkEvnt()
 {
@@ -108,11 +119,36 @@ CQuarnWrkEvnt::~CQuarnWrkEvnt()
         if (pWrk->GetEvntPos(m_ulEvntNo, &pRegistered) == 0 && pRegistered == this)
             pWrk->ResetEvntPos(m_ulEvntNo);
     }
+    if (!m_pExtra)
+        return;
     std::vector<CQuarnWrkEvntLink*> holders;
-    holders.swap(m_links);
+    holders.swap(m_pExtra->links);
     for (CQuarnWrkEvntLink* pHolder : holders)
         pHolder->ForgetWrkEvnt(this);
     ReleaseLinks();
+}
+
+CQuarnWrkEvnt::Extra& CQuarnWrkEvnt::Ext()
+{
+    if (!m_pExtra)
+        m_pExtra = std::make_unique<Extra>();
+    return *m_pExtra;
+}
+
+CQuarnWrkEvntRes& CQuarnWrkEvnt::Res()
+{
+    if (!m_pRes)
+        m_pRes = std::make_unique<CQuarnWrkEvntRes>();
+    return *m_pRes;
+}
+
+const CQuarnWrkEvnt::Views& CQuarnWrkEvnt::GetViews() const
+{
+    if (!m_pExtra)
+        m_pExtra = std::make_unique<Extra>();
+    if (!m_pExtra->pViews)
+        m_pExtra->pViews = std::make_unique<Views>(this);
+    return *m_pExtra->pViews;
 }
 
 void CQuarnWrkEvnt::Init()
@@ -122,27 +158,25 @@ void CQuarnWrkEvnt::Init()
     m_posEvnt = nullptr;
     m_byErrKind = 0;
     m_ulEvntNo = 0;
-    m_pMeas.emplace(1, 1, 0);
+    m_meas = CQuarnMeas(1, 1, 0);
     m_llTime = 0;
     m_llGateTime = 0;
     m_byStatus = m_byPost1 = m_byPost2 = m_byPost3 = m_byPost4 = 0;
     m_byMetaType = 0;
     m_pData.reset();
     m_dwDataLen = 0;
-    NewExvArray();
-    NewSearchArray();
-    NewProbArray();
-    NewOutArray();
-    NewErrArray();
-    NewExpEvntListArray();
-    std::fill(std::begin(m_aNoteInfo), std::end(m_aNoteInfo), 0);
-    m_pPrmExp.reset();
+    // Every array but the records' exists, empty.
+    m_pRes.reset();
+    m_byArrays = static_cast<BYTE>(((1u << Res::kKindCount) - 1) & ~(1u << Res::kPrm));
+    if (m_pExtra) {
+        std::fill(std::begin(m_pExtra->noteInfo), std::end(m_pExtra->noteInfo), 0);
+        m_pExtra->vceSet = m_pExtra->vceOtherBlk = m_pExtra->selVce = m_pExtra->graced = m_pExtra->pbWhiten = 0;
+        m_pExtra->keyShift = 0;
+    }
     m_pFngrInfo.reset();
-    m_iVceSet = m_iVceOtherBlk = m_iSelVce = m_iGraced = m_iPbWhiten = 0;
     m_ulSeqEvntNo = kNoSeqEvntNo;
     m_iCreate = 0;
     m_llTimeShift = 0;
-    m_cKeyShift = 0;
 }
 
 void CQuarnWrkEvnt::CopyBytes(const CQuarnWrkEvnt& other)
@@ -168,12 +202,21 @@ void CQuarnWrkEvnt::CopyFngr(const CQuarnWrkEvnt& other)
         DeleteFngrInfo();
 }
 
+// The host flags, as both copies take them.
+void CQuarnWrkEvnt::CopyExtra(const CQuarnWrkEvnt& other)
+{
+    SetVceSet(other.GetVceSet());
+    SetVceOtherBlk(other.GetVceOtherBlk());
+    SetSelVce(other.GetSelVce());
+    SetGraced(other.GetGraced());
+    SetPbWhiten(other.GetPbWhiten());
+}
+
 CQuarnWrkEvnt& CQuarnWrkEvnt::operator=(const CQuarnWrkEvnt& other)
 {
     if (this == &other)
         return *this;
-    if (other.m_pMeas && m_pMeas)
-        *m_pMeas = *other.m_pMeas;
+    m_meas = other.m_meas;
     m_llTime = other.m_llTime;
     m_llGateTime = other.m_llGateTime;
     m_byStatus = other.m_byStatus;
@@ -183,31 +226,31 @@ CQuarnWrkEvnt& CQuarnWrkEvnt::operator=(const CQuarnWrkEvnt& other)
     m_byPost3 = other.m_byPost3;
     m_byPost4 = other.m_byPost4;
     CopyBytes(other);
-    Recreate(m_pExv, other.m_pExv);
-    Recreate(m_pSearch, other.m_pSearch);
-    Recreate(m_pProb, other.m_pProb);
-    Recreate(m_pOut, other.m_pOut);
-    Recreate(m_pErr, other.m_pErr);
-    Recreate(m_pExpEvntList, other.m_pExpEvntList);
+    RecreateArray<LONG>(Res::kExv, other);
+    RecreateArray<LONG>(Res::kSearch, other);
+    RecreateArray<double>(Res::kProb, other);
+    RecreateArray<LONG>(Res::kOut, other);
+    RecreateArray<LONG>(Res::kErr, other);
+    RecreateArray<CExStringList>(Res::kText, other);
     CopyFngr(other);
-    std::copy(std::begin(other.m_aNoteInfo), std::end(other.m_aNoteInfo), std::begin(m_aNoteInfo));
-    m_iVceSet = other.m_iVceSet;
-    m_iVceOtherBlk = other.m_iVceOtherBlk;
-    m_iSelVce = other.m_iSelVce;
-    m_iGraced = other.m_iGraced;
-    m_iPbWhiten = other.m_iPbWhiten;
-    CopyPrmExpArray(other.m_pPrmExp.get());
-    SetSeqWrkEvnt(other.m_pSeqWrkEvnt);
+    for (int i = 0; i < kNoteInfoCount; ++i)
+        SetNoteInfo(i, other.GetNoteInfo(i));
+    CopyExtra(other);
+    CopyPrmExpArray(other.GetPrmExpSlots());
+    SetSeqWrkEvnt(other.GetSeqWrkEvnt());
     m_iCreate = other.m_iCreate;
-    SetChordFirstEvnt(other.m_pChordFirstEvnt);
+    SetChordFirstEvnt(other.GetChordFirstEvnt());
     m_llTimeShift = other.m_llTimeShift;
-    m_cKeyShift = other.m_cKeyShift;
-    SetProcWrkEvnt(other.m_pProcWrkEvnt);
-    if (m_pChordList && other.m_pChordList)
-        for (CQuarnWrkEvnt* e : *other.m_pChordList)
+    SetKeyShift(other.GetKeyShift());
+    SetProcWrkEvnt(other.GetProcWrkEvnt());
+    // Chord members are added only to lists this event already has.
+    const CQuarnWrkEvntList* pChord = GetChordEvntList();
+    if (pChord && other.GetChordEvntList())
+        for (CQuarnWrkEvnt* e : *other.GetChordEvntList())
             AddChordEvnt(e);
-    if (m_pHarmoList && other.m_pHarmoList)
-        for (CQuarnWrkEvnt* e : *other.m_pHarmoList)
+    const CQuarnWrkEvntList* pHarmo = GetHarmoEvntList();
+    if (pHarmo && other.GetHarmoEvntList())
+        for (CQuarnWrkEvnt* e : *other.GetHarmoEvntList())
             AddHarmoEvnt(e);
     return *this;
 }
@@ -216,8 +259,7 @@ void CQuarnWrkEvnt::CopyForCore(const CQuarnWrkEvnt* pSrc)
 {
     if (!pSrc || pSrc == this)
         return;
-    if (pSrc->m_pMeas && m_pMeas)
-        *m_pMeas = *pSrc->m_pMeas;
+    m_meas = pSrc->m_meas;
     m_llTime = pSrc->m_llTime;
     m_llGateTime = pSrc->m_llGateTime;
     m_byStatus = pSrc->m_byStatus;
@@ -227,28 +269,24 @@ void CQuarnWrkEvnt::CopyForCore(const CQuarnWrkEvnt* pSrc)
     m_byPost3 = pSrc->m_byPost3;
     m_byPost4 = pSrc->m_byPost4;
     CopyBytes(*pSrc);
-    Recreate(m_pErr, pSrc->m_pErr);
+    RecreateArray<LONG>(Res::kErr, *pSrc);
     CopyFngr(*pSrc);
     if (pSrc->m_pFngrInfo && pSrc->m_pFngrInfo->GetGen() != 0)
         CQuarnWrkUtil::SetFng(1);
-    m_iVceSet = pSrc->m_iVceSet;
-    m_iVceOtherBlk = pSrc->m_iVceOtherBlk;
-    m_iSelVce = pSrc->m_iSelVce;
-    m_iGraced = pSrc->m_iGraced;
-    m_iPbWhiten = pSrc->m_iPbWhiten;
-    CopyPrmExpArray(pSrc->m_pPrmExp.get());
-    SetSeqWrkEvnt(pSrc->m_pSeqWrkEvnt);
+    CopyExtra(*pSrc);
+    CopyPrmExpArray(pSrc->GetPrmExpSlots());
+    SetSeqWrkEvnt(pSrc->GetSeqWrkEvnt());
     m_iCreate = pSrc->m_iCreate;
-    SetProcWrkEvnt(pSrc->m_pProcWrkEvnt ? pSrc->m_pProcWrkEvnt : const_cast<CQuarnWrkEvnt*>(pSrc));
+    SetProcWrkEvnt(pSrc->GetProcWrkEvnt() ? pSrc->GetProcWrkEvnt() : const_cast<CQuarnWrkEvnt*>(pSrc));
 }
 
 int CQuarnWrkEvnt::RestoreProb(const CQuarnWrkEvnt* pSrc)
 {
     if (!pSrc)
         return 1;
-    Recreate(m_pProb, pSrc->m_pProb);
-    Recreate(m_pOut, pSrc->m_pOut);
-    Recreate(m_pErr, pSrc->m_pErr);
+    RecreateArray<double>(Res::kProb, *pSrc);
+    RecreateArray<LONG>(Res::kOut, *pSrc);
+    RecreateArray<LONG>(Res::kErr, *pSrc);
     return 0;
 }
 
@@ -350,8 +388,7 @@ void CQuarnWrkEvnt::Get(_WRK_EVNT* pRec) const
     pRec->Post2 = m_byPost2;
     pRec->Post3 = m_byPost3;
     pRec->Post4 = m_byPost4;
-    if (m_pMeas)
-        m_pMeas->Get(&pRec->Meas, &pRec->Beat, &pRec->Tick);
+    m_meas.Get(&pRec->Meas, &pRec->Beat, &pRec->Tick);
     pRec->Time = m_llTime;
     pRec->GateTime = m_llGateTime;
     pRec->MetaType = m_byMetaType;
@@ -368,8 +405,7 @@ _WRK_EVNT CQuarnWrkEvnt::Get() const
 
 void CQuarnWrkEvnt::Set(const _WRK_EVNT& rec)
 {
-    if (m_pMeas)
-        m_pMeas->Set(rec.Meas, rec.Beat, rec.Tick);
+    m_meas.Set(rec.Meas, rec.Beat, rec.Tick);
     m_llTime = rec.Time;
     m_llGateTime = rec.GateTime;
     m_byStatus = rec.Status;
@@ -408,8 +444,7 @@ void CQuarnWrkEvnt::TimesChanged()
 
 void CQuarnWrkEvnt::GetMeas(ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const
 {
-    if (m_pMeas)
-        m_pMeas->Get(pMeas, pBeat, pTick);
+    m_meas.Get(pMeas, pBeat, pTick);
 }
 
 CQuarnWrk* CQuarnWrkEvnt::GetWrk() const
@@ -447,20 +482,18 @@ CQuarnWrkBlk* CQuarnWrkEvnt::GetWrkMeasBlk() const
 void CQuarnWrkEvnt::SetMeas(LONGLONG time)
 {
     CQuarnWrkBlk* pMeasBlk = GetWrkMeasBlk();
-    if (!m_pMeas || !pMeasBlk)
+    if (!pMeasBlk)
         return;
     if (m_pOwner == pMeasBlk && !(m_byStatus == 0xFF && m_byMetaType != 0x58))
         return;
     ULONG meas = 1, beat = 1, tick = 0;
     if (GetEvntMeas(time, &meas, &beat, &tick) == 0)
-        m_pMeas->Set(meas, beat, tick);
+        m_meas.Set(meas, beat, tick);
 }
 
 void CQuarnWrkEvnt::SetMeas(ULONG meas, ULONG beat, ULONG tick)
 {
-    if (!m_pMeas)
-        return;
-    m_pMeas->Set(meas, beat, tick);
+    m_meas.Set(meas, beat, tick);
     CQuarnWrkBlk* pMeasBlk = GetWrkMeasBlk();
     if (!pMeasBlk)
         return;
@@ -530,16 +563,105 @@ int CQuarnWrkEvnt::CalcEvntTime(POSITION& pos)
 
 // --- Per-rule-set results ---
 
-LONG CQuarnWrkEvnt::GetExv(UINT setNo) const { return ReadSlot(InPlace(m_pExv), setNo); }
-LONG CQuarnWrkEvnt::GetSearch(UINT setNo) const { return ReadSlot(InPlace(m_pSearch), setNo); }
-double CQuarnWrkEvnt::GetProb(UINT setNo) const { return ReadSlot(InPlace(m_pProb), setNo); }
-LONG CQuarnWrkEvnt::GetOut(UINT setNo) const { return ReadSlot(InPlace(m_pOut), setNo); }
-LONG CQuarnWrkEvnt::GetErr(UINT setNo) const { return ReadSlot(InPlace(m_pErr), setNo); }
-int CQuarnWrkEvnt::SetExv(UINT setNo, LONG value) { return StoreSlot(InPlace(m_pExv), setNo, value); }
-int CQuarnWrkEvnt::SetSearch(UINT setNo, LONG value) { return StoreSlot(InPlace(m_pSearch), setNo, value); }
-int CQuarnWrkEvnt::SetProb(UINT setNo, double value) { return StoreSlot(InPlace(m_pProb), setNo, value); }
-int CQuarnWrkEvnt::SetOut(UINT setNo, LONG value) { return StoreSlot(InPlace(m_pOut), setNo, value); }
-int CQuarnWrkEvnt::SetErr(UINT setNo, LONG value) { return StoreSlot(InPlace(m_pErr), setNo, value); }
+// Array windows: they read the owner's store as it stands.
+template <class T>
+int CQuarnSlotArray<T>::GetSize() const
+{
+    const CQuarnWrkEvntRes* pRes = m_pOwner->m_pRes.get();
+    return pRes ? static_cast<int>(pRes->GetSize(static_cast<Res::Kind>(m_byKind))) : 0;
+}
+
+template <class T>
+T* CQuarnSlotArray<T>::GetAt(UINT n) const
+{
+    const CQuarnWrkEvntRes* pRes = m_pOwner->m_pRes.get();
+    if (!pRes)
+        return nullptr;
+    if constexpr (std::is_same_v<T, double>)
+        return pRes->GetProb(n);
+    else if constexpr (std::is_same_v<T, CExStringList>)
+        return pRes->GetText(n);
+    else if constexpr (std::is_same_v<T, CQuarnPrmExp>)
+        return pRes->GetPrm(n);
+    else
+        return pRes->GetLong(static_cast<Res::Kind>(m_byKind), n);
+}
+
+template <class T>
+int CQuarnSlotArray<T>::GetExist() const
+{
+    const CQuarnWrkEvntRes* pRes = m_pOwner->m_pRes.get();
+    return pRes ? pRes->GetExist(static_cast<Res::Kind>(m_byKind)) : 0;
+}
+
+template class CQuarnSlotArray<LONG>;
+template class CQuarnSlotArray<double>;
+template class CQuarnSlotArray<CExStringList>;
+template class CQuarnSlotArray<CQuarnPrmExp>;
+
+namespace {
+
+template <class T>
+T ReadValue(const CQuarnWrkEvntRes* pRes, Res::Kind kind, UINT n)
+{
+    if (!pRes)
+        return T();
+    if constexpr (std::is_same_v<T, double>) {
+        const double* p = pRes->GetProb(n);
+        return p ? *p : 0.0;
+    } else {
+        const LONG* p = pRes->GetLong(kind, n);
+        return p ? *p : 0;
+    }
+}
+
+// Expression lines are copied without their empty lines.
+CExStringList WithoutEmptyLines(const CExStringList& lines)
+{
+    CExStringList kept;
+    for (const auto& line : lines)
+        if (!line.empty())
+            kept.push_back(line);
+    return kept;
+}
+
+} // namespace
+
+// Stores a value into a sparse slot: a zero value leaves an empty slot
+// empty; a slot once filled stays filled.
+template <class T>
+int CQuarnWrkEvnt::StoreNumber(int kind, UINT setNo, T value)
+{
+    if (!HasArray(kind))
+        return 0;
+    const auto k = static_cast<Res::Kind>(kind);
+    try {
+        CQuarnWrkEvntRes& res = Res();
+        if (!res.GrowFor(k, setNo))
+            return 0;
+        if constexpr (std::is_same_v<T, double>) {
+            if (value != 0.0 || res.GetProb(setNo))
+                res.SetProb(setNo, value);
+        } else {
+            if (value != 0 || res.GetLong(k, setNo))
+                res.SetLong(k, setNo, value);
+        }
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    return 1;
+}
+
+LONG CQuarnWrkEvnt::GetExv(UINT setNo) const { return ReadValue<LONG>(m_pRes.get(), Res::kExv, setNo); }
+LONG CQuarnWrkEvnt::GetSearch(UINT setNo) const { return ReadValue<LONG>(m_pRes.get(), Res::kSearch, setNo); }
+double CQuarnWrkEvnt::GetProb(UINT setNo) const { return ReadValue<double>(m_pRes.get(), Res::kProb, setNo); }
+LONG CQuarnWrkEvnt::GetOut(UINT setNo) const { return ReadValue<LONG>(m_pRes.get(), Res::kOut, setNo); }
+LONG CQuarnWrkEvnt::GetErr(UINT setNo) const { return ReadValue<LONG>(m_pRes.get(), Res::kErr, setNo); }
+int CQuarnWrkEvnt::SetExv(UINT setNo, LONG value) { return StoreNumber(Res::kExv, setNo, value); }
+int CQuarnWrkEvnt::SetSearch(UINT setNo, LONG value) { return StoreNumber(Res::kSearch, setNo, value); }
+int CQuarnWrkEvnt::SetProb(UINT setNo, double value) { return StoreNumber(Res::kProb, setNo, value); }
+int CQuarnWrkEvnt::SetOut(UINT setNo, LONG value) { return StoreNumber(Res::kOut, setNo, value); }
+int CQuarnWrkEvnt::SetErr(UINT setNo, LONG value) { return StoreNumber(Res::kErr, setNo, value); }
 
 int CQuarnWrkEvnt::GetExpEvntList(UINT setNo, CExStringList** ppList) const
 {
@@ -548,132 +670,284 @@ int CQuarnWrkEvnt::GetExpEvntList(UINT setNo, CExStringList** ppList) const
 
 CExStringList* CQuarnWrkEvnt::GetExpEvntList(UINT setNo) const
 {
-    return m_pExpEvntList ? m_pExpEvntList->GetAt(setNo) : nullptr;
+    return m_pRes ? m_pRes->GetText(setNo) : nullptr;
 }
 
 int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, const CExStringList* pList)
 {
-    if (!m_pExpEvntList || !pList || !m_pExpEvntList->GrowFor(setNo))
+    if (!pList)
         return 0;
-    auto& slot = m_pExpEvntList->Slot(setNo);
-    if (!slot && pList->empty())
-        return 1;
-    slot = CopyValue(*pList);
+    if (!HasArray(Res::kText))
+        return 0;
+    try {
+        CQuarnWrkEvntRes& res = Res();
+        if (!res.GrowFor(Res::kText, setNo))
+            return 0;
+        if (!res.GetText(setNo) && pList->empty())
+            return 1;
+        CExStringList lines = WithoutEmptyLines(*pList);
+        res.FillText(setNo) = std::move(lines);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     return 1;
 }
 
 int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, CExStringList&& list)
 {
-    if (!m_pExpEvntList || !m_pExpEvntList->GrowFor(setNo))
+    if (!HasArray(Res::kText))
         return 0;
-    auto& slot = m_pExpEvntList->Slot(setNo);
-    if (!slot && list.empty())
-        return 1;
-    std::erase_if(list, [](const CExString& line) { return line.empty(); });
-    slot = std::make_unique<CExStringList>(std::move(list));
+    try {
+        CQuarnWrkEvntRes& res = Res();
+        if (!res.GrowFor(Res::kText, setNo))
+            return 0;
+        if (!res.GetText(setNo) && list.empty())
+            return 1;
+        std::erase_if(list, [](const CExString& line) { return line.empty(); });
+        res.FillText(setNo) = std::move(list);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     return 1;
 }
 
 CQuarnPrmExp* CQuarnWrkEvnt::GetPrmExpArray(UINT setNo) const
 {
-    return m_pPrmExp ? m_pPrmExp->GetAt(setNo) : nullptr;
+    return HasArray(Res::kPrm) && m_pRes ? m_pRes->GetPrm(setNo) : nullptr;
 }
 
 int CQuarnWrkEvnt::SetPrmExpArray(UINT setNo, std::unique_ptr<CQuarnPrmExp> pPrm)
 {
-    if (CreatePrmExpArray() != 0 || !m_pPrmExp->GrowFor(setNo))
+    if (CreatePrmExpArray() != 0)
         return 1;
-    m_pPrmExp->Slot(setNo) = std::move(pPrm);
+    try {
+        CQuarnWrkEvntRes& res = Res();
+        if (!res.GrowFor(Res::kPrm, setNo))
+            return 1;
+        res.SetPrm(setNo, std::move(pPrm));
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
     return 0;
 }
 
 int CQuarnWrkEvnt::CreatePrmExpArray()
 {
-    if (!m_pPrmExp)
-        m_pPrmExp.reset(new (std::nothrow) CQuarnPrmExpSlots);
-    return m_pPrmExp ? 0 : 1;
+    m_byArrays |= 1u << Res::kPrm;
+    return 0;
 }
 
-int CQuarnWrkEvnt::GetPrmExpArraySize() const { return m_pPrmExp ? m_pPrmExp->GetSize() : 0; }
-int CQuarnWrkEvnt::GetPrmExpArrayExist() const { return m_pPrmExp ? m_pPrmExp->GetExist() : 0; }
+int CQuarnWrkEvnt::GetPrmExpArraySize() const
+{
+    return HasArray(Res::kPrm) && m_pRes ? static_cast<int>(m_pRes->GetSize(Res::kPrm)) : 0;
+}
+
+int CQuarnWrkEvnt::GetPrmExpArrayExist() const
+{
+    return HasArray(Res::kPrm) && m_pRes ? m_pRes->GetExist(Res::kPrm) : 0;
+}
+
+const CQuarnLongSlots* CQuarnWrkEvnt::GetExvArray() const
+{
+    return HasArray(Res::kExv) ? &GetViews().exv : nullptr;
+}
+
+const CQuarnLongSlots* CQuarnWrkEvnt::GetSearchArray() const
+{
+    return HasArray(Res::kSearch) ? &GetViews().search : nullptr;
+}
+
+const CQuarnDoubleSlots* CQuarnWrkEvnt::GetProbArray() const
+{
+    return HasArray(Res::kProb) ? &GetViews().prob : nullptr;
+}
+
+const CQuarnLongSlots* CQuarnWrkEvnt::GetOutArray() const
+{
+    return HasArray(Res::kOut) ? &GetViews().out : nullptr;
+}
+
+const CQuarnLongSlots* CQuarnWrkEvnt::GetErrArray() const
+{
+    return HasArray(Res::kErr) ? &GetViews().err : nullptr;
+}
+
+const CQuarnStrListSlots* CQuarnWrkEvnt::GetExpEvntListArray() const
+{
+    return HasArray(Res::kText) ? &GetViews().text : nullptr;
+}
+
+const CQuarnPrmExpSlots* CQuarnWrkEvnt::GetPrmExpSlots() const
+{
+    return HasArray(Res::kPrm) ? &GetViews().prm : nullptr;
+}
 
 int CQuarnWrkEvnt::GetOutArray(const CQuarnLongSlots** ppArray) const
 {
     if (ppArray)
-        *ppArray = InPlace(m_pOut);
-    return m_pOut ? 1 : 0;
+        *ppArray = GetOutArray();
+    return HasArray(Res::kOut) ? 1 : 0;
 }
 
-void CQuarnWrkEvnt::NewExvArray() { m_pExv.emplace(); }
-void CQuarnWrkEvnt::NewSearchArray() { m_pSearch.emplace(); }
-void CQuarnWrkEvnt::NewProbArray() { m_pProb.emplace(); }
-void CQuarnWrkEvnt::NewOutArray() { m_pOut.emplace(); }
-void CQuarnWrkEvnt::NewErrArray() { m_pErr.emplace(); }
-void CQuarnWrkEvnt::NewExpEvntListArray() { m_pExpEvntList.emplace(); }
-int CQuarnWrkEvnt::ClearExvArray() { return ClearSlots(InPlace(m_pExv)); }
-int CQuarnWrkEvnt::ClearSearchArray() { return ClearSlots(InPlace(m_pSearch)); }
-int CQuarnWrkEvnt::ClearProbArray() { return ClearSlots(InPlace(m_pProb)); }
-int CQuarnWrkEvnt::ClearOutArray() { return ClearSlots(InPlace(m_pOut)); }
-int CQuarnWrkEvnt::ClearErrArray() { return ClearSlots(InPlace(m_pErr)); }
-int CQuarnWrkEvnt::ClearExpEvntListArray() { return ClearSlots(InPlace(m_pExpEvntList)); }
-int CQuarnWrkEvnt::ClearPrmExpArray() { return ClearSlots(m_pPrmExp.get()); }
-void CQuarnWrkEvnt::DeleteExvArray() { m_pExv.reset(); }
-void CQuarnWrkEvnt::DeleteSearchArray() { m_pSearch.reset(); }
-void CQuarnWrkEvnt::DeleteProbArray() { m_pProb.reset(); }
-void CQuarnWrkEvnt::DeleteOutArray() { m_pOut.reset(); }
-void CQuarnWrkEvnt::DeleteErrArray() { m_pErr.reset(); }
-void CQuarnWrkEvnt::DeleteExpEvntListArray() { m_pExpEvntList.reset(); }
-void CQuarnWrkEvnt::DeletePrmExpArray() { m_pPrmExp.reset(); }
-void CQuarnWrkEvnt::CopyExvArray(const CQuarnLongSlots* pSrc) { CopySlots(InPlace(m_pExv), pSrc); }
-void CQuarnWrkEvnt::CopySearchArray(const CQuarnLongSlots* pSrc) { CopySlots(InPlace(m_pSearch), pSrc); }
-void CQuarnWrkEvnt::CopyProbArray(const CQuarnDoubleSlots* pSrc) { CopySlots(InPlace(m_pProb), pSrc); }
-void CQuarnWrkEvnt::CopyOutArray(const CQuarnLongSlots* pSrc) { CopySlots(InPlace(m_pOut), pSrc); }
-void CQuarnWrkEvnt::CopyErrArray(const CQuarnLongSlots* pSrc) { CopySlots(InPlace(m_pErr), pSrc); }
-void CQuarnWrkEvnt::CopyExpEvntListArray(const CQuarnStrListSlots* pSrc) { CopySlots(InPlace(m_pExpEvntList), pSrc); }
+// Frees the kind's values; the array stays as it was (there or not).
+int CQuarnWrkEvnt::ClearArray(int kind)
+{
+    if (!HasArray(kind))
+        return 0;
+    if (m_pRes)
+        m_pRes->Clear(static_cast<Res::Kind>(kind));
+    return 1;
+}
+
+void CQuarnWrkEvnt::NewArray(int kind)
+{
+    if (m_pRes)
+        m_pRes->Clear(static_cast<Res::Kind>(kind));
+    m_byArrays |= 1u << kind;
+}
+
+void CQuarnWrkEvnt::DeleteArray(int kind)
+{
+    if (m_pRes)
+        m_pRes->Clear(static_cast<Res::Kind>(kind));
+    m_byArrays &= ~(1u << kind);
+}
+
+// Gives the array the source's size with one new copy per filled slot;
+// nothing without an own array or a source, or when both are one.
+template <class T>
+void CQuarnWrkEvnt::CopyArray(int kind, const CQuarnSlotArray<T>* pSrc)
+{
+    if (!HasArray(kind) || !pSrc || (pSrc->GetOwner() == this && pSrc->GetKind() == kind))
+        return;
+    const auto k = static_cast<Res::Kind>(kind);
+    // Kinds lie apart in the store: clearing this one leaves a source of
+    // another kind of this event as it was.
+    const int size = pSrc->GetSize();
+    try {
+        CQuarnWrkEvntRes& res = Res();
+        res.Clear(k);
+        if (size > 0)
+            res.GrowFor(k, static_cast<UINT>(size - 1));
+        for (UINT n = 0; n < static_cast<UINT>(size); ++n) {
+            const T* p = pSrc->GetAt(n);
+            if (!p)
+                continue;
+            if constexpr (std::is_same_v<T, double>) {
+                res.SetProb(n, *p);
+            } else if constexpr (std::is_same_v<T, CExStringList>) {
+                res.FillText(n) = WithoutEmptyLines(*p);
+            } else if constexpr (std::is_same_v<T, CQuarnPrmExp>) {
+                auto copy = std::make_unique<CQuarnPrmExp>();
+                *copy = *p;
+                res.SetPrm(n, std::move(copy));
+            } else {
+                res.SetLong(k, n, *p);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        // What was copied stays; the rest reads as empty.
+    }
+}
+
+// A new array holding copies of the source's slots, when the source has one.
+template <class T>
+void CQuarnWrkEvnt::RecreateArray(int kind, const CQuarnWrkEvnt& src)
+{
+    if (!src.HasArray(kind) || &src == this)
+        return;
+    NewArray(kind);
+    const CQuarnSlotArray<T> view(&src, static_cast<BYTE>(kind));
+    CopyArray(kind, &view);
+}
+
+void CQuarnWrkEvnt::NewExvArray() { NewArray(Res::kExv); }
+void CQuarnWrkEvnt::NewSearchArray() { NewArray(Res::kSearch); }
+void CQuarnWrkEvnt::NewProbArray() { NewArray(Res::kProb); }
+void CQuarnWrkEvnt::NewOutArray() { NewArray(Res::kOut); }
+void CQuarnWrkEvnt::NewErrArray() { NewArray(Res::kErr); }
+void CQuarnWrkEvnt::NewExpEvntListArray() { NewArray(Res::kText); }
+int CQuarnWrkEvnt::ClearExvArray() { return ClearArray(Res::kExv); }
+int CQuarnWrkEvnt::ClearSearchArray() { return ClearArray(Res::kSearch); }
+int CQuarnWrkEvnt::ClearProbArray() { return ClearArray(Res::kProb); }
+int CQuarnWrkEvnt::ClearOutArray() { return ClearArray(Res::kOut); }
+int CQuarnWrkEvnt::ClearErrArray() { return ClearArray(Res::kErr); }
+int CQuarnWrkEvnt::ClearExpEvntListArray() { return ClearArray(Res::kText); }
+int CQuarnWrkEvnt::ClearPrmExpArray() { return ClearArray(Res::kPrm); }
+void CQuarnWrkEvnt::DeleteExvArray() { DeleteArray(Res::kExv); }
+void CQuarnWrkEvnt::DeleteSearchArray() { DeleteArray(Res::kSearch); }
+void CQuarnWrkEvnt::DeleteProbArray() { DeleteArray(Res::kProb); }
+void CQuarnWrkEvnt::DeleteOutArray() { DeleteArray(Res::kOut); }
+void CQuarnWrkEvnt::DeleteErrArray() { DeleteArray(Res::kErr); }
+void CQuarnWrkEvnt::DeleteExpEvntListArray() { DeleteArray(Res::kText); }
+void CQuarnWrkEvnt::DeletePrmExpArray() { DeleteArray(Res::kPrm); }
+void CQuarnWrkEvnt::CopyExvArray(const CQuarnLongSlots* pSrc) { CopyArray(Res::kExv, pSrc); }
+void CQuarnWrkEvnt::CopySearchArray(const CQuarnLongSlots* pSrc) { CopyArray(Res::kSearch, pSrc); }
+void CQuarnWrkEvnt::CopyProbArray(const CQuarnDoubleSlots* pSrc) { CopyArray(Res::kProb, pSrc); }
+void CQuarnWrkEvnt::CopyOutArray(const CQuarnLongSlots* pSrc) { CopyArray(Res::kOut, pSrc); }
+void CQuarnWrkEvnt::CopyErrArray(const CQuarnLongSlots* pSrc) { CopyArray(Res::kErr, pSrc); }
+void CQuarnWrkEvnt::CopyExpEvntListArray(const CQuarnStrListSlots* pSrc) { CopyArray(Res::kText, pSrc); }
 
 void CQuarnWrkEvnt::CopyPrmExpArray(const CQuarnPrmExpSlots* pSrc)
 {
-    if (CreatePrmExpArray() != 0 || !pSrc || pSrc == m_pPrmExp.get())
-        return;
-    m_pPrmExp->CopyFrom(*pSrc, [](const CQuarnPrmExp& v) {
-        auto p = std::make_unique<CQuarnPrmExp>();
-        *p = v;
-        return p;
-    });
+    CreatePrmExpArray();
+    CopyArray(Res::kPrm, pSrc);
 }
 
 LONG CQuarnWrkEvnt::GetNoteInfo(int index) const
 {
-    return index >= 0 && index < kNoteInfoCount ? m_aNoteInfo[index] : 0;
+    return m_pExtra && index >= 0 && index < kNoteInfoCount ? m_pExtra->noteInfo[index] : 0;
 }
 
 int CQuarnWrkEvnt::SetNoteInfo(int index, LONG value)
 {
     if (index < 0 || index >= kNoteInfoCount)
         return 1;
-    m_aNoteInfo[index] = value;
+    if (m_pExtra || value != 0)
+        Ext().noteInfo[index] = value;
     return 0;
 }
 
 int CQuarnWrkEvnt::ClearNoteInfo()
 {
-    std::fill(std::begin(m_aNoteInfo), std::end(m_aNoteInfo), 0);
+    if (m_pExtra)
+        std::fill(std::begin(m_pExtra->noteInfo), std::end(m_pExtra->noteInfo), 0);
     return 1;
 }
+
+// --- Host flags and key shift (zero unless set) ---
+
+#define VX_EXTRA_VALUE(Type, Get, Set, field)                                                                          \
+    Type CQuarnWrkEvnt::Get() const { return m_pExtra ? m_pExtra->field : static_cast<Type>(0); }                     \
+    void CQuarnWrkEvnt::Set(Type v)                                                                                    \
+    {                                                                                                                  \
+        if (m_pExtra || v != static_cast<Type>(0))                                                                     \
+            Ext().field = v;                                                                                           \
+    }
+VX_EXTRA_VALUE(LONG, GetVceSet, SetVceSet, vceSet)
+VX_EXTRA_VALUE(LONG, GetVceOtherBlk, SetVceOtherBlk, vceOtherBlk)
+VX_EXTRA_VALUE(LONG, GetSelVce, SetSelVce, selVce)
+VX_EXTRA_VALUE(LONG, GetGraced, SetGraced, graced)
+VX_EXTRA_VALUE(LONG, GetPbWhiten, SetPbWhiten, pbWhiten)
+VX_EXTRA_VALUE(signed char, GetKeyShift, SetKeyShift, keyShift)
+#undef VX_EXTRA_VALUE
 
 // --- Links ---
 
 void CQuarnWrkEvnt::AttachLink(CQuarnWrkEvntLink* pHolder)
 {
     if (pHolder)
-        m_links.push_back(pHolder);
+        Ext().links.push_back(pHolder);
 }
 
 void CQuarnWrkEvnt::DetachLink(CQuarnWrkEvntLink* pHolder)
 {
-    auto it = std::find(m_links.begin(), m_links.end(), pHolder);
-    if (it != m_links.end())
-        m_links.erase(it);
+    if (!m_pExtra)
+        return;
+    auto& links = m_pExtra->links;
+    auto it = std::find(links.begin(), links.end(), pHolder);
+    if (it != links.end())
+        links.erase(it);
 }
 
 void CQuarnWrkEvntLink::Hold(CQuarnWrkEvnt*& field, CQuarnWrkEvnt* pEvnt)
@@ -687,17 +961,46 @@ void CQuarnWrkEvntLink::Hold(CQuarnWrkEvnt*& field, CQuarnWrkEvnt* pEvnt)
         pEvnt->AttachLink(this);
 }
 
-void CQuarnWrkEvnt::SetSeqWrkEvnt(CQuarnWrkEvnt* pEvnt) { Hold(m_pSeqWrkEvnt, pEvnt); }
-void CQuarnWrkEvnt::SetChordFirstEvnt(CQuarnWrkEvnt* pEvnt) { Hold(m_pChordFirstEvnt, pEvnt); }
-void CQuarnWrkEvnt::SetProcWrkEvnt(CQuarnWrkEvnt* pEvnt) { Hold(m_pProcWrkEvnt, pEvnt); }
+CQuarnWrkEvnt* CQuarnWrkEvnt::GetSeqWrkEvnt() const { return m_pExtra ? m_pExtra->pSeqWrkEvnt : nullptr; }
+CQuarnWrkEvnt* CQuarnWrkEvnt::GetChordFirstEvnt() const { return m_pExtra ? m_pExtra->pChordFirstEvnt : nullptr; }
+CQuarnWrkEvnt* CQuarnWrkEvnt::GetProcWrkEvnt() const { return m_pExtra ? m_pExtra->pProcWrkEvnt : nullptr; }
+
+const CQuarnWrkEvntList* CQuarnWrkEvnt::GetChordEvntList() const
+{
+    return m_pExtra ? m_pExtra->pChordList.get() : nullptr;
+}
+
+const CQuarnWrkEvntList* CQuarnWrkEvnt::GetHarmoEvntList() const
+{
+    return m_pExtra ? m_pExtra->pHarmoList.get() : nullptr;
+}
+
+void CQuarnWrkEvnt::SetSeqWrkEvnt(CQuarnWrkEvnt* pEvnt)
+{
+    if (m_pExtra || pEvnt)
+        Hold(Ext().pSeqWrkEvnt, pEvnt);
+}
+
+void CQuarnWrkEvnt::SetChordFirstEvnt(CQuarnWrkEvnt* pEvnt)
+{
+    if (m_pExtra || pEvnt)
+        Hold(Ext().pChordFirstEvnt, pEvnt);
+}
+
+void CQuarnWrkEvnt::SetProcWrkEvnt(CQuarnWrkEvnt* pEvnt)
+{
+    if (m_pExtra || pEvnt)
+        Hold(Ext().pProcWrkEvnt, pEvnt);
+}
 
 void CQuarnWrkEvnt::AddChordEvnt(CQuarnWrkEvnt* pEvnt)
 {
     if (!pEvnt)
         return;
-    if (!m_pChordList)
-        m_pChordList = std::make_unique<CQuarnWrkEvntList>();
-    m_pChordList->AddTail(pEvnt);
+    Extra& x = Ext();
+    if (!x.pChordList)
+        x.pChordList = std::make_unique<CQuarnWrkEvntList>();
+    x.pChordList->AddTail(pEvnt);
     pEvnt->AttachLink(this);
 }
 
@@ -705,27 +1008,32 @@ void CQuarnWrkEvnt::AddHarmoEvnt(CQuarnWrkEvnt* pEvnt)
 {
     if (!pEvnt)
         return;
-    if (!m_pHarmoList)
-        m_pHarmoList = std::make_unique<CQuarnWrkEvntList>();
-    if (m_pHarmoList->Find(pEvnt))
+    Extra& x = Ext();
+    if (!x.pHarmoList)
+        x.pHarmoList = std::make_unique<CQuarnWrkEvntList>();
+    if (x.pHarmoList->Find(pEvnt))
         return;
-    m_pHarmoList->AddTail(pEvnt);
+    x.pHarmoList->AddTail(pEvnt);
     pEvnt->AttachLink(this);
 }
 
 void CQuarnWrkEvnt::ClearChordInfo()
 {
-    for (auto* pList : {m_pChordList.get(), m_pHarmoList.get()})
+    if (!m_pExtra)
+        return;
+    for (auto* pList : {m_pExtra->pChordList.get(), m_pExtra->pHarmoList.get()})
         if (pList)
             for (CQuarnWrkEvnt* e : *pList)
                 e->DetachLink(this);
-    m_pChordList.reset();
-    m_pHarmoList.reset();
+    m_pExtra->pChordList.reset();
+    m_pExtra->pHarmoList.reset();
     SetChordFirstEvnt(nullptr);
 }
 
 void CQuarnWrkEvnt::ReleaseLinks()
 {
+    if (!m_pExtra)
+        return;
     ClearChordInfo();
     SetSeqWrkEvnt(nullptr);
     SetProcWrkEvnt(nullptr);
@@ -733,13 +1041,16 @@ void CQuarnWrkEvnt::ReleaseLinks()
 
 void CQuarnWrkEvnt::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
 {
-    if (m_pSeqWrkEvnt == pEvnt)
-        m_pSeqWrkEvnt = nullptr;
-    if (m_pChordFirstEvnt == pEvnt)
-        m_pChordFirstEvnt = nullptr;
-    if (m_pProcWrkEvnt == pEvnt)
-        m_pProcWrkEvnt = nullptr;
-    for (auto* pList : {m_pChordList.get(), m_pHarmoList.get()}) {
+    if (!m_pExtra)
+        return;
+    Extra& x = *m_pExtra;
+    if (x.pSeqWrkEvnt == pEvnt)
+        x.pSeqWrkEvnt = nullptr;
+    if (x.pChordFirstEvnt == pEvnt)
+        x.pChordFirstEvnt = nullptr;
+    if (x.pProcWrkEvnt == pEvnt)
+        x.pProcWrkEvnt = nullptr;
+    for (auto* pList : {x.pChordList.get(), x.pHarmoList.get()}) {
         if (!pList)
             continue;
         POSITION pos = pList->GetHeadPosition();
@@ -824,11 +1135,9 @@ int CQuarnWrkEvnt::GetSelTrk() const
 
 int CQuarnWrkEvnt::GetStrList(CExStringList& list, UINT setNo, int bValues) const
 {
-    if (!m_pMeas)
-        return 1;
     // Listing refreshes the measure position from the time, as the work sees it.
     const_cast<CQuarnWrkEvnt*>(this)->SetMeas(m_llTime);
-    CExString line = FormatC("w%u:%u/%u/%u", m_ulEvntNo, m_pMeas->GetMeas(), m_pMeas->GetBeat(), m_pMeas->GetTick());
+    CExString line = FormatC("w%u:%u/%u/%u", m_ulEvntNo, m_meas.GetMeas(), m_meas.GetBeat(), m_meas.GetTick());
     CExString keyword;
     if (int r = CQuarnWrkUtil::GetEvntStatus(m_byStatus, m_byMetaType, &keyword))
         return r;

@@ -5,6 +5,14 @@
 // measure position, its meta/system-exclusive bytes, its per-rule-set result
 // arrays, its fingering record and the nodes of its chord and harmony lists.
 //
+// A song or phrase file read makes one event per message, and the rule run
+// revisits every note-on once per rule set: the event itself holds only what
+// every event has and what those walks read. Its results live in a store of
+// their own, made on the first value (CQuarnWrkEvntRes), and the rarely used
+// rest (registers, host flags, key shift, links) in a second part, made on
+// the first value or link. Events come from a pool that hands out memory in
+// address order.
+//
 // The event never owns the events it points at (sequence copy, processing
 // source, chord members). Every holder of such a pointer registers with the
 // event it points at, so that deleting an event lets go of every pointer to
@@ -17,12 +25,13 @@
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
 
+#include <cstddef>
 #include <memory>
-#include <optional>
-#include <vector>
+#include <new>
 
 class CQuarnPrmExp;
 class CQuarnWrk;
+class CQuarnWrkEvntRes;
 class CQuarnWrkBlk;
 class CQuarnWrkTrk;
 class CQuarnWrkEvnt;
@@ -64,7 +73,7 @@ protected:
     void Hold(CQuarnWrkEvnt*& field, CQuarnWrkEvnt* pEvnt);
 };
 
-// Sparse result arrays of an event, indexed by rule-set number.
+// Sparse result arrays of an event, indexed by rule-set number, as handed out.
 using CQuarnLongSlots = CQuarnSlotArray<LONG>;
 using CQuarnDoubleSlots = CQuarnSlotArray<double>;
 using CQuarnStrListSlots = CQuarnSlotArray<CExStringList>;
@@ -83,6 +92,10 @@ public:
     // frees everything the event owns and lets go of every link.
     virtual ~CQuarnWrkEvnt();
     CQuarnWrkEvnt(const CQuarnWrkEvnt&) = delete;
+    // Events come from a pool (see the .cpp).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, std::size_t size) noexcept;
     // Deep copy of the content; owner, list position, error kind, event
     // number and sequence event number stay.
     CQuarnWrkEvnt& operator=(const CQuarnWrkEvnt& other);
@@ -123,7 +136,7 @@ public:
         TimesChanged();
     }
     void GetMeas(ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const;
-    const CQuarnMeas* GetMeasObj() const { return InPlace(m_pMeas); }
+    const CQuarnMeas* GetMeasObj() const { return &m_meas; }
     // Conversions of the owning work; 1 without owner block or work.
     int GetEvntMeas(LONGLONG time, ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const;
     int GetEvntTime(ULONG meas, ULONG beat, ULONG tick, LONGLONG* pTime) const;
@@ -190,14 +203,14 @@ public:
     int GetPrmExpArrayExist() const;
 
     // The arrays themselves (none when deleted).
-    const CQuarnLongSlots* GetExvArray() const { return InPlace(m_pExv); }
-    const CQuarnLongSlots* GetSearchArray() const { return InPlace(m_pSearch); }
-    const CQuarnDoubleSlots* GetProbArray() const { return InPlace(m_pProb); }
+    const CQuarnLongSlots* GetExvArray() const;
+    const CQuarnLongSlots* GetSearchArray() const;
+    const CQuarnDoubleSlots* GetProbArray() const;
     int GetOutArray(const CQuarnLongSlots** ppArray) const;
-    const CQuarnLongSlots* GetOutArray() const { return InPlace(m_pOut); }
-    const CQuarnLongSlots* GetErrArray() const { return InPlace(m_pErr); }
-    const CQuarnStrListSlots* GetExpEvntListArray() const { return InPlace(m_pExpEvntList); }
-    const CQuarnPrmExpSlots* GetPrmExpSlots() const { return m_pPrmExp.get(); }
+    const CQuarnLongSlots* GetOutArray() const;
+    const CQuarnLongSlots* GetErrArray() const;
+    const CQuarnStrListSlots* GetExpEvntListArray() const;
+    const CQuarnPrmExpSlots* GetPrmExpSlots() const;
 
     // New: (re)create empty. Clear: free every element, size 0 (1, or 0
     // without array). Delete: clear and free the array. Copy: without an own
@@ -238,43 +251,43 @@ public:
     int ClearNoteInfo();
 
     // Flags of the host bridge's clean-up steps; only stored and copied here.
-    LONG GetVceSet() const { return m_iVceSet; }
-    LONG GetVceOtherBlk() const { return m_iVceOtherBlk; }
-    LONG GetSelVce() const { return m_iSelVce; }
-    LONG GetGraced() const { return m_iGraced; }
-    LONG GetPbWhiten() const { return m_iPbWhiten; }
+    LONG GetVceSet() const;
+    LONG GetVceOtherBlk() const;
+    LONG GetSelVce() const;
+    LONG GetGraced() const;
+    LONG GetPbWhiten() const;
     LONG GetCreate() const { return m_iCreate; }
-    void SetVceSet(LONG v) { m_iVceSet = v; }
-    void SetVceOtherBlk(LONG v) { m_iVceOtherBlk = v; }
-    void SetSelVce(LONG v) { m_iSelVce = v; }
-    void SetGraced(LONG v) { m_iGraced = v; }
-    void SetPbWhiten(LONG v) { m_iPbWhiten = v; }
+    void SetVceSet(LONG v);
+    void SetVceOtherBlk(LONG v);
+    void SetSelVce(LONG v);
+    void SetGraced(LONG v);
+    void SetPbWhiten(LONG v);
     void SetCreate(LONG v) { m_iCreate = v; }
 
     // Links to other events (not owned; cleared when the other is deleted).
-    CQuarnWrkEvnt* GetSeqWrkEvnt() const { return m_pSeqWrkEvnt; }
+    CQuarnWrkEvnt* GetSeqWrkEvnt() const;
     void SetSeqWrkEvnt(CQuarnWrkEvnt* pEvnt);
     DWORD GetSeqEvntNo() const { return m_ulSeqEvntNo; }
     void SetSeqEvntNo(DWORD no) { m_ulSeqEvntNo = no; }
-    CQuarnWrkEvnt* GetChordFirstEvnt() const { return m_pChordFirstEvnt; }
+    CQuarnWrkEvnt* GetChordFirstEvnt() const;
     void SetChordFirstEvnt(CQuarnWrkEvnt* pEvnt);
-    CQuarnWrkEvnt* GetProcWrkEvnt() const { return m_pProcWrkEvnt; }
+    CQuarnWrkEvnt* GetProcWrkEvnt() const;
     void SetProcWrkEvnt(CQuarnWrkEvnt* pEvnt);
     // Appends (duplicates allowed); none is ignored.
     void AddChordEvnt(CQuarnWrkEvnt* pEvnt);
     // Appends unless already there; none is ignored.
     void AddHarmoEvnt(CQuarnWrkEvnt* pEvnt);
     // None when never created.
-    const CQuarnWrkEvntList* GetChordEvntList() const { return m_pChordList.get(); }
-    const CQuarnWrkEvntList* GetHarmoEvntList() const { return m_pHarmoList.get(); }
+    const CQuarnWrkEvntList* GetChordEvntList() const;
+    const CQuarnWrkEvntList* GetHarmoEvntList() const;
     void ClearChordInfo();
 
     LONGLONG GetTimeShift() const { return m_llTimeShift; }
     void SetTimeShift(LONGLONG v) { m_llTimeShift = v; }
     void AddTimeShift(LONGLONG v) { m_llTimeShift += v; }
-    signed char GetKeyShift() const { return m_cKeyShift; }
-    void SetKeyShift(signed char v) { m_cKeyShift = v; }
-    void AddKeyShift(signed char v) { m_cKeyShift = static_cast<signed char>(m_cKeyShift + v); }
+    signed char GetKeyShift() const;
+    void SetKeyShift(signed char v);
+    void AddKeyShift(signed char v) { SetKeyShift(static_cast<signed char>(GetKeyShift() + v)); }
     BYTE GetErrKind() const { return m_byErrKind; }
     void SetErrKind(BYTE v) { m_byErrKind = v; }
 
@@ -326,63 +339,56 @@ private:
     // the block notices by itself.
     void TimesChanged();
 
-    // The measure position and the result arrays are held in the event, not
-    // each in a block of its own: a file read or a work copied makes many
-    // events at once.
+    struct Extra;
+    struct Views;
+    friend class CQuarnSlotArray<LONG>;
+    friend class CQuarnSlotArray<double>;
+    friend class CQuarnSlotArray<CExStringList>;
+    friend class CQuarnSlotArray<CQuarnPrmExp>;
+
+    // Which result arrays exist, by bit 1 << CQuarnWrkEvntRes::Kind.
+    bool HasArray(int kind) const { return m_byArrays >> kind & 1; }
+    // The result store, made when missing (throws std::bad_alloc).
+    CQuarnWrkEvntRes& Res();
     template <class T>
-    static T* InPlace(std::optional<T>& held)
-    {
-        return held ? &*held : nullptr;
-    }
+    int StoreNumber(int kind, UINT setNo, T value);
+    int ClearArray(int kind);
+    void NewArray(int kind);
+    void DeleteArray(int kind);
     template <class T>
-    static const T* InPlace(const std::optional<T>& held)
-    {
-        return held ? &*held : nullptr;
-    }
+    void CopyArray(int kind, const CQuarnSlotArray<T>* pSrc);
+    template <class T>
+    void RecreateArray(int kind, const CQuarnWrkEvnt& src);
+    const Views& GetViews() const;
+    Extra& Ext();
 
     void ReleaseLinks();
-    void ClearLinkFields();
     void CopyBytes(const CQuarnWrkEvnt& other);
     void CopyFngr(const CQuarnWrkEvnt& other);
+    void CopyExtra(const CQuarnWrkEvnt& other);
 
+    // Read by every walk and by every file read.
     CQuarnWrkBlk* m_pOwner = nullptr;
     POSITION m_posEvnt = nullptr;
-    BYTE m_byErrKind = 0;
-    DWORD m_ulEvntNo = 0;
-    std::optional<CQuarnMeas> m_pMeas;
     LONGLONG m_llTime = 0;
     LONGLONG m_llGateTime = 0;
+    std::unique_ptr<BYTE[]> m_pData;
+    DWORD m_ulEvntNo = 0;
+    DWORD m_dwDataLen = 0;
     BYTE m_byStatus = 0;
     BYTE m_byPost1 = 0;
     BYTE m_byPost2 = 0;
     BYTE m_byPost3 = 0;
     BYTE m_byPost4 = 0;
     BYTE m_byMetaType = 0;
-    std::unique_ptr<BYTE[]> m_pData;
-    DWORD m_dwDataLen = 0;
-    std::optional<CQuarnLongSlots> m_pExv;
-    std::optional<CQuarnLongSlots> m_pSearch;
-    std::optional<CQuarnDoubleSlots> m_pProb;
-    std::optional<CQuarnLongSlots> m_pOut;
-    std::optional<CQuarnLongSlots> m_pErr;
-    std::optional<CQuarnStrListSlots> m_pExpEvntList;
-    LONG m_aNoteInfo[kNoteInfoCount] = {};
-    std::unique_ptr<CQuarnPrmExpSlots> m_pPrmExp;
+    BYTE m_byErrKind = 0;
+    BYTE m_byArrays = 0;
+    CQuarnMeas m_meas;
     std::unique_ptr<CQuarnFngrInfo> m_pFngrInfo;
-    LONG m_iVceSet = 0;
-    LONG m_iVceOtherBlk = 0;
-    LONG m_iSelVce = 0;
-    LONG m_iGraced = 0;
-    LONG m_iPbWhiten = 0;
-    CQuarnWrkEvnt* m_pSeqWrkEvnt = nullptr;
+    std::unique_ptr<CQuarnWrkEvntRes> m_pRes;
+    // Made on demand, also by the const array getters.
+    mutable std::unique_ptr<Extra> m_pExtra;
+    LONGLONG m_llTimeShift = 0;
     DWORD m_ulSeqEvntNo = kNoSeqEvntNo;
     LONG m_iCreate = 0;
-    std::unique_ptr<CQuarnWrkEvntList> m_pChordList;
-    std::unique_ptr<CQuarnWrkEvntList> m_pHarmoList;
-    CQuarnWrkEvnt* m_pChordFirstEvnt = nullptr;
-    LONGLONG m_llTimeShift = 0;
-    signed char m_cKeyShift = 0;
-    CQuarnWrkEvnt* m_pProcWrkEvnt = nullptr;
-    // Holders of pointers to this event, once per pointer they keep.
-    std::vector<CQuarnWrkEvntLink*> m_links;
 };

@@ -432,6 +432,10 @@ void CQuarnWrkUtil::ReLinkEvntList2(CQuarnWrk* pWrk, const L* pSrc, CQuarnWrkEvn
         *pNew = *e;
         if (pWrk->SetEvntPos(pNew.get()) == 0)
             pDst->AddTail(pNew.release());
+        // The number already holds a detached event of this work (a copy
+        // within one work): that one is the event meant.
+        else if (CQuarnWrkEvnt* held = pWrk->GetEvntInEvntPosArray(e->GetEvntNo(), 0))
+            pDst->AddTail(held);
     }
 }
 

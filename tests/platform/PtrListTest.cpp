@@ -185,6 +185,11 @@ TEST(PtrList, LivePositionCheckAgreesWithContainsWithoutWalking)
 
     list.RemoveAll();
     EXPECT_FALSE(list.IsLivePosition(positions[1]));
+
+    // Moving a list moves its blocks: the positions go with them.
+    OwnedPtrList<Item> moved(std::move(other));
+    EXPECT_TRUE(moved.IsLivePosition(foreign));
+    EXPECT_FALSE(other.IsLivePosition(foreign));
 }
 
 // A list filled with a known number of elements takes their nodes one after

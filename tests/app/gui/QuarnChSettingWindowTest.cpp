@@ -98,8 +98,13 @@ protected:
         presenter = std::make_unique<Presenter>(parts);
         window = std::make_unique<Window>(presenter->dlg(), nullptr);
         window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // Without a window manager the display may hand focus over late on a
+        // busy machine; the keys of these tests only need Qt's active window.
+        if (!QTest::qWaitForWindowActive(window.get(), 1000))
+            QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(window->isActiveWindow());
     }
     std::unique_ptr<Presenter> presenter;
     std::unique_ptr<Window> window;

@@ -90,6 +90,18 @@ TEST(ExpArraySlurPb, RunsThatCannotMergeLeaveTheirNotes)
     }
 }
 
+TEST(ExpArraySlurPb, ARunThatFailedToMergeKeepsItsNotesInTheSecondPass)
+{
+    // The notes lie in two blocks, so the merge fails; the deleting pass
+    // must then leave both notes where they are.
+    ExpWork w("w1:1/1/0, Note, 60, 400\nBLK:1, Normal\nw2:1/2/0, Note, 64, 400\n");
+    auto* e = w.Add<CQuarnExpArraySlurPb>(w.List({1, 2}), BYTE{0});
+    EXPECT_EQ(w.Run(), 1);
+    EXPECT_EQ(e->GetError(), 1);
+    EXPECT_EQ(Evnts(w.PartBlk()), (Strs{"0:N60"}));
+    EXPECT_EQ(w.eng.wrk.Get(1)->Get(1)->GetCount(), 1) << "the second block keeps its note";
+}
+
 TEST(ExpArraySlurPb, ASecondRunJoinsTheGroupOfTheFirst)
 {
     ExpWork w(kRun);

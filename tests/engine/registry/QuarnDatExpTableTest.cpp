@@ -1,18 +1,29 @@
 // Binary expression records through the registry's table: identification,
 // payloads, decoding into expressions, placeholders and renumbering.
 
+#include "engine/expressions/ExpArrayDur.h"
+#include "engine/expressions/ExpArrayTrill.h"
+#include "engine/expressions/ExpArrayTurn.h"
 #include "engine/expressions/ExpCre.h"
 #include "engine/expressions/ExpDebug.h"
 #include "engine/expressions/ExpDur.h"
+#include "engine/expressions/ExpFileSmfContCc.h"
+#include "engine/expressions/ExpFileSmfContPb.h"
 #include "engine/expressions/ExpKey.h"
 #include "engine/expressions/ExpStresVelo.h"
+#include "engine/expressions/ExpInit.h"
+#include "engine/expressions/ExpLayer.h"
+#include "engine/expressions/ExpPack.h"
+#include "engine/expressions/ExpPitchGtr.h"
+#include "engine/expressions/ExpStresCont.h"
+#include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnDatExpTable.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
 #include "engine/rules/QuarnCreExpMgr.h"
 #include "engine/work/QuarnPrmExp.h"
 #include "platform/Archive.h"
-#include "support/ExpTestKit.h"
+#include "support/ExpLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +37,8 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
+signed char Sc(int v) { return static_cast<signed char>(v); }
+
 Bytes PayloadOf(const CQuarnDatExpEvnt& rec) { return {rec.Payload().begin(), rec.Payload().end()}; }
 Bytes IdOf(const CQuarnDatExpEvnt& rec) { return {rec.ID().begin(), rec.ID().end()}; }
 
@@ -35,14 +48,6 @@ std::vector<DWORD> Nos(const CQuarnWrkEvntList& list)
     for (const CQuarnWrkEvnt* e : list)
         nos.push_back(e->GetEvntNo());
     return nos;
-}
-
-std::string Line(const CQuarnExpEvnt* e)
-{
-    CExStringList lines;
-    if (!e || e->GetStrList(lines) || lines.empty())
-        return "no line";
-    return lines.back();
 }
 
 // A record made from an ID and a payload as they would be stored.
@@ -368,6 +373,8 @@ TEST(QuarnDatExpTable, RenumberingMovesTheListsToTheNewWorkAndLeavesTheOldOne)
         {"a record without ID", Record({}, {0x01, 0x05}), 0},
         {"an unknown kind", Record({0x8B, 0x81, 0x01}, {0x01, 0x05}), 1},
         {"set-up records of sub-kind 1", Record({0x94, 0x81, 0x01}, {0x00}), 1},
+        {"a tempo record, which holds no list", Record({0x8A, 0x81, 0x01}, {0x01, 0x8F, 0x00, 0x83, 0x60, 0x78}), 0},
+        {"a program change by part and block", Record({0x94, 0x82, 0x01}, {0x01, 0x00, 0x05, 0x01, 0x02, 0x03}), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -488,4 +495,180 @@ TEST(QuarnDatExpTable, SixtyFourBitFieldsAndRowsWithoutDecoding)
     const CQuarnDatExpRow writeOnly = WriteOnly(kTimeRow);
     EXPECT_NE(writeOnly.encode, nullptr);
     EXPECT_EQ(writeOnly.decode, nullptr);
+}
+
+TEST(QuarnDatExpTable, LibraryCurveAndOrnamentRecordsHoldTheirFieldsInOrder)
+{
+    Records r;
+    const Bytes minus120 = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x08};
+    struct Case {
+        CQuarnExpEvnt* exp;
+        Bytes id;
+        Bytes payload;
+    };
+    const Case cases[] = {
+        {r.w.Add<CQuarnExpFileSmfContCc3>(r.w.List({5}), "a.mid", BYTE{40}, LONG{-120}, LONG{240}, BYTE{11},
+                                          WORD{300}, WORD{1000}),
+         {0x92, 0x82, 0x01},
+         [&] {
+             Bytes b = {0x01, 0x05, 0x05, 'a', '.', 'm', 'i', 'd', 0x28};
+             b.insert(b.end(), minus120.begin(), minus120.end());
+             b.insert(b.end(), {0x81, 0x70, 0x0B, 0x82, 0x2C, 0x87, 0x68});
+             return b;
+         }()},
+        {r.w.Add<CQuarnExpFileSmfContPb4>(r.w.List({7}), "b", BYTE{22}, LONG{0}, LONG{480}, WORD{90}, WORD{300},
+                                          WORD{10}),
+         {0x92, 0x83, 0x01},
+         {0x01, 0x07, 0x01, 'b', 0x16, 0x00, 0x83, 0x60, 0x5A, 0x82, 0x2C, 0x0A}},
+        {r.w.Add<CQuarnExpFileSmfContPbEg>(r.w.List({}), "e", BYTE{1}, LONG{5}, LONG{6}, WORD{256},
+                                           DWORD{4000000000u}, DWORD{0}, WORD{65535}, WORD{16384}),
+         {0x92, 0x83, 0x02},
+         {0x00, 0x01, 'e', 0x01, 0x05, 0x06, 0x82, 0x00, 0x8E, 0xF3, 0xAC, 0xD0, 0x00, 0x00, 0x83, 0xFF, 0x7F, 0x81, 0x80,
+          0x00}},
+        {r.w.Add<CQuarnExpFileSmfContPbEg2>(r.w.List({300}), "e", BYTE{1}, LONG{5}, LONG{6}, WORD{100}, DWORD{60},
+                                            DWORD{120}, WORD{50}, WORD{500}, WORD{10}),
+         {0x92, 0x83, 0x03},
+         {0x01, 0x82, 0x2C, 0x01, 'e', 0x01, 0x05, 0x06, 0x64, 0x3C, 0x78, 0x32, 0x83, 0x74, 0x0A}},
+        {r.w.Add<CQuarnExpArrayTrill2>(r.w.List({5, 300}), DWORD{60}, Sc(-1), Sc(1), Sc(0), BYTE{3}, DWORD{80},
+                                       BYTE{10}, DWORD{2147483647}),
+         {0x93, 0x81, 0x01},
+         {0x02, 0x05, 0x82, 0x2C, 0x3C, 0x81, 0x7F, 0x01, 0x00, 0x03, 0x50, 0x0A, 0x87, 0xFF, 0xFF, 0xFF, 0x7F}},
+        {r.w.Add<CQuarnExpArrayTurn>(r.w.List({5}), BYTE{2}, Sc(-2), Sc(1), Sc(0), Sc(127), Sc(-128)),
+         {0x93, 0x81, 0x02},
+         {0x01, 0x05, 0x02, 0x81, 0x7E, 0x01, 0x00, 0x7F, 0x81, 0x00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exp->ClassName());
+        CQuarnDatExpEvnt rec;
+        ASSERT_EQ(rec.SetExpEvnt(c.exp), 0);
+        EXPECT_EQ(IdOf(rec), c.id);
+        EXPECT_EQ(PayloadOf(rec), c.payload);
+        ASSERT_EQ(rec.SetExpEvnt(c.exp), 0);
+        EXPECT_EQ(PayloadOf(rec), c.payload) << "encoding twice gives the same bytes";
+
+        // Decoded, it is the same expression: the same line, and the same
+        // record again.
+        const CQuarnExpEvnt* back = r.Decode(rec, c.exp->GetEvntNo());
+        ASSERT_NE(back, nullptr);
+        EXPECT_STREQ(back->ClassName(), c.exp->ClassName());
+        EXPECT_EQ(Line(back), Line(c.exp));
+        CQuarnDatExpEvnt again;
+        ASSERT_EQ(again.SetExpEvnt(back), 0);
+        EXPECT_EQ(PayloadOf(again), c.payload);
+    }
+
+    const auto* turn = dynamic_cast<const CQuarnExpArrayTurn*>(r.into->GetEvntList()->GetTail());
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->GetUpNote(), -2);
+    EXPECT_EQ(turn->GetDownShift(), -128);
+
+    // A curve whose file name is empty is read whole and makes nothing.
+    const int count = r.into->GetCount();
+    EXPECT_EQ(Record({0x92, 0x83, 0x01}, {0x01, 0x07, 0x00, 0x16, 0x00, 0x83, 0x60, 0x5A, 0x32, 0x0A})
+                  .LoadEvntSelf(r.into, 9),
+              0);
+    EXPECT_EQ(r.into->GetCount(), count);
+}
+
+TEST(QuarnDatExpTable, TempoSetUpLayerPitchAndMergeRecordsHoldTheirFieldsInOrder)
+{
+    Records r;
+    const CQuarnWrkEvntList five = r.w.List({5});
+    const Bytes ff8 = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    auto cat = [](std::initializer_list<Bytes> parts) {
+        Bytes b;
+        for (const Bytes& p : parts)
+            b.insert(b.end(), p.begin(), p.end());
+        return b;
+    };
+    struct Case {
+        CQuarnExpEvnt* exp;
+        Bytes id;
+        Bytes payload;
+    };
+    const Case cases[] = {
+        {r.w.Add<CQuarnExpDel>(r.w.List({})), {0x95, 0x01}, {0x00}},
+        {r.w.Add<CQuarnExpDel>(r.w.List({5, 300})), {0x95, 0x01}, {0x02, 0x05, 0x82, 0x2C}},
+        {r.w.AddNoList<CQuarnExpTempoRelCrv>(BYTE{1}, LONGLONG{1920}, LONGLONG{960}, WORD{100}, WORD{50}, Sc(-16),
+                                             WORD{10}),
+         {0x8A, 0x81, 0x12},
+         {0x01, 0x8F, 0x00, 0x87, 0x40, 0x64, 0x32, 0x81, 0x70, 0x0A}},
+        {r.w.AddNoList<CQuarnExpTempoFermata>(BYTE{1}, &five, WORD{50}, DWORD{30}),
+         {0x8A, 0x82, 0x01},
+         {0x01, 0x01, 0x05, 0x32, 0x1E}},
+        {r.w.Add<CQuarnExpLayerNote1>(five, BYTE{1}, BYTE{0}, LONG{-10}, DWORD{100}, BYTE{36}, BYTE{90}, BYTE{1},
+                                      BYTE{2}, BYTE{3}),
+         {0x86, 0x81, 0x01},
+         cat({{0x01, 0x05, 0x01, 0x00}, ff8, {0xFF, 0x76, 0x64, 0x24, 0x5A, 0x01, 0x02, 0x03}})},
+        {r.w.Add<CQuarnExpPitchGtrBend>(r.w.List({5, 7}), BYTE{1}, LONG{-60}, LONG{120}, Sc(16), Sc(-16), WORD{5}),
+         {0x91, 0x82, 0x02},
+         cat({{0x02, 0x05, 0x07, 0x01}, ff8, {0xFF, 0x44, 0x78, 0x10, 0x81, 0x70, 0x05}})},
+        {r.w.Add<CQuarnExpPackRpnNoteCreRel>(r.w.List({300}), BYTE{1}, BYTE{0}, BYTE{0}, LONG{5}, Sc(-2)),
+         {0x88, 0x81, 0x04},
+         {0x01, 0x82, 0x2C, 0x01, 0x00, 0x00, 0x05, 0x81, 0x7E}},
+        {r.w.Add<CQuarnExpStresContCcNoteCrv>(r.w.List({7}), BYTE{15}, BYTE{1}, LONG{-480}, LONG{480},
+                                              short{-32768}, short{32767}, Sc(-16), WORD{65535}),
+         {0x87, 0x81, 0x01},
+         cat({{0x01, 0x07, 0x0F, 0x01}, ff8,
+              {0xFC, 0x20, 0x83, 0x60, 0x82, 0x80, 0x00, 0x81, 0xFF, 0x7F, 0x81, 0x70, 0x83, 0xFF, 0x7F}})},
+        {r.w.AddNoList<CQuarnExpInitPro2>(WORD{1}, WORD{0}, LONGLONG{1920}, BYTE{1}, BYTE{2}, BYTE{3}),
+         {0x94, 0x82, 0x01},
+         {0x01, 0x00, 0x8F, 0x00, 0x01, 0x02, 0x03}},
+        {r.w.Add<CQuarnExpInitPrmChangeXg3>(five, LONG{5}, "080007", "01"),
+         {0x94, 0x84, 0x04},
+         {0x01, 0x05, 0x05, 0x06, '0', '8', '0', '0', '0', '7', 0x02, '0', '1'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Line(c.exp));
+        CQuarnDatExpEvnt rec;
+        ASSERT_EQ(rec.SetExpEvnt(c.exp), 0);
+        EXPECT_EQ(IdOf(rec), c.id);
+        EXPECT_EQ(PayloadOf(rec), c.payload);
+        const CQuarnExpEvnt* back = r.Decode(rec, c.exp->GetEvntNo());
+        ASSERT_NE(back, nullptr);
+        EXPECT_STREQ(back->ClassName(), c.exp->ClassName());
+        EXPECT_EQ(Line(back), Line(c.exp));
+    }
+
+    // The absolute tempo takes back only the low 32 bits of its time.
+    auto* tempo = r.w.AddNoList<CQuarnExpTempoAbs>(BYTE{1}, LONGLONG{0x100000780}, WORD{480}, WORD{120});
+    CQuarnDatExpEvnt rec;
+    ASSERT_EQ(rec.SetExpEvnt(tempo), 0);
+    EXPECT_EQ(PayloadOf(rec), (Bytes{0x01, 0x90, 0x80, 0x80, 0x8F, 0x00, 0x83, 0x60, 0x78}));
+    const auto* back = dynamic_cast<const CQuarnExpTempoAbs*>(r.Decode(rec, 30));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetTime(), 1920);
+    EXPECT_EQ(back->GetTempo(), 120);
+}
+
+TEST(QuarnDatExpTable, LayerNotesGetAPlaceholderForTheirMissingNewEvent)
+{
+    Records r;
+    // Matched 5; type 0, layer 1, time 5, length 60, key 50, velocity 80,
+    // bank 0/0, program 7; new events 7 (exists) and 9 (missing).
+    const CQuarnDatExpEvnt rec = Record(
+        {0x86, 0x81, 0x02}, {0x01, 0x05, 0x00, 0x01, 0x05, 0x3C, 0x32, 0x50, 0x00, 0x00, 0x07, 0x02, 0x07, 0x09});
+    const auto* notes = dynamic_cast<const CQuarnExpLayerNote2*>(r.Decode(rec, 2));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(Line(notes), "e2:CQuarnExpLayerNote2( 1{:w5}, 0, 1, 5, 60, 50, 80, 0, 0, 7, 1{:w9} )");
+    CQuarnWrkEvnt* placeholder = r.w.eng.wrk.GetEvntInEvntPosArray(9, 0);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder, notes->GetWrkEvntList2()->Get().GetHead()) << "registered in the work";
+    EXPECT_EQ(placeholder->GetOwner(), nullptr);
+}
+
+TEST(QuarnDatExpTable, SetUpRecordsWithAnEmptyTextMakeNothing)
+{
+    Records r;
+    // Part 1, block 0, time 5, model "", address "01", data "x".
+    EXPECT_EQ(Record({0x94, 0x84, 0x01}, {0x01, 0x00, 0x05, 0x00, 0x02, '0', '1', 0x01, 'x'}).LoadEvntSelf(r.into, 1),
+              0);
+    // Matched 5, time 5, address "080007", data "".
+    EXPECT_EQ(Record({0x94, 0x84, 0x04}, {0x01, 0x05, 0x05, 0x06, '0', '8', '0', '0', '0', '7', 0x00})
+                  .LoadEvntSelf(r.into, 2),
+              0);
+    EXPECT_EQ(r.into->GetCount(), 0);
+    // The same with every text given is made.
+    EXPECT_NE(r.Decode(Record({0x94, 0x84, 0x01}, {0x01, 0x00, 0x05, 0x01, '4', 0x02, '0', '1', 0x01, 'x'}), 3),
+              nullptr);
 }

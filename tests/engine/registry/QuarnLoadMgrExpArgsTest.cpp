@@ -4,10 +4,12 @@
 
 #include "engine/expressions/ExpCre.h"
 #include "engine/expressions/ExpDebug.h"
+#include "engine/expressions/ExpLayer.h"
+#include "engine/expressions/ExpPitch.h"
 #include "engine/expressions/ExpTime.h"
 #include "engine/registry/QuarnLoadMgrExpArgs.h"
 #include "engine/work/QuarnErr.h"
-#include "support/ExpTestKit.h"
+#include "support/ExpLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +20,6 @@ using namespace exp_test;
 using namespace QuarnArg;
 
 namespace {
-
-std::string Joined(const CExStringList& lines)
-{
-    std::string out;
-    for (const CExString& line : lines)
-        out += line + "\n";
-    return out;
-}
 
 std::vector<DWORD> Nos(const CQuarnWrkEvntList& list)
 {
@@ -222,6 +216,9 @@ TEST(QuarnLoadMgrExpArgs, AnArgumentOutsideItsKindCreatesNothing)
         {"a measure without its tick", kNameMeas, "(x.mid,2/1)"},
         {"a missing last list", Read<CQuarnExpTimeSft, Evnts>, "()"},
         {"an end of -5", kEnd, "(1,2/1/0,-5,7)"},
+        {"an existing event in the layer notes' new list",
+         Read<CQuarnExpLayerNote2, Evnts, Byte, Byte, Long, ULong, Byte, Byte, Byte, Byte, Byte, NewEvnts>,
+         "(1{:w1},0,1,5,60,50,80,0,0,7,1{:w2})"},
         {"an empty text", kArgs, ""},
     };
     for (const Case& c : cases) {
@@ -293,6 +290,26 @@ TEST(QuarnLoadMgrExpArgs, AnEndArgumentPicksTheConstructorForm)
     EXPECT_EQ(r.Run(kOptEnd, "(1,2/1/0{480,7)"), 0);
     EXPECT_EQ(r.Run(kEnd, "(1,2/1/0{480,7)"), 1);
     EXPECT_EQ(r.w.blk->GetCount(), count);
+}
+
+TEST(QuarnLoadMgrExpArgs, APitchCurveTakesALengthOrAnEndMeasure)
+{
+    Reading r;
+    ASSERT_EQ(r.loader.LoadExpEvnt("CQuarnExpPitchCrv(1,2/1/0,480,0,100,0,10)", 4, r.w.blk), 0);
+    const auto* byWidth = r.Last<CQuarnExpPitchCrv>();
+    ASSERT_NE(byWidth, nullptr);
+    EXPECT_EQ(byWidth->GetEvntType(), CQuarnExpEvnt::kTypeTime);
+    EXPECT_EQ(byWidth->GetTimeW(), 480u);
+    EXPECT_EQ(byWidth->GetMeas(), CQuarnMeas(2, 1, 0));
+    EXPECT_EQ(byWidth->GetEndAdd(), 100);
+    EXPECT_EQ(byWidth->GetDevide(), 10);
+
+    ASSERT_EQ(r.loader.LoadExpEvnt("CQuarnExpPitchCrv(1,2/1/0,3/1/0,0,100,0,10)", 5, r.w.blk), 0);
+    const auto* byMeas = r.Last<CQuarnExpPitchCrv>();
+    ASSERT_NE(byMeas, byWidth);
+    EXPECT_EQ(byMeas->GetEvntType(), CQuarnExpEvnt::kTypeMeas);
+    EXPECT_EQ(byMeas->GetEndMeas(), CQuarnMeas(3, 1, 0));
+    EXPECT_EQ(r.w.blk->GetCount(), 2);
 }
 
 TEST(QuarnLoadMgrExpArgs, ANewEventListMakesEventsForNumbersTheWorkLacks)

@@ -3,7 +3,7 @@
 #include "engine/registry/QuarnLoadMgrExp.h"
 #include "engine/work/QuarnErr.h"
 #include "engine/work/QuarnPrmExp.h"
-#include "support/ExpTestKit.h"
+#include "support/ExpLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +28,6 @@ const Bytes kKeySft = {0x83, 0x81, 0x01};
 const Bytes kDurRel = {0x82, 0x81, 0x02};
 const Bytes kTimeSft = {0x81, 0x81, 0x01};
 const Bytes kUnknown = {0x8B, 0x81, 0x01};
-
-std::string Joined(const CExStringList& lines)
-{
-    std::string out;
-    for (const CExString& line : lines)
-        out += line + "\n";
-    return out;
-}
 
 // A master track holding w0 and a part holding w1 to w3, a rule of three
 // sets, and a loader over both.

@@ -1,6 +1,6 @@
 #include "engine/expressions/ExpArrayTrill.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
-#include "support/ExpTestKit.h"
+#include "support/ExpLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -8,26 +8,9 @@ using namespace exp_test;
 
 namespace {
 
-// A part work with notes w1 and w2, an expression loader over it and one
-// block to read into.
-struct Loading {
-    rules_test::Engine eng;
-    CQuarnExp exp;
-    CQuarnLoadMgrExp loader{&eng.wrk, &exp, &eng.rul};
-    CQuarnExpBlk* blk = nullptr;
-
-    Loading()
-    {
-        EXPECT_EQ(eng.LoadWork(Work("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n")), 0);
-        EXPECT_EQ(loader.LoadExp(Lines("TRK:1, ch1, port0\nBLK:0")), 0);
-        blk = exp.Get(0)->Get(0);
-    }
-    CExStringList Listing() const
-    {
-        CExStringList out;
-        exp.GetStrList(out);
-        return out;
-    }
+// A part work with notes w1 and w2.
+struct Loading : ExpLoading {
+    Loading() : ExpLoading("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n") {}
 };
 
 } // namespace
@@ -45,7 +28,7 @@ TEST(QuarnLoadMgrExpOrnament, TrillsAndTurnsReadBackWhatTheyWrite)
                                      "e6:CQuarnExpArrayTrill1( 1{:w1}, 60, -2, 1, 2, 80, 14, 100 )\n"
                                      "e7:CQuarnExpArrayTrill2( 1{:w2}, 2147483647, 1, 0, -1, 3, 0, 10, 120 )");
     ASSERT_EQ(l.loader.LoadExp(text), 0);
-    EXPECT_EQ(l.Listing(), text);
+    EXPECT_EQ(l.Listing(), Joined(text));
     for (DWORD no = 0; no < 6; ++no)
         EXPECT_EQ(l.exp.GetEvntInEvntPosArray(no)->ClassName(), "CQuarnExpArrayTurn" + std::to_string(no + 1));
 }

@@ -142,9 +142,9 @@ TEST(QuarnLoadMgrExp, UnknownClassesAndUnsupportedPositionsAreSkippedWithAMessag
     EXPECT_EQ(l.exp.GetEvntNum(), 0);
     EXPECT_EQ(log.Last(), "未対応のｲﾍﾞﾝﾄが存在します。|ｸﾗｽ名 = CQuarnExpDurRell, ｲﾍﾞﾝﾄ番号 = 3, 引数 = (1{:w1},80)");
 
-    // A class whose reader comes with a later step is not read yet.
+    // An unknown name that starts like a known one is skipped as well.
     CQuarnExpBlk* blk = l.exp.Get(0)->Get(0);
-    EXPECT_EQ(l.loader.LoadExpEvnt("CQuarnExpDel(1{:w1})", 5, blk), 0);
+    EXPECT_EQ(l.loader.LoadExpEvnt("CQuarnExpDell(1{:w1})", 5, blk), 0);
     EXPECT_EQ(blk->GetCount(), 0);
     // A time where the class takes a measure position only.
     EXPECT_EQ(l.loader.LoadExpEvnt("CQuarnExpStresVeloTimeAbs(0,960,10)", 6, blk), 0);

@@ -88,6 +88,95 @@ TEST(WorkEventResults, ParameterRecordReplacesAndDeletesTheOldOne)
     EXPECT_EQ(e.GetPrmExpArray(3)->GetExpStrList(), (CExStringList{"two"}));
 }
 
+TEST(WorkEventResults, RecordsCountOnlyWhileHeldAndClearingEmptiesEveryKind)
+{
+    CQuarnWrkEvnt e;
+    EXPECT_EQ(e.GetPrmExpSlots(), nullptr) << "no record array before the first record";
+    e.SetExpEvntList(1, CExStringList{"line"});
+    EXPECT_EQ(e.SetPrmExpArray(1, std::make_unique<CQuarnPrmExp>()), 0);
+    EXPECT_EQ(e.SetPrmExpArray(2, std::make_unique<CQuarnPrmExp>()), 0);
+    EXPECT_EQ(e.SetPrmExpArray(2, nullptr), 0);
+    EXPECT_EQ(e.GetPrmExpArray(2), nullptr);
+    EXPECT_EQ(e.GetPrmExpArrayExist(), 1);
+    EXPECT_EQ(e.GetPrmExpSlots()->GetExist(), 1);
+
+    EXPECT_EQ(e.ClearPrmExpArray(), 1);
+    EXPECT_EQ(e.GetPrmExpArray(1), nullptr);
+    EXPECT_EQ(e.GetPrmExpArraySize(), 0);
+    EXPECT_EQ(*e.GetExpEvntList(1), (CExStringList{"line"})) << "the texts of the set stay";
+    EXPECT_EQ(e.ClearExpEvntListArray(), 1);
+    EXPECT_EQ(e.GetExpEvntList(1), nullptr);
+    EXPECT_EQ(e.GetExpEvntListArray()->GetSize(), 0);
+}
+
+TEST(WorkEventResults, ArraysShowTheEventsCurrentValuesAndCopyWithTheirSize)
+{
+    CQuarnWrkEvnt src;
+    const CQuarnLongSlots* outs = src.GetOutArray();
+    ASSERT_NE(outs, nullptr);
+    EXPECT_EQ(outs->GetAt(6), nullptr);
+    src.SetOut(6, 4);
+    src.SetSearch(2, 9);
+    src.SetSearch(71, 0);
+    ASSERT_NE(outs->GetAt(6), nullptr) << "an array handed out earlier shows later values";
+    EXPECT_EQ(*outs->GetAt(6), 4);
+
+    CQuarnWrkEvnt dst;
+    dst.SetOut(1, 5);
+    dst.SetOut(12, 5);
+    dst.CopyOutArray(outs);
+    EXPECT_EQ(dst.GetOutArray()->GetSize(), 10);
+    EXPECT_EQ(dst.GetOut(1), 0) << "the copy replaces what was there";
+    EXPECT_EQ(dst.GetOut(12), 0);
+    EXPECT_EQ(dst.GetOut(6), 4);
+
+    // Another kind of the same event.
+    src.CopyOutArray(src.GetSearchArray());
+    EXPECT_EQ(src.GetOutArray()->GetSize(), 75);
+    EXPECT_EQ(src.GetOut(2), 9);
+    EXPECT_EQ(src.GetOut(6), 0);
+    EXPECT_EQ(src.GetOutArray()->GetExist(), 1);
+    EXPECT_EQ(src.GetSearch(2), 9);
+
+    CQuarnWrkEvnt restored;
+    src.SetProb(3, 0.5);
+    EXPECT_EQ(restored.RestoreProb(&src), 0);
+    EXPECT_EQ(restored.GetProb(3), 0.5);
+    EXPECT_EQ(restored.GetOut(2), 9);
+    src.DeleteProbArray();
+    EXPECT_EQ(src.GetProbArray(), nullptr);
+    EXPECT_EQ(src.GetProb(3), 0.0);
+    EXPECT_EQ(restored.RestoreProb(&src), 0);
+    EXPECT_EQ(restored.GetProb(3), 0.5) << "a source without the array leaves the own one";
+}
+
+TEST(WorkEventResults, InitClearsRegistersFlagsAndResults)
+{
+    CQuarnWrkEvnt other;
+    CQuarnWrkEvnt e;
+    e.SetNoteInfo(4, 8);
+    e.SetVceSet(1);
+    e.SetPbWhiten(2);
+    e.AddKeyShift(-3);
+    e.SetExv(120, 6);
+    e.SetPrmExpArray(0, std::make_unique<CQuarnPrmExp>());
+    e.SetSeqWrkEvnt(&other);
+    e.DeleteErrArray();
+    EXPECT_EQ(e.GetKeyShift(), -3);
+    EXPECT_EQ(e.GetExv(120), 6);
+
+    e.Init();
+    EXPECT_EQ(e.GetNoteInfo(4), 0);
+    EXPECT_EQ(e.GetVceSet(), 0);
+    EXPECT_EQ(e.GetPbWhiten(), 0);
+    EXPECT_EQ(e.GetKeyShift(), 0);
+    EXPECT_EQ(e.GetExv(120), 0);
+    EXPECT_EQ(e.GetExvArray()->GetSize(), 0);
+    EXPECT_EQ(e.GetPrmExpSlots(), nullptr);
+    EXPECT_NE(e.GetErrArray(), nullptr);
+    EXPECT_EQ(e.GetSeqWrkEvnt(), nullptr);
+}
+
 TEST(WorkEventBytes, RecordRoundTripKeepsTheBlockAndForeignBytesAreCopied)
 {
     CQuarnWrkEvnt e;

@@ -230,6 +230,13 @@ TEST(EventListRelink, FindsTheWorksEventsOrMakesDetachedOnes)
     EXPECT_EQ(made->GetEvntNo(), 5u);
     EXPECT_EQ(made->GetPost1(), 72);
     EXPECT_EQ(wrk->GetEvntInEvntPosArray(5, 0), made) << "registered as a detached entry, which owns it";
+
+    // Relinked again in the same work, the detached event is found, not
+    // dropped for its number being taken.
+    CQuarnWrkEvntList again;
+    CQuarnWrkUtil::ReLinkEvntList2(wrk.get(), &found, &again);
+    ASSERT_EQ(again.GetCount(), 2);
+    EXPECT_EQ(again.GetTail(), made);
 }
 
 TEST(EventListScale, ControllerAndPitchBendValues)

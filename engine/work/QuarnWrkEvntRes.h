@@ -1,0 +1,80 @@
+#pragma once
+// What the rule sets leave on one work event: per rule-set number a search
+// mark, a probability, an output and an error value, expression texts and a
+// parameter record; per exv number an exv value. Owns all of them. Each kind
+// has its own size, grown in steps of five slots; a slot reads as filled once
+// a value went in, until the kind is cleared.
+//
+// The rule run walks every note-on once per rule set, and so revisits each
+// event's results as many times as there are sets. What one set leaves on
+// one event therefore sits in one 32-byte row (numbers in place, their
+// filled marks as bits of the row), and an event's rows lie side by side in
+// one block: a set's step on an event touches this store and one row,
+// whatever the number of sets. Texts and records, which only firing and kept
+// note-ons carry, hang off the row. Stores, row blocks and text holders come
+// from pools that hand out memory in address order, so the results of
+// events filled one after the other lie one after the other as well.
+// Sizes are counted apart from the memory behind them: a kind grown for a
+// 0 that is never stored takes no row.
+
+#include "engine/work/ExString.h"
+#include "platform/WinTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class CQuarnPrmExp;
+
+class CQuarnWrkEvntRes {
+public:
+    enum Kind : BYTE { kExv, kSearch, kProb, kOut, kErr, kText, kPrm, kKindCount };
+    // Highest slot count a kind may reach; growing beyond counts as no memory.
+    static constexpr UINT kMaxSlots = 1u << 20;
+
+    CQuarnWrkEvntRes() = default;
+    ~CQuarnWrkEvntRes();
+    CQuarnWrkEvntRes(const CQuarnWrkEvntRes&) = delete;
+    CQuarnWrkEvntRes& operator=(const CQuarnWrkEvntRes&) = delete;
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
+    UINT GetSize(Kind kind) const { return m_aSize[kind]; }
+    int GetExist(Kind kind) const;
+    // The value of a filled slot, else null. Long kinds: exv, search, out, err.
+    LONG* GetLong(Kind kind, UINT n) const;
+    double* GetProb(UINT n) const;
+    CExStringList* GetText(UINT n) const;
+    CQuarnPrmExp* GetPrm(UINT n) const;
+
+    // Makes slot n addressable; false when n is kMaxSlots or more.
+    bool GrowFor(Kind kind, UINT n);
+    // The Set and Fill forms take an addressable slot and throw
+    // std::bad_alloc when memory for its row runs out.
+    void SetLong(Kind kind, UINT n, LONG value);
+    void SetProb(UINT n, double value);
+    // The slot's list, filled from now on (empty when it was not).
+    CExStringList& FillText(UINT n);
+    // Takes the record; none empties the slot.
+    void SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm);
+    // Frees the kind's values and leaves it no slots; the rows stay for the
+    // next run.
+    void Clear(Kind kind);
+
+private:
+    struct Aux;
+    struct Row;
+    struct ExvGroup;
+
+    Row* RowAt(UINT n) const;
+    Row& FillRow(UINT n, Kind kind);
+    void ReserveRows(UINT n);
+    void ReserveExv(UINT n);
+    void DropAux(Row& row);
+
+    Row* m_pRows = nullptr;
+    ExvGroup* m_pExv = nullptr;
+    UINT m_uRowCap = 0;
+    UINT m_uExvCap = 0; // slots, a multiple of 64
+    UINT m_aSize[kKindCount] = {};
+};
