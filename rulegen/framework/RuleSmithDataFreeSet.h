@@ -27,8 +27,15 @@ public:
     void SetText(const std::string& text) { m_strRuleText = text; }
     void SetPosition(int index) { m_iSetNo = index; }
     void SetName(const std::string& name) { m_strSetName = name; }
-    // Copies the switch only.
-    void CopyFrom(const CRuleSmithDataFreeSet& other) { m_bFreeSetOn = other.m_bFreeSetOn; }
+    // Copies what the group stores: switch, text, position and name. A copy
+    // of the switch alone would write an empty text where the user's was.
+    void CopyFrom(const CRuleSmithDataFreeSet& other)
+    {
+        m_bFreeSetOn = other.m_bFreeSetOn;
+        m_strRuleText = other.m_strRuleText;
+        m_iSetNo = other.m_iSetNo;
+        m_strSetName = other.m_strSetName;
+    }
 
     BOOL m_bFreeSetOn = 0;
 };

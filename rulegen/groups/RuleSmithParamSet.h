@@ -66,7 +66,14 @@ public:
     CRuleSmithParamSet();
     ~CRuleSmithParamSet();
     CRuleSmithParamSet(const CRuleSmithParamSet&) = delete;
-    CRuleSmithParamSet& operator=(const CRuleSmithParamSet&) = delete;
+    // Takes the other set's groups (each through its own copy), category,
+    // voice kind and layer table. The default copies, the name and flag
+    // tables, the switches, the output orders, the pages, the notice flag
+    // and every link stay this set's own.
+    CRuleSmithParamSet& operator=(const CRuleSmithParamSet& other);
+    // Takes the other set's Common group and voice kind, and its layer table
+    // when that set plays a Lumo voice (voice kind 2); nothing else changes.
+    void CopyCommon(const CRuleSmithParamSet& other);
 
     // Resets and links every group (the layer table and the free texts stay),
     // the category, voice kind, switches and tables.
@@ -113,6 +120,10 @@ public:
     // Loads a whole preset or nothing. fileName names the file in errors.
     RuleSmithLoadResult Load(std::span<const uint8_t> bytes, std::string_view fileName);
     RuleSmithLoadResult LoadFile(const std::filesystem::path& path);
+    // Only the category, the voice kind and the Common group in its newest
+    // layout (118 bytes). Loading is all or nothing: a short record throws
+    // ArchiveError naming the part and leaves the set as it was.
+    void SerializeCommon(Archive& ar);
 
     // The dispatch of a version-1 file (V begins "1."): 1 when read, 0 when
     // refused or not recognised.

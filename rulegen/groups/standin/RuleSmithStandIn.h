@@ -7,6 +7,9 @@
 //
 // Replacing a stand-in: the real group keeps the class name, derives from
 // CRuleSmithData, and offers the same members, loaders and links.
+// A stand-in has no copy of its own, so a copy of the set leaves it as it
+// was; the real group brings its copy (CopyFrom or operator=), which the
+// set's copy then calls.
 
 #include "rulegen/framework/RuleSmithData.h"
 
