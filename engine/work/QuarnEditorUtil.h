@@ -109,6 +109,10 @@ public:
                            DWORD toOption);
     // Only the division by the multiplier.
     static int TimeConvert(LONGLONG ticks, LONGLONG* out);
+    // A host time to measure, beat and tick and back through the driver,
+    // without the engine's tick scaling; fail without driver.
+    static int TimeToMeas(LONGLONG time, DWORD format, DWORD option, DWORD* measure, DWORD* beat, DWORD* tick);
+    static int MeasToTime(DWORD measure, DWORD beat, DWORD tick, LONGLONG* out, DWORD format, DWORD option);
     // A host record's time in engine ticks (format 2 target).
     static int EvntTime(const tagMPEVENT& ev, LONGLONG* out);
     static int BlkStart(const _MPBLOCKINFO& blk, LONGLONG* out);
