@@ -270,6 +270,13 @@ public:
     static int CreatePattern(CQuarnWrk* wrk, CQuarnWrkTrk* trk, CQuarnWrkBlk* blk, CPLIXManager* host, int kind,
                              ULONG meas, ULONG step);
     static int IsEmptyMeas(CQuarnWrk* wrk, ULONG meas, const CQuarnTimeRangeList* list);
+    // Patterns again in every block of the selected tracks for each measure
+    // the editor manager's pattern list recorded. Answers 1.
+    static int ResetPattern(CQuarnWrk* wrk, CPLIXManager* host, int kind, ULONG step);
+    // Deletes from the selected tracks every event in a measure the pattern
+    // list recorded: the measures that were empty before the patterns were
+    // made. Answers 1.
+    static int DeleteStrokePattern(CQuarnWrk* wrk);
     // Moves the times into the target in ascending order without duplicates.
     static void SortTimeList(std::vector<LONGLONG>* src, std::vector<LONGLONG>* dst);
 };
