@@ -197,6 +197,12 @@ public:
     // two voice-set marks. 0 also when nothing was to be done.
     static int InsWrkEvnt(CQuarnWrk* wrk, CQuarnWrkBlk* blk, tagMPEVENT* ev, LONGLONG blockStart, int otherBlk,
                           int selVce);
+    // Copies into the work block the XG Multi Part messages of a host block
+    // earlier than the limit (engine ticks) that address the source channel
+    // on the port (not the bend pitch control), readdressed to the target
+    // channel. 0, or 1 when the host block cannot be read.
+    int SetEvntOtherCh(CQuarnWrk* wrk, CQuarnWrkBlk* blk, POSITION srcTrk, POSITION srcBlk, LONGLONG limit,
+                       DWORD port, DWORD srcCh, DWORD dstCh);
     // Copies the bytes into a task-allocated block; 1 for no bytes.
     static int AllocData(const BYTE* data, int length, BYTE** out);
 

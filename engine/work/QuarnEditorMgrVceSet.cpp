@@ -591,3 +591,36 @@ int CQuarnEditorMgr::InsertConverted(CQuarnWrk* wrk, CQuarnWrkBlk* blk, tagMPEVE
         blk->Sort(std::move(e), 1);
     return 0;
 }
+
+int CQuarnEditorMgr::SetEvntOtherCh(CQuarnWrk* wrk, CQuarnWrkBlk* blk, POSITION srcTrk, POSITION srcBlk,
+                                    LONGLONG limit, DWORD port, DWORD srcCh, DWORD dstCh)
+{
+    LONGLONG blockStart = 0;
+    if (!wrk || !blk || GetBlkTimeStart(srcTrk, srcBlk, &blockStart))
+        return 1;
+    const DWORD address = PortAddress(m_pHost, port);
+    const BYTE from = static_cast<BYTE>(16 * address + srcCh);
+    const BYTE to = static_cast<BYTE>(16 * address + dstCh);
+    int fail = 0;
+    const int walk = QuarnHostWalk::Events(m_pHost, srcTrk, srcBlk, false, [&](const MPPOS&, tagMPEVENT& ev) {
+        LONGLONG t = 0;
+        if (!CQuarnEditorUtil::EvntTime(ev, &t)) {
+            fail = 1;
+            return false;
+        }
+        // The host hands out a block's events in time order.
+        if (blockStart + t >= limit)
+            return false;
+        QuarnXgPart msg;
+        if (!ReadXg(ev, &msg) || msg.part != from || (msg.address == 0x08 && msg.param == 0x23))
+            return true;
+        std::vector<BYTE> bytes(ev.block, ev.block + ev.length);
+        bytes[4] = to; // 0x43, device, model, address, part
+        tagMPEVENT copy = ev;
+        copy.block = bytes.data();
+        copy.name = nullptr;
+        InsWrkEvnt(wrk, blk, &copy, blockStart, 0, 0);
+        return true;
+    });
+    return walk || fail;
+}

@@ -300,4 +300,28 @@ TEST(VoiceSet, AFailedReadLeavesTheSongAsItWas)
     EXPECT_EQ(w.b.mgr.GetMpLock(), nullptr);
 }
 
+
+TEST(VoiceSet, XgPartMessagesOfOneChannelAreCopiedToAnother)
+{
+    // Engine limit 480 is host tick 960 of the block.
+    Bridge b({Master(), Trk(kNoCh, {Blk(Evs({XgPart(0, 0x01, 0x03, 7), XgPart(0, 0x01, 0x23, 5),
+                                              XgPart(0, 0x02, 0x03, 9),
+                                              SysEx(10, {0x43, 0x10, 0x4C, 0x0A, 0x01, 0x05, 3, 0xF7}),
+                                              XgPart(959, 0x01, 0x01, 8), XgPart(960, 0x01, 0x03, 6),
+                                              E(Note(1000, 60, 100, 10, 1))}))})});
+    b.Prepare();
+    CQuarnWrk wrk;
+    CQuarnWrkBlk* blk = wrk.NewTrk(0)->NewBlk();
+    ASSERT_EQ(b.mgr.SetEvntOtherCh(&wrk, blk, b.Track(1), b.Block(1), 480, 0, 1, 5), 0);
+    std::string s;
+    for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
+        s += std::to_string(e->GetTime()) + " " + EventLine(*e) + "\n";
+    // Parameter 23 of the multi-part block, another part and the message at
+    // the limit stay behind.
+    EXPECT_EQ(s, "0 w1:1/1/0, SysEx [43104C08050307F7]\n"
+                 "5 w2:1/1/0, SysEx [43104C0A050503F7]\n"
+                 "479 w3:1/1/0, SysEx [43104C08050108F7]\n");
+    EXPECT_EQ(b.mgr.SetEvntOtherCh(&wrk, blk, b.Track(1), nullptr, 480, 0, 1, 5), 1) << "no such block";
+}
+
 } // namespace
