@@ -57,11 +57,21 @@ HRESULT CPLIXManager::DeleteData(DWORD kind, MPPOS* pos)
 
 HRESULT CPLIXManager::BeginEdit(DWORD mode, const char16_t* undoName)
 {
-    return m_pSeq ? m_pSeq->BeginEdit(mode, undoName) : E_FAIL;
+    const HRESULT hr = m_pSeq ? m_pSeq->BeginEdit(mode, undoName) : E_FAIL;
+    m_editResults.push_back(hr);
+    return hr;
 }
 
 HRESULT CPLIXManager::EndEdit(DWORD endMode)
 {
+    if (!m_editResults.empty()) {
+        const HRESULT begun = m_editResults.back();
+        m_editResults.pop_back();
+        if (FAILED(begun))
+            return begun;
+    }
+    // An EndEdit without a BeginEdit of ours is passed on: the host ignores
+    // a close without an open edit.
     return m_pSeq ? m_pSeq->EndEdit(endMode) : E_FAIL;
 }
 

@@ -8,6 +8,8 @@
 
 #include "host/HostRecords.h"
 
+#include <vector>
+
 class CPLIXSeq;
 class CPLIXTime;
 class CPLIXProp;
@@ -38,6 +40,10 @@ public:
     // Not offered: E_NOTIMPL.
     HRESULT CopyData(DWORD kind, MPPOS* pos, MPPOS* dest, LONGLONG time, DWORD timeFormat);
     HRESULT DeleteData(DWORD kind, MPPOS* pos);
+    // Edits through this interface pair up last opened, first closed. The
+    // EndEdit of a refused BeginEdit reaches no further than here and
+    // answers the refusal again: the edit it would close belongs to another
+    // holder (a reader the refusal waited for), not to the caller.
     HRESULT BeginEdit(DWORD mode, const char16_t* undoName);
     HRESULT EndEdit(DWORD endMode);
     // The five trailing words are accepted and ignored.
@@ -68,4 +74,6 @@ private:
     CPLIXTime* m_pTime;
     CPLIXProp* m_pProp;
     CPLIXPort* m_pPort;
+    // Answers of the BeginEdits not yet closed, the latest last.
+    std::vector<HRESULT> m_editResults;
 };

@@ -126,8 +126,8 @@ public:
     int UpdateProgress(int value) override;
     HRESULT TimeConvert(LONGLONG time, DWORD fromFormat, DWORD fromOption, LONGLONG* out, DWORD toFormat,
                         DWORD toOption) override;
-    BOOL TimeToMeas(LONGLONG time, DWORD format, DWORD option, DWORD* measure, DWORD* beat, DWORD* tick);
-    BOOL MeasToTime(DWORD measure, DWORD beat, DWORD tick, LONGLONG* out, DWORD format, DWORD option);
+    BOOL TimeToMeas(LONGLONG time, DWORD format, DWORD option, DWORD* measure, DWORD* beat, DWORD* tick) override;
+    BOOL MeasToTime(DWORD measure, DWORD beat, DWORD tick, LONGLONG* out, DWORD format, DWORD option) override;
     BOOL GetTimeBase(ULONG* out);
     int LoadExpEvnt(const CExString& line, DWORD number, CQuarnExpTrk* track, CQuarnExpBlk* block);
     CQuarnPref* GetPref() const;

@@ -33,6 +33,31 @@ void CPgBsel::ClearPgBselList()
         m_pList->RemoveAll();
 }
 
+int CPgBsel::GetPgBselByTime(LONGLONG time, BYTE* msb, BYTE* lsb, BYTE* pro, int drum) const
+{
+    if (!msb || !lsb || !pro)
+        return 1;
+    *msb = drum ? 127 : 0;
+    *lsb = 0;
+    *pro = 0;
+    if (!m_pList)
+        return 0;
+    for (const CPgBselEvnt* e : *m_pList) {
+        // The list is in time order: what comes later has not happened yet.
+        if (e->GetTime() > time)
+            break;
+        if (e->GetVal() > 127)
+            continue;
+        switch (e->GetKind()) {
+        case CPgBselEvnt::kBSelMsb: *msb = e->GetVal(); break;
+        case CPgBselEvnt::kBSelLsb: *lsb = e->GetVal(); break;
+        case CPgBselEvnt::kProNo: *pro = e->GetVal(); break;
+        default: break;
+        }
+    }
+    return 0;
+}
+
 void CPgBsel::DeleteAllEvnt()
 {
     if (!m_pHost || !m_pList)

@@ -60,6 +60,11 @@ public:
     // kind and value) and forgets the positions, so nothing is deleted twice.
     // Needs an open edit; host results are not reported.
     void DeleteAllEvnt();
+    // The voice in force at a time: bank select MSB (127 for a drum part,
+    // else 0), LSB 0 and program 0, then the values of the entries up to and
+    // including the time, the last of each kind winning; a value above 127
+    // is passed over. 1 when an output is missing.
+    int GetPgBselByTime(LONGLONG time, BYTE* msb, BYTE* lsb, BYTE* pro, int drum) const;
     void SetPLIXManager(CPLIXManager* host) { m_pHost = host; }
     void SetPgBselList(std::unique_ptr<CPgBselList> list) { m_pList = std::move(list); }
     CPgBselList* GetPgBselList() const { return m_pList.get(); }

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 class CQuarnPrefSep;
 class CQuarnWrk;
@@ -197,6 +198,17 @@ public:
     // two voice-set marks. 0 also when nothing was to be done.
     static int InsWrkEvnt(CQuarnWrk* wrk, CQuarnWrkBlk* blk, tagMPEVENT* ev, LONGLONG blockStart, int otherBlk,
                           int selVce);
+    // Copies into the work block the XG Multi Part messages of a host block
+    // earlier than the limit (engine ticks) that address the source channel
+    // on the port (not the bend pitch control), readdressed to the target
+    // channel. 0, or 1 when the host block cannot be read.
+    int SetEvntOtherCh(CQuarnWrk* wrk, CQuarnWrkBlk* blk, POSITION srcTrk, POSITION srcBlk, LONGLONG limit,
+                       DWORD port, DWORD srcCh, DWORD dstCh);
+    // The same into another host block at the same song times (engine ticks
+    // scaled back, so an odd host tick loses one as in the read). Needs an
+    // open edit; 1 when a block cannot be read or an insertion fails.
+    int SetEvntOtherCh(POSITION dstTrk, POSITION dstBlk, POSITION srcTrk, POSITION srcBlk, LONGLONG limit,
+                       DWORD port, DWORD srcCh, DWORD dstCh);
     // Copies the bytes into a task-allocated block; 1 for no bytes.
     static int AllocData(const BYTE* data, int length, BYTE** out);
 
@@ -236,6 +248,8 @@ private:
     void AppendTargetVoice(const CopyRun& run, CQuarnWrk* wrk, CQuarnWrkBlk* blk, LONGLONG offset);
     // InsWrkEvnt, placing the event in front of the events of its time when
     // before is set.
+    int CollectOtherCh(POSITION srcTrk, POSITION srcBlk, LONGLONG limit, DWORD port, DWORD srcCh, DWORD dstCh,
+                       std::vector<HeldEvnt>* out);
     static int InsertConverted(CQuarnWrk* wrk, CQuarnWrkBlk* blk, tagMPEVENT* ev, LONGLONG blockStart, int otherBlk,
                                int selVce, bool before);
 

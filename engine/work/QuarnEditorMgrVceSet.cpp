@@ -591,3 +591,78 @@ int CQuarnEditorMgr::InsertConverted(CQuarnWrk* wrk, CQuarnWrkBlk* blk, tagMPEVE
         blk->Sort(std::move(e), 1);
     return 0;
 }
+
+// The XG Multi Part messages of the source channel in a host block earlier
+// than the limit, readdressed to the target channel, with their song times
+// in engine ticks; 1 when the block cannot be read.
+int CQuarnEditorMgr::CollectOtherCh(POSITION srcTrk, POSITION srcBlk, LONGLONG limit, DWORD port, DWORD srcCh,
+                                    DWORD dstCh, std::vector<HeldEvnt>* out)
+{
+    LONGLONG blockStart = 0;
+    if (GetBlkTimeStart(srcTrk, srcBlk, &blockStart))
+        return 1;
+    const DWORD address = PortAddress(m_pHost, port);
+    const BYTE from = static_cast<BYTE>(16 * address + srcCh);
+    const BYTE to = static_cast<BYTE>(16 * address + dstCh);
+    int fail = 0;
+    const int walk = QuarnHostWalk::Events(m_pHost, srcTrk, srcBlk, false, [&](const MPPOS& at, tagMPEVENT& ev) {
+        LONGLONG t = 0;
+        if (!CQuarnEditorUtil::EvntTime(ev, &t)) {
+            fail = 1;
+            return false;
+        }
+        // The host hands out a block's events in time order.
+        if (blockStart + t >= limit)
+            return false;
+        QuarnXgPart msg;
+        if (!ReadXg(ev, &msg) || msg.part != from || (msg.address == 0x08 && msg.param == 0x23))
+            return true;
+        HeldEvnt h;
+        h.ev = ev;
+        h.ev.block = nullptr;
+        h.ev.name = nullptr;
+        h.bytes.assign(ev.block, ev.block + ev.length);
+        h.bytes[4] = to; // 0x43, device, model, address, part
+        h.pos = at;
+        h.abs = blockStart + t;
+        out->push_back(std::move(h));
+        return true;
+    });
+    return walk || fail;
+}
+
+int CQuarnEditorMgr::SetEvntOtherCh(CQuarnWrk* wrk, CQuarnWrkBlk* blk, POSITION srcTrk, POSITION srcBlk,
+                                    LONGLONG limit, DWORD port, DWORD srcCh, DWORD dstCh)
+{
+    std::vector<HeldEvnt> held;
+    LONGLONG blockStart = 0;
+    if (!wrk || !blk || GetBlkTimeStart(srcTrk, srcBlk, &blockStart) ||
+        CollectOtherCh(srcTrk, srcBlk, limit, port, srcCh, dstCh, &held))
+        return 1;
+    for (HeldEvnt& h : held) {
+        h.ev.block = h.bytes.data();
+        InsWrkEvnt(wrk, blk, &h.ev, blockStart, 0, 0);
+    }
+    return 0;
+}
+
+int CQuarnEditorMgr::SetEvntOtherCh(POSITION dstTrk, POSITION dstBlk, POSITION srcTrk, POSITION srcBlk,
+                                    LONGLONG limit, DWORD port, DWORD srcCh, DWORD dstCh)
+{
+    // Collected first: the target may be the source block itself.
+    std::vector<HeldEvnt> held;
+    LONGLONG dstStart = 0;
+    if (GetBlkTimeStart(dstTrk, dstBlk, &dstStart) || CollectOtherCh(srcTrk, srcBlk, limit, port, srcCh, dstCh, &held))
+        return 1;
+    for (HeldEvnt& h : held) {
+        h.ev.block = h.bytes.data();
+        h.ev.time = (h.abs - dstStart) * GetClientBeatMul();
+        h.ev.timeFormat = MP_TIMEFORMAT_TICK;
+        MPPOS pos;
+        pos.track = dstTrk;
+        pos.block = dstBlk;
+        if (FAILED(m_pHost->InsertData(&pos, MP_KIND_EVENT, &h.ev)))
+            return 1;
+    }
+    return 0;
+}

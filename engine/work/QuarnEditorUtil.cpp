@@ -195,6 +195,19 @@ int CQuarnEditorUtil::TimeConvert(LONGLONG ticks, LONGLONG* out)
     return 1;
 }
 
+int CQuarnEditorUtil::TimeToMeas(LONGLONG time, DWORD format, DWORD option, DWORD* measure, DWORD* beat,
+                                  DWORD* tick)
+{
+    IQuarnView* view = GetConvView();
+    return view && view->TimeToMeas(time, format, option, measure, beat, tick) ? 1 : 0;
+}
+
+int CQuarnEditorUtil::MeasToTime(DWORD measure, DWORD beat, DWORD tick, LONGLONG* out, DWORD format, DWORD option)
+{
+    IQuarnView* view = GetConvView();
+    return view && view->MeasToTime(measure, beat, tick, out, format, option) ? 1 : 0;
+}
+
 int CQuarnEditorUtil::EvntTime(const tagMPEVENT& ev, LONGLONG* out)
 {
     return TimeConvert(ev.time, ev.timeFormat, 0, out, MP_TIMEFORMAT_TICK, 0);

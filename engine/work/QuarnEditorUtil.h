@@ -109,6 +109,10 @@ public:
                            DWORD toOption);
     // Only the division by the multiplier.
     static int TimeConvert(LONGLONG ticks, LONGLONG* out);
+    // A host time to measure, beat and tick and back through the driver,
+    // without the engine's tick scaling; fail without driver.
+    static int TimeToMeas(LONGLONG time, DWORD format, DWORD option, DWORD* measure, DWORD* beat, DWORD* tick);
+    static int MeasToTime(DWORD measure, DWORD beat, DWORD tick, LONGLONG* out, DWORD format, DWORD option);
     // A host record's time in engine ticks (format 2 target).
     static int EvntTime(const tagMPEVENT& ev, LONGLONG* out);
     static int BlkStart(const _MPBLOCKINFO& blk, LONGLONG* out);
@@ -266,6 +270,13 @@ public:
     static int CreatePattern(CQuarnWrk* wrk, CQuarnWrkTrk* trk, CQuarnWrkBlk* blk, CPLIXManager* host, int kind,
                              ULONG meas, ULONG step);
     static int IsEmptyMeas(CQuarnWrk* wrk, ULONG meas, const CQuarnTimeRangeList* list);
+    // Patterns again in every block of the selected tracks for each measure
+    // the editor manager's pattern list recorded. Answers 1.
+    static int ResetPattern(CQuarnWrk* wrk, CPLIXManager* host, int kind, ULONG step);
+    // Deletes from the selected tracks every event in a measure the pattern
+    // list recorded: the measures that were empty before the patterns were
+    // made. Answers 1.
+    static int DeleteStrokePattern(CQuarnWrk* wrk);
     // Moves the times into the target in ascending order without duplicates.
     static void SortTimeList(std::vector<LONGLONG>* src, std::vector<LONGLONG>* dst);
 };

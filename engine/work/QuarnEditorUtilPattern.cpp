@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -53,6 +54,27 @@ bool AddPatternNote(CQuarnWrk* wrk, CQuarnWrkBlk* blk, LONGLONG time, LONGLONG g
     }
     blk->Sort(std::move(e), 1);
     return true;
+}
+
+// The measures the pattern list recorded (each entry holds its measure in
+// the track position).
+// Visits every block of the selected tracks with those measures; nothing
+// without work or editor manager.
+template <class Visit>
+void ForEachPatternBlk(CQuarnWrk* wrk, Visit visit)
+{
+    CQuarnEditorMgr* mgr = CQuarnEditorUtil::GetEditorMgr();
+    if (!wrk || !mgr)
+        return;
+    std::set<ULONG> measures;
+    for (const CQuarnPos* pos : *mgr->GetPatternPosList())
+        measures.insert(static_cast<ULONG>(reinterpret_cast<uintptr_t>(pos->GetTrk())));
+    for (CQuarnWrkTrk* trk : *wrk->GetTrkList()) {
+        if (!trk->GetSelTrk())
+            continue;
+        for (CQuarnWrkBlk* blk : *trk->GetBlkList())
+            visit(trk, blk, measures);
+    }
 }
 
 } // namespace
@@ -149,4 +171,28 @@ int CQuarnEditorUtil::CreatePattern(CQuarnWrk* wrk, CQuarnWrkTrk* trk, CQuarnWrk
         }
     }
     return made ? 0 : 1;
+}
+
+int CQuarnEditorUtil::ResetPattern(CQuarnWrk* wrk, CPLIXManager* host, int kind, ULONG step)
+{
+    ForEachPatternBlk(wrk, [&](CQuarnWrkTrk* trk, CQuarnWrkBlk* blk, const std::set<ULONG>& measures) {
+        for (ULONG m : measures)
+            CreatePattern(wrk, trk, blk, host, kind, m, step);
+    });
+    return 1;
+}
+
+int CQuarnEditorUtil::DeleteStrokePattern(CQuarnWrk* wrk)
+{
+    ForEachPatternBlk(wrk, [&](CQuarnWrkTrk*, CQuarnWrkBlk* blk, const std::set<ULONG>& measures) {
+        POSITION pos = blk->GetHeadPos();
+        while (pos) {
+            const POSITION at = pos;
+            const CQuarnWrkEvnt* e = blk->GetNext(pos);
+            ULONG meas = 0, beat = 0, tick = 0;
+            if (!wrk->GetEvntMeas(e->GetTime(), &meas, &beat, &tick) && measures.count(meas))
+                blk->Remove(at);
+        }
+    });
+    return 1;
 }

@@ -20,9 +20,9 @@ CQuarnMpLock::CQuarnMpLock(CPLIXManager* host, int mode) : m_pHost(host), m_iMod
 
 CQuarnMpLock::~CQuarnMpLock()
 {
-    // Only an edit that was opened is closed: after a refusal the host's
-    // lock may be another holder's, and closing would release it.
-    if (m_pHost && m_lResult >= 0)
+    // Closed whether or not it was opened: the host interface answers the
+    // close of a refused edit itself, so another holder's lock stays.
+    if (m_pHost)
         m_pHost->EndEdit(1);
     TaskMemFree(m_pUndoName);
 }

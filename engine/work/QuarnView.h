@@ -28,6 +28,10 @@ public:
     // the host's own status: negative on failure).
     virtual HRESULT TimeConvert(LONGLONG time, DWORD fromFormat, DWORD fromOption, LONGLONG* out, DWORD toFormat,
                                 DWORD toOption) = 0;
+    // A host time to measure, beat (both from 1) and tick, and back; TRUE on
+    // success.
+    virtual BOOL TimeToMeas(LONGLONG time, DWORD format, DWORD option, DWORD* measure, DWORD* beat, DWORD* tick) = 0;
+    virtual BOOL MeasToTime(DWORD measure, DWORD beat, DWORD tick, LONGLONG* out, DWORD format, DWORD option) = 0;
 
     // The engine's preference settings the driver filled; null when none.
     virtual CQuarnPrefSetting* GetPrefSetting() const = 0;

@@ -283,4 +283,60 @@ TEST(PLIXManager, ManagerWithoutDocumentRefusesSequenceAndEditCalls)
     EXPECT_EQ(list.count, 0u);
 }
 
+// A bound manager whose undo steps always open; counts the closed ones.
+class EditingManager : public CPluginManager {
+public:
+    bool IsBound() const override { return true; }
+    int closed = 0;
+
+protected:
+    bool OpenUndoStep(const std::string&) override { return true; }
+    void CloseUndoStep() override { ++closed; }
+};
+
+TEST(PLIXManager, EndEditOfARefusedEditLeavesTheHolderItWaitedFor)
+{
+    struct Case {
+        const char* name;
+        DWORD held, refused;
+        bool sameInterface;
+    };
+    const Case cases[] = {
+        {"read edit of another interface, write refused", 0, 1, false},
+        {"write edit of another interface, read refused", 1, 0, false},
+        {"write edit of another interface, write refused", 1, 1, false},
+        {"own read edit, nested write refused", 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditingManager m;
+        Interface holder(&m);
+        Interface other(&m);
+        Interface& refusedOne = c.sameInterface ? holder : other;
+        ASSERT_EQ(holder.plix.BeginEdit(c.held, u"held"), S_OK);
+        EXPECT_EQ(refusedOne.plix.BeginEdit(c.refused, u"refused"), E_FAIL);
+        EXPECT_EQ(refusedOne.plix.EndEdit(1), E_FAIL) << "the refusal is answered again";
+        EXPECT_EQ(m.GetLock().GetReaderCount(), c.held == 0 ? 1 : 0);
+        EXPECT_EQ(m.GetLock().IsWriteHeld(), c.held == 1);
+        EXPECT_EQ(m.closed, 0) << "the holder's undo step stays open";
+        // The holder's own close still releases its edit.
+        EXPECT_EQ(holder.plix.EndEdit(1), S_OK);
+        EXPECT_FALSE(m.GetLock().IsHeld());
+        EXPECT_EQ(other.plix.BeginEdit(1, u"after"), S_OK);
+        EXPECT_EQ(other.plix.EndEdit(1), S_OK);
+    }
+}
+
+TEST(PLIXManager, EndEditWithoutBeginEditIsPassedOn)
+{
+    EditingManager m;
+    Interface host(&m);
+    Interface other(&m);
+    ASSERT_EQ(other.plix.BeginEdit(0, nullptr), S_OK);
+    // Nothing of this interface is open: the close goes to the host as it
+    // always did (the host decides what an unmatched close means).
+    EXPECT_EQ(host.plix.EndEdit(1), S_OK);
+    EXPECT_FALSE(m.GetLock().IsHeld());
+}
+
 } // namespace

@@ -30,6 +30,14 @@ public:
         }
         return host->TimeConvert(time, fromFormat, fromOption, out, toFormat, toOption);
     }
+    BOOL TimeToMeas(LONGLONG time, DWORD format, DWORD option, DWORD* measure, DWORD* beat, DWORD* tick) override
+    {
+        return !failTimes && host && SUCCEEDED(host->TimeToMeas(time, format, option, measure, beat, tick));
+    }
+    BOOL MeasToTime(DWORD measure, DWORD beat, DWORD tick, LONGLONG* out, DWORD format, DWORD option) override
+    {
+        return !failTimes && host && SUCCEEDED(host->MeasToTime(measure, beat, tick, out, format, option));
+    }
     CQuarnPrefSetting* GetPrefSetting() const override { return setting; }
     CPgBsel* GetPgBsel() const override { return pgBsel; }
     CVeloSens* GetVeloSens() const override { return veloSens; }

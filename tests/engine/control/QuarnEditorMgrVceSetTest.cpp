@@ -1,6 +1,7 @@
 #include "BridgeFixture.h"
 
 #include "engine/work/PgBsel.h"
+#include "engine/work/QuarnHostWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,57 @@ TEST(VoiceSet, AFailedReadLeavesTheSongAsItWas)
     EXPECT_EQ(w.b.Read(wrk, &kTarget), 1);
     EXPECT_EQ(w.b.doc.GetEventCount(w.b.Track(1), w.b.Block(1)), 3);
     EXPECT_EQ(w.b.mgr.GetMpLock(), nullptr);
+}
+
+
+TEST(VoiceSet, XgPartMessagesOfOneChannelAreCopiedToAnother)
+{
+    // Engine limit 480 is host tick 960 of the block.
+    Bridge b({Master(), Trk(kNoCh, {Blk(Evs({XgPart(0, 0x01, 0x03, 7), XgPart(0, 0x01, 0x23, 5),
+                                              XgPart(0, 0x02, 0x03, 9),
+                                              SysEx(10, {0x43, 0x10, 0x4C, 0x0A, 0x01, 0x05, 3, 0xF7}),
+                                              XgPart(959, 0x01, 0x01, 8), XgPart(960, 0x01, 0x03, 6),
+                                              E(Note(1000, 60, 100, 10, 1))}))})});
+    b.Prepare();
+    CQuarnWrk wrk;
+    CQuarnWrkBlk* blk = wrk.NewTrk(0)->NewBlk();
+    ASSERT_EQ(b.mgr.SetEvntOtherCh(&wrk, blk, b.Track(1), b.Block(1), 480, 0, 1, 5), 0);
+    std::string s;
+    for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
+        s += std::to_string(e->GetTime()) + " " + EventLine(*e) + "\n";
+    // Parameter 23 of the multi-part block, another part and the message at
+    // the limit stay behind.
+    EXPECT_EQ(s, "0 w1:1/1/0, SysEx [43104C08050307F7]\n"
+                 "5 w2:1/1/0, SysEx [43104C0A050503F7]\n"
+                 "479 w3:1/1/0, SysEx [43104C08050108F7]\n");
+    EXPECT_EQ(b.mgr.SetEvntOtherCh(&wrk, blk, b.Track(1), nullptr, 480, 0, 1, 5), 1) << "no such block";
+}
+
+
+TEST(VoiceSet, XgPartMessagesOfOneChannelAreCopiedIntoAnotherSongBlock)
+{
+    // The source block starts one quarter (host 960) into the song, the
+    // target at its start; limit 960 is host tick 1920 of the song.
+    SongBlock source = Blk(Evs({XgPart(0, 0x01, 0x03, 7), XgPart(0, 0x01, 0x23, 5), XgPart(10, 0x02, 0x03, 9),
+                                XgPart(958, 0x01, 0x01, 8), XgPart(960, 0x01, 0x03, 6)}));
+    source.start = 960;
+    Bridge b({Master(), Trk(kNoCh, {source}), Trk(kNoCh, {Blk({Note(0, 64, 100, 10)})})});
+    b.Prepare();
+    ASSERT_EQ(b.host->BeginEdit(1, u"copy"), S_OK);
+    EXPECT_EQ(b.mgr.SetEvntOtherCh(b.Track(2), b.Block(2), b.Track(1), b.Block(1), 960, 0, 1, 5), 0);
+    EXPECT_EQ(b.mgr.SetEvntOtherCh(b.Track(2), nullptr, b.Track(1), b.Block(1), 960, 0, 1, 5), 1)
+        << "no target block";
+    b.host->EndEdit(1);
+    std::string s;
+    QuarnHostWalk::Events(b.host, b.Track(2), b.Block(2), false, [&](const MPPOS&, tagMPEVENT& ev) {
+        s += std::to_string(ev.time);
+        if (ev.type == MP_EVENT_SYSEX && ev.length > 6)
+            s += " part " + std::to_string(ev.block[4]) + " param " + std::to_string(ev.block[5]) + " value " +
+                 std::to_string(ev.block[6]);
+        s += "\n";
+        return true;
+    });
+    EXPECT_EQ(s, "0\n960 part 5 param 3 value 7\n1918 part 5 param 1 value 8\n");
 }
 
 } // namespace

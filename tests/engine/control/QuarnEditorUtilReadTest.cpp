@@ -466,6 +466,40 @@ TEST(ChannelRead, EmptyMeasuresOfTheSelectedRangeGetAStrokePattern)
     EXPECT_EQ(NotesOf(none), "0:60/100 5760:62/100 ") << "a step of 0 makes no pattern";
 }
 
+TEST(ChannelRead, PatternsOfTheRecordedMeasuresAreDeletedAndMadeAgain)
+{
+    // Notes in measures 1 and 4; the read fills measures 2 and 3.
+    const std::string kept = "0:60/100 5760:62/100 ";
+    struct Case {
+        const char* name;
+        bool remove;
+        int kind;
+        ULONG step;
+        std::string notes;
+    };
+    const Case cases[] = {
+        {"deleted", true, 4, 0, kept},
+        {"deleted and made again with another step", true, 4, 960,
+         "0:60/100 1920:54/64 2880:54/64 3840:54/64 4800:54/64 5760:62/100 "},
+        {"made again over the old ones", false, 4, 1920,
+         "0:60/100 1920:54/64 1920:54/64 2400:54/64 2880:54/64 3360:54/64 3840:54/64 3840:54/64 4320:54/64 "
+         "4800:54/64 5280:54/64 5760:62/100 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bridge b({Master(Evs({Meta(0, 0x58, {4, 2, 24, 8})})),
+                  Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Note(11520, 62, 100, 10)}))})});
+        b.Prepare();
+        CQuarnWrk wrk;
+        ASSERT_EQ(b.Read(wrk, nullptr, 1, 4, 480), 0);
+        if (c.remove)
+            EXPECT_EQ(CQuarnEditorUtil::DeleteStrokePattern(&wrk), 1);
+        if (c.step)
+            EXPECT_EQ(CQuarnEditorUtil::ResetPattern(&wrk, b.host, c.kind, c.step), 1);
+        EXPECT_EQ(NotesOf(wrk), c.notes);
+    }
+}
+
 TEST(ChannelRead, ChordPatternsPlayTheVoicingOfTheChordInForce)
 {
     // An XF chord C major at 0; one step per half measure.

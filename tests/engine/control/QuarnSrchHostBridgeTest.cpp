@@ -148,4 +148,37 @@ TEST(SrchHostBridge, SeparationReadsTheChannelTablesAndPortsOfTheSong)
     EXPECT_EQ(trkTable.GetOrigiCh(0), -1);
 }
 
+
+TEST(SrchHostBridge, MeasuresAndHostTimesConvertThroughTheDriver)
+{
+    // 4/4 up to host tick 3840 (measure 2), 3/4 from there.
+    Bridge b(ConductorSong());
+    b.Prepare();
+    struct Case {
+        LONGLONG hostTime;
+        DWORD meas, beat, tick;
+    };
+    const Case cases[] = {
+        {0, 1, 1, 0}, {3839, 1, 4, 959}, {3840, 2, 1, 0}, {4800, 2, 2, 0}, {6719, 2, 3, 959}, {6720, 3, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hostTime);
+        DWORD meas = 0, beat = 0, tick = 0;
+        ASSERT_EQ(CQuarnEditorUtil::TimeToMeas(c.hostTime, 2, 0, &meas, &beat, &tick), 1);
+        EXPECT_EQ(meas, c.meas);
+        EXPECT_EQ(beat, c.beat);
+        EXPECT_EQ(tick, c.tick);
+        LONGLONG back = -1;
+        ASSERT_EQ(CQuarnEditorUtil::MeasToTime(c.meas, c.beat, c.tick, &back, 2, 0), 1);
+        EXPECT_EQ(back, c.hostTime) << "host ticks, not scaled to engine ticks";
+    }
+    DWORD meas = 0, beat = 0, tick = 0;
+    LONGLONG back = 0;
+    EXPECT_EQ(CQuarnEditorUtil::TimeToMeas(0, 2, 1, &meas, &beat, &tick), 0) << "the host refuses option 1";
+    b.view.failTimes = true;
+    EXPECT_EQ(CQuarnEditorUtil::MeasToTime(1, 1, 0, &back, 2, 0), 0);
+    CQuarnEditorUtil::SetView(nullptr);
+    EXPECT_EQ(CQuarnEditorUtil::TimeToMeas(0, 2, 0, &meas, &beat, &tick), 0) << "no driver";
+}
+
 } // namespace

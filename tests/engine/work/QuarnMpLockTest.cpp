@@ -48,9 +48,9 @@ TEST(QuarnMpLock, AnEditLastsAsLongAsTheLock)
         {"a named undo step", 1, S_OK, {"begin 1 Auto Articulation", "end 1"}},
         {"any mode but 0 asks for the step", 7, S_OK, {"begin 1 Auto Articulation", "end 1"}},
         {"a plain edit", 0, S_OK, {"begin 0 Auto Articulation", "end 1"}},
-        // The host's lock may be a reader's that refused us: closing would
-        // release it.
-        {"a refused edit is not closed", 1, E_FAIL, {"begin 1 Auto Articulation"}},
+        // The host's lock may be a reader's that refused us: the close the
+        // lock sends stops at the host interface and never releases it.
+        {"a refused edit is not closed in the host", 1, E_FAIL, {"begin 1 Auto Articulation"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
