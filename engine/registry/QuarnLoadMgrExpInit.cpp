@@ -9,18 +9,14 @@
 #include "engine/expressions/ExpInit.h"
 #include "engine/expressions/QuarnExpBlk.h"
 #include "engine/registry/QuarnLoadArgs.h"
+#include "engine/registry/QuarnLoadMake.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
 
 #include <memory>
 
 namespace {
 
-template <class T, class... Args>
-int Make(CQuarnExpBlk* blk, DWORD no, Args&&... args)
-{
-    blk->AddTail(std::make_unique<T>(blk, no, std::forward<Args>(args)...));
-    return 0;
-}
+using QuarnLoad::Make;
 
 struct Position {
     bool bMeas = false;

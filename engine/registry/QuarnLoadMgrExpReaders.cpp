@@ -8,19 +8,14 @@
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/QuarnExpBlk.h"
 #include "engine/registry/QuarnLoadArgs.h"
+#include "engine/registry/QuarnLoadMake.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
 
 #include <memory>
 
 namespace {
 
-// Appends a new expression to the block; 0.
-template <class T, class... Args>
-int Make(CQuarnExpBlk* blk, DWORD no, Args&&... args)
-{
-    blk->AddTail(std::make_unique<T>(blk, no, std::forward<Args>(args)...));
-    return 0;
-}
+using QuarnLoad::Make;
 
 // A measure-position argument; a time in its place is a form the class
 // does not take.

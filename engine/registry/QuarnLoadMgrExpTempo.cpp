@@ -9,6 +9,7 @@
 #include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/QuarnExpBlk.h"
 #include "engine/registry/QuarnLoadArgs.h"
+#include "engine/registry/QuarnLoadMake.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
 
 #include <memory>
@@ -69,12 +70,7 @@ struct TempoArgs {
     }
 };
 
-template <class T, class... Args>
-int Make(CQuarnExpBlk* blk, DWORD no, Args&&... args)
-{
-    blk->AddTail(std::make_unique<T>(blk, no, std::forward<Args>(args)...));
-    return 0;
-}
+using QuarnLoad::Make;
 
 constexpr LONG kByte = 255;
 constexpr LONG kWord = 65535;
