@@ -8,6 +8,7 @@
 #include "engine/work/QuarnWrk.h"
 #include "platform/CRuntime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,31 +41,6 @@ bool ForEachEvnt(const CQuarnWrkBlk& blk, bool forward, Fn fn)
     return true;
 }
 
-// Walks the events of the selected tracks, block by block. fn(event,
-// counter) answers 0 to go on, a positive code to end the walk with it, or a
-// negative one to end it with the result so far; the counter restarts at 20
-// in every block. The result of a walk to its end is that of the last track:
-// 1 without a selected track or for one without blocks, else 0.
-template <class Fn>
-int WalkSelected(const CQuarnWrk& wrk, Fn fn)
-{
-    int result = 1;
-    for (POSITION tp = wrk.GetHeadPos(); tp;) {
-        CQuarnWrkTrk* trk = wrk.GetNext(tp);
-        if (!trk->GetSelTrk())
-            continue;
-        result = trk->GetCount() == 0 ? 1 : 0;
-        for (POSITION bp = trk->GetHeadPos(); bp;) {
-            CQuarnWrkBlk* blk = trk->GetNext(bp);
-            int counter = 20, stop = 0;
-            ForEachEvnt(*blk, true, [&](CQuarnWrkEvnt* e) { return (stop = fn(e, counter)) == 0; });
-            if (stop)
-                return stop > 0 ? stop : result;
-        }
-    }
-    return result;
-}
-
 const char* const kMstrSuffix = ", Mstr";
 
 bool EndsWithMstr(const CExString& t)
@@ -74,6 +50,13 @@ bool EndsWithMstr(const CExString& t)
 }
 
 } // namespace
+
+CQuarnCreExpMgr::CQuarnCreExpMgr(CQuarnWrk* wrk, IQuarnCreExpTarget* exp, CQuarnRul* rul)
+    : m_pWrk(wrk), m_pExp(exp), m_pRul(rul)
+{
+}
+
+CQuarnCreExpMgr::~CQuarnCreExpMgr() = default;
 
 void CQuarnCreExpMgr::Get(CQuarnWrk** wrk, IQuarnCreExpTarget** exp, CQuarnRul** rul, CQuarnTimeInfo** info) const
 {
@@ -330,27 +313,72 @@ int CQuarnCreExpMgr::SetPrmExp(CQuarnWrkEvnt* e, UINT setNo)
     return set ? SetStep(e, *set) : 1;
 }
 
-// The sums of every set's probabilities over all note-ons, by set number,
-// in one walk: each event's probabilities lie side by side, where a walk per
-// set would visit every event once for each set.
-std::vector<double> CQuarnCreExpMgr::GetProbAll() const
+// One walk over every note-on: the probability sums count all tracks, the
+// candidate lists only the selected ones, in the order a walk over them
+// visits them. An event's results lie side by side, so one walk reads them
+// for all sets, where the draw and output steps walking every event once
+// per set would revisit each event as many times as there are sets.
+std::vector<double> CQuarnCreExpMgr::CollectCandidates()
 {
     std::vector<double> mass;
+    for (auto& list : m_cands)
+        list.clear();
+    m_blkSizes.clear();
+    m_iWalkEnd = 1;
     ForEachTrk(*m_pWrk, [&](CQuarnWrkTrk* trk) {
+        const bool selected = trk->GetSelTrk() != 0;
+        if (selected)
+            m_iWalkEnd = trk->GetCount() == 0 ? 1 : 0;
         ForEachBlk(*trk, [&](CQuarnWrkBlk* blk) {
+            const UINT blkIndex = static_cast<UINT>(m_blkSizes.size());
+            UINT idx = 0;
             ForEachEvnt(*blk, true, [&](CQuarnWrkEvnt* e) {
-                const CQuarnDoubleSlots* probs = e->IsNoteOn() ? e->GetProbArray() : nullptr;
-                const UINT size = probs ? static_cast<UINT>(probs->GetSize()) : 0;
-                if (mass.size() < size)
-                    mass.resize(size, 0.0);
-                for (UINT n = 0; n < size; ++n)
+                ++idx;
+                if (!e->IsNoteOn())
+                    return true;
+                const CQuarnDoubleSlots* probs = e->GetProbArray();
+                const UINT probSize = probs ? static_cast<UINT>(probs->GetSize()) : 0;
+                if (mass.size() < probSize)
+                    mass.resize(probSize, 0.0);
+                for (UINT n = 0; n < probSize; ++n)
                     if (const double* p = probs->GetAt(n); p && *p > 0.0)
                         mass[n] += *p;
+                if (!selected)
+                    return true;
+                const CQuarnLongSlots* outs = e->GetOutArray();
+                const UINT size = std::max({probSize, outs ? static_cast<UINT>(outs->GetSize()) : 0u,
+                                            static_cast<UINT>(e->GetPrmExpArraySize())});
+                if (m_cands.size() < size)
+                    m_cands.resize(size);
+                for (UINT n = 0; n < size; ++n) {
+                    const double* p = n < probSize ? probs->GetAt(n) : nullptr;
+                    const double pv = p ? *p : 0.0;
+                    if (pv > 0.0 || e->GetOut(n) || e->GetPrmExpArray(n))
+                        m_cands[n].push_back({e, pv, blkIndex, idx});
+                }
                 return true;
             });
+            if (selected)
+                m_blkSizes.push_back(idx);
         });
     });
     return mass;
+}
+
+// The progress calls a walk over the selected tracks makes when it visits
+// the first blocks whole and lastVisited events of the next one.
+void CQuarnCreExpMgr::TickVisited(size_t blocks, UINT lastVisited) const
+{
+    if (!m_pHost)
+        return;
+    auto visit = [this](UINT events) {
+        int counter = 20;
+        for (UINT k = 0; k < events; ++k)
+            Tick(counter);
+    };
+    for (size_t b = 0; b < blocks && b < m_blkSizes.size(); ++b)
+        visit(m_blkSizes[b]);
+    visit(lastVisited);
 }
 
 int CQuarnCreExpMgr::CreExpByProb()
@@ -359,7 +387,7 @@ int CQuarnCreExpMgr::CreExpByProb()
         return 1;
     int result = 1;
     // Nothing the draw and output steps do changes a probability.
-    const std::vector<double> masses = GetProbAll();
+    const std::vector<double> masses = CollectCandidates();
     for (const auto& set : m_pRul->GetRulSetList()) {
         if (!set->GetHasExp())
             continue;
@@ -385,18 +413,22 @@ int CQuarnCreExpMgr::Draw(CQuarnRulSet& set, double mass)
     if (!(mass > 0.0))
         return 0;
     double count = mass;
-    return WalkSelected(*m_pWrk, [&](CQuarnWrkEvnt* e, int& counter) {
-        Tick(counter);
-        const double p = e->IsNoteOn() ? e->GetProb(static_cast<UINT>(n)) : 0.0;
-        if (!(p > 0.0))
-            return 0;
-        if (CQuarnUtil::Rand2() < p / mass * count) {
-            count -= 1.0;
-            e->SetOut(static_cast<UINT>(n), 1);
+    if (static_cast<size_t>(n) < m_cands.size())
+        for (const Candidate& c : m_cands[static_cast<size_t>(n)]) {
+            if (!(c.p > 0.0))
+                continue;
+            if (CQuarnUtil::Rand2() < c.p / mass * count) {
+                count -= 1.0;
+                c.e->SetOut(static_cast<UINT>(n), 1);
+            }
+            mass -= c.p;
+            if (!(mass > 0.0)) {
+                TickVisited(c.blk, c.idx);
+                return 0;
+            }
         }
-        mass -= p;
-        return mass > 0.0 ? 0 : -1;
-    });
+    TickVisited(m_blkSizes.size(), 0);
+    return m_iWalkEnd;
 }
 
 int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
@@ -404,14 +436,15 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
     const int n = set.GetSetNo();
     if (!m_pWrk || !m_pExp)
         return 1;
-    return WalkSelected(*m_pWrk, [&](CQuarnWrkEvnt* e, int&) {
-        if (!e->IsNoteOn())
-            return 0;
+    if (n < 0 || static_cast<size_t>(n) >= m_cands.size())
+        return m_iWalkEnd;
+    for (const Candidate& c : m_cands[static_cast<size_t>(n)]) {
+        CQuarnWrkEvnt* e = c.e;
         if (!e->GetOut(static_cast<UINT>(n))) {
             // Not drawn: its expression never reaches the conversion.
             if (e->GetPrmExpArray(static_cast<UINT>(n)))
                 e->SetPrmExpArray(static_cast<UINT>(n), nullptr);
-            return 0;
+            continue;
         }
         if (const int r = set.SetWrkEvnt(e))
             return r;
@@ -419,15 +452,17 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
         const int keep = prob ? (prob->GetExv() && prob->GetInv() ? 1 : 0) : 1;
         if (keep) {
             set.GetDataExv()->SetData(1);
+            // The run's texts are cleared once every set is out: the record
+            // takes them over instead of a copy.
             if (e->GetExpEvntList(static_cast<UINT>(n)))
-                DoOutExpEvnt(e, n);
+                OutExpEvnt(e, n, true);
             CreateKeptExp(e, set);
         } else {
             e->SetPrmExpArray(static_cast<UINT>(n), nullptr);
         }
         e->SetOut(static_cast<UINT>(n), keep);
-        return 0;
-    });
+    }
+    return m_iWalkEnd;
 }
 
 int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
@@ -440,7 +475,11 @@ int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
     // The binary records of the new expressions are collected in a holder of
     // the driver's own and dropped with it: nothing of the conversion reads
     // them, and the event's record keeps its texts only.
-    CQuarnPrmExp records;
+    // The holder is emptied after each note-on, so none of its records
+    // outlives the expressions it was made from.
+    if (!m_pRecords)
+        m_pRecords = std::make_unique<CQuarnPrmExp>();
+    CQuarnPrmExp& records = *m_pRecords;
     records.SetMaster(master);
     int result = 0;
     for (const CExString& text : rec->GetExpStrList()) {
@@ -449,16 +488,22 @@ int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
         if (m_pExp->LoadExpEvnt(t, m_iExpCount++, master, &records))
             result = 1;
     }
+    records.GetDatExpEvntList().RemoveAll();
     return result;
 }
 
 int CQuarnCreExpMgr::DoOutExpEvnt(CQuarnWrkEvnt* e, int setNo)
 {
+    return OutExpEvnt(e, setNo, false);
+}
+
+int CQuarnCreExpMgr::OutExpEvnt(CQuarnWrkEvnt* e, int setNo, bool take)
+{
     if (!e)
         return 0;
     auto rec = std::make_unique<CQuarnPrmExp>();
-    if (const CExStringList* texts = e->GetExpEvntList(static_cast<UINT>(setNo)))
-        rec->GetExpStrList() = *texts;
+    if (CExStringList* texts = e->GetExpEvntList(static_cast<UINT>(setNo)))
+        rec->GetExpStrList() = take ? std::move(*texts) : *texts;
     return e->SetPrmExpArray(static_cast<UINT>(setNo), std::move(rec));
 }
 

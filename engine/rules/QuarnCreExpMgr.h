@@ -11,9 +11,11 @@
 #include "platform/WinTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+class CQuarnPrmExp;
 class CQuarnRul;
 class CQuarnRulInit;
 class CQuarnRulSet;
@@ -27,8 +29,8 @@ class IQuarnProgress;
 
 class CQuarnCreExpMgr {
 public:
-    CQuarnCreExpMgr(CQuarnWrk* wrk, IQuarnCreExpTarget* exp, CQuarnRul* rul) : m_pWrk(wrk), m_pExp(exp), m_pRul(rul) {}
-    virtual ~CQuarnCreExpMgr() = default;
+    CQuarnCreExpMgr(CQuarnWrk* wrk, IQuarnCreExpTarget* exp, CQuarnRul* rul);
+    virtual ~CQuarnCreExpMgr();
 
     void Get(CQuarnWrk** wrk, IQuarnCreExpTarget** exp, CQuarnRul** rul, CQuarnTimeInfo** info) const;
     void Set(CQuarnWrk* wrk, IQuarnCreExpTarget* exp, CQuarnRul* rul, CQuarnTimeInfo* info);
@@ -69,10 +71,15 @@ private:
     // mass: the sum of the set's probabilities over all note-ons.
     int Draw(CQuarnRulSet& set, double mass);
     int OutExp(CQuarnRulSet& set);
-    std::vector<double> GetProbAll() const;
+    // The probability sums by set number over all note-ons, and per set the
+    // note-ons of the selected tracks the draw and output steps act on.
+    std::vector<double> CollectCandidates();
+    void TickVisited(size_t blocks, UINT lastVisited) const;
     // Turns a kept note-on's texts into expressions.
     int CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set);
     void Tick(int& counter) const;
+    // DoOutExpEvnt; take moves the texts into the record instead of copying.
+    int OutExpEvnt(CQuarnWrkEvnt* e, int setNo, bool take);
 
     CQuarnWrk* m_pWrk;
     IQuarnCreExpTarget* m_pExp;
@@ -83,4 +90,23 @@ private:
     // The master flag each fired note-on reported with its texts, per set
     // and event number.
     std::unordered_map<const CQuarnRulSet*, std::vector<uint8_t>> m_master;
+
+    // A note-on of a selected track that a set's draw or output step acts
+    // on: one with a positive probability, an out mark or a record of the
+    // set. blk counts the blocks of the selected tracks from 0 in walk
+    // order, idx the events of that block from 1.
+    struct Candidate {
+        CQuarnWrkEvnt* e;
+        double p;
+        UINT blk;
+        UINT idx;
+    };
+    // Per set number, in walk order; kept across runs for their memory.
+    std::vector<std::vector<Candidate>> m_cands;
+    // Events of each block of the selected tracks, in walk order.
+    std::vector<UINT> m_blkSizes;
+    // What a walk over the selected tracks answers when it reaches the end.
+    int m_iWalkEnd = 1;
+    // The holder the kept note-ons' new expression records go to.
+    std::unique_ptr<CQuarnPrmExp> m_pRecords;
 };

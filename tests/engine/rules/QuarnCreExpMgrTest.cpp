@@ -235,3 +235,89 @@ TEST(QuarnCreExpMgr, CallsTheProgressHostOnlyWhenOneIsAttached)
     // 301 events: the set walk and the draw each call on the 81st event and every 101st after.
     EXPECT_EQ(host.calls, 6);
 }
+
+TEST(QuarnCreExpMgr, ASecondRunKeepsNothingOfTheFirst)
+{
+    Engine eng;
+    eng.LoadWork(Work(kThree));
+    ASSERT_EQ(eng.LoadRule("#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n#prob:_val1\n"
+                           "#exp1:CQuarnExpVal(_thisEvnt.Key)"),
+              0);
+    ASSERT_EQ(eng.driver.Create(), 0);
+    ASSERT_EQ(Texts(eng.exp), (std::vector<std::string>{"CQuarnExpVal(62)", "CQuarnExpVal(64)"}));
+    // Now only the first note fires.
+    eng.Evnt(1)->SetPost1(70);
+    eng.Evnt(2)->SetPost1(50);
+    eng.Evnt(3)->SetPost1(51);
+    ASSERT_EQ(eng.driver.Create(), 0);
+    EXPECT_EQ(Texts(eng.exp), (std::vector<std::string>{"CQuarnExpVal(70)"}));
+    const LONG out[] = {1, 0, 0};
+    for (DWORD n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(eng.Evnt(n)->GetOut(1), out[n - 1]);
+        EXPECT_EQ(eng.Evnt(n)->GetPrmExpArray(1) != nullptr, out[n - 1] == 1);
+    }
+    CExStringList listing;
+    ASSERT_EQ(eng.driver.OutExpStrList(listing), 0);
+    EXPECT_EQ(listing, Lines("TRK:0\nBLK:0\nTRK:1, ch1, port0\nBLK:0\ne0:CQuarnExpVal(70)"));
+    EXPECT_EQ(eng.Evnt(1)->GetExpEvntList(1), nullptr) << "the run's texts are cleared once it is out";
+}
+
+// The output step alone, over marks and records left by someone else: a
+// note-on without a mark loses its record, a marked one has its record's
+// texts created, whatever its probability.
+TEST(QuarnCreExpMgr, OutputActsOnMarksAndRecordsWithoutProbabilities)
+{
+    Engine eng;
+    eng.LoadWork(Work(kThree));
+    ASSERT_EQ(eng.LoadRule("#set:1\n#prob:0\n#exp1:CQuarnExpVal(1)"), 0);
+    auto record = [](const char* text) {
+        auto rec = std::make_unique<CQuarnPrmExp>();
+        rec->AddExpStr(text);
+        return rec;
+    };
+    ASSERT_EQ(eng.Evnt(1)->SetPrmExpArray(1, record("CQuarnExpVal(7)")), 0);
+    ASSERT_EQ(eng.Evnt(2)->SetPrmExpArray(1, record("CQuarnExpVal(8)")), 0);
+    eng.Evnt(2)->SetOut(1, 1);
+    eng.Evnt(3)->SetOut(1, 1);
+    EXPECT_EQ(eng.driver.CreExpByProb(), 0);
+    EXPECT_EQ(Texts(eng.exp), (std::vector<std::string>{"CQuarnExpVal(8)"}));
+    EXPECT_EQ(eng.Evnt(1)->GetPrmExpArray(1), nullptr);
+    ASSERT_NE(eng.Evnt(2)->GetPrmExpArray(1), nullptr);
+    EXPECT_EQ(eng.Evnt(2)->GetOut(1), 1);
+    EXPECT_EQ(eng.Evnt(3)->GetOut(1), 1);
+}
+
+TEST(QuarnCreExpMgr, TheDrawCallsTheProgressHostOnlyForTheEventsItVisits)
+{
+    struct Counter : IQuarnProgress {
+        int calls = 0;
+        int UpdateProgress(int) override { return ++calls; }
+    } host;
+    // Only the first 100 of 300 notes fire, so the draw stops at the 100th.
+    std::string notes;
+    for (int i = 1; i <= 300; ++i)
+        notes += "w" + std::to_string(i) + ":" + std::to_string(i) + "/1/0, Note, " + (i <= 100 ? "70" : "50") +
+                 ", 240\n";
+    Engine eng;
+    eng.LoadWork(Work(notes));
+    ASSERT_EQ(eng.LoadRule("#init:\n#procNest:1\n#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n"
+                           "#prob:_val1\n#exp1:CQuarnExpNone()"),
+              0);
+    eng.driver.SetProcDialog(&host);
+    ASSERT_EQ(eng.driver.Create(), 0);
+    EXPECT_EQ(eng.exp.created.size(), 100u);
+    // The set walk calls on the 81st, 182nd and 283rd of 301 events; the draw
+    // on the 81st note of the part's block and not again.
+    EXPECT_EQ(host.calls, 4);
+}
+
+TEST(QuarnCreExpMgr, AnswersOneWhenTheLastSelectedTrackHasNoBlocks)
+{
+    Engine eng;
+    eng.LoadWork(Work(kThree) + "TRK:2, ch2, port0\n");
+    ASSERT_EQ(eng.wrk.GetCount(), 3);
+    ASSERT_EQ(eng.LoadRule("#set:1\n#prob:1\n#exp1:CQuarnExpVal(_thisEvnt.Key)"), 0);
+    EXPECT_EQ(eng.driver.Create(), 1);
+    EXPECT_EQ(eng.exp.created.size(), 3u) << "the expressions are made all the same";
+}
