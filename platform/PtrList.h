@@ -49,6 +49,9 @@ public:
     // Grows with every insertion, removal and replacement (and with a move
     // or swap), so a cache built from the list can tell that it is stale.
     uint64_t GetChangeCount() const { return m_changes; }
+    // The same over every list of this kind: a cache that went through
+    // several lists of one kind checks one number instead of each list's.
+    static uint64_t GetKindChangeCount() { return s_kindChanges; }
     int GetSize() const { return m_count; }
     bool IsEmpty() const { return m_count == 0; }
 
@@ -110,7 +113,7 @@ public:
     void SetAt(POSITION pos, Holder item)
     {
         fromPos(pos)->item = std::move(item);
-        ++m_changes;
+        Changed();
     }
 
     // Empties the list; an owning list deletes its elements.
@@ -135,7 +138,7 @@ public:
         }
         m_head = m_tail = m_free = nullptr;
         m_count = 0;
-        ++m_changes;
+        Changed();
         m_blocks.clear();
         m_byAddress.clear();
         m_carve = m_carveEnd = nullptr;
@@ -255,8 +258,8 @@ public:
         std::swap(m_carveEnd, o.m_carveEnd);
         m_blocks.swap(o.m_blocks);
         m_byAddress.swap(o.m_byAddress);
-        ++m_changes;
-        ++o.m_changes;
+        Changed();
+        o.Changed();
     }
 
 private:
@@ -329,6 +332,11 @@ private:
         n->next = m_free;
         m_free = n;
     }
+    void Changed()
+    {
+        ++m_changes;
+        ++s_kindChanges;
+    }
     POSITION link(Node* n, Node* prev, Node* next)
     {
         n->prev = prev;
@@ -336,7 +344,7 @@ private:
         (prev ? prev->next : m_head) = n;
         (next ? next->prev : m_tail) = n;
         ++m_count;
-        ++m_changes;
+        Changed();
         return toPos(n);
     }
     void unlink(Node* n)
@@ -344,7 +352,7 @@ private:
         (n->prev ? n->prev->next : m_head) = n->next;
         (n->next ? n->next->prev : m_tail) = n->prev;
         --m_count;
-        ++m_changes;
+        Changed();
     }
 
     Node* m_head = nullptr;
@@ -352,6 +360,8 @@ private:
     Node* m_free = nullptr;
     int m_count = 0;
     uint64_t m_changes = 0;
+    // The engine runs on one thread.
+    inline static uint64_t s_kindChanges = 0;
     int m_blockSize = 10;
     int m_nextBlock = 10;
     // Frees a block's memory; its nodes hold no element by then (an owning

@@ -54,9 +54,7 @@ CQuarnPos& CQuarnPos::operator=(const CQuarnPos& other)
 {
     if (this == &other)
         return *this;
-    m_posTrk = other.m_posTrk;
-    m_posBlk = other.m_posBlk;
-    m_posEvnt = other.m_posEvnt;
+    Set(other.m_posTrk, other.m_posBlk, other.m_posEvnt);
     StoreWrkEvnt(other.m_pWrkEvnt);
     SetRefWrkEvnt(other.m_pRefWrkEvnt);
     m_byKeyHead = other.m_byKeyHead;
@@ -118,6 +116,7 @@ void CQuarnPos::Set(POSITION posTrk, POSITION posBlk, POSITION posEvnt)
     m_posTrk = posTrk;
     m_posBlk = posBlk;
     m_posEvnt = posEvnt;
+    m_resolved.stamp = 0;
 }
 
 void CQuarnPos::StoreWrkEvnt(CQuarnWrkEvnt* pEvnt)
@@ -148,7 +147,7 @@ void CQuarnPos::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
     m_byKeyHead = m_byKeyTail = kNoKey;
     // The positions led to the deleted event's list node.
     if (m_bFollowsWrkEvnt)
-        m_posTrk = m_posBlk = m_posEvnt = nullptr;
+        Set(nullptr, nullptr, nullptr);
 }
 
 void CQuarnPos::CopyMPEvnt(const tagMPEVENT* pSrc)

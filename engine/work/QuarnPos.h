@@ -14,8 +14,21 @@
 #include <memory>
 #include <vector>
 
+class CQuarnWrkBlk;
+class CQuarnWrkTrk;
+
 class CQuarnPos : public CQuarnWrkEvntLink {
 public:
+    // What a look-up of the positions in the work's lists last found, and
+    // the stamp of those lists then: while no list of their kinds changed,
+    // the same nodes hold the same items. Setting a position forgets it.
+    struct Resolved {
+        const CQuarnWrkTrk* trk = nullptr;
+        const CQuarnWrkBlk* blk = nullptr;
+        CQuarnWrkEvnt* evnt = nullptr;
+        uint64_t stamp = 0; // 0: nothing remembered
+    };
+
     static constexpr BYTE kNoKey = 255;
 
     CQuarnPos() = default;
@@ -49,9 +62,23 @@ public:
     void Set(POSITION posTrk, POSITION posBlk, POSITION posEvnt, CQuarnWrkEvnt* pWrkEvnt,
              CQuarnWrkEvnt* pRefWrkEvnt);
     void Set(POSITION posTrk, POSITION posBlk, POSITION posEvnt);
-    void SetTrk(POSITION pos) { m_posTrk = pos; }
-    void SetBlk(POSITION pos) { m_posBlk = pos; }
-    void SetEvnt(POSITION pos) { m_posEvnt = pos; }
+    void SetTrk(POSITION pos)
+    {
+        m_posTrk = pos;
+        m_resolved.stamp = 0;
+    }
+    void SetBlk(POSITION pos)
+    {
+        m_posBlk = pos;
+        m_resolved.stamp = 0;
+    }
+    void SetEvnt(POSITION pos)
+    {
+        m_posEvnt = pos;
+        m_resolved.stamp = 0;
+    }
+    const Resolved& GetResolved() const { return m_resolved; }
+    void SetResolved(const Resolved& found) const { m_resolved = found; }
     // Also sets both keys: the note number of a note-on, else 255.
     void SetWrkEvnt(CQuarnWrkEvnt* pEvnt);
     void SetRefWrkEvnt(CQuarnWrkEvnt* pEvnt);
@@ -76,6 +103,7 @@ private:
     POSITION m_posTrk = nullptr;
     POSITION m_posBlk = nullptr;
     POSITION m_posEvnt = nullptr;
+    mutable Resolved m_resolved;
     CQuarnWrkEvnt* m_pWrkEvnt = nullptr;
     CQuarnWrkEvnt* m_pRefWrkEvnt = nullptr;
     BYTE m_byKeyHead = kNoKey;

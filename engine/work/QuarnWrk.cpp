@@ -928,10 +928,26 @@ int CQuarnWrk::GetEvnt(POSITION posTrk, POSITION posBlk, POSITION posEvnt, CQuar
     return HandOut(GetEvnt(posTrk, posBlk, posEvnt), ppEvnt);
 }
 
+// The rule run looks events up by number many times per note-on. While no
+// list of tracks, blocks or events changed, the nodes an entry's positions
+// name hold what they held at its last look-up, so only the fields the full
+// check compares can differ, and the items holding them are still alive.
 CQuarnWrkEvnt* CQuarnWrk::Resolve(DWORD no) const
 {
     const CQuarnPos* pEntry = EntryAt(no);
-    return pEntry ? GetEvnt(pEntry->GetTrk(), pEntry->GetBlk(), pEntry->GetEvnt()) : nullptr;
+    if (!pEntry)
+        return nullptr;
+    const uint64_t stamp = CQuarnWrkTrkList::GetKindChangeCount() + CQuarnWrkBlkList::GetKindChangeCount() +
+                           CQuarnWrkEvntOwnList::GetKindChangeCount() + 1;
+    if (const CQuarnPos::Resolved& r = pEntry->GetResolved(); r.stamp == stamp)
+        return r.trk->GetPosTrk() == pEntry->GetTrk() && r.blk->GetPosBlk() == pEntry->GetBlk() &&
+                       r.evnt->GetPosEvnt() == pEntry->GetEvnt() && r.evnt->GetOwner() == r.blk
+                   ? r.evnt
+                   : nullptr;
+    CQuarnWrkEvnt* e = GetEvnt(pEntry->GetTrk(), pEntry->GetBlk(), pEntry->GetEvnt());
+    if (e)
+        pEntry->SetResolved({m_lstTrk.GetAt(pEntry->GetTrk()), e->GetOwner(), e, stamp});
+    return e;
 }
 
 int CQuarnWrk::GetEvntInEvntPosArray(DWORD no, CQuarnWrkEvnt** ppEvnt) const

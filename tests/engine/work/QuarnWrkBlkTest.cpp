@@ -89,6 +89,80 @@ TEST(WorkBlockOrder, RemovedEventsBelongToTheCallerAndNoLongerResolve)
     EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(no, 0), nullptr) << "deleting it empties its entry";
 }
 
+// A look-up by number remembers what it found; every change after it that
+// the full check would see must still be seen.
+TEST(WorkBlockOrder, ALookUpByNumberSeesChangesMadeAfterAnEarlierOne)
+{
+    using Taken = std::unique_ptr<CQuarnWrkEvnt>;
+    struct Case {
+        const char* name;
+        // Answers the event it takes out of the work, if any.
+        Taken (*change)(OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt* other);
+        int finds; // 0 nothing, 1 the event, 2 the other event
+    };
+    const Case cases[] = {
+        {"nothing", [](OneBlock&, CQuarnWrkEvnt*, CQuarnWrkEvnt*) { return Taken(); }, 1},
+        {"another event inserted",
+         [](OneBlock& f, CQuarnWrkEvnt*, CQuarnWrkEvnt*) {
+             f.blk->Sort(Make(f.blk, 0x90, 70, 960), 1);
+             return Taken();
+         },
+         1},
+        {"event's own position cleared",
+         [](OneBlock&, CQuarnWrkEvnt* e, CQuarnWrkEvnt*) {
+             e->SetPosEvnt(nullptr);
+             return Taken();
+         },
+         0},
+        {"event's owner cleared",
+         [](OneBlock&, CQuarnWrkEvnt* e, CQuarnWrkEvnt*) {
+             e->SetOwner(nullptr);
+             return Taken();
+         },
+         0},
+        {"block's position cleared",
+         [](OneBlock& f, CQuarnWrkEvnt*, CQuarnWrkEvnt*) {
+             f.blk->SetPosBlk(nullptr);
+             return Taken();
+         },
+         0},
+        {"track's position cleared",
+         [](OneBlock& f, CQuarnWrkEvnt*, CQuarnWrkEvnt*) {
+             f.trk->SetPosTrk(nullptr);
+             return Taken();
+         },
+         0},
+        {"entry pointed at the other event",
+         [](OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt* other) {
+             (*f.wrk.GetEvntPosArray())[e->GetEvntNo()]->SetEvnt(other->GetPosEvnt());
+             return Taken();
+         },
+         2},
+        {"entry's block position cleared",
+         [](OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt*) {
+             (*f.wrk.GetEvntPosArray())[e->GetEvntNo()]->SetBlk(nullptr);
+             return Taken();
+         },
+         0},
+        {"event removed from its block",
+         [](OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt*) { return f.blk->Remove(e->GetPosEvnt()); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneBlock f;
+        f.blk->Sort(Make(f.blk, 0x90, 60, 0), 1);
+        f.blk->Sort(Make(f.blk, 0x90, 62, 480), 1);
+        CQuarnWrkEvnt* e = f.blk->Get(0);
+        CQuarnWrkEvnt* other = f.blk->Get(1);
+        const DWORD no = e->GetEvntNo();
+        ASSERT_EQ(f.wrk.GetEvntInEvntPosArray(no, 1), e);
+        const Taken taken = c.change(f, e, other);
+        CQuarnWrkEvnt* const want[] = {nullptr, e, other};
+        EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(no, 1), want[c.finds]);
+        EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(no, 1), want[c.finds]) << "asked a second time";
+    }
+}
+
 TEST(WorkBlockTimes, StartAndEndTimes)
 {
     OneBlock f;
