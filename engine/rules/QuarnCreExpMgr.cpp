@@ -353,8 +353,9 @@ std::vector<double> CQuarnCreExpMgr::CollectCandidates()
                 for (UINT n = 0; n < size; ++n) {
                     const double* p = n < probSize ? probs->GetAt(n) : nullptr;
                     const double pv = p ? *p : 0.0;
-                    if (pv > 0.0 || e->GetOut(n) || e->GetPrmExpArray(n))
-                        m_cands[n].push_back({e, pv, blkIndex, idx});
+                    const bool out = e->GetOut(n) != 0, prm = e->GetPrmExpArray(n) != nullptr;
+                    if (pv > 0.0 || out || prm)
+                        m_cands[n].push_back({e, pv, blkIndex, idx, out, prm});
                 }
                 return true;
             });
@@ -414,12 +415,13 @@ int CQuarnCreExpMgr::Draw(CQuarnRulSet& set, double mass)
         return 0;
     double count = mass;
     if (static_cast<size_t>(n) < m_cands.size())
-        for (const Candidate& c : m_cands[static_cast<size_t>(n)]) {
+        for (Candidate& c : m_cands[static_cast<size_t>(n)]) {
             if (!(c.p > 0.0))
                 continue;
             if (CQuarnUtil::Rand2() < c.p / mass * count) {
                 count -= 1.0;
                 c.e->SetOut(static_cast<UINT>(n), 1);
+                c.out = c.e->GetOut(static_cast<UINT>(n)) != 0;
             }
             mass -= c.p;
             if (!(mass > 0.0)) {
@@ -440,9 +442,9 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
         return m_iWalkEnd;
     for (const Candidate& c : m_cands[static_cast<size_t>(n)]) {
         CQuarnWrkEvnt* e = c.e;
-        if (!e->GetOut(static_cast<UINT>(n))) {
+        if (!c.out) {
             // Not drawn: its expression never reaches the conversion.
-            if (e->GetPrmExpArray(static_cast<UINT>(n)))
+            if (c.prm)
                 e->SetPrmExpArray(static_cast<UINT>(n), nullptr);
             continue;
         }

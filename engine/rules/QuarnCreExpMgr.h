@@ -94,12 +94,17 @@ private:
     // A note-on of a selected track that a set's draw or output step acts
     // on: one with a positive probability, an out mark or a record of the
     // set. blk counts the blocks of the selected tracks from 0 in walk
-    // order, idx the events of that block from 1.
+    // order, idx the events of that block from 1. Whether it is marked out
+    // and holds a record of the set is followed here from the walk on, so
+    // the output step reads the event's results only for what it keeps:
+    // only the draw and output steps of its own set change either.
     struct Candidate {
         CQuarnWrkEvnt* e;
         double p;
         UINT blk;
         UINT idx;
+        bool out;
+        bool prm;
     };
     // Per set number, in walk order; kept across runs for their memory.
     std::vector<std::vector<Candidate>> m_cands;
