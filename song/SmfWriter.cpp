@@ -212,7 +212,7 @@ private:
         return FlushDeferred(item.time) && ExpandItem(item, index);
     }
     BOOL ExpandItem(const WriteItem& item, uint64_t index);
-    BOOL EmitNote(int64_t time, BYTE channel, const BYTE* data, LONG length);
+    BOOL EmitNote(int64_t time, BYTE channel, BYTE key, BYTE velocity, BYTE offVelocity, LONG length);
 
     // Bytes
     BOOL Emit(const WriteItem& item);
@@ -449,30 +449,27 @@ void SmfWriteJob::StartEvents()
 BOOL SmfWriteJob::FlushDue(int64_t upTo)
 {
     while (!m_deferred.Empty() && m_deferred.NextTime() <= upTo) {
-        const smfwrite::PendingPart& next = m_deferred.Next();
-        const int64_t time = next.time;
-        const LONG length = next.length;
-        const BYTE status = next.status;
-        const BYTE data[3] = {next.data[0], next.data[1], next.data[2]};
-        m_deferred.Pop();
-        if (!((status & 0xF0) == 0x90 ? EmitNote(time, status & 0x0F, data, length)
-                                      : EmitMessage(time, status, data[0], data[1])))
+        int64_t time = 0;
+        LONG length = 0;
+        BYTE status = 0, data0 = 0, data1 = 0, data2 = 0;
+        m_deferred.Take(time, length, status, data0, data1, data2);
+        if (!((status & 0xF0) == 0x90 ? EmitNote(time, status & 0x0F, data0, data1, data2, length)
+                                      : EmitMessage(time, status, data0, data1)))
             return FALSE;
     }
     return TRUE;
 }
 
 // The note on now; its note off at its end, or right after the note on when
-// the note has no length, so that no note is left sounding. data: key,
-// velocity, note off velocity.
-BOOL SmfWriteJob::EmitNote(int64_t time, BYTE channel, const BYTE* data, LONG length)
+// the note has no length, so that no note is left sounding.
+BOOL SmfWriteJob::EmitNote(int64_t time, BYTE channel, BYTE key, BYTE velocity, BYTE offVelocity, LONG length)
 {
-    if (!EmitMessage(time, BYTE(0x90 | channel), data[0], data[1]))
+    if (!EmitMessage(time, BYTE(0x90 | channel), key, velocity))
         return FALSE;
     const BYTE off = BYTE(0x80 | channel);
     if (length <= 0)
-        return EmitMessage(time, off, data[0], data[2]);
-    m_deferred.Add(time + length, (uint64_t(3) << 56) | m_noteSequence++, 0, off, data[0], data[2]);
+        return EmitMessage(time, off, key, offVelocity);
+    m_deferred.AddStacked(time, time + length, (uint64_t(3) << 56) | m_noteSequence++, off, key, offVelocity);
     return TRUE;
 }
 
@@ -484,7 +481,7 @@ BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
     };
     switch (item.type) {
     case EventType::Note:
-        return EmitNote(item.time, channel, item.data, item.length);
+        return EmitNote(item.time, channel, item.data[0], item.data[1], item.data[2], item.length);
     case EventType::CompoundNote: {
         if (item.size <= 8 || item.block[0] != 0)
             return TRUE; // not a compound note after all: nothing writable
