@@ -22,8 +22,10 @@ struct PendingPart {
     int64_t time;
     uint64_t rank; // at one tick the later-made goes first
     LONG length; // the note of a compound note
-    BYTE status; // channel included
-    BYTE data[3]; // a note: key, velocity, note off velocity
+    // The status (channel included) in the low byte, then up to three data
+    // bytes (a note: key, velocity, note off velocity). One word, so that
+    // it is stored and read back whole.
+    uint32_t message;
 };
 
 // Whether a part at time and rank is written after one at thanTime and thanRank.
@@ -68,22 +70,26 @@ public:
     int64_t NextTime() const { return m_next; }
 
     // Any part, in any order.
-    void Add(int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1, BYTE data2 = 0)
+    void Add(int64_t time, uint64_t rank, LONG length, uint32_t message)
     {
         m_next = std::min(m_next, time);
-        Set(m_heap[HeapHole(time, rank)], time, rank, length, status, data0, data1, data2);
+        PendingPart& p = m_heap[HeapHole(time, rank)];
+        p.time = time;
+        p.rank = rank;
+        p.length = length;
+        p.message = message;
     }
 
     // A part without length due at time, while the event of time now is
     // written: nothing waiting is due before now, now never goes back, and
     // rank is above that of every part added this way before (the
     // later-made note off goes first at its tick).
-    void AddStacked(int64_t now, int64_t time, uint64_t rank, BYTE status, BYTE data0, BYTE data1)
+    void AddStacked(int64_t now, int64_t time, uint64_t rank, uint32_t message)
     {
         // Both in the ring's reach from now; a time before now wraps to
         // beyond it.
         if (uint64_t(time - now) >= Window) {
-            Add(time, rank, 0, status, data0, data1);
+            Add(time, rank, 0, message);
             return;
         }
         m_next = std::min(m_next, time);
@@ -100,36 +106,26 @@ public:
         n.time = time;
         n.rank = rank;
         n.below = m_heads[tick];
-        n.status = status;
-        n.data[0] = data0;
-        n.data[1] = data1;
+        n.message = message;
         m_heads[tick] = index;
         m_used[tick / 64] |= uint64_t(1) << (tick % 64);
         ++m_ringCount;
     }
 
-    // Takes out the first part in writing order; not when Empty. Its fields
-    // come one by one, as they were stored: a copy of the whole part read
-    // back right away would wait for the stores to reach memory.
-    void Take(int64_t& time, LONG& length, BYTE& status, BYTE& data0, BYTE& data1, BYTE& data2)
+    // Takes out the first part in writing order; not when Empty.
+    void Take(int64_t& time, LONG& length, uint32_t& message)
     {
         if (FromHeap()) {
             const PendingPart& p = m_heap.front();
             time = p.time;
             length = p.length;
-            status = p.status;
-            data0 = p.data[0];
-            data1 = p.data[1];
-            data2 = p.data[2];
+            message = p.message;
             PopHeapTop();
         } else {
             const Node& n = m_nodes[m_heads[size_t(m_ringNext) & (Window - 1)] - 1];
             time = n.time;
             length = 0;
-            status = n.status;
-            data0 = n.data[0];
-            data1 = n.data[1];
-            data2 = 0;
+            message = n.message;
             PopRing();
         }
         m_next = std::min(m_ringNext, m_heap.empty() ? INT64_MAX : m_heap.front().time);
@@ -140,8 +136,7 @@ private:
         int64_t time;
         uint64_t rank;
         uint32_t below; // the next part of its tick, 1-based; 0 for none
-        BYTE status;
-        BYTE data[2];
+        uint32_t message;
     };
 
     bool FromHeap() const
@@ -180,18 +175,6 @@ private:
         }
         const size_t next = word * 64 + size_t(std::countr_zero(bits));
         return (next - tick) & (Window - 1);
-    }
-
-    static void Set(PendingPart& p, int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1,
-                    BYTE data2)
-    {
-        p.time = time;
-        p.rank = rank;
-        p.length = length;
-        p.status = status;
-        p.data[0] = data0;
-        p.data[1] = data1;
-        p.data[2] = data2;
     }
 
     // Makes room in the heap (the first in writing order on top) for a part

@@ -116,8 +116,16 @@ public:
             if (e.size > 8)
                 std::memcpy(item.data, e.block + 1, 3);
         }
-        if (m_transpose && HasLength(item))
-            item.data[0] = BYTE(std::clamp<LONG>(LONG(item.data[0]) + m_semitones, 0, 127));
+        if (HasLength(item))
+            item.data[0] = Key(item.data[0]);
+    }
+
+    // The channel (0-15) an event is written on.
+    BYTE ChannelOf(const SongEventRecord& e) const { return BYTE((m_ownChannel ? m_channel : e.channel) & 0x0F); }
+    // The key a note of key is written with.
+    BYTE Key(BYTE key) const
+    {
+        return m_transpose ? BYTE(std::clamp<LONG>(LONG(key) + m_semitones, 0, 127)) : key;
     }
 
 private:
@@ -212,28 +220,53 @@ private:
         return FlushDeferred(item.time) && ExpandItem(item, index);
     }
     BOOL ExpandItem(const WriteItem& item, uint64_t index);
-    BOOL EmitNote(int64_t time, BYTE channel, BYTE key, BYTE velocity, BYTE offVelocity, LONG length);
+    // note: a Message of the note on with the note off velocity as its
+    // third data byte.
+    BOOL EmitNote(int64_t time, uint32_t note, LONG length);
 
     // Bytes
     BOOL Emit(const WriteItem& item);
-    // A channel message; status has the channel.
+    // A channel message as one word: the status (channel included) in the
+    // low byte, then the data bytes.
+    static uint32_t Message(BYTE status, BYTE data0, BYTE data1, BYTE data2 = 0)
+    {
+        return status | uint32_t(data0) << 8 | uint32_t(data1) << 16 | uint32_t(data2) << 24;
+    }
     BOOL EmitMessage(int64_t time, BYTE status, BYTE data0, BYTE data1)
+    {
+        return EmitMessage(time, Message(status, data0, data1));
+    }
+    BOOL EmitMessage(int64_t time, uint32_t message)
     {
         // A negative delta wraps to above the limit.
         const uint64_t delta = uint64_t(time - m_lastTime);
         if (delta > MaxVarLen)
             return FailDelta(time - m_lastTime);
         m_lastTime = time;
-        Room(7);
+        Room(8);
+        // Data bytes keep to 7 bits so that none is read as a status. The
+        // message goes out in one store of four bytes, within the room;
+        // what follows overwrites the last after a one-byte message.
+        message &= 0x7F7FFF;
+        const size_t size = (message & 0xE0) == 0xC0 ? 2 : 3; // program change, channel pressure
         // Through a local pointer: a byte stored through a member could be
         // the member itself as far as the compiler knows.
-        BYTE* at = PutVarLenInRoom(m_at, static_cast<DWORD>(delta));
-        // Data bytes keep to 7 bits so that none is read as a status.
-        at[0] = status;
-        at[1] = BYTE(data0 & 0x7F);
-        at[2] = BYTE(data1 & 0x7F); // within the room; what follows overwrites it after a one-byte message
-        m_at = at + ((status & 0xE0) == 0xC0 ? 2 : 3); // program change, channel pressure
+        BYTE* at = m_at;
+        if (delta < 0x80) {
+            const uint32_t bytes = LittleEndian(uint32_t(delta) | message << 8);
+            std::memcpy(at, &bytes, 4);
+            m_at = at + 1 + size;
+        } else {
+            at = PutLongVarLen(at, static_cast<DWORD>(delta));
+            const uint32_t bytes = LittleEndian(message);
+            std::memcpy(at, &bytes, 4);
+            m_at = at + size;
+        }
         return TRUE;
+    }
+    static uint32_t LittleEndian(uint32_t v)
+    {
+        return std::endian::native == std::endian::little ? v : __builtin_bswap32(v);
     }
     BOOL FailDelta(int64_t delta);
     // The output grows ahead of the writing and is cut to size at the end;
@@ -451,10 +484,9 @@ BOOL SmfWriteJob::FlushDue(int64_t upTo)
     while (!m_deferred.Empty() && m_deferred.NextTime() <= upTo) {
         int64_t time = 0;
         LONG length = 0;
-        BYTE status = 0, data0 = 0, data1 = 0, data2 = 0;
-        m_deferred.Take(time, length, status, data0, data1, data2);
-        if (!((status & 0xF0) == 0x90 ? EmitNote(time, status & 0x0F, data0, data1, data2, length)
-                                      : EmitMessage(time, status, data0, data1)))
+        uint32_t message = 0;
+        m_deferred.Take(time, length, message);
+        if (!((message & 0xF0) == 0x90 ? EmitNote(time, message, length) : EmitMessage(time, message)))
             return FALSE;
     }
     return TRUE;
@@ -462,14 +494,15 @@ BOOL SmfWriteJob::FlushDue(int64_t upTo)
 
 // The note on now; its note off at its end, or right after the note on when
 // the note has no length, so that no note is left sounding.
-BOOL SmfWriteJob::EmitNote(int64_t time, BYTE channel, BYTE key, BYTE velocity, BYTE offVelocity, LONG length)
+BOOL SmfWriteJob::EmitNote(int64_t time, uint32_t note, LONG length)
 {
-    if (!EmitMessage(time, BYTE(0x90 | channel), key, velocity))
+    if (!EmitMessage(time, note))
         return FALSE;
-    const BYTE off = BYTE(0x80 | channel);
+    // Status 0x8n, the key, the note off velocity.
+    const uint32_t off = ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
     if (length <= 0)
-        return EmitMessage(time, off, key, offVelocity);
-    m_deferred.AddStacked(time, time + length, (uint64_t(3) << 56) | m_noteSequence++, off, key, offVelocity);
+        return EmitMessage(time, off);
+    m_deferred.AddStacked(time, time + length, (uint64_t(3) << 56) | m_noteSequence++, off);
     return TRUE;
 }
 
@@ -481,12 +514,12 @@ BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
     };
     switch (item.type) {
     case EventType::Note:
-        return EmitNote(item.time, channel, item.data[0], item.data[1], item.data[2], item.length);
+        return EmitNote(item.time, Message(BYTE(0x90 | channel), item.data[0], item.data[1], item.data[2]), item.length);
     case EventType::CompoundNote: {
         if (item.size <= 8 || item.block[0] != 0)
             return TRUE; // not a compound note after all: nothing writable
-        m_deferred.Add(item.time + CompoundNoteDelay, (uint64_t(2) << 56) | index, item.length, BYTE(0x90 | channel),
-                       item.data[0], item.data[1], item.data[2]);
+        m_deferred.Add(item.time + CompoundNoteDelay, (uint64_t(2) << 56) | index, item.length,
+                       Message(BYTE(0x90 | channel), item.data[0], item.data[1], item.data[2]));
         WriteItem sysEx = item;
         sysEx.type = EventType::SysEx;
         sysEx.block = item.block + 8;
@@ -494,10 +527,10 @@ BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
         return Emit(sysEx);
     }
     case EventType::BankProgram:
-        m_deferred.Add(item.time + BankLsbDelay, (uint64_t(4) << 56) | (2 * index), 0, BYTE(0xB0 | channel), 32,
-                       item.data[1]);
-        m_deferred.Add(item.time + ProgramDelay, (uint64_t(4) << 56) | (2 * index + 1), 0, BYTE(0xC0 | channel),
-                       item.data[2], 0);
+        m_deferred.Add(item.time + BankLsbDelay, (uint64_t(4) << 56) | (2 * index), 0,
+                       Message(BYTE(0xB0 | channel), 32, item.data[1]));
+        m_deferred.Add(item.time + ProgramDelay, (uint64_t(4) << 56) | (2 * index + 1), 0,
+                       Message(BYTE(0xC0 | channel), item.data[2], 0));
         return control(item.time, 0, item.data[0]);
     case EventType::Rpn:
     case EventType::Nrpn: {
@@ -688,22 +721,39 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     uint64_t index = 0;
     bool ok = true;
     ForEachEvent(block, [&](const SongEventRecord& e) {
-        maker.Make(start, e, item);
-        if (item.time < 0 || item.time >= to)
+        const int64_t time = start + e.time;
+        if (time < 0 || time >= to)
             return true;
-        if (item.time < previous)
+        if (time < previous)
             return ok = false;
-        previous = item.time;
-        if (smpteDue && item.time > 0) {
+        previous = time;
+        if (smpteDue && time > 0) {
             smpteDue = false;
             if (!WriteInTurn(SmpteItem(), index++))
                 return ok = false;
         }
-        // Cut only where CutLength would change the length: a call for each
-        // note shows in the writing time.
+        if (!FlushDeferred(time))
+            return ok = false;
+        const uint64_t at = index++;
+        // Notes and channel messages, nearly all there is, are written
+        // straight from the record; the other kinds go through an item.
+        const DWORD type = e.type;
+        if (type == EventType::Note) {
+            // Cut only where CutLength would change the length: a call for
+            // each note shows in the writing time.
+            LONG length = e.length;
+            if (time + length > to)
+                length = CRepeatUnfolder::CutLength(static_cast<LONG>(time), length, to);
+            return ok = EmitNote(time, Message(BYTE(0x90 | maker.ChannelOf(e)), maker.Key(e.data[0]), e.data[1], e.data[2]),
+                                 length);
+        }
+        if (IsShortEventType(type) && ShortStatus[std::countr_zero(type)] != 0)
+            return ok = EmitMessage(time, BYTE(ShortStatus[std::countr_zero(type)] | maker.ChannelOf(e)), e.data[0],
+                                    e.data[1]);
+        maker.Make(start, e, item);
         if (HasLength(item) && item.time + item.length > to)
             item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
-        return ok = WriteInTurn(item, index++);
+        return ok = ExpandItem(item, at);
     });
     if (ok && smpteDue)
         ok = WriteInTurn(SmpteItem(), index++);

@@ -17,10 +17,9 @@ namespace {
 using smfwrite::PendingPart;
 using smfwrite::PendingParts;
 
-std::string Describe(int64_t time, LONG length, BYTE status, BYTE d0, BYTE d1, BYTE d2)
+std::string Describe(int64_t time, LONG length, uint32_t message)
 {
-    return std::to_string(time) + "/" + std::to_string(length) + "/" +
-           std::to_string(status) + "." + std::to_string(d0) + "." + std::to_string(d1) + "." + std::to_string(d2);
+    return std::to_string(time) + "/" + std::to_string(length) + "/" + std::to_string(message);
 }
 
 // Both queues side by side: the reference finds the first in writing order
@@ -29,15 +28,15 @@ struct Queues {
     PendingParts parts;
     std::vector<PendingPart> reference;
 
-    void AddStacked(int64_t now, int64_t time, uint64_t rank, BYTE key, BYTE velocity)
+    void AddStacked(int64_t now, int64_t time, uint64_t rank, uint32_t message)
     {
-        parts.AddStacked(now, time, rank, 0x82, key, velocity);
-        reference.push_back({time, rank, 0, 0x82, {key, velocity, 0}});
+        parts.AddStacked(now, time, rank, message);
+        reference.push_back({time, rank, 0, message});
     }
-    void Add(int64_t time, uint64_t rank, LONG length, BYTE key, BYTE velocity)
+    void Add(int64_t time, uint64_t rank, LONG length, uint32_t message)
     {
-        parts.Add(time, rank, length, 0x91, key, velocity, 7);
-        reference.push_back({time, rank, length, 0x91, {key, velocity, 7}});
+        parts.Add(time, rank, length, message);
+        reference.push_back({time, rank, length, message});
     }
     // Takes out what is due up to upTo from both and compares; after each
     // part taken, added(time) may add more, as a compound note's note adds
@@ -49,14 +48,13 @@ struct Queues {
             ASSERT_FALSE(reference.empty());
             auto first = std::min_element(reference.begin(), reference.end(),
                                           [](const PendingPart& a, const PendingPart& b) { return Later(b, a); });
-            const std::string expected = Describe(first->time, first->length, first->status, first->data[0],
-                                                  first->data[1], first->data[2]);
+            const std::string expected = Describe(first->time, first->length, first->message);
             reference.erase(first);
             int64_t time = 0;
             LONG length = 0;
-            BYTE status = 0, d0 = 0, d1 = 0, d2 = 0;
-            parts.Take(time, length, status, d0, d1, d2);
-            ASSERT_EQ(Describe(time, length, status, d0, d1, d2), expected);
+            uint32_t message = 0;
+            parts.Take(time, length, message);
+            ASSERT_EQ(Describe(time, length, message), expected);
             added(time);
         }
         for (const PendingPart& p : reference)
@@ -94,19 +92,18 @@ TEST(SmfWriteStateTest, PartsComeOutInWritingOrder)
             // while parts of its tick may still wait.
             auto added = [&](int64_t time) {
                 if (random.Next() % 8 == 0)
-                    q.AddStacked(time, stackedTime(time), stackedRank++, BYTE(random.Next() % 128), 1);
+                    q.AddStacked(time, stackedTime(time), stackedRank++, random.Next());
             };
             for (int i = 0; i < 600; ++i) {
                 now += random.Next() % 4 == 0 ? int64_t(random.Next() % 200) : int64_t(random.Next() % 3);
                 q.TakeDue(now, added);
-                const BYTE key = BYTE(random.Next() % 128);
-                const BYTE velocity = BYTE(random.Next() % 128);
+                const uint32_t message = uint32_t(random.Next()) << 16 | random.Next();
                 if (int(random.Next() % 100) < mix.otherPercent) {
                     // Ranks of other parts fall on either side of the stacked ones.
                     const uint64_t rank = (uint64_t(random.Next() % 2 ? 4 : 2) << 56) | otherRank++;
-                    q.Add(now + int64_t(random.Next() % 12), rank, LONG(random.Next() % 50), key, velocity);
+                    q.Add(now + int64_t(random.Next() % 12), rank, LONG(random.Next() % 50), message);
                 } else {
-                    q.AddStacked(now, stackedTime(now), stackedRank++, key, velocity);
+                    q.AddStacked(now, stackedTime(now), stackedRank++, message);
                 }
                 int64_t earliest = INT64_MAX;
                 for (const PendingPart& p : q.reference)
@@ -129,23 +126,22 @@ TEST(SmfWriteStateTest, APartAWholeReachOnWaitsForThePartsOfTheTickBeingTaken)
     for (const int64_t on : {Window - 1, Window, Window + 1}) {
         SCOPED_TRACE(on);
         PendingParts parts;
-        parts.AddStacked(0, 10, 1, 0x80, 60, 0);
-        parts.AddStacked(0, 10, 2, 0x80, 61, 0);
+        parts.AddStacked(0, 10, 1, 0x3C80);
+        parts.AddStacked(0, 10, 2, 0x3D80);
         std::vector<std::string> got;
         auto take = [&] {
             int64_t time = 0;
             LONG length = 0;
-            BYTE status = 0, d0 = 0, d1 = 0, d2 = 0;
-            parts.Take(time, length, status, d0, d1, d2);
-            got.push_back(Describe(time, length, status, d0, d1, d2));
+            uint32_t message = 0;
+            parts.Take(time, length, message);
+            got.push_back(Describe(time, length, message));
         };
         take();
-        parts.AddStacked(10, 10 + on, 3, 0x80, 62, 0);
+        parts.AddStacked(10, 10 + on, 3, 0x3E80);
         take();
         take();
         EXPECT_TRUE(parts.Empty());
-        EXPECT_EQ(got, (std::vector<std::string>{"10/0/128.61.0.0", "10/0/128.60.0.0",
-                                                 std::to_string(10 + on) + "/0/128.62.0.0"}));
+        EXPECT_EQ(got, (std::vector<std::string>{"10/0/15744", "10/0/15488", std::to_string(10 + on) + "/0/16000"}));
     }
 }
 
@@ -154,19 +150,19 @@ TEST(SmfWriteStateTest, APartAWholeReachOnWaitsForThePartsOfTheTickBeingTaken)
 TEST(SmfWriteStateTest, ClearForgetsWhatWaited)
 {
     PendingParts parts;
-    parts.AddStacked(0, 10, 1, 0x80, 60, 0);
-    parts.AddStacked(0, 5000, 2, 0x80, 61, 0);
-    parts.Add(3, 3, 0, 0xB0, 32, 1);
+    parts.AddStacked(0, 10, 1, 0x3C80);
+    parts.AddStacked(0, 5000, 2, 0x3D80);
+    parts.Add(3, 3, 0, 0x0120B0);
     parts.Clear();
     EXPECT_TRUE(parts.Empty());
     EXPECT_EQ(parts.NextTime(), INT64_MAX);
-    parts.AddStacked(20, 30, 1, 0x80, 62, 0);
+    parts.AddStacked(20, 30, 1, 0x3E80);
     int64_t time = 0;
     LONG length = 0;
-    BYTE status = 0, d0 = 0, d1 = 0, d2 = 0;
-    parts.Take(time, length, status, d0, d1, d2);
+    uint32_t message = 0;
+    parts.Take(time, length, message);
     EXPECT_EQ(time, 30);
-    EXPECT_EQ(d0, 62);
+    EXPECT_EQ(message, 0x3E80u);
     EXPECT_TRUE(parts.Empty());
 }
 
