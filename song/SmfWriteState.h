@@ -103,7 +103,6 @@ public:
         }
         const size_t tick = size_t(time) & (Window - 1);
         Node& n = m_nodes[index - 1];
-        n.time = time;
         n.rank = rank;
         n.below = m_heads[tick];
         n.message = message;
@@ -112,28 +111,52 @@ public:
         ++m_ringCount;
     }
 
+    // Whether the first part in writing order is a stacked one; not when
+    // Empty.
+    bool StackedFirst() const { return !FromHeap(); }
+    // Takes out the first part when StackedFirst: its message; it is due at
+    // NextTime.
+    uint32_t TakeStacked()
+    {
+        const size_t tick = size_t(m_ringNext) & (Window - 1);
+        const uint32_t index = m_heads[tick];
+        Node& n = m_nodes[index - 1];
+        const uint32_t message = n.message;
+        const uint32_t below = n.below;
+        n.below = m_free;
+        m_free = index;
+        m_heads[tick] = below;
+        --m_ringCount;
+        if (!below) {
+            m_used[tick / 64] &= ~(uint64_t(1) << (tick % 64));
+            m_ringNext = m_ringCount ? m_ringNext + int64_t(TicksToNextUsed(tick)) : INT64_MAX;
+            m_next = m_heap.empty() ? m_ringNext : std::min(m_ringNext, m_heap.front().time);
+        }
+        return message;
+    }
+
     // Takes out the first part in writing order; not when Empty.
     void Take(int64_t& time, LONG& length, uint32_t& message)
     {
-        if (FromHeap()) {
+        if (!FromHeap()) {
+            time = m_ringNext;
+            length = 0;
+            message = TakeStacked();
+            return;
+        }
+        {
             const PendingPart& p = m_heap.front();
             time = p.time;
             length = p.length;
             message = p.message;
             PopHeapTop();
-        } else {
-            const Node& n = m_nodes[m_heads[size_t(m_ringNext) & (Window - 1)] - 1];
-            time = n.time;
-            length = 0;
-            message = n.message;
-            PopRing();
         }
         m_next = std::min(m_ringNext, m_heap.empty() ? INT64_MAX : m_heap.front().time);
     }
 
 private:
+    // A stacked part; its time is that of its tick.
     struct Node {
-        int64_t time;
         uint64_t rank;
         uint32_t below; // the next part of its tick, 1-based; 0 for none
         uint32_t message;
@@ -144,21 +167,6 @@ private:
         return m_ringCount == 0 ||
                (!m_heap.empty() && !Later(m_heap.front().time, m_heap.front().rank, m_ringNext,
                                           m_nodes[m_heads[size_t(m_ringNext) & (Window - 1)] - 1].rank));
-    }
-
-    void PopRing()
-    {
-        const size_t tick = size_t(m_ringNext) & (Window - 1);
-        const uint32_t index = m_heads[tick];
-        Node& n = m_nodes[index - 1];
-        m_heads[tick] = n.below;
-        n.below = m_free;
-        m_free = index;
-        --m_ringCount;
-        if (m_heads[tick])
-            return;
-        m_used[tick / 64] &= ~(uint64_t(1) << (tick % 64));
-        m_ringNext = m_ringCount ? m_ringNext + int64_t(TicksToNextUsed(tick)) : INT64_MAX;
     }
 
     // How far on from tick the next tick with parts lies in the ring; some

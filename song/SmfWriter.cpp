@@ -207,22 +207,52 @@ private:
 
     // Expansion while writing
     void StartEvents();
+    // What is due up to upTo, before an event of that time. Note offs, the
+    // usual case, are written inline.
     BOOL FlushDeferred(int64_t upTo)
     {
-        // Nearly always nothing is due: the test stays inline.
-        return m_deferred.NextTime() > upTo || FlushDue(upTo);
+        // With nothing waiting NextTime is INT64_MAX and FlushDue answers.
+        while (m_deferred.NextTime() <= upTo) {
+            if (!m_deferred.StackedFirst())
+                return FlushDue(upTo);
+            const int64_t time = m_deferred.NextTime();
+            if (!EmitMessage(time, m_deferred.TakeStacked()))
+                return FALSE;
+        }
+        return TRUE;
     }
+    // Everything waiting up to upTo, in writing order.
     BOOL FlushDue(int64_t upTo);
     // What is due before the item, then the item; index is its place in
     // the chunk's list.
     BOOL WriteInTurn(const WriteItem& item, uint64_t index)
     {
-        return FlushDeferred(item.time) && ExpandItem(item, index);
+        if (!FlushDeferred(item.time))
+            return FALSE;
+        const BYTE channel = BYTE(item.channel & 0x0F);
+        if (item.type == EventType::Note)
+            return EmitNote(item.time, Message(BYTE(0x90 | channel), item.data[0], item.data[1], item.data[2]),
+                            item.length);
+        if (const uint32_t message = ChannelMessage(item.type, channel, item.data[0], item.data[1]))
+            return EmitMessage(item.time, message);
+        return ExpandItem(item, index);
     }
     BOOL ExpandItem(const WriteItem& item, uint64_t index);
-    // note: a Message of the note on with the note off velocity as its
-    // third data byte.
-    BOOL EmitNote(int64_t time, uint32_t note, LONG length);
+    // The note on now; its note off at its end, or right after the note on
+    // when the note has no length, so that no note is left sounding. note: a
+    // Message of the note on with the note off velocity as its third data
+    // byte.
+    BOOL EmitNote(int64_t time, uint32_t note, LONG length)
+    {
+        if (!EmitMessage(time, note))
+            return FALSE;
+        // Status 0x8n, the key, the note off velocity.
+        const uint32_t off = ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
+        if (length <= 0)
+            return EmitMessage(time, off);
+        m_deferred.AddStacked(time, time + length, (uint64_t(3) << 56) | m_noteSequence++, off);
+        return TRUE;
+    }
 
     // Bytes
     BOOL Emit(const WriteItem& item);
@@ -231,6 +261,15 @@ private:
     static uint32_t Message(BYTE status, BYTE data0, BYTE data1, BYTE data2 = 0)
     {
         return status | uint32_t(data0) << 8 | uint32_t(data1) << 16 | uint32_t(data2) << 24;
+    }
+    // The Message of an event of a short kind other than a note that is a
+    // channel message of its own; 0 for the others.
+    static uint32_t ChannelMessage(DWORD type, BYTE channel, BYTE data0, BYTE data1)
+    {
+        if (!IsShortEventType(type) || type == EventType::Note)
+            return 0;
+        const BYTE status = ShortStatus[std::countr_zero(type)];
+        return status ? Message(BYTE(status | channel), data0, data1) : 0;
     }
     BOOL EmitMessage(int64_t time, BYTE status, BYTE data0, BYTE data1)
     {
@@ -446,7 +485,7 @@ BOOL SmfWriteJob::Unfold(ItemList& items)
         const LONG to = m_segments[0].to;
         std::erase_if(items, [to](const WriteItem& item) { return item.time < 0 || item.time >= to; });
         for (WriteItem& item : items)
-            if (HasLength(item))
+            if (HasLength(item) && item.time + item.length > to)
                 item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
         return TRUE;
     }
@@ -472,13 +511,6 @@ BOOL SmfWriteJob::Unfold(ItemList& items)
 
 // --- Expansion -------------------------------------------------------------------
 
-void SmfWriteJob::StartEvents()
-{
-    m_lastTime = 0;
-    m_deferred.Clear();
-    m_noteSequence = 0;
-}
-
 BOOL SmfWriteJob::FlushDue(int64_t upTo)
 {
     while (!m_deferred.Empty() && m_deferred.NextTime() <= upTo) {
@@ -492,18 +524,11 @@ BOOL SmfWriteJob::FlushDue(int64_t upTo)
     return TRUE;
 }
 
-// The note on now; its note off at its end, or right after the note on when
-// the note has no length, so that no note is left sounding.
-BOOL SmfWriteJob::EmitNote(int64_t time, uint32_t note, LONG length)
+void SmfWriteJob::StartEvents()
 {
-    if (!EmitMessage(time, note))
-        return FALSE;
-    // Status 0x8n, the key, the note off velocity.
-    const uint32_t off = ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
-    if (length <= 0)
-        return EmitMessage(time, off);
-    m_deferred.AddStacked(time, time + length, (uint64_t(3) << 56) | m_noteSequence++, off);
-    return TRUE;
+    m_lastTime = 0;
+    m_deferred.Clear();
+    m_noteSequence = 0;
 }
 
 BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
@@ -549,7 +574,7 @@ BOOL SmfWriteJob::WriteEvents(const ItemList& items)
     for (size_t i = 0; i < items.size(); ++i)
         if (!WriteInTurn(items[i], i))
             return FALSE;
-    return FlushDeferred(INT64_MAX);
+    return FlushDue(INT64_MAX);
 }
 
 // --- Bytes -------------------------------------------------------------------------
@@ -747,9 +772,8 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
             return ok = EmitNote(time, Message(BYTE(0x90 | maker.ChannelOf(e)), maker.Key(e.data[0]), e.data[1], e.data[2]),
                                  length);
         }
-        if (IsShortEventType(type) && ShortStatus[std::countr_zero(type)] != 0)
-            return ok = EmitMessage(time, BYTE(ShortStatus[std::countr_zero(type)] | maker.ChannelOf(e)), e.data[0],
-                                    e.data[1]);
+        if (const uint32_t message = ChannelMessage(type, maker.ChannelOf(e), e.data[0], e.data[1]))
+            return ok = EmitMessage(time, message);
         maker.Make(start, e, item);
         if (HasLength(item) && item.time + item.length > to)
             item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
@@ -757,7 +781,7 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     });
     if (ok && smpteDue)
         ok = WriteInTurn(SmpteItem(), index++);
-    return ok && FlushDeferred(INT64_MAX);
+    return ok && FlushDue(INT64_MAX);
 }
 
 // --- Layouts -------------------------------------------------------------------------
