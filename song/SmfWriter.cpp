@@ -203,6 +203,10 @@ private:
     BOOL WriteTrackChunk(const TrackRecord& rec, const ItemList& items);
     BOOL WriteTrackChunk(const CTrack& track, ItemList& items);
     bool WriteTrackInPlace(const CTrack& track);
+    bool WriteMergedInPlace(const std::vector<const CTrack*>& tracks);
+    BOOL WriteInPlaceOrCollected(const std::vector<const CTrack*>& tracks, ItemList& items);
+    bool WriteEvent(const SongEventRecord& e, int64_t time, const ItemMaker& maker, int64_t start, LONG to,
+                    uint64_t index, WriteItem& item);
     BOOL WriteEvents(const ItemList& items);
 
     // Expansion while writing
@@ -710,8 +714,10 @@ BOOL SmfWriteJob::WriteTrackChunk(const CTrack& track, ItemList& items)
     size_t lengthAt = 0;
     if (!BeginTrackChunk(track.GetInfo(), lengthAt))
         return FALSE;
-    const size_t eventsAt = Written();
-    if (!WriteTrackInPlace(track)) {
+    if (track.GetBlockList().GetCount() == 1) {
+        const size_t eventsAt = Written();
+        if (WriteTrackInPlace(track))
+            return EndChunk(lengthAt);
         // Written again the general way from the start of its events, which
         // also names any problem.
         m_at = m_out.data() + eventsAt;
@@ -720,8 +726,54 @@ BOOL SmfWriteJob::WriteTrackChunk(const CTrack& track, ItemList& items)
         CollectTrack(track, items);
         if (!Unfold(items) || !WriteEvents(items))
             return FALSE;
+        return EndChunk(lengthAt);
     }
-    return EndChunk(lengthAt);
+    const std::vector<const CTrack*> tracks = {&track};
+    return WriteInPlaceOrCollected(tracks, items) && EndChunk(lengthAt);
+}
+
+// The events of the tracks merged into one chunk, straight from the song
+// where it can be, else the general way; items is scratch space.
+BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& tracks, ItemList& items)
+{
+    const size_t eventsAt = Written();
+    if (WriteMergedInPlace(tracks))
+        return TRUE;
+    // Written again the general way from the start of its events, which
+    // also names any problem.
+    m_at = m_out.data() + eventsAt;
+    m_problem.clear();
+    items.clear();
+    for (const CTrack* track : tracks)
+        CollectTrack(*track, items);
+    return Unfold(items) && WriteEvents(items);
+}
+
+// An event of the song at time (within the end of time) of a block that
+// starts at start, the index-th of its chunk in time order; item is
+// scratch space. Notes and channel messages, nearly all there is, are
+// written straight from the record; the other kinds go through an item.
+[[gnu::always_inline]] inline bool SmfWriteJob::WriteEvent(const SongEventRecord& e, int64_t time, const ItemMaker& maker, int64_t start,
+                                    LONG to, uint64_t index, WriteItem& item)
+{
+    if (!FlushDeferred(time))
+        return false;
+    const DWORD type = e.type;
+    if (type == EventType::Note) {
+        // Cut only where CutLength would change the length: a call for
+        // each note shows in the writing time.
+        LONG length = e.length;
+        if (time + length > to)
+            length = CRepeatUnfolder::CutLength(static_cast<LONG>(time), length, to);
+        return EmitNote(time, Message(BYTE(0x90 | maker.ChannelOf(e)), maker.Key(e.data[0]), e.data[1], e.data[2]),
+                        length);
+    }
+    if (const uint32_t message = ChannelMessage(type, maker.ChannelOf(e), e.data[0], e.data[1]))
+        return EmitMessage(time, message);
+    maker.Make(start, e, item);
+    if (HasLength(item) && item.time + item.length > to)
+        item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
+    return ExpandItem(item, index);
 }
 
 // Nearly every track is one block of events in time order in a song without
@@ -757,31 +809,104 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
             if (!WriteInTurn(SmpteItem(), index++))
                 return ok = false;
         }
-        if (!FlushDeferred(time))
-            return ok = false;
-        const uint64_t at = index++;
-        // Notes and channel messages, nearly all there is, are written
-        // straight from the record; the other kinds go through an item.
-        const DWORD type = e.type;
-        if (type == EventType::Note) {
-            // Cut only where CutLength would change the length: a call for
-            // each note shows in the writing time.
-            LONG length = e.length;
-            if (time + length > to)
-                length = CRepeatUnfolder::CutLength(static_cast<LONG>(time), length, to);
-            return ok = EmitNote(time, Message(BYTE(0x90 | maker.ChannelOf(e)), maker.Key(e.data[0]), e.data[1], e.data[2]),
-                                 length);
-        }
-        if (const uint32_t message = ChannelMessage(type, maker.ChannelOf(e), e.data[0], e.data[1]))
-            return ok = EmitMessage(time, message);
-        maker.Make(start, e, item);
-        if (HasLength(item) && item.time + item.length > to)
-            item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
-        return ok = ExpandItem(item, at);
+        return ok = WriteEvent(e, time, maker, start, to, index++, item);
     });
     if (ok && smpteDue)
         ok = WriteInTurn(SmpteItem(), index++);
     return ok && FlushDue(INT64_MAX);
+}
+
+// The tracks' events (and the SMPTE offset where a track carries it) in the
+// order the general way would write them in one chunk: the collected runs
+// (each block, the SMPTE offset) merged by time, the earlier run first at
+// one time, without what lies before tick 0 or at the end of time. Written
+// straight from the song in a song without repeat structure; false, with
+// the bytes written so far to be dropped, when the song is not of that kind,
+// the events of a block within the end of time are out of order or cannot
+// be written.
+bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
+{
+    if (!IsPlainTime())
+        return false;
+    const LONG to = m_segments[0].to;
+    struct Run {
+        const CBlock* block; // null for the SMPTE offset
+        POSITION next; // the event after the head
+        int64_t start;
+        size_t maker;
+        const SongEventRecord* head;
+        int64_t time; // the head's; INT64_MAX when the run is done
+    };
+    std::vector<ItemMaker> makers;
+    std::vector<Run> runs;
+    makers.reserve(tracks.size());
+    for (const CTrack* track : tracks) {
+        const TrackRecord& rec = track->GetInfo();
+        if (!IsWritten(rec))
+            continue;
+        makers.emplace_back(rec);
+        for (const CBlock* block : track->GetBlockList())
+            runs.push_back({block, block->GetEventList().GetHeadPosition(), block->GetStart(), makers.size() - 1,
+                            nullptr, INT64_MIN});
+        if (WritesSmpte(rec))
+            runs.push_back({nullptr, nullptr, 0, 0, nullptr, 0 < to ? 0 : INT64_MAX});
+    }
+    // Moves a run on to its next event within the end of time; false when
+    // that event lies before the head.
+    auto advance = [to](Run& run) {
+        if (!run.block) {
+            run.time = INT64_MAX;
+            return true;
+        }
+        while (run.next) {
+            const SongEventRecord& e = run.block->GetEventList().GetNext(run.next)->Record();
+            const int64_t time = run.start + e.time;
+            if (time < 0 || time >= to)
+                continue;
+            if (time < run.time)
+                return false;
+            run.head = &e;
+            run.time = time;
+            return true;
+        }
+        run.time = INT64_MAX;
+        return true;
+    };
+    for (Run& run : runs)
+        if (run.block && !advance(run))
+            return false;
+    StartEvents();
+    WriteItem item;
+    uint64_t index = 0;
+    for (;;) {
+        // The first run in merge order, and the time and place up to which
+        // it goes on before another run's head is due.
+        size_t first = 0;
+        for (size_t r = 1; r < runs.size(); ++r)
+            if (runs[r].time < runs[first].time)
+                first = r;
+        Run& run = runs[first];
+        if (run.time == INT64_MAX)
+            break;
+        int64_t until = INT64_MAX;
+        size_t untilRun = runs.size();
+        for (size_t r = 0; r < runs.size(); ++r)
+            if (r != first && runs[r].time < until) {
+                until = runs[r].time;
+                untilRun = r;
+            }
+        while (run.time < until || (run.time == until && first < untilRun && until != INT64_MAX)) {
+            if (!run.block) {
+                if (!WriteInTurn(SmpteItem(), index++))
+                    return false;
+            } else if (!WriteEvent(*run.head, run.time, makers[run.maker], run.start, to, index++, item)) {
+                return false;
+            }
+            if (!advance(run))
+                return false;
+        }
+    }
+    return FlushDue(INT64_MAX);
 }
 
 // --- Layouts -------------------------------------------------------------------------
@@ -806,10 +931,16 @@ BOOL SmfWriteJob::WriteLayout(LONG type, size_t eventCount)
     ItemList items;
     items.reserve(eventCount + 1);
     switch (type) {
-    case SongFileType::Smf0:
-        CollectSong(items);
+    case SongFileType::Smf0: {
         PutBytes(HeaderFormat0, sizeof HeaderFormat0);
-        return Unfold(items) && WriteChunk(items, "MTrk");
+        const size_t lengthAt = BeginChunk("MTrk");
+        std::vector<const CTrack*> tracks;
+        for (const CTrack* track : m_doc.GetTrackList())
+            tracks.push_back(track);
+        if (!WriteInPlaceOrCollected(tracks, items))
+            return FALSE;
+        return EndChunk(lengthAt);
+    }
     case SongFileType::Smf1: {
         PutBytes(HeaderFormat1, sizeof HeaderFormat1);
         DWORD chunks = 0;
