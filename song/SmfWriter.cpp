@@ -723,6 +723,7 @@ BOOL SmfWriteJob::WriteTrackChunk(const CTrack& track, ItemList& items)
         m_at = m_out.data() + eventsAt;
         m_problem.clear();
         items.clear();
+        items.reserve(size_t(track.GetFirstBlock()->GetEventList().GetCount()) + 1);
         CollectTrack(track, items);
         if (!Unfold(items) || !WriteEvents(items))
             return FALSE;
@@ -744,6 +745,11 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
     m_at = m_out.data() + eventsAt;
     m_problem.clear();
     items.clear();
+    size_t count = 1;
+    for (const CTrack* track : tracks)
+        for (const CBlock* block : track->GetBlockList())
+            count += static_cast<size_t>(block->GetEventList().GetCount());
+    items.reserve(count);
     for (const CTrack* track : tracks)
         CollectTrack(*track, items);
     return Unfold(items) && WriteEvents(items);
@@ -928,8 +934,11 @@ BOOL SmfWriteJob::Write(LONG type)
 
 BOOL SmfWriteJob::WriteLayout(LONG type, size_t eventCount)
 {
+    // Only the general way collects the events into a list: the list
+    // takes its room when it is needed.
     ItemList items;
-    items.reserve(eventCount + 1);
+    if (type == SongFileType::Xf || type == SongFileType::PortSmf1)
+        items.reserve(eventCount + 1);
     switch (type) {
     case SongFileType::Smf0: {
         PutBytes(HeaderFormat0, sizeof HeaderFormat0);
