@@ -586,7 +586,9 @@ BOOL SmfWriteJob::WriteEvents(const ItemList& items)
 void SmfWriteJob::Grow(size_t n)
 {
     const size_t used = Written();
-    m_out.resize(std::max(m_out.size() * 2, used + n + 4096));
+    // While the bytes move, the old room and the new are both taken: the
+    // new is not much larger.
+    m_out.resize(std::max(m_out.size() + m_out.size() / 2, used + n + 4096));
     m_at = m_out.data() + used;
     m_end = m_out.data() + m_out.size();
 }
@@ -926,7 +928,10 @@ BOOL SmfWriteJob::Write(LONG type)
     for (const CTrack* track : m_doc.GetTrackList())
         for (const CBlock* block : track->GetBlockList())
             eventCount += static_cast<size_t>(block->GetEventList().GetCount());
-    Grow(eventCount * 6 + 256);
+    // A note takes eight bytes, most other events less: the room nearly
+    // always suffices, and is not far beyond what the file takes, since it
+    // is filled (with zeros) before it is written over.
+    Grow(eventCount * 8 + 256);
     const BOOL ok = WriteLayout(type, eventCount);
     m_out.resize(Written());
     return ok;
