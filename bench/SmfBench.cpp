@@ -20,9 +20,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -317,6 +323,86 @@ void WriteSongs(benchmark::State& state, const std::vector<Song>& songs)
     state.counters["faults/song"] = benchmark::Counter(double(faults) / double(writes ? writes : 1));
 }
 
+// A field of /proc/self/status in KiB; -1 when there is none.
+long StatusKiB(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    const size_t n = std::strlen(field);
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::atol(line.c_str() + n + 1);
+    return -1;
+}
+
+// The memory a read and a write of a 14 MB file take at their peak, beside
+// the memory of the song model they build. Memory freed before is kept for
+// reuse (the event pool, the allocator), so a process that ran other
+// benchmarks first would hide what the song takes: the measurement runs in
+// a fresh copy of this program, started with PeakChildVariable set, which
+// prints the song model's memory and the peak above what it had before the
+// read, after the read and after the write, in KiB.
+constexpr const char* PeakChildVariable = "SMF_BENCH_PEAK_CHILD";
+constexpr int PeakNotesPerTrack = 75000; // 16 tracks: a file of 14 MB
+
+[[noreturn]] void MeasurePeakInChild()
+{
+    const Bytes file = LargeFile(PeakNotesPerTrack);
+    const long before = StatusKiB("VmRSS");
+    // Forgets the peak so far (the file's making): VmHWM starts again from
+    // VmRSS.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    long model = -1, readPeak = -1, peak = -1;
+    {
+        CVolantrixDoc doc;
+        CFileManager& fm = doc.GetFileManager();
+        LONG type = 0;
+        DWORD offset = 0, fraction = 0;
+        if (fm.ReadSongBytes(file, "bench.mid", type, offset, fraction)) {
+            model = StatusKiB("VmRSS") - before;
+            readPeak = StatusKiB("VmHWM") - before;
+            Bytes out;
+            if (fm.WriteSongBytes(type, 0, 0, out))
+                peak = StatusKiB("VmHWM") - before;
+        }
+    }
+    std::printf("%ld %ld %ld %zu\n", model, readPeak, peak, file.size());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Before main: the copy started for the measurement does only that.
+const bool peakChild = [] {
+    if (std::getenv(PeakChildVariable))
+        MeasurePeakInChild();
+    return false;
+}();
+
+void BM_PeakMemory14MB(benchmark::State& state)
+{
+    long model = -1, readPeak = -1, peak = -1;
+    size_t size = 0;
+    for (auto _ : state) {
+        const std::string command = std::string(PeakChildVariable) + "=1 /proc/" + std::to_string(::getpid()) + "/exe";
+        FILE* child = ::popen(command.c_str(), "r");
+        if (!child || std::fscanf(child, "%ld %ld %ld %zu", &model, &readPeak, &peak, &size) != 4) {
+            state.SkipWithError("the measuring copy of the program did not answer");
+            if (child)
+                ::pclose(child);
+            return;
+        }
+        ::pclose(child);
+    }
+    if (model <= 0 || peak <= 0) {
+        state.SkipWithError("the song did not read and write");
+        return;
+    }
+    state.counters["file MB"] = benchmark::Counter(double(size) / 1e6);
+    state.counters["model MiB"] = benchmark::Counter(double(model) / 1024);
+    state.counters["read peak MiB"] = benchmark::Counter(double(readPeak) / 1024);
+    state.counters["peak MiB"] = benchmark::Counter(double(peak) / 1024);
+    state.counters["peak/model"] = benchmark::Counter(double(peak) / double(model));
+}
+
 void BM_ReadOpenMsx(benchmark::State& state) { ReadSongs(state, OpenMsx()); }
 void BM_ReadInTurnOpenMsx(benchmark::State& state) { ReadInTurn(state, OpenMsx(), 1); }
 void BM_ReadAgainOpenMsx(benchmark::State& state) { ReadInTurn(state, OpenMsx(), 10); }
@@ -350,5 +436,6 @@ BENCHMARK(BM_WriteMultiChunk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteMultiChunk8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUnpairedNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteUnpairedNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemory14MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

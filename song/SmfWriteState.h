@@ -7,6 +7,7 @@
 #include "platform/WinTypes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,8 +22,10 @@ struct PendingPart {
     int64_t time;
     uint64_t rank; // at one tick the later-made goes first
     LONG length; // the note of a compound note
-    BYTE status; // channel included
-    BYTE data[3]; // a note: key, velocity, note off velocity
+    // The status (channel included) in the low byte, then up to three data
+    // bytes (a note: key, velocity, note off velocity). One word, so that
+    // it is stored and read back whole.
+    uint32_t message;
 };
 
 // Whether a part at time and rank is written after one at thanTime and thanRank.
@@ -33,103 +36,153 @@ inline bool Later(int64_t time, uint64_t rank, int64_t thanTime, uint64_t thanRa
 
 inline bool Later(const PendingPart& a, const PendingPart& b) { return Later(a.time, a.rank, b.time, b.rank); }
 
-// The parts waiting to be written, taken out in writing order. Nearly all
-// come in writing order or close to it (the note offs of a chord come in
-// reverse), and go into a sorted queue after a short search from its end;
-// the others wait in a heap, so that even many notes ending in reverse order
-// cost log time each. Entries are stored field by field and not read back
-// whole right after: the processor cannot hand such stores on to one wide
-// load and waits for them.
+// The parts waiting to be written, taken out in writing order.
+//
+// Note offs are nearly all there is, and at one tick the later-made goes
+// first: each tick is a stack. Note offs due within Window ticks of the
+// event being written wait on the stack of their tick in a ring of ticks,
+// with a bit per tick that holds any, so adding costs a few stores and
+// taking out a few loads, whatever the polyphony. Every other part (and a
+// note off due later than the ring reaches) waits in a heap, the first in
+// writing order on top; the next part is the earlier of the ring's first
+// and the heap's top.
 class PendingParts {
 public:
+    static constexpr size_t Window = 4096; // ticks the ring reaches ahead
+
+    PendingParts() : m_heads(Window, 0), m_used(Window / 64, 0) {}
+
     void Clear()
     {
-        m_queue.clear();
-        m_first = 0;
+        if (m_ringCount) {
+            std::fill(m_heads.begin(), m_heads.end(), 0);
+            std::fill(m_used.begin(), m_used.end(), 0);
+        }
+        m_ringCount = 0;
+        m_ringNext = INT64_MAX;
+        m_nodes.clear();
+        m_free = 0;
         m_heap.clear();
         m_next = INT64_MAX;
     }
-    bool Empty() const { return m_first == m_queue.size() && m_heap.empty(); }
+    bool Empty() const { return m_ringCount == 0 && m_heap.empty(); }
     // INT64_MAX when nothing waits.
     int64_t NextTime() const { return m_next; }
 
-    void Add(int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1, BYTE data2 = 0)
+    // Any part, in any order.
+    void Add(int64_t time, uint64_t rank, LONG length, uint32_t message)
     {
         m_next = std::min(m_next, time);
-        if (m_first == m_queue.size() || Later(time, rank, m_queue.back().time, m_queue.back().rank))
-            Set(m_queue.emplace_back(), time, rank, length, status, data0, data1, data2);
-        else
-            Insert(time, rank, length, status, data0, data1, data2);
-    }
-
-    // The first part in writing order; not when Empty. Valid until the
-    // parts change: its fields are read one by one, as they were stored,
-    // before Pop, so that each load takes its value straight from the store.
-    const PendingPart& Next() const { return FromHeap() ? m_heap.front() : m_queue[m_first]; }
-    // Removes the part Next answers. The usual case inline; the queue is
-    // compacted on the other path.
-    void Pop()
-    {
-        if (m_heap.empty() && m_first + 1 < m_queue.size() && m_first < CompactFrom) {
-            ++m_first;
-            m_next = m_queue[m_first].time;
-            return;
-        }
-        PopOfBoth();
-    }
-
-private:
-    static constexpr size_t SearchDepth = 8;
-    static constexpr size_t CompactFrom = 64;
-
-    // A part that goes before the last of the queue.
-    void Insert(int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1, BYTE data2)
-    {
-        size_t at = m_queue.size();
-        for (size_t steps = 0; at > m_first && Later(m_queue[at - 1].time, m_queue[at - 1].rank, time, rank); --at) {
-            if (++steps > SearchDepth) {
-                Set(m_heap[HeapHole(time, rank)], time, rank, length, status, data0, data1, data2);
-                return;
-            }
-        }
-        m_queue.emplace_back();
-        std::copy_backward(m_queue.begin() + static_cast<ptrdiff_t>(at), m_queue.end() - 1, m_queue.end());
-        Set(m_queue[at], time, rank, length, status, data0, data1, data2);
-    }
-
-    bool FromHeap() const
-    {
-        return m_first == m_queue.size() || (!m_heap.empty() && Later(m_queue[m_first], m_heap.front()));
-    }
-
-    void PopOfBoth()
-    {
-        if (FromHeap())
-            PopHeapTop();
-        else
-            ++m_first;
-        if (m_first == m_queue.size()) {
-            m_queue.clear();
-            m_first = 0;
-        } else if (m_first >= CompactFrom && 2 * m_first >= m_queue.size()) {
-            // A note that sounds for long keeps the queue from emptying.
-            m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<ptrdiff_t>(m_first));
-            m_first = 0;
-        }
-        m_next = std::min(m_first < m_queue.size() ? m_queue[m_first].time : INT64_MAX,
-                          m_heap.empty() ? INT64_MAX : m_heap.front().time);
-    }
-
-    static void Set(PendingPart& p, int64_t time, uint64_t rank, LONG length, BYTE status, BYTE data0, BYTE data1,
-                    BYTE data2)
-    {
+        PendingPart& p = m_heap[HeapHole(time, rank)];
         p.time = time;
         p.rank = rank;
         p.length = length;
-        p.status = status;
-        p.data[0] = data0;
-        p.data[1] = data1;
-        p.data[2] = data2;
+        p.message = message;
+    }
+
+    // A part without length due at time, while the event of time now is
+    // written: nothing waiting is due before now, now never goes back, and
+    // rank is above that of every part added this way before (the
+    // later-made note off goes first at its tick).
+    void AddStacked(int64_t now, int64_t time, uint64_t rank, uint32_t message)
+    {
+        // Both in the ring's reach from now; a time before now wraps to
+        // beyond it.
+        if (uint64_t(time - now) >= Window) {
+            Add(time, rank, 0, message);
+            return;
+        }
+        m_next = std::min(m_next, time);
+        m_ringNext = std::min(m_ringNext, time);
+        uint32_t index = m_free;
+        if (index)
+            m_free = m_nodes[index - 1].below;
+        else {
+            m_nodes.emplace_back();
+            index = uint32_t(m_nodes.size());
+        }
+        const size_t tick = size_t(time) & (Window - 1);
+        Node& n = m_nodes[index - 1];
+        n.rank = rank;
+        n.below = m_heads[tick];
+        n.message = message;
+        m_heads[tick] = index;
+        m_used[tick / 64] |= uint64_t(1) << (tick % 64);
+        ++m_ringCount;
+    }
+
+    // Whether the first part in writing order is a stacked one; not when
+    // Empty.
+    bool StackedFirst() const { return !FromHeap(); }
+    // Takes out the first part when StackedFirst: its message; it is due at
+    // NextTime.
+    uint32_t TakeStacked()
+    {
+        const size_t tick = size_t(m_ringNext) & (Window - 1);
+        const uint32_t index = m_heads[tick];
+        Node& n = m_nodes[index - 1];
+        const uint32_t message = n.message;
+        const uint32_t below = n.below;
+        n.below = m_free;
+        m_free = index;
+        m_heads[tick] = below;
+        --m_ringCount;
+        if (!below) {
+            m_used[tick / 64] &= ~(uint64_t(1) << (tick % 64));
+            m_ringNext = m_ringCount ? m_ringNext + int64_t(TicksToNextUsed(tick)) : INT64_MAX;
+            m_next = m_heap.empty() ? m_ringNext : std::min(m_ringNext, m_heap.front().time);
+        }
+        return message;
+    }
+
+    // Takes out the first part in writing order; not when Empty.
+    void Take(int64_t& time, LONG& length, uint32_t& message)
+    {
+        if (!FromHeap()) {
+            time = m_ringNext;
+            length = 0;
+            message = TakeStacked();
+            return;
+        }
+        {
+            const PendingPart& p = m_heap.front();
+            time = p.time;
+            length = p.length;
+            message = p.message;
+            PopHeapTop();
+        }
+        m_next = std::min(m_ringNext, m_heap.empty() ? INT64_MAX : m_heap.front().time);
+    }
+
+private:
+    // A stacked part; its time is that of its tick.
+    struct Node {
+        uint64_t rank;
+        uint32_t below; // the next part of its tick, 1-based; 0 for none
+        uint32_t message;
+    };
+
+    bool FromHeap() const
+    {
+        return m_ringCount == 0 ||
+               (!m_heap.empty() && !Later(m_heap.front().time, m_heap.front().rank, m_ringNext,
+                                          m_nodes[m_heads[size_t(m_ringNext) & (Window - 1)] - 1].rank));
+    }
+
+    // How far on from tick the next tick with parts lies in the ring; some
+    // tick has parts. Everything in the ring lies less than Window ticks
+    // after the part just taken out, so the distance is the time between.
+    size_t TicksToNextUsed(size_t tick) const
+    {
+        constexpr size_t Words = Window / 64;
+        size_t word = tick / 64;
+        uint64_t bits = m_used[word] & (~uint64_t(1) << (tick % 64));
+        while (!bits) {
+            word = (word + 1) % Words;
+            bits = m_used[word];
+        }
+        const size_t next = word * 64 + size_t(std::countr_zero(bits));
+        return (next - tick) & (Window - 1);
     }
 
     // Makes room in the heap (the first in writing order on top) for a part
@@ -165,8 +218,12 @@ private:
             m_heap[hole] = last;
     }
 
-    std::vector<PendingPart> m_queue; // from m_first on, in writing order
-    size_t m_first = 0;
+    std::vector<uint32_t> m_heads; // per tick of the ring: its top part, 1-based; 0 for none
+    std::vector<uint64_t> m_used; // per tick of the ring: whether it has parts
+    std::vector<Node> m_nodes;
+    uint32_t m_free = 0; // a node free for reuse, 1-based; the others below it
+    size_t m_ringCount = 0;
+    int64_t m_ringNext = INT64_MAX; // the first tick of the ring with parts
     std::vector<PendingPart> m_heap;
     int64_t m_next = INT64_MAX;
 };

@@ -116,8 +116,16 @@ public:
             if (e.size > 8)
                 std::memcpy(item.data, e.block + 1, 3);
         }
-        if (m_transpose && HasLength(item))
-            item.data[0] = BYTE(std::clamp<LONG>(LONG(item.data[0]) + m_semitones, 0, 127));
+        if (HasLength(item))
+            item.data[0] = Key(item.data[0]);
+    }
+
+    // The channel (0-15) an event is written on.
+    BYTE ChannelOf(const SongEventRecord& e) const { return BYTE((m_ownChannel ? m_channel : e.channel) & 0x0F); }
+    // The key a note of key is written with.
+    BYTE Key(BYTE key) const
+    {
+        return m_transpose ? BYTE(std::clamp<LONG>(LONG(key) + m_semitones, 0, 127)) : key;
     }
 
 private:
@@ -195,45 +203,113 @@ private:
     BOOL WriteTrackChunk(const TrackRecord& rec, const ItemList& items);
     BOOL WriteTrackChunk(const CTrack& track, ItemList& items);
     bool WriteTrackInPlace(const CTrack& track);
+    bool WriteMergedInPlace(const std::vector<const CTrack*>& tracks);
+    BOOL WriteInPlaceOrCollected(const std::vector<const CTrack*>& tracks, ItemList& items);
+    bool WriteEvent(const SongEventRecord& e, int64_t time, const ItemMaker& maker, int64_t start, LONG to,
+                    uint64_t index, WriteItem& item);
     BOOL WriteEvents(const ItemList& items);
 
     // Expansion while writing
     void StartEvents();
+    // What is due up to upTo, before an event of that time. Note offs, the
+    // usual case, are written inline.
     BOOL FlushDeferred(int64_t upTo)
     {
-        // Nearly always nothing is due: the test stays inline.
-        return m_deferred.NextTime() > upTo || FlushDue(upTo);
+        // With nothing waiting NextTime is INT64_MAX and FlushDue answers.
+        while (m_deferred.NextTime() <= upTo) {
+            if (!m_deferred.StackedFirst())
+                return FlushDue(upTo);
+            const int64_t time = m_deferred.NextTime();
+            if (!EmitMessage(time, m_deferred.TakeStacked()))
+                return FALSE;
+        }
+        return TRUE;
     }
+    // Everything waiting up to upTo, in writing order.
     BOOL FlushDue(int64_t upTo);
     // What is due before the item, then the item; index is its place in
     // the chunk's list.
     BOOL WriteInTurn(const WriteItem& item, uint64_t index)
     {
-        return FlushDeferred(item.time) && ExpandItem(item, index);
+        if (!FlushDeferred(item.time))
+            return FALSE;
+        const BYTE channel = BYTE(item.channel & 0x0F);
+        if (item.type == EventType::Note)
+            return EmitNote(item.time, Message(BYTE(0x90 | channel), item.data[0], item.data[1], item.data[2]),
+                            item.length);
+        if (const uint32_t message = ChannelMessage(item.type, channel, item.data[0], item.data[1]))
+            return EmitMessage(item.time, message);
+        return ExpandItem(item, index);
     }
     BOOL ExpandItem(const WriteItem& item, uint64_t index);
-    BOOL EmitNote(int64_t time, BYTE channel, const BYTE* data, LONG length);
+    // The note on now; its note off at its end, or right after the note on
+    // when the note has no length, so that no note is left sounding. note: a
+    // Message of the note on with the note off velocity as its third data
+    // byte.
+    BOOL EmitNote(int64_t time, uint32_t note, LONG length)
+    {
+        if (!EmitMessage(time, note))
+            return FALSE;
+        // Status 0x8n, the key, the note off velocity.
+        const uint32_t off = ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
+        if (length <= 0)
+            return EmitMessage(time, off);
+        m_deferred.AddStacked(time, time + length, (uint64_t(3) << 56) | m_noteSequence++, off);
+        return TRUE;
+    }
 
     // Bytes
     BOOL Emit(const WriteItem& item);
-    // A channel message; status has the channel.
+    // A channel message as one word: the status (channel included) in the
+    // low byte, then the data bytes.
+    static uint32_t Message(BYTE status, BYTE data0, BYTE data1, BYTE data2 = 0)
+    {
+        return status | uint32_t(data0) << 8 | uint32_t(data1) << 16 | uint32_t(data2) << 24;
+    }
+    // The Message of an event of a short kind other than a note that is a
+    // channel message of its own; 0 for the others.
+    static uint32_t ChannelMessage(DWORD type, BYTE channel, BYTE data0, BYTE data1)
+    {
+        if (!IsShortEventType(type) || type == EventType::Note)
+            return 0;
+        const BYTE status = ShortStatus[std::countr_zero(type)];
+        return status ? Message(BYTE(status | channel), data0, data1) : 0;
+    }
     BOOL EmitMessage(int64_t time, BYTE status, BYTE data0, BYTE data1)
+    {
+        return EmitMessage(time, Message(status, data0, data1));
+    }
+    BOOL EmitMessage(int64_t time, uint32_t message)
     {
         // A negative delta wraps to above the limit.
         const uint64_t delta = uint64_t(time - m_lastTime);
         if (delta > MaxVarLen)
             return FailDelta(time - m_lastTime);
         m_lastTime = time;
-        Room(7);
+        Room(8);
+        // Data bytes keep to 7 bits so that none is read as a status. The
+        // message goes out in one store of four bytes, within the room;
+        // what follows overwrites the last after a one-byte message.
+        message &= 0x7F7FFF;
+        const size_t size = (message & 0xE0) == 0xC0 ? 2 : 3; // program change, channel pressure
         // Through a local pointer: a byte stored through a member could be
         // the member itself as far as the compiler knows.
-        BYTE* at = PutVarLenInRoom(m_at, static_cast<DWORD>(delta));
-        // Data bytes keep to 7 bits so that none is read as a status.
-        at[0] = status;
-        at[1] = BYTE(data0 & 0x7F);
-        at[2] = BYTE(data1 & 0x7F); // within the room; what follows overwrites it after a one-byte message
-        m_at = at + ((status & 0xE0) == 0xC0 ? 2 : 3); // program change, channel pressure
+        BYTE* at = m_at;
+        if (delta < 0x80) {
+            const uint32_t bytes = LittleEndian(uint32_t(delta) | message << 8);
+            std::memcpy(at, &bytes, 4);
+            m_at = at + 1 + size;
+        } else {
+            at = PutLongVarLen(at, static_cast<DWORD>(delta));
+            const uint32_t bytes = LittleEndian(message);
+            std::memcpy(at, &bytes, 4);
+            m_at = at + size;
+        }
         return TRUE;
+    }
+    static uint32_t LittleEndian(uint32_t v)
+    {
+        return std::endian::native == std::endian::little ? v : __builtin_bswap32(v);
     }
     BOOL FailDelta(int64_t delta);
     // The output grows ahead of the writing and is cut to size at the end;
@@ -413,7 +489,7 @@ BOOL SmfWriteJob::Unfold(ItemList& items)
         const LONG to = m_segments[0].to;
         std::erase_if(items, [to](const WriteItem& item) { return item.time < 0 || item.time >= to; });
         for (WriteItem& item : items)
-            if (HasLength(item))
+            if (HasLength(item) && item.time + item.length > to)
                 item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
         return TRUE;
     }
@@ -439,41 +515,24 @@ BOOL SmfWriteJob::Unfold(ItemList& items)
 
 // --- Expansion -------------------------------------------------------------------
 
-void SmfWriteJob::StartEvents()
-{
-    m_lastTime = 0;
-    m_deferred.Clear();
-    m_noteSequence = 0;
-}
-
 BOOL SmfWriteJob::FlushDue(int64_t upTo)
 {
     while (!m_deferred.Empty() && m_deferred.NextTime() <= upTo) {
-        const smfwrite::PendingPart& next = m_deferred.Next();
-        const int64_t time = next.time;
-        const LONG length = next.length;
-        const BYTE status = next.status;
-        const BYTE data[3] = {next.data[0], next.data[1], next.data[2]};
-        m_deferred.Pop();
-        if (!((status & 0xF0) == 0x90 ? EmitNote(time, status & 0x0F, data, length)
-                                      : EmitMessage(time, status, data[0], data[1])))
+        int64_t time = 0;
+        LONG length = 0;
+        uint32_t message = 0;
+        m_deferred.Take(time, length, message);
+        if (!((message & 0xF0) == 0x90 ? EmitNote(time, message, length) : EmitMessage(time, message)))
             return FALSE;
     }
     return TRUE;
 }
 
-// The note on now; its note off at its end, or right after the note on when
-// the note has no length, so that no note is left sounding. data: key,
-// velocity, note off velocity.
-BOOL SmfWriteJob::EmitNote(int64_t time, BYTE channel, const BYTE* data, LONG length)
+void SmfWriteJob::StartEvents()
 {
-    if (!EmitMessage(time, BYTE(0x90 | channel), data[0], data[1]))
-        return FALSE;
-    const BYTE off = BYTE(0x80 | channel);
-    if (length <= 0)
-        return EmitMessage(time, off, data[0], data[2]);
-    m_deferred.Add(time + length, (uint64_t(3) << 56) | m_noteSequence++, 0, off, data[0], data[2]);
-    return TRUE;
+    m_lastTime = 0;
+    m_deferred.Clear();
+    m_noteSequence = 0;
 }
 
 BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
@@ -484,12 +543,12 @@ BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
     };
     switch (item.type) {
     case EventType::Note:
-        return EmitNote(item.time, channel, item.data, item.length);
+        return EmitNote(item.time, Message(BYTE(0x90 | channel), item.data[0], item.data[1], item.data[2]), item.length);
     case EventType::CompoundNote: {
         if (item.size <= 8 || item.block[0] != 0)
             return TRUE; // not a compound note after all: nothing writable
-        m_deferred.Add(item.time + CompoundNoteDelay, (uint64_t(2) << 56) | index, item.length, BYTE(0x90 | channel),
-                       item.data[0], item.data[1], item.data[2]);
+        m_deferred.Add(item.time + CompoundNoteDelay, (uint64_t(2) << 56) | index, item.length,
+                       Message(BYTE(0x90 | channel), item.data[0], item.data[1], item.data[2]));
         WriteItem sysEx = item;
         sysEx.type = EventType::SysEx;
         sysEx.block = item.block + 8;
@@ -497,10 +556,10 @@ BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
         return Emit(sysEx);
     }
     case EventType::BankProgram:
-        m_deferred.Add(item.time + BankLsbDelay, (uint64_t(4) << 56) | (2 * index), 0, BYTE(0xB0 | channel), 32,
-                       item.data[1]);
-        m_deferred.Add(item.time + ProgramDelay, (uint64_t(4) << 56) | (2 * index + 1), 0, BYTE(0xC0 | channel),
-                       item.data[2], 0);
+        m_deferred.Add(item.time + BankLsbDelay, (uint64_t(4) << 56) | (2 * index), 0,
+                       Message(BYTE(0xB0 | channel), 32, item.data[1]));
+        m_deferred.Add(item.time + ProgramDelay, (uint64_t(4) << 56) | (2 * index + 1), 0,
+                       Message(BYTE(0xC0 | channel), item.data[2], 0));
         return control(item.time, 0, item.data[0]);
     case EventType::Rpn:
     case EventType::Nrpn: {
@@ -519,7 +578,7 @@ BOOL SmfWriteJob::WriteEvents(const ItemList& items)
     for (size_t i = 0; i < items.size(); ++i)
         if (!WriteInTurn(items[i], i))
             return FALSE;
-    return FlushDeferred(INT64_MAX);
+    return FlushDue(INT64_MAX);
 }
 
 // --- Bytes -------------------------------------------------------------------------
@@ -527,7 +586,9 @@ BOOL SmfWriteJob::WriteEvents(const ItemList& items)
 void SmfWriteJob::Grow(size_t n)
 {
     const size_t used = Written();
-    m_out.resize(std::max(m_out.size() * 2, used + n + 4096));
+    // While the bytes move, the old room and the new are both taken: the
+    // new is not much larger.
+    m_out.resize(std::max(m_out.size() + m_out.size() / 2, used + n + 4096));
     m_at = m_out.data() + used;
     m_end = m_out.data() + m_out.size();
 }
@@ -655,18 +716,72 @@ BOOL SmfWriteJob::WriteTrackChunk(const CTrack& track, ItemList& items)
     size_t lengthAt = 0;
     if (!BeginTrackChunk(track.GetInfo(), lengthAt))
         return FALSE;
-    const size_t eventsAt = Written();
-    if (!WriteTrackInPlace(track)) {
+    if (track.GetBlockList().GetCount() == 1) {
+        const size_t eventsAt = Written();
+        if (WriteTrackInPlace(track))
+            return EndChunk(lengthAt);
         // Written again the general way from the start of its events, which
         // also names any problem.
         m_at = m_out.data() + eventsAt;
         m_problem.clear();
         items.clear();
+        items.reserve(size_t(track.GetFirstBlock()->GetEventList().GetCount()) + 1);
         CollectTrack(track, items);
         if (!Unfold(items) || !WriteEvents(items))
             return FALSE;
+        return EndChunk(lengthAt);
     }
-    return EndChunk(lengthAt);
+    const std::vector<const CTrack*> tracks = {&track};
+    return WriteInPlaceOrCollected(tracks, items) && EndChunk(lengthAt);
+}
+
+// The events of the tracks merged into one chunk, straight from the song
+// where it can be, else the general way; items is scratch space.
+BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& tracks, ItemList& items)
+{
+    const size_t eventsAt = Written();
+    if (WriteMergedInPlace(tracks))
+        return TRUE;
+    // Written again the general way from the start of its events, which
+    // also names any problem.
+    m_at = m_out.data() + eventsAt;
+    m_problem.clear();
+    items.clear();
+    size_t count = 1;
+    for (const CTrack* track : tracks)
+        for (const CBlock* block : track->GetBlockList())
+            count += static_cast<size_t>(block->GetEventList().GetCount());
+    items.reserve(count);
+    for (const CTrack* track : tracks)
+        CollectTrack(*track, items);
+    return Unfold(items) && WriteEvents(items);
+}
+
+// An event of the song at time (within the end of time) of a block that
+// starts at start, the index-th of its chunk in time order; item is
+// scratch space. Notes and channel messages, nearly all there is, are
+// written straight from the record; the other kinds go through an item.
+[[gnu::always_inline]] inline bool SmfWriteJob::WriteEvent(const SongEventRecord& e, int64_t time, const ItemMaker& maker, int64_t start,
+                                    LONG to, uint64_t index, WriteItem& item)
+{
+    if (!FlushDeferred(time))
+        return false;
+    const DWORD type = e.type;
+    if (type == EventType::Note) {
+        // Cut only where CutLength would change the length: a call for
+        // each note shows in the writing time.
+        LONG length = e.length;
+        if (time + length > to)
+            length = CRepeatUnfolder::CutLength(static_cast<LONG>(time), length, to);
+        return EmitNote(time, Message(BYTE(0x90 | maker.ChannelOf(e)), maker.Key(e.data[0]), e.data[1], e.data[2]),
+                        length);
+    }
+    if (const uint32_t message = ChannelMessage(type, maker.ChannelOf(e), e.data[0], e.data[1]))
+        return EmitMessage(time, message);
+    maker.Make(start, e, item);
+    if (HasLength(item) && item.time + item.length > to)
+        item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
+    return ExpandItem(item, index);
 }
 
 // Nearly every track is one block of events in time order in a song without
@@ -691,26 +806,115 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     uint64_t index = 0;
     bool ok = true;
     ForEachEvent(block, [&](const SongEventRecord& e) {
-        maker.Make(start, e, item);
-        if (item.time < 0 || item.time >= to)
+        const int64_t time = start + e.time;
+        if (time < 0 || time >= to)
             return true;
-        if (item.time < previous)
+        if (time < previous)
             return ok = false;
-        previous = item.time;
-        if (smpteDue && item.time > 0) {
+        previous = time;
+        if (smpteDue && time > 0) {
             smpteDue = false;
             if (!WriteInTurn(SmpteItem(), index++))
                 return ok = false;
         }
-        // Cut only where CutLength would change the length: a call for each
-        // note shows in the writing time.
-        if (HasLength(item) && item.time + item.length > to)
-            item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
-        return ok = WriteInTurn(item, index++);
+        return ok = WriteEvent(e, time, maker, start, to, index++, item);
     });
     if (ok && smpteDue)
         ok = WriteInTurn(SmpteItem(), index++);
-    return ok && FlushDeferred(INT64_MAX);
+    return ok && FlushDue(INT64_MAX);
+}
+
+// The tracks' events (and the SMPTE offset where a track carries it) in the
+// order the general way would write them in one chunk: the collected runs
+// (each block, the SMPTE offset) merged by time, the earlier run first at
+// one time, without what lies before tick 0 or at the end of time. Written
+// straight from the song in a song without repeat structure; false, with
+// the bytes written so far to be dropped, when the song is not of that kind,
+// the events of a block within the end of time are out of order or cannot
+// be written.
+bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
+{
+    if (!IsPlainTime())
+        return false;
+    const LONG to = m_segments[0].to;
+    struct Run {
+        const CBlock* block; // null for the SMPTE offset
+        POSITION next; // the event after the head
+        int64_t start;
+        size_t maker;
+        const SongEventRecord* head;
+        int64_t time; // the head's; INT64_MAX when the run is done
+    };
+    std::vector<ItemMaker> makers;
+    std::vector<Run> runs;
+    makers.reserve(tracks.size());
+    for (const CTrack* track : tracks) {
+        const TrackRecord& rec = track->GetInfo();
+        if (!IsWritten(rec))
+            continue;
+        makers.emplace_back(rec);
+        for (const CBlock* block : track->GetBlockList())
+            runs.push_back({block, block->GetEventList().GetHeadPosition(), block->GetStart(), makers.size() - 1,
+                            nullptr, INT64_MIN});
+        if (WritesSmpte(rec))
+            runs.push_back({nullptr, nullptr, 0, 0, nullptr, 0 < to ? 0 : INT64_MAX});
+    }
+    // Moves a run on to its next event within the end of time; false when
+    // that event lies before the head.
+    auto advance = [to](Run& run) {
+        if (!run.block) {
+            run.time = INT64_MAX;
+            return true;
+        }
+        while (run.next) {
+            const SongEventRecord& e = run.block->GetEventList().GetNext(run.next)->Record();
+            const int64_t time = run.start + e.time;
+            if (time < 0 || time >= to)
+                continue;
+            if (time < run.time)
+                return false;
+            run.head = &e;
+            run.time = time;
+            return true;
+        }
+        run.time = INT64_MAX;
+        return true;
+    };
+    for (Run& run : runs)
+        if (run.block && !advance(run))
+            return false;
+    StartEvents();
+    WriteItem item;
+    uint64_t index = 0;
+    for (;;) {
+        // The first run in merge order, and the time and place up to which
+        // it goes on before another run's head is due.
+        size_t first = 0;
+        for (size_t r = 1; r < runs.size(); ++r)
+            if (runs[r].time < runs[first].time)
+                first = r;
+        Run& run = runs[first];
+        if (run.time == INT64_MAX)
+            break;
+        int64_t until = INT64_MAX;
+        size_t untilRun = runs.size();
+        for (size_t r = 0; r < runs.size(); ++r)
+            if (r != first && runs[r].time < until) {
+                until = runs[r].time;
+                untilRun = r;
+            }
+        while (run.time < until || (run.time == until && first < untilRun && until != INT64_MAX)) {
+            if (!run.block) {
+                if (!WriteInTurn(SmpteItem(), index++))
+                    return false;
+            } else if (!WriteEvent(*run.head, run.time, makers[run.maker], run.start, to, index++, item)) {
+                return false;
+            }
+            if (!advance(run))
+                return false;
+        }
+    }
+    return FlushDue(INT64_MAX);
 }
 
 // --- Layouts -------------------------------------------------------------------------
@@ -724,7 +928,10 @@ BOOL SmfWriteJob::Write(LONG type)
     for (const CTrack* track : m_doc.GetTrackList())
         for (const CBlock* block : track->GetBlockList())
             eventCount += static_cast<size_t>(block->GetEventList().GetCount());
-    Grow(eventCount * 6 + 256);
+    // A note takes eight bytes, most other events less: the room nearly
+    // always suffices, and is not far beyond what the file takes, since it
+    // is filled (with zeros) before it is written over.
+    Grow(eventCount * 8 + 256);
     const BOOL ok = WriteLayout(type, eventCount);
     m_out.resize(Written());
     return ok;
@@ -732,13 +939,22 @@ BOOL SmfWriteJob::Write(LONG type)
 
 BOOL SmfWriteJob::WriteLayout(LONG type, size_t eventCount)
 {
+    // Only the general way collects the events into a list: the list
+    // takes its room when it is needed.
     ItemList items;
-    items.reserve(eventCount + 1);
+    if (type == SongFileType::Xf || type == SongFileType::PortSmf1)
+        items.reserve(eventCount + 1);
     switch (type) {
-    case SongFileType::Smf0:
-        CollectSong(items);
+    case SongFileType::Smf0: {
         PutBytes(HeaderFormat0, sizeof HeaderFormat0);
-        return Unfold(items) && WriteChunk(items, "MTrk");
+        const size_t lengthAt = BeginChunk("MTrk");
+        std::vector<const CTrack*> tracks;
+        for (const CTrack* track : m_doc.GetTrackList())
+            tracks.push_back(track);
+        if (!WriteInPlaceOrCollected(tracks, items))
+            return FALSE;
+        return EndChunk(lengthAt);
+    }
     case SongFileType::Smf1: {
         PutBytes(HeaderFormat1, sizeof HeaderFormat1);
         DWORD chunks = 0;

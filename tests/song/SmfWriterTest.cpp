@@ -149,6 +149,46 @@ TEST(SmfWriterTest, PutsNoteOffsBeforeEventsOfTheirTick)
               "0:903C64 0:913D01 480:813D1E 480:803C40 480:903C5A 960:803C40 960:FF2F00");
 }
 
+// A block whose events were moved out of time order after they were placed
+// is written in time order all the same, the events of one time in list
+// order, in every layout and whether its track has one block or two.
+TEST(SmfWriterTest, WritesABlockOutOfTimeOrderInTimeOrder)
+{
+    for (const bool twoBlocks : {false, true}) {
+        SCOPED_TRACE(twoBlocks ? "two blocks" : "one block");
+        TestDoc t;
+        SongBuilder song(3);
+        song.Add(1, Short(EventType::ControlChange, 10, 0, {7, 1}))
+            .Add(1, Short(EventType::ControlChange, 20, 0, {7, 2}))
+            .Add(1, Note(30, 60, 100, 10))
+            .Add(1, Short(EventType::ControlChange, 40, 0, {7, 3}))
+            .Add(2, Short(EventType::ControlChange, 5, 0, {7, 4}));
+        if (twoBlocks) {
+            auto block = std::make_unique<CBlock>();
+            BlockRecord b;
+            b.start = 100;
+            b.end = 960;
+            block->SetInfo(b, TRUE);
+            CBlock* second = block.get();
+            ASSERT_NE(song.TrackAt(1).InsertBlock(block), nullptr);
+            auto late = Short(EventType::ControlChange, 0, 0, {7, 5});
+            ASSERT_NE(second->InsertEvent(late), nullptr);
+        }
+        // Moved in place: the second event of the list now comes first in time.
+        CBlock& first = *song.TrackAt(1).GetFirstBlock();
+        first.GetEventList().GetAt(OwnedPtrList<CSongEvent>::Next(first.GetEventList().GetHeadPosition()))->SetTime(10);
+        first.GetEventList().GetAt(first.GetEventList().GetHeadPosition())->SetTime(35);
+        song.AdoptInto(t.doc);
+        const std::string late = twoBlocks ? " 100:B00705" : "";
+        EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf1), 0)),
+                  "0:FF7F04430001FF 10:B00702 30:903C64 35:B00701 40:803C40 40:B00703" + late + " " +
+                      (twoBlocks ? "100" : "40") + ":FF2F00");
+        EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)),
+                  "5:B10704 10:B00702 30:903C64 35:B00701 40:803C40 40:B00703" + late + " " +
+                      (twoBlocks ? "100" : "40") + ":FF2F00");
+    }
+}
+
 TEST(SmfWriterTest, LeavesOutOwnSequencerEventsAndDroppedPartParameters)
 {
     struct Channels : IChannelVoiceSettings {
