@@ -57,9 +57,8 @@ struct SmfReadState {
     struct StagedBlock {
         std::vector<StagedEvent> events;
         std::vector<TakenNoteOff> taken;
-        LONG lastTime = 0;
+        LONG lastTime = 0; // the latest time of its events so far
         bool outOfOrder = false;
-        LONG end = 960; // relative to the block start, which is 0
     };
 
     SmfReadState();
