@@ -129,7 +129,10 @@ public:
                     ahead = ahead->next;
                 }
                 Node* next = n->next;
-                n->item = Holder();
+                if constexpr (requires(T* item) { T::DeleteOwned(item); })
+                    T::DeleteOwned(n->item.release()); // a kind that frees its own in bulk
+                else
+                    n->item = Holder();
                 n = next;
             }
         }
