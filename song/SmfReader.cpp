@@ -300,7 +300,8 @@ void SmfReadState::MergeRuns(std::vector<StagedEvent>& events)
 void SmfReadState::OrderAndPair(int index)
 {
     StagedBlock& block = staged[index];
-    std::vector<StagedEvent> all;
+    std::vector<StagedEvent>& all = orderBuffer; // takes the block's old events' memory for the next
+    all.clear();
     all.reserve(block.events.size() + block.taken.size());
     auto taken = block.taken.begin();
     for (size_t i = 0; i <= block.events.size(); ++i) {
