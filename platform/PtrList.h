@@ -132,7 +132,10 @@ public:
                     ahead = ahead->next;
                 }
                 Node* next = n->next;
-                n->item = Holder();
+                if constexpr (requires(T* item) { T::DeleteOwned(item); })
+                    T::DeleteOwned(n->item.release()); // a kind that frees its own in bulk
+                else
+                    n->item = Holder();
                 n = next;
             }
         }
@@ -157,6 +160,45 @@ public:
             if (count - room > PooledNodes)
                 m_nextBlock = PooledNodes;
         }
+    }
+
+    // Appends up to count elements at the tail, linked in one pass: for
+    // filling a list from a source whose length is known. make(i, item) is
+    // asked for the i-th element; it leaves item empty to add nothing, and
+    // answers false to stop (the answer then is false). The elements added
+    // before a stop, or before an exception, stay in the list.
+    template <class Make>
+    bool AppendEach(int count, Make&& make)
+    {
+        Reserve(count);
+        // The list's fields are written back once, at the end: stores into
+        // nodes and elements could otherwise be taken to change them.
+        struct Run {
+            PtrListImpl& list;
+            Node* tail;
+            int added = 0;
+            ~Run()
+            {
+                list.m_tail = tail;
+                list.m_count += added;
+                ++list.m_changes;
+            }
+        } run{*this, m_tail};
+        for (int i = 0; i < count; ++i) {
+            Holder item{};
+            if (!make(i, item))
+                return false;
+            if (!item)
+                continue;
+            Node* n = takeNode();
+            n->prev = run.tail;
+            n->next = nullptr;
+            n->item = std::move(item);
+            (run.tail ? run.tail->next : m_head) = n;
+            run.tail = n;
+            ++run.added;
+        }
+        return true;
     }
 
     POSITION Find(const T* item, POSITION startAfter = nullptr) const
@@ -285,20 +327,25 @@ private:
 
     Node* newNode(Holder item)
     {
-        Node* n = m_free;
-        if (n) {
-            m_free = n->next;
-        } else {
-            if (m_carve == m_carveEnd) {
-                // Blocks grow with the list so long lists need few allocations.
-                NewBlock(m_nextBlock);
-                m_nextBlock = std::min(2 * m_nextBlock, PooledNodes);
-            }
-            n = new (m_carve++) Node;
-        }
+        Node* n = takeNode();
         n->prev = n->next = nullptr;
         n->item = std::move(item);
         return n;
+    }
+    // A node that holds no element, its links not set.
+    Node* takeNode()
+    {
+        Node* n = m_free;
+        if (n) {
+            m_free = n->next;
+            return n;
+        }
+        if (m_carve == m_carveEnd) {
+            // Blocks grow with the list so long lists need few allocations.
+            NewBlock(m_nextBlock);
+            m_nextBlock = std::min(2 * m_nextBlock, PooledNodes);
+        }
+        return new (m_carve++) Node;
     }
     // A block of count nodes, made one at a time as they are taken. The
     // nodes of the block before that were never taken join the free list.

@@ -102,7 +102,7 @@ void* SlotPool::AllocateSlow()
 #endif
 }
 
-void SlotPool::Free(void* p)
+void SlotPool::FreeSlow(void* p)
 {
     if (!p)
         return;

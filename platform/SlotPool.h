@@ -23,6 +23,7 @@
 // each slab is a run of its own and goes back to the system as soon as its
 // slots are all free, where the sanitizer's own quarantine takes over.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -67,7 +68,27 @@ public:
     }
 
     // p must come from Allocate of this pool.
-    void Free(void* p);
+    void Free(void* p)
+    {
+#ifndef VX_SLOTPOOL_ASAN
+        // A slot of a slab that keeps slots in use and is already where a
+        // slab with free slots belongs: the common case when a song is let
+        // go, handled without a call.
+        if (p) {
+            Slab* s = SlabOf(p);
+            assert(s->owner == this);
+            if (s->live > 1 && (s->listed || s == m_current)) {
+                --s->live;
+                --m_liveSlots;
+                FreeSlot* slot = static_cast<FreeSlot*>(p);
+                slot->next = s->free;
+                s->free = slot;
+                return;
+            }
+        }
+#endif
+        FreeSlow(p);
+    }
 
     // The largest slot a pool can hand out: one per slab.
     static constexpr size_t MaxSlotSize();
@@ -115,6 +136,7 @@ private:
         return reinterpret_cast<char*>(s) + SlotsOffset + index * m_slotSize;
     }
     void* AllocateSlow();
+    void FreeSlow(void* p);
     // A slot of a slab that has one: a freed slot, else the next never used.
     void* TakeSlot(Slab* s)
     {

@@ -57,9 +57,8 @@ struct SmfReadState {
     struct StagedBlock {
         std::vector<StagedEvent> events;
         std::vector<TakenNoteOff> taken;
-        LONG lastTime = 0;
+        LONG lastTime = 0; // the latest time of its events so far
         bool outOfOrder = false;
-        LONG end = 960; // relative to the block start, which is 0
     };
 
     SmfReadState();
@@ -71,6 +70,7 @@ struct SmfReadState {
     StagedBlock staged[BlockCount];
     std::vector<BYTE> bytes; // the data blocks of staged events, one after the other
     std::vector<StagedEvent> mergeBuffer; // scratch of MergeRuns
+    std::vector<StagedEvent> orderBuffer; // scratch of OrderAndPair
     DWORD division = 960;
     // Per channel and key, the first and the last note waiting for a note
     // off (indices into the events of the channel's block; -1 for none).

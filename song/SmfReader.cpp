@@ -124,19 +124,17 @@ public:
     BOOL Fill(const std::vector<SmfReadState::StagedEvent>& events, const BYTE* bytes, CBlock& block)
     {
         OwnedPtrList<CSongEvent>& list = block.GetEventList();
-        list.Reserve(static_cast<int>(events.size()));
         m_open = nullptr;
-        for (const SmfReadState::StagedEvent& staged : events) {
+        const bool made = list.AppendEach(static_cast<int>(events.size()), [&](int i, std::unique_ptr<CSongEvent>& event) {
+            const SmfReadState::StagedEvent& staged = events[static_cast<size_t>(i)];
             const DWORD type = staged.Type();
             if (type <= EventType::PitchBend) { // a MIDI message
-                std::unique_ptr<CSongEvent> event(
-                    new CSongEvent(staged.time, type, staged.channel, staged.data[0], staged.data[1]));
+                event.reset(new CSongEvent(staged.time, type, staged.channel, staged.data[0], staged.data[1]));
                 if (type == EventType::Note) {
                     event->SetLengthField(staged.value);
                     event->SetDataByte(2, staged.data[2]);
                 }
-                list.AddTail(std::move(event));
-                continue;
+                return true;
             }
             if (type == EventType::SysExEscape) {
                 if (m_open) {
@@ -147,18 +145,18 @@ public:
                     std::memcpy(&size, at, sizeof size);
                     m_joined.insert(m_joined.end(), at + sizeof size, at + sizeof size + size);
                 }
-                continue;
+                return true;
             }
             if (type == EventType::SysEx && !closeSysEx())
-                return FALSE;
-            std::unique_ptr<CSongEvent> event = MakeDataEvent(staged, bytes);
+                return false;
+            event = MakeDataEvent(staged, bytes);
             if (!event)
-                return FALSE;
+                return false;
             if (type == EventType::SysEx)
                 m_open = event.get();
-            list.AddTail(std::move(event));
-        }
-        return closeSysEx();
+            return true;
+        });
+        return made && closeSysEx();
     }
 
 private:
@@ -230,10 +228,6 @@ SmfReadState::SmfReadState() { Reset(); }
     } else {
         block.lastTime = time;
     }
-    // Notes have no length yet while a file is read: a block ends at its
-    // last event (note offs included), or at 960.
-    if (time > block.end)
-        block.end = time;
     const int key = PairingKey(channel, data0);
     if (type == EventType::NoteOff && !block.outOfOrder && waitingHead[key] >= 0) {
         // Kept aside in case the block has to be paired again.
@@ -306,7 +300,8 @@ void SmfReadState::MergeRuns(std::vector<StagedEvent>& events)
 void SmfReadState::OrderAndPair(int index)
 {
     StagedBlock& block = staged[index];
-    std::vector<StagedEvent> all;
+    std::vector<StagedEvent>& all = orderBuffer; // takes the block's old events' memory for the next
+    all.clear();
     all.reserve(block.events.size() + block.taken.size());
     auto taken = block.taken.begin();
     for (size_t i = 0; i <= block.events.size(); ++i) {
@@ -362,7 +357,6 @@ void SmfReadState::Reset()
         block.taken.clear();
         block.lastTime = 0;
         block.outOfOrder = false;
-        block.end = 960;
     }
     bytes.clear();
     division = 960;
@@ -543,7 +537,9 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
         CBlock& block = *state.blocks[static_cast<size_t>(i)];
         if (!filler.Fill(staged.events, state.bytes.data(), block))
             return FailRead(NoPlace, "there is not enough memory to hold the song");
-        block.SetEnd(staged.end);
+        // Notes have no length yet while a file is read: a block ends at its
+        // last event (note offs included), or at 960.
+        block.SetEnd(std::max(static_cast<LONG>(SongTicksPerQuarter), staged.lastTime));
         if (!state.tracks[static_cast<size_t>(i)]->InsertBlock(state.blocks[static_cast<size_t>(i)]))
             return FailRead(NoPlace, "there is not enough memory to hold the song");
     }
@@ -697,6 +693,59 @@ BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t 
     // own ParseEvent called.
     const bool ownParser = typeid(*this) == typeid(CFileManager);
     while (!in.atEnd()) {
+        // Nearly every event is a MIDI message whose bytes are all there:
+        // those of a run go to their channels' blocks without a record, in
+        // a loop that keeps its place in a local pointer. Anything else, or
+        // a message to be refused, leaves the loop before its delta time is
+        // taken and takes the general way, which names the problem.
+        if (ownParser) {
+            const BYTE* const base = in.data();
+            const BYTE* const stop = base + (end - start);
+            const BYTE* p = in.here(); // the delta time of the event after the run
+            for (;;) {
+                // A delta time of one to four bytes, then three bytes at least.
+                const BYTE* q = p;
+                uint32_t delta = 0;
+                int n = 0;
+                for (; n < 4 && q < stop; ++n) {
+                    const BYTE b = *q++;
+                    delta = (delta << 7) | (b & 0x7F);
+                    if (!(b & 0x80))
+                        break;
+                }
+                if (n == 4 || stop - q < 3 || (q[-1] & 0x80))
+                    break;
+                const bool running = q[0] < 0x80;
+                const BYTE status = running ? runningStatus : q[0];
+                if (status < 0x80 || status >= 0xF0)
+                    break;
+                const BYTE* d = q + (running ? 0 : 1);
+                const bool one = (status & 0xE0) == 0xC0; // program change, channel pressure
+                const BYTE d1 = one ? 0 : d[1];
+                if ((d[0] | d1) & 0x80)
+                    break;
+                const int64_t scaled = time + scaler.Scale(delta);
+                // The largest 32-bit time is where a written song ends: an
+                // event there could be read but never written back.
+                if (scaled >= INT32_MAX)
+                    return FailRead(start + size_t(p - base), "an event lies beyond the longest song time");
+                time = scaled;
+                p = d + (one ? 1 : 2);
+                runningStatus = status;
+                // A note on of velocity 0 ends a note; the file's release velocity is not kept.
+                DWORD type = DWORD(0x20) << ((status >> 4) - 8); // 0x80 -> NoteOff ... 0xE0 -> PitchBend
+                const bool off = type == EventType::NoteOff || (type == EventType::Note && d1 == 0);
+                if (off)
+                    type = EventType::NoteOff;
+                if (!state.Stage((status & 0x0F) + 1, static_cast<LONG>(time), type, status & 0x0F, d[0],
+                                 off ? BYTE(64) : d1))
+                    return FailRead(NoPlace, "there is not enough memory to hold the song");
+            }
+            in.seek(size_t(p - base));
+            if (in.atEnd())
+                break;
+        }
+
         const size_t at = in.offset();
         uint32_t delta = 0;
         if (!in.readVarLen(delta))
@@ -706,37 +755,9 @@ BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t 
         // there could be read but never written back.
         if (time >= INT32_MAX)
             return FailRead(start + at, "an event lies beyond the longest song time");
-
         if (!ownParser) {
             m_pParseState = &state;
             m_parseTime = static_cast<LONG>(time);
-        }
-        // Nearly every event is a MIDI message whose bytes are all there:
-        // it goes to its channel's block without a record. Anything else,
-        // or a message to be refused, takes the general way, which names
-        // the problem.
-        if (ownParser && in.remaining() >= 3) {
-            const BYTE* p = in.here();
-            const bool running = p[0] < 0x80;
-            const BYTE status = running ? runningStatus : p[0];
-            if (status >= 0x80 && status < 0xF0) {
-                const BYTE* d = p + (running ? 0 : 1);
-                const bool one = (status & 0xE0) == 0xC0; // program change, channel pressure
-                const BYTE d1 = one ? 0 : d[1];
-                if (((d[0] | d1) & 0x80) == 0) {
-                    in.skip(size_t(d - p) + (one ? 1 : 2));
-                    runningStatus = status;
-                    // A note on of velocity 0 ends a note; the file's release velocity is not kept.
-                    DWORD type = DWORD(0x20) << ((status >> 4) - 8); // 0x80 -> NoteOff ... 0xE0 -> PitchBend
-                    const bool off = type == EventType::NoteOff || (type == EventType::Note && d1 == 0);
-                    if (off)
-                        type = EventType::NoteOff;
-                    if (!state.Stage((status & 0x0F) + 1, static_cast<LONG>(time), type, status & 0x0F, d[0],
-                                     off ? BYTE(64) : d1))
-                        return FailRead(NoPlace, "there is not enough memory to hold the song");
-                    continue;
-                }
-            }
         }
         if (!(ownParser ? ParseOneEvent(in, runningStatus, rec) : ParseEvent(in, runningStatus, rec)))
             return FALSE;

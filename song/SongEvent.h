@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 class Archive;
 
@@ -144,6 +145,17 @@ public:
             Pool().Free(p);
         else
             ::operator delete(p);
+    }
+
+    // Deletes an event of a list that is emptied (null is let be). An event
+    // of this very class without a data block owns nothing and needs no
+    // destructor: its slot goes back to the pool without the virtual call.
+    static void DeleteOwned(CSongEvent* event)
+    {
+        if (event && !event->m_data && typeid(*event) == typeid(CSongEvent))
+            Pool().Free(event);
+        else
+            delete event;
     }
 
     // Short kinds take time to length and own no block; data kinds take

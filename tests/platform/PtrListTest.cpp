@@ -229,3 +229,48 @@ TEST(PtrList, ReservedNodesComeFromOneBlockInOrder)
 }
 
 } // namespace
+
+namespace {
+
+// Appending a run: empty answers add nothing, a stop keeps what came
+// before it, and the list links and counts exactly as with AddTail, across
+// node blocks and after freed nodes are reused.
+TEST(PtrList, AppendEachLinksTheElementsMadeAfterTheTail)
+{
+    OwnedPtrList<Item> list;
+    list.AddTail(std::make_unique<Item>(-1));
+    std::unique_ptr<Item> freed = list.RemoveAt(list.AddTail(std::make_unique<Item>(-2)));
+    const uint64_t before = list.GetChangeCount();
+    const int count = 5000; // more nodes than one block holds
+    EXPECT_TRUE(list.AppendEach(count, [](int i, std::unique_ptr<Item>& item) {
+        if (i % 3 != 2)
+            item = std::make_unique<Item>(i);
+        return true;
+    }));
+    EXPECT_GT(list.GetChangeCount(), before);
+    std::vector<int> expected{-1};
+    for (int i = 0; i < count; ++i)
+        if (i % 3 != 2)
+            expected.push_back(i);
+    EXPECT_EQ(values(list), expected);
+    ASSERT_EQ(list.GetCount(), static_cast<int>(expected.size()));
+    // Backwards as well: every previous link is set.
+    std::vector<int> backwards;
+    for (POSITION pos = list.GetTailPosition(); pos;)
+        backwards.push_back(list.GetPrev(pos)->value);
+    EXPECT_EQ(backwards, std::vector<int>(expected.rbegin(), expected.rend()));
+    EXPECT_TRUE(list.IsLivePosition(list.GetTailPosition()));
+
+    int deaths = 0;
+    OwnedPtrList<Item> stopped;
+    EXPECT_FALSE(stopped.AppendEach(10, [&](int i, std::unique_ptr<Item>& item) {
+        item = std::make_unique<Item>(i, &deaths);
+        return i < 4;
+    }));
+    EXPECT_EQ(values(stopped), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(deaths, 1); // the element made by the answer that stopped
+    stopped.AddTail(std::make_unique<Item>(9));
+    EXPECT_EQ(values(stopped), (std::vector<int>{0, 1, 2, 3, 9}));
+}
+
+} // namespace

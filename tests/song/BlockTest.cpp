@@ -101,6 +101,39 @@ TEST(Block, RemoveHandsTheEventBackAndSetInfoKeepsColourUnlessAsked)
     EXPECT_TRUE(block.GetEventList().IsEmpty());
 }
 
+// An event kind made from the song event, of the same size, whose
+// destructor has to run when its block lets it go.
+int g_counted = 0;
+struct CountedEvent : CSongEvent {
+    ~CountedEvent() override { ++g_counted; }
+};
+static_assert(sizeof(CountedEvent) == sizeof(CSongEvent));
+
+// Emptying a block frees events without a data block in bulk: the events
+// that own something (a data block, a name) or are of another kind still
+// have their destructors run (a leak shows under the sanitizer).
+TEST(Block, EmptyingFreesEveryKindOfEvent)
+{
+    g_counted = 0;
+    {
+        CBlock block;
+        for (int i = 0; i < 200; ++i) {
+            Insert(block, MakeShort(EventType::Note, i, 60, 100, 10));
+            if (i % 10 == 0) {
+                Insert(block, MakeMeta(i, {0x01, 'a', 'b'}));
+                Insert(block, std::make_unique<CountedEvent>());
+            }
+        }
+        Insert(block, NamedItemAt(0, u"item", 1, 2));
+        block.DeleteAllEvents();
+        EXPECT_EQ(g_counted, 20);
+        EXPECT_EQ(block.GetEventList().GetCount(), 0);
+        Insert(block, std::make_unique<CountedEvent>());
+        Insert(block, MakeShort(EventType::ControlChange, 5, 7, 100));
+    }
+    EXPECT_EQ(g_counted, 21); // with the block
+}
+
 TEST(BlockArchive, BlockRoundTripsWithItsEvents)
 {
     CBlock source;

@@ -166,21 +166,23 @@ TEST(SmfReaderTest, PairingMatchesTheSearchFromEachNote)
     }
 }
 
-// A channel played in two chunks reaches its block out of time order once
-// the second chunk starts: notes paired while the first was read must be
-// paired again over the merged events.
-TEST(SmfReaderTest, PairingOfAChannelInTwoChunksMatchesTheSearchOverTheMergedEvents)
+// A channel played in several chunks reaches its block out of time order
+// once the second chunk starts: notes paired while the first was read must
+// be paired again over the merged events (two to ten chunks).
+TEST(SmfReaderTest, PairingOfAChannelInSeveralChunksMatchesTheSearchOverTheMergedEvents)
 {
     Random15 random(11);
     for (int round = 0; round < 50; ++round) {
+        const int chunks = 2 + round % 9;
         std::vector<KeyEvent> seq;
-        const Bytes first = RandomKeyEvents(random, seq);
-        const Bytes second = RandomKeyEvents(random, seq);
-        // The block holds the events of both chunks in time order, those of
+        Bytes tracks;
+        for (int c = 0; c < chunks; ++c)
+            tracks = tracks + Track(RandomKeyEvents(random, seq) + Eot());
+        // The block holds the events of every chunk in time order, those of
         // one tick in file order.
         std::stable_sort(seq.begin(), seq.end(), [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; });
         TestDoc t;
-        const Bytes file = Header(1, 3, 960) + Track(Eot()) + Track(first + Eot()) + Track(second + Eot());
+        const Bytes file = Header(1, chunks + 1, 960) + Track(Eot()) + tracks;
         ASSERT_TRUE(t.Read(file)) << t.LastMessage();
         EXPECT_EQ(NotesThenOffs(t, 1), PairedBySearch(seq)) << "round " << round;
     }
