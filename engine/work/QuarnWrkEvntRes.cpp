@@ -141,6 +141,12 @@ CQuarnWrkEvntRes::Row* CQuarnWrkEvntRes::RowAt(UINT n) const
     return n < m_uRowCap ? m_pRows + n : nullptr;
 }
 
+void CQuarnWrkEvntRes::Prefetch(UINT n) const
+{
+    if (n < m_uRowCap)
+        __builtin_prefetch(m_pRows + n, 1);
+}
+
 int CQuarnWrkEvntRes::GetExist(Kind kind) const
 {
     const UINT size = m_aSize[kind];

@@ -49,6 +49,9 @@ public:
     CExStringList* GetText(UINT n) const;
     CQuarnPrmExp* GetPrm(UINT n) const;
 
+    // Asks the processor for row n ahead of a visit a few steps later.
+    void Prefetch(UINT n) const;
+
     // Makes slot n addressable; false when n is kMaxSlots or more.
     bool GrowFor(Kind kind, UINT n);
     // The Set and Fill forms take an addressable slot and throw
