@@ -13,6 +13,9 @@
 
 namespace {
 
+// How many candidates ahead the output step fetches a kept one's results.
+constexpr size_t kOutAhead = 4;
+
 // Calls fn(track) for every track of the work, in list order.
 template <class Fn>
 void ForEachTrk(const CQuarnWrk& wrk, Fn fn)
@@ -440,7 +443,13 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
         return 1;
     if (n < 0 || static_cast<size_t>(n) >= m_cands.size())
         return m_iWalkEnd;
-    for (const Candidate& c : m_cands[static_cast<size_t>(n)]) {
+    const std::vector<Candidate>& cands = m_cands[static_cast<size_t>(n)];
+    for (size_t i = 0; i < cands.size(); ++i) {
+        // The kept ones lie far apart in memory: their results are fetched
+        // while earlier ones are written out.
+        if (i + kOutAhead < cands.size() && cands[i + kOutAhead].out)
+            cands[i + kOutAhead].e->PrefetchResults(static_cast<UINT>(n));
+        const Candidate& c = cands[i];
         CQuarnWrkEvnt* e = c.e;
         if (!c.out) {
             // Not drawn: its expression never reaches the conversion.

@@ -673,6 +673,12 @@ CExStringList* CQuarnWrkEvnt::GetExpEvntList(UINT setNo) const
     return m_pRes ? m_pRes->GetText(setNo) : nullptr;
 }
 
+void CQuarnWrkEvnt::PrefetchResults(UINT setNo) const
+{
+    if (m_pRes)
+        m_pRes->Prefetch(setNo);
+}
+
 int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, const CExStringList* pList)
 {
     if (!pList)

@@ -191,6 +191,8 @@ public:
     int SetErr(UINT setNo, LONG value);
     int GetExpEvntList(UINT setNo, CExStringList** ppList) const;
     CExStringList* GetExpEvntList(UINT setNo) const;
+    // Fetches the set's results ahead of a visit; changes nothing.
+    void PrefetchResults(UINT setNo) const;
     // Stores a copy of the non-empty lines; 1 done, 0 without array or list.
     int SetExpEvntList(UINT setNo, const CExStringList* pList);
     // The same, taking the lines over instead of copying them.

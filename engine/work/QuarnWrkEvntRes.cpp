@@ -34,6 +34,9 @@ struct CQuarnWrkEvntRes::ExvGroup {
 namespace {
 
 constexpr UINT kMinRows = 8;
+constexpr UINT kHighAuxRow = 63; // rows from here on share one mask bit
+
+uint64_t AuxBit(UINT n) { return uint64_t(1) << std::min(n, kHighAuxRow); }
 
 // Blocks of Unit << k bytes, from one pool per k up to a few kilobytes and
 // from the heap above. Pools are never destroyed: events owned by objects
@@ -101,20 +104,47 @@ CQuarnWrkEvntRes::~CQuarnWrkEvntRes()
 {
     static_assert(sizeof(Row) == 32 && std::is_trivially_copyable_v<Row>);
     static_assert(sizeof(Aux) == sizeof(CExStringList) + sizeof(void*));
-    for (UINT n = 0; n < m_uRowCap; ++n)
-        if (Aux* aux = m_pRows[n].aux) {
-            aux->~Aux();
-            AuxPool().Free(aux);
-        }
+    ForEachAux(m_uRowCap, [this](UINT n) {
+        m_pRows[n].aux->~Aux();
+        AuxPool().Free(m_pRows[n].aux);
+    });
     if (m_pRows)
         Pow2Blocks<sizeof(Row) * kMinRows>::Free(m_pRows, Log2(m_uRowCap / kMinRows));
     if (m_pExv)
         Pow2Blocks<sizeof(ExvGroup)>::Free(m_pExv, Log2(m_uExvCap / 64));
 }
 
+template <class Visit>
+void CQuarnWrkEvntRes::ForEachAux(UINT end, Visit visit)
+{
+    end = std::min(end, m_uRowCap);
+    for (uint64_t low = m_uAuxRows & ~AuxBit(kHighAuxRow); low; low &= low - 1) {
+        const UINT n = static_cast<UINT>(std::countr_zero(low));
+        if (n >= end)
+            break;
+        visit(n);
+    }
+    if (!(m_uAuxRows & AuxBit(kHighAuxRow)))
+        return;
+    for (UINT n = kHighAuxRow; n < end; ++n)
+        if (m_pRows[n].aux)
+            visit(n);
+    // The shared bit stays while any high row, below `end` or not, holds one.
+    for (UINT n = kHighAuxRow; n < m_uRowCap; ++n)
+        if (m_pRows[n].aux)
+            return;
+    m_uAuxRows &= ~AuxBit(kHighAuxRow);
+}
+
 CQuarnWrkEvntRes::Row* CQuarnWrkEvntRes::RowAt(UINT n) const
 {
     return n < m_uRowCap ? m_pRows + n : nullptr;
+}
+
+void CQuarnWrkEvntRes::Prefetch(UINT n) const
+{
+    if (n < m_uRowCap)
+        __builtin_prefetch(m_pRows + n, 1);
 }
 
 int CQuarnWrkEvntRes::GetExist(Kind kind) const
@@ -236,12 +266,20 @@ void CQuarnWrkEvntRes::SetProb(UINT n, double value)
 
 CExStringList& CQuarnWrkEvntRes::FillText(UINT n)
 {
+    Aux& aux = MakeAux(n);
+    m_pRows[n].filled |= 1u << kText;
+    return aux.texts;
+}
+
+CQuarnWrkEvntRes::Aux& CQuarnWrkEvntRes::MakeAux(UINT n)
+{
     ReserveRows(n);
     Row& row = m_pRows[n];
-    if (!row.aux)
+    if (!row.aux) {
         row.aux = new (AuxPool().Allocate()) Aux;
-    row.filled |= 1u << kText;
-    return row.aux->texts;
+        m_uAuxRows |= AuxBit(n);
+    }
+    return *row.aux;
 }
 
 void CQuarnWrkEvntRes::SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm)
@@ -250,26 +288,25 @@ void CQuarnWrkEvntRes::SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm)
         if (Row* row = RowAt(n); row && row->aux) {
             row->filled &= ~(1u << kPrm);
             row->aux->prm.reset();
-            DropAux(*row);
+            DropAux(n);
         }
         return;
     }
-    ReserveRows(n);
-    Row& row = m_pRows[n];
-    if (!row.aux)
-        row.aux = new (AuxPool().Allocate()) Aux;
-    row.aux->prm = std::move(pPrm);
-    row.filled |= 1u << kPrm;
+    MakeAux(n).prm = std::move(pPrm);
+    m_pRows[n].filled |= 1u << kPrm;
 }
 
 // The holder goes once it holds neither texts nor a record.
-void CQuarnWrkEvntRes::DropAux(Row& row)
+void CQuarnWrkEvntRes::DropAux(UINT n)
 {
+    Row& row = m_pRows[n];
     if (!row.aux || (row.filled & (1u << kText)) || row.aux->prm)
         return;
     row.aux->~Aux();
     AuxPool().Free(row.aux);
     row.aux = nullptr;
+    if (n < kHighAuxRow)
+        m_uAuxRows &= ~AuxBit(n);
 }
 
 void CQuarnWrkEvntRes::Clear(Kind kind)
@@ -282,17 +319,19 @@ void CQuarnWrkEvntRes::Clear(Kind kind)
         return;
     }
     const uint32_t bit = 1u << kind;
-    for (UINT n = 0; n < std::min(size, m_uRowCap); ++n) {
-        Row& row = m_pRows[n];
-        row.filled &= ~bit;
-        if (!row.aux)
-            continue;
-        if (kind == kText)
-            CExStringList().swap(row.aux->texts);
-        else if (kind == kPrm)
-            row.aux->prm.reset();
-        else
-            continue;
-        DropAux(row);
+    if (kind == kText || kind == kPrm) {
+        // Only rows with a holder can be filled with either.
+        ForEachAux(size, [&](UINT n) {
+            Row& row = m_pRows[n];
+            row.filled &= ~bit;
+            if (kind == kText)
+                CExStringList().swap(row.aux->texts);
+            else
+                row.aux->prm.reset();
+            DropAux(n);
+        });
+        return;
     }
+    for (UINT n = 0; n < std::min(size, m_uRowCap); ++n)
+        m_pRows[n].filled &= ~bit;
 }

@@ -15,7 +15,9 @@
 // from pools that hand out memory in address order, so the results of
 // events filled one after the other lie one after the other as well.
 // Sizes are counted apart from the memory behind them: a kind grown for a
-// 0 that is never stored takes no row.
+// 0 that is never stored takes no row. A mask of the rows that hold texts
+// or a record lets clearing those visit only them: a run clears the texts
+// of every event, and a set leaves texts on few of an event's rows.
 
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"
@@ -47,6 +49,9 @@ public:
     CExStringList* GetText(UINT n) const;
     CQuarnPrmExp* GetPrm(UINT n) const;
 
+    // Asks the processor for row n ahead of a visit a few steps later.
+    void Prefetch(UINT n) const;
+
     // Makes slot n addressable; false when n is kMaxSlots or more.
     bool GrowFor(Kind kind, UINT n);
     // The Set and Fill forms take an addressable slot and throw
@@ -70,11 +75,18 @@ private:
     Row& FillRow(UINT n, Kind kind);
     void ReserveRows(UINT n);
     void ReserveExv(UINT n);
-    void DropAux(Row& row);
+    void DropAux(UINT n);
+    Aux& MakeAux(UINT n);
+    // Calls visit(n) for every row n below `end` that holds texts or a record.
+    template <class Visit>
+    void ForEachAux(UINT end, Visit visit);
 
     Row* m_pRows = nullptr;
     ExvGroup* m_pExv = nullptr;
     UINT m_uRowCap = 0;
     UINT m_uExvCap = 0; // slots, a multiple of 64
     UINT m_aSize[kKindCount] = {};
+    // Bit n for row n below 63 while it holds texts or a record; bit 63
+    // while any row from 63 on may hold them.
+    uint64_t m_uAuxRows = 0;
 };

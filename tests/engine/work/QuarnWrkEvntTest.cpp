@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace vxtest;
 
 TEST(WorkEventResults, FreshEventReadsZeroEverywhere)
@@ -107,6 +109,52 @@ TEST(WorkEventResults, RecordsCountOnlyWhileHeldAndClearingEmptiesEveryKind)
     EXPECT_EQ(e.ClearExpEvntListArray(), 1);
     EXPECT_EQ(e.GetExpEvntList(1), nullptr);
     EXPECT_EQ(e.GetExpEvntListArray()->GetSize(), 0);
+}
+
+// Clearing visits only the sets that hold texts or a record; sets from 63 on
+// are tracked together, so both sides of that line are mixed here.
+TEST(WorkEventResults, ClearingTextsAndRecordsReachesEverySetThatHoldsThem)
+{
+    CQuarnWrkEvnt e;
+    const UINT textSets[] = {0, 1, 40, 62, 63, 70};
+    for (UINT set : textSets)
+        e.SetExpEvntList(set, CExStringList{"old " + std::to_string(set)});
+    const UINT recordSets[] = {40, 62, 100, 130};
+    for (UINT set : recordSets)
+        ASSERT_EQ(e.SetPrmExpArray(set, std::make_unique<CQuarnPrmExp>()), 0);
+    ASSERT_EQ(e.SetPrmExpArray(62, nullptr), 0);
+
+    EXPECT_EQ(e.ClearExpEvntListArray(), 1);
+    for (UINT set : textSets) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(e.GetExpEvntList(set), nullptr);
+    }
+    EXPECT_NE(e.GetPrmExpArray(40), nullptr) << "a set's record outlives its texts";
+    EXPECT_NE(e.GetPrmExpArray(100), nullptr) << "records past the texts' size stay";
+    EXPECT_NE(e.GetPrmExpArray(130), nullptr);
+    EXPECT_EQ(e.GetPrmExpArrayExist(), 3);
+    EXPECT_EQ(e.ClearPrmExpArray(), 1);
+
+    // Filled again past the cleared sets, the arrays grow over them: none
+    // reads a value from before the clears.
+    ASSERT_EQ(e.SetPrmExpArray(140, std::make_unique<CQuarnPrmExp>()), 0);
+    EXPECT_EQ(e.GetPrmExpArrayExist(), 1);
+    for (UINT set : recordSets) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(e.GetPrmExpArray(set), nullptr);
+    }
+    e.SetExpEvntList(70, CExStringList{"new 70"});
+    EXPECT_EQ(*e.GetExpEvntList(70), (CExStringList{"new 70"}));
+    for (UINT set : {0u, 1u, 40u, 62u, 63u}) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(e.GetExpEvntList(set), nullptr);
+    }
+
+    EXPECT_EQ(e.ClearPrmExpArray(), 1);
+    EXPECT_EQ(e.GetPrmExpArray(140), nullptr);
+    EXPECT_EQ(*e.GetExpEvntList(70), (CExStringList{"new 70"})) << "the texts stay when the records go";
+    EXPECT_EQ(e.ClearExpEvntListArray(), 1);
+    EXPECT_EQ(e.GetExpEvntList(70), nullptr);
 }
 
 TEST(WorkEventResults, ArraysShowTheEventsCurrentValuesAndCopyWithTheirSize)
