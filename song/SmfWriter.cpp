@@ -716,21 +716,6 @@ BOOL SmfWriteJob::WriteTrackChunk(const CTrack& track, ItemList& items)
     size_t lengthAt = 0;
     if (!BeginTrackChunk(track.GetInfo(), lengthAt))
         return FALSE;
-    if (track.GetBlockList().GetCount() == 1) {
-        const size_t eventsAt = Written();
-        if (WriteTrackInPlace(track))
-            return EndChunk(lengthAt);
-        // Written again the general way from the start of its events, which
-        // also names any problem.
-        m_at = m_out.data() + eventsAt;
-        m_problem.clear();
-        items.clear();
-        items.reserve(size_t(track.GetFirstBlock()->GetEventList().GetCount()) + 1);
-        CollectTrack(track, items);
-        if (!Unfold(items) || !WriteEvents(items))
-            return FALSE;
-        return EndChunk(lengthAt);
-    }
     const std::vector<const CTrack*> tracks = {&track};
     return WriteInPlaceOrCollected(tracks, items) && EndChunk(lengthAt);
 }
@@ -740,7 +725,10 @@ BOOL SmfWriteJob::WriteTrackChunk(const CTrack& track, ItemList& items)
 BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& tracks, ItemList& items)
 {
     const size_t eventsAt = Written();
-    if (WriteMergedInPlace(tracks))
+    // A written track of one block, nearly every track, needs no merging.
+    const bool single =
+        tracks.size() == 1 && IsWritten(tracks[0]->GetInfo()) && tracks[0]->GetBlockList().GetCount() == 1;
+    if (single ? WriteTrackInPlace(*tracks[0]) : WriteMergedInPlace(tracks))
         return TRUE;
     // Written again the general way from the start of its events, which
     // also names any problem.
