@@ -181,7 +181,7 @@ public:
             {
                 list.m_tail = tail;
                 list.m_count += added;
-                ++list.m_changes;
+                list.Changed();
             }
         } run{*this, m_tail};
         for (int i = 0; i < count; ++i) {

@@ -273,4 +273,26 @@ TEST(PtrList, AppendEachLinksTheElementsMadeAfterTheTail)
     EXPECT_EQ(values(stopped), (std::vector<int>{0, 1, 2, 3, 9}));
 }
 
+TEST(PtrList, EveryChangeOfAListRaisesTheCountOfItsKind)
+{
+    // A cache over many lists of one kind trusts that count: appending in
+    // one pass is a change like any other.
+    OwnedPtrList<Item> list;
+    const auto changes = [&](auto change) {
+        const uint64_t before = OwnedPtrList<Item>::GetKindChangeCount();
+        change();
+        return OwnedPtrList<Item>::GetKindChangeCount() > before;
+    };
+    EXPECT_TRUE(changes([&] { list.AddTail(std::make_unique<Item>(1)); }));
+    EXPECT_TRUE(changes([&] {
+        list.AppendEach(2, [](int i, std::unique_ptr<Item>& item) {
+            item = std::make_unique<Item>(i);
+            return true;
+        });
+    }));
+    EXPECT_TRUE(changes([&] { list.SetAt(list.GetHeadPosition(), std::make_unique<Item>(7)); }));
+    EXPECT_TRUE(changes([&] { list.RemoveAt(list.GetTailPosition()); }));
+    EXPECT_TRUE(changes([&] { list.RemoveAll(); }));
+}
+
 } // namespace
