@@ -78,15 +78,26 @@ public:
     // A MIDI variable-length quantity of at most four bytes (28 bits).
     bool readVarLen(uint32_t& v)
     {
+        const uint8_t* p = m_data + m_pos;
+        if (!ReadVarLen(p, m_data + m_size, v))
+            return false;
+        m_pos = static_cast<size_t>(p - m_data);
+        return true;
+    }
+    // The same from p, before end, moving p past it; p stays where it was
+    // when the quantity is longer than four bytes or runs past end. For a
+    // parser that keeps its place in a pointer of its own.
+    static bool ReadVarLen(const uint8_t*& p, const uint8_t* end, uint32_t& v)
+    {
         uint32_t value = 0;
-        size_t p = m_pos;
+        const uint8_t* q = p;
         for (int i = 0; i < 4; ++i) {
-            if (p >= m_size)
+            if (q >= end)
                 return false;
-            uint8_t b = m_data[p++];
+            const uint8_t b = *q++;
             value = (value << 7) | (b & 0x7F);
             if (!(b & 0x80)) {
-                m_pos = p;
+                p = q;
                 v = value;
                 return true;
             }

@@ -706,14 +706,7 @@ BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t 
                 // A delta time of one to four bytes, then three bytes at least.
                 const BYTE* q = p;
                 uint32_t delta = 0;
-                int n = 0;
-                for (; n < 4 && q < stop; ++n) {
-                    const BYTE b = *q++;
-                    delta = (delta << 7) | (b & 0x7F);
-                    if (!(b & 0x80))
-                        break;
-                }
-                if (n == 4 || stop - q < 3 || (q[-1] & 0x80))
+                if (!ByteCursor::ReadVarLen(q, stop, delta) || stop - q < 3)
                     break;
                 const bool running = q[0] < 0x80;
                 const BYTE status = running ? runningStatus : q[0];
