@@ -16,6 +16,22 @@ std::vector<std::string> Texts(const FakeExpTarget& exp)
     return out;
 }
 
+struct CountingHost : IQuarnProgress {
+    int calls = 0;
+    int UpdateProgress(int) override { return ++calls; }
+};
+
+// Notes w1 to w<count>, one per measure, with the key key(i) of the i-th.
+template <class Key>
+std::string Notes(int count, Key key)
+{
+    std::string notes;
+    for (int i = 1; i <= count; ++i)
+        notes += "w" + std::to_string(i) + ":" + std::to_string(i) + "/1/0, Note, " + std::to_string(key(i)) +
+                 ", 240\n";
+    return notes;
+}
+
 } // namespace
 
 TEST(QuarnCreExpMgr, StoresEachSetsProbabilityOnTheNoteOns)
@@ -219,15 +235,9 @@ TEST(QuarnCreExpMgr, StoresNonFiniteProbabilitiesAsZero)
 
 TEST(QuarnCreExpMgr, CallsTheProgressHostOnlyWhenOneIsAttached)
 {
-    struct Counter : IQuarnProgress {
-        int calls = 0;
-        int UpdateProgress(int) override { return ++calls; }
-    } host;
-    std::string notes;
-    for (int i = 1; i <= 300; ++i)
-        notes += "w" + std::to_string(i) + ":" + std::to_string(i) + "/1/0, Note, 60, 240\n";
+    CountingHost host;
     Engine eng;
-    eng.LoadWork(Work(notes));
+    eng.LoadWork(Work(Notes(300, [](int) { return 60; })));
     ASSERT_EQ(eng.LoadRule("#init:\n#procNest:1\n#set:1\n#prob:1\n#exp1:CQuarnExpNone()"), 0);
     ASSERT_EQ(eng.driver.Create(), 0) << "runs headless";
     eng.driver.SetProcDialog(&host);
@@ -290,17 +300,10 @@ TEST(QuarnCreExpMgr, OutputActsOnMarksAndRecordsWithoutProbabilities)
 
 TEST(QuarnCreExpMgr, TheDrawCallsTheProgressHostOnlyForTheEventsItVisits)
 {
-    struct Counter : IQuarnProgress {
-        int calls = 0;
-        int UpdateProgress(int) override { return ++calls; }
-    } host;
+    CountingHost host;
     // Only the first 100 of 300 notes fire, so the draw stops at the 100th.
-    std::string notes;
-    for (int i = 1; i <= 300; ++i)
-        notes += "w" + std::to_string(i) + ":" + std::to_string(i) + "/1/0, Note, " + (i <= 100 ? "70" : "50") +
-                 ", 240\n";
     Engine eng;
-    eng.LoadWork(Work(notes));
+    eng.LoadWork(Work(Notes(300, [](int i) { return i <= 100 ? 70 : 50; })));
     ASSERT_EQ(eng.LoadRule("#init:\n#procNest:1\n#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n"
                            "#prob:_val1\n#exp1:CQuarnExpNone()"),
               0);
