@@ -10,10 +10,10 @@ CQuarnPrmExp& CQuarnPrmExp::operator=(const CQuarnPrmExp& other)
         m_pPrm = std::move(prm);
     }
     m_expStrList = other.m_expStrList;
-    m_expEvntList.RemoveAll();
-    m_datExpEvntList.RemoveAll();
-    for (const CQuarnDatExpEvnt* rec : other.m_datExpEvntList)
-        m_datExpEvntList.AddTail(std::make_unique<CQuarnDatExpEvnt>(*rec));
+    m_pExpEvntList.reset();
+    DeleteDatExpEvntList();
+    for (const CQuarnDatExpEvnt* rec : other.GetDatExpEvntList())
+        GetDatExpEvntList().AddTail(std::make_unique<CQuarnDatExpEvnt>(*rec));
     return *this;
 }
 
@@ -23,8 +23,34 @@ void CQuarnPrmExp::Clear()
 {
     m_pPrm.reset();
     m_expStrList.clear();
-    m_expEvntList.RemoveAll();
-    m_datExpEvntList.RemoveAll();
+    m_pExpEvntList.reset();
+    DeleteDatExpEvntList();
+}
+
+OwnedPtrList<CQuarnExpErrSink>& CQuarnPrmExp::GetExpEvntList()
+{
+    if (!m_pExpEvntList)
+        m_pExpEvntList = std::make_unique<OwnedPtrList<CQuarnExpErrSink>>(10);
+    return *m_pExpEvntList;
+}
+
+OwnedPtrList<CQuarnDatExpEvnt>& CQuarnPrmExp::GetDatExpEvntList()
+{
+    if (!m_pDatExpEvntList)
+        m_pDatExpEvntList = std::make_unique<OwnedPtrList<CQuarnDatExpEvnt>>(10);
+    return *m_pDatExpEvntList;
+}
+
+const OwnedPtrList<CQuarnDatExpEvnt>& CQuarnPrmExp::GetDatExpEvntList() const
+{
+    static const OwnedPtrList<CQuarnDatExpEvnt> none;
+    return m_pDatExpEvntList ? *m_pDatExpEvntList : none;
+}
+
+void CQuarnPrmExp::DeleteDatExpEvntList()
+{
+    if (m_pDatExpEvntList)
+        m_pDatExpEvntList->RemoveAll();
 }
 
 int CQuarnPrmExp::AddExpStr(const CExString& text)
@@ -45,15 +71,16 @@ int CQuarnPrmExp::AddDatExpEvnt(std::unique_ptr<CQuarnDatExpEvnt> pRec)
 {
     if (!pRec)
         return 1;
-    m_datExpEvntList.AddTail(std::move(pRec));
+    GetDatExpEvntList().AddTail(std::move(pRec));
     return 0;
 }
 
 int CQuarnPrmExp::GetDatExpEvnt(int index, const CQuarnDatExpEvnt** ppRec) const
 {
-    const POSITION pos = index >= 0 ? m_datExpEvntList.FindIndex(index) : nullptr;
+    const OwnedPtrList<CQuarnDatExpEvnt>& list = GetDatExpEvntList();
+    const POSITION pos = index >= 0 ? list.FindIndex(index) : nullptr;
     if (!pos || !ppRec)
         return 1;
-    *ppRec = m_datExpEvntList.GetAt(pos);
+    *ppRec = list.GetAt(pos);
     return 0;
 }

@@ -45,17 +45,17 @@ public:
     int GetExpStr(int index, CExString* pText) const;
 
     // --- Objects ---
-    OwnedPtrList<CQuarnExpErrSink>& GetExpEvntList() { return m_expEvntList; }
+    OwnedPtrList<CQuarnExpErrSink>& GetExpEvntList();
 
     // --- Binary records ---
-    OwnedPtrList<CQuarnDatExpEvnt>& GetDatExpEvntList() { return m_datExpEvntList; }
-    const OwnedPtrList<CQuarnDatExpEvnt>& GetDatExpEvntList() const { return m_datExpEvntList; }
+    OwnedPtrList<CQuarnDatExpEvnt>& GetDatExpEvntList();
+    const OwnedPtrList<CQuarnDatExpEvnt>& GetDatExpEvntList() const;
     // Appends the record, which the list then owns; 1 for none.
     int AddDatExpEvnt(std::unique_ptr<CQuarnDatExpEvnt> pRec);
-    int GetDatExpEvntCount() const { return m_datExpEvntList.GetCount(); }
+    int GetDatExpEvntCount() const { return m_pDatExpEvntList ? m_pDatExpEvntList->GetCount() : 0; }
     // 0 with the record, 1 past the end.
     int GetDatExpEvnt(int index, const CQuarnDatExpEvnt** ppRec) const;
-    void DeleteDatExpEvntList() { m_datExpEvntList.RemoveAll(); }
+    void DeleteDatExpEvntList();
 
     // --- Master flag: 1 for texts addressed to the master track ---
     int GetMaster() const { return m_iMaster; }
@@ -64,7 +64,10 @@ public:
 private:
     std::unique_ptr<CRuleSmithPrm> m_pPrm;
     CExStringList m_expStrList;
-    OwnedPtrList<CQuarnExpErrSink> m_expEvntList{10};
-    OwnedPtrList<CQuarnDatExpEvnt> m_datExpEvntList{10};
+    // A rule run leaves a record on every note-on it keeps, and nearly all
+    // of them only ever hold texts: each list is made when first asked for,
+    // which keeps a record a fraction of the size of two empty lists.
+    std::unique_ptr<OwnedPtrList<CQuarnExpErrSink>> m_pExpEvntList;
+    std::unique_ptr<OwnedPtrList<CQuarnDatExpEvnt>> m_pDatExpEvntList;
     int m_iMaster = 0;
 };
