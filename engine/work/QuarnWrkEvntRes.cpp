@@ -15,13 +15,15 @@ struct CQuarnWrkEvntRes::Aux {
     std::unique_ptr<CQuarnPrmExp> prm;
 };
 
-// One set's results. A filled mark per kind, by bit 1 << kind.
+// One set's results: the set's number and a filled mark per kind, by bit
+// 1 << kind.
 struct CQuarnWrkEvntRes::Row {
     double prob;
     LONG search;
     LONG out;
     LONG err;
-    uint32_t filled;
+    uint32_t no : 24;
+    uint32_t filled : 8;
     Aux* aux;
 };
 
@@ -33,42 +35,65 @@ struct CQuarnWrkEvntRes::ExvGroup {
 
 namespace {
 
-constexpr UINT kMinRows = 8;
-constexpr UINT kHighAuxRow = 63; // rows from here on share one mask bit
+constexpr std::size_t kRowBytes = 32;
+constexpr std::size_t kMaxPooledBytes = 8192;
 
-uint64_t AuxBit(UINT n) { return uint64_t(1) << std::min(n, kHighAuxRow); }
+constexpr std::size_t kExvGroupBytes = sizeof(uint64_t) + 64 * sizeof(LONG);
 
-// Blocks of Unit << k bytes, from one pool per k up to a few kilobytes and
-// from the heap above. Pools are never destroyed: events owned by objects
-// of static storage may be freed after every destructor of this file ran.
-template <std::size_t Unit>
-class Pow2Blocks {
+// Blocks of Sizes::Bytes(c) bytes for size class c, from one pool per class
+// up to a few kilobytes and from the heap above. Pools are never destroyed:
+// events owned by objects of static storage may be freed after every
+// destructor of this file ran.
+template <class Sizes>
+class ClassBlocks {
 public:
-    static void* Allocate(int k)
-    {
-        return Pooled(k) ? Pool(k).Allocate() : ::operator new(Unit << k);
-    }
-    static void Free(void* p, int k)
+    static void* Allocate(int c) { return Pooled(c) ? Pool(c).Allocate() : ::operator new(Sizes::Bytes(c)); }
+    static void Free(void* p, int c)
     {
         if (!p)
             return;
-        if (Pooled(k))
-            Pool(k).Free(p);
+        if (Pooled(c))
+            Pool(c).Free(p);
         else
             ::operator delete(p);
     }
 
 private:
-    static constexpr int kPools = 8;
-    static bool Pooled(int k) { return k < kPools && (Unit << k) <= 8192; }
-    static SlotPool& Pool(int k)
+    static constexpr int kPools = 16;
+    static bool Pooled(int c) { return c < kPools && Sizes::Bytes(c) <= kMaxPooledBytes; }
+    static SlotPool& Pool(int c)
     {
         static SlotPool* pools[kPools] = {};
-        if (!pools[k])
-            pools[k] = new SlotPool(Unit << k);
-        return *pools[k];
+        if (!pools[c])
+            pools[c] = new SlotPool(Sizes::Bytes(c));
+        return *pools[c];
     }
 };
+
+// Exv groups double: an exv number names its slot directly.
+struct ExvSizes {
+    static std::size_t Bytes(int k) { return kExvGroupBytes << k; }
+};
+
+// Row blocks hold 4, 6, 8, 12, 16, 24, ... rows, each size a half or a
+// third more than the one before: a store that grows one row at a time
+// leaves at most a third of its block unused, where doubling would leave
+// half.
+struct RowSizes {
+    static UINT RowsOf(int c) { return (c % 2 ? 6u : 4u) << (c / 2); }
+    static std::size_t Bytes(int c) { return kRowBytes * RowsOf(c); }
+    // The smallest class of at least `rows` rows.
+    static int ClassFor(UINT rows)
+    {
+        int c = 0;
+        while (RowsOf(c) < rows)
+            ++c;
+        return c;
+    }
+};
+
+using ExvBlocks = ClassBlocks<ExvSizes>;
+using RowBlocks = ClassBlocks<RowSizes>;
 
 SlotPool& StorePool()
 {
@@ -83,6 +108,16 @@ SlotPool& AuxPool()
 }
 
 int Log2(UINT pow2) { return std::countr_zero(pow2); }
+
+// The bits of x, counted in registers: without a target that has the
+// instruction, std::popcount is a library call, and a row look-up makes one.
+int Bits(uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
 
 } // namespace
 
@@ -102,49 +137,71 @@ void CQuarnWrkEvntRes::operator delete(void* p, std::size_t size) noexcept
 
 CQuarnWrkEvntRes::~CQuarnWrkEvntRes()
 {
-    static_assert(sizeof(Row) == 32 && std::is_trivially_copyable_v<Row>);
+    static_assert(sizeof(Row) == kRowBytes && std::is_trivially_copyable_v<Row>);
+    static_assert(sizeof(ExvGroup) == kExvGroupBytes);
     static_assert(sizeof(Aux) == sizeof(CExStringList) + sizeof(void*));
-    ForEachAux(m_uRowCap, [this](UINT n) {
-        m_pRows[n].aux->~Aux();
-        AuxPool().Free(m_pRows[n].aux);
-    });
+    static_assert(kMaxSlots <= 1u << 24, "a row keeps its set number in 24 bits");
+    for (UINT i = 0; i < m_uRowCount; ++i)
+        if (Aux* aux = m_pRows[i].aux) {
+            aux->~Aux();
+            AuxPool().Free(aux);
+        }
     if (m_pRows)
-        Pow2Blocks<sizeof(Row) * kMinRows>::Free(m_pRows, Log2(m_uRowCap / kMinRows));
+        RowBlocks::Free(m_pRows, RowSizes::ClassFor(m_uRowCap));
     if (m_pExv)
-        Pow2Blocks<sizeof(ExvGroup)>::Free(m_pExv, Log2(m_uExvCap / 64));
+        ExvBlocks::Free(m_pExv, Log2(m_uExvCap / 64));
 }
 
-template <class Visit>
-void CQuarnWrkEvntRes::ForEachAux(UINT end, Visit visit)
+UINT CQuarnWrkEvntRes::RowIndex(UINT n) const
 {
-    end = std::min(end, m_uRowCap);
-    for (uint64_t low = m_uAuxRows & ~AuxBit(kHighAuxRow); low; low &= low - 1) {
-        const UINT n = static_cast<UINT>(std::countr_zero(low));
-        if (n >= end)
-            break;
-        visit(n);
-    }
-    if (!(m_uAuxRows & AuxBit(kHighAuxRow)))
-        return;
-    for (UINT n = kHighAuxRow; n < end; ++n)
-        if (m_pRows[n].aux)
-            visit(n);
-    // The shared bit stays while any high row, below `end` or not, holds one.
-    for (UINT n = kHighAuxRow; n < m_uRowCap; ++n)
-        if (m_pRows[n].aux)
-            return;
-    m_uAuxRows &= ~AuxBit(kHighAuxRow);
+    if (n < kLowRows)
+        return static_cast<UINT>(Bits(m_uLowRows & ((uint64_t(1) << n) - 1)));
+    // Rows of higher numbers follow those below kLowRows.
+    const Row* first = m_pRows + Bits(m_uLowRows);
+    const Row* last = m_pRows + m_uRowCount;
+    return static_cast<UINT>(
+        std::lower_bound(first, last, n, [](const Row& row, UINT no) { return row.no < no; }) - m_pRows);
 }
 
 CQuarnWrkEvntRes::Row* CQuarnWrkEvntRes::RowAt(UINT n) const
 {
-    return n < m_uRowCap ? m_pRows + n : nullptr;
+    if (n < kLowRows)
+        return m_uLowRows >> n & 1 ? m_pRows + RowIndex(n) : nullptr;
+    const UINT i = RowIndex(n);
+    return i < m_uRowCount && m_pRows[i].no == n ? m_pRows + i : nullptr;
+}
+
+CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
+{
+    if (Row* row = RowAt(n))
+        return *row;
+    const UINT i = RowIndex(n);
+    if (m_uRowCount == m_uRowCap) {
+        const int c = m_uRowCap ? RowSizes::ClassFor(m_uRowCap) + 1 : 0;
+        auto* rows = static_cast<Row*>(RowBlocks::Allocate(c));
+        if (m_uRowCount) {
+            std::memcpy(rows, m_pRows, sizeof(Row) * i);
+            std::memcpy(rows + i + 1, m_pRows + i, sizeof(Row) * (m_uRowCount - i));
+        }
+        RowBlocks::Free(m_pRows, c - 1);
+        m_pRows = rows;
+        m_uRowCap = RowSizes::RowsOf(c);
+    } else {
+        std::memmove(m_pRows + i + 1, m_pRows + i, sizeof(Row) * (m_uRowCount - i));
+    }
+    Row& row = m_pRows[i];
+    row = Row{};
+    row.no = n;
+    ++m_uRowCount;
+    if (n < kLowRows)
+        m_uLowRows |= uint64_t(1) << n;
+    return row;
 }
 
 void CQuarnWrkEvntRes::Prefetch(UINT n) const
 {
-    if (n < m_uRowCap)
-        __builtin_prefetch(m_pRows + n, 1);
+    if (const Row* row = RowAt(n))
+        __builtin_prefetch(row, 1);
 }
 
 int CQuarnWrkEvntRes::GetExist(Kind kind) const
@@ -157,8 +214,8 @@ int CQuarnWrkEvntRes::GetExist(Kind kind) const
         return count;
     }
     const uint32_t bit = 1u << kind;
-    for (UINT n = 0; n < std::min(size, m_uRowCap); ++n)
-        if (m_pRows[n].filled & bit)
+    for (UINT i = 0; i < m_uRowCount && m_pRows[i].no < size; ++i)
+        if (m_pRows[i].filled & bit)
             ++count;
     return count;
 }
@@ -208,40 +265,24 @@ bool CQuarnWrkEvntRes::GrowFor(Kind kind, UINT n)
     return true;
 }
 
-void CQuarnWrkEvntRes::ReserveRows(UINT n)
-{
-    if (n < m_uRowCap)
-        return;
-    const UINT cap = std::max(kMinRows, std::bit_ceil(n + 1));
-    auto* rows = static_cast<Row*>(Pow2Blocks<sizeof(Row) * kMinRows>::Allocate(Log2(cap / kMinRows)));
-    if (m_uRowCap)
-        std::memcpy(rows, m_pRows, sizeof(Row) * m_uRowCap);
-    std::memset(rows + m_uRowCap, 0, sizeof(Row) * (cap - m_uRowCap));
-    if (m_pRows)
-        Pow2Blocks<sizeof(Row) * kMinRows>::Free(m_pRows, Log2(m_uRowCap / kMinRows));
-    m_pRows = rows;
-    m_uRowCap = cap;
-}
-
 void CQuarnWrkEvntRes::ReserveExv(UINT n)
 {
     if (n < m_uExvCap)
         return;
     const UINT cap = std::max(64u, std::bit_ceil(n + 1));
-    auto* groups = static_cast<ExvGroup*>(Pow2Blocks<sizeof(ExvGroup)>::Allocate(Log2(cap / 64)));
+    auto* groups = static_cast<ExvGroup*>(ExvBlocks::Allocate(Log2(cap / 64)));
     if (m_uExvCap)
         std::memcpy(groups, m_pExv, sizeof(ExvGroup) * (m_uExvCap / 64));
     std::memset(groups + m_uExvCap / 64, 0, sizeof(ExvGroup) * ((cap - m_uExvCap) / 64));
     if (m_pExv)
-        Pow2Blocks<sizeof(ExvGroup)>::Free(m_pExv, Log2(m_uExvCap / 64));
+        ExvBlocks::Free(m_pExv, Log2(m_uExvCap / 64));
     m_pExv = groups;
     m_uExvCap = cap;
 }
 
 CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::FillRow(UINT n, Kind kind)
 {
-    ReserveRows(n);
-    Row& row = m_pRows[n];
+    Row& row = TakeRow(n);
     row.filled |= 1u << kind;
     return row;
 }
@@ -267,18 +308,15 @@ void CQuarnWrkEvntRes::SetProb(UINT n, double value)
 CExStringList& CQuarnWrkEvntRes::FillText(UINT n)
 {
     Aux& aux = MakeAux(n);
-    m_pRows[n].filled |= 1u << kText;
+    RowAt(n)->filled |= 1u << kText;
     return aux.texts;
 }
 
 CQuarnWrkEvntRes::Aux& CQuarnWrkEvntRes::MakeAux(UINT n)
 {
-    ReserveRows(n);
-    Row& row = m_pRows[n];
-    if (!row.aux) {
+    Row& row = TakeRow(n);
+    if (!row.aux)
         row.aux = new (AuxPool().Allocate()) Aux;
-        m_uAuxRows |= AuxBit(n);
-    }
     return *row.aux;
 }
 
@@ -288,27 +326,25 @@ void CQuarnWrkEvntRes::SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm)
         if (Row* row = RowAt(n); row && row->aux) {
             row->filled &= ~(1u << kPrm);
             row->aux->prm.reset();
-            DropAux(n);
+            DropAux(*row);
         }
         return;
     }
     MakeAux(n).prm = std::move(pPrm);
-    m_pRows[n].filled |= 1u << kPrm;
+    RowAt(n)->filled |= 1u << kPrm;
 }
 
-// The holder goes once it holds neither texts nor a record.
-void CQuarnWrkEvntRes::DropAux(UINT n)
+void CQuarnWrkEvntRes::DropAux(Row& row)
 {
-    Row& row = m_pRows[n];
     if (!row.aux || (row.filled & (1u << kText)) || row.aux->prm)
         return;
     row.aux->~Aux();
     AuxPool().Free(row.aux);
     row.aux = nullptr;
-    if (n < kHighAuxRow)
-        m_uAuxRows &= ~AuxBit(n);
 }
 
+// Rows left with nothing go, so a run that follows starts from the rows
+// its own sets fill; the block stays for it.
 void CQuarnWrkEvntRes::Clear(Kind kind)
 {
     const UINT size = m_aSize[kind];
@@ -319,19 +355,25 @@ void CQuarnWrkEvntRes::Clear(Kind kind)
         return;
     }
     const uint32_t bit = 1u << kind;
-    if (kind == kText || kind == kPrm) {
-        // Only rows with a holder can be filled with either.
-        ForEachAux(size, [&](UINT n) {
-            Row& row = m_pRows[n];
+    UINT kept = 0;
+    for (UINT i = 0; i < m_uRowCount; ++i) {
+        Row& row = m_pRows[i];
+        if (row.filled & bit) {
             row.filled &= ~bit;
             if (kind == kText)
                 CExStringList().swap(row.aux->texts);
-            else
+            else if (kind == kPrm)
                 row.aux->prm.reset();
-            DropAux(n);
-        });
-        return;
+            DropAux(row);
+        }
+        if (!row.filled && !row.aux) {
+            if (row.no < kLowRows)
+                m_uLowRows &= ~(uint64_t(1) << row.no);
+            continue;
+        }
+        if (kept != i)
+            m_pRows[kept] = row;
+        ++kept;
     }
-    for (UINT n = 0; n < std::min(size, m_uRowCap); ++n)
-        m_pRows[n].filled &= ~bit;
+    m_uRowCount = kept;
 }

@@ -10,14 +10,16 @@
 // one event therefore sits in one 32-byte row (numbers in place, their
 // filled marks as bits of the row), and an event's rows lie side by side in
 // one block: a set's step on an event touches this store and one row,
-// whatever the number of sets. Texts and records, which only firing and kept
-// note-ons carry, hang off the row. Stores, row blocks and text holders come
-// from pools that hand out memory in address order, so the results of
-// events filled one after the other lie one after the other as well.
-// Sizes are counted apart from the memory behind them: a kind grown for a
-// 0 that is never stored takes no row. A mask of the rows that hold texts
-// or a record lets clearing those visit only them: a run clears the texts
-// of every event, and a set leaves texts on few of an event's rows.
+// whatever the number of sets. Only sets that left something have a row: a
+// set leaves nothing on most note-ons it runs for (a probability of 0 is
+// not stored), so the rows are kept in set order and found through a mask
+// of the set numbers below 64 that have one (a count of the bits below a
+// number is its row's place) and a search over the rest. Texts and records,
+// which only firing and kept note-ons carry, hang off the row. Stores, row
+// blocks and text holders come from pools that hand out memory in address
+// order, so the results of events filled one after the other lie one after
+// the other as well. Sizes are counted apart from the memory behind them: a
+// kind grown for a 0 that is never stored takes no row.
 
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"
@@ -71,22 +73,26 @@ private:
     struct Row;
     struct ExvGroup;
 
-    Row* RowAt(UINT n) const;
-    Row& FillRow(UINT n, Kind kind);
-    void ReserveRows(UINT n);
-    void ReserveExv(UINT n);
-    void DropAux(UINT n);
-    Aux& MakeAux(UINT n);
-    // Calls visit(n) for every row n below `end` that holds texts or a record.
-    template <class Visit>
-    void ForEachAux(UINT end, Visit visit);
+    // Set numbers below this one are found through m_uLowRows.
+    static constexpr UINT kLowRows = 64;
 
-    Row* m_pRows = nullptr;
+    // Where row n lies among the rows, or where it would go.
+    UINT RowIndex(UINT n) const;
+    Row* RowAt(UINT n) const;
+    // Row n, made (empty) when there is none.
+    Row& TakeRow(UINT n);
+    Row& FillRow(UINT n, Kind kind);
+    void ReserveExv(UINT n);
+    Aux& MakeAux(UINT n);
+    // Frees a row's holder once it holds neither texts nor a record.
+    static void DropAux(Row& row);
+
+    Row* m_pRows = nullptr; // m_uRowCount rows by rising set number
     ExvGroup* m_pExv = nullptr;
+    UINT m_uRowCount = 0;
     UINT m_uRowCap = 0;
     UINT m_uExvCap = 0; // slots, a multiple of 64
     UINT m_aSize[kKindCount] = {};
-    // Bit n for row n below 63 while it holds texts or a record; bit 63
-    // while any row from 63 on may hold them.
-    uint64_t m_uAuxRows = 0;
+    // Bit n while set n below kLowRows has a row.
+    uint64_t m_uLowRows = 0;
 };

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace vxtest;
 
@@ -155,6 +157,97 @@ TEST(WorkEventResults, ClearingTextsAndRecordsReachesEverySetThatHoldsThem)
     EXPECT_EQ(*e.GetExpEvntList(70), (CExStringList{"new 70"})) << "the texts stay when the records go";
     EXPECT_EQ(e.ClearExpEvntListArray(), 1);
     EXPECT_EQ(e.GetExpEvntList(70), nullptr);
+}
+
+// Only sets that left something have a row, kept in set order: sets below
+// 64 are found through a mask, the others by a search. Filled out of order,
+// on both sides of 64 and past a few hundred rows, every set reads its own
+// values and no other's.
+TEST(WorkEventResults, SetsFilledInAnyOrderReadTheirOwnValues)
+{
+    struct Case {
+        const char* name;
+        std::vector<UINT> sets;
+    };
+    std::vector<UINT> many;
+    for (UINT set = 300; set-- > 0;)
+        many.push_back(set);
+    const Case cases[] = {
+        {"one set", {5}},
+        {"rising", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"falling", {8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {"both sides of 64", {63, 64, 0, 65, 200, 1, 127, 62, 1000, 66}},
+        {"only from 64 on", {70, 64, 90000, 65, 300}},
+        {"three hundred falling", many},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuarnWrkEvnt e;
+        for (UINT set : c.sets) {
+            ASSERT_EQ(e.SetProb(set, 0.5 + set), 1);
+            ASSERT_EQ(e.SetOut(set, static_cast<LONG>(set) + 1), 1);
+            ASSERT_EQ(e.SetSearch(set, static_cast<LONG>(set) + 2), 1);
+            ASSERT_EQ(e.SetErr(set, static_cast<LONG>(set) + 3), 1);
+            e.SetExpEvntList(set, CExStringList{"text " + std::to_string(set)});
+        }
+        for (UINT set : c.sets) {
+            SCOPED_TRACE(set);
+            EXPECT_EQ(e.GetProb(set), 0.5 + set);
+            EXPECT_EQ(e.GetOut(set), static_cast<LONG>(set) + 1);
+            EXPECT_EQ(e.GetSearch(set), static_cast<LONG>(set) + 2);
+            EXPECT_EQ(e.GetErr(set), static_cast<LONG>(set) + 3);
+            ASSERT_NE(e.GetExpEvntList(set), nullptr);
+            EXPECT_EQ(*e.GetExpEvntList(set), (CExStringList{"text " + std::to_string(set)}));
+        }
+        for (UINT set : {9u, 61u, 67u, 128u, 999u, 1001u}) {
+            if (std::find(c.sets.begin(), c.sets.end(), set) != c.sets.end())
+                continue;
+            SCOPED_TRACE(set);
+            EXPECT_EQ(e.GetProb(set), 0.0);
+            EXPECT_EQ(e.GetOut(set), 0);
+            EXPECT_EQ(e.GetExpEvntList(set), nullptr);
+        }
+        EXPECT_EQ(e.GetOutArray()->GetExist(), static_cast<int>(c.sets.size()));
+    }
+}
+
+// A run clears every kind and the next fills other sets: the rows the first
+// left go, and the second reads only what it stored, on both sides of 64.
+TEST(WorkEventResults, ARunAfterClearingReadsNothingOfTheRunBefore)
+{
+    CQuarnWrkEvnt e;
+    const UINT first[] = {1, 3, 40, 63, 64, 100};
+    for (UINT set : first) {
+        e.SetProb(set, 0.25);
+        e.SetOut(set, 7);
+        e.SetExpEvntList(set, CExStringList{"first"});
+        ASSERT_EQ(e.SetPrmExpArray(set, std::make_unique<CQuarnPrmExp>()), 0);
+    }
+    e.ClearProbArray();
+    EXPECT_EQ(e.GetOut(40), 7) << "clearing one kind leaves the others of the set";
+    EXPECT_EQ(e.GetProb(40), 0.0);
+    e.ClearOutArray();
+    e.ClearExpEvntListArray();
+    EXPECT_NE(e.GetPrmExpArray(64), nullptr) << "a record outlives the other kinds of its set";
+    e.ClearPrmExpArray();
+
+    const UINT second[] = {2, 3, 41, 64, 65};
+    for (UINT set : second)
+        e.SetOut(set, 9);
+    for (UINT set : first) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(e.GetProb(set), 0.0);
+        EXPECT_EQ(e.GetExpEvntList(set), nullptr);
+        EXPECT_EQ(e.GetPrmExpArray(set), nullptr);
+    }
+    for (UINT set : second) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(e.GetOut(set), 9);
+        EXPECT_EQ(e.GetProb(set), 0.0);
+    }
+    EXPECT_EQ(e.GetOut(1), 0);
+    EXPECT_EQ(e.GetOut(100), 0);
+    EXPECT_EQ(e.GetOutArray()->GetExist(), 5);
 }
 
 TEST(WorkEventResults, ArraysShowTheEventsCurrentValuesAndCopyWithTheirSize)
