@@ -326,6 +326,7 @@ std::vector<double> CQuarnCreExpMgr::CollectCandidates()
     std::vector<double> mass;
     for (auto& list : m_cands)
         list.clear();
+    m_notes.clear();
     m_blkSizes.clear();
     m_iWalkEnd = 1;
     ForEachTrk(*m_pWrk, [&](CQuarnWrkTrk* trk) {
@@ -353,13 +354,19 @@ std::vector<double> CQuarnCreExpMgr::CollectCandidates()
                                             static_cast<UINT>(e->GetPrmExpArraySize())});
                 if (m_cands.size() < size)
                     m_cands.resize(size);
+                const UINT note = static_cast<UINT>(m_notes.size());
+                bool any = false;
                 for (UINT n = 0; n < size; ++n) {
                     const double* p = n < probSize ? probs->GetAt(n) : nullptr;
                     const double pv = p ? *p : 0.0;
                     const bool out = e->GetOut(n) != 0, prm = e->GetPrmExpArray(n) != nullptr;
-                    if (pv > 0.0 || out || prm)
-                        m_cands[n].push_back({e, pv, blkIndex, idx, out, prm});
+                    if (pv > 0.0 || out || prm) {
+                        m_cands[n].push_back({pv, note, out, prm});
+                        any = true;
+                    }
                 }
+                if (any)
+                    m_notes.push_back({e, blkIndex, idx});
                 return true;
             });
             if (selected)
@@ -423,12 +430,13 @@ int CQuarnCreExpMgr::Draw(CQuarnRulSet& set, double mass)
                 continue;
             if (CQuarnUtil::Rand2() < c.p / mass * count) {
                 count -= 1.0;
-                c.e->SetOut(static_cast<UINT>(n), 1);
-                c.out = c.e->GetOut(static_cast<UINT>(n)) != 0;
+                CQuarnWrkEvnt* e = m_notes[c.note].e;
+                e->SetOut(static_cast<UINT>(n), 1);
+                c.out = e->GetOut(static_cast<UINT>(n)) != 0;
             }
             mass -= c.p;
             if (!(mass > 0.0)) {
-                TickVisited(c.blk, c.idx);
+                TickVisited(m_notes[c.note].blk, m_notes[c.note].idx);
                 return 0;
             }
         }
@@ -448,9 +456,9 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
         // The kept ones lie far apart in memory: their results are fetched
         // while earlier ones are written out.
         if (i + kOutAhead < cands.size() && cands[i + kOutAhead].out)
-            cands[i + kOutAhead].e->PrefetchResults(static_cast<UINT>(n));
+            m_notes[cands[i + kOutAhead].note].e->PrefetchResults(static_cast<UINT>(n));
         const Candidate& c = cands[i];
-        CQuarnWrkEvnt* e = c.e;
+        CQuarnWrkEvnt* e = m_notes[c.note].e;
         if (!c.out) {
             // Not drawn: its expression never reaches the conversion.
             if (c.prm)

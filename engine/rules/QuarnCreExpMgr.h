@@ -91,21 +91,29 @@ private:
     // and event number.
     std::unordered_map<const CQuarnRulSet*, std::vector<uint8_t>> m_master;
 
-    // A note-on of a selected track that a set's draw or output step acts
-    // on: one with a positive probability, an out mark or a record of the
-    // set. blk counts the blocks of the selected tracks from 0 in walk
-    // order, idx the events of that block from 1. Whether it is marked out
-    // and holds a record of the set is followed here from the walk on, so
-    // the output step reads the event's results only for what it keeps:
-    // only the draw and output steps of its own set change either.
-    struct Candidate {
+    // A note-on of a selected track, in walk order: blk counts the blocks of
+    // the selected tracks from 0, idx the events of that block from 1.
+    struct Note {
         CQuarnWrkEvnt* e;
-        double p;
         UINT blk;
         UINT idx;
+    };
+    // A note-on that a set's draw or output step acts on: one with a
+    // positive probability, an out mark or a record of the set; note is its
+    // place in m_notes. Whether it is marked out and holds a record of the
+    // set is followed here from the walk on, so the output step reads the
+    // event's results only for what it keeps: only the draw and output
+    // steps of its own set change either. Every set has a list of these,
+    // each as long as the note-ons the set fired on, so the event and its
+    // place in the walk are kept once per note-on, not once per set.
+    struct Candidate {
+        double p;
+        UINT note;
         bool out;
         bool prm;
     };
+    // The note-ons of the selected tracks, in walk order.
+    std::vector<Note> m_notes;
     // Per set number, in walk order; kept across runs for their memory.
     std::vector<std::vector<Candidate>> m_cands;
     // Events of each block of the selected tracks, in walk order.
