@@ -300,19 +300,27 @@ TEST(QuarnCreExpMgr, OutputActsOnMarksAndRecordsWithoutProbabilities)
 
 TEST(QuarnCreExpMgr, TheDrawCallsTheProgressHostOnlyForTheEventsItVisits)
 {
-    CountingHost host;
-    // Only the first 100 of 300 notes fire, so the draw stops at the 100th.
-    Engine eng;
-    eng.LoadWork(Work(Notes(300, [](int i) { return i <= 100 ? 70 : 50; })));
-    ASSERT_EQ(eng.LoadRule("#init:\n#procNest:1\n#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n"
-                           "#prob:_val1\n#exp1:CQuarnExpNone()"),
-              0);
-    eng.driver.SetProcDialog(&host);
-    ASSERT_EQ(eng.driver.Create(), 0);
-    EXPECT_EQ(eng.exp.created.size(), 100u);
-    // The set walk calls on the 81st, 182nd and 283rd of 301 events; the draw
-    // on the 81st note of the part's block and not again.
-    EXPECT_EQ(host.calls, 4);
+    // Only the first `firing` of 300 notes fire, so the draw stops there. The
+    // set walk calls on the 81st, 182nd and 283rd of 301 events; the draw on
+    // the 81st note of the part's block when it gets that far, and not again.
+    struct Case {
+        int firing;
+        int calls;
+    };
+    const Case cases[] = {{80, 3}, {81, 4}, {100, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firing);
+        CountingHost host;
+        Engine eng;
+        eng.LoadWork(Work(Notes(300, [&](int i) { return i <= c.firing ? 70 : 50; })));
+        ASSERT_EQ(eng.LoadRule("#init:\n#procNest:1\n#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n"
+                               "#prob:_val1\n#exp1:CQuarnExpNone()"),
+                  0);
+        eng.driver.SetProcDialog(&host);
+        ASSERT_EQ(eng.driver.Create(), 0);
+        EXPECT_EQ(eng.exp.created.size(), static_cast<size_t>(c.firing));
+        EXPECT_EQ(host.calls, c.calls);
+    }
 }
 
 TEST(QuarnCreExpMgr, AnswersOneWhenTheLastSelectedTrackHasNoBlocks)
