@@ -8,6 +8,9 @@ CQuarnPrmExp& CQuarnPrmExp::operator=(const CQuarnPrmExp& other)
         auto prm = std::make_unique<CRuleSmithPrm>();
         prm->Copy(other.m_pPrm.get());
         m_pPrm = std::move(prm);
+        m_bPrm = true;
+    } else if (other.m_bPrm) {
+        Init(); // a copy of an empty block
     }
     m_expStrList = other.m_expStrList;
     m_pExpEvntList.reset();
@@ -17,11 +20,23 @@ CQuarnPrmExp& CQuarnPrmExp::operator=(const CQuarnPrmExp& other)
     return *this;
 }
 
-void CQuarnPrmExp::Init() { m_pPrm = std::make_unique<CRuleSmithPrm>(); }
+void CQuarnPrmExp::Init()
+{
+    m_pPrm.reset();
+    m_bPrm = true;
+}
+
+CRuleSmithPrm* CQuarnPrmExp::Prm() const
+{
+    if (m_bPrm && !m_pPrm)
+        m_pPrm = std::make_unique<CRuleSmithPrm>();
+    return m_pPrm.get();
+}
 
 void CQuarnPrmExp::Clear()
 {
     m_pPrm.reset();
+    m_bPrm = false;
     m_expStrList.clear();
     m_pExpEvntList.reset();
     DeleteDatExpEvntList();

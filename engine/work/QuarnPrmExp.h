@@ -31,10 +31,14 @@ public:
     void Clear();
 
     // --- Parameter block (none after Clear or SetPrm(nullptr)) ---
-    CRuleSmithPrm* GetPrm() { return m_pPrm.get(); }
-    const CRuleSmithPrm* GetPrm() const { return m_pPrm.get(); }
+    CRuleSmithPrm* GetPrm() { return Prm(); }
+    const CRuleSmithPrm* GetPrm() const { return Prm(); }
     // Takes the block, deleting the old one.
-    void SetPrm(std::unique_ptr<CRuleSmithPrm> pPrm) { m_pPrm = std::move(pPrm); }
+    void SetPrm(std::unique_ptr<CRuleSmithPrm> pPrm)
+    {
+        m_bPrm = pPrm != nullptr;
+        m_pPrm = std::move(pPrm);
+    }
 
     // --- Texts ---
     CExStringList& GetExpStrList() { return m_expStrList; }
@@ -62,7 +66,13 @@ public:
     void SetMaster(int master) { m_iMaster = master ? 1 : 0; }
 
 private:
-    std::unique_ptr<CRuleSmithPrm> m_pPrm;
+    // The block, made when first asked for while the record has one.
+    CRuleSmithPrm* Prm() const;
+
+    // A kept note-on's record never has its block read during the run that
+    // makes it: an empty one is owed (m_bPrm) rather than made.
+    mutable std::unique_ptr<CRuleSmithPrm> m_pPrm;
+    bool m_bPrm = false;
     CExStringList m_expStrList;
     // A rule run leaves a record on every note-on it keeps, and nearly all
     // of them only ever hold texts: each list is made when first asked for,

@@ -72,6 +72,45 @@ TEST(QuarnPrmExpTest, AccessorsAnswerOneOutsideTheirLists)
     EXPECT_EQ(rec.GetExpStrCount(), 0);
 }
 
+// A new record has an empty block whether or not it was asked for yet; a
+// cleared one has none. Copies follow the source's block, asked for or not.
+TEST(QuarnPrmExpTest, TheParameterBlockIsThereUntilClearedAndCopiesFollowTheSource)
+{
+    const BYTE three[] = {4, 5, 6};
+    auto withBytes = [&] {
+        auto rec = std::make_unique<CQuarnPrmExp>();
+        rec->GetPrm()->SetSize(3);
+        rec->GetPrm()->WriteAt(0, 3, three);
+        return rec;
+    };
+
+    const CQuarnPrmExp fresh;
+    ASSERT_NE(fresh.GetPrm(), nullptr) << "a new record has a block, read through a const record too";
+    EXPECT_EQ(fresh.GetPrm()->GetLength(), 0);
+
+    auto dst = withBytes();
+    *dst = CQuarnPrmExp();
+    ASSERT_NE(dst->GetPrm(), nullptr);
+    EXPECT_EQ(dst->GetPrm()->GetLength(), 0) << "a copy of a record never asked for its block empties the own";
+
+    CQuarnPrmExp cleared;
+    cleared.Clear();
+    EXPECT_EQ(cleared.GetPrm(), nullptr);
+    EXPECT_EQ(static_cast<const CQuarnPrmExp&>(cleared).GetPrm(), nullptr);
+    dst = withBytes();
+    *dst = cleared;
+    ASSERT_NE(dst->GetPrm(), nullptr);
+    EXPECT_EQ(dst->GetPrm()->GetLength(), 3) << "a source without block leaves the own one";
+
+    CQuarnPrmExp renewed;
+    renewed.Clear();
+    renewed.Init();
+    ASSERT_NE(renewed.GetPrm(), nullptr);
+    EXPECT_EQ(renewed.GetPrm()->GetLength(), 0);
+    cleared = renewed;
+    EXPECT_NE(cleared.GetPrm(), nullptr) << "a copy of a new block gives a record without one a block";
+}
+
 TEST(QuarnPrmExpTest, ExpressionEventErrorKindStartsAtZero)
 {
     CQuarnExpErrSink exp;
