@@ -128,12 +128,19 @@ public:
                 ahead = ahead->next;
             for (Node* n = m_head; n;) {
                 if (ahead) {
-                    __builtin_prefetch(ahead->item.get(), 1);
+                    // Both ends: an element may straddle two cache lines.
+                    const char* item = reinterpret_cast<const char*>(get(ahead));
+                    __builtin_prefetch(item, 1);
+                    __builtin_prefetch(item + sizeof(T) - 1, 1);
                     ahead = ahead->next;
                 }
                 Node* next = n->next;
+                // A kind that frees its own in bulk is handed the element
+                // without clearing the node: the node blocks go below
+                // without a destructor, and a write per node would cost
+                // as much as the read.
                 if constexpr (requires(T* item) { T::DeleteOwned(item); })
-                    T::DeleteOwned(n->item.release()); // a kind that frees its own in bulk
+                    T::DeleteOwned(get(n));
                 else
                     n->item = Holder();
                 n = next;
@@ -436,7 +443,7 @@ private:
         std::unique_ptr<Node[], RawDelete> nodes;
         int count;
     };
-    static constexpr int PrefetchAhead = 8;
+    static constexpr int PrefetchAhead = 24;
     std::vector<NodeBlock> m_blocks;
     // Each block's first node's address and its index in m_blocks, by address.
     using BlockStart = std::pair<std::uintptr_t, size_t>;

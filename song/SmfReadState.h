@@ -59,6 +59,7 @@ struct SmfReadState {
         std::vector<TakenNoteOff> taken;
         LONG lastTime = 0; // the latest time of its events so far
         bool outOfOrder = false;
+        size_t orderedCount = 0; // the events staged before it went out of order
     };
 
     SmfReadState();
@@ -69,8 +70,17 @@ struct SmfReadState {
     std::vector<std::unique_ptr<CBlock>> blocks;
     StagedBlock staged[BlockCount];
     std::vector<BYTE> bytes; // the data blocks of staged events, one after the other
-    std::vector<StagedEvent> mergeBuffer; // scratch of MergeRuns
-    std::vector<StagedEvent> orderBuffer; // scratch of OrderAndPair
+    // Scratch of OrderAndPair, kept from read to read.
+    struct Run {
+        const StagedEvent* begin;
+        const StagedEvent* end;
+        bool staged; // lies where it was staged, not in a merge buffer
+    };
+    std::vector<Run> runs;
+    std::vector<Run> nextRuns;
+    std::vector<StagedEvent> firstRunBuffer;
+    std::vector<StagedEvent> mergeBuffers[2];
+    std::vector<StagedEvent> orderBuffer;
     DWORD division = 960;
     // Per channel and key, the first and the last note waiting for a note
     // off (indices into the events of the channel's block; -1 for none).
@@ -94,8 +104,6 @@ struct SmfReadState {
     void OrderAndPair(int index);
     // Gives the notes still waiting for a note off their length of 1 tick.
     void EndWaitingNotes();
-    // Puts events in time order, those of equal time in the order they had.
-    void MergeRuns(std::vector<StagedEvent>& events);
 
 private:
     // The key of a note or note off: its channel and note number.

@@ -269,71 +269,99 @@ inline void SmfReadState::EndFirstWaiting(std::vector<StagedEvent>& events, int 
 }
 
 // The events of each chunk lie in time order, so a block in file order is a
-// few runs in time order, one per chunk that fed it (fewer where a chunk
-// carries on later than the one before). Merging adjacent runs pairwise,
-// the earlier run first on equal times, gives the order a stable sort would.
-void SmfReadState::MergeRuns(std::vector<StagedEvent>& events)
-{
-    auto byTime = [](const StagedEvent& a, const StagedEvent& b) { return a.time < b.time; };
-    std::vector<size_t> runs{0};
-    for (size_t i = 1; i < events.size(); ++i)
-        if (events[i].time < events[i - 1].time)
-            runs.push_back(i);
-    runs.push_back(events.size());
-    std::vector<StagedEvent>& merged = mergeBuffer;
-    merged.resize(events.size());
-    while (runs.size() > 2) {
-        std::vector<size_t> next{0};
-        for (size_t r = 0; r + 1 < runs.size(); r += 2) {
-            const auto first = events.begin() + static_cast<ptrdiff_t>(runs[r]);
-            const auto middle = events.begin() + static_cast<ptrdiff_t>(runs[r + 1]);
-            const size_t endIndex = r + 2 < runs.size() ? runs[r + 2] : runs[r + 1];
-            const auto last = events.begin() + static_cast<ptrdiff_t>(endIndex);
-            std::merge(first, middle, middle, last, merged.begin() + static_cast<ptrdiff_t>(runs[r]), byTime);
-            next.push_back(endIndex);
-        }
-        events.swap(merged);
-        runs.swap(next);
-    }
-}
-
+// few runs in time order: the events staged while the block was in order
+// (with the note offs paired then), then one run per chunk that fed it
+// after that (fewer where a chunk carries on later than the one before).
+// Adjacent runs are merged pairwise, the earlier run first on equal times,
+// which gives the order a stable sort would; the last merge hands its
+// events straight to the pairing, so no pass is made over the merged block.
 void SmfReadState::OrderAndPair(int index)
 {
     StagedBlock& block = staged[index];
-    std::vector<StagedEvent>& all = orderBuffer; // takes the block's old events' memory for the next
-    all.clear();
-    all.reserve(block.events.size() + block.taken.size());
+    const std::vector<StagedEvent>& events = block.events;
+    const size_t ordered = block.orderedCount;
+
+    std::vector<StagedEvent>& first = firstRunBuffer;
+    first.clear();
+    first.reserve(ordered + block.taken.size());
     auto taken = block.taken.begin();
-    for (size_t i = 0; i <= block.events.size(); ++i) {
+    for (size_t i = 0; i <= ordered; ++i) {
         for (; taken != block.taken.end() && taken->before == i; ++taken) {
-            StagedEvent& off = all.emplace_back();
+            StagedEvent& off = first.emplace_back();
             off.time = taken->time;
             off.typeBit = static_cast<BYTE>(std::countr_zero(EventType::NoteOff));
             off.channel = taken->channel;
             off.data[0] = taken->data[0];
             off.data[1] = taken->data[1];
         }
-        if (i < block.events.size())
-            all.push_back(block.events[i]);
+        if (i < ordered)
+            first.push_back(events[i]);
     }
-    MergeRuns(all);
-    // Note offs that end a note go; the others stay. Kept events only move
-    // to places before the one being looked at, so waiting indices hold.
-    size_t kept = 0;
-    for (const StagedEvent& e : all) {
+    runs.clear();
+    if (!first.empty())
+        runs.push_back({first.data(), first.data() + first.size(), true});
+    const StagedEvent* const last = events.data() + events.size();
+    for (const StagedEvent* p = events.data() + ordered; p < last;) {
+        const StagedEvent* q = p + 1;
+        while (q < last && q->time >= q[-1].time)
+            ++q;
+        runs.push_back({p, q, true});
+        p = q;
+    }
+
+    auto byTime = [](const StagedEvent& a, const StagedEvent& b) { return a.time < b.time; };
+    for (int level = 0; runs.size() > 2; ++level) {
+        // The runs of the level before lie in the other buffer, or where
+        // they were staged, which no level writes.
+        std::vector<StagedEvent>& into = mergeBuffers[level & 1];
+        size_t total = 0;
+        for (const Run& run : runs)
+            total += size_t(run.end - run.begin);
+        into.resize(total);
+        nextRuns.clear();
+        StagedEvent* out = into.data();
+        size_t r = 0;
+        for (; r + 1 < runs.size(); r += 2) {
+            StagedEvent* end = std::merge(runs[r].begin, runs[r].end, runs[r + 1].begin, runs[r + 1].end, out, byTime);
+            nextRuns.push_back({out, end, false});
+            out = end;
+        }
+        if (r < runs.size()) { // an odd run out waits for the next level
+            if (runs[r].staged)
+                nextRuns.push_back(runs[r]);
+            else
+                nextRuns.push_back({out, std::copy(runs[r].begin, runs[r].end, out), false});
+        }
+        runs.swap(nextRuns);
+    }
+
+    // Note offs that end a note go; the others stay.
+    std::vector<StagedEvent>& kept = orderBuffer; // takes the block's old events' memory for the next
+    kept.clear();
+    kept.reserve(events.size() + block.taken.size());
+    auto keep = [&](const StagedEvent& e) {
         const DWORD type = e.Type();
         const int key = PairingKey(e.channel, e.data[0]);
         if (type == EventType::NoteOff && waitingHead[key] >= 0) {
-            EndFirstWaiting(all, key, e.time, e.data[1]);
-            continue;
+            EndFirstWaiting(kept, key, e.time, e.data[1]);
+            return;
         }
-        all[kept] = e;
+        kept.push_back(e);
         if (type == EventType::Note)
-            Wait(all, key, static_cast<int32_t>(kept));
-        ++kept;
+            Wait(kept, key, static_cast<int32_t>(kept.size() - 1));
+    };
+    if (runs.size() == 2) {
+        const StagedEvent* a = runs[0].begin;
+        const StagedEvent* b = runs[1].begin;
+        while (a != runs[0].end && b != runs[1].end)
+            keep(b->time < a->time ? *b++ : *a++);
+        runs[0].begin = a;
+        runs[1].begin = b;
     }
-    all.resize(kept);
-    block.events.swap(all);
+    for (const Run& run : runs)
+        for (const StagedEvent* e = run.begin; e != run.end; ++e)
+            keep(*e);
+    block.events.swap(kept);
     block.taken.clear();
 }
 
@@ -342,6 +370,7 @@ void SmfReadState::OrderAndPair(int index)
 void SmfReadState::PutOutOfOrder(int index)
 {
     staged[index].outOfOrder = true;
+    staged[index].orderedCount = staged[index].events.size();
     if (index >= 1) {
         int32_t* keys = waitingHead + (index - 1) * KeysPerChannel;
         std::fill(keys, keys + KeysPerChannel, -1);
@@ -357,6 +386,7 @@ void SmfReadState::Reset()
         block.taken.clear();
         block.lastTime = 0;
         block.outOfOrder = false;
+        block.orderedCount = 0;
     }
     bytes.clear();
     division = 960;

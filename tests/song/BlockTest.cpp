@@ -125,13 +125,16 @@ TEST(Block, EmptyingFreesEveryKindOfEvent)
             }
         }
         Insert(block, NamedItemAt(0, u"item", 1, 2));
+        auto last = std::make_unique<CountedEvent>(); // the list's tail
+        last->SetTime(1000);
+        Insert(block, std::move(last));
         block.DeleteAllEvents();
-        EXPECT_EQ(g_counted, 20);
+        EXPECT_EQ(g_counted, 21);
         EXPECT_EQ(block.GetEventList().GetCount(), 0);
         Insert(block, std::make_unique<CountedEvent>());
         Insert(block, MakeShort(EventType::ControlChange, 5, 7, 100));
     }
-    EXPECT_EQ(g_counted, 21); // with the block
+    EXPECT_EQ(g_counted, 22); // with the block
 }
 
 TEST(BlockArchive, BlockRoundTripsWithItsEvents)

@@ -130,16 +130,16 @@ std::string PairedBySearch(const std::vector<KeyEvent>& seq)
     return expected;
 }
 
-// Random note ons and offs of three keys on channel 1, close together; the
-// times they get are appended to `seq`.
-Bytes RandomKeyEvents(Random15& random, std::vector<KeyEvent>& seq)
+// Random note ons and offs of three keys on channel 1, close together,
+// from tick `start` on; the times they get are appended to `seq`.
+Bytes RandomKeyEvents(Random15& random, std::vector<KeyEvent>& seq, LONG start = 0)
 {
     Bytes events;
     LONG now = 0;
     for (int i = 0; i < 60; ++i) {
         const bool on = random.Next() % 2 == 0;
         const int key = 60 + int(random.Next() % 3);
-        const uint32_t delta = random.Next() % 3;
+        const uint32_t delta = random.Next() % 3 + (i == 0 ? uint32_t(start) : 0);
         seq.push_back({now += LONG(delta), on, key});
         events = events + Ev(delta, {BYTE(on ? 0x90 : 0x80), BYTE(key), 50});
     }
@@ -167,17 +167,24 @@ TEST(SmfReaderTest, PairingMatchesTheSearchFromEachNote)
 }
 
 // A channel played in several chunks reaches its block out of time order
-// once the second chunk starts: notes paired while the first was read must
-// be paired again over the merged events (two to ten chunks).
+// once a chunk starts before the chunks before it end: notes paired while
+// those were read must be paired again over the merged events (two to ten
+// chunks; in every third round some chunks start after the ones before have
+// ended, so the block stays in order across them).
 TEST(SmfReaderTest, PairingOfAChannelInSeveralChunksMatchesTheSearchOverTheMergedEvents)
 {
     Random15 random(11);
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < 60; ++round) {
         const int chunks = 2 + round % 9;
         std::vector<KeyEvent> seq;
         Bytes tracks;
-        for (int c = 0; c < chunks; ++c)
-            tracks = tracks + Track(RandomKeyEvents(random, seq) + Eot());
+        for (int c = 0; c < chunks; ++c) {
+            LONG start = 0;
+            if (round % 3 == 2 && random.Next() % 2 == 0)
+                for (const KeyEvent& e : seq)
+                    start = std::max(start, e.time + 1);
+            tracks = tracks + Track(RandomKeyEvents(random, seq, start) + Eot());
+        }
         // The block holds the events of every chunk in time order, those of
         // one tick in file order.
         std::stable_sort(seq.begin(), seq.end(), [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; });
