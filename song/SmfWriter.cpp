@@ -96,7 +96,8 @@ class ItemMaker {
 public:
     explicit ItemMaker(const TrackRecord& rec)
         : m_channel(DWORD(rec.channel)), m_ownChannel(DWORD(rec.channel) < 16),
-          m_transpose(rec.melodic && rec.transpose != 0), m_semitones(rec.transpose)
+          m_transpose(rec.melodic && rec.transpose != 0), m_semitones(rec.transpose),
+          m_eventChannelMask(m_ownChannel ? 0 : 0x0F), m_trackChannel(m_ownChannel ? BYTE(m_channel & 0x0F) : 0)
     {
     }
 
@@ -121,7 +122,19 @@ public:
     }
 
     // The channel (0-15) an event is written on.
-    BYTE ChannelOf(const SongEventRecord& e) const { return BYTE((m_ownChannel ? m_channel : e.channel) & 0x0F); }
+    BYTE ChannelOf(const SongEventRecord& e) const { return BYTE((e.channel & m_eventChannelMask) | m_trackChannel); }
+    // The data bytes of a note as written, the first in the low byte: the
+    // key (transposed), the velocity, the note off velocity.
+    uint32_t NoteData(const SongEventRecord& e) const
+    {
+        uint32_t data;
+        std::memcpy(&data, e.data, 4);
+        if constexpr (std::endian::native != std::endian::little)
+            data = __builtin_bswap32(data);
+        if (m_transpose)
+            data = (data & ~uint32_t(0xFF)) | Key(BYTE(data));
+        return data & 0xFFFFFF;
+    }
     // The key a note of key is written with.
     BYTE Key(BYTE key) const
     {
@@ -133,6 +146,9 @@ private:
     bool m_ownChannel;
     bool m_transpose;
     LONG m_semitones;
+    // The channel written is (the event's & mask) | the track's.
+    DWORD m_eventChannelMask;
+    BYTE m_trackChannel;
 };
 
 // Calls f with each event record of the block in list order.
@@ -163,8 +179,9 @@ public:
         : m_manager(manager), m_doc(*manager.m_pDoc), m_out(out), m_unfolder(manager.m_pDoc),
           m_deferred(manager.WriteState().pending)
     {
-        m_out.clear();
-        m_at = m_end = m_out.data();
+        // What out holds is written over: its bytes are room already made.
+        m_at = m_out.data();
+        m_end = m_out.data() + m_out.size();
         const DWORD offset = manager.m_smpteOffset;
         const BYTE smpte[6] = {0x54, BYTE(offset >> 24), BYTE(offset >> 16), BYTE(offset >> 8), BYTE(offset),
                                BYTE(manager.m_smpteFraction)};
@@ -300,7 +317,13 @@ private:
             std::memcpy(at, &bytes, 4);
             m_at = at + 1 + size;
         } else {
-            at = PutLongVarLen(at, static_cast<DWORD>(delta));
+            if (delta < 0x4000) {
+                at[0] = BYTE(delta >> 7 | 0x80);
+                at[1] = BYTE(delta & 0x7F);
+                at += 2;
+            } else {
+                at = PutLongVarLen(at, static_cast<DWORD>(delta));
+            }
             const uint32_t bytes = LittleEndian(message);
             std::memcpy(at, &bytes, 4);
             m_at = at + size;
@@ -761,8 +784,7 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
         LONG length = e.length;
         if (time + length > to)
             length = CRepeatUnfolder::CutLength(static_cast<LONG>(time), length, to);
-        return EmitNote(time, Message(BYTE(0x90 | maker.ChannelOf(e)), maker.Key(e.data[0]), e.data[1], e.data[2]),
-                        length);
+        return EmitNote(time, (0x90 | maker.ChannelOf(e)) | maker.NoteData(e) << 8, length);
     }
     if (const uint32_t message = ChannelMessage(type, maker.ChannelOf(e), e.data[0], e.data[1]))
         return EmitMessage(time, message);
@@ -786,8 +808,13 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     const CBlock& block = *track.GetFirstBlock();
     const int64_t start = block.GetStart();
     const LONG to = m_segments[0].to;
-    // The SMPTE offset goes after the events of tick 0 (see CollectTrack).
+    // The SMPTE offset goes after the events of tick 0 (see CollectTrack):
+    // before the first event after smpteAfter.
     bool smpteDue = WritesSmpte(rec) && 0 < to;
+    int64_t smpteAfter = smpteDue ? 0 : INT64_MAX;
+    // Times from 0 to before the end of time; one comparison, a time
+    // before 0 wraps to beyond.
+    const uint64_t span = uint64_t(std::max<LONG>(to, 0));
     StartEvents();
     WriteItem item;
     int64_t previous = INT64_MIN;
@@ -795,13 +822,14 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     bool ok = true;
     ForEachEvent(block, [&](const SongEventRecord& e) {
         const int64_t time = start + e.time;
-        if (time < 0 || time >= to)
+        if (uint64_t(time) >= span)
             return true;
         if (time < previous)
             return ok = false;
         previous = time;
-        if (smpteDue && time > 0) {
+        if (time > smpteAfter) {
             smpteDue = false;
+            smpteAfter = INT64_MAX;
             if (!WriteInTurn(SmpteItem(), index++))
                 return ok = false;
         }
@@ -917,9 +945,15 @@ BOOL SmfWriteJob::Write(LONG type)
         for (const CBlock* block : track->GetBlockList())
             eventCount += static_cast<size_t>(block->GetEventList().GetCount());
     // A note takes eight bytes, most other events less: the room nearly
-    // always suffices, and is not far beyond what the file takes, since it
-    // is filled (with zeros) before it is written over.
-    Grow(eventCount * 8 + 256);
+    // always suffices, and is not far beyond what the file takes, since
+    // what it adds to the room out had is filled (with zeros) before it is
+    // written over.
+    const size_t room = eventCount * 8 + 256;
+    if (m_out.size() < room) {
+        m_out.resize(room);
+        m_at = m_out.data();
+        m_end = m_out.data() + m_out.size();
+    }
     const BOOL ok = WriteLayout(type, eventCount);
     m_out.resize(Written());
     return ok;
@@ -1024,14 +1058,19 @@ void CFileManager::ReportWriteError(const std::string& what) const
 
 BOOL CFileManager::WriteSongBytes(LONG type, DWORD smpteOffset, DWORD smpteFraction, std::vector<BYTE>& out)
 {
-    out.clear();
-    if (!m_pDoc)
+    if (!m_pDoc) {
+        out.clear();
         return FALSE;
+    }
     m_smpteOffset = smpteOffset;
     m_smpteFraction = smpteFraction;
     if (type != LONG(SongFileType::Smf0) && type != LONG(SongFileType::Smf1) && type != LONG(SongFileType::Xf) &&
-        type != LONG(SongFileType::PortSmf1))
+        type != LONG(SongFileType::PortSmf1)) {
+        out.clear();
         return FALSE;
+    }
+    // The bytes out holds, from a write before, are the room of this one:
+    // only what the room lacks is filled before it is written over.
     SmfWriteJob job(*this, out);
     BOOL ok = FALSE;
     std::string problem;

@@ -559,6 +559,17 @@ TEST_F(SmfWriterFileTest, WritesTheFileWhole)
     EXPECT_EQ(bytes, reused);
     ASSERT_TRUE(fm.WriteSongBytes(SongFileType::Smf1, 0, 0, reused));
     EXPECT_EQ(bytes, reused);
+    // A buffer that still holds bytes, more or fewer than the file takes:
+    // they are written over and cut off.
+    for (const size_t held : {size_t(100000), size_t(5)}) {
+        SCOPED_TRACE(held);
+        Bytes holding(held, 0x55);
+        ASSERT_TRUE(fm.WriteSongBytes(SongFileType::Smf1, 0, 0, holding));
+        EXPECT_EQ(bytes, holding);
+        holding.assign(held, 0x55);
+        EXPECT_FALSE(fm.WriteSongBytes(4, 0, 0, holding)); // no such layout
+        EXPECT_TRUE(holding.empty());
+    }
     EXPECT_FALSE(fm.WriteSong(target.string(), 4, 0, 0)); // no such layout
 }
 
