@@ -222,8 +222,39 @@ private:
     bool WriteTrackInPlace(const CTrack& track);
     bool WriteMergedInPlace(const std::vector<const CTrack*>& tracks);
     BOOL WriteInPlaceOrCollected(const std::vector<const CTrack*>& tracks, ItemList& items);
+    // The note offs waiting while nothing else waits, when they are due at
+    // one time (a single line of notes, a chord): a local of the loop over
+    // the song's events, so that its state stays in registers rather than
+    // in memory that every byte written could change, as far as the
+    // compiler knows. While it holds any, the queue is empty.
+    struct NearOffs {
+        static constexpr uint32_t Room = 8;
+        int64_t time = INT64_MAX; // INT64_MAX when it holds none
+        uint32_t count = 0;
+        uint32_t message[Room];
+        uint64_t rank[Room];
+    };
+    // Moves the near note offs into the queue, as they would have been
+    // added to it, while the event at now is written.
+    void SpillNear(NearOffs& near, int64_t now)
+    {
+        for (uint32_t i = 0; i < near.count; ++i)
+            m_deferred.AddStacked(now, near.time, near.rank[i], near.message[i]);
+        near.count = 0;
+        near.time = INT64_MAX;
+    }
+    // Writes the near note offs, the later-made first at their tick.
+    bool FlushNear(NearOffs& near)
+    {
+        for (uint32_t i = near.count; i-- > 0;)
+            if (!EmitMessage(near.time, near.message[i]))
+                return false;
+        near.count = 0;
+        near.time = INT64_MAX;
+        return true;
+    }
     bool WriteEvent(const SongEventRecord& e, int64_t time, const ItemMaker& maker, int64_t start, LONG to,
-                    uint64_t index, WriteItem& item);
+                    uint64_t index, WriteItem& item, NearOffs& near);
     BOOL WriteEvents(const ItemList& items);
 
     // Expansion while writing
@@ -267,13 +298,19 @@ private:
     {
         if (!EmitMessage(time, note))
             return FALSE;
-        // Status 0x8n, the key, the note off velocity.
-        const uint32_t off = ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
         if (length <= 0)
-            return EmitMessage(time, off);
-        m_deferred.AddStacked(time, time + length, (uint64_t(3) << 56) | m_noteSequence++, off);
+            return EmitMessage(time, NoteOff(note));
+        m_deferred.AddStacked(time, time + length, NoteOffRank(), NoteOff(note));
         return TRUE;
     }
+    // The note off of a note's Message: status 0x8n, the key, the note off
+    // velocity.
+    static uint32_t NoteOff(uint32_t note)
+    {
+        return ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
+    }
+    // At one tick the later-made note off goes first.
+    uint64_t NoteOffRank() { return (uint64_t(3) << 56) | m_noteSequence++; }
 
     // Bytes
     BOOL Emit(const WriteItem& item);
@@ -773,10 +810,15 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
 // scratch space. Notes and channel messages, nearly all there is, are
 // written straight from the record; the other kinds go through an item.
 [[gnu::always_inline]] inline bool SmfWriteJob::WriteEvent(const SongEventRecord& e, int64_t time, const ItemMaker& maker, int64_t start,
-                                    LONG to, uint64_t index, WriteItem& item)
+                                    LONG to, uint64_t index, WriteItem& item, NearOffs& near)
 {
-    if (!FlushDeferred(time))
+    // While near note offs wait, nothing else does.
+    if (near.time <= time) {
+        if (!FlushNear(near))
+            return false;
+    } else if (!FlushDeferred(time)) {
         return false;
+    }
     const DWORD type = e.type;
     if (type == EventType::Note) {
         // Cut only where CutLength would change the length: a call for
@@ -784,10 +826,27 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
         LONG length = e.length;
         if (time + length > to)
             length = CRepeatUnfolder::CutLength(static_cast<LONG>(time), length, to);
-        return EmitNote(time, (0x90 | maker.ChannelOf(e)) | maker.NoteData(e) << 8, length);
+        const uint32_t note = (0x90 | maker.ChannelOf(e)) | maker.NoteData(e) << 8;
+        if (length <= 0)
+            return EmitNote(time, note, length);
+        if (!EmitMessage(time, note))
+            return false;
+        const int64_t offTime = time + length;
+        const uint64_t rank = NoteOffRank();
+        if (near.count ? offTime == near.time && near.count < NearOffs::Room : m_deferred.Empty()) {
+            near.time = offTime;
+            near.message[near.count] = NoteOff(note);
+            near.rank[near.count++] = rank;
+        } else {
+            SpillNear(near, time);
+            m_deferred.AddStacked(time, offTime, rank, NoteOff(note));
+        }
+        return true;
     }
     if (const uint32_t message = ChannelMessage(type, maker.ChannelOf(e), e.data[0], e.data[1]))
         return EmitMessage(time, message);
+    // What the event expands to may wait in the queue as well.
+    SpillNear(near, time);
     maker.Make(start, e, item);
     if (HasLength(item) && item.time + item.length > to)
         item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
@@ -809,7 +868,8 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     const int64_t start = block.GetStart();
     const LONG to = m_segments[0].to;
     // The SMPTE offset goes after the events of tick 0 (see CollectTrack):
-    // before the first event after smpteAfter.
+    // before the first event after smpteAfter. It adds nothing to wait, so
+    // near note offs (all due later) stay where they are.
     bool smpteDue = WritesSmpte(rec) && 0 < to;
     int64_t smpteAfter = smpteDue ? 0 : INT64_MAX;
     // Times from 0 to before the end of time; one comparison, a time
@@ -817,6 +877,7 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     const uint64_t span = uint64_t(std::max<LONG>(to, 0));
     StartEvents();
     WriteItem item;
+    NearOffs near;
     int64_t previous = INT64_MIN;
     uint64_t index = 0;
     bool ok = true;
@@ -833,11 +894,11 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
             if (!WriteInTurn(SmpteItem(), index++))
                 return ok = false;
         }
-        return ok = WriteEvent(e, time, maker, start, to, index++, item);
+        return ok = WriteEvent(e, time, maker, start, to, index++, item, near);
     });
     if (ok && smpteDue)
         ok = WriteInTurn(SmpteItem(), index++);
-    return ok && FlushDue(INT64_MAX);
+    return ok && FlushNear(near) && FlushDue(INT64_MAX);
 }
 
 // The tracks' events (and the SMPTE offset where a track carries it) in the
@@ -901,6 +962,7 @@ bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
             return false;
     StartEvents();
     WriteItem item;
+    NearOffs near;
     uint64_t index = 0;
     for (;;) {
         // The first run in merge order, and the time and place up to which
@@ -923,14 +985,14 @@ bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
             if (!run.block) {
                 if (!WriteInTurn(SmpteItem(), index++))
                     return false;
-            } else if (!WriteEvent(*run.head, run.time, makers[run.maker], run.start, to, index++, item)) {
+            } else if (!WriteEvent(*run.head, run.time, makers[run.maker], run.start, to, index++, item, near)) {
                 return false;
             }
             if (!advance(run))
                 return false;
         }
     }
-    return FlushDue(INT64_MAX);
+    return FlushNear(near) && FlushDue(INT64_MAX);
 }
 
 // --- Layouts -------------------------------------------------------------------------
