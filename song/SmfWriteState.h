@@ -82,8 +82,8 @@ public:
 
     // A part without length due at time, while the event of time now is
     // written: nothing waiting is due before now, now never goes back, and
-    // rank is above that of every part added this way before at its tick
-    // (the later-made note off goes first there).
+    // rank is above that of every part added this way before (the
+    // later-made note off goes first at its tick).
     void AddStacked(int64_t now, int64_t time, uint64_t rank, uint32_t message)
     {
         // Both in the ring's reach from now; a time before now wraps to

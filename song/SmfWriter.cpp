@@ -223,109 +223,34 @@ private:
     bool WriteMergedInPlace(const std::vector<const CTrack*>& tracks);
     BOOL WriteInPlaceOrCollected(const std::vector<const CTrack*>& tracks, ItemList& items);
     // The note offs waiting while nothing else waits, when they are due at
-    // a few times (lines of notes, chords): a local of the loop over the
-    // song's events, so that its state stays out of memory that every byte
-    // written could change, as far as the compiler knows. While it holds
-    // any, the queue is empty.
-    class NearOffs {
-    public:
-        static constexpr uint32_t Times = 8;
-        static constexpr uint32_t Room = 16; // note offs at one time
-
-        // The earliest time waiting; INT64_MAX when none.
-        int64_t First() const { return m_first; }
-        bool Empty() const { return m_times == 0; }
-        // Adds a note off of rank above all added before; false, with
-        // nothing added, when there is no room for it.
-        bool Add(int64_t time, uint32_t message, uint64_t rank)
-        {
-            // The place of time among those waiting: how many are earlier.
-            uint32_t before = 0;
-            for (uint32_t i = 0; i < m_times; ++i)
-                before += m_time[SlotAt(i)] < time;
-            if (before < m_times && m_time[SlotAt(before)] == time) {
-                const uint32_t slot = SlotAt(before);
-                if (m_count[slot] == Room)
-                    return false;
-                m_message[slot][m_count[slot]] = message;
-                m_rank[slot][m_count[slot]++] = rank;
-                return true;
-            }
-            if (!m_freeSlots)
-                return false;
-            const uint32_t slot = uint32_t(std::countr_zero(m_freeSlots));
-            m_freeSlots &= m_freeSlots - 1;
-            m_time[slot] = time;
-            m_count[slot] = 1;
-            m_message[slot][0] = message;
-            m_rank[slot][0] = rank;
-            // The slot goes in at its place in the order, the later ones a
-            // byte up; fewer than Times wait, so none is lost.
-            const uint64_t earlier = m_order & ((uint64_t(1) << (8 * before)) - 1);
-            m_order = earlier | uint64_t(slot) << (8 * before) | (m_order ^ earlier) << 8;
-            ++m_times;
-            m_first = m_time[SlotAt(0)];
-            return true;
-        }
-        // Takes out the note offs of the earliest time, the later-made
-        // first; f(time, message) for each, false to stop.
-        template <class F>
-        bool TakeFirst(F&& f)
-        {
-            const uint32_t slot = SlotAt(0);
-            const int64_t time = m_time[slot];
-            for (uint32_t i = m_count[slot]; i-- > 0;)
-                if (!f(time, m_message[slot][i]))
-                    return false;
-            m_freeSlots |= 1u << slot;
-            m_order >>= 8;
-            --m_times;
-            m_first = m_times ? m_time[SlotAt(0)] : INT64_MAX;
-            return true;
-        }
-        // Takes out every note off, in the order each time's were added:
-        // f(time, rank, message).
-        template <class F>
-        void TakeAll(F&& f)
-        {
-            for (uint32_t i = 0; i < m_times; ++i) {
-                const uint32_t slot = SlotAt(i);
-                for (uint32_t n = 0; n < m_count[slot]; ++n)
-                    f(m_time[slot], m_rank[slot][n], m_message[slot][n]);
-            }
-            m_times = 0;
-            m_order = 0;
-            m_freeSlots = (1u << Times) - 1;
-            m_first = INT64_MAX;
-        }
-
-    private:
-        uint32_t SlotAt(uint32_t i) const { return uint32_t(m_order >> (8 * i)) & 0xFF; }
-
-        int64_t m_first = INT64_MAX;
-        uint32_t m_times = 0;
-        uint64_t m_order = 0; // the slot of each time waiting, the earliest in the low byte
-        uint32_t m_freeSlots = (1u << Times) - 1;
-        int64_t m_time[Times];
-        uint32_t m_count[Times];
-        uint32_t m_message[Times][Room];
-        uint64_t m_rank[Times][Room];
+    // one time (a single line of notes, a chord): a local of the loop over
+    // the song's events, so that its state stays in registers rather than
+    // in memory that every byte written could change, as far as the
+    // compiler knows. While it holds any, the queue is empty.
+    struct NearOffs {
+        static constexpr uint32_t Room = 8;
+        int64_t time = INT64_MAX; // INT64_MAX when it holds none
+        uint32_t count = 0;
+        uint32_t message[Room];
+        uint64_t rank[Room];
     };
     // Moves the near note offs into the queue, as they would have been
     // added to it, while the event at now is written.
     void SpillNear(NearOffs& near, int64_t now)
     {
-        near.TakeAll([&](int64_t time, uint64_t rank, uint32_t message) {
-            m_deferred.AddStacked(now, time, rank, message);
-        });
+        for (uint32_t i = 0; i < near.count; ++i)
+            m_deferred.AddStacked(now, near.time, near.rank[i], near.message[i]);
+        near.count = 0;
+        near.time = INT64_MAX;
     }
-    // Writes the near note offs due up to upTo.
-    bool FlushNear(NearOffs& near, int64_t upTo)
+    // Writes the near note offs, the later-made first at their tick.
+    bool FlushNear(NearOffs& near)
     {
-        // First is INT64_MAX when nothing is near.
-        while (!near.Empty() && near.First() <= upTo)
-            if (!near.TakeFirst([this](int64_t time, uint32_t message) { return EmitMessage(time, message); }))
+        for (uint32_t i = near.count; i-- > 0;)
+            if (!EmitMessage(near.time, near.message[i]))
                 return false;
+        near.count = 0;
+        near.time = INT64_MAX;
         return true;
     }
     bool WriteEvent(const SongEventRecord& e, int64_t time, const ItemMaker& maker, int64_t start, LONG to,
@@ -888,8 +813,8 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
                                     LONG to, uint64_t index, WriteItem& item, NearOffs& near)
 {
     // While near note offs wait, nothing else does.
-    if (near.First() <= time) {
-        if (!FlushNear(near, time))
+    if (near.time <= time) {
+        if (!FlushNear(near))
             return false;
     } else if (!FlushDeferred(time)) {
         return false;
@@ -908,9 +833,11 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
             return false;
         const int64_t offTime = time + length;
         const uint64_t rank = NoteOffRank();
-        // Near while the queue is empty; in the queue, with any near, when
-        // not or when there is no room near.
-        if ((near.Empty() && !m_deferred.Empty()) || !near.Add(offTime, NoteOff(note), rank)) {
+        if (near.count ? offTime == near.time && near.count < NearOffs::Room : m_deferred.Empty()) {
+            near.time = offTime;
+            near.message[near.count] = NoteOff(note);
+            near.rank[near.count++] = rank;
+        } else {
             SpillNear(near, time);
             m_deferred.AddStacked(time, offTime, rank, NoteOff(note));
         }
@@ -971,7 +898,7 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     });
     if (ok && smpteDue)
         ok = WriteInTurn(SmpteItem(), index++);
-    return ok && FlushNear(near, INT64_MAX) && FlushDue(INT64_MAX);
+    return ok && FlushNear(near) && FlushDue(INT64_MAX);
 }
 
 // The tracks' events (and the SMPTE offset where a track carries it) in the
@@ -1065,7 +992,7 @@ bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
                 return false;
         }
     }
-    return FlushNear(near, INT64_MAX) && FlushDue(INT64_MAX);
+    return FlushNear(near) && FlushDue(INT64_MAX);
 }
 
 // --- Layouts -------------------------------------------------------------------------

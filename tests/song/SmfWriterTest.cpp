@@ -503,10 +503,10 @@ TEST(SmfWriterTest, ATrackWrittenFromOneBlockMatchesTheSameEventsInTwo)
     }
 }
 
-// Note offs due at a few times while nothing else waits take a short way
-// beside the queue; whatever breaks that state (too many times, a chord too
-// large for it, an event that expands into waiting parts, a note beyond the
-// queue's ring) hands them to the queue as they were made. The
+// Note offs due at one time while nothing else waits take a short way
+// beside the queue; whatever breaks that state (a note ending elsewhere, a
+// chord too large for it, an event that expands into waiting parts, a note
+// beyond the queue's ring) hands them to the queue as they were made. The
 // order stays that of inserting each expanded event into a time-ordered
 // list, in a track written alone (format 1) and in one merged with others
 // (format 0).
@@ -529,10 +529,10 @@ TEST(SmfWriterTest, NoteOffsDueAtOneTimeKeepTheirOrderWhateverComesBetween)
     const Case cases[] = {
         {"a line of notes, each off due at the next note", {chord(0, 1, 5), chord(5, 1, 5, 70), chord(10, 1, 5, 72)}},
         {"a chord of eight, due at an event of its tick", {chord(0, 8, 10), cc(10, 1), chord(10, 1, 3)}},
-        {"a chord of sixteen", {chord(0, 16, 10), cc(9, 1), cc(10, 2), cc(11, 3)}},
-        {"a chord of seventeen: the last goes to the queue", {chord(0, 17, 10), cc(9, 1), cc(10, 2), cc(11, 3)}},
-        {"a chord of seventeen, a longer note made before the last",
-         {chord(0, 16, 10), chord(0, 1, 30, 90), chord(0, 1, 10, 95), cc(10, 2), cc(30, 3)}},
+        {"a chord of nine", {chord(0, 9, 10), cc(9, 1), cc(10, 2), cc(11, 3)}},
+        {"a chord of seventeen", {chord(0, 17, 10), cc(9, 1), cc(10, 2), cc(11, 3)}},
+        {"a chord of eight, then a longer note, then one more of the chord",
+         {chord(0, 8, 10), chord(0, 1, 30, 90), chord(0, 1, 10, 95), cc(10, 2), cc(30, 3)}},
         {"notes ending at eight times, then at a ninth",
          {chord(0, 1, 20), chord(1, 1, 12, 61), chord(2, 1, 30, 62), chord(3, 1, 5, 63), chord(4, 1, 18, 64),
           chord(5, 1, 25, 65), chord(6, 1, 9, 66), chord(7, 1, 40, 67), chord(7, 1, 14, 68), cc(8, 1), cc(30, 2)}},
