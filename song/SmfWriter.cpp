@@ -96,7 +96,8 @@ class ItemMaker {
 public:
     explicit ItemMaker(const TrackRecord& rec)
         : m_channel(DWORD(rec.channel)), m_ownChannel(DWORD(rec.channel) < 16),
-          m_transpose(rec.melodic && rec.transpose != 0), m_semitones(rec.transpose)
+          m_transpose(rec.melodic && rec.transpose != 0), m_semitones(rec.transpose),
+          m_eventChannelMask(m_ownChannel ? 0 : 0x0F), m_trackChannel(m_ownChannel ? BYTE(m_channel & 0x0F) : 0)
     {
     }
 
@@ -121,7 +122,19 @@ public:
     }
 
     // The channel (0-15) an event is written on.
-    BYTE ChannelOf(const SongEventRecord& e) const { return BYTE((m_ownChannel ? m_channel : e.channel) & 0x0F); }
+    BYTE ChannelOf(const SongEventRecord& e) const { return BYTE((e.channel & m_eventChannelMask) | m_trackChannel); }
+    // The data bytes of a note as written, the first in the low byte: the
+    // key (transposed), the velocity, the note off velocity.
+    uint32_t NoteData(const SongEventRecord& e) const
+    {
+        uint32_t data;
+        std::memcpy(&data, e.data, 4);
+        if constexpr (std::endian::native != std::endian::little)
+            data = __builtin_bswap32(data);
+        if (m_transpose)
+            data = (data & ~uint32_t(0xFF)) | Key(BYTE(data));
+        return data & 0xFFFFFF;
+    }
     // The key a note of key is written with.
     BYTE Key(BYTE key) const
     {
@@ -133,6 +146,9 @@ private:
     bool m_ownChannel;
     bool m_transpose;
     LONG m_semitones;
+    // The channel written is (the event's & mask) | the track's.
+    DWORD m_eventChannelMask;
+    BYTE m_trackChannel;
 };
 
 // Calls f with each event record of the block in list order.
@@ -163,8 +179,9 @@ public:
         : m_manager(manager), m_doc(*manager.m_pDoc), m_out(out), m_unfolder(manager.m_pDoc),
           m_deferred(manager.WriteState().pending)
     {
-        m_out.clear();
-        m_at = m_end = m_out.data();
+        // What out holds is written over: its bytes are room already made.
+        m_at = m_out.data();
+        m_end = m_out.data() + m_out.size();
         const DWORD offset = manager.m_smpteOffset;
         const BYTE smpte[6] = {0x54, BYTE(offset >> 24), BYTE(offset >> 16), BYTE(offset >> 8), BYTE(offset),
                                BYTE(manager.m_smpteFraction)};
@@ -205,8 +222,39 @@ private:
     bool WriteTrackInPlace(const CTrack& track);
     bool WriteMergedInPlace(const std::vector<const CTrack*>& tracks);
     BOOL WriteInPlaceOrCollected(const std::vector<const CTrack*>& tracks, ItemList& items);
+    // The note offs waiting while nothing else waits, when they are due at
+    // one time (a single line of notes, a chord): a local of the loop over
+    // the song's events, so that its state stays in registers rather than
+    // in memory that every byte written could change, as far as the
+    // compiler knows. While it holds any, the queue is empty.
+    struct NearOffs {
+        static constexpr uint32_t Room = 8;
+        int64_t time = INT64_MAX; // INT64_MAX when it holds none
+        uint32_t count = 0;
+        uint32_t message[Room];
+        uint64_t rank[Room];
+    };
+    // Moves the near note offs into the queue, as they would have been
+    // added to it, while the event at now is written.
+    void SpillNear(NearOffs& near, int64_t now)
+    {
+        for (uint32_t i = 0; i < near.count; ++i)
+            m_deferred.AddStacked(now, near.time, near.rank[i], near.message[i]);
+        near.count = 0;
+        near.time = INT64_MAX;
+    }
+    // Writes the near note offs, the later-made first at their tick.
+    bool FlushNear(NearOffs& near)
+    {
+        for (uint32_t i = near.count; i-- > 0;)
+            if (!EmitMessage(near.time, near.message[i]))
+                return false;
+        near.count = 0;
+        near.time = INT64_MAX;
+        return true;
+    }
     bool WriteEvent(const SongEventRecord& e, int64_t time, const ItemMaker& maker, int64_t start, LONG to,
-                    uint64_t index, WriteItem& item);
+                    uint64_t index, WriteItem& item, NearOffs& near);
     BOOL WriteEvents(const ItemList& items);
 
     // Expansion while writing
@@ -250,13 +298,19 @@ private:
     {
         if (!EmitMessage(time, note))
             return FALSE;
-        // Status 0x8n, the key, the note off velocity.
-        const uint32_t off = ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
         if (length <= 0)
-            return EmitMessage(time, off);
-        m_deferred.AddStacked(time, time + length, (uint64_t(3) << 56) | m_noteSequence++, off);
+            return EmitMessage(time, NoteOff(note));
+        m_deferred.AddStacked(time, time + length, NoteOffRank(), NoteOff(note));
         return TRUE;
     }
+    // The note off of a note's Message: status 0x8n, the key, the note off
+    // velocity.
+    static uint32_t NoteOff(uint32_t note)
+    {
+        return ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
+    }
+    // At one tick the later-made note off goes first.
+    uint64_t NoteOffRank() { return (uint64_t(3) << 56) | m_noteSequence++; }
 
     // Bytes
     BOOL Emit(const WriteItem& item);
@@ -300,7 +354,13 @@ private:
             std::memcpy(at, &bytes, 4);
             m_at = at + 1 + size;
         } else {
-            at = PutLongVarLen(at, static_cast<DWORD>(delta));
+            if (delta < 0x4000) {
+                at[0] = BYTE(delta >> 7 | 0x80);
+                at[1] = BYTE(delta & 0x7F);
+                at += 2;
+            } else {
+                at = PutLongVarLen(at, static_cast<DWORD>(delta));
+            }
             const uint32_t bytes = LittleEndian(message);
             std::memcpy(at, &bytes, 4);
             m_at = at + size;
@@ -750,10 +810,15 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
 // scratch space. Notes and channel messages, nearly all there is, are
 // written straight from the record; the other kinds go through an item.
 [[gnu::always_inline]] inline bool SmfWriteJob::WriteEvent(const SongEventRecord& e, int64_t time, const ItemMaker& maker, int64_t start,
-                                    LONG to, uint64_t index, WriteItem& item)
+                                    LONG to, uint64_t index, WriteItem& item, NearOffs& near)
 {
-    if (!FlushDeferred(time))
+    // While near note offs wait, nothing else does.
+    if (near.time <= time) {
+        if (!FlushNear(near))
+            return false;
+    } else if (!FlushDeferred(time)) {
         return false;
+    }
     const DWORD type = e.type;
     if (type == EventType::Note) {
         // Cut only where CutLength would change the length: a call for
@@ -761,11 +826,27 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
         LONG length = e.length;
         if (time + length > to)
             length = CRepeatUnfolder::CutLength(static_cast<LONG>(time), length, to);
-        return EmitNote(time, Message(BYTE(0x90 | maker.ChannelOf(e)), maker.Key(e.data[0]), e.data[1], e.data[2]),
-                        length);
+        const uint32_t note = (0x90 | maker.ChannelOf(e)) | maker.NoteData(e) << 8;
+        if (length <= 0)
+            return EmitNote(time, note, length);
+        if (!EmitMessage(time, note))
+            return false;
+        const int64_t offTime = time + length;
+        const uint64_t rank = NoteOffRank();
+        if (near.count ? offTime == near.time && near.count < NearOffs::Room : m_deferred.Empty()) {
+            near.time = offTime;
+            near.message[near.count] = NoteOff(note);
+            near.rank[near.count++] = rank;
+        } else {
+            SpillNear(near, time);
+            m_deferred.AddStacked(time, offTime, rank, NoteOff(note));
+        }
+        return true;
     }
     if (const uint32_t message = ChannelMessage(type, maker.ChannelOf(e), e.data[0], e.data[1]))
         return EmitMessage(time, message);
+    // What the event expands to may wait in the queue as well.
+    SpillNear(near, time);
     maker.Make(start, e, item);
     if (HasLength(item) && item.time + item.length > to)
         item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
@@ -786,30 +867,38 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     const CBlock& block = *track.GetFirstBlock();
     const int64_t start = block.GetStart();
     const LONG to = m_segments[0].to;
-    // The SMPTE offset goes after the events of tick 0 (see CollectTrack).
+    // The SMPTE offset goes after the events of tick 0 (see CollectTrack):
+    // before the first event after smpteAfter. It adds nothing to wait, so
+    // near note offs (all due later) stay where they are.
     bool smpteDue = WritesSmpte(rec) && 0 < to;
+    int64_t smpteAfter = smpteDue ? 0 : INT64_MAX;
+    // Times from 0 to before the end of time; one comparison, a time
+    // before 0 wraps to beyond.
+    const uint64_t span = uint64_t(std::max<LONG>(to, 0));
     StartEvents();
     WriteItem item;
+    NearOffs near;
     int64_t previous = INT64_MIN;
     uint64_t index = 0;
     bool ok = true;
     ForEachEvent(block, [&](const SongEventRecord& e) {
         const int64_t time = start + e.time;
-        if (time < 0 || time >= to)
+        if (uint64_t(time) >= span)
             return true;
         if (time < previous)
             return ok = false;
         previous = time;
-        if (smpteDue && time > 0) {
+        if (time > smpteAfter) {
             smpteDue = false;
+            smpteAfter = INT64_MAX;
             if (!WriteInTurn(SmpteItem(), index++))
                 return ok = false;
         }
-        return ok = WriteEvent(e, time, maker, start, to, index++, item);
+        return ok = WriteEvent(e, time, maker, start, to, index++, item, near);
     });
     if (ok && smpteDue)
         ok = WriteInTurn(SmpteItem(), index++);
-    return ok && FlushDue(INT64_MAX);
+    return ok && FlushNear(near) && FlushDue(INT64_MAX);
 }
 
 // The tracks' events (and the SMPTE offset where a track carries it) in the
@@ -873,6 +962,7 @@ bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
             return false;
     StartEvents();
     WriteItem item;
+    NearOffs near;
     uint64_t index = 0;
     for (;;) {
         // The first run in merge order, and the time and place up to which
@@ -895,14 +985,14 @@ bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
             if (!run.block) {
                 if (!WriteInTurn(SmpteItem(), index++))
                     return false;
-            } else if (!WriteEvent(*run.head, run.time, makers[run.maker], run.start, to, index++, item)) {
+            } else if (!WriteEvent(*run.head, run.time, makers[run.maker], run.start, to, index++, item, near)) {
                 return false;
             }
             if (!advance(run))
                 return false;
         }
     }
-    return FlushDue(INT64_MAX);
+    return FlushNear(near) && FlushDue(INT64_MAX);
 }
 
 // --- Layouts -------------------------------------------------------------------------
@@ -917,9 +1007,15 @@ BOOL SmfWriteJob::Write(LONG type)
         for (const CBlock* block : track->GetBlockList())
             eventCount += static_cast<size_t>(block->GetEventList().GetCount());
     // A note takes eight bytes, most other events less: the room nearly
-    // always suffices, and is not far beyond what the file takes, since it
-    // is filled (with zeros) before it is written over.
-    Grow(eventCount * 8 + 256);
+    // always suffices, and is not far beyond what the file takes, since
+    // what it adds to the room out had is filled (with zeros) before it is
+    // written over.
+    const size_t room = eventCount * 8 + 256;
+    if (m_out.size() < room) {
+        m_out.resize(room);
+        m_at = m_out.data();
+        m_end = m_out.data() + m_out.size();
+    }
     const BOOL ok = WriteLayout(type, eventCount);
     m_out.resize(Written());
     return ok;
@@ -1024,14 +1120,19 @@ void CFileManager::ReportWriteError(const std::string& what) const
 
 BOOL CFileManager::WriteSongBytes(LONG type, DWORD smpteOffset, DWORD smpteFraction, std::vector<BYTE>& out)
 {
-    out.clear();
-    if (!m_pDoc)
+    if (!m_pDoc) {
+        out.clear();
         return FALSE;
+    }
     m_smpteOffset = smpteOffset;
     m_smpteFraction = smpteFraction;
     if (type != LONG(SongFileType::Smf0) && type != LONG(SongFileType::Smf1) && type != LONG(SongFileType::Xf) &&
-        type != LONG(SongFileType::PortSmf1))
+        type != LONG(SongFileType::PortSmf1)) {
+        out.clear();
         return FALSE;
+    }
+    // The bytes out holds, from a write before, are the room of this one:
+    // only what the room lacks is filled before it is written over.
     SmfWriteJob job(*this, out);
     BOOL ok = FALSE;
     std::string problem;

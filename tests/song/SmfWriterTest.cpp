@@ -3,11 +3,13 @@
 #include "platform/Random15.h"
 #include "song/ChannelVoiceSettings.h"
 #include "song/EventSortList.h"
+#include "song/SmfWriteState.h"
 #include "SmfTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace smftest;
 
@@ -501,6 +503,83 @@ TEST(SmfWriterTest, ATrackWrittenFromOneBlockMatchesTheSameEventsInTwo)
     }
 }
 
+// Note offs due at one time while nothing else waits take a short way
+// beside the queue; whatever breaks that state (a note ending elsewhere, a
+// chord too large for it, an event that expands into waiting parts, a note
+// beyond the queue's ring) hands them to the queue as they were made. The
+// order stays that of inserting each expanded event into a time-ordered
+// list, in a track written alone (format 1) and in one merged with others
+// (format 0).
+TEST(SmfWriterTest, NoteOffsDueAtOneTimeKeepTheirOrderWhateverComesBetween)
+{
+    using Add = std::function<void(SongBuilder&)>;
+    auto chord = [](LONG at, int notes, LONG length, BYTE firstKey = 60) {
+        return [=](SongBuilder& song) {
+            for (int n = 0; n < notes; ++n)
+                song.Add(1, Note(at, BYTE(firstKey + n), BYTE(100 + n), length, BYTE(n)));
+        };
+    };
+    auto cc = [](LONG at, BYTE value) {
+        return [=](SongBuilder& song) { song.Add(1, Short(EventType::ControlChange, at, 0, {7, value})); };
+    };
+    struct Case {
+        const char* name;
+        std::vector<Add> adds;
+    };
+    const Case cases[] = {
+        {"a line of notes, each off due at the next note", {chord(0, 1, 5), chord(5, 1, 5, 70), chord(10, 1, 5, 72)}},
+        {"a chord of eight, due at an event of its tick", {chord(0, 8, 10), cc(10, 1), chord(10, 1, 3)}},
+        {"a chord of nine", {chord(0, 9, 10), cc(9, 1), cc(10, 2), cc(11, 3)}},
+        {"a chord of seventeen", {chord(0, 17, 10), cc(9, 1), cc(10, 2), cc(11, 3)}},
+        {"a chord of eight, then a longer note, then one more of the chord",
+         {chord(0, 8, 10), chord(0, 1, 30, 90), chord(0, 1, 10, 95), cc(10, 2), cc(30, 3)}},
+        {"notes ending at eight times, then at a ninth",
+         {chord(0, 1, 20), chord(1, 1, 12, 61), chord(2, 1, 30, 62), chord(3, 1, 5, 63), chord(4, 1, 18, 64),
+          chord(5, 1, 25, 65), chord(6, 1, 9, 66), chord(7, 1, 40, 67), chord(7, 1, 14, 68), cc(8, 1), cc(30, 2)}},
+        {"notes ending before, between and after those waiting",
+         {chord(0, 2, 20), chord(1, 1, 30, 70), chord(2, 1, 5, 71), chord(3, 1, 22, 72), chord(4, 1, 16, 73),
+          chord(5, 1, 15, 74), cc(19, 1), chord(20, 2, 3, 80), cc(40, 2)}},
+        {"two chords made apart, due at one tick", {chord(0, 2, 20), chord(10, 2, 10, 80), cc(20, 4)}},
+        {"a shorter note while a chord waits", {chord(0, 3, 20), chord(5, 1, 5, 90), cc(10, 5), cc(20, 6)}},
+        {"a longer note while a chord waits", {chord(0, 3, 20), chord(5, 1, 30, 90), cc(20, 6), cc(35, 7)}},
+        {"a note of no length while a chord waits", {chord(0, 2, 10), chord(5, 1, 0, 90), cc(10, 8)}},
+        {"a bank and program change while a chord waits",
+         {chord(0, 2, 7), [](SongBuilder& song) { song.Add(1, Short(EventType::BankProgram, 3, 0, {0, 1, 2})); },
+          cc(8, 9), chord(13, 2, 4)}},
+        {"a compound note while a chord waits",
+         {chord(0, 2, 6),
+          [](SongBuilder& song) {
+              song.Add(1, Data(EventType::CompoundNote, 1, {0, 64, 90, 70, 3, 0, 0, 0, 0x7E, 0x01}));
+          },
+          chord(2, 1, 5, 90), cc(6, 1), chord(8, 2, 4)}},
+        {"a meta event while a chord waits", {chord(0, 2, 10), [](SongBuilder& song) { song.Add(1, MetaEvent(4, {0x06, 1})); }, cc(10, 1)}},
+        {"a note beyond the ring's reach while a chord waits",
+         {chord(0, 2, 10), chord(1, 1, LONG(smfwrite::PendingParts::Window) + 100, 90), chord(10, 2, 6000, 40), cc(4200, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        SongBuilder song(2);
+        for (int track = 0; track < 2; ++track) {
+            BlockRecord b = song.TrackAt(track).GetFirstBlock()->GetRecord();
+            b.end = 10000;
+            song.TrackAt(track).GetFirstBlock()->SetInfo(b, TRUE);
+        }
+        for (const Add& add : c.adds)
+            add(song);
+        song.AdoptInto(t.doc);
+        std::vector<std::string> expected = ReferenceOrder(t.doc);
+        const std::string end = expected.back().substr(0, expected.back().find(':')) + ":FF2F00";
+        expected.push_back(end);
+        EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)), Join(expected)) << "format 0";
+        std::vector<std::string> track = DecodeChunk(t.Write(SongFileType::Smf1), 0);
+        ASSERT_GE(track.size(), 1u);
+        EXPECT_EQ(track.front().substr(0, 6), "0:FF7F"); // the port of the track
+        track.erase(track.begin());
+        EXPECT_EQ(Join(track), Join(expected)) << "format 1";
+    }
+}
+
 class SmfWriterFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -559,6 +638,17 @@ TEST_F(SmfWriterFileTest, WritesTheFileWhole)
     EXPECT_EQ(bytes, reused);
     ASSERT_TRUE(fm.WriteSongBytes(SongFileType::Smf1, 0, 0, reused));
     EXPECT_EQ(bytes, reused);
+    // A buffer that still holds bytes, more or fewer than the file takes:
+    // they are written over and cut off.
+    for (const size_t held : {size_t(100000), size_t(5)}) {
+        SCOPED_TRACE(held);
+        Bytes holding(held, 0x55);
+        ASSERT_TRUE(fm.WriteSongBytes(SongFileType::Smf1, 0, 0, holding));
+        EXPECT_EQ(bytes, holding);
+        holding.assign(held, 0x55);
+        EXPECT_FALSE(fm.WriteSongBytes(4, 0, 0, holding)); // no such layout
+        EXPECT_TRUE(holding.empty());
+    }
     EXPECT_FALSE(fm.WriteSong(target.string(), 4, 0, 0)); // no such layout
 }
 
