@@ -205,11 +205,15 @@ int CQuarnCreExpMgr::CalcProb()
 
 int CQuarnCreExpMgr::WalkWrk(int direction, CQuarnRulSet* set)
 {
-    const DWORD size = static_cast<DWORD>(m_pWrk->GetEvntPosArray()->size());
+    // Read through a const work: asking for the array to change it would
+    // make the work forget the events it remembers by number.
+    const CQuarnWrk& wrk = *m_pWrk;
+    const DWORD size = static_cast<DWORD>(wrk.GetEvntPosArray()->size());
+    wrk.RememberEvntsByNo();
     int counter = 20;
     for (DWORD k = 0; k < size; ++k) {
         const DWORD no = direction == 0 ? k : size - 1 - k;
-        CQuarnWrkEvnt* e = m_pWrk->GetEvntInEvntPosArray(no, 1);
+        CQuarnWrkEvnt* e = wrk.GetEvntInEvntPosArray(no, 1);
         if (!e)
             continue;
         if (set)
@@ -294,7 +298,7 @@ int CQuarnCreExpMgr::SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set)
             e->SetExpEvntList(static_cast<UINT>(n), std::move(texts));
             std::vector<uint8_t>& flags = m_master[&set];
             if (flags.size() <= e->GetEvntNo())
-                flags.resize(m_pWrk->GetEvntPosArray()->size() + 1);
+                flags.resize(std::as_const(*m_pWrk).GetEvntPosArray()->size() + 1);
             flags[e->GetEvntNo()] = static_cast<uint8_t>(master != 0);
         }
     }

@@ -22,10 +22,12 @@ bool IsDataEventType(uint32_t type)
 CQuarnPos::CQuarnPos(POSITION posTrk, POSITION posBlk, POSITION posEvnt)
     : m_posTrk(posTrk), m_posBlk(posBlk), m_posEvnt(posEvnt)
 {
+    CQuarnPlaceChanges::Note();
 }
 
 CQuarnPos::CQuarnPos(CQuarnWrkEvnt* pWrkEvnt, CQuarnWrkEvnt* pRefWrkEvnt)
 {
+    CQuarnPlaceChanges::Note();
     SetWrkEvnt(pWrkEvnt);
     SetRefWrkEvnt(pRefWrkEvnt);
 }
@@ -34,12 +36,14 @@ CQuarnPos::CQuarnPos(POSITION posTrk, POSITION posBlk, POSITION posEvnt, CQuarnW
                      CQuarnWrkEvnt* pRefWrkEvnt)
     : m_posTrk(posTrk), m_posBlk(posBlk), m_posEvnt(posEvnt)
 {
+    CQuarnPlaceChanges::Note();
     SetWrkEvnt(pWrkEvnt);
     SetRefWrkEvnt(pRefWrkEvnt);
 }
 
 CQuarnPos::~CQuarnPos()
 {
+    CQuarnPlaceChanges::Note();
     StoreWrkEvnt(nullptr);
     SetRefWrkEvnt(nullptr);
     DeleteGmem();
@@ -117,6 +121,7 @@ void CQuarnPos::Set(POSITION posTrk, POSITION posBlk, POSITION posEvnt)
     m_posBlk = posBlk;
     m_posEvnt = posEvnt;
     m_resolved.stamp = 0;
+    CQuarnPlaceChanges::Note();
 }
 
 void CQuarnPos::StoreWrkEvnt(CQuarnWrkEvnt* pEvnt)

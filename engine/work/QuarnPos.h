@@ -31,7 +31,7 @@ public:
 
     static constexpr BYTE kNoKey = 255;
 
-    CQuarnPos() = default;
+    CQuarnPos() { CQuarnPlaceChanges::Note(); }
     CQuarnPos(POSITION posTrk, POSITION posBlk, POSITION posEvnt);
     CQuarnPos(CQuarnWrkEvnt* pWrkEvnt, CQuarnWrkEvnt* pRefWrkEvnt);
     CQuarnPos(POSITION posTrk, POSITION posBlk, POSITION posEvnt, CQuarnWrkEvnt* pWrkEvnt,
@@ -66,16 +66,19 @@ public:
     {
         m_posTrk = pos;
         m_resolved.stamp = 0;
+        CQuarnPlaceChanges::Note();
     }
     void SetBlk(POSITION pos)
     {
         m_posBlk = pos;
         m_resolved.stamp = 0;
+        CQuarnPlaceChanges::Note();
     }
     void SetEvnt(POSITION pos)
     {
         m_posEvnt = pos;
         m_resolved.stamp = 0;
+        CQuarnPlaceChanges::Note();
     }
     const Resolved& GetResolved() const { return m_resolved; }
     void SetResolved(const Resolved& found) const { m_resolved = found; }

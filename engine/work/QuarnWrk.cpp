@@ -260,6 +260,7 @@ int CQuarnWrk::RemakeEvntPosArray(const CQuarnWrkEvntList& list)
 
 int CQuarnWrk::SortTrkList()
 {
+    CQuarnPlaceChanges::Note();
     for (POSITION tp = m_lstTrk.GetTailPosition(); tp;) {
         CQuarnWrkTrk* t = m_lstTrk.GetPrev(tp);
         CQuarnWrkBlkList* pBlks = t->GetBlkList();
@@ -709,6 +710,7 @@ int CQuarnWrk::GetMeasBlk(CQuarnWrkBlk** ppBlk) const
 
 int CQuarnWrk::GetEvntPosArray(CQuarnPosArray** ppArray)
 {
+    CQuarnPlaceChanges::Note();
     if (ppArray)
         *ppArray = &m_aEvntPos;
     return 1;
@@ -737,6 +739,7 @@ bool CQuarnWrk::GrowEvntPosArray(DWORD no)
         return true;
     if (no >= kMaxEvntPosCount)
         return false;
+    CQuarnPlaceChanges::Note();
     try {
         m_aEvntPos.resize(count + 2 * ((no + 1 - count + 1) / 2));
     } catch (const std::bad_alloc&) {
@@ -768,6 +771,7 @@ int CQuarnWrk::SetEvntPos(CQuarnWrkEvnt* pEvnt)
     }
     if (n < m_aEvntPos.size() && !m_aEvntPos[n]) {
         m_aEvntPos[n] = std::move(entry);
+        CQuarnPlaceChanges::Note();
         if (static_cast<LONG>(n) > m_iMaxEvntNo)
             m_iMaxEvntNo = static_cast<LONG>(n);
         return 0;
@@ -932,8 +936,16 @@ int CQuarnWrk::GetEvnt(POSITION posTrk, POSITION posBlk, POSITION posEvnt, CQuar
 // list of tracks, blocks or events changed, the nodes an entry's positions
 // name hold what they held at its last look-up, so only the fields the full
 // check compares can differ, and the items holding them are still alive.
+uint64_t CQuarnWrk::PlaceStamp()
+{
+    return CQuarnWrkTrkList::GetKindChangeCount() + CQuarnWrkBlkList::GetKindChangeCount() +
+           CQuarnWrkEvntOwnList::GetKindChangeCount() + CQuarnPlaceChanges::Get() + 1;
+}
+
 CQuarnWrkEvnt* CQuarnWrk::Resolve(DWORD no) const
 {
+    if (m_byNo.stamp != 0 && no < m_byNo.evnts.size() && m_byNo.stamp == PlaceStamp())
+        return m_byNo.evnts[no];
     const CQuarnPos* pEntry = EntryAt(no);
     if (!pEntry)
         return nullptr;
@@ -948,6 +960,18 @@ CQuarnWrkEvnt* CQuarnWrk::Resolve(DWORD no) const
     if (e)
         pEntry->SetResolved({m_lstTrk.GetAt(pEntry->GetTrk()), e->GetOwner(), e, stamp});
     return e;
+}
+
+void CQuarnWrk::RememberEvntsByNo() const
+{
+    const uint64_t stamp = PlaceStamp();
+    if (m_byNo.stamp == stamp && m_byNo.evnts.size() == m_aEvntPos.size())
+        return;
+    m_byNo.stamp = 0;
+    m_byNo.evnts.resize(m_aEvntPos.size());
+    for (DWORD no = 0; no < m_aEvntPos.size(); ++no)
+        m_byNo.evnts[no] = Resolve(no);
+    m_byNo.stamp = stamp;
 }
 
 int CQuarnWrk::GetEvntInEvntPosArray(DWORD no, CQuarnWrkEvnt** ppEvnt) const

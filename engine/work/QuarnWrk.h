@@ -130,8 +130,21 @@ public:
 
     // Event-position array.
     int GetEvntPosArray(CQuarnPosArray** ppArray);
-    CQuarnPosArray* GetEvntPosArray() { return &m_aEvntPos; }
+    // Asking for the array to change it counts as a change of it.
+    CQuarnPosArray* GetEvntPosArray()
+    {
+        CQuarnPlaceChanges::Note();
+        return &m_aEvntPos;
+    }
     const CQuarnPosArray* GetEvntPosArray() const { return &m_aEvntPos; }
+    // Looks every number up once and keeps what it found, so that the rule
+    // run's walks over the array, one per set, and its searches by number
+    // read one pointer per event instead of its entry and the items its
+    // positions name. What is kept serves until an entry, the array, a
+    // list of tracks, blocks or events, or a position or owner kept by one
+    // of their items changes; after that, numbers are looked up one by one
+    // again until the next call.
+    void RememberEvntsByNo() const;
     int GetOutArray(DWORD no, const CQuarnLongSlots** ppArray) const;
     const CQuarnLongSlots* GetOutArray(DWORD no) const;
     // Registers the event under its number: 0 done, 1 when the number is
@@ -253,6 +266,8 @@ private:
     template <class Fn>
     void ForEachEvnt(Fn fn) const;
     CQuarnWrkEvnt* Resolve(DWORD no) const;
+    // Changes counted so far to what a look-up by number follows; never 0.
+    static uint64_t PlaceStamp();
     // The resolved event under the index when it passes the track and note filters.
     CQuarnWrkEvnt* Candidate(LONGLONG index, bool bSelected, int bNoteOnly) const;
     // Candidates from index upward / downward until fn answers true.
@@ -279,6 +294,13 @@ private:
     CQuarnWrkTrkList m_lstTrk;
     CQuarnWrkBlk* m_pMeasBlk = nullptr;
     CQuarnPosArray m_aEvntPos;
+    // The events RememberEvntsByNo found, by number, and the stamp then (0:
+    // none kept). Not copied with the work: they are this work's.
+    struct EvntsByNo {
+        std::vector<CQuarnWrkEvnt*> evnts;
+        uint64_t stamp = 0;
+    };
+    mutable EvntsByNo m_byNo;
     DWORD m_ulEvntNum = 0;
     int m_iChangeEvntNo = 0;
     int m_iMaxPartNum = 16;

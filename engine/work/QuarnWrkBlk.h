@@ -142,7 +142,11 @@ public:
     LONG GetOutVceSet() const { return m_iOutVceSet; }
     void SetOutVceSet(LONG v) { m_iOutVceSet = v; }
     POSITION GetPosBlk() const { return m_posBlk; }
-    void SetPosBlk(POSITION pos) { m_posBlk = pos; }
+    void SetPosBlk(POSITION pos)
+    {
+        m_posBlk = pos;
+        CQuarnPlaceChanges::Note();
+    }
     // 0 with the owner track's number and the block number; 1 without owner.
     int GetTrkNoBlkNo(DWORD* pTrkNo, DWORD* pBlkNo) const;
     int GetOwner(CQuarnWrkTrk** ppTrk) const;

@@ -21,6 +21,7 @@
 #include "engine/work/ExString.h"
 #include "engine/work/QuarnFngrInfo.h"
 #include "engine/work/QuarnMeas.h"
+#include "engine/work/QuarnPlaceChanges.h"
 #include "engine/work/QuarnSlotArray.h"
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
@@ -308,9 +309,17 @@ public:
     int GetOwner(CQuarnWrkBlk** ppBlk) const;
     CQuarnWrkBlk* GetOwner() const { return m_pOwner; }
     // Never reaches the old owner, which may be gone (condition entries).
-    void SetOwner(CQuarnWrkBlk* pBlk) { m_pOwner = pBlk; }
+    void SetOwner(CQuarnWrkBlk* pBlk)
+    {
+        m_pOwner = pBlk;
+        CQuarnPlaceChanges::Note();
+    }
     POSITION GetPosEvnt() const { return m_posEvnt; }
-    void SetPosEvnt(POSITION pos) { m_posEvnt = pos; }
+    void SetPosEvnt(POSITION pos)
+    {
+        m_posEvnt = pos;
+        CQuarnPlaceChanges::Note();
+    }
     // Positions of the owner's track, the owner block and the event itself.
     void GetPos(POSITION* pTrk, POSITION* pBlk, POSITION* pEvnt) const;
     // Resets the work's entry under the event's number; 1 without work.

@@ -104,7 +104,11 @@ public:
     LONG GetSeqTrkNo() const { return m_iSeqTrkNo; }
     void SetSeqTrkNo(LONG v) { m_iSeqTrkNo = v; }
     POSITION GetPosTrk() const { return m_posTrk; }
-    void SetPosTrk(POSITION pos) { m_posTrk = pos; }
+    void SetPosTrk(POSITION pos)
+    {
+        m_posTrk = pos;
+        CQuarnPlaceChanges::Note();
+    }
     LONG GetSelTrk() const { return m_iSelTrk; }
     void SetSelTrk(LONG v) { m_iSelTrk = v; }
     LONG GetTrkAttr() const { return m_iTrkAttr; }

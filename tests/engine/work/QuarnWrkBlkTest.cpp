@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using namespace vxtest;
 
@@ -146,9 +147,52 @@ TEST(WorkBlockOrder, ALookUpByNumberSeesChangesMadeAfterAnEarlierOne)
          0},
         {"event removed from its block",
          [](OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt*) { return f.blk->Remove(e->GetPosEvnt()); }, 0},
+        // The entry reached without asking for the array to change it.
+        {"entry's event position set to the other event's",
+         [](OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt* other) {
+             CQuarnPos* entry = nullptr;
+             f.wrk.GetEvntPos(e, &entry);
+             entry->SetEvnt(other->GetPosEvnt());
+             return Taken();
+         },
+         2},
+        {"entry's track position cleared",
+         [](OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt*) {
+             CQuarnPos* entry = nullptr;
+             f.wrk.GetEvntPos(e, &entry);
+             entry->SetTrk(nullptr);
+             return Taken();
+         },
+         0},
+        {"entry's positions set at once to the other event's",
+         [](OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt* other) {
+             CQuarnPos* entry = nullptr;
+             f.wrk.GetEvntPos(e, &entry);
+             POSITION pt = nullptr, pb = nullptr, pe = nullptr;
+             other->GetPos(&pt, &pb, &pe);
+             entry->Set(pt, pb, pe);
+             return Taken();
+         },
+         2},
+        {"entry deleted",
+         [](OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt*) {
+             f.wrk.DeleteEvntPos(e);
+             return Taken();
+         },
+         0},
+        {"entries of the two events swapped in the array",
+         [](OneBlock& f, CQuarnWrkEvnt* e, CQuarnWrkEvnt* other) {
+             CQuarnPosArray& array = *f.wrk.GetEvntPosArray();
+             std::swap(array[e->GetEvntNo()], array[other->GetEvntNo()]);
+             return Taken();
+         },
+         2},
     };
+    // Remembered: the work looked every number up before the change, as
+    // the rule run does before its walks.
+    for (const bool remembered : {false, true})
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (remembered ? ", after every number was remembered" : ""));
         OneBlock f;
         f.blk->Sort(Make(f.blk, 0x90, 60, 0), 1);
         f.blk->Sort(Make(f.blk, 0x90, 62, 480), 1);
@@ -156,11 +200,52 @@ TEST(WorkBlockOrder, ALookUpByNumberSeesChangesMadeAfterAnEarlierOne)
         CQuarnWrkEvnt* other = f.blk->Get(1);
         const DWORD no = e->GetEvntNo();
         ASSERT_EQ(f.wrk.GetEvntInEvntPosArray(no, 1), e);
+        if (remembered) {
+            f.wrk.RememberEvntsByNo();
+            ASSERT_EQ(f.wrk.GetEvntInEvntPosArray(no, 1), e);
+            ASSERT_EQ(f.wrk.GetEvntInEvntPosArray(other->GetEvntNo(), 1), other);
+        }
         const Taken taken = c.change(f, e, other);
         CQuarnWrkEvnt* const want[] = {nullptr, e, other};
         EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(no, 1), want[c.finds]);
         EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(no, 1), want[c.finds]) << "asked a second time";
+        if (remembered) {
+            ASSERT_EQ(std::as_const(f.wrk).GetEvntPosArray()->at(0), nullptr) << "no event below the first one to scan past";
+            EXPECT_EQ(f.wrk.GetPrevEvntInEvntPosArray(no + 1, 1u, 0), want[c.finds]) << "a scan down from the number";
+        }
     }
+}
+
+// What a work remembers by number serves every number the array has when it
+// is asked, and a walk that remembers again after changes finds the events
+// then under each number.
+TEST(WorkBlockOrder, RememberedLookUpsFollowNewNumbersAndARenumbering)
+{
+    OneBlock f;
+    for (LONGLONG t : {960, 480, 0})
+        f.blk->Sort(Make(f.blk, 0x90, 60, t), 1);
+    f.wrk.RememberEvntsByNo();
+    const size_t size = f.wrk.GetEvntPosArray()->size();
+    std::unique_ptr<CQuarnWrkEvnt> late;
+    CQuarnWrkUtil::CreateWrkEvnt(f.blk, &late);
+    late->SetEvntNo(static_cast<DWORD>(size + 3));
+    late->SetStatus(0x90);
+    late->SetTime(1440, 0);
+    CQuarnWrkEvnt* pLate = late.get();
+    f.blk->Sort(std::move(late), 1);
+    ASSERT_GT(f.wrk.GetEvntPosArray()->size(), size + 3);
+    EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(static_cast<DWORD>(size + 3), 1), pLate) << "beyond the remembered numbers";
+
+    f.wrk.RememberEvntsByNo();
+    ASSERT_EQ(f.wrk.Renumber(), 0);
+    f.wrk.RememberEvntsByNo();
+    DWORD no = 0;
+    for (CQuarnWrkEvnt* e : *f.blk->GetEvntList()) {
+        EXPECT_EQ(e->GetEvntNo(), no) << "renumbered in time order";
+        EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(no++, 1), e);
+    }
+    EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(no, 1), nullptr) << "no event under the old numbers beyond the last";
+    EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(static_cast<DWORD>(size + 3), 1), nullptr);
 }
 
 TEST(WorkBlockTimes, StartAndEndTimes)
