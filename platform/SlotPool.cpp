@@ -12,8 +12,8 @@
 
 namespace {
 
-// RunBytes of memory aligned to RunBytes, so that a run can be one large
-// page; throws std::bad_alloc when there is none.
+// RunBytes of memory aligned to RunBytes; throws std::bad_alloc when there
+// is none.
 void* MapRun()
 {
 #ifdef VX_SLOTPOOL_ASAN
@@ -32,9 +32,6 @@ void* MapRun()
         ::munmap(start, size_t(run - start));
     if (char* end = run + SlotPool::RunBytes; end < start + bytes)
         ::munmap(end, size_t(start + bytes - end));
-#ifdef MADV_HUGEPAGE
-    ::madvise(run, SlotPool::RunBytes, MADV_HUGEPAGE);
-#endif
     return run;
 #endif
 }

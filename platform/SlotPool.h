@@ -6,9 +6,11 @@
 // one slab are handed out in address order, so objects made one after the
 // other lie next to each other and walking them later stays in cache.
 //
-// Slabs are cut from runs of 2 MiB taken from the system at once (asked to
-// be backed by large pages where the system offers them), so a large song
-// costs a few requests and few page faults rather than one mapping per slab.
+// Slabs are cut from runs of 2 MiB taken from the system at once, so a large
+// song costs a few requests rather than one mapping per slab. Runs are not
+// asked for large pages: where the system compacts memory to find one, a
+// first touch of a run can stall for tens of milliseconds, and reading a
+// large song in turn then crawls.
 // Each slab counts its live slots; a slab whose slots are all free is kept
 // for the next burst of allocations while the pool holds no more slabs than
 // the most it had in use since its use last shrank to a quarter (a song read
