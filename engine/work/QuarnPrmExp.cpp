@@ -39,7 +39,7 @@ void CQuarnPrmExp::Clear()
     m_bPrm = false;
     m_expStrList.clear();
     m_pExpEvntList.reset();
-    DeleteDatExpEvntList();
+    m_pDatExpEvntList.reset();
 }
 
 OwnedPtrList<CQuarnExpErrSink>& CQuarnPrmExp::GetExpEvntList()

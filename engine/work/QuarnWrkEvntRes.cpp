@@ -173,9 +173,9 @@ CQuarnWrkEvntRes::Row* CQuarnWrkEvntRes::RowAt(UINT n) const
 
 CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
 {
-    if (Row* row = RowAt(n))
-        return *row;
     const UINT i = RowIndex(n);
+    if (i < m_uRowCount && m_pRows[i].no == n)
+        return m_pRows[i];
     if (m_uRowCount == m_uRowCap) {
         const int c = m_uRowCap ? RowSizes::ClassFor(m_uRowCap) + 1 : 0;
         auto* rows = static_cast<Row*>(RowBlocks::Allocate(c));
@@ -307,14 +307,14 @@ void CQuarnWrkEvntRes::SetProb(UINT n, double value)
 
 CExStringList& CQuarnWrkEvntRes::FillText(UINT n)
 {
-    Aux& aux = MakeAux(n);
-    RowAt(n)->filled |= 1u << kText;
+    Row& row = TakeRow(n);
+    Aux& aux = MakeAux(row);
+    row.filled |= 1u << kText;
     return aux.texts;
 }
 
-CQuarnWrkEvntRes::Aux& CQuarnWrkEvntRes::MakeAux(UINT n)
+CQuarnWrkEvntRes::Aux& CQuarnWrkEvntRes::MakeAux(Row& row)
 {
-    Row& row = TakeRow(n);
     if (!row.aux)
         row.aux = new (AuxPool().Allocate()) Aux;
     return *row.aux;
@@ -330,8 +330,9 @@ void CQuarnWrkEvntRes::SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm)
         }
         return;
     }
-    MakeAux(n).prm = std::move(pPrm);
-    RowAt(n)->filled |= 1u << kPrm;
+    Row& row = TakeRow(n);
+    MakeAux(row).prm = std::move(pPrm);
+    row.filled |= 1u << kPrm;
 }
 
 void CQuarnWrkEvntRes::DropAux(Row& row)

@@ -83,7 +83,8 @@ private:
     Row& TakeRow(UINT n);
     Row& FillRow(UINT n, Kind kind);
     void ReserveExv(UINT n);
-    Aux& MakeAux(UINT n);
+    // The row's holder of texts and a record, made when it has none.
+    static Aux& MakeAux(Row& row);
     // Frees a row's holder once it holds neither texts nor a record.
     static void DropAux(Row& row);
 
