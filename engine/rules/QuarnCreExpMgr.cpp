@@ -46,7 +46,7 @@ bool ForEachEvnt(const CQuarnWrkBlk& blk, bool forward, Fn fn)
 
 const char* const kMstrSuffix = ", Mstr";
 
-bool EndsWithMstr(const CExString& t)
+bool EndsWithMstr(std::string_view t)
 {
     const size_t n = std::char_traits<char>::length(kMstrSuffix);
     return t.size() >= n && t.compare(t.size() - n, n, kMstrSuffix) == 0;
@@ -291,11 +291,12 @@ int CQuarnCreExpMgr::SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set)
     SetProb(e, static_cast<UINT>(n), p);
     if (p > 0.0) {
         set.SetSearchFlag(1);
-        CExStringList texts;
+        // The list is the driver's: the event keeps the texts packed.
+        CExStringList& texts = m_texts;
         int master = 0;
         set.GetExpEvnt(texts, &master);
         if (!texts.empty()) {
-            e->SetExpEvntList(static_cast<UINT>(n), std::move(texts));
+            e->SetExpEvntList(static_cast<UINT>(n), &texts);
             std::vector<uint8_t>& flags = m_master[&set];
             if (flags.size() <= e->GetEvntNo())
                 flags.resize(std::as_const(*m_pWrk).GetEvntPosArray()->size() + 1);
@@ -477,7 +478,7 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
             set.GetDataExv()->SetData(1);
             // The run's texts are cleared once every set is out: the record
             // takes them over instead of a copy.
-            if (e->GetExpEvntList(static_cast<UINT>(n)))
+            if (e->HasExpEvntList(static_cast<UINT>(n)))
                 OutExpEvnt(e, n, true);
             CreateKeptExp(e, set);
         } else {
@@ -505,12 +506,12 @@ int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
     CQuarnPrmExp& records = *m_pRecords;
     records.SetMaster(master);
     int result = 0;
-    for (const CExString& text : rec->GetExpStrList()) {
-        CExString t = text;
+    rec->ForEachExpStr([&](std::string_view text) {
+        CExString t(text);
         t.EraseSpace();
         if (m_pExp->LoadExpEvnt(t, m_iExpCount++, master, &records))
             result = 1;
-    }
+    });
     records.GetDatExpEvntList().RemoveAll();
     return result;
 }
@@ -525,8 +526,10 @@ int CQuarnCreExpMgr::OutExpEvnt(CQuarnWrkEvnt* e, int setNo, bool take)
     if (!e)
         return 0;
     auto rec = std::make_unique<CQuarnPrmExp>();
-    if (CExStringList* texts = e->GetExpEvntList(static_cast<UINT>(setNo)))
-        rec->GetExpStrList() = take ? std::move(*texts) : *texts;
+    if (take)
+        rec->TakeExpStrs(e->TakeExpEvntList(static_cast<UINT>(setNo)));
+    else if (const CExStringList* texts = e->GetExpEvntList(static_cast<UINT>(setNo)))
+        rec->GetExpStrList() = *texts;
     return e->SetPrmExpArray(static_cast<UINT>(setNo), std::move(rec));
 }
 
@@ -541,11 +544,12 @@ int CQuarnCreExpMgr::OutExpStrList(CExStringList& out)
     auto emit = [&](const CQuarnWrkBlk& blk, int setNo, bool master) {
         ForEachEvnt(blk, true, [&](CQuarnWrkEvnt* e) {
             if (const CQuarnPrmExp* rec = e->GetPrmExpArray(static_cast<UINT>(setNo)))
-                for (const CExString& t : rec->GetExpStrList())
+                rec->ForEachExpStr([&](std::string_view t) {
                     if (EndsWithMstr(t) == master) {
-                        const CExString text = master ? CExString(t.substr(0, t.size() - 6)) : t;
-                        out.push_back(CExString(FormatC("e%d:", counter++) + text));
+                        const std::string_view text = master ? t.substr(0, t.size() - 6) : t;
+                        out.push_back(CExString(FormatC("e%d:", counter++) + std::string(text)));
                     }
+                });
             return true;
         });
     };

@@ -12,7 +12,7 @@ CQuarnPrmExp& CQuarnPrmExp::operator=(const CQuarnPrmExp& other)
     } else if (other.m_bPrm) {
         Init(); // a copy of an empty block
     }
-    m_expStrList = other.m_expStrList;
+    m_texts = other.m_texts;
     m_pExpEvntList.reset();
     DeleteDatExpEvntList();
     for (const CQuarnDatExpEvnt* rec : other.GetDatExpEvntList())
@@ -37,7 +37,7 @@ void CQuarnPrmExp::Clear()
 {
     m_pPrm.reset();
     m_bPrm = false;
-    m_expStrList.clear();
+    m_texts.Clear();
     m_pExpEvntList.reset();
     m_pDatExpEvntList.reset();
 }
@@ -70,16 +70,23 @@ void CQuarnPrmExp::DeleteDatExpEvntList()
 
 int CQuarnPrmExp::AddExpStr(const CExString& text)
 {
-    m_expStrList.push_back(text);
+    m_texts.List().push_back(text);
     return 0;
 }
 
 int CQuarnPrmExp::GetExpStr(int index, CExString* pText) const
 {
-    if (index < 0 || index >= GetExpStrCount() || !pText)
+    if (index < 0 || !pText)
         return 1;
-    *pText = m_expStrList[static_cast<size_t>(index)];
-    return 0;
+    int at = 0;
+    bool found = false;
+    m_texts.ForEach([&](std::string_view text) {
+        if (at++ == index) {
+            *pText = CExString(text);
+            found = true;
+        }
+    });
+    return found ? 0 : 1;
 }
 
 int CQuarnPrmExp::AddDatExpEvnt(std::unique_ptr<CQuarnDatExpEvnt> pRec)

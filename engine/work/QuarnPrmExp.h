@@ -6,6 +6,7 @@
 // track. Owns all of them.
 
 #include "engine/work/ExString.h"
+#include "engine/work/ExTextPack.h"
 #include "engine/work/QuarnDatExpEvnt.h"
 #include "engine/work/QuarnExpErrSink.h"
 #include "platform/PtrList.h"
@@ -41,10 +42,19 @@ public:
     }
 
     // --- Texts ---
-    CExStringList& GetExpStrList() { return m_expStrList; }
-    const CExStringList& GetExpStrList() const { return m_expStrList; }
+    // The texts are kept packed until they are first asked for as a list.
+    CExStringList& GetExpStrList() { return m_texts.List(); }
+    const CExStringList& GetExpStrList() const { return m_texts.List(); }
+    // f(std::string_view) for each text in order, without making the list.
+    template <class F>
+    void ForEachExpStr(F&& f) const
+    {
+        m_texts.ForEach(f);
+    }
+    // Takes the texts over; the source is left with none.
+    void TakeExpStrs(CExTextPack&& texts) { m_texts = std::move(texts); }
     int AddExpStr(const CExString& text);
-    int GetExpStrCount() const { return static_cast<int>(m_expStrList.size()); }
+    int GetExpStrCount() const { return static_cast<int>(m_texts.Count()); }
     // 0 with the text, 1 past the end.
     int GetExpStr(int index, CExString* pText) const;
 
@@ -72,12 +82,12 @@ private:
     // A kept note-on's record never has its block read during the run that
     // makes it: an empty one is owed (m_bPrm) rather than made.
     mutable std::unique_ptr<CRuleSmithPrm> m_pPrm;
-    bool m_bPrm = false;
-    CExStringList m_expStrList;
+    CExTextPack m_texts;
     // A rule run leaves a record on every note-on it keeps, and nearly all
     // of them only ever hold texts: each list is made when first asked for,
     // which keeps a record a fraction of the size of two empty lists.
     std::unique_ptr<OwnedPtrList<CQuarnExpErrSink>> m_pExpEvntList;
     std::unique_ptr<OwnedPtrList<CQuarnDatExpEvnt>> m_pDatExpEvntList;
     int m_iMaster = 0;
+    bool m_bPrm = false;
 };

@@ -615,16 +615,6 @@ T ReadValue(const CQuarnWrkEvntRes* pRes, Res::Kind kind, UINT n)
     }
 }
 
-// Expression lines are copied without their empty lines.
-CExStringList WithoutEmptyLines(const CExStringList& lines)
-{
-    CExStringList kept;
-    for (const auto& line : lines)
-        if (!line.empty())
-            kept.push_back(line);
-    return kept;
-}
-
 } // namespace
 
 // Stores a value into a sparse slot: a zero value leaves an empty slot
@@ -673,6 +663,16 @@ CExStringList* CQuarnWrkEvnt::GetExpEvntList(UINT setNo) const
     return m_pRes ? m_pRes->GetText(setNo) : nullptr;
 }
 
+bool CQuarnWrkEvnt::HasExpEvntList(UINT setNo) const
+{
+    return m_pRes && m_pRes->HasText(setNo);
+}
+
+CExTextPack CQuarnWrkEvnt::TakeExpEvntList(UINT setNo)
+{
+    return m_pRes ? m_pRes->TakeText(setNo) : CExTextPack();
+}
+
 void CQuarnWrkEvnt::PrefetchResults(UINT setNo) const
 {
     if (m_pRes)
@@ -689,10 +689,9 @@ int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, const CExStringList* pList)
         CQuarnWrkEvntRes& res = Res();
         if (!res.GrowFor(Res::kText, setNo))
             return 0;
-        if (!res.GetText(setNo) && pList->empty())
+        if (!res.HasText(setNo) && pList->empty())
             return 1;
-        CExStringList lines = WithoutEmptyLines(*pList);
-        res.FillText(setNo) = std::move(lines);
+        res.PutText(setNo, *pList);
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -707,10 +706,10 @@ int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, CExStringList&& list)
         CQuarnWrkEvntRes& res = Res();
         if (!res.GrowFor(Res::kText, setNo))
             return 0;
-        if (!res.GetText(setNo) && list.empty())
+        if (!res.HasText(setNo) && list.empty())
             return 1;
-        std::erase_if(list, [](const CExString& line) { return line.empty(); });
-        res.FillText(setNo) = std::move(list);
+        res.PutText(setNo, list);
+        list.clear();
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -842,7 +841,7 @@ void CQuarnWrkEvnt::CopyArray(int kind, const CQuarnSlotArray<T>* pSrc)
             if constexpr (std::is_same_v<T, double>) {
                 res.SetProb(n, *p);
             } else if constexpr (std::is_same_v<T, CExStringList>) {
-                res.FillText(n) = WithoutEmptyLines(*p);
+                res.PutText(n, *p);
             } else if constexpr (std::is_same_v<T, CQuarnPrmExp>) {
                 auto copy = std::make_unique<CQuarnPrmExp>();
                 *copy = *p;

@@ -19,6 +19,7 @@
 // it: links between events and position entries never dangle.
 
 #include "engine/work/ExString.h"
+#include "engine/work/ExTextPack.h"
 #include "engine/work/QuarnFngrInfo.h"
 #include "engine/work/QuarnMeas.h"
 #include "engine/work/QuarnPlaceChanges.h"
@@ -192,11 +193,16 @@ public:
     int SetErr(UINT setNo, LONG value);
     int GetExpEvntList(UINT setNo, CExStringList** ppList) const;
     CExStringList* GetExpEvntList(UINT setNo) const;
+    // Whether the set's slot is filled, without making its list.
+    bool HasExpEvntList(UINT setNo) const;
+    // The set's lines moved out; the slot stays filled and empty. Nothing for
+    // an empty slot.
+    CExTextPack TakeExpEvntList(UINT setNo);
     // Fetches the set's results ahead of a visit; changes nothing.
     void PrefetchResults(UINT setNo) const;
     // Stores a copy of the non-empty lines; 1 done, 0 without array or list.
     int SetExpEvntList(UINT setNo, const CExStringList* pList);
-    // The same, taking the lines over instead of copying them.
+    // The same, emptying the list.
     int SetExpEvntList(UINT setNo, CExStringList&& list);
     CQuarnPrmExp* GetPrmExpArray(UINT setNo) const;
     // Takes the record, deleting the one it replaces; 0 done, 1 no memory.

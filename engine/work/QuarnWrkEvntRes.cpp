@@ -11,8 +11,8 @@
 
 // Texts and record of one set, made when a set leaves either.
 struct CQuarnWrkEvntRes::Aux {
-    CExStringList texts;
     std::unique_ptr<CQuarnPrmExp> prm;
+    CExTextPack texts;
 };
 
 // One set's results: the set's number and a filled mark per kind, by bit
@@ -103,7 +103,7 @@ SlotPool& StorePool()
 
 SlotPool& AuxPool()
 {
-    static SlotPool* const pool = new SlotPool(sizeof(CExStringList) + sizeof(void*));
+    static SlotPool* const pool = new SlotPool(sizeof(void*) + sizeof(CExTextPack));
     return *pool;
 }
 
@@ -139,7 +139,7 @@ CQuarnWrkEvntRes::~CQuarnWrkEvntRes()
 {
     static_assert(sizeof(Row) == kRowBytes && std::is_trivially_copyable_v<Row>);
     static_assert(sizeof(ExvGroup) == kExvGroupBytes);
-    static_assert(sizeof(Aux) == sizeof(CExStringList) + sizeof(void*));
+    static_assert(sizeof(Aux) == sizeof(void*) + sizeof(CExTextPack));
     static_assert(kMaxSlots <= 1u << 24, "a row keeps its set number in 24 bits");
     for (UINT i = 0; i < m_uRowCount; ++i)
         if (Aux* aux = m_pRows[i].aux) {
@@ -245,7 +245,13 @@ double* CQuarnWrkEvntRes::GetProb(UINT n) const
 CExStringList* CQuarnWrkEvntRes::GetText(UINT n) const
 {
     Row* row = n < m_aSize[kText] ? RowAt(n) : nullptr;
-    return row && (row->filled & (1u << kText)) ? &row->aux->texts : nullptr;
+    return row && (row->filled & (1u << kText)) ? &row->aux->texts.List() : nullptr;
+}
+
+bool CQuarnWrkEvntRes::HasText(UINT n) const
+{
+    const Row* row = n < m_aSize[kText] ? RowAt(n) : nullptr;
+    return row && (row->filled & (1u << kText));
 }
 
 CQuarnPrmExp* CQuarnWrkEvntRes::GetPrm(UINT n) const
@@ -305,12 +311,24 @@ void CQuarnWrkEvntRes::SetProb(UINT n, double value)
     FillRow(n, kProb).prob = value;
 }
 
-CExStringList& CQuarnWrkEvntRes::FillText(UINT n)
+void CQuarnWrkEvntRes::PutText(UINT n, const CExStringList& lines)
 {
     Row& row = TakeRow(n);
-    Aux& aux = MakeAux(row);
+    try {
+        MakeAux(row).texts.AssignNonEmpty(lines);
+    } catch (const std::bad_alloc&) {
+        DropAux(row);
+        throw;
+    }
     row.filled |= 1u << kText;
-    return aux.texts;
+}
+
+CExTextPack CQuarnWrkEvntRes::TakeText(UINT n)
+{
+    Row* row = n < m_aSize[kText] ? RowAt(n) : nullptr;
+    if (!row || !(row->filled & (1u << kText)))
+        return {};
+    return std::move(row->aux->texts);
 }
 
 CQuarnWrkEvntRes::Aux& CQuarnWrkEvntRes::MakeAux(Row& row)
@@ -362,7 +380,7 @@ void CQuarnWrkEvntRes::Clear(Kind kind)
         if (row.filled & bit) {
             row.filled &= ~bit;
             if (kind == kText)
-                CExStringList().swap(row.aux->texts);
+                row.aux->texts.Clear();
             else if (kind == kPrm)
                 row.aux->prm.reset();
             DropAux(row);

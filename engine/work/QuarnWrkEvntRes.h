@@ -15,13 +15,16 @@
 // not stored), so the rows are kept in set order and found through a mask
 // of the set numbers below 64 that have one (a count of the bits below a
 // number is its row's place) and a search over the rest. Texts and records,
-// which only firing and kept note-ons carry, hang off the row. Stores, row
+// which only firing and kept note-ons carry, hang off the row in a holder,
+// the texts packed (a list of them is made only when one is asked for by
+// address): a list of one text costs two allocations of its own. Stores, row
 // blocks and text holders come from pools that hand out memory in address
 // order, so the results of events filled one after the other lie one after
 // the other as well. Sizes are counted apart from the memory behind them: a
 // kind grown for a 0 that is never stored takes no row.
 
 #include "engine/work/ExString.h"
+#include "engine/work/ExTextPack.h"
 #include "platform/WinTypes.h"
 
 #include <cstddef>
@@ -48,7 +51,12 @@ public:
     // The value of a filled slot, else null. Long kinds: exv, search, out, err.
     LONG* GetLong(Kind kind, UINT n) const;
     double* GetProb(UINT n) const;
+    // The slot's texts as a list, made from the packed texts the first time
+    // (it then stays as long as the slot's holder); throws std::bad_alloc
+    // when memory for the list runs out.
     CExStringList* GetText(UINT n) const;
+    // Whether slot n is filled, without making its list.
+    bool HasText(UINT n) const;
     CQuarnPrmExp* GetPrm(UINT n) const;
 
     // Asks the processor for row n ahead of a visit a few steps later.
@@ -60,8 +68,12 @@ public:
     // std::bad_alloc when memory for its row runs out.
     void SetLong(Kind kind, UINT n, LONG value);
     void SetProb(UINT n, double value);
-    // The slot's list, filled from now on (empty when it was not).
-    CExStringList& FillText(UINT n);
+    // Slot n holds the lines that are not empty, filled from now on (also
+    // when none is left).
+    void PutText(UINT n, const CExStringList& lines);
+    // The texts of a filled slot, moved out: the slot stays filled and empty.
+    // Nothing for an empty slot.
+    CExTextPack TakeText(UINT n);
     // Takes the record; none empties the slot.
     void SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm);
     // Frees the kind's values and leaves it no slots; the rows stay for the
