@@ -264,6 +264,44 @@ TEST(SmfReaderTest, KeepsTimeZeroNamesInFormatZeroAndReadsXfChunks)
     EXPECT_EQ(Dump(t.doc, 1), "50:M056B61 100:N60,1,64+1/0");
 }
 
+// Lyrics of an XF file go to channel 1's block after its notes were paired
+// in the track chunk: earlier than those notes' note offs, they put the
+// block out of order, and the notes are paired again with their note offs
+// in their places. In a format 1 file the same holds for a channel played
+// again, earlier, in the last chunk, even by a single tick; the block still
+// ends at its latest event.
+TEST(SmfReaderTest, PairsNotesAgainWhenALaterChunkReachesTheirBlockEarlier)
+{
+    const Bytes notes = Ev(0, {0x90, 60, 90}) + Ev(100, {0x80, 60, 0}) + Ev(0, {0x90, 60, 80}) + Ev(100, {0x90, 60, 0}) +
+                        Ev(0, {0x90, 62, 70}) + Ev(50, {0x80, 62, 0});
+    struct Case {
+        const char* what;
+        Bytes file;
+        const char* channelOne;
+        LONG end;
+    };
+    const Case cases[] = {
+        {"XF lyrics", Header(0, 1, 960) + Track(notes + Eot()) + Chunk("XFIH", Eot()) +
+                          Chunk("XFKM", Meta(50, 0x05, Text("a")) + Meta(50, 0x05, Text("b")) + Eot()),
+         "0:N60,90,64+100/0 50:M0561 100:N60,80,64+100/0 100:M0562 200:N62,70,64+50/0", 960},
+        {"a note in the last chunk",
+         Header(1, 3, 960) + Track(Eot()) + Track(notes + Eot()) +
+             Track(Ev(50, {0x90, 60, 2}) + Ev(200, {0x80, 60, 0}) + Eot()),
+         "0:N60,90,64+100/0 50:N60,2,64+150/0 100:N60,80,64+150/0 200:N62,70,64+50/0", 960},
+        {"a tick earlier in the last chunk",
+         Header(1, 3, 960) + Track(Eot()) + Track(Ev(0, {0x90, 60, 90}) + Ev(2000, {0x80, 60, 0}) + Ev(0, {0xB0, 7, 1}) + Eot()) +
+             Track(Ev(1999, {0xB0, 10, 1}) + Eot()),
+         "0:N60,90,64+2000/0 1999:C10,1/0 2000:C7,1/0", 2000},
+    };
+    for (const Case& c : cases) {
+        TestDoc t;
+        ASSERT_TRUE(t.Read(c.file)) << c.what << ": " << t.LastMessage();
+        EXPECT_EQ(Dump(t.doc, 1), c.channelOne) << c.what;
+        const CTrack* track = t.doc.GetTrackList().GetAt(t.doc.GetTrackList().FindIndex(1));
+        EXPECT_EQ(track->GetFirstBlock()->GetEnd(), c.end) << c.what;
+    }
+}
+
 // A format 0 file at 960 ticks per quarter note whose one control change
 // lies at the given tick, reached by deltas of at most 0x0FFFFFFF.
 Bytes LastTick(uint32_t tick)
