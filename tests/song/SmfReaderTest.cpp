@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 
@@ -67,6 +68,48 @@ TEST(SmfReaderTest, BuildsSeventeenTracksAndSortsEventsIntoThem)
     EXPECT_EQ(Dump(t.doc, 0), "0:M5107A120 2000:M0174657874");
     EXPECT_EQ(Dump(t.doc, 1), "0:M056C61 0:X4310F7 0:P5/0");
     EXPECT_EQ(Dump(t.doc, 10), "0:N36,90,64+2000/9");
+}
+
+// Every field of a read MIDI message: its data bytes, a note's release
+// velocity and length, and the defaults of an empty record for the rest.
+TEST(SmfReaderTest, MakesEachMessageWithItsOwnFieldsOnly)
+{
+    TestDoc t;
+    ASSERT_TRUE(t.Read(Smf0(Ev(0, {0x92, 60, 90}) + Ev(0, {0xB2, 7, 100}) + Ev(0, {0xC2, 5}) + Ev(0, {0xE2, 1, 64}) +
+                            Ev(0, {0xA2, 60, 30}) + Ev(0, {0xD2, 40}) + Ev(0, {0x92, 62, 80}) + Ev(30, {0x82, 60, 0}) +
+                            Ev(0, {0x82, 61, 0}))))
+        << t.LastMessage();
+    struct Expected {
+        DWORD type;
+        BYTE data[3];
+        LONG time, length;
+    };
+    const Expected expected[] = {
+        {EventType::Note, {60, 90, 64}, 0, 30},       {EventType::ControlChange, {7, 100, 0}, 0, 0},
+        {EventType::ProgramChange, {5, 0, 0}, 0, 0},  {EventType::PitchBend, {1, 64, 0}, 0, 0},
+        {EventType::KeyPressure, {60, 30, 0}, 0, 0},  {EventType::ChannelPressure, {40, 0, 0}, 0, 0},
+        {EventType::Note, {62, 80, 64}, 0, 1},        {EventType::NoteOff, {61, 64, 0}, 30, 0},
+    };
+    const CBlock* block = t.doc.GetTrackList().GetAt(t.doc.GetTrackList().FindIndex(3))->GetFirstBlock();
+    ASSERT_EQ(block->GetEventList().GetCount(), int(std::size(expected)));
+    size_t i = 0;
+    const SongEventRecord empty;
+    for (const CSongEvent* e : block->GetEventList()) {
+        SCOPED_TRACE(i);
+        const SongEventRecord& r = e->Record();
+        const Expected& x = expected[i++];
+        EXPECT_EQ(r.type, x.type);
+        EXPECT_EQ(r.time, x.time);
+        EXPECT_EQ(r.channel, 2u);
+        EXPECT_EQ(std::vector<BYTE>(r.data, r.data + 4), (std::vector<BYTE>{x.data[0], x.data[1], x.data[2], 0}));
+        EXPECT_EQ(r.length, x.length);
+        EXPECT_EQ(r.size, 0u);
+        EXPECT_EQ(r.block, nullptr);
+        EXPECT_EQ(r.tailWord1, empty.tailWord1);
+        EXPECT_EQ(r.tailWord2, empty.tailWord2);
+        EXPECT_EQ(std::memcmp(r.tailBytes1, empty.tailBytes1, sizeof r.tailBytes1), 0);
+        EXPECT_EQ(std::memcmp(r.tailBytes2, empty.tailBytes2, sizeof r.tailBytes2), 0);
+    }
 }
 
 TEST(SmfReaderTest, PairsNoteOffsWithTheirNotesFirstInFirstOut)
