@@ -352,6 +352,10 @@ private:
             NewBlock(m_nextBlock);
             m_nextBlock = std::min(2 * m_nextBlock, PooledNodes);
         }
+        // The nodes that follow are written next: fetching them now spares
+        // a wait on each first write (a fetch past the block's end is
+        // harmless).
+        __builtin_prefetch(reinterpret_cast<const char*>(m_carve) + NodePrefetchBytes, 1);
         return new (m_carve++) Node;
     }
     // A block of count nodes, made one at a time as they are taken. The
@@ -444,6 +448,7 @@ private:
         int count;
     };
     static constexpr int PrefetchAhead = 24;
+    static constexpr size_t NodePrefetchBytes = 384; // 16 nodes
     std::vector<NodeBlock> m_blocks;
     // Each block's first node's address and its index in m_blocks, by address.
     using BlockStart = std::pair<std::uintptr_t, size_t>;

@@ -127,7 +127,7 @@ private:
     // Empty slabs kept whatever the number in use, so that a small song
     // made and freed over and over never goes back to the system.
     static constexpr size_t MinKeptEmpty = 4;
-    static constexpr size_t PrefetchAhead = 4; // slots; a prefetch past the slab's end is harmless
+    static constexpr size_t PrefetchAhead = 12; // slots; a prefetch past the slab's end is harmless
 
     static Slab* SlabOf(void* p)
     {

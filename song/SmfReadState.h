@@ -57,9 +57,16 @@ struct SmfReadState {
     struct StagedBlock {
         std::vector<StagedEvent> events;
         std::vector<TakenNoteOff> taken;
-        LONG lastTime = 0; // the latest time of its events so far
+        // Where each run in time order after the first begins: the first
+        // index past orderedCount, then each index whose event is earlier
+        // than the one staged before it.
+        std::vector<uint32_t> runStarts;
+        LONG runTime = 0; // the time of the event staged last (note offs paired while parsing included)
+        LONG endTime = 0; // the latest time of the runs before the last
         bool outOfOrder = false;
         size_t orderedCount = 0; // the events staged before it went out of order
+        // The latest time of its events (note offs included).
+        LONG LastTime() const { return runTime > endTime ? runTime : endTime; }
     };
 
     SmfReadState();
@@ -82,6 +89,11 @@ struct SmfReadState {
     std::vector<StagedEvent> mergeBuffers[2];
     std::vector<StagedEvent> orderBuffer;
     DWORD division = 960;
+    // Whether note offs paired while parsing are kept aside (in taken) in
+    // case their block goes out of order later. Within the last chunk of a
+    // file no block can: the chunk's events come in time order, so a block
+    // in order at one of them stays in order to the end.
+    bool setAside = true;
     // Per channel and key, the first and the last note waiting for a note
     // off (indices into the events of the channel's block; -1 for none).
     int32_t waitingHead[PairingKeys];
@@ -113,4 +125,6 @@ private:
     // The first note waiting on the key ends at the note off's time.
     void EndFirstWaiting(std::vector<StagedEvent>& events, int key, LONG time, BYTE velocity);
     void PutOutOfOrder(int index);
+    // An event earlier than the one staged before it begins a run.
+    void StartRun(int index);
 };

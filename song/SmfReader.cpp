@@ -128,12 +128,10 @@ public:
         const bool made = list.AppendEach(static_cast<int>(events.size()), [&](int i, std::unique_ptr<CSongEvent>& event) {
             const SmfReadState::StagedEvent& staged = events[static_cast<size_t>(i)];
             const DWORD type = staged.Type();
-            if (type <= EventType::PitchBend) { // a MIDI message
-                event.reset(new CSongEvent(staged.time, type, staged.channel, staged.data[0], staged.data[1]));
-                if (type == EventType::Note) {
-                    event->SetLengthField(staged.value);
-                    event->SetDataByte(2, staged.data[2]);
-                }
+            if (type <= EventType::PitchBend) { // a MIDI message; a note has its release velocity and length
+                const bool note = type == EventType::Note;
+                event.reset(new CSongEvent(staged.time, type, staged.channel, staged.data[0], staged.data[1],
+                                           note ? staged.data[2] : BYTE(0), note ? staged.value : 0));
                 return true;
             }
             if (type == EventType::SysExEscape) {
@@ -222,16 +220,14 @@ SmfReadState::SmfReadState() { Reset(); }
                                                        BYTE data1)
 {
     StagedBlock& block = staged[index];
-    if (time < block.lastTime) {
-        if (!block.outOfOrder)
-            PutOutOfOrder(index);
-    } else {
-        block.lastTime = time;
-    }
+    if (time < block.runTime) [[unlikely]]
+        StartRun(index);
+    block.runTime = time;
     const int key = PairingKey(channel, data0);
     if (type == EventType::NoteOff && !block.outOfOrder && waitingHead[key] >= 0) {
         // Kept aside in case the block has to be paired again.
-        block.taken.push_back({static_cast<DWORD>(block.events.size()), time, channel, {data0, data1}});
+        if (setAside)
+            block.taken.push_back({static_cast<DWORD>(block.events.size()), time, channel, {data0, data1}});
         EndFirstWaiting(block.events, key, time, data1);
         return TRUE;
     }
@@ -300,13 +296,10 @@ void SmfReadState::OrderAndPair(int index)
     runs.clear();
     if (!first.empty())
         runs.push_back({first.data(), first.data() + first.size(), true});
-    const StagedEvent* const last = events.data() + events.size();
-    for (const StagedEvent* p = events.data() + ordered; p < last;) {
-        const StagedEvent* q = p + 1;
-        while (q < last && q->time >= q[-1].time)
-            ++q;
-        runs.push_back({p, q, true});
-        p = q;
+    const std::vector<uint32_t>& starts = block.runStarts;
+    for (size_t r = 0; r < starts.size(); ++r) {
+        const size_t end = r + 1 < starts.size() ? starts[r + 1] : events.size();
+        runs.push_back({events.data() + starts[r], events.data() + end, true});
     }
 
     auto byTime = [](const StagedEvent& a, const StagedEvent& b) { return a.time < b.time; };
@@ -363,6 +356,16 @@ void SmfReadState::OrderAndPair(int index)
             keep(*e);
     block.events.swap(kept);
     block.taken.clear();
+    block.runStarts.clear();
+}
+
+void SmfReadState::StartRun(int index)
+{
+    StagedBlock& block = staged[index];
+    if (!block.outOfOrder)
+        PutOutOfOrder(index);
+    block.endTime = block.LastTime();
+    block.runStarts.push_back(static_cast<uint32_t>(block.events.size()));
 }
 
 // An event reached the block before one of its events of later time: the
@@ -384,12 +387,15 @@ void SmfReadState::Reset()
     for (StagedBlock& block : staged) {
         block.events.clear();
         block.taken.clear();
-        block.lastTime = 0;
+        block.runStarts.clear();
+        block.runTime = 0;
+        block.endTime = 0;
         block.outOfOrder = false;
         block.orderedCount = 0;
     }
     bytes.clear();
     division = 960;
+    setAside = true;
     std::fill(std::begin(waitingHead), std::end(waitingHead), -1);
     std::fill(std::begin(waitingTail), std::end(waitingTail), -1);
 }
@@ -543,16 +549,22 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
     };
     if (layout == SongFileType::Smf1) {
         size_t offset = info.words[W::FirstTrackOffset];
-        for (int n = 0; n < info.GetTrackCount(); ++n)
+        for (int n = 0; n < info.GetTrackCount(); ++n) {
+            state.setAside = n + 1 < info.GetTrackCount();
             if (!ParseTrackChunk(n, file, offset, info, state))
                 return FALSE;
+        }
     } else {
+        state.setAside = layout == SongFileType::Xf;
         if (!parseChunk(info.words[W::FirstTrackOffset], info.words[W::FirstTrackLength], "MTrk"))
             return FALSE;
-        if (layout == SongFileType::Xf &&
-            (!parseChunk(info.words[W::XfihOffset], info.words[W::XfihLength], "XFIH") ||
-             !parseChunk(info.words[W::XfkmOffset], info.words[W::XfkmLength], "XFKM")))
-            return FALSE;
+        if (layout == SongFileType::Xf) {
+            if (!parseChunk(info.words[W::XfihOffset], info.words[W::XfihLength], "XFIH"))
+                return FALSE;
+            state.setAside = false; // the last chunk
+            if (!parseChunk(info.words[W::XfkmOffset], info.words[W::XfkmLength], "XFKM"))
+                return FALSE;
+        }
     }
 
     // A format 1 song whose channel 1 has nothing loses that track.
@@ -569,7 +581,7 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
             return FailRead(NoPlace, "there is not enough memory to hold the song");
         // Notes have no length yet while a file is read: a block ends at its
         // last event (note offs included), or at 960.
-        block.SetEnd(std::max(static_cast<LONG>(SongTicksPerQuarter), staged.lastTime));
+        block.SetEnd(std::max(static_cast<LONG>(SongTicksPerQuarter), staged.LastTime()));
         if (!state.tracks[static_cast<size_t>(i)]->InsertBlock(state.blocks[static_cast<size_t>(i)]))
             return FailRead(NoPlace, "there is not enough memory to hold the song");
     }

@@ -115,13 +115,15 @@ public:
     // A MIDI message: the event that SetData of a record of a short kind with
     // these fields gives, made without the record (a read makes many).
     CSongEvent(LONG time, DWORD type, DWORD channel, BYTE data0, BYTE data1)
+        : CSongEvent(time, type, channel, data0, data1, 0, 0)
+    {
+    }
+    // The same with a third data byte and the length field (a note's
+    // release velocity and length), each field written once.
+    CSongEvent(LONG time, DWORD type, DWORD channel, BYTE data0, BYTE data1, BYTE data2, LONG length)
+        : m_rec{.time = time, .type = type, .channel = channel, .data = {data0, data1, data2, 0}, .length = length}
     {
         assert(IsShortEventType(type));
-        m_rec.time = time;
-        m_rec.type = type;
-        m_rec.channel = channel;
-        m_rec.data[0] = data0;
-        m_rec.data[1] = data1;
     }
     virtual ~CSongEvent()
     {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 
@@ -67,6 +68,48 @@ TEST(SmfReaderTest, BuildsSeventeenTracksAndSortsEventsIntoThem)
     EXPECT_EQ(Dump(t.doc, 0), "0:M5107A120 2000:M0174657874");
     EXPECT_EQ(Dump(t.doc, 1), "0:M056C61 0:X4310F7 0:P5/0");
     EXPECT_EQ(Dump(t.doc, 10), "0:N36,90,64+2000/9");
+}
+
+// Every field of a read MIDI message: its data bytes, a note's release
+// velocity and length, and the defaults of an empty record for the rest.
+TEST(SmfReaderTest, MakesEachMessageWithItsOwnFieldsOnly)
+{
+    TestDoc t;
+    ASSERT_TRUE(t.Read(Smf0(Ev(0, {0x92, 60, 90}) + Ev(0, {0xB2, 7, 100}) + Ev(0, {0xC2, 5}) + Ev(0, {0xE2, 1, 64}) +
+                            Ev(0, {0xA2, 60, 30}) + Ev(0, {0xD2, 40}) + Ev(0, {0x92, 62, 80}) + Ev(30, {0x82, 60, 0}) +
+                            Ev(0, {0x82, 61, 0}))))
+        << t.LastMessage();
+    struct Expected {
+        DWORD type;
+        BYTE data[3];
+        LONG time, length;
+    };
+    const Expected expected[] = {
+        {EventType::Note, {60, 90, 64}, 0, 30},       {EventType::ControlChange, {7, 100, 0}, 0, 0},
+        {EventType::ProgramChange, {5, 0, 0}, 0, 0},  {EventType::PitchBend, {1, 64, 0}, 0, 0},
+        {EventType::KeyPressure, {60, 30, 0}, 0, 0},  {EventType::ChannelPressure, {40, 0, 0}, 0, 0},
+        {EventType::Note, {62, 80, 64}, 0, 1},        {EventType::NoteOff, {61, 64, 0}, 30, 0},
+    };
+    const CBlock* block = t.doc.GetTrackList().GetAt(t.doc.GetTrackList().FindIndex(3))->GetFirstBlock();
+    ASSERT_EQ(block->GetEventList().GetCount(), int(std::size(expected)));
+    size_t i = 0;
+    const SongEventRecord empty;
+    for (const CSongEvent* e : block->GetEventList()) {
+        SCOPED_TRACE(i);
+        const SongEventRecord& r = e->Record();
+        const Expected& x = expected[i++];
+        EXPECT_EQ(r.type, x.type);
+        EXPECT_EQ(r.time, x.time);
+        EXPECT_EQ(r.channel, 2u);
+        EXPECT_EQ(std::vector<BYTE>(r.data, r.data + 4), (std::vector<BYTE>{x.data[0], x.data[1], x.data[2], 0}));
+        EXPECT_EQ(r.length, x.length);
+        EXPECT_EQ(r.size, 0u);
+        EXPECT_EQ(r.block, nullptr);
+        EXPECT_EQ(r.tailWord1, empty.tailWord1);
+        EXPECT_EQ(r.tailWord2, empty.tailWord2);
+        EXPECT_EQ(std::memcmp(r.tailBytes1, empty.tailBytes1, sizeof r.tailBytes1), 0);
+        EXPECT_EQ(std::memcmp(r.tailBytes2, empty.tailBytes2, sizeof r.tailBytes2), 0);
+    }
 }
 
 TEST(SmfReaderTest, PairsNoteOffsWithTheirNotesFirstInFirstOut)
@@ -262,6 +305,44 @@ TEST(SmfReaderTest, KeepsTimeZeroNamesInFormatZeroAndReadsXfChunks)
     EXPECT_EQ(type, LONG(SongFileType::Xf));
     EXPECT_EQ(Dump(t.doc, 0), "0:M03536F6E67 0:M01584668643A78 50:M0763");
     EXPECT_EQ(Dump(t.doc, 1), "50:M056B61 100:N60,1,64+1/0");
+}
+
+// Lyrics of an XF file go to channel 1's block after its notes were paired
+// in the track chunk: earlier than those notes' note offs, they put the
+// block out of order, and the notes are paired again with their note offs
+// in their places. In a format 1 file the same holds for a channel played
+// again, earlier, in the last chunk, even by a single tick; the block still
+// ends at its latest event.
+TEST(SmfReaderTest, PairsNotesAgainWhenALaterChunkReachesTheirBlockEarlier)
+{
+    const Bytes notes = Ev(0, {0x90, 60, 90}) + Ev(100, {0x80, 60, 0}) + Ev(0, {0x90, 60, 80}) + Ev(100, {0x90, 60, 0}) +
+                        Ev(0, {0x90, 62, 70}) + Ev(50, {0x80, 62, 0});
+    struct Case {
+        const char* what;
+        Bytes file;
+        const char* channelOne;
+        LONG end;
+    };
+    const Case cases[] = {
+        {"XF lyrics", Header(0, 1, 960) + Track(notes + Eot()) + Chunk("XFIH", Eot()) +
+                          Chunk("XFKM", Meta(50, 0x05, Text("a")) + Meta(50, 0x05, Text("b")) + Eot()),
+         "0:N60,90,64+100/0 50:M0561 100:N60,80,64+100/0 100:M0562 200:N62,70,64+50/0", 960},
+        {"a note in the last chunk",
+         Header(1, 3, 960) + Track(Eot()) + Track(notes + Eot()) +
+             Track(Ev(50, {0x90, 60, 2}) + Ev(200, {0x80, 60, 0}) + Eot()),
+         "0:N60,90,64+100/0 50:N60,2,64+150/0 100:N60,80,64+150/0 200:N62,70,64+50/0", 960},
+        {"a tick earlier in the last chunk",
+         Header(1, 3, 960) + Track(Eot()) + Track(Ev(0, {0x90, 60, 90}) + Ev(2000, {0x80, 60, 0}) + Ev(0, {0xB0, 7, 1}) + Eot()) +
+             Track(Ev(1999, {0xB0, 10, 1}) + Eot()),
+         "0:N60,90,64+2000/0 1999:C10,1/0 2000:C7,1/0", 2000},
+    };
+    for (const Case& c : cases) {
+        TestDoc t;
+        ASSERT_TRUE(t.Read(c.file)) << c.what << ": " << t.LastMessage();
+        EXPECT_EQ(Dump(t.doc, 1), c.channelOne) << c.what;
+        const CTrack* track = t.doc.GetTrackList().GetAt(t.doc.GetTrackList().FindIndex(1));
+        EXPECT_EQ(track->GetFirstBlock()->GetEnd(), c.end) << c.what;
+    }
 }
 
 // A format 0 file at 960 ticks per quarter note whose one control change
