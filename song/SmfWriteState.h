@@ -7,6 +7,7 @@
 #include "platform/WinTypes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +51,7 @@ class PendingParts {
 public:
     static constexpr size_t Window = 4096; // ticks the ring reaches ahead
 
-    PendingParts() : m_heads(Window, 0), m_used(Window / 64, 0) {}
+    PendingParts() = default;
 
     void Clear()
     {
@@ -267,8 +268,10 @@ private:
             m_heap[hole] = last;
     }
 
-    std::vector<uint32_t> m_heads; // per tick of the ring: its top part, 1-based; 0 for none
-    std::vector<uint64_t> m_used; // per tick of the ring: whether it has parts
+    // Arrays within the queue rather than vectors: each use would load a
+    // vector's start again after every byte written.
+    std::array<uint32_t, Window> m_heads{}; // per tick of the ring: its top part, 1-based; 0 for none
+    std::array<uint64_t, Window / 64> m_used{}; // per tick of the ring: whether it has parts
     std::vector<Node> m_nodes;
     uint32_t m_free = 0; // a node free for reuse, 1-based; the others below it
     size_t m_ringCount = 0;
