@@ -7,6 +7,7 @@
 #include "platform/WinTypes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +51,7 @@ class PendingParts {
 public:
     static constexpr size_t Window = 4096; // ticks the ring reaches ahead
 
-    PendingParts() : m_heads(Window, 0), m_used(Window / 64, 0) {}
+    PendingParts() = default;
 
     void Clear()
     {
@@ -69,8 +70,9 @@ public:
     // INT64_MAX when nothing waits.
     int64_t NextTime() const { return m_next; }
 
-    // Any part, in any order.
-    void Add(int64_t time, uint64_t rank, LONG length, uint32_t message)
+    // Any part, in any order. Rare beside note offs near in time: kept out
+    // of line so that AddStacked stays small where it is inlined.
+    [[gnu::noinline]] void Add(int64_t time, uint64_t rank, LONG length, uint32_t message)
     {
         m_next = std::min(m_next, time);
         PendingPart& p = m_heap[HeapHole(time, rank)];
@@ -83,12 +85,14 @@ public:
     // A part without length due at time, while the event of time now is
     // written: nothing waiting is due before now, now never goes back, and
     // rank is above that of every part added this way before (the
-    // later-made note off goes first at its tick).
-    void AddStacked(int64_t now, int64_t time, uint64_t rank, uint32_t message)
+    // later-made note off goes first at its tick). Inlined where every
+    // note's note off is added: a call costs more than the few stores it
+    // makes (its registers saved and restored).
+    [[gnu::always_inline]] void AddStacked(int64_t now, int64_t time, uint64_t rank, uint32_t message)
     {
         // Both in the ring's reach from now; a time before now wraps to
         // beyond it.
-        if (uint64_t(time - now) >= Window) {
+        if (uint64_t(time - now) >= Window) [[unlikely]] {
             Add(time, rank, 0, message);
             return;
         }
@@ -97,10 +101,8 @@ public:
         uint32_t index = m_free;
         if (index)
             m_free = m_nodes[index - 1].below;
-        else {
-            m_nodes.emplace_back();
-            index = uint32_t(m_nodes.size());
-        }
+        else
+            index = NewNode();
         const size_t tick = size_t(time) & (Window - 1);
         Node& n = m_nodes[index - 1];
         n.rank = rank;
@@ -135,6 +137,47 @@ public:
         return message;
     }
 
+    // Takes out, when StackedFirst, the stacked parts due at NextTime that
+    // go before any other part, in writing order: emit(time, message) for
+    // each, until it answers false. Mostly the whole stack of the tick at
+    // once, so the ring's bookkeeping is done once per tick rather than per
+    // note off. emit adds nothing to the queue. false when emit did; what
+    // waits is then left for Clear.
+    template <class Emit>
+    [[gnu::always_inline]] bool TakeStackedTick(Emit&& emit)
+    {
+        const int64_t time = m_ringNext;
+        // A part of the heap at this tick may have to go between them (the
+        // writer's never do: its other parts rank above or below every note
+        // off, and a note off in the heap was made before those of its tick
+        // in the ring).
+        if (!m_heap.empty() && m_heap.front().time == time)
+            return emit(time, TakeStacked());
+        const size_t tick = size_t(time) & (Window - 1);
+        const uint32_t top = m_heads[tick];
+        uint32_t index = top;
+        size_t taken = 0;
+        for (;;) {
+            Node& n = m_nodes[index - 1];
+            if (!emit(time, n.message))
+                return false;
+            ++taken;
+            if (!n.below) {
+                // The whole stack goes onto the free nodes at once.
+                n.below = m_free;
+                break;
+            }
+            index = n.below;
+        }
+        m_free = top;
+        m_heads[tick] = 0;
+        m_used[tick / 64] &= ~(uint64_t(1) << (tick % 64));
+        m_ringCount -= taken;
+        m_ringNext = m_ringCount ? m_ringNext + int64_t(TicksToNextUsed(tick)) : INT64_MAX;
+        m_next = m_heap.empty() ? m_ringNext : std::min(m_ringNext, m_heap.front().time);
+        return true;
+    }
+
     // Takes out the first part in writing order; not when Empty.
     void Take(int64_t& time, LONG& length, uint32_t& message)
     {
@@ -161,6 +204,13 @@ private:
         uint32_t below; // the next part of its tick, 1-based; 0 for none
         uint32_t message;
     };
+
+    // A node beyond those made so far; its index, 1-based.
+    [[gnu::noinline]] uint32_t NewNode()
+    {
+        m_nodes.emplace_back();
+        return uint32_t(m_nodes.size());
+    }
 
     bool FromHeap() const
     {
@@ -218,8 +268,10 @@ private:
             m_heap[hole] = last;
     }
 
-    std::vector<uint32_t> m_heads; // per tick of the ring: its top part, 1-based; 0 for none
-    std::vector<uint64_t> m_used; // per tick of the ring: whether it has parts
+    // Arrays within the queue rather than vectors: each use would load a
+    // vector's start again after every byte written.
+    std::array<uint32_t, Window> m_heads{}; // per tick of the ring: its top part, 1-based; 0 for none
+    std::array<uint64_t, Window / 64> m_used{}; // per tick of the ring: whether it has parts
     std::vector<Node> m_nodes;
     uint32_t m_free = 0; // a node free for reuse, 1-based; the others below it
     size_t m_ringCount = 0;

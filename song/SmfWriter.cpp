@@ -236,7 +236,7 @@ private:
     };
     // Moves the near note offs into the queue, as they would have been
     // added to it, while the event at now is written.
-    void SpillNear(NearOffs& near, int64_t now)
+    [[gnu::noinline]] void SpillNear(NearOffs& near, int64_t now)
     {
         for (uint32_t i = 0; i < near.count; ++i)
             m_deferred.AddStacked(now, near.time, near.rank[i], near.message[i]);
@@ -247,7 +247,7 @@ private:
     bool FlushNear(NearOffs& near)
     {
         for (uint32_t i = near.count; i-- > 0;)
-            if (!EmitMessage(near.time, near.message[i]))
+            if (!EmitNoteMessage(near.time, near.message[i]))
                 return false;
         near.count = 0;
         near.time = INT64_MAX;
@@ -261,14 +261,14 @@ private:
     void StartEvents();
     // What is due up to upTo, before an event of that time. Note offs, the
     // usual case, are written inline.
-    BOOL FlushDeferred(int64_t upTo)
+    [[gnu::always_inline]] BOOL FlushDeferred(int64_t upTo)
     {
         // With nothing waiting NextTime is INT64_MAX and FlushDue answers.
         while (m_deferred.NextTime() <= upTo) {
             if (!m_deferred.StackedFirst())
                 return FlushDue(upTo);
-            const int64_t time = m_deferred.NextTime();
-            if (!EmitMessage(time, m_deferred.TakeStacked()))
+            if (!m_deferred.TakeStackedTick(
+                    [this](int64_t time, uint32_t message) { return EmitNoteMessage(time, message) != FALSE; }))
                 return FALSE;
         }
         return TRUE;
@@ -296,10 +296,10 @@ private:
     // byte.
     BOOL EmitNote(int64_t time, uint32_t note, LONG length)
     {
-        if (!EmitMessage(time, note))
+        if (!EmitNoteMessage(time, note))
             return FALSE;
         if (length <= 0)
-            return EmitMessage(time, NoteOff(note));
+            return EmitNoteMessage(time, NoteOff(note));
         m_deferred.AddStacked(time, time + length, NoteOffRank(), NoteOff(note));
         return TRUE;
     }
@@ -335,6 +335,12 @@ private:
     }
     BOOL EmitMessage(int64_t time, uint32_t message)
     {
+        return EmitMessageOfSize(time, message, (message & 0xE0) == 0xC0 ? 2 : 3); // program change, channel pressure
+    }
+    // A note on or note off: three bytes, known without a look at the status.
+    BOOL EmitNoteMessage(int64_t time, uint32_t message) { return EmitMessageOfSize(time, message, 3); }
+    [[gnu::always_inline]] BOOL EmitMessageOfSize(int64_t time, uint32_t message, size_t size)
+    {
         // A negative delta wraps to above the limit.
         const uint64_t delta = uint64_t(time - m_lastTime);
         if (delta > MaxVarLen)
@@ -345,7 +351,6 @@ private:
         // message goes out in one store of four bytes, within the room;
         // what follows overwrites the last after a one-byte message.
         message &= 0x7F7FFF;
-        const size_t size = (message & 0xE0) == 0xC0 ? 2 : 3; // program change, channel pressure
         // Through a local pointer: a byte stored through a member could be
         // the member itself as far as the compiler knows.
         BYTE* at = m_at;
@@ -829,7 +834,7 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
         const uint32_t note = (0x90 | maker.ChannelOf(e)) | maker.NoteData(e) << 8;
         if (length <= 0)
             return EmitNote(time, note, length);
-        if (!EmitMessage(time, note))
+        if (!EmitNoteMessage(time, note))
             return false;
         const int64_t offTime = time + length;
         const uint64_t rank = NoteOffRank();
@@ -838,7 +843,8 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
             near.message[near.count] = NoteOff(note);
             near.rank[near.count++] = rank;
         } else {
-            SpillNear(near, time);
+            if (near.count)
+                SpillNear(near, time);
             m_deferred.AddStacked(time, offTime, rank, NoteOff(note));
         }
         return true;
@@ -846,7 +852,8 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
     if (const uint32_t message = ChannelMessage(type, maker.ChannelOf(e), e.data[0], e.data[1]))
         return EmitMessage(time, message);
     // What the event expands to may wait in the queue as well.
-    SpillNear(near, time);
+    if (near.count)
+        SpillNear(near, time);
     maker.Make(start, e, item);
     if (HasLength(item) && item.time + item.length > to)
         item.length = CRepeatUnfolder::CutLength(static_cast<LONG>(item.time), item.length, to);
