@@ -267,8 +267,23 @@ private:
         while (m_deferred.NextTime() <= upTo) {
             if (!m_deferred.StackedFirst())
                 return FlushDue(upTo);
-            if (!m_deferred.TakeStackedTick(
-                    [this](int64_t time, uint32_t message) { return EmitNoteMessage(time, message) != FALSE; }))
+            // The note offs of one tick: after the first, each goes out
+            // with a delta of 0, written through a local pointer.
+            BYTE* at = m_at;
+            auto emit = [this, &at, first = true](int64_t time, uint32_t message) mutable {
+                if (!first) {
+                    at = PutNoteMessageNow(at, message);
+                    return true;
+                }
+                first = false;
+                m_at = at;
+                const BOOL ok = EmitNoteMessage(time, message);
+                at = m_at;
+                return ok != FALSE;
+            };
+            const bool ok = m_deferred.TakeStackedTick(emit);
+            m_at = at;
+            if (!ok)
                 return FALSE;
         }
         return TRUE;
@@ -339,6 +354,17 @@ private:
     }
     // A note on or note off: three bytes, known without a look at the status.
     BOOL EmitNoteMessage(int64_t time, uint32_t message) { return EmitMessageOfSize(time, message, 3); }
+    // A note on or note off at the time of the last event written, at at
+    // (the place written to; m_at is not): its delta of 0 and the message in
+    // one store of four bytes. The place after it.
+    BYTE* PutNoteMessageNow(BYTE* at, uint32_t message)
+    {
+        if (size_t(m_end - at) < 4) [[unlikely]]
+            at = GrowFrom(at, 4);
+        const uint32_t bytes = LittleEndian((message & 0x7F7FFF) << 8);
+        std::memcpy(at, &bytes, 4);
+        return at + 4;
+    }
     [[gnu::always_inline]] BOOL EmitMessageOfSize(int64_t time, uint32_t message, size_t size)
     {
         // A negative delta wraps to above the limit.
@@ -385,6 +411,14 @@ private:
             Grow(n);
     }
     void Grow(size_t n);
+    // Room for n bytes from at, the place written to: the place in the
+    // room made.
+    [[gnu::noinline]] BYTE* GrowFrom(BYTE* at, size_t n)
+    {
+        m_at = at;
+        Grow(n);
+        return m_at;
+    }
     size_t Written() const { return size_t(m_at - m_out.data()); }
     void Put(BYTE b) { *m_at++ = b; }
     void PutBytes(const BYTE* p, size_t n)

@@ -503,6 +503,16 @@ TEST(SmfWriterTest, ATrackWrittenFromOneBlockMatchesTheSameEventsInTwo)
     }
 }
 
+// Ends the blocks of the song's first count tracks at end.
+void EndBlocksAt(SongBuilder& song, int count, LONG end)
+{
+    for (int track = 0; track < count; ++track) {
+        BlockRecord b = song.TrackAt(track).GetFirstBlock()->GetRecord();
+        b.end = end;
+        song.TrackAt(track).GetFirstBlock()->SetInfo(b, TRUE);
+    }
+}
+
 // Note offs due at one time while nothing else waits take a short way
 // beside the queue; whatever breaks that state (a note ending elsewhere, a
 // chord too large for it, an event that expands into waiting parts, a note
@@ -560,11 +570,7 @@ TEST(SmfWriterTest, NoteOffsDueAtOneTimeKeepTheirOrderWhateverComesBetween)
         SCOPED_TRACE(c.name);
         TestDoc t;
         SongBuilder song(2);
-        for (int track = 0; track < 2; ++track) {
-            BlockRecord b = song.TrackAt(track).GetFirstBlock()->GetRecord();
-            b.end = 10000;
-            song.TrackAt(track).GetFirstBlock()->SetInfo(b, TRUE);
-        }
+        EndBlocksAt(song, 2, 10000);
         for (const Add& add : c.adds)
             add(song);
         song.AdoptInto(t.doc);
@@ -577,6 +583,33 @@ TEST(SmfWriterTest, NoteOffsDueAtOneTimeKeepTheirOrderWhateverComesBetween)
         EXPECT_EQ(track.front().substr(0, 6), "0:FF7F"); // the port of the track
         track.erase(track.begin());
         EXPECT_EQ(Join(track), Join(expected)) << "format 1";
+    }
+}
+
+// The room made ahead of writing counts eight bytes an event; notes whose
+// note ons and offs take longer deltas overrun it, and the room grows while
+// the note offs of one tick go out (each after the first with a delta of 0).
+// The bytes are those of a write into a buffer large enough from the start,
+// whichever message the room runs out at.
+TEST(SmfWriterTest, NoteOffsOfOneTickKeepTheirBytesWhereTheRoomGrows)
+{
+    // More than wait beside the queue, ending within the queue's ring.
+    constexpr int ChordNotes = 16;
+    for (int chords = 280; chords <= 320; chords += 2) {
+        SCOPED_TRACE(chords);
+        TestDoc t;
+        SongBuilder song(2);
+        EndBlocksAt(song, 2, 100000000);
+        for (int c = 0; c < chords; ++c)
+            for (int n = 0; n < ChordNotes; ++n)
+                song.Add(1, Note(LONG(c) * 8000, BYTE(40 + n), BYTE(64 + n), 4000, BYTE(n)));
+        song.AdoptInto(t.doc);
+        const Bytes grown = t.Write(SongFileType::Smf1);
+        ASSERT_GT(grown.size(), size_t(chords) * ChordNotes * 8 + 256); // the room did grow
+        CFileManager fm(&t.doc);
+        Bytes roomy(grown.size() * 2, 0x55);
+        ASSERT_TRUE(fm.WriteSongBytes(SongFileType::Smf1, 0, 0, roomy));
+        EXPECT_EQ(grown, roomy);
     }
 }
 
