@@ -243,12 +243,19 @@ private:
         near.count = 0;
         near.time = INT64_MAX;
     }
-    // Writes the near note offs, the later-made first at their tick.
+    // Writes the near note offs, the later-made first at their tick: after
+    // the first, each with a delta of 0.
     bool FlushNear(NearOffs& near)
     {
-        for (uint32_t i = near.count; i-- > 0;)
-            if (!EmitNoteMessage(near.time, near.message[i]))
+        if (near.count) {
+            const uint32_t* message = near.message + near.count - 1;
+            if (!EmitNoteMessage(near.time, *message))
                 return false;
+            BYTE* at = m_at;
+            while (message != near.message)
+                at = PutNoteMessageNow(at, *--message);
+            m_at = at;
+        }
         near.count = 0;
         near.time = INT64_MAX;
         return true;
