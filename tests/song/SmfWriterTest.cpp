@@ -586,6 +586,19 @@ TEST(SmfWriterTest, NoteOffsDueAtOneTimeKeepTheirOrderWhateverComesBetween)
     }
 }
 
+// Chords of 16 notes (more than wait beside the queue, ending within the
+// queue's ring), one every 8,000 ticks: their deltas take two bytes.
+constexpr int ChordNotes = 16;
+void AddChords(TestDoc& t, int chords)
+{
+    SongBuilder song(2);
+    EndBlocksAt(song, 2, 100000000);
+    for (int c = 0; c < chords; ++c)
+        for (int n = 0; n < ChordNotes; ++n)
+            song.Add(1, Note(LONG(c) * 8000, BYTE(40 + n), BYTE(64 + n), 4000, BYTE(n)));
+    song.AdoptInto(t.doc);
+}
+
 // The room made ahead of writing counts eight bytes an event; notes whose
 // note ons and offs take longer deltas overrun it, and the room grows while
 // the note offs of one tick go out (each after the first with a delta of 0).
@@ -593,23 +606,36 @@ TEST(SmfWriterTest, NoteOffsDueAtOneTimeKeepTheirOrderWhateverComesBetween)
 // whichever message the room runs out at.
 TEST(SmfWriterTest, NoteOffsOfOneTickKeepTheirBytesWhereTheRoomGrows)
 {
-    // More than wait beside the queue, ending within the queue's ring.
-    constexpr int ChordNotes = 16;
     for (int chords = 280; chords <= 320; chords += 2) {
         SCOPED_TRACE(chords);
         TestDoc t;
-        SongBuilder song(2);
-        EndBlocksAt(song, 2, 100000000);
-        for (int c = 0; c < chords; ++c)
-            for (int n = 0; n < ChordNotes; ++n)
-                song.Add(1, Note(LONG(c) * 8000, BYTE(40 + n), BYTE(64 + n), 4000, BYTE(n)));
-        song.AdoptInto(t.doc);
+        AddChords(t, chords);
         const Bytes grown = t.Write(SongFileType::Smf1);
         ASSERT_GT(grown.size(), size_t(chords) * ChordNotes * 8 + 256); // the room did grow
         CFileManager fm(&t.doc);
         Bytes roomy(grown.size() * 2, 0x55);
         ASSERT_TRUE(fm.WriteSongBytes(SongFileType::Smf1, 0, 0, roomy));
         EXPECT_EQ(grown, roomy);
+    }
+}
+
+// A buffer holding a file from before is written over up to its own size
+// first: with sizes a byte apart the room runs out at every byte of a
+// tick's note offs, one of them with exactly three bytes left before a
+// four-byte store (caught by the sanitizer build where a check is off by
+// one: the buffer ends where its bytes do).
+TEST(SmfWriterTest, NoteOffsOfOneTickKeepTheirBytesWhateverRoomIsLeft)
+{
+    TestDoc t;
+    AddChords(t, 300);
+    const Bytes whole = t.Write(SongFileType::Smf1);
+    CFileManager fm(&t.doc);
+    for (size_t size = whole.size() - 160; size < whole.size(); ++size) {
+        SCOPED_TRACE(size);
+        Bytes stale(size, 0x55);
+        ASSERT_EQ(stale.capacity(), size);
+        ASSERT_TRUE(fm.WriteSongBytes(SongFileType::Smf1, 0, 0, stale));
+        ASSERT_EQ(whole, stale);
     }
 }
 
