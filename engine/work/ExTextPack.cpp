@@ -63,13 +63,10 @@ CExTextPack& CExTextPack::operator=(const CExTextPack& other)
 {
     if (this == &other)
         return *this;
-    if (m_pList || other.m_pList) {
-        CExStringList lines;
-        other.ForEach([&](std::string_view line) { lines.emplace_back(line); });
-        List() = std::move(lines);
-    } else {
+    if (m_pList || other.m_pList)
+        List() = other.Lines();
+    else
         CopyPacked(other.Packed(), other.m_uBytes);
-    }
     return *this;
 }
 
@@ -88,9 +85,7 @@ CExTextPack& CExTextPack::operator=(CExTextPack&& other)
             *m_pList = std::move(*other.m_pList);
             other.m_pList->clear();
         } else {
-            CExStringList lines;
-            other.ForEach([&](std::string_view line) { lines.emplace_back(line); });
-            *m_pList = std::move(lines);
+            *m_pList = other.Lines();
             other.DropPacked();
         }
         return *this;
@@ -107,6 +102,13 @@ CExTextPack& CExTextPack::operator=(CExTextPack&& other)
     m_uBytes = other.m_uBytes;
     other.m_uBytes = 0;
     return *this;
+}
+
+CExStringList CExTextPack::Lines() const
+{
+    CExStringList lines;
+    ForEach([&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
 }
 
 std::size_t CExTextPack::Count() const
@@ -126,8 +128,7 @@ CExStringList& CExTextPack::List()
 const CExStringList& CExTextPack::List() const
 {
     if (!m_pList) {
-        auto list = std::make_unique<CExStringList>();
-        ForEach([&](std::string_view line) { list->emplace_back(line); });
+        auto list = std::make_unique<CExStringList>(Lines());
         const_cast<CExTextPack*>(this)->DropPacked();
         m_pList = std::move(list);
     }

@@ -70,6 +70,8 @@ private:
     static constexpr std::size_t kRoom = 20;
 
     const char* Packed() const;
+    // A new list of the lines.
+    CExStringList Lines() const;
     void DropPacked();
     // Packed bytes of `bytes` bytes copied from `from`.
     void CopyPacked(const char* from, uint32_t bytes);
