@@ -13,7 +13,21 @@
 
 namespace {
 
-// How many candidates ahead the output step fetches a kept one's results.
+// A set's step on one note-on takes far longer than memory does: while it
+// runs, the next note-ons of a walk are fetched in stages, the event three
+// gaps ahead, what it points to two gaps ahead, the set's row one gap ahead
+// (see CQuarnWrkEvnt::PrefetchStep). The walk's steps are long enough for a
+// gap of one; the draw and output steps on one note-on are short.
+template <class EvntAt>
+void PrefetchAhead(size_t i, size_t size, size_t gap, UINT setNo, EvntAt evntAt)
+{
+    for (int stage = 0; stage < 3; ++stage)
+        if (const size_t k = i + (3 - static_cast<size_t>(stage)) * gap; k < size)
+            if (const CQuarnWrkEvnt* e = evntAt(k))
+                e->PrefetchStep(stage, setNo);
+}
+
+// The gap of the draw and output steps.
 constexpr size_t kOutAhead = 4;
 
 // Calls fn(track) for every track of the work, in list order.
@@ -211,9 +225,11 @@ int CQuarnCreExpMgr::WalkWrk(int direction, CQuarnRulSet* set)
     const DWORD size = static_cast<DWORD>(wrk.GetEvntPosArray()->size());
     wrk.RememberEvntsByNo();
     int counter = 20;
+    auto at = [&](size_t k) { return wrk.GetEvntInEvntPosArray(static_cast<DWORD>(direction == 0 ? k : size - 1 - k), 1); };
     for (DWORD k = 0; k < size; ++k) {
-        const DWORD no = direction == 0 ? k : size - 1 - k;
-        CQuarnWrkEvnt* e = wrk.GetEvntInEvntPosArray(no, 1);
+        if (set)
+            PrefetchAhead(k, size, 1, static_cast<UINT>(set->GetSetNo()), at);
+        CQuarnWrkEvnt* e = at(k);
         if (!e)
             continue;
         if (set)
@@ -429,8 +445,11 @@ int CQuarnCreExpMgr::Draw(CQuarnRulSet& set, double mass)
     if (!(mass > 0.0))
         return 0;
     double count = mass;
-    if (static_cast<size_t>(n) < m_cands.size())
-        for (Candidate& c : m_cands[static_cast<size_t>(n)]) {
+    if (static_cast<size_t>(n) < m_cands.size()) {
+        std::vector<Candidate>& cands = m_cands[static_cast<size_t>(n)];
+        for (size_t i = 0; i < cands.size(); ++i) {
+            PrefetchAhead(i, cands.size(), kOutAhead, static_cast<UINT>(n), CandidateEvnts(cands));
+            Candidate& c = cands[i];
             if (!(c.p > 0.0))
                 continue;
             if (CQuarnUtil::Rand2() < c.p / mass * count) {
@@ -445,6 +464,7 @@ int CQuarnCreExpMgr::Draw(CQuarnRulSet& set, double mass)
                 return 0;
             }
         }
+    }
     TickVisited(m_blkSizes.size(), 0);
     return m_iWalkEnd;
 }
@@ -458,10 +478,7 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
         return m_iWalkEnd;
     const std::vector<Candidate>& cands = m_cands[static_cast<size_t>(n)];
     for (size_t i = 0; i < cands.size(); ++i) {
-        // The kept ones lie far apart in memory: their results are fetched
-        // while earlier ones are written out.
-        if (i + kOutAhead < cands.size() && cands[i + kOutAhead].out)
-            m_notes[cands[i + kOutAhead].note].e->PrefetchResults(static_cast<UINT>(n));
+        PrefetchAhead(i, cands.size(), kOutAhead, static_cast<UINT>(n), CandidateEvnts(cands));
         const Candidate& c = cands[i];
         CQuarnWrkEvnt* e = m_notes[c.note].e;
         if (!c.out) {

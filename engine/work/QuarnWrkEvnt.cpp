@@ -673,10 +673,24 @@ CExTextPack CQuarnWrkEvnt::TakeExpEvntList(UINT setNo)
     return m_pRes ? m_pRes->TakeText(setNo) : CExTextPack();
 }
 
-void CQuarnWrkEvnt::PrefetchResults(UINT setNo) const
+void CQuarnWrkEvnt::PrefetchStep(int stage, UINT setNo) const
 {
-    if (m_pRes)
-        m_pRes->Prefetch(setNo);
+    const char* self = reinterpret_cast<const char*>(this);
+    switch (stage) {
+    case 0:
+        __builtin_prefetch(self);
+        __builtin_prefetch(self + sizeof(*this) - 1);
+        break;
+    case 1:
+        __builtin_prefetch(m_pRes.get());
+        __builtin_prefetch(m_pFngrInfo.get());
+        __builtin_prefetch(m_posEvnt);
+        break;
+    default:
+        if (m_pRes)
+            m_pRes->PrefetchPlace(setNo);
+        break;
+    }
 }
 
 int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, const CExStringList* pList)

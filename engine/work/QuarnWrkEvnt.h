@@ -198,8 +198,11 @@ public:
     // The set's lines moved out; the slot stays filled and empty. Nothing for
     // an empty slot.
     CExTextPack TakeExpEvntList(UINT setNo);
-    // Fetches the set's results ahead of a visit; changes nothing.
-    void PrefetchResults(UINT setNo) const;
+    // Fetches, in three stages an event or more apart, what a rule set's
+    // step on this event reads: 0 the event, 1 what it points to (results,
+    // fingering, list node), 2 the set's row. Each stage reads only what the
+    // one before fetched. Changes nothing.
+    void PrefetchStep(int stage, UINT setNo) const;
     // Stores a copy of the non-empty lines; 1 done, 0 without array or list.
     int SetExpEvntList(UINT setNo, const CExStringList* pList);
     // The same, emptying the list.

@@ -198,10 +198,10 @@ CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
     return row;
 }
 
-void CQuarnWrkEvntRes::Prefetch(UINT n) const
+void CQuarnWrkEvntRes::PrefetchPlace(UINT n) const
 {
-    if (const Row* row = RowAt(n))
-        __builtin_prefetch(row, 1);
+    if (m_pRows)
+        __builtin_prefetch(m_pRows + std::min(RowIndex(n), m_uRowCap - 1), 1);
 }
 
 int CQuarnWrkEvntRes::GetExist(Kind kind) const

@@ -59,8 +59,9 @@ public:
     bool HasText(UINT n) const;
     CQuarnPrmExp* GetPrm(UINT n) const;
 
-    // Asks the processor for row n ahead of a visit a few steps later.
-    void Prefetch(UINT n) const;
+    // Asks the processor for row n, or the place it takes once made, ahead
+    // of a visit a few steps later.
+    void PrefetchPlace(UINT n) const;
 
     // Makes slot n addressable; false when n is kMaxSlots or more.
     bool GrowFor(Kind kind, UINT n);
