@@ -225,8 +225,14 @@ int CQuarnCreExpMgr::WalkWrk(int direction, CQuarnRulSet* set)
     const DWORD size = static_cast<DWORD>(wrk.GetEvntPosArray()->size());
     wrk.RememberEvntsByNo();
     int counter = 20;
-    auto at = [&](size_t k) { return wrk.GetEvntInEvntPosArray(static_cast<DWORD>(direction == 0 ? k : size - 1 - k), 1); };
     for (DWORD k = 0; k < size; ++k) {
+        // A step looks up four numbers: the events kept by number are
+        // checked once for all of them.
+        const std::vector<CQuarnWrkEvnt*>* byNo = wrk.GetRememberedEvnts();
+        auto at = [&](size_t i) {
+            const DWORD no = static_cast<DWORD>(direction == 0 ? i : size - 1 - i);
+            return byNo ? (*byNo)[no] : wrk.GetEvntInEvntPosArray(no, 1);
+        };
         if (set)
             PrefetchAhead(k, size, 1, static_cast<UINT>(set->GetSetNo()), at);
         CQuarnWrkEvnt* e = at(k);

@@ -974,6 +974,13 @@ void CQuarnWrk::RememberEvntsByNo() const
     m_byNo.stamp = stamp;
 }
 
+const std::vector<CQuarnWrkEvnt*>* CQuarnWrk::GetRememberedEvnts() const
+{
+    return m_byNo.stamp != 0 && m_byNo.evnts.size() == m_aEvntPos.size() && m_byNo.stamp == PlaceStamp()
+               ? &m_byNo.evnts
+               : nullptr;
+}
+
 int CQuarnWrk::GetEvntInEvntPosArray(DWORD no, CQuarnWrkEvnt** ppEvnt) const
 {
     return HandOut(Resolve(no), ppEvnt);

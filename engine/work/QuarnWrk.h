@@ -145,6 +145,10 @@ public:
     // of their items changes; after that, numbers are looked up one by one
     // again until the next call.
     void RememberEvntsByNo() const;
+    // The events kept by RememberEvntsByNo, by number, while they still
+    // serve; else null. One check for a walk's step that looks up several
+    // numbers.
+    const std::vector<CQuarnWrkEvnt*>* GetRememberedEvnts() const;
     int GetOutArray(DWORD no, const CQuarnLongSlots** ppArray) const;
     const CQuarnLongSlots* GetOutArray(DWORD no) const;
     // Registers the event under its number: 0 done, 1 when the number is
