@@ -329,10 +329,13 @@ private:
     // velocity.
     static uint32_t NoteOff(uint32_t note)
     {
-        return ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
+        return ((note ^ 0x10) & 0xFFFF) | ((note >> 8) & 0xFF0000);
     }
     // At one tick the later-made note off goes first.
-    uint64_t NoteOffRank() { return (uint64_t(3) << 56) | m_noteSequence++; }
+    uint64_t NoteOffRank() { return m_noteOffRank++; }
+    // The class of note offs among the writer's parts, in the rank's top
+    // byte; the number of the note below it.
+    static constexpr uint64_t FirstNoteOffRank = uint64_t(3) << 56;
 
     // Bytes
     BOOL Emit(const WriteItem& item);
@@ -466,7 +469,7 @@ private:
     BYTE* m_at = nullptr;
     BYTE* m_end = nullptr;
     smfwrite::PendingParts& m_deferred; // the manager's, kept from one write to the next
-    uint64_t m_noteSequence = 0;
+    uint64_t m_noteOffRank = FirstNoteOffRank; // the next note off's
     int64_t m_lastTime = 0;
     std::string m_problem;
 };
@@ -638,7 +641,7 @@ void SmfWriteJob::StartEvents()
 {
     m_lastTime = 0;
     m_deferred.Clear();
-    m_noteSequence = 0;
+    m_noteOffRank = FirstNoteOffRank;
 }
 
 BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
@@ -879,7 +882,10 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
             return false;
         const int64_t offTime = time + length;
         const uint64_t rank = NoteOffRank();
-        if (near.count ? offTime == near.time && near.count < NearOffs::Room : m_deferred.Empty()) {
+        // Nothing waits when the next time is INT64_MAX: one load, where
+        // Empty takes three.
+        if (near.count ? offTime == near.time && near.count < NearOffs::Room
+                       : m_deferred.NextTime() == INT64_MAX) {
             near.time = offTime;
             near.message[near.count] = NoteOff(note);
             near.rank[near.count++] = rank;
