@@ -1035,16 +1035,22 @@ bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
                 until = runs[r].time;
                 untilRun = r;
             }
-        while (run.time < until || (run.time == until && first < untilRun && until != INT64_MAX)) {
-            if (!run.block) {
+        // At until, the earlier run goes first.
+        const int64_t stop = first < untilRun && until != INT64_MAX ? until + 1 : until;
+        // Moved on in a local copy: the run in the vector would be loaded
+        // again after every byte written.
+        Run on = run;
+        while (on.time < stop) {
+            if (!on.block) {
                 if (!WriteInTurn(SmpteItem(), index++))
                     return false;
-            } else if (!WriteEvent(*run.head, run.time, makers[run.maker], run.start, to, index++, item, near)) {
+            } else if (!WriteEvent(*on.head, on.time, makers[on.maker], on.start, to, index++, item, near)) {
                 return false;
             }
-            if (!advance(run))
+            if (!advance(on))
                 return false;
         }
+        run = on;
     }
     return FlushNear(near) && FlushDue(INT64_MAX);
 }
