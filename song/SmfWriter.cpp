@@ -229,30 +229,40 @@ private:
     // compiler knows. While it holds any, the queue is empty.
     struct NearOffs {
         static constexpr uint32_t Room = 8;
+        // The messages and ranks, in the order made. Apart from time and
+        // count: the address of the parts is passed on, theirs never is.
+        struct Parts {
+            uint32_t message[Room];
+            uint64_t rank[Room];
+        };
+        explicit NearOffs(Parts& parts) : parts(&parts) {}
+        Parts* parts;
         int64_t time = INT64_MAX; // INT64_MAX when it holds none
         uint32_t count = 0;
-        uint32_t message[Room];
-        uint64_t rank[Room];
     };
     // Moves the near note offs into the queue, as they would have been
     // added to it, while the event at now is written.
-    [[gnu::noinline]] void SpillNear(NearOffs& near, int64_t now)
+    void SpillNear(NearOffs& near, int64_t now)
     {
-        for (uint32_t i = 0; i < near.count; ++i)
-            m_deferred.AddStacked(now, near.time, near.rank[i], near.message[i]);
+        SpillNearParts(*near.parts, near.count, near.time, now);
         near.count = 0;
         near.time = INT64_MAX;
+    }
+    [[gnu::noinline]] void SpillNearParts(const NearOffs::Parts& parts, uint32_t count, int64_t time, int64_t now)
+    {
+        for (uint32_t i = 0; i < count; ++i)
+            m_deferred.AddStacked(now, time, parts.rank[i], parts.message[i]);
     }
     // Writes the near note offs, the later-made first at their tick: after
     // the first, each with a delta of 0.
     bool FlushNear(NearOffs& near)
     {
         if (near.count) {
-            const uint32_t* message = near.message + near.count - 1;
+            const uint32_t* message = near.parts->message + near.count - 1;
             if (!EmitNoteMessage(near.time, *message))
                 return false;
             BYTE* at = m_at;
-            while (message != near.message)
+            while (message != near.parts->message)
                 at = PutNoteMessageNow(at, *--message);
             m_at = at;
         }
@@ -887,8 +897,8 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
         if (near.count ? offTime == near.time && near.count < NearOffs::Room
                        : m_deferred.NextTime() == INT64_MAX) {
             near.time = offTime;
-            near.message[near.count] = NoteOff(note);
-            near.rank[near.count++] = rank;
+            near.parts->message[near.count] = NoteOff(note);
+            near.parts->rank[near.count++] = rank;
         } else {
             if (near.count)
                 SpillNear(near, time);
@@ -931,7 +941,8 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     const uint64_t span = uint64_t(std::max<LONG>(to, 0));
     StartEvents();
     WriteItem item;
-    NearOffs near;
+    NearOffs::Parts nearParts;
+    NearOffs near(nearParts);
     int64_t previous = INT64_MIN;
     uint64_t index = 0;
     bool ok = true;
@@ -1016,7 +1027,8 @@ bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
             return false;
     StartEvents();
     WriteItem item;
-    NearOffs near;
+    NearOffs::Parts nearParts;
+    NearOffs near(nearParts);
     uint64_t index = 0;
     for (;;) {
         // The first run in merge order, and the time and place up to which
