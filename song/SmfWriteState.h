@@ -96,8 +96,12 @@ public:
             Add(time, rank, 0, message);
             return;
         }
-        m_next = std::min(m_next, time);
-        m_ringNext = std::min(m_ringNext, time);
+        // Mostly later than a part already in the ring: then neither first
+        // time changes, and neither is stored again.
+        if (time < m_ringNext) {
+            m_ringNext = time;
+            m_next = std::min(m_next, time);
+        }
         uint32_t index = m_free;
         if (index)
             m_free = m_nodes[index - 1].below;

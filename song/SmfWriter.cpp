@@ -229,30 +229,40 @@ private:
     // compiler knows. While it holds any, the queue is empty.
     struct NearOffs {
         static constexpr uint32_t Room = 8;
+        // The messages and ranks, in the order made. Apart from time and
+        // count: the address of the parts is passed on, theirs never is.
+        struct Parts {
+            uint32_t message[Room];
+            uint64_t rank[Room];
+        };
+        explicit NearOffs(Parts& parts) : parts(&parts) {}
+        Parts* parts;
         int64_t time = INT64_MAX; // INT64_MAX when it holds none
         uint32_t count = 0;
-        uint32_t message[Room];
-        uint64_t rank[Room];
     };
     // Moves the near note offs into the queue, as they would have been
     // added to it, while the event at now is written.
-    [[gnu::noinline]] void SpillNear(NearOffs& near, int64_t now)
+    void SpillNear(NearOffs& near, int64_t now)
     {
-        for (uint32_t i = 0; i < near.count; ++i)
-            m_deferred.AddStacked(now, near.time, near.rank[i], near.message[i]);
+        SpillNearParts(*near.parts, near.count, near.time, now);
         near.count = 0;
         near.time = INT64_MAX;
+    }
+    [[gnu::noinline]] void SpillNearParts(const NearOffs::Parts& parts, uint32_t count, int64_t time, int64_t now)
+    {
+        for (uint32_t i = 0; i < count; ++i)
+            m_deferred.AddStacked(now, time, parts.rank[i], parts.message[i]);
     }
     // Writes the near note offs, the later-made first at their tick: after
     // the first, each with a delta of 0.
     bool FlushNear(NearOffs& near)
     {
         if (near.count) {
-            const uint32_t* message = near.message + near.count - 1;
+            const uint32_t* message = near.parts->message + near.count - 1;
             if (!EmitNoteMessage(near.time, *message))
                 return false;
             BYTE* at = m_at;
-            while (message != near.message)
+            while (message != near.parts->message)
                 at = PutNoteMessageNow(at, *--message);
             m_at = at;
         }
@@ -329,10 +339,13 @@ private:
     // velocity.
     static uint32_t NoteOff(uint32_t note)
     {
-        return ((note & 0xFF) ^ 0x10) | (note & 0xFF00) | ((note >> 8) & 0xFF0000);
+        return ((note ^ 0x10) & 0xFFFF) | ((note >> 8) & 0xFF0000);
     }
     // At one tick the later-made note off goes first.
-    uint64_t NoteOffRank() { return (uint64_t(3) << 56) | m_noteSequence++; }
+    uint64_t NoteOffRank() { return m_noteOffRank++; }
+    // The class of note offs among the writer's parts, in the rank's top
+    // byte; the number of the note below it.
+    static constexpr uint64_t FirstNoteOffRank = uint64_t(3) << 56;
 
     // Bytes
     BOOL Emit(const WriteItem& item);
@@ -466,7 +479,7 @@ private:
     BYTE* m_at = nullptr;
     BYTE* m_end = nullptr;
     smfwrite::PendingParts& m_deferred; // the manager's, kept from one write to the next
-    uint64_t m_noteSequence = 0;
+    uint64_t m_noteOffRank = FirstNoteOffRank; // the next note off's
     int64_t m_lastTime = 0;
     std::string m_problem;
 };
@@ -638,7 +651,7 @@ void SmfWriteJob::StartEvents()
 {
     m_lastTime = 0;
     m_deferred.Clear();
-    m_noteSequence = 0;
+    m_noteOffRank = FirstNoteOffRank;
 }
 
 BOOL SmfWriteJob::ExpandItem(const WriteItem& item, uint64_t index)
@@ -879,10 +892,13 @@ BOOL SmfWriteJob::WriteInPlaceOrCollected(const std::vector<const CTrack*>& trac
             return false;
         const int64_t offTime = time + length;
         const uint64_t rank = NoteOffRank();
-        if (near.count ? offTime == near.time && near.count < NearOffs::Room : m_deferred.Empty()) {
+        // Nothing waits when the next time is INT64_MAX: one load, where
+        // Empty takes three.
+        if (near.count ? offTime == near.time && near.count < NearOffs::Room
+                       : m_deferred.NextTime() == INT64_MAX) {
             near.time = offTime;
-            near.message[near.count] = NoteOff(note);
-            near.rank[near.count++] = rank;
+            near.parts->message[near.count] = NoteOff(note);
+            near.parts->rank[near.count++] = rank;
         } else {
             if (near.count)
                 SpillNear(near, time);
@@ -925,7 +941,8 @@ bool SmfWriteJob::WriteTrackInPlace(const CTrack& track)
     const uint64_t span = uint64_t(std::max<LONG>(to, 0));
     StartEvents();
     WriteItem item;
-    NearOffs near;
+    NearOffs::Parts nearParts;
+    NearOffs near(nearParts);
     int64_t previous = INT64_MIN;
     uint64_t index = 0;
     bool ok = true;
@@ -1010,7 +1027,8 @@ bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
             return false;
     StartEvents();
     WriteItem item;
-    NearOffs near;
+    NearOffs::Parts nearParts;
+    NearOffs near(nearParts);
     uint64_t index = 0;
     for (;;) {
         // The first run in merge order, and the time and place up to which
@@ -1029,16 +1047,22 @@ bool SmfWriteJob::WriteMergedInPlace(const std::vector<const CTrack*>& tracks)
                 until = runs[r].time;
                 untilRun = r;
             }
-        while (run.time < until || (run.time == until && first < untilRun && until != INT64_MAX)) {
-            if (!run.block) {
+        // At until, the earlier run goes first.
+        const int64_t stop = first < untilRun && until != INT64_MAX ? until + 1 : until;
+        // Moved on in a local copy: the run in the vector would be loaded
+        // again after every byte written.
+        Run on = run;
+        while (on.time < stop) {
+            if (!on.block) {
                 if (!WriteInTurn(SmpteItem(), index++))
                     return false;
-            } else if (!WriteEvent(*run.head, run.time, makers[run.maker], run.start, to, index++, item, near)) {
+            } else if (!WriteEvent(*on.head, on.time, makers[on.maker], on.start, to, index++, item, near)) {
                 return false;
             }
-            if (!advance(run))
+            if (!advance(on))
                 return false;
         }
+        run = on;
     }
     return FlushNear(near) && FlushDue(INT64_MAX);
 }
