@@ -204,6 +204,9 @@ TEST(WorkBlockOrder, ALookUpByNumberSeesChangesMadeAfterAnEarlierOne)
             f.wrk.RememberEvntsByNo();
             ASSERT_EQ(f.wrk.GetEvntInEvntPosArray(no, 1), e);
             ASSERT_EQ(f.wrk.GetEvntInEvntPosArray(other->GetEvntNo(), 1), other);
+            const std::vector<CQuarnWrkEvnt*>* byNo = f.wrk.GetRememberedEvnts();
+            ASSERT_NE(byNo, nullptr);
+            ASSERT_EQ(byNo->at(no), e);
         }
         const Taken taken = c.change(f, e, other);
         CQuarnWrkEvnt* const want[] = {nullptr, e, other};
@@ -212,6 +215,9 @@ TEST(WorkBlockOrder, ALookUpByNumberSeesChangesMadeAfterAnEarlierOne)
         if (remembered) {
             ASSERT_EQ(std::as_const(f.wrk).GetEvntPosArray()->at(0), nullptr) << "no event below the first one to scan past";
             EXPECT_EQ(f.wrk.GetPrevEvntInEvntPosArray(no + 1, 1u, 0), want[c.finds]) << "a scan down from the number";
+            // A walk's step reads the kept events only while they serve.
+            if (const std::vector<CQuarnWrkEvnt*>* byNo = f.wrk.GetRememberedEvnts())
+                EXPECT_EQ(byNo->at(no), want[c.finds]) << "the kept events once the change is made";
         }
     }
 }
@@ -235,6 +241,7 @@ TEST(WorkBlockOrder, RememberedLookUpsFollowNewNumbersAndARenumbering)
     f.blk->Sort(std::move(late), 1);
     ASSERT_GT(f.wrk.GetEvntPosArray()->size(), size + 3);
     EXPECT_EQ(f.wrk.GetEvntInEvntPosArray(static_cast<DWORD>(size + 3), 1), pLate) << "beyond the remembered numbers";
+    EXPECT_EQ(f.wrk.GetRememberedEvnts(), nullptr) << "the kept events no longer serve a longer array";
 
     f.wrk.RememberEvntsByNo();
     ASSERT_EQ(f.wrk.Renumber(), 0);
