@@ -42,12 +42,12 @@ double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
     return r;
 }
 
-void CQuarnRulDataVal::SetData(double v)
+void CQuarnRulDataVal::SetNewConst(double v)
 {
     m_dConst = v;
-    // Outputs rewrite their value datum on every note: reuse a lone constant.
-    if (m_bConst || (m_def.size() == 1 && m_def[0] && m_def[0]->IsNumberConst() && m_def[0]->GetPlus() &&
-                     m_def[0]->GetSign() == kOpNone)) {
+    // A definition that is a lone constant already is kept.
+    if (m_def.size() == 1 && m_def[0] && m_def[0]->IsNumberConst() && m_def[0]->GetPlus() &&
+        m_def[0]->GetSign() == kOpNone) {
         m_def[0]->SetData(v);
         m_bConst = true;
         return;

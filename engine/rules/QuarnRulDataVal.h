@@ -17,8 +17,17 @@ public:
     double GetData() const { return m_bConst ? m_dConst : Evaluate(&m_def); }
     // Arithmetic of a term list: no precedence, unreadable terms passed over.
     static double Evaluate(const CQuarnRulElmList* list);
-    // Replaces the definition by the constant v.
-    void SetData(double v);
+    // Replaces the definition by the constant v. Outputs rewrite their value
+    // on every note: a lone constant already there takes the new value.
+    void SetData(double v)
+    {
+        if (m_bConst) {
+            m_dConst = v;
+            m_def[0]->SetData(v);
+        } else {
+            SetNewConst(v);
+        }
+    }
 
     // The definition for changing: it is evaluated afresh from then on.
     CQuarnRulElmList& GetRulElmList()
@@ -56,6 +65,8 @@ protected:
     CQuarnRulDataVal(RulDataKind kind, CQuarnRulSet* set, UINT no) : CQuarnRulData(kind, set, no) {}
 
 private:
+    void SetNewConst(double v);
+
     CQuarnRulElmList m_def;
     // Set while the definition is the lone constant SetData wrote, which is
     // then read without evaluating: outputs are read far more often than

@@ -107,6 +107,26 @@ TEST(QuarnRulDataVAry, TakesNumbersFromTheLinkedRuleOnly)
     EXPECT_EQ(vary.GetData(), FormatC("2{:w%u, :w%u}", free, free + 1));
 }
 
+// A value written over and over (an output on every note) is read back
+// whether it is read as the constant or its definition is evaluated afresh.
+TEST(QuarnRulDataVal, AValueWrittenAgainIsItsDefinitionToo)
+{
+    CQuarnRulDataVal val(nullptr, 1);
+    val.GetRulElmList().push_back(std::make_unique<CQuarnRulElm>());
+    val.GetRulElmList()[0]->SetData(7);
+    EXPECT_EQ(val.GetData(), 7);
+    for (const double v : {3.0, -2.5, 0.0, 41.0}) {
+        val.SetData(v);
+        EXPECT_EQ(val.GetData(), v);
+        ASSERT_EQ(std::as_const(val).GetRulElmList().size(), 1u);
+        val.GetRulElmList(); // evaluated afresh from here on
+        EXPECT_EQ(val.GetData(), v) << "the definition holds the value";
+        val.SetData(v + 1);
+        EXPECT_EQ(val.GetData(), v + 1);
+        EXPECT_EQ(CQuarnRulDataVal::Evaluate(&std::as_const(val).GetRulElmList()), v + 1);
+    }
+}
+
 TEST(QuarnRulDataVal, TestsExvAndInvNumbersOnTheCurrentEvent)
 {
     SetOn s("#prob:exv3,inv5:1", 2);
