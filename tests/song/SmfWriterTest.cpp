@@ -227,6 +227,36 @@ TEST(SmfWriterTest, WritesTheSmpteOffsetOnlyWhenThereIsOne)
               "0:FF510307A120 0:FF54050102030405 0:B00701 0:FF2F00");
 }
 
+// The SMPTE offset goes into the master track's chunk after the events of
+// tick 0, also when that track has nothing after them, and into no other.
+TEST(SmfWriterTest, WritesTheSmpteOffsetInTheMasterChunkAfterTickZero)
+{
+    struct Case {
+        const char* name;
+        std::vector<LONG> masterTimes; // control changes of the master track
+        const char* master;
+    };
+    const Case cases[] = {
+        {"events at 0 and later", {0, 0, 5}, "0:B00701 0:B00701 0:FF54050102030405 5:B00701 5:FF2F00"},
+        {"events only at 0", {0}, "0:B00701 0:FF54050102030405 0:FF2F00"},
+        {"first event later", {3, 4}, "0:FF54050102030405 3:B00701 4:B00701 4:FF2F00"},
+        {"no events", {}, "0:FF54050102030405 0:FF2F00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        SongBuilder song(2);
+        for (LONG time : c.masterTimes)
+            song.Add(0, Short(EventType::ControlChange, time, 0, {7, 1}));
+        song.Add(1, Short(EventType::ControlChange, 0, 0, {7, 2})).Add(1, Short(EventType::ControlChange, 2, 0, {7, 3}));
+        song.AdoptInto(t.doc);
+        t.doc.SetSmpte(0x01020304, 5);
+        const Bytes out = t.Write(SongFileType::Smf1);
+        EXPECT_EQ(Join(DecodeChunk(out, 0)), c.master);
+        EXPECT_EQ(Join(DecodeChunk(out, 1)), "0:FF7F04430001FF 0:B00702 2:B00703 2:FF2F00");
+    }
+}
+
 TEST(SmfWriterTest, WritesFormatOneOneChunkPerTrackMasterFirst)
 {
     TestDoc t;
