@@ -6,9 +6,9 @@
 // is put in time order once rather than searched per event, and the events
 // of one block are made one after the other and lie together in memory.
 // Making the events of blocks that stay in order while parsing instead (no
-// staged copy written and read again) was measured 10 to 20 % slower on
-// every corpus, the file whose blocks all stay in order included: the
-// events are best made in a pass of their own.
+// staged copy written and read again) took 12 to 15 % more instructions on
+// every corpus, the file whose blocks all stay in order included, and was
+// no faster on any: the events are best made in a pass of their own.
 //
 // Notes are paired with their note offs while the file is parsed, as long as
 // a block's events arrive in time order, which is its final order: a note off
