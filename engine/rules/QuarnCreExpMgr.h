@@ -112,15 +112,15 @@ private:
         bool out;
         bool prm;
     };
-    // The note-ons of the selected tracks, in walk order.
-    std::vector<Note> m_notes;
-    // Per set number, in walk order; kept across runs for their memory.
-    std::vector<std::vector<Candidate>> m_cands;
     // The events of a candidate list by place, for fetching ahead.
     auto CandidateEvnts(const std::vector<Candidate>& cands) const
     {
         return [this, &cands](size_t k) { return m_notes[cands[k].note].e; };
     }
+    // The note-ons of the selected tracks, in walk order.
+    std::vector<Note> m_notes;
+    // Per set number, in walk order; kept across runs for their memory.
+    std::vector<std::vector<Candidate>> m_cands;
     // Events of each block of the selected tracks, in walk order.
     std::vector<UINT> m_blkSizes;
     // What a walk over the selected tracks answers when it reaches the end.

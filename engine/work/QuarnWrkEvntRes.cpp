@@ -200,8 +200,13 @@ CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
 
 void CQuarnWrkEvntRes::PrefetchPlace(UINT n) const
 {
-    if (m_pRows)
-        __builtin_prefetch(m_pRows + std::min(RowIndex(n), m_uRowCap - 1), 1);
+    if (!m_pRows)
+        return;
+    // Above kLowRows a row is found by a search over the rows, which a
+    // fetch ahead must not wait on: their first is fetched, where the search
+    // starts.
+    const UINT i = n < kLowRows ? RowIndex(n) : static_cast<UINT>(Bits(m_uLowRows));
+    __builtin_prefetch(m_pRows + std::min(i, m_uRowCap - 1), 1);
 }
 
 int CQuarnWrkEvntRes::GetExist(Kind kind) const
