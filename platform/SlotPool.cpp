@@ -47,9 +47,9 @@ void UnmapRun(void* run)
 
 } // namespace
 
-SlotPool::SlotPool(size_t slotSize)
+SlotPool::SlotPool(size_t slotSize, Keep keep)
     : m_slotSize((std::max(slotSize, sizeof(FreeSlot)) + 7) / 8 * 8),
-      m_slotsPerSlab((SlabBytes - SlotsOffset) / m_slotSize)
+      m_slotsPerSlab((SlabBytes - SlotsOffset) / m_slotSize), m_keep(keep)
 {
     assert(m_slotsPerSlab >= 1);
 }
@@ -148,6 +148,7 @@ SlotPool::Slab* SlotPool::TakeSlab()
     Slab* s = m_empty;
     UnlinkEmpty(s);
     m_peak = std::max(m_peak, InUse());
+    m_shrinking = false;
     return s;
 }
 
@@ -207,9 +208,16 @@ void SlotPool::RetireSlab(Slab* s)
     const size_t inUse = InUse();
     // Use shrank to a quarter of its peak (a large song was let go): what
     // is kept from now on follows the use that comes.
-    if (inUse * 4 <= m_peak)
+    if (inUse * 4 <= m_peak) {
+        // Letting a batch go shrinks use to a quarter several times over:
+        // its peak is the one before the first.
+        if (m_keep == Keep::LastBatch && !m_shrinking) {
+            m_lastPeak = m_peak;
+            m_shrinking = true;
+        }
         m_peak = inUse;
-    const size_t keep = std::max(m_peak, inUse + MinKeptEmpty);
+    }
+    const size_t keep = std::max({m_peak, m_lastPeak, inUse + MinKeptEmpty});
     if (m_slabCount <= keep + SlabsPerRun)
         return;
     // Slabs kept when more were in use go back, a whole run at a time.

@@ -17,6 +17,11 @@
 // after another reuses the memory the first one frees, without asking the
 // system again). A run whose slabs are all empty goes back to the system
 // when more are kept than that; the last run is kept whatever the use.
+// A pool whose objects are all let go before the next batch is made (a rule
+// run's results, freed with the work before the next one is loaded) can
+// keep the peak of the batch that ended instead: the next batch of the same
+// size then finds its memory waiting, and one that ends smaller sets the
+// memory kept after it.
 //
 // Not thread-safe: the program works on one thread.
 //
@@ -52,8 +57,10 @@ public:
 #endif
     static constexpr size_t SlabsPerRun = RunBytes / SlabBytes;
 
+    enum class Keep { RecentUse, LastBatch };
+
     // slotSize is rounded up to a multiple of 8; slots are 8-aligned.
-    explicit SlotPool(size_t slotSize);
+    explicit SlotPool(size_t slotSize, Keep keep = Keep::RecentUse);
     // Gives every run back; every slot must have been freed.
     ~SlotPool();
     SlotPool(const SlotPool&) = delete;
@@ -176,6 +183,11 @@ private:
     size_t m_emptyCount = 0;
     size_t m_liveSlots = 0;
     size_t m_peak = 0; // the most slabs in use since use last shrank to a quarter
+    // Keep::LastBatch: the peak before use last shrank to a quarter, and
+    // whether use has only gone down since.
+    size_t m_lastPeak = 0;
+    bool m_shrinking = false;
+    Keep m_keep;
     std::vector<Run*> m_runs;
 };
 

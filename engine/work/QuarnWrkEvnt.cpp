@@ -34,7 +34,7 @@ SlotPool& EvntPool()
 {
     // Never destroyed: events owned by objects of static storage may be
     // freed after every destructor of this file ran.
-    static SlotPool* const pool = new SlotPool(sizeof(CQuarnWrkEvnt));
+    static SlotPool* const pool = new SlotPool(sizeof(CQuarnWrkEvnt), SlotPool::Keep::LastBatch);
     return *pool;
 }
 

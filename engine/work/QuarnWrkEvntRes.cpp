@@ -65,7 +65,7 @@ private:
     {
         static SlotPool* pools[kPools] = {};
         if (!pools[c])
-            pools[c] = new SlotPool(Sizes::Bytes(c));
+            pools[c] = new SlotPool(Sizes::Bytes(c), SlotPool::Keep::LastBatch);
         return *pools[c];
     }
 };
@@ -97,13 +97,13 @@ using RowBlocks = ClassBlocks<RowSizes>;
 
 SlotPool& StorePool()
 {
-    static SlotPool* const pool = new SlotPool(64);
+    static SlotPool* const pool = new SlotPool(64, SlotPool::Keep::LastBatch);
     return *pool;
 }
 
 SlotPool& AuxPool()
 {
-    static SlotPool* const pool = new SlotPool(sizeof(void*) + sizeof(CExTextPack));
+    static SlotPool* const pool = new SlotPool(sizeof(void*) + sizeof(CExTextPack), SlotPool::Keep::LastBatch);
     return *pool;
 }
 

@@ -80,22 +80,29 @@ TEST(SlotPool, SlotsMadeOneAfterTheOtherLieNextToEachOther)
 #ifndef VX_SLOTPOOL_ASAN
 // Under AddressSanitizer slots are never handed out twice and empty slabs
 // go back at once, so the keeping of memory is only seen without it.
+
+// Slots filling `slabs` slabs, as a song or a batch of results takes them.
+std::vector<void*> TakeSlabs(SlotPool& pool, size_t slabs)
+{
+    std::vector<void*> taken;
+    for (size_t i = 0; i < slabs * pool.SlotsPerSlab(); ++i)
+        taken.push_back(pool.Allocate());
+    return taken;
+}
+
+void FreeAll(SlotPool& pool, std::vector<void*>& taken)
+{
+    for (void* p : taken)
+        pool.Free(p);
+    taken.clear();
+}
+
 TEST(SlotPool, ASongReadAfterAnotherReusesTheSlabsTheFirstFreed)
 {
     SlotPool pool(64);
     // Songs of two runs each, so that the memory given back shows.
-    const size_t count = 2 * SlotPool::SlabsPerRun * pool.SlotsPerSlab();
-    auto read = [&] {
-        std::vector<void*> song;
-        for (size_t i = 0; i < count; ++i)
-            song.push_back(pool.Allocate());
-        return song;
-    };
-    auto close = [&](std::vector<void*>& song) {
-        for (void* p : song)
-            pool.Free(p);
-        song.clear();
-    };
+    auto read = [&] { return TakeSlabs(pool, 2 * SlotPool::SlabsPerRun); };
+    auto close = [&](std::vector<void*>& song) { FreeAll(pool, song); };
     // The next song is read while the open one still lives, then the open
     // one is freed: its slabs wait for the song after.
     std::vector<void*> open = read();
@@ -128,6 +135,31 @@ TEST(SlotPool, TheMemoryOfALargeSongGoesBackWhenASmallOneReplacesIt)
     EXPECT_LE(pool.SlabCount(), 2 * SlotPool::SlabsPerRun);
     for (void* p : small)
         pool.Free(p);
+}
+
+// A pool keeping the last batch's peak: a batch let go whole leaves its
+// memory for the next one of its size, and a smaller batch sets what stays
+// after it.
+TEST(SlotPool, APoolKeepingTheLastBatchHandsItsMemoryToTheNext)
+{
+    SlotPool pool(64, SlotPool::Keep::LastBatch);
+    auto make = [&](size_t slabs) { return TakeSlabs(pool, slabs); };
+    auto letGo = [&](std::vector<void*>& batch) { FreeAll(pool, batch); };
+    std::vector<void*> batch = make(3 * SlotPool::SlabsPerRun);
+    const size_t slabs = pool.SlabCount();
+    EXPECT_GE(slabs, 3 * SlotPool::SlabsPerRun);
+    letGo(batch);
+    EXPECT_EQ(pool.SlabCount(), slabs) << "the batch's peak is kept with nothing in use";
+    batch = make(3 * SlotPool::SlabsPerRun);
+    EXPECT_EQ(pool.SlabCount(), slabs) << "the next batch asked the system for nothing";
+    letGo(batch);
+    EXPECT_EQ(pool.SlabCount(), slabs);
+
+    batch = make(SlotPool::SlabsPerRun / 2);
+    EXPECT_EQ(pool.SlabCount(), slabs) << "a smaller batch finds the memory kept";
+    letGo(batch);
+    EXPECT_LE(pool.SlabCount(), 2 * SlotPool::SlabsPerRun) << "what stays follows the smaller batch";
+    EXPECT_EQ(pool.LiveSlots(), 0u);
 }
 #endif
 
