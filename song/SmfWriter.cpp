@@ -157,6 +157,16 @@ void ForEachEvent(const CBlock& block, F&& f)
 {
     const OwnedPtrList<CSongEvent>& events = block.GetEventList();
     // The events lie apart in memory: fetching a few ahead hides the wait.
+    // A song read from a file has its list nodes and its events each in
+    // address order (24 and 72 bytes apart), about a cache line and a half
+    // per event. Where the song no longer fits the processor's caches, a
+    // bare walk over it takes about twice as long per event as over one
+    // that fits, while the writing, which hides most of that wait behind
+    // its own work, waits mostly on the first load of each event's record
+    // and on the look-ahead's node loads. Fetching 12, 16 or 24 events
+    // ahead, the nodes ahead first and their events after, the lines after
+    // the node and the event by address, or the start of the event's next
+    // page gained nothing beyond the noise of timed runs.
     POSITION ahead = events.GetHeadPosition();
     for (int i = 0; i < PrefetchDistance && ahead; ++i)
         ahead = OwnedPtrList<CSongEvent>::Next(ahead);
