@@ -157,6 +157,11 @@ void ForEachEvent(const CBlock& block, F&& f)
 {
     const OwnedPtrList<CSongEvent>& events = block.GetEventList();
     // The events lie apart in memory: fetching a few ahead hides the wait.
+    // A song read from a file has its list nodes and its events each in
+    // address order, about a cache line and a half per event. In a song
+    // larger than the caches the writing still waits on each event's first
+    // load; fetching further ahead, or the nodes first and their events
+    // after, measured no faster.
     POSITION ahead = events.GetHeadPosition();
     for (int i = 0; i < PrefetchDistance && ahead; ++i)
         ahead = OwnedPtrList<CSongEvent>::Next(ahead);
