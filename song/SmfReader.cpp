@@ -125,13 +125,15 @@ public:
     {
         OwnedPtrList<CSongEvent>& list = block.GetEventList();
         m_open = nullptr;
+        CSongEvent::MessageMaker maker;
         const bool made = list.AppendEach(static_cast<int>(events.size()), [&](int i, std::unique_ptr<CSongEvent>& event) {
             const SmfReadState::StagedEvent& staged = events[static_cast<size_t>(i)];
             const DWORD type = staged.Type();
             if (type <= EventType::PitchBend) { // a MIDI message; a note has its release velocity and length
                 const bool note = type == EventType::Note;
-                event.reset(new CSongEvent(staged.time, type, staged.channel, staged.data[0], staged.data[1],
-                                           note ? staged.data[2] : BYTE(0), note ? staged.value : 0));
+                event = maker.Make(events.size() - static_cast<size_t>(i), staged.time, type, staged.channel,
+                                   staged.data[0], staged.data[1], note ? staged.data[2] : BYTE(0),
+                                   note ? staged.value : 0);
                 return true;
             }
             if (type == EventType::SysExEscape) {
