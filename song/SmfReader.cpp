@@ -723,7 +723,10 @@ BOOL CFileManager::ParseOtherEvent(ByteCursor& in, size_t at, BYTE b, SongEventR
     return fail(FormatC("status byte 0x%02X cannot stand in a track", b));
 }
 
-BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t end, SmfReadState& state,
+// Starts on a cache line: where its loop lies otherwise moves with every
+// change to unrelated code, and reading small songs ran 5 to 10 % apart
+// between builds for that alone.
+[[gnu::aligned(64)]] BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t end, SmfReadState& state,
                                bool formatOne, int chunkIndex)
 {
     ByteCursor in(file.subspan(start, end - start));
