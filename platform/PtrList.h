@@ -119,32 +119,16 @@ public:
     // Empties the list; an owning list deletes its elements.
     void RemoveAll()
     {
-        if constexpr (Owning) {
-            // The elements lie apart from the nodes: fetching a few ahead
-            // hides the wait on each, which a long list of small elements
-            // otherwise pays in full.
-            Node* ahead = m_head;
-            for (int i = 0; i < PrefetchAhead && ahead; ++i)
-                ahead = ahead->next;
-            for (Node* n = m_head; n;) {
-                if (ahead) {
-                    // Both ends: an element may straddle two cache lines.
-                    const char* item = reinterpret_cast<const char*>(get(ahead));
-                    __builtin_prefetch(item, 1);
-                    __builtin_prefetch(item + sizeof(T) - 1, 1);
-                    ahead = ahead->next;
-                }
-                Node* next = n->next;
-                // A kind that frees its own in bulk is handed the element
-                // without clearing the node: the node blocks go below
-                // without a destructor, and a write per node would cost
-                // as much as the read.
-                if constexpr (requires(T* item) { T::DeleteOwned(item); })
-                    T::DeleteOwned(get(n));
-                else
-                    n->item = Holder();
-                n = next;
-            }
+        if constexpr (Owning && requires(ElementCursor c) { T::DeleteAllOwned(c); }) {
+            // A long list of a kind that frees its elements in bulk hands
+            // them over in one walk; the node blocks go below without a
+            // destructor. A short one is cheaper freed one by one.
+            if (m_count >= BulkDeleteMinimum)
+                T::DeleteAllOwned(ElementCursor{m_head});
+            else
+                DeleteEach();
+        } else if constexpr (Owning) {
+            DeleteEach();
         }
         m_head = m_tail = m_free = nullptr;
         m_count = 0;
@@ -332,6 +316,51 @@ private:
             return n->item;
     }
 
+    // Walks the elements for a kind that frees them in bulk; nodes are only
+    // read. Nodes taken one after the other lie in address order: fetching
+    // the ones further on spares a wait on each link followed.
+    struct ElementCursor {
+        Node* node;
+        T* Get() const { return get(node); }
+        void Advance()
+        {
+            __builtin_prefetch(reinterpret_cast<const char*>(node) + WalkPrefetchBytes);
+            node = node->next;
+        }
+        explicit operator bool() const { return node != nullptr; }
+    };
+    static constexpr int BulkDeleteMinimum = 256;
+
+    // Deletes the elements one by one, the nodes left as they are.
+    void DeleteEach()
+    {
+        // The elements lie apart from the nodes: fetching a few ahead
+        // hides the wait on each, which a long list of small elements
+        // otherwise pays in full.
+        Node* ahead = m_head;
+        for (int i = 0; i < PrefetchAhead && ahead; ++i)
+            ahead = ahead->next;
+        for (Node* n = m_head; n;) {
+            if (ahead) {
+                // Both ends: an element may straddle two cache lines.
+                const char* item = reinterpret_cast<const char*>(get(ahead));
+                __builtin_prefetch(item, 1);
+                __builtin_prefetch(item + sizeof(T) - 1, 1);
+                ahead = ahead->next;
+            }
+            Node* next = n->next;
+            // A kind that frees its own in bulk is handed the element
+            // without clearing the node: the node blocks go below
+            // without a destructor, and a write per node would cost
+            // as much as the read.
+            if constexpr (requires(T* item) { T::DeleteOwned(item); })
+                T::DeleteOwned(get(n));
+            else
+                n->item = Holder();
+            n = next;
+        }
+    }
+
     Node* newNode(Holder item)
     {
         Node* n = takeNode();
@@ -449,6 +478,9 @@ private:
     };
     static constexpr int PrefetchAhead = 24;
     static constexpr size_t NodePrefetchBytes = 384; // 16 nodes
+    // A walk that only reads nodes goes through them faster than memory
+    // answers: it fetches further ahead.
+    static constexpr size_t WalkPrefetchBytes = 2048;
     std::vector<NodeBlock> m_blocks;
     // Each block's first node's address and its index in m_blocks, by address.
     using BlockStart = std::pair<std::uintptr_t, size_t>;

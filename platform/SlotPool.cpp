@@ -69,7 +69,60 @@ SlotPool::~SlotPool()
             ReleaseRun(run);
 }
 
-void* SlotPool::AllocateSlow()
+bool SlotPool::HoldsRun(uintptr_t run) const
+{
+    for (const Run* r : m_runs)
+        if (reinterpret_cast<uintptr_t>(r->memory) == run)
+            return true;
+    return false;
+}
+
+void SlotPool::FreeWhole(Slab* s)
+{
+    assert(s->whole && s->live > 0 && s != m_current);
+    s->whole = false;
+    m_liveSlots -= s->live;
+    s->live = 0;
+#ifdef VX_SLOTPOOL_ASAN
+    ReleaseRun(s->run);
+#else
+    if (s->listed)
+        UnlinkPartial(s);
+    RetireSlab(s);
+#endif
+}
+
+void* SlotPool::AllocateTrivialRun(size_t want, size_t& got)
+{
+    assert(want >= 1);
+#ifdef VX_SLOTPOOL_ASAN
+    got = 1;
+    return AllocateTrivial();
+#else
+    Slab* s = m_current;
+    if (!s || s->carved == m_slotsPerSlab) {
+        // Its freed slots are handed out again by Allocate, from the list
+        // of slabs with free slots.
+        if (s) {
+            m_current = nullptr;
+            if (s->live == 0)
+                RetireSlab(s);
+            else if (s->free && !s->listed)
+                PushPartial(s);
+        }
+        s = TakeSlab();
+        m_current = s;
+    }
+    got = std::min(want, m_slotsPerSlab - s->carved);
+    void* first = SlotAt(s, s->carved);
+    s->carved += static_cast<uint32_t>(got);
+    s->live += static_cast<uint32_t>(got);
+    m_liveSlots += got;
+    return first;
+#endif
+}
+
+void* SlotPool::AllocateSlow(bool nonTrivial)
 {
 #ifdef VX_SLOTPOOL_ASAN
     // Slots are never handed out twice: a slab takes new ones to its end.
@@ -81,6 +134,7 @@ void* SlotPool::AllocateSlow()
     }
     if (!m_current)
         m_current = TakeSlab();
+    m_current->nonTrivial = m_current->nonTrivial || nonTrivial;
     return TakeSlot(m_current);
 #else
     // The current slab is full: it waits, on no list, until a slot of it
@@ -95,6 +149,8 @@ void* SlotPool::AllocateSlow()
         s = TakeSlab();
     }
     m_current = s;
+    if (nonTrivial)
+        s->nonTrivial = true;
     return TakeSlot(s);
 #endif
 }
@@ -123,22 +179,31 @@ void SlotPool::FreeSlow(void* p)
     if (s == m_current)
         return;
     if (s->live == 0) {
-        if (s->listed) {
-            (s->prev ? s->prev->next : m_partial) = s->next;
-            if (s->next)
-                s->next->prev = s->prev;
-            s->listed = false;
-        }
+        if (s->listed)
+            UnlinkPartial(s);
         RetireSlab(s);
     } else if (!s->listed) {
-        s->prev = nullptr;
-        s->next = m_partial;
-        if (m_partial)
-            m_partial->prev = s;
-        m_partial = s;
-        s->listed = true;
+        PushPartial(s);
     }
 #endif
+}
+
+void SlotPool::PushPartial(Slab* s)
+{
+    s->prev = nullptr;
+    s->next = m_partial;
+    if (m_partial)
+        m_partial->prev = s;
+    m_partial = s;
+    s->listed = true;
+}
+
+void SlotPool::UnlinkPartial(Slab* s)
+{
+    (s->prev ? s->prev->next : m_partial) = s->next;
+    if (s->next)
+        s->next->prev = s->prev;
+    s->listed = false;
 }
 
 SlotPool::Slab* SlotPool::TakeSlab()
@@ -167,7 +232,7 @@ void SlotPool::TakeRun()
     // Pushed from the last slab on, so the first is taken first.
     for (size_t i = SlabsPerRun; i-- > 0;) {
         Slab* s = new (static_cast<char*>(memory) + i * SlabBytes)
-            Slab{this, run, nullptr, nullptr, nullptr, 0, 0, false, false};
+            Slab{this, run, nullptr, nullptr, nullptr, 0, 0, 0, false, false, false, false};
 #ifdef VX_SLOTPOOL_ASAN
         ASAN_POISON_MEMORY_REGION(SlotAt(s, 0), m_slotsPerSlab * m_slotSize);
 #endif
@@ -181,6 +246,7 @@ void SlotPool::PushEmpty(Slab* s)
     // Carving again from the first slot keeps the next objects in address order.
     s->free = nullptr;
     s->carved = 0;
+    s->nonTrivial = false;
     s->kept = true;
     s->prev = nullptr;
     s->next = m_empty;

@@ -23,12 +23,21 @@
 // size then finds its memory waiting, and one that ends smaller sets the
 // memory kept after it.
 //
+// Slots whose objects own nothing and need no destructor (AllocateTrivial)
+// may go back a whole slab at a time: FreeAll counts the slots it is given
+// per slab, and a slab whose live slots are all among them and were all
+// taken that way is emptied without touching its slots. A slab that ever
+// held a slot from Allocate, or one marked by MarkNonTrivial, frees its
+// slots one by one until it is empty again.
+//
 // Not thread-safe: the program works on one thread.
 //
 // Under AddressSanitizer free slots are poisoned and never handed out again
 // while their slab lives, so a use after free always touches poisoned memory;
 // each slab is a run of its own and goes back to the system as soon as its
-// slots are all free, where the sanitizer's own quarantine takes over.
+// slots are all free, where the sanitizer's own quarantine takes over (a
+// slab freed whole as well, so an object that owned something and went
+// with it shows as a leak).
 
 #include <cassert>
 #include <cstddef>
@@ -67,16 +76,33 @@ public:
     SlotPool& operator=(const SlotPool&) = delete;
 
     // Throws std::bad_alloc when no memory can be had.
-    void* Allocate()
+    void* Allocate() { return AllocateSlot(true); }
+    // The same for an object that owns nothing and needs no destructor,
+    // until MarkNonTrivial says otherwise: its slab may go back in bulk.
+    void* AllocateTrivial() { return AllocateSlot(false); }
+    // Up to `want` (at least 1) trivial slots that follow one another, never
+    // used since their slab was last empty, for objects made in a row;
+    // answers the first and sets `got`. The slots count as taken: each is
+    // freed on its own, whether an object was made in it or not.
+    void* AllocateTrivialRun(size_t want, size_t& got);
+    // The object at p (of this pool or not) has come to own something or
+    // to need its destructor.
+    void MarkNonTrivial(const void* p)
     {
-#ifndef VX_SLOTPOOL_ASAN
-        if (Slab* s = m_current; s && (s->free || s->carved < m_slotsPerSlab))
-            return TakeSlot(s);
-#endif
-        return AllocateSlow();
+        if (HoldsRun(RunOf(p)))
+            SlabOf(p)->nonTrivial = true;
     }
 
-    // p must come from Allocate of this pool.
+    // Frees every slot a walk names, each named once: cursor.Get() is the
+    // slot (null, or memory of no slot of this pool, is handed to freeOne
+    // as well), cursor.Advance() moves on, and the cursor is false past the
+    // end; a cursor copied keeps its place. A slab whose live slots are all
+    // named and trivial goes back whole; freeOne(p) frees each other slot
+    // (through Free for a slot of this pool).
+    template <class Cursor, class FreeOne>
+    void FreeAll(Cursor cursor, FreeOne&& freeOne);
+
+    // p must come from Allocate or AllocateTrivial of this pool.
     void Free(void* p)
     {
 #ifndef VX_SLOTPOOL_ASAN
@@ -122,8 +148,11 @@ private:
         FreeSlot* free;
         uint32_t live;
         uint32_t carved; // slots handed out at least once, from the first on
+        uint32_t named; // slots named by FreeAll so far
         bool listed; // in m_partial
         bool kept; // in m_empty
+        bool nonTrivial; // held a slot that is not trivial since it was last empty
+        bool whole; // goes back whole at the end of FreeAll
     };
     struct Run {
         void* memory;
@@ -136,15 +165,31 @@ private:
     static constexpr size_t MinKeptEmpty = 4;
     static constexpr size_t PrefetchAhead = 12; // slots; a prefetch past the slab's end is harmless
 
-    static Slab* SlabOf(void* p)
+    static Slab* SlabOf(const void* p)
     {
         return reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t(SlabBytes - 1));
     }
+    static uintptr_t RunOf(const void* p) { return reinterpret_cast<uintptr_t>(p) & ~uintptr_t(RunBytes - 1); }
+    // Whether a run of this pool starts at address run.
+    bool HoldsRun(uintptr_t run) const;
+    [[gnu::always_inline]] void* AllocateSlot(bool nonTrivial)
+    {
+#ifndef VX_SLOTPOOL_ASAN
+        if (Slab* s = m_current; s && (s->free || s->carved < m_slotsPerSlab)) {
+            if (nonTrivial)
+                s->nonTrivial = true;
+            return TakeSlot(s);
+        }
+#endif
+        return AllocateSlow(nonTrivial);
+    }
+    // Empties a slab whose live slots FreeAll found all named and trivial.
+    void FreeWhole(Slab* s);
     void* SlotAt(Slab* s, size_t index) const
     {
         return reinterpret_cast<char*>(s) + SlotsOffset + index * m_slotSize;
     }
-    void* AllocateSlow();
+    void* AllocateSlow(bool nonTrivial);
     void FreeSlow(void* p);
     // A slot of a slab that has one: a freed slot, else the next never used.
     void* TakeSlot(Slab* s)
@@ -169,6 +214,8 @@ private:
     Slab* TakeSlab();
     void TakeRun();
     void RetireSlab(Slab* s);
+    void PushPartial(Slab* s);
+    void UnlinkPartial(Slab* s);
     void PushEmpty(Slab* s);
     void UnlinkEmpty(Slab* s);
     void ReleaseRun(Run* run);
@@ -192,3 +239,77 @@ private:
 };
 
 constexpr size_t SlotPool::MaxSlotSize() { return SlabBytes - SlotsOffset; }
+
+template <class Cursor, class FreeOne>
+void SlotPool::FreeAll(Cursor cursor, FreeOne&& freeOne)
+{
+    // Stretches of the walk whose slots lie in one slab (slab null: not of
+    // this pool). Only the walk's pointers are read here, never the slots.
+    struct Stretch {
+        Cursor first;
+        Slab* slab;
+        uint32_t count;
+    };
+    std::vector<Stretch> stretches;
+    std::vector<Slab*> wholes;
+    bool counted = false;
+    try {
+        uintptr_t knownRun = 1; // no run starts at an odd address
+        // The stretch being walked is kept here and stored when it ends.
+        Stretch open{cursor, nullptr, 0};
+        auto close = [&] {
+            if (open.count) {
+                stretches.push_back(open);
+                if (open.slab)
+                    open.slab->named += open.count;
+            }
+        };
+        for (Cursor at = cursor; at; at.Advance()) {
+            const void* p = at.Get();
+            Slab* s = SlabOf(p);
+            if (const uintptr_t run = RunOf(p); run != knownRun) {
+                if (p && HoldsRun(run))
+                    knownRun = run;
+                else
+                    s = nullptr;
+            }
+            if (s != open.slab || !open.count) {
+                close();
+                open = {at, s, 0};
+            }
+            ++open.count;
+        }
+        close();
+        for (const Stretch& st : stretches)
+            if (Slab* s = st.slab; s && !s->whole && s->named == s->live && !s->nonTrivial && s != m_current) {
+                wholes.push_back(s);
+                s->whole = true;
+            }
+        counted = true;
+    } catch (const std::bad_alloc&) {
+        // No room to keep the stretches: every slot is freed one by one.
+        for (Slab* s : wholes)
+            s->whole = false;
+        wholes.clear();
+    }
+    for (const Stretch& st : stretches)
+        if (st.slab)
+            st.slab->named = 0;
+    if (!counted) {
+        for (; cursor; cursor.Advance())
+            freeOne(cursor.Get());
+        return;
+    }
+    // A stretch is read before any of its slots is freed, so its slab is
+    // still there; a whole slab keeps its live count, and so its run, until
+    // the end.
+    for (const Stretch& st : stretches) {
+        if (st.slab && st.slab->whole)
+            continue;
+        Cursor at = st.first;
+        for (uint32_t i = 0; i < st.count; ++i, at.Advance())
+            freeOne(at.Get());
+    }
+    for (Slab* s : wholes)
+        FreeWhole(s);
+}

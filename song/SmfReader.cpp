@@ -125,13 +125,15 @@ public:
     {
         OwnedPtrList<CSongEvent>& list = block.GetEventList();
         m_open = nullptr;
+        CSongEvent::MessageMaker maker;
         const bool made = list.AppendEach(static_cast<int>(events.size()), [&](int i, std::unique_ptr<CSongEvent>& event) {
             const SmfReadState::StagedEvent& staged = events[static_cast<size_t>(i)];
             const DWORD type = staged.Type();
             if (type <= EventType::PitchBend) { // a MIDI message; a note has its release velocity and length
                 const bool note = type == EventType::Note;
-                event.reset(new CSongEvent(staged.time, type, staged.channel, staged.data[0], staged.data[1],
-                                           note ? staged.data[2] : BYTE(0), note ? staged.value : 0));
+                event = maker.Make(events.size() - static_cast<size_t>(i), staged.time, type, staged.channel,
+                                   staged.data[0], staged.data[1], note ? staged.data[2] : BYTE(0),
+                                   note ? staged.value : 0);
                 return true;
             }
             if (type == EventType::SysExEscape) {
@@ -721,7 +723,10 @@ BOOL CFileManager::ParseOtherEvent(ByteCursor& in, size_t at, BYTE b, SongEventR
     return fail(FormatC("status byte 0x%02X cannot stand in a track", b));
 }
 
-BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t end, SmfReadState& state,
+// Starts on a cache line: where its loop lies otherwise moves with every
+// change to unrelated code, and reading small songs ran 5 to 10 % apart
+// between builds for that alone.
+[[gnu::aligned(64)]] BOOL CFileManager::ParseEvents(std::span<const BYTE> file, size_t start, size_t end, SmfReadState& state,
                                bool formatOne, int chunkIndex)
 {
     ByteCursor in(file.subspan(start, end - start));

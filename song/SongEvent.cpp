@@ -218,17 +218,24 @@ void CSongEvent::FreeData()
     m_rec.size = 0;
 }
 
+void CSongEvent::TakeData(std::unique_ptr<BYTE[]> bytes)
+{
+    m_data = std::move(bytes);
+    m_rec.block = m_data.get();
+    if (m_data)
+        Pool().MarkNonTrivial(this);
+}
+
 BOOL CSongEvent::AllocData(DWORD size)
 {
     FreeData();
     if (size == 0)
         return TRUE;
     try {
-        m_data = std::make_unique<BYTE[]>(size);
+        TakeData(std::make_unique<BYTE[]>(size));
     } catch (const std::bad_alloc&) {
         return FALSE;
     }
-    m_rec.block = m_data.get();
     m_rec.size = size;
     return TRUE;
 }
@@ -272,8 +279,7 @@ BOOL CSongEvent::SetDataWithBlock(const SongEventRecord& rec, BOOL copyTail)
             WriteNamePointer(bytes.get(), name);
         }
         FreeData();
-        m_data = std::move(bytes);
-        m_rec.block = m_data.get();
+        TakeData(std::move(bytes));
         m_rec.size = rec.size;
         m_rec.type = rec.type;
         // A named item keeps the time and channel the event had.

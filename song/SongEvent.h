@@ -149,6 +149,49 @@ public:
             ::operator delete(p);
     }
 
+    // Slots for many MIDI messages made one after the other, of this very
+    // class, as the constructor of the same fields makes them. Until such an
+    // event is given a data block it owns nothing, and its slot may go back
+    // with a whole slab of such events: a read makes most of a song's events
+    // this way, and freeing that song then need not touch them. Slots are
+    // taken from the pool a run at a time and lie next to each other; the
+    // slots taken and not used go back with this object.
+    class MessageMaker {
+    public:
+        MessageMaker() = default;
+        MessageMaker(const MessageMaker&) = delete;
+        MessageMaker& operator=(const MessageMaker&) = delete;
+        ~MessageMaker()
+        {
+            for (; m_next != m_end; m_next += SlotStride())
+                Pool().Free(m_next);
+        }
+        // `more` (at least 1) is how many events are still to be made at
+        // most, this one included.
+        std::unique_ptr<CSongEvent> Make(size_t more, LONG time, DWORD type, DWORD channel, BYTE data0, BYTE data1,
+                                         BYTE data2, LONG length)
+        {
+            if (m_next == m_end) {
+                assert(SlotStride() == Pool().SlotSize());
+                size_t got = 0;
+                m_next = static_cast<char*>(Pool().AllocateTrivialRun(more, got));
+                m_end = m_next + got * SlotStride();
+            }
+            // The slots that follow are written next: fetching them now
+            // spares a wait on each first write.
+            __builtin_prefetch(m_next + PrefetchBytes, 1);
+            void* slot = m_next;
+            m_next += SlotStride();
+            return std::unique_ptr<CSongEvent>(::new (slot) CSongEvent(time, type, channel, data0, data1, data2, length));
+        }
+
+    private:
+        static constexpr size_t SlotStride() { return (sizeof(CSongEvent) + 7) / 8 * 8; }
+        static constexpr size_t PrefetchBytes = 12 * 72; // about 12 events ahead
+        char* m_next = nullptr;
+        char* m_end = nullptr;
+    };
+
     // Deletes an event of a list that is emptied (null is let be). An event
     // of this very class without a data block owns nothing and needs no
     // destructor: its slot goes back to the pool without the virtual call.
@@ -158,6 +201,14 @@ public:
             Pool().Free(event);
         else
             delete event;
+    }
+    // Deletes every event a list that is emptied walks through (see
+    // SlotPool::FreeAll for the cursor): slabs of events made by a
+    // MessageMaker go back whole, the others one by one.
+    template <class Cursor>
+    static void DeleteAllOwned(Cursor cursor)
+    {
+        Pool().FreeAll(cursor, [](void* event) { DeleteOwned(static_cast<CSongEvent*>(event)); });
     }
 
     // Short kinds take time to length and own no block; data kinds take
@@ -212,6 +263,9 @@ public:
 
 private:
     BOOL SetDataWithBlock(const SongEventRecord& rec, BOOL copyTail);
+    // Takes bytes as the data block; its slab's events can no longer go
+    // back in bulk.
+    void TakeData(std::unique_ptr<BYTE[]> bytes);
     // Never destroyed: events owned by objects of static storage may be
     // freed after every destructor of this program's files has run.
     static SlotPool& Pool()

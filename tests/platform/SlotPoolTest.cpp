@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -75,6 +76,186 @@ TEST(SlotPool, SlotsMadeOneAfterTheOtherLieNextToEachOther)
     EXPECT_EQ(reinterpret_cast<uintptr_t>(slots[0]) % 64, 0u);
     for (char* p : slots)
         pool.Free(p);
+}
+
+// Walks a vector of pointers the way a list hands its elements to FreeAll.
+struct VectorCursor {
+    const std::vector<void*>* items;
+    size_t at = 0;
+    void* Get() const { return (*items)[at]; }
+    void Advance() { ++at; }
+    explicit operator bool() const { return at < items->size(); }
+};
+
+// A slab of trivial slots, all of them named by one walk, goes back without
+// a call for any of its slots; a slot of another kind in the slab, a slot
+// marked since, a slot of the slab left out of the walk, or the slab being
+// the one slots are taken from, makes every named slot of it go one by one.
+// Pointers that are not the pool's (heap memory, null) are handed over too.
+TEST(SlotPool, FreeAllGivesBackWholeSlabsOfTrivialSlotsAndTheRestOneByOne)
+{
+    struct Case {
+        const char* name;
+        bool oneFromAllocate;
+        bool oneMarked;
+        bool oneLeftOut;
+        bool splitWalk; // the slab's slots named in two stretches
+        bool whole;
+    };
+    const Case cases[] = {
+        {"every slot trivial and named", false, false, false, false, true},
+        {"named in two stretches", false, false, false, true, true},
+        {"one slot from Allocate", true, false, false, false, false},
+        {"one slot marked", false, true, false, false, false},
+        {"one slot left out", false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotPool pool(64);
+        const size_t perSlab = pool.SlotsPerSlab();
+        // One run without the sanitizer; single slots, one after the other,
+        // with it.
+        std::vector<void*> slab;
+        while (slab.size() < perSlab - 1) {
+            size_t got = 0;
+            char* first = static_cast<char*>(pool.AllocateTrivialRun(perSlab - 1 - slab.size(), got));
+            ASSERT_GE(got, 1u);
+            for (size_t i = 0; i < got; ++i)
+                slab.push_back(first + i * pool.SlotSize());
+        }
+        slab.push_back(c.oneFromAllocate ? pool.Allocate() : pool.AllocateTrivial());
+        ASSERT_EQ(static_cast<char*>(slab.back()), static_cast<char*>(slab.front()) + (perSlab - 1) * pool.SlotSize())
+            << "the slot after the run";
+        for (size_t i = 0; i < slab.size(); ++i)
+            Stamp(slab[i], pool.SlotSize(), static_cast<uint8_t>(i));
+        if (c.oneMarked)
+            pool.MarkNonTrivial(slab[7]);
+        // The slab is full: the next slot comes from another, which stays
+        // the one slots are taken from.
+        void* current = pool.AllocateTrivial();
+        int heapValue = 0;
+        pool.MarkNonTrivial(&heapValue); // not the pool's: nothing to mark
+
+        std::vector<void*> walk;
+        void* leftOut = c.oneLeftOut ? slab[3] : nullptr;
+        for (size_t i = 0; i < slab.size(); ++i) {
+            if (slab[i] == leftOut)
+                continue;
+            if (c.splitWalk && i == slab.size() / 2)
+                walk.push_back(current);
+            walk.push_back(slab[i]);
+        }
+        if (!c.splitWalk)
+            walk.push_back(current);
+        walk.push_back(new int(5));
+        walk.push_back(nullptr);
+
+        std::vector<void*> oneByOne;
+        pool.FreeAll(VectorCursor{&walk}, [&](void* p) {
+            oneByOne.push_back(p);
+            if (p == walk[walk.size() - 2])
+                delete static_cast<int*>(p);
+            else if (p)
+                pool.Free(p);
+        });
+        const size_t named = slab.size() - (c.oneLeftOut ? 1 : 0);
+        EXPECT_EQ(oneByOne.size(), c.whole ? 3 : named + 3);
+        EXPECT_EQ(pool.LiveSlots(), c.oneLeftOut ? 1u : 0u);
+        if (leftOut) {
+            EXPECT_TRUE(HasStamp(leftOut, pool.SlotSize(), 3));
+            pool.Free(leftOut);
+        }
+        // What went back is handed out again, and only once.
+        std::set<void*> again;
+        for (size_t i = 0; i < 2 * perSlab; ++i)
+            EXPECT_TRUE(again.insert(pool.Allocate()).second);
+        for (void* p : again)
+            pool.Free(p);
+        EXPECT_EQ(pool.LiveSlots(), 0u);
+    }
+}
+
+// Songs made of trivial runs, single slots and marked slots, freed a block at
+// a time through FreeAll (some slots freed on their own before), never
+// share memory and leave every slot still live untouched.
+TEST(SlotPool, TrivialRunsAndFreeAllNeverShareMemory)
+{
+    SlotPool pool(72);
+    Random15 random(11);
+    struct Live {
+        void* slot;
+        uint8_t mark;
+    };
+    std::vector<std::vector<Live>> songs;
+    auto check = [&] {
+        std::set<void*> distinct;
+        size_t count = 0;
+        for (const auto& song : songs)
+            for (const Live& l : song) {
+                ASSERT_TRUE(HasStamp(l.slot, pool.SlotSize(), l.mark));
+                distinct.insert(l.slot);
+                ++count;
+            }
+        ASSERT_EQ(distinct.size(), count);
+        ASSERT_EQ(pool.LiveSlots(), count);
+    };
+    size_t named = 0, oneByOne = 0;
+    for (int round = 0; round < 8; ++round) {
+        std::vector<Live> song;
+        const size_t size = pool.SlotsPerSlab() * (2 + random.Next() % 5);
+        // About one slab in ten holds a slot from Allocate or a marked one
+        // (under the sanitizer a run is one slot, so the odds go by slots).
+        while (song.size() < size) {
+            const auto mark = static_cast<uint8_t>(random.Next());
+            const size_t before = song.size();
+            if (random.Next() % 32768 < 2) {
+                song.push_back({pool.Allocate(), mark});
+            } else {
+                size_t got = 0;
+                char* p = static_cast<char*>(pool.AllocateTrivialRun(1 + random.Next() % 400, got));
+                ASSERT_GE(got, 1u);
+                for (size_t i = 0; i < got; ++i)
+                    song.push_back({p + i * pool.SlotSize(), mark});
+            }
+            if (random.Next() % 32768 < 4 * (song.size() - before))
+                pool.MarkNonTrivial(song.back().slot);
+        }
+        for (Live& l : song)
+            Stamp(l.slot, pool.SlotSize(), l.mark);
+        songs.push_back(std::move(song));
+        ASSERT_NO_FATAL_FAILURE(check());
+        // The song before last goes: a few slots on their own, then the
+        // rest in three blocks.
+        if (songs.size() < 3)
+            continue;
+        std::vector<Live>& old = songs.front();
+        for (size_t n = old.size() / 10; n > 0; --n) {
+            const size_t i = random.Next() % old.size();
+            pool.Free(old[i].slot);
+            old.erase(old.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        const size_t third = old.size() / 3;
+        for (int b = 0; b < 3; ++b) {
+            const size_t take = b == 2 ? old.size() : third;
+            std::vector<void*> block;
+            for (size_t i = 0; i < take; ++i)
+                block.push_back(old[i].slot);
+            old.erase(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(take));
+            pool.FreeAll(VectorCursor{&block}, [&](void* p) {
+                ++oneByOne;
+                pool.Free(p);
+            });
+            named += block.size();
+            ASSERT_NO_FATAL_FAILURE(check());
+        }
+        songs.erase(songs.begin());
+    }
+    EXPECT_LT(oneByOne, named / 2) << "most slabs went back whole";
+    EXPECT_GT(oneByOne, 0u);
+    for (const auto& song : songs)
+        for (const Live& l : song)
+            pool.Free(l.slot);
+    EXPECT_EQ(pool.LiveSlots(), 0u);
 }
 
 #ifndef VX_SLOTPOOL_ASAN

@@ -137,6 +137,40 @@ TEST(Block, EmptyingFreesEveryKindOfEvent)
     EXPECT_EQ(g_counted, 22); // with the block
 }
 
+// A long list of MIDI messages made one after the other by a reader goes
+// back a slab at a time; messages that came to own a data block or a name
+// after they were made, and events of other kinds among them, are still
+// freed one by one (a leak or a missed destructor shows under the
+// sanitizer and in the count).
+TEST(Block, EmptyingALongListOfMadeMessagesFreesWhatTheyCameToOwn)
+{
+    g_counted = 0;
+    CBlock block;
+    OwnedPtrList<CSongEvent>& list = block.GetEventList();
+    {
+        CSongEvent::MessageMaker maker;
+        const int count = 3000;
+        list.AppendEach(count, [&](int i, std::unique_ptr<CSongEvent>& event) {
+            if (i == 1500)
+                event = std::make_unique<CountedEvent>();
+            else
+                event = maker.Make(size_t(count - i), i, EventType::Note, 0, 60, 100, 64, 10);
+            return true;
+        });
+    }
+    ASSERT_EQ(list.GetCount(), 3000);
+    POSITION pos = list.FindIndex(100);
+    ASSERT_TRUE(list.GetAt(pos)->SetData(MakeData(EventType::SysEx, 100, {0x43, 0x10, 0xF7})->GetRecord()));
+    pos = list.FindIndex(2000);
+    ASSERT_TRUE(list.GetAt(pos)->SetData(NamedItemAt(2000, u"item", 1, 2)->GetRecord()));
+    ASSERT_TRUE(list.GetAt(list.FindIndex(2500))->AllocData(16));
+    EXPECT_EQ(list.GetAt(list.FindIndex(2999))->GetTime(), 2999);
+    EXPECT_EQ(list.GetAt(list.FindIndex(100))->GetSize(), 3u);
+    block.DeleteAllEvents();
+    EXPECT_EQ(g_counted, 1);
+    EXPECT_TRUE(list.IsEmpty());
+}
+
 TEST(BlockArchive, BlockRoundTripsWithItsEvents)
 {
     CBlock source;
