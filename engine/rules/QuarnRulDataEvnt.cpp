@@ -69,6 +69,19 @@ CQuarnWrkEvnt* CQuarnRulDataEvnt::Resolve(int report) const
             MarkErr();
         return m_pEvnt;
     }
+    // One link to a datum holding its event, the usual relation, is stepped
+    // without gathering a chain.
+    if (CQuarnWrkEvnt* root = m_pRel->m_pEvnt) {
+        CQuarnWrkEvnt* e = Step(root, m_byType);
+        if (!e && report)
+            MarkErr();
+        return e;
+    }
+    return ResolveChain(report);
+}
+
+CQuarnWrkEvnt* CQuarnRulDataEvnt::ResolveChain(int report) const
+{
     constexpr size_t kInline = 16;
     const CQuarnRulDataEvnt* inlineChain[kInline];
     std::vector<const CQuarnRulDataEvnt*> heapChain;

@@ -59,6 +59,8 @@ public:
 
 private:
     CQuarnWrkEvnt* Resolve(int report) const;
+    // The walk of a chain of relations from the datum that holds an event.
+    CQuarnWrkEvnt* ResolveChain(int report) const;
 
     CQuarnWrkEvnt* m_pEvnt = nullptr;
     BYTE m_byType = 0;

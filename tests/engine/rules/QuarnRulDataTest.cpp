@@ -58,6 +58,27 @@ TEST(QuarnRulDataEvnt, AppliesAChainOfRelationsFromTheCurrentEventOutwards)
     EXPECT_EQ(deep.set->GetDataEvnt(20)->GetEvnt(0), nullptr);
 }
 
+TEST(QuarnRulDataEvnt, MarksAMissingRelatedNoteOnlyWhereTheReadReports)
+{
+    // w2 is the part's first note, w3 the second: evnt2 two links out finds
+    // no note from either, evnt1 one link out none from w2. An inner link
+    // always reports; the datum read follows the read's flag.
+    struct Case { const char* name; DWORD note; UINT datum; int report; int mark; };
+    const Case cases[] = {
+        {"one link, quiet", 2, 1, 0, 0},
+        {"one link, reported", 2, 1, 1, 1},
+        {"two links, the outer one missing, quiet", 3, 2, 0, 0},
+        {"two links, the outer one missing, reported", 3, 2, 1, 1},
+        {"two links, the inner one missing, quiet", 2, 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetOn s("#evnt1:_thisEvnt.Pre\n#evnt2:_evnt1.Pre\n#prob:1", c.note);
+        EXPECT_EQ(s.set->GetDataEvnt(c.datum)->GetEvnt(c.report), nullptr);
+        EXPECT_EQ(s.eng.Evnt(c.note)->GetErr(1), c.mark);
+    }
+}
+
 TEST(QuarnRulDataEvnt, ReadsMembersAndNamesTheDatumWithoutFingering)
 {
     SetOn s("#val1:_thisEvnt.Gen\n#val2:_thisEvnt.Key+_thisEvnt.Velo+_thisEvnt.Dur\n#prob:1", 1);
