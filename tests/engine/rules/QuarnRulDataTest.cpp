@@ -2,6 +2,9 @@
 
 #include "RulFixture.h"
 
+#include <map>
+#include <set>
+
 using namespace rules_test;
 
 namespace {
@@ -77,6 +80,35 @@ TEST(QuarnRulDataEvnt, MarksAMissingRelatedNoteOnlyWhereTheReadReports)
         EXPECT_EQ(s.set->GetDataEvnt(c.datum)->GetEvnt(c.report), nullptr);
         EXPECT_EQ(s.eng.Evnt(c.note)->GetErr(1), c.mark);
     }
+}
+
+TEST(QuarnRulDataEvnt, ReadsTheMemberCodesAndRefusesEveryOtherCode)
+{
+    // w3: at the second beat (480), 240 long, key 62, the default velocity.
+    SetOn s("#evnt1:_thisEvnt.Pre\n#evnt2:_evnt1.Pre\n#prob:1", 3);
+    const CQuarnRulDataEvnt* self = s.set->GetDataEvnt();
+    const std::map<int, double> plain = {{11, 480}, {12, 240}, {13, 62}, {14, 64}};
+    const std::set<int> members = {11, 12, 13, 14, 21, 22, 23, 24, 31, 32};
+    for (int code = 0; code <= 255; ++code) {
+        SCOPED_TRACE(code);
+        double v = -1.0;
+        EXPECT_EQ(self->GetMember(static_cast<BYTE>(code), 1.0, v), members.count(code) == 1);
+        if (plain.count(code))
+            EXPECT_EQ(v, plain.at(code));
+    }
+    // Without a note, a member reads 0 and marks the current note; any
+    // other code is refused before the note is looked for.
+    const CQuarnRulDataEvnt* none = s.set->GetDataEvnt(2);
+    for (const int code : {1, 7, 10, 15, 33, 41, 63, 64, 200}) {
+        SCOPED_TRACE(code);
+        double v = -1.0;
+        EXPECT_FALSE(none->GetMember(static_cast<BYTE>(code), 1.0, v));
+        EXPECT_EQ(s.eng.Evnt(3)->GetErr(1), 0);
+    }
+    double v = -1.0;
+    EXPECT_TRUE(none->GetMember(13, 1.0, v));
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(s.eng.Evnt(3)->GetErr(1), 1);
 }
 
 TEST(QuarnRulDataEvnt, ReadsMembersAndNamesTheDatumWithoutFingering)
