@@ -87,6 +87,36 @@ bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups
     return true;
 }
 
+// Value arithmetic sits beside ReadNumber: each reads the other's terms
+// and groups, and compiled together the term reads are made without calls.
+double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
+{
+    if (!list)
+        return 0.0;
+    double r = 0.0;
+    BYTE op = kOpNone;
+    bool first = true;
+    for (const auto& e : *list) {
+        double v = 0.0;
+        if (!e || !ReadNumber(*e, v))
+            continue;
+        if (first) {
+            r = v;
+            first = false;
+        } else {
+            switch (op) {
+            case kOpAdd: r += v; break;
+            case kOpSub: r -= v; break;
+            case kOpMul: r *= v; break;
+            case kOpDiv: r /= v; break;
+            default: break;
+            }
+        }
+        op = e->GetSign();
+    }
+    return r;
+}
+
 bool CQuarnRulData::ReadString(const CQuarnRulElm& elm, CExString& out)
 {
     if (CQuarnRulData* d = elm.GetRulData()) {

@@ -69,6 +69,19 @@ CQuarnWrkEvnt* CQuarnRulDataEvnt::Resolve(int report) const
             MarkErr();
         return m_pEvnt;
     }
+    // One link to a datum holding its event, the usual relation, is stepped
+    // without gathering a chain.
+    if (CQuarnWrkEvnt* root = m_pRel->m_pEvnt) {
+        CQuarnWrkEvnt* e = Step(root, m_byType);
+        if (!e && report)
+            MarkErr();
+        return e;
+    }
+    return ResolveChain(report);
+}
+
+CQuarnWrkEvnt* CQuarnRulDataEvnt::ResolveChain(int report) const
+{
     constexpr size_t kInline = 16;
     const CQuarnRulDataEvnt* inlineChain[kInline];
     std::vector<const CQuarnRulDataEvnt*> heapChain;
@@ -116,29 +129,10 @@ UINT CQuarnRulDataEvnt::GetNavEvntNo(BYTE code, int report) const
     return e ? e->GetEvntNo() : kNoEvntNo;
 }
 
-bool CQuarnRulDataEvnt::GetMember(BYTE code, double n, double& out) const
-{
-    switch (code) {
-    case kElmTime: case kElmDur: case kElmKey: case kElmVelo:
-    case kElmGen: case kElmFng: case kElmPos: case kElmCho:
-    case kElmProb: case kElmCre:
-        break;
-    default:
-        return false;
-    }
-    out = 0.0;
-    CQuarnWrkEvnt* e = GetEvnt(1);
-    return e ? ReadMember(e, code, n, out) : true;
-}
-
-bool CQuarnRulDataEvnt::ReadMember(CQuarnWrkEvnt* e, BYTE code, double n, double& out) const
+bool CQuarnRulDataEvnt::ReadOtherMember(CQuarnWrkEvnt* e, BYTE code, double n, double& out) const
 {
     out = 0.0;
     switch (code) {
-    case kElmTime: out = static_cast<double>(e->GetTime()); return true;
-    case kElmDur: out = static_cast<double>(e->GetGateTime()); return true;
-    case kElmKey: out = e->GetPost1(); return true;
-    case kElmVelo: out = e->GetPost2(); return true;
     case kElmProb: out = e->GetProb(static_cast<UINT>(SaturateToInt32(n))); return true;
     case kElmCre: out = e->GetOut(static_cast<UINT>(SaturateToInt32(n))); return true;
     case kElmGen: case kElmFng: case kElmPos: case kElmCho: break;

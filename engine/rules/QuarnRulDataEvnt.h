@@ -5,11 +5,11 @@
 // event. Also the entry of the event arrays and of the rule's global array.
 
 #include "engine/rules/QuarnRulData.h"
+#include "engine/work/QuarnWrkEvnt.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
-
-class CQuarnWrkEvnt;
 
 class CQuarnRulDataEvnt : public CQuarnRulData {
 public:
@@ -44,9 +44,34 @@ public:
 
     // A data member (codes 11 to 32); n is the set number of Prob and Cre.
     // False for any other code. A missing event reads 0 and marks the error.
-    bool GetMember(BYTE code, double n, double& out) const;
-    // The same member of a given event (non-null).
-    bool ReadMember(CQuarnWrkEvnt* e, BYTE code, double n, double& out) const;
+    // Inline: value arithmetic reads members for most of its terms.
+    bool GetMember(BYTE code, double n, double& out) const
+    {
+        if (!IsMemberCode(code))
+            return false;
+        out = 0.0;
+        CQuarnWrkEvnt* e = GetEvnt(1);
+        return e ? ReadMember(e, code, n, out) : true;
+    }
+    static bool IsMemberCode(BYTE code)
+    {
+        constexpr uint64_t kMembers = 1ull << kElmTime | 1ull << kElmDur | 1ull << kElmKey | 1ull << kElmVelo |
+                                      1ull << kElmGen | 1ull << kElmFng | 1ull << kElmPos | 1ull << kElmCho |
+                                      1ull << kElmProb | 1ull << kElmCre;
+        return code < 64 && (kMembers >> code & 1u) != 0;
+    }
+    // The same member of a given event (non-null). The event's own numbers
+    // are read inline; the rest out of line.
+    bool ReadMember(CQuarnWrkEvnt* e, BYTE code, double n, double& out) const
+    {
+        switch (code) {
+        case kElmTime: out = static_cast<double>(e->GetTime()); return true;
+        case kElmDur: out = static_cast<double>(e->GetGateTime()); return true;
+        case kElmKey: out = e->GetPost1(); return true;
+        case kElmVelo: out = e->GetPost2(); return true;
+        default: return ReadOtherMember(e, code, n, out);
+        }
+    }
 
     int GetErrInfo() const { return ReadErr(); }
     void SetErrInfo(int value) const { MarkErr(value); }
@@ -59,6 +84,9 @@ public:
 
 private:
     CQuarnWrkEvnt* Resolve(int report) const;
+    bool ReadOtherMember(CQuarnWrkEvnt* e, BYTE code, double n, double& out) const;
+    // The walk of a chain of relations from the datum that holds an event.
+    CQuarnWrkEvnt* ResolveChain(int report) const;
 
     CQuarnWrkEvnt* m_pEvnt = nullptr;
     BYTE m_byType = 0;

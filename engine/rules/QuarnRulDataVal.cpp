@@ -14,34 +14,6 @@ void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
     m_inv = other.m_inv;
 }
 
-double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
-{
-    if (!list)
-        return 0.0;
-    double r = 0.0;
-    BYTE op = kOpNone;
-    bool first = true;
-    for (const auto& e : *list) {
-        double v = 0.0;
-        if (!e || !ReadNumber(*e, v))
-            continue;
-        if (first) {
-            r = v;
-            first = false;
-        } else {
-            switch (op) {
-            case kOpAdd: r += v; break;
-            case kOpSub: r -= v; break;
-            case kOpMul: r *= v; break;
-            case kOpDiv: r /= v; break;
-            default: break;
-            }
-        }
-        op = e->GetSign();
-    }
-    return r;
-}
-
 void CQuarnRulDataVal::SetNewConst(double v)
 {
     m_dConst = v;

@@ -132,7 +132,9 @@ int CQuarnRulSet::Search()
     for (CQuarnSrchEvnt* f : m_srchList) {
         m_strErrInfo.clear();
         f->Search();
-        DispSrchErrMsg(f, IsErrInfo());
+        // Reporting does nothing without an error text.
+        if (IsErrInfo())
+            DispSrchErrMsg(f, 1);
         if (m_iBreak)
             break;
     }

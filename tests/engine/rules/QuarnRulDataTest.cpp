@@ -2,6 +2,9 @@
 
 #include "RulFixture.h"
 
+#include <map>
+#include <set>
+
 using namespace rules_test;
 
 namespace {
@@ -56,6 +59,56 @@ TEST(QuarnRulDataEvnt, AppliesAChainOfRelationsFromTheCurrentEventOutwards)
     EXPECT_EQ(deep.set->GetDataEvnt(19)->GetEvnt(0), deep.eng.Evnt(4));
     deep.set->SetWrkEvnt(deep.eng.Evnt(4));
     EXPECT_EQ(deep.set->GetDataEvnt(20)->GetEvnt(0), nullptr);
+}
+
+TEST(QuarnRulDataEvnt, MarksAMissingRelatedNoteOnlyWhereTheReadReports)
+{
+    // w2 is the part's first note, w3 the second: evnt2 two links out finds
+    // no note from either, evnt1 one link out none from w2. An inner link
+    // always reports; the datum read follows the read's flag.
+    struct Case { const char* name; DWORD note; UINT datum; int report; int mark; };
+    const Case cases[] = {
+        {"one link, quiet", 2, 1, 0, 0},
+        {"one link, reported", 2, 1, 1, 1},
+        {"two links, the outer one missing, quiet", 3, 2, 0, 0},
+        {"two links, the outer one missing, reported", 3, 2, 1, 1},
+        {"two links, the inner one missing, quiet", 2, 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetOn s("#evnt1:_thisEvnt.Pre\n#evnt2:_evnt1.Pre\n#prob:1", c.note);
+        EXPECT_EQ(s.set->GetDataEvnt(c.datum)->GetEvnt(c.report), nullptr);
+        EXPECT_EQ(s.eng.Evnt(c.note)->GetErr(1), c.mark);
+    }
+}
+
+TEST(QuarnRulDataEvnt, ReadsTheMemberCodesAndRefusesEveryOtherCode)
+{
+    // w3: at the second beat (480), 240 long, key 62, the default velocity.
+    SetOn s("#evnt1:_thisEvnt.Pre\n#evnt2:_evnt1.Pre\n#prob:1", 3);
+    const CQuarnRulDataEvnt* self = s.set->GetDataEvnt();
+    const std::map<int, double> plain = {{11, 480}, {12, 240}, {13, 62}, {14, 64}};
+    const std::set<int> members = {11, 12, 13, 14, 21, 22, 23, 24, 31, 32};
+    for (int code = 0; code <= 255; ++code) {
+        SCOPED_TRACE(code);
+        double v = -1.0;
+        EXPECT_EQ(self->GetMember(static_cast<BYTE>(code), 1.0, v), members.count(code) == 1);
+        if (plain.count(code))
+            EXPECT_EQ(v, plain.at(code));
+    }
+    // Without a note, a member reads 0 and marks the current note; any
+    // other code is refused before the note is looked for.
+    const CQuarnRulDataEvnt* none = s.set->GetDataEvnt(2);
+    for (const int code : {1, 7, 10, 15, 33, 41, 63, 64, 200}) {
+        SCOPED_TRACE(code);
+        double v = -1.0;
+        EXPECT_FALSE(none->GetMember(static_cast<BYTE>(code), 1.0, v));
+        EXPECT_EQ(s.eng.Evnt(3)->GetErr(1), 0);
+    }
+    double v = -1.0;
+    EXPECT_TRUE(none->GetMember(13, 1.0, v));
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(s.eng.Evnt(3)->GetErr(1), 1);
 }
 
 TEST(QuarnRulDataEvnt, ReadsMembersAndNamesTheDatumWithoutFingering)
