@@ -964,9 +964,9 @@ CQuarnWrkEvnt* CQuarnWrk::Resolve(DWORD no) const
 
 void CQuarnWrk::RememberEvntsByNo() const
 {
-    const uint64_t stamp = PlaceStamp();
-    if (m_byNo.stamp == stamp && m_byNo.evnts.size() == m_aEvntPos.size())
+    if (GetRememberedEvnts())
         return;
+    const uint64_t stamp = PlaceStamp();
     m_byNo.stamp = 0;
     m_byNo.evnts.resize(m_aEvntPos.size());
     for (DWORD no = 0; no < m_aEvntPos.size(); ++no)
