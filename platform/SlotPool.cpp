@@ -52,11 +52,32 @@ SlotPool::SlotPool(size_t slotSize, Keep keep)
       m_slotsPerSlab((SlabBytes - SlotsOffset) / m_slotSize), m_keep(keep)
 {
     assert(m_slotsPerSlab >= 1);
+    if (keep == Keep::LastBatch)
+        Batched().push_back(this);
+}
+
+std::vector<SlotPool*>& SlotPool::Batched()
+{
+    // Never destroyed: pools of static storage may outlive this file's
+    // other statics.
+    static auto* const pools = new std::vector<SlotPool*>;
+    return *pools;
+}
+
+void SlotPool::BeginBatch()
+{
+    for (SlotPool* pool : Batched()) {
+        pool->m_lastPeak = pool->m_peak;
+        pool->m_peak = pool->InUse();
+        pool->Trim();
+    }
 }
 
 SlotPool::~SlotPool()
 {
     assert(m_liveSlots == 0);
+    if (m_keep == Keep::LastBatch)
+        std::erase(Batched(), this);
     if (m_current && m_current->live == 0) {
         Slab* s = m_current;
         m_current = nullptr;
@@ -213,7 +234,6 @@ SlotPool::Slab* SlotPool::TakeSlab()
     Slab* s = m_empty;
     UnlinkEmpty(s);
     m_peak = std::max(m_peak, InUse());
-    m_shrinking = false;
     return s;
 }
 
@@ -271,18 +291,16 @@ void SlotPool::UnlinkEmpty(Slab* s)
 void SlotPool::RetireSlab(Slab* s)
 {
     PushEmpty(s);
+    Trim();
+}
+
+void SlotPool::Trim()
+{
     const size_t inUse = InUse();
     // Use shrank to a quarter of its peak (a large song was let go): what
     // is kept from now on follows the use that comes.
-    if (inUse * 4 <= m_peak) {
-        // Letting a batch go shrinks use to a quarter several times over:
-        // its peak is the one before the first.
-        if (m_keep == Keep::LastBatch && !m_shrinking) {
-            m_lastPeak = m_peak;
-            m_shrinking = true;
-        }
+    if (m_keep == Keep::RecentUse && inUse * 4 <= m_peak)
         m_peak = inUse;
-    }
     const size_t keep = std::max({m_peak, m_lastPeak, inUse + MinKeptEmpty});
     if (m_slabCount <= keep + SlabsPerRun)
         return;

@@ -17,11 +17,13 @@
 // after another reuses the memory the first one frees, without asking the
 // system again). A run whose slabs are all empty goes back to the system
 // when more are kept than that; the last run is kept whatever the use.
-// A pool whose objects are all let go before the next batch is made (a rule
-// run's results, freed with the work before the next one is loaded) can
-// keep the peak of the batch that ended instead: the next batch of the same
-// size then finds its memory waiting, and one that ends smaller sets the
-// memory kept after it.
+// A pool whose objects come in batches (a rule run's results) can keep the
+// peak of the batch that ended instead: the next batch of the same size then
+// finds its memory waiting, and one that ended smaller sets the memory kept
+// once the next begins. Batches begin at BeginBatch, not when nothing is in
+// use: within one rule run, the row blocks of one size are taken in one pass
+// over the notes and all freed in a later one, several times over and each
+// time to a different height.
 //
 // Slots whose objects own nothing and need no destructor (AllocateTrivial)
 // may go back a whole slab at a time: FreeAll counts the slots it is given
@@ -72,6 +74,10 @@ public:
     explicit SlotPool(size_t slotSize, Keep keep = Keep::RecentUse);
     // Gives every run back; every slot must have been freed.
     ~SlotPool();
+    // A new batch begins for every pool that keeps the last batch: each
+    // takes the batch that ended as the measure of what it keeps, and gives
+    // back the runs it held beyond it.
+    static void BeginBatch();
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
 
@@ -214,6 +220,11 @@ private:
     Slab* TakeSlab();
     void TakeRun();
     void RetireSlab(Slab* s);
+    // Gives runs whose slabs are all empty back while more slabs are held
+    // than the policy keeps.
+    void Trim();
+    // The pools that keep the last batch, for BeginBatch.
+    static std::vector<SlotPool*>& Batched();
     void PushPartial(Slab* s);
     void UnlinkPartial(Slab* s);
     void PushEmpty(Slab* s);
@@ -229,11 +240,11 @@ private:
     size_t m_slabCount = 0;
     size_t m_emptyCount = 0;
     size_t m_liveSlots = 0;
-    size_t m_peak = 0; // the most slabs in use since use last shrank to a quarter
-    // Keep::LastBatch: the peak before use last shrank to a quarter, and
-    // whether use has only gone down since.
+    // The most slabs in use since use last shrank to a quarter
+    // (Keep::RecentUse) or since the batch began (Keep::LastBatch).
+    size_t m_peak = 0;
+    // Keep::LastBatch: the peak of the batch that ended last.
     size_t m_lastPeak = 0;
-    bool m_shrinking = false;
     Keep m_keep;
     std::vector<Run*> m_runs;
 };

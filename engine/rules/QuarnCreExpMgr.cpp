@@ -7,6 +7,7 @@
 #include "engine/work/QuarnUtil.h"
 #include "engine/work/QuarnWrk.h"
 #include "platform/CRuntime.h"
+#include "platform/SlotPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,9 @@ int CQuarnCreExpMgr::Create()
         return 1;
     if (const int r = Clear())
         return r;
+    // The last run's results are let go: its memory, kept by the result
+    // pools, waits for this one.
+    SlotPool::BeginBatch();
     for (int i = 0; i < 2; ++i)
         if (const CQuarnRulInit* init = m_pRul->GetInit(i))
             if (init->GetCount() > 0)

@@ -682,9 +682,14 @@ void CQuarnWrkEvnt::PrefetchStep(int stage, UINT setNo) const
         __builtin_prefetch(self + sizeof(*this) - 1);
         break;
     case 1:
-        __builtin_prefetch(m_pRes.get());
-        __builtin_prefetch(m_pFngrInfo.get());
-        __builtin_prefetch(m_posEvnt);
+        // Not for a null pointer: with no page behind it, the processor
+        // walks the page tables again at every such fetch.
+        if (m_pRes)
+            __builtin_prefetch(m_pRes.get());
+        if (m_pFngrInfo)
+            __builtin_prefetch(m_pFngrInfo.get());
+        if (m_posEvnt)
+            __builtin_prefetch(m_posEvnt);
         break;
     default:
         if (m_pRes)

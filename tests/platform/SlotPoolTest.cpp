@@ -320,11 +320,14 @@ TEST(SlotPool, TheMemoryOfALargeSongGoesBackWhenASmallOneReplacesIt)
 
 // A pool keeping the last batch's peak: a batch let go whole leaves its
 // memory for the next one of its size, and a smaller batch sets what stays
-// after it.
+// once the next batch begins.
 TEST(SlotPool, APoolKeepingTheLastBatchHandsItsMemoryToTheNext)
 {
     SlotPool pool(64, SlotPool::Keep::LastBatch);
-    auto make = [&](size_t slabs) { return TakeSlabs(pool, slabs); };
+    auto make = [&](size_t slabs) {
+        SlotPool::BeginBatch();
+        return TakeSlabs(pool, slabs);
+    };
     auto letGo = [&](std::vector<void*>& batch) { FreeAll(pool, batch); };
     std::vector<void*> batch = make(3 * SlotPool::SlabsPerRun);
     const size_t slabs = pool.SlabCount();
@@ -339,7 +342,30 @@ TEST(SlotPool, APoolKeepingTheLastBatchHandsItsMemoryToTheNext)
     batch = make(SlotPool::SlabsPerRun / 2);
     EXPECT_EQ(pool.SlabCount(), slabs) << "a smaller batch finds the memory kept";
     letGo(batch);
+    SlotPool::BeginBatch();
     EXPECT_LE(pool.SlabCount(), 2 * SlotPool::SlabsPerRun) << "what stays follows the smaller batch";
+    EXPECT_EQ(pool.LiveSlots(), 0u);
+}
+
+// Within a batch, use may rise and fall to nothing many times (a rule run's
+// row blocks of one size are taken in one pass over the notes and freed in a
+// later one): what is kept for the next batch is the most the batch held at
+// once, not its last rise.
+TEST(SlotPool, ABatchThatRoseAndFellSeveralTimesKeepsItsHighestPeak)
+{
+    SlotPool pool(64, SlotPool::Keep::LastBatch);
+    SlotPool::BeginBatch();
+    std::vector<void*> high = TakeSlabs(pool, 4 * SlotPool::SlabsPerRun);
+    const size_t slabs = pool.SlabCount();
+    FreeAll(pool, high);
+    std::vector<void*> low = TakeSlabs(pool, SlotPool::SlabsPerRun / 2);
+    FreeAll(pool, low);
+    EXPECT_EQ(pool.SlabCount(), slabs) << "the batch's peak is kept while the batch lasts";
+    SlotPool::BeginBatch();
+    EXPECT_EQ(pool.SlabCount(), slabs) << "the batch ended keeping its highest peak";
+    high = TakeSlabs(pool, 4 * SlotPool::SlabsPerRun);
+    EXPECT_EQ(pool.SlabCount(), slabs) << "the next batch of that size asked the system for nothing";
+    FreeAll(pool, high);
     EXPECT_EQ(pool.LiveSlots(), 0u);
 }
 #endif
