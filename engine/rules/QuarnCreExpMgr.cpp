@@ -488,8 +488,10 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
         return m_iWalkEnd;
     const std::vector<Candidate>& cands = m_cands[static_cast<size_t>(n)];
     for (size_t i = 0; i < cands.size(); ++i) {
-        PrefetchAhead(i, cands.size(), kOutAhead, static_cast<UINT>(n), CandidateEvnts(cands));
+        PrefetchAhead(i, cands.size(), kOutAhead, static_cast<UINT>(n), VisitedCandidateEvnts(cands));
         const Candidate& c = cands[i];
+        if (!c.out && !c.prm)
+            continue;
         CQuarnWrkEvnt* e = m_notes[c.note].e;
         if (!c.out) {
             // Not drawn: its expression never reaches the conversion.

@@ -117,6 +117,16 @@ private:
     {
         return [this, &cands](size_t k) { return m_notes[cands[k].note].e; };
     }
+    // The same for the output step, which reads the events of the
+    // candidates drawn or holding a record only (null for the others, whose
+    // fetch would only take memory's time from the ones it reads).
+    auto VisitedCandidateEvnts(const std::vector<Candidate>& cands) const
+    {
+        return [this, &cands](size_t k) -> CQuarnWrkEvnt* {
+            const Candidate& c = cands[k];
+            return c.out || c.prm ? m_notes[c.note].e : nullptr;
+        };
+    }
     // The note-ons of the selected tracks, in walk order.
     std::vector<Note> m_notes;
     // Per set number, in walk order; kept across runs for their memory.
