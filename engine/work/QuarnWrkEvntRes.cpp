@@ -152,10 +152,18 @@ CQuarnWrkEvntRes::~CQuarnWrkEvntRes()
         ExvBlocks::Free(m_pExv, Log2(m_uExvCap / 64));
 }
 
-UINT CQuarnWrkEvntRes::RowIndex(UINT n) const
+// A set's step asks for its row several times (to fetch it ahead, to read
+// and to fill it): the common case, a number below kLowRows, is a count of
+// bits, made where it is asked.
+[[gnu::always_inline]] inline UINT CQuarnWrkEvntRes::RowIndex(UINT n) const
 {
     if (n < kLowRows)
         return static_cast<UINT>(Bits(m_uLowRows & ((uint64_t(1) << n) - 1)));
+    return HighRowIndex(n);
+}
+
+UINT CQuarnWrkEvntRes::HighRowIndex(UINT n) const
+{
     // Rows of higher numbers follow those below kLowRows.
     const Row* first = m_pRows + Bits(m_uLowRows);
     const Row* last = m_pRows + m_uRowCount;

@@ -91,6 +91,7 @@ private:
 
     // Where row n lies among the rows, or where it would go.
     UINT RowIndex(UINT n) const;
+    UINT HighRowIndex(UINT n) const;
     Row* RowAt(UINT n) const;
     // Row n, made (empty) when there is none.
     Row& TakeRow(UINT n);
