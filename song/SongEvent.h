@@ -179,7 +179,7 @@ public:
             }
             // The slots that follow are written next: fetching them now
             // spares a wait on each first write.
-            __builtin_prefetch(m_next + PrefetchBytes, 1);
+            __builtin_prefetch(m_next + PrefetchEvents * SlotStride(), 1);
             void* slot = m_next;
             m_next += SlotStride();
             return std::unique_ptr<CSongEvent>(::new (slot) CSongEvent(time, type, channel, data0, data1, data2, length));
@@ -187,7 +187,7 @@ public:
 
     private:
         static constexpr size_t SlotStride() { return (sizeof(CSongEvent) + 7) / 8 * 8; }
-        static constexpr size_t PrefetchBytes = 12 * 72; // about 12 events ahead
+        static constexpr size_t PrefetchEvents = 12;
         char* m_next = nullptr;
         char* m_end = nullptr;
     };

@@ -490,7 +490,7 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
     for (size_t i = 0; i < cands.size(); ++i) {
         PrefetchAhead(i, cands.size(), kOutAhead, static_cast<UINT>(n), VisitedCandidateEvnts(cands));
         const Candidate& c = cands[i];
-        if (!c.out && !c.prm)
+        if (!c.ReachesOutput())
             continue;
         CQuarnWrkEvnt* e = m_notes[c.note].e;
         if (!c.out) {

@@ -111,6 +111,8 @@ private:
         UINT note;
         bool out;
         bool prm;
+        // Whether the output step acts on it.
+        bool ReachesOutput() const { return out || prm; }
     };
     // The events of a candidate list by place, for fetching ahead.
     auto CandidateEvnts(const std::vector<Candidate>& cands) const
@@ -124,7 +126,7 @@ private:
     {
         return [this, &cands](size_t k) -> CQuarnWrkEvnt* {
             const Candidate& c = cands[k];
-            return c.out || c.prm ? m_notes[c.note].e : nullptr;
+            return c.ReachesOutput() ? m_notes[c.note].e : nullptr;
         };
     }
     // The note-ons of the selected tracks, in walk order.
