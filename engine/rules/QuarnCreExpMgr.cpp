@@ -143,13 +143,7 @@ int CQuarnCreExpMgr::ClearWrk(int flag)
     ForEachTrk(*m_pWrk, [](CQuarnWrkTrk* trk) {
         ForEachBlk(*trk, [](CQuarnWrkBlk* blk) {
             ForEachEvnt(*blk, true, [](CQuarnWrkEvnt* e) {
-                e->ClearProbArray();
-                e->ClearExvArray();
-                e->ClearSearchArray();
-                e->ClearOutArray();
-                e->ClearErrArray();
-                e->ClearExpEvntListArray();
-                e->ClearPrmExpArray();
+                e->ClearResults();
                 e->ClearNoteInfo();
                 return true;
             });

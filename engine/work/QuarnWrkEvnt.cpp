@@ -894,6 +894,12 @@ void CQuarnWrkEvnt::NewExpEvntListArray() { NewArray(Res::kText); }
 int CQuarnWrkEvnt::ClearExvArray() { return ClearArray(Res::kExv); }
 int CQuarnWrkEvnt::ClearSearchArray() { return ClearArray(Res::kSearch); }
 int CQuarnWrkEvnt::ClearProbArray() { return ClearArray(Res::kProb); }
+
+void CQuarnWrkEvnt::ClearResults()
+{
+    if (m_pRes)
+        m_pRes->ClearKinds(m_byArrays);
+}
 int CQuarnWrkEvnt::ClearOutArray() { return ClearArray(Res::kOut); }
 int CQuarnWrkEvnt::ClearErrArray() { return ClearArray(Res::kErr); }
 int CQuarnWrkEvnt::ClearExpEvntListArray() { return ClearArray(Res::kText); }

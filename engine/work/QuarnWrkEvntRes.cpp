@@ -379,23 +379,30 @@ void CQuarnWrkEvntRes::DropAux(Row& row)
 // its own sets fill; the block stays for it.
 void CQuarnWrkEvntRes::Clear(Kind kind)
 {
-    const UINT size = m_aSize[kind];
-    m_aSize[kind] = 0;
-    if (kind == kExv) {
-        for (UINT g = 0; g * 64 < std::min(size, m_uExvCap); ++g)
+    ClearKinds(1u << kind);
+}
+
+void CQuarnWrkEvntRes::ClearKinds(unsigned kinds)
+{
+    kinds &= (1u << kKindCount) - 1;
+    if (kinds >> kExv & 1)
+        for (UINT g = 0; g * 64 < std::min(m_aSize[kExv], m_uExvCap); ++g)
             m_pExv[g].filled = 0;
+    for (int kind = 0; kind < kKindCount; ++kind)
+        if (kinds >> kind & 1)
+            m_aSize[kind] = 0;
+    const uint32_t bits = kinds & ~(1u << kExv);
+    if (!bits)
         return;
-    }
-    const uint32_t bit = 1u << kind;
     UINT kept = 0;
     for (UINT i = 0; i < m_uRowCount; ++i) {
         Row& row = m_pRows[i];
-        if (row.filled & bit) {
-            row.filled &= ~bit;
-            if (kind == kText)
+        if (row.filled & bits) {
+            if (row.filled & bits & (1u << kText))
                 row.aux->texts.Clear();
-            else if (kind == kPrm)
+            if (row.filled & bits & (1u << kPrm))
                 row.aux->prm.reset();
+            row.filled &= ~bits;
             DropAux(row);
         }
         if (!row.filled && !row.aux) {

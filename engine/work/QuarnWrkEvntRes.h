@@ -80,6 +80,9 @@ public:
     // Frees the kind's values and leaves it no slots; the rows stay for the
     // next run.
     void Clear(Kind kind);
+    // Clear for every kind whose bit 1 << kind is set in kinds, visiting each
+    // row once.
+    void ClearKinds(unsigned kinds);
 
 private:
     struct Aux;

@@ -250,6 +250,58 @@ TEST(WorkEventResults, ARunAfterClearingReadsNothingOfTheRunBefore)
     EXPECT_EQ(e.GetOutArray()->GetExist(), 5);
 }
 
+// Clearing every kind at once leaves an event as the seven clears one after
+// the other do, also where a kind's array is missing (its values stay).
+TEST(WorkEventResults, ClearingAllResultsAtOnceMatchesClearingKindByKind)
+{
+    for (const bool errArray : {true, false}) {
+        SCOPED_TRACE(errArray);
+        CQuarnWrkEvnt once, byKind;
+        for (CQuarnWrkEvnt* e : {&once, &byKind}) {
+            if (!errArray)
+                e->DeleteErrArray();
+            for (UINT set : {0u, 5u, 63u, 64u, 200u}) {
+                e->SetExv(set + 100, 11);
+                e->SetSearch(set, 1);
+                e->SetProb(set, 0.5);
+                e->SetOut(set, 2);
+                e->SetErr(set, 3);
+                e->SetExpEvntList(set, CExStringList{"text"});
+                ASSERT_EQ(e->SetPrmExpArray(set, std::make_unique<CQuarnPrmExp>()), 0);
+            }
+        }
+        once.ClearResults();
+        byKind.ClearProbArray();
+        byKind.ClearExvArray();
+        byKind.ClearSearchArray();
+        byKind.ClearOutArray();
+        byKind.ClearErrArray();
+        byKind.ClearExpEvntListArray();
+        byKind.ClearPrmExpArray();
+        for (CQuarnWrkEvnt* e : {&once, &byKind}) {
+            // Grown again, the kinds must not show what was cleared.
+            e->SetExv(400, 1);
+            e->SetSearch(300, 1);
+            e->SetProb(300, 0.5);
+            e->SetOut(300, 1);
+        }
+        for (const CQuarnWrkEvnt* e : {&once, &byKind})
+            for (UINT set : {0u, 5u, 63u, 64u, 200u}) {
+                SCOPED_TRACE(set);
+                EXPECT_EQ(e->GetExv(set + 100), 0);
+                EXPECT_EQ(e->GetSearch(set), 0);
+                EXPECT_EQ(e->GetProb(set), 0.0);
+                EXPECT_EQ(e->GetOut(set), 0);
+                EXPECT_EQ(e->GetErr(set), 0);
+                EXPECT_EQ(e->GetExpEvntList(set), nullptr);
+                EXPECT_EQ(e->GetPrmExpArray(set), nullptr);
+            }
+        EXPECT_EQ(once.GetProbArray()->GetSize(), byKind.GetProbArray()->GetSize());
+        EXPECT_EQ(once.GetExvArray()->GetSize(), byKind.GetExvArray()->GetSize());
+        EXPECT_EQ(once.GetPrmExpArraySize(), byKind.GetPrmExpArraySize());
+    }
+}
+
 TEST(WorkEventResults, ArraysShowTheEventsCurrentValuesAndCopyWithTheirSize)
 {
     CQuarnWrkEvnt src;
