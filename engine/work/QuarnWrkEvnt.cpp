@@ -894,16 +894,18 @@ void CQuarnWrkEvnt::NewExpEvntListArray() { NewArray(Res::kText); }
 int CQuarnWrkEvnt::ClearExvArray() { return ClearArray(Res::kExv); }
 int CQuarnWrkEvnt::ClearSearchArray() { return ClearArray(Res::kSearch); }
 int CQuarnWrkEvnt::ClearProbArray() { return ClearArray(Res::kProb); }
+int CQuarnWrkEvnt::ClearOutArray() { return ClearArray(Res::kOut); }
+int CQuarnWrkEvnt::ClearErrArray() { return ClearArray(Res::kErr); }
+int CQuarnWrkEvnt::ClearExpEvntListArray() { return ClearArray(Res::kText); }
+int CQuarnWrkEvnt::ClearPrmExpArray() { return ClearArray(Res::kPrm); }
 
+// A kind without its array is left as it is, as ClearArray leaves it.
 void CQuarnWrkEvnt::ClearResults()
 {
     if (m_pRes)
         m_pRes->ClearKinds(m_byArrays);
 }
-int CQuarnWrkEvnt::ClearOutArray() { return ClearArray(Res::kOut); }
-int CQuarnWrkEvnt::ClearErrArray() { return ClearArray(Res::kErr); }
-int CQuarnWrkEvnt::ClearExpEvntListArray() { return ClearArray(Res::kText); }
-int CQuarnWrkEvnt::ClearPrmExpArray() { return ClearArray(Res::kPrm); }
+
 void CQuarnWrkEvnt::DeleteExvArray() { DeleteArray(Res::kExv); }
 void CQuarnWrkEvnt::DeleteSearchArray() { DeleteArray(Res::kSearch); }
 void CQuarnWrkEvnt::DeleteProbArray() { DeleteArray(Res::kProb); }
