@@ -452,9 +452,10 @@ int CQuarnCreExpMgr::Draw(CQuarnRulSet& set, double mass)
     if (static_cast<size_t>(n) < m_cands.size()) {
         std::vector<Candidate>& cands = m_cands[static_cast<size_t>(n)];
         for (size_t i = 0; i < cands.size(); ++i) {
-            PrefetchAhead(i, cands.size(), kOutAhead, static_cast<UINT>(n), CandidateEvnts(cands));
+            PrefetchAhead(i, cands.size(), kOutAhead, static_cast<UINT>(n),
+                          CandidateEvnts(cands, &Candidate::InDraw));
             Candidate& c = cands[i];
-            if (!(c.p > 0.0))
+            if (!c.InDraw())
                 continue;
             if (CQuarnUtil::Rand2() < c.p / mass * count) {
                 count -= 1.0;
@@ -482,7 +483,8 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
         return m_iWalkEnd;
     const std::vector<Candidate>& cands = m_cands[static_cast<size_t>(n)];
     for (size_t i = 0; i < cands.size(); ++i) {
-        PrefetchAhead(i, cands.size(), kOutAhead, static_cast<UINT>(n), VisitedCandidateEvnts(cands));
+        PrefetchAhead(i, cands.size(), kOutAhead, static_cast<UINT>(n),
+                      CandidateEvnts(cands, &Candidate::ReachesOutput));
         const Candidate& c = cands[i];
         if (!c.ReachesOutput())
             continue;

@@ -111,22 +111,20 @@ private:
         UINT note;
         bool out;
         bool prm;
+        // Whether the draw acts on it.
+        bool InDraw() const { return p > 0.0; }
         // Whether the output step acts on it.
         bool ReachesOutput() const { return out || prm; }
     };
-    // The events of a candidate list by place, for fetching ahead.
-    auto CandidateEvnts(const std::vector<Candidate>& cands) const
+    // The events of a candidate list by place, for fetching ahead: those of
+    // the candidates a step acts on (acts is InDraw or ReachesOutput), null
+    // for the others, whose fetch would only take memory's time from the
+    // ones the step reads.
+    auto CandidateEvnts(const std::vector<Candidate>& cands, bool (Candidate::*acts)() const) const
     {
-        return [this, &cands](size_t k) { return m_notes[cands[k].note].e; };
-    }
-    // The same for the output step, which reads the events of the
-    // candidates drawn or holding a record only (null for the others, whose
-    // fetch would only take memory's time from the ones it reads).
-    auto VisitedCandidateEvnts(const std::vector<Candidate>& cands) const
-    {
-        return [this, &cands](size_t k) -> CQuarnWrkEvnt* {
+        return [this, &cands, acts](size_t k) -> CQuarnWrkEvnt* {
             const Candidate& c = cands[k];
-            return c.ReachesOutput() ? m_notes[c.note].e : nullptr;
+            return (c.*acts)() ? m_notes[c.note].e : nullptr;
         };
     }
     // The note-ons of the selected tracks, in walk order.
