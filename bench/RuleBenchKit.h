@@ -58,6 +58,12 @@ inline void RunRuleOverWork(benchmark::State& state, const CExStringList& work, 
         wrk.GetNext(pos)->SetSelTrk(1);
     NullTarget target;
     CQuarnCreExpMgr driver(&wrk, &target, &rul);
+    // One run before timing: the run's pools keep what a run held, so every
+    // later run, as every channel after the first in a conversion, starts on
+    // memory already touched. Without it a size timed once would count the
+    // first touch of each page, and sizes timed many times would not.
+    CQuarnUtil::SeedRand(1);
+    benchmark::DoNotOptimize(driver.Create());
     CQuarnUtil::SeedRand(1);
     const double statements = static_cast<double>(StatementsPerNote(rul)) * notes;
     for (auto _ : state)
