@@ -250,6 +250,28 @@ TEST(WorkEventResults, ARunAfterClearingReadsNothingOfTheRunBefore)
     EXPECT_EQ(e.GetOutArray()->GetExist(), 5);
 }
 
+// Clearing a kind drops the rows left with nothing and closes the gaps, over
+// many rows; rows made afterwards between those kept go in their place.
+TEST(WorkEventResults, RowsKeptByAClearStayInOrder)
+{
+    CQuarnWrkEvnt e;
+    for (UINT set = 0; set < 100; ++set) {
+        ASSERT_EQ(e.SetOut(set, 1), 1);
+        if (set % 3 == 0)
+            ASSERT_EQ(e.SetPrmExpArray(set, std::make_unique<CQuarnPrmExp>()), 0);
+    }
+    e.ClearOutArray();
+    for (UINT set = 1; set < 100; set += 3)
+        ASSERT_EQ(e.SetSearch(set, static_cast<LONG>(set) + 5), 1);
+    for (UINT set = 0; set < 100; ++set) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(e.GetPrmExpArray(set) != nullptr, set % 3 == 0);
+        EXPECT_EQ(e.GetSearch(set), set % 3 == 1 ? static_cast<LONG>(set) + 5 : 0);
+        EXPECT_EQ(e.GetOut(set), 0);
+    }
+    EXPECT_EQ(e.GetSearchArray()->GetExist(), 33);
+}
+
 // Clearing every kind at once leaves an event as the seven clears one after
 // the other do, also where a kind's array is missing (its values stay).
 TEST(WorkEventResults, ClearingAllResultsAtOnceMatchesClearingKindByKind)
