@@ -90,6 +90,10 @@ void BM_RuleLoad(benchmark::State& state)
     CQuarnRul rul(&wrk, nullptr);
     rul.SetExpRegistry(&reg);
     CQuarnLoadMgr loader(&wrk, &rul);
+    // One load before timing, as for the runs: a load timed once would count
+    // the first touch of each page its rule objects take, which the load
+    // that runs first in the process pays alone.
+    loader.LoadRul(text);
     for (auto _ : state)
         if (loader.LoadRul(text) != 0 || rul.GetCount() != sets) {
             state.SkipWithError("rule text did not load");
