@@ -11,8 +11,10 @@
 // of the corpus in turn, or one song again and again, into a document whose
 // previous song is freed by the read, with nothing else loaded (ReadInTurn,
 // ReadAgain). Those report the page faults per song as well: memory given
-// back to the system and asked for again shows there first. Figures are
-// steadier pinned to one core: taskset -c 2 build/bench/smf_bench.
+// back to the system and asked for again shows there first. The first pass
+// over the songs, the one that touches their memory first, is reported
+// beside the timed ones. Figures are steadier pinned to one core:
+// taskset -c 2 build/bench/smf_bench.
 
 #include "platform/Random15.h"
 #include "song/FileManager.h"
@@ -20,15 +22,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -278,15 +283,46 @@ void ReadInTurn(benchmark::State& state, const std::vector<Song>& songs, int tim
     // one for all its files: the first read of a fresh document is not what
     // is timed.
     static const auto doc = std::make_unique<CVolantrixDoc>();
+    auto read = [&](const Bytes& file) {
+        CFileManager& fm = doc->GetFileManager(); // the one the document reads through
+        LONG type = 0;
+        DWORD offset = 0, fraction = 0;
+        if (!fm.ReadSongBytes(file, "bench.mid", type, offset, fraction))
+            state.SkipWithError("a song did not read");
+    };
+    // Two passes before timing, the first reported on its own: a song
+    // larger than any read before takes memory the system has never handed
+    // out, and the first touch of each page (about 10 µs each on some
+    // machines) would then be timed for a size read once and not for one
+    // read many times. A read builds its song beside the one it replaces,
+    // so a song read after a smaller one takes new memory twice: once for
+    // itself, once for the next read beside it. A folder run pays that for
+    // its largest song; memory that goes back and comes again on every read
+    // still shows in faults/song. The library calls a benchmark more than
+    // once (first to learn how long one pass takes): the pass reported is
+    // the first of the benchmark.
+    struct FirstPass {
+        double ms;
+        double faultsPerSong;
+    };
+    static std::map<std::pair<const std::vector<Song>*, int>, FirstPass> firstPasses; // by corpus and times
+    for (int pass = 0; pass < 2; ++pass) {
+        const long before = MinorFaults();
+        const auto start = std::chrono::steady_clock::now();
+        for (const Bytes& file : files)
+            read(file);
+        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+        if (pass == 0)
+            firstPasses.try_emplace({&songs, times}, time.count(), double(MinorFaults() - before) / double(files.size()));
+    }
+    const FirstPass& first = firstPasses.at({&songs, times});
+    state.counters["first pass ms"] = benchmark::Counter(first.ms);
+    state.counters["first pass faults/song"] = benchmark::Counter(first.faultsPerSong);
     for (auto _ : state) {
         const long before = MinorFaults();
         for (const Bytes& file : files) {
             for (int i = 0; i < times; ++i) {
-                CFileManager& fm = doc->GetFileManager(); // the one the document reads through
-                LONG type = 0;
-                DWORD offset = 0, fraction = 0;
-                if (!fm.ReadSongBytes(file, "bench.mid", type, offset, fraction))
-                    state.SkipWithError("a song did not read");
+                read(file);
                 bytes += int64_t(file.size());
                 ++reads;
             }
