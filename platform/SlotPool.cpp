@@ -12,9 +12,9 @@
 
 namespace {
 
-// RunBytes of memory aligned to RunBytes; throws std::bad_alloc when there
-// is none.
-void* MapRun()
+// RunBytes of memory aligned to RunBytes, its pages asked for at once when
+// `populate`; throws std::bad_alloc when there is none.
+void* MapRun([[maybe_unused]] bool populate)
 {
 #ifdef VX_SLOTPOOL_ASAN
     return ::operator new(SlotPool::RunBytes, std::align_val_t(SlotPool::RunBytes));
@@ -32,6 +32,13 @@ void* MapRun()
         ::munmap(start, size_t(run - start));
     if (char* end = run + SlotPool::RunBytes; end < start + bytes)
         ::munmap(end, size_t(start + bytes - end));
+#ifdef MADV_POPULATE_WRITE
+    // One request for the run's pages in place of a fault on the first
+    // touch of each. Without it (a kernel before 5.14, or no memory to
+    // spare now) each page comes at its first touch, as it would anyway.
+    if (populate)
+        ::madvise(run, SlotPool::RunBytes, MADV_POPULATE_WRITE);
+#endif
     return run;
 #endif
 }
@@ -239,7 +246,9 @@ SlotPool::Slab* SlotPool::TakeSlab()
 
 void SlotPool::TakeRun()
 {
-    void* memory = MapRun();
+    // A pool that needs a second run holds a song (or a rule run's results)
+    // that fills the runs it takes; its first run may hold a few slots.
+    void* memory = MapRun(!m_runs.empty());
     Run* run = nullptr;
     try {
         run = new Run{memory, 0};

@@ -10,7 +10,12 @@
 // song costs a few requests rather than one mapping per slab. Runs are not
 // asked for large pages: where the system compacts memory to find one, a
 // first touch of a run can stall for tens of milliseconds, and reading a
-// large song in turn then crawls.
+// large song in turn then crawls. A pool's runs after its first have their
+// pages filled in when taken, in one request: such a pool is filling runs,
+// and where a page fault is slow (a virtual machine whose faults go through
+// the host: about 10 µs each) a fault on the first touch of every page took
+// a third of the time a large song took to read the first time. The first
+// run fills in page by page, so a small song takes only the pages it uses.
 // Each slab counts its live slots; a slab whose slots are all free is kept
 // for the next burst of allocations while the pool holds no more slabs than
 // the most it had in use since its use last shrank to a quarter (a song read
