@@ -1,5 +1,7 @@
 #include "platform/SlotPool.h"
 
+#include "platform/PageFill.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -32,13 +34,8 @@ void* MapRun([[maybe_unused]] bool populate)
         ::munmap(start, size_t(run - start));
     if (char* end = run + SlotPool::RunBytes; end < start + bytes)
         ::munmap(end, size_t(start + bytes - end));
-#ifdef MADV_POPULATE_WRITE
-    // One request for the run's pages in place of a fault on the first
-    // touch of each. Without it (a kernel before 5.14, or no memory to
-    // spare now) each page comes at its first touch, as it would anyway.
     if (populate)
-        ::madvise(run, SlotPool::RunBytes, MADV_POPULATE_WRITE);
-#endif
+        FillPages(run, SlotPool::RunBytes);
     return run;
 #endif
 }

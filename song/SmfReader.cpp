@@ -4,6 +4,7 @@
 #include "song/FileManager.h"
 
 #include "platform/CRuntime.h"
+#include "platform/PageFill.h"
 #include "song/MidiPortMap.h"
 #include "song/SmfReadState.h"
 #include "song/VolantrixDoc.h"
@@ -218,6 +219,19 @@ SmfReadState::SmfReadState() { Reset(); }
     return TRUE;
 }
 
+// Room for more staged events, twice what there was as a vector's own
+// growth would make. A large song stages millions of events, and a read by
+// a state that never held as many takes memory the system has not handed
+// out at every doubling: its pages are asked for at once.
+namespace {
+template <class T>
+[[gnu::noinline]] void GrowFilled(std::vector<T>& v)
+{
+    v.reserve(std::max<size_t>(64, 2 * v.capacity()));
+    FillPages(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
+}
+} // namespace
+
 [[gnu::always_inline]] inline BOOL SmfReadState::Stage(int index, LONG time, DWORD type, BYTE channel, BYTE data0,
                                                        BYTE data1)
 {
@@ -235,6 +249,8 @@ SmfReadState::SmfReadState() { Reset(); }
     }
     if (block.events.size() >= size_t(INT32_MAX))
         return FALSE; // indices of waiting notes are 32-bit
+    if (block.events.size() == block.events.capacity()) [[unlikely]]
+        GrowFilled(block.events);
     StagedEvent& e = block.events.emplace_back();
     e.time = time;
     e.typeBit = static_cast<BYTE>(std::countr_zero(type)); // only single-bit types are staged
