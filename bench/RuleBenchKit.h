@@ -15,6 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <map>
+
 class NullTarget : public IQuarnCreExpTarget {
 public:
     void Clear() override {}
@@ -62,8 +65,15 @@ inline void RunRuleOverWork(benchmark::State& state, const CExStringList& work, 
     // later run, as every channel after the first in a conversion, starts on
     // memory already touched. Without it a size timed once would count the
     // first touch of each page, and sizes timed many times would not.
+    // That run is reported on its own, the first of its size in the process
+    // (the library calls a benchmark more than once): a conversion's first
+    // channel runs so.
     CQuarnUtil::SeedRand(1);
+    const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(driver.Create());
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    static std::map<int, double> firstRuns; // by note-ons
+    state.counters["first run ms"] = firstRuns.try_emplace(notes, first.count()).first->second;
     CQuarnUtil::SeedRand(1);
     const double statements = static_cast<double>(StatementsPerNote(rul)) * notes;
     for (auto _ : state)
