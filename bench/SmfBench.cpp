@@ -343,6 +343,18 @@ void WriteSongs(benchmark::State& state, const std::vector<Song>& songs)
     int64_t writes = 0;
     long faults = 0;
     static Bytes out; // the file manager's buffer, kept from one save to the next
+    // The first write of each corpus in the process is reported on its own:
+    // the room a larger song needs is new memory then, as in a conversion
+    // that writes its one file.
+    static std::map<const std::vector<Song>*, double> firstWrites;
+    if (!firstWrites.contains(&songs)) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const Song& s : songs)
+            if (!s.doc->GetFileManager().WriteSongBytes(s.type, 0, 0, out))
+                state.SkipWithError("a song did not write");
+        firstWrites[&songs] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["first write ms"] = benchmark::Counter(firstWrites[&songs]);
     for (auto _ : state) {
         const long before = MinorFaults();
         for (const Song& s : songs) {
