@@ -219,11 +219,11 @@ SmfReadState::SmfReadState() { Reset(); }
     return TRUE;
 }
 
+namespace {
 // Room for more staged events, twice what there was as a vector's own
 // growth would make. A large song stages millions of events, and a read by
 // a state that never held as many takes memory the system has not handed
 // out at every doubling: its pages are asked for at once.
-namespace {
 template <class T>
 [[gnu::noinline]] void GrowFilled(std::vector<T>& v)
 {
