@@ -13,9 +13,10 @@
 #include "engine/work/QuarnUtil.h"
 #include "engine/work/QuarnWrk.h"
 
+#include "BenchClock.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 
 class NullTarget : public IQuarnCreExpTarget {
@@ -69,11 +70,9 @@ inline void RunRuleOverWork(benchmark::State& state, const CExStringList& work, 
     // (the library calls a benchmark more than once): a conversion's first
     // channel runs so.
     CQuarnUtil::SeedRand(1);
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(driver.Create());
-    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    const double first = MillisecondsOf([&] { benchmark::DoNotOptimize(driver.Create()); });
     static std::map<int, double> firstRuns; // by note-ons
-    state.counters["first run ms"] = firstRuns.try_emplace(notes, first.count()).first->second;
+    state.counters["first run ms"] = firstRuns.try_emplace(notes, first).first->second;
     CQuarnUtil::SeedRand(1);
     const double statements = static_cast<double>(StatementsPerNote(rul)) * notes;
     for (auto _ : state)

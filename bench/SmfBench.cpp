@@ -20,9 +20,10 @@
 #include "song/FileManager.h"
 #include "song/VolantrixDoc.h"
 
+#include "BenchClock.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -308,12 +309,12 @@ void ReadInTurn(benchmark::State& state, const std::vector<Song>& songs, int tim
     static std::map<std::pair<const std::vector<Song>*, int>, FirstPass> firstPasses; // by corpus and times
     for (int pass = 0; pass < 2; ++pass) {
         const long before = MinorFaults();
-        const auto start = std::chrono::steady_clock::now();
-        for (const Bytes& file : files)
-            read(file);
-        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+        const double ms = MillisecondsOf([&] {
+            for (const Bytes& file : files)
+                read(file);
+        });
         if (pass == 0)
-            firstPasses.try_emplace({&songs, times}, time.count(), double(MinorFaults() - before) / double(files.size()));
+            firstPasses.try_emplace({&songs, times}, ms, double(MinorFaults() - before) / double(files.size()));
     }
     const FirstPass& first = firstPasses.at({&songs, times});
     state.counters["first pass ms"] = benchmark::Counter(first.ms);
@@ -347,13 +348,12 @@ void WriteSongs(benchmark::State& state, const std::vector<Song>& songs)
     // the room a larger song needs is new memory then, as in a conversion
     // that writes its one file.
     static std::map<const std::vector<Song>*, double> firstWrites;
-    if (!firstWrites.contains(&songs)) {
-        const auto start = std::chrono::steady_clock::now();
-        for (const Song& s : songs)
-            if (!s.doc->GetFileManager().WriteSongBytes(s.type, 0, 0, out))
-                state.SkipWithError("a song did not write");
-        firstWrites[&songs] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
+    if (!firstWrites.contains(&songs))
+        firstWrites[&songs] = MillisecondsOf([&] {
+            for (const Song& s : songs)
+                if (!s.doc->GetFileManager().WriteSongBytes(s.type, 0, 0, out))
+                    state.SkipWithError("a song did not write");
+        });
     state.counters["first write ms"] = benchmark::Counter(firstWrites[&songs]);
     for (auto _ : state) {
         const long before = MinorFaults();

@@ -1,6 +1,8 @@
 #include "platform/Random15.h"
 #include "platform/SlotPool.h"
 
+#include "platform/PageResidency.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -371,15 +371,12 @@ TEST(SlotPool, ABatchThatRoseAndFellSeveralTimesKeepsItsHighestPeak)
     EXPECT_EQ(pool.LiveSlots(), 0u);
 }
 
-// Pages of a run that are in memory, as the system reports them.
-size_t ResidentPages(const void* slot)
+// Pages of a slot's run that are in memory.
+size_t ResidentPagesOfRun(const void* slot)
 {
     const uintptr_t run = reinterpret_cast<uintptr_t>(slot) & ~uintptr_t(SlotPool::RunBytes - 1);
-    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    std::vector<unsigned char> in(SlotPool::RunBytes / page);
-    if (::mincore(reinterpret_cast<void*>(run), SlotPool::RunBytes, in.data()) != 0)
-        return 0;
-    return static_cast<size_t>(std::count_if(in.begin(), in.end(), [](unsigned char b) { return b & 1; }));
+    const std::vector<bool> resident = ResidentPages(reinterpret_cast<const void*>(run), SlotPool::RunBytes / PageBytes());
+    return static_cast<size_t>(std::count(resident.begin(), resident.end(), true));
 }
 
 // A pool's first run fills in page by page as slots are used; a run taken
@@ -387,22 +384,17 @@ size_t ResidentPages(const void* slot)
 // rather than a fault per page.
 TEST(SlotPool, RunsAfterThePoolsFirstComeWithTheirPagesInMemory)
 {
-    // Kernels before 5.14 fill nothing in at once: pages then come at their
-    // first touch, which the pool does not rely on.
-    void* probe = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(probe, MAP_FAILED);
-    const bool populates = ::madvise(probe, 4096, MADV_POPULATE_WRITE) == 0;
-    ::munmap(probe, 4096);
-    if (!populates)
+    // Where pages come only at their first touch the pool does not rely on it.
+    if (!KernelFillsPages())
         GTEST_SKIP() << "this kernel cannot fill pages in at once";
 
     SlotPool pool(64);
-    const size_t pagesPerRun = SlotPool::RunBytes / static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    const size_t pagesPerRun = SlotPool::RunBytes / PageBytes();
     std::vector<void*> slots{pool.Allocate()};
-    EXPECT_LT(ResidentPages(slots[0]), pagesPerRun / 2) << "a small pool takes only the pages it uses";
+    EXPECT_LT(ResidentPagesOfRun(slots[0]), pagesPerRun / 2) << "a small pool takes only the pages it uses";
     while (pool.SlabCount() == SlotPool::SlabsPerRun)
         slots.push_back(pool.Allocate());
-    EXPECT_EQ(ResidentPages(slots.back()), pagesPerRun);
+    EXPECT_EQ(ResidentPagesOfRun(slots.back()), pagesPerRun);
     for (void* p : slots)
         pool.Free(p);
 }
