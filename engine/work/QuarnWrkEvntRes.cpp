@@ -41,10 +41,10 @@ constexpr std::size_t kMaxPooledBytes = 8192;
 constexpr std::size_t kExvGroupBytes = sizeof(uint64_t) + 64 * sizeof(LONG);
 
 // Blocks of Sizes::Bytes(c) bytes for size class c, from one pool per class
-// up to a few kilobytes and from the heap above. Pools are never destroyed:
-// events owned by objects of static storage may be freed after every
-// destructor of this file ran.
-template <class Sizes>
+// up to a few kilobytes and from the heap above; each Set has pools of its
+// own. Pools are never destroyed: events owned by objects of static storage
+// may be freed after every destructor of this file ran.
+template <class Sizes, int Set = 0>
 class ClassBlocks {
 public:
     static void* Allocate(int c) { return Pooled(c) ? Pool(c).Allocate() : ::operator new(Sizes::Bytes(c)); }
@@ -94,6 +94,9 @@ struct RowSizes {
 
 using ExvBlocks = ClassBlocks<ExvSizes>;
 using RowBlocks = ClassBlocks<RowSizes>;
+// The row blocks of stores that keep their size from run to run, taken anew
+// in the order of the events.
+using SettledRowBlocks = ClassBlocks<RowSizes, 1>;
 
 SlotPool& StorePool()
 {
@@ -146,8 +149,7 @@ CQuarnWrkEvntRes::~CQuarnWrkEvntRes()
             aux->~Aux();
             AuxPool().Free(aux);
         }
-    if (m_pRows)
-        RowBlocks::Free(m_pRows, RowSizes::ClassFor(m_uRowCap));
+    FreeRows();
     if (m_pExv)
         ExvBlocks::Free(m_pExv, Log2(m_uExvCap / 64));
 }
@@ -191,9 +193,10 @@ CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
             std::memcpy(rows, m_pRows, sizeof(Row) * i);
             std::memcpy(rows + i + 1, m_pRows + i, sizeof(Row) * (m_uRowCount - i));
         }
-        RowBlocks::Free(m_pRows, c - 1);
+        FreeRows();
         m_pRows = rows;
         m_uRowCap = RowSizes::RowsOf(c);
+        m_bSettled = false;
     } else {
         std::memmove(m_pRows + i + 1, m_pRows + i, sizeof(Row) * (m_uRowCount - i));
     }
@@ -214,7 +217,7 @@ void CQuarnWrkEvntRes::PrefetchPlace(UINT n) const
     // fetch ahead must not wait on: their first is fetched, where the search
     // starts.
     const UINT i = n < kLowRows ? RowIndex(n) : static_cast<UINT>(Bits(m_uLowRows));
-    __builtin_prefetch(m_pRows + std::min(i, m_uRowCap - 1), 1);
+    __builtin_prefetch(m_pRows + std::min<UINT>(i, m_uRowCap - 1), 1);
 }
 
 int CQuarnWrkEvntRes::GetExist(Kind kind) const
@@ -415,4 +418,34 @@ void CQuarnWrkEvntRes::ClearKinds(unsigned kinds)
         ++kept;
     }
     m_uRowCount = kept;
+    Settle();
+}
+
+void CQuarnWrkEvntRes::FreeRows()
+{
+    if (!m_pRows)
+        return;
+    const int c = RowSizes::ClassFor(m_uRowCap);
+    if (m_bSettled)
+        SettledRowBlocks::Free(m_pRows, c);
+    else
+        RowBlocks::Free(m_pRows, c);
+}
+
+// A run grows each store's block row by row, one pass over the notes per
+// set, so the blocks of events next to each other end up anywhere in their
+// pools; every pass of the runs after it would then land on a page of its
+// own at almost every note. Cleared for the next run, the block moves once
+// to the blocks taken in the order the clear visits the events, which is
+// the order of the walk.
+void CQuarnWrkEvntRes::Settle()
+{
+    if (!m_pRows || m_bSettled)
+        return;
+    const int c = RowSizes::ClassFor(m_uRowCap);
+    auto* rows = static_cast<Row*>(SettledRowBlocks::Allocate(c));
+    std::memcpy(rows, m_pRows, sizeof(Row) * m_uRowCount);
+    RowBlocks::Free(m_pRows, c);
+    m_pRows = rows;
+    m_bSettled = true;
 }

@@ -20,8 +20,10 @@
 // address): a list of one text costs two allocations of its own. Stores, row
 // blocks and text holders come from pools that hand out memory in address
 // order, so the results of events filled one after the other lie one after
-// the other as well. Sizes are counted apart from the memory behind them: a
-// kind grown for a 0 that is never stored takes no row.
+// the other as well. Row blocks grow in every pass of a run and so end up
+// out of order: the first clear after that moves each block once to blocks
+// taken in the order it visits the events. Sizes are counted apart from the
+// memory behind them: a kind grown for a 0 that is never stored takes no row.
 
 #include "engine/work/ExString.h"
 #include "engine/work/ExTextPack.h"
@@ -104,11 +106,16 @@ private:
     static Aux& MakeAux(Row& row);
     // Frees a row's holder once it holds neither texts nor a record.
     static void DropAux(Row& row);
+    void FreeRows();
+    // Moves the row block to those taken in the order of the events.
+    void Settle();
 
     Row* m_pRows = nullptr; // m_uRowCount rows by rising set number
     ExvGroup* m_pExv = nullptr;
     UINT m_uRowCount = 0;
-    UINT m_uRowCap = 0;
+    UINT m_uRowCap : 31 = 0;
+    // m_pRows is among the blocks taken in the order of the events.
+    UINT m_bSettled : 1 = false;
     UINT m_uExvCap = 0; // slots, a multiple of 64
     UINT m_aSize[kKindCount] = {};
     // Bit n while set n below kLowRows has a row.

@@ -272,6 +272,32 @@ TEST(WorkEventResults, RowsKeptByAClearStayInOrder)
     EXPECT_EQ(e.GetSearchArray()->GetExist(), 33);
 }
 
+// A clear moves the block of rows, and a run after it that fills more sets
+// than the block holds moves it again: the rows kept through both read
+// their own values, in every event of a row of them.
+TEST(WorkEventResults, RowsKeptThroughAClearAndAGrowthAfterItKeepTheirValues)
+{
+    std::vector<CQuarnWrkEvnt> events(40);
+    for (CQuarnWrkEvnt& e : events)
+        for (UINT set = 0; set < 12; ++set) {
+            ASSERT_EQ(e.SetOut(set, static_cast<LONG>(set) + 1), 1);
+            ASSERT_EQ(e.SetPrmExpArray(set, std::make_unique<CQuarnPrmExp>()), 0);
+        }
+    for (CQuarnWrkEvnt& e : events)
+        e.ClearOutArray();
+    for (size_t k = 0; k < events.size(); ++k)
+        for (UINT set = 12; set < 90; ++set)
+            ASSERT_EQ(events[k].SetSearch(set, static_cast<LONG>(set + k)), 1);
+    for (size_t k = 0; k < events.size(); ++k) {
+        SCOPED_TRACE(k);
+        for (UINT set = 0; set < 90; ++set) {
+            EXPECT_EQ(events[k].GetPrmExpArray(set) != nullptr, set < 12) << set;
+            EXPECT_EQ(events[k].GetSearch(set), set < 12 ? 0 : static_cast<LONG>(set + k)) << set;
+            EXPECT_EQ(events[k].GetOut(set), 0) << set;
+        }
+    }
+}
+
 // Clearing every kind at once leaves an event as the seven clears one after
 // the other do, also where a kind's array is missing (its values stay).
 TEST(WorkEventResults, ClearingAllResultsAtOnceMatchesClearingKindByKind)
