@@ -240,8 +240,8 @@ public:
     int ClearErrArray();
     int ClearExpEvntListArray();
     int ClearPrmExpArray();
-    // Frees the values of every kind of result at once, as the Clear calls
-    // above would one after the other.
+    // Empties every kind of result at once, as the Clear calls above would
+    // one after the other.
     void ClearResults();
     void DeleteExvArray();
     void DeleteSearchArray();

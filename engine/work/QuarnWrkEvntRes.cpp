@@ -371,7 +371,7 @@ void CQuarnWrkEvntRes::SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm)
 
 void CQuarnWrkEvntRes::DropAux(Row& row)
 {
-    if (!row.aux || (row.filled & (1u << kText)) || row.aux->prm)
+    if (!row.aux || (row.filled & ((1u << kText) | (1u << kPrm))))
         return;
     row.aux->~Aux();
     AuxPool().Free(row.aux);
@@ -379,7 +379,8 @@ void CQuarnWrkEvntRes::DropAux(Row& row)
 }
 
 // Rows left with nothing go, so a run that follows starts from the rows
-// its own sets fill; the block stays for it.
+// its own sets fill (and those whose holder keeps what was cleared); the
+// block stays for it.
 void CQuarnWrkEvntRes::Clear(Kind kind)
 {
     ClearKinds(1u << kind);
@@ -397,17 +398,14 @@ void CQuarnWrkEvntRes::ClearKinds(unsigned kinds)
     const uint32_t bits = kinds & ~(1u << kExv);
     if (!bits)
         return;
+    // Texts and records cleared stay in their holder, unread, until the set
+    // fills the slot again or the store goes: a run clears every note-on's
+    // results before it begins, and the holders, made set by set, lie apart
+    // from each other; freeing them note-on by note-on waited for each.
     UINT kept = 0;
     for (UINT i = 0; i < m_uRowCount; ++i) {
         Row& row = m_pRows[i];
-        if (row.filled & bits) {
-            if (row.filled & bits & (1u << kText))
-                row.aux->texts.Clear();
-            if (row.filled & bits & (1u << kPrm))
-                row.aux->prm.reset();
-            row.filled &= ~bits;
-            DropAux(row);
-        }
+        row.filled &= ~bits;
         if (!row.filled && !row.aux) {
             if (row.no < kLowRows)
                 m_uLowRows &= ~(uint64_t(1) << row.no);

@@ -79,8 +79,9 @@ public:
     CExTextPack TakeText(UINT n);
     // Takes the record; none empties the slot.
     void SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm);
-    // Frees the kind's values and leaves it no slots; the rows stay for the
-    // next run.
+    // Empties the kind and leaves it no slots; the rows stay for the next
+    // run. Texts and records cleared are freed when their set fills the
+    // slot again, has its record taken off, or with the store.
     void Clear(Kind kind);
     // Clear for every kind whose bit 1 << kind is set in kinds, visiting each
     // row once.

@@ -113,6 +113,43 @@ TEST(WorkEventResults, RecordsCountOnlyWhileHeldAndClearingEmptiesEveryKind)
     EXPECT_EQ(e.GetExpEvntListArray()->GetSize(), 0);
 }
 
+// A clear hides every set's texts and record at once; a record cleared goes
+// when its set takes a record again or has its record taken off, or with the
+// event, and never shows again in between.
+TEST(WorkEventResults, ClearedRecordsGoWhenTheirSlotIsFilledAgainOrWithTheEvent)
+{
+    struct Counted : CQuarnPrmExp {
+        explicit Counted(int* gone) : gone(gone) {}
+        ~Counted() override { ++*gone; }
+        int* gone;
+    };
+    int gone = 0;
+    {
+        CQuarnWrkEvnt e;
+        for (UINT set : {2u, 5u, 70u})
+            ASSERT_EQ(e.SetPrmExpArray(set, std::make_unique<Counted>(&gone)), 0);
+        e.SetExpEvntList(5, CExStringList{"old"});
+        e.ClearResults();
+        EXPECT_EQ(e.GetPrmExpArrayExist(), 0);
+        for (UINT set : {2u, 5u, 70u}) {
+            SCOPED_TRACE(set);
+            EXPECT_EQ(e.GetPrmExpArray(set), nullptr);
+            EXPECT_EQ(e.GetExpEvntList(set), nullptr);
+        }
+
+        ASSERT_EQ(e.SetPrmExpArray(2, std::make_unique<Counted>(&gone)), 0);
+        EXPECT_EQ(gone, 1) << "the cleared record the new one replaces";
+        ASSERT_EQ(e.SetPrmExpArray(5, nullptr), 0);
+        EXPECT_EQ(gone, 2);
+        e.SetExpEvntList(5, CExStringList{"new"});
+        EXPECT_EQ(*e.GetExpEvntList(5), (CExStringList{"new"}));
+        EXPECT_EQ(e.GetPrmExpArray(5), nullptr);
+        EXPECT_NE(e.GetPrmExpArray(2), nullptr);
+        EXPECT_EQ(e.GetPrmExpArrayExist(), 1);
+    }
+    EXPECT_EQ(gone, 4) << "the event frees the record it holds and the one it cleared";
+}
+
 // Clearing visits only the sets that hold texts or a record; sets from 63 on
 // are tracked together, so both sides of that line are mixed here.
 TEST(WorkEventResults, ClearingTextsAndRecordsReachesEverySetThatHoldsThem)
