@@ -105,7 +105,8 @@ private:
     void ReserveExv(UINT n);
     // The row's holder of texts and a record, made when it has none.
     static Aux& MakeAux(Row& row);
-    // Frees a row's holder once it holds neither texts nor a record.
+    // Frees a row's holder, with what was cleared in it, once the row holds
+    // neither texts nor a record.
     static void DropAux(Row& row);
     void FreeRows();
     // Moves the row block to those taken in the order of the events.
