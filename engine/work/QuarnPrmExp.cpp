@@ -1,5 +1,33 @@
 #include "engine/work/QuarnPrmExp.h"
 
+#include "platform/SlotPool.h"
+
+namespace {
+
+SlotPool& RecordPool()
+{
+    // Never destroyed: records owned by objects of static storage may be
+    // freed after every destructor of this file ran.
+    static SlotPool* const pool = new SlotPool(sizeof(CQuarnPrmExp), SlotPool::Keep::LastBatch);
+    return *pool;
+}
+
+} // namespace
+
+void* CQuarnPrmExp::operator new(std::size_t size)
+{
+    // A class made from this one may be larger.
+    return size == sizeof(CQuarnPrmExp) ? RecordPool().Allocate() : ::operator new(size);
+}
+
+void CQuarnPrmExp::operator delete(void* p, std::size_t size) noexcept
+{
+    if (size == sizeof(CQuarnPrmExp))
+        RecordPool().Free(p);
+    else
+        ::operator delete(p);
+}
+
 CQuarnPrmExp& CQuarnPrmExp::operator=(const CQuarnPrmExp& other)
 {
     if (this == &other)

@@ -12,6 +12,7 @@
 #include "platform/PtrList.h"
 #include "platform/RuleSmithPrm.h"
 
+#include <cstddef>
 #include <memory>
 
 class CQuarnPrmExp {
@@ -20,6 +21,12 @@ public:
     CQuarnPrmExp() { Init(); }
     CQuarnPrmExp(const CQuarnPrmExp& other) : CQuarnPrmExp() { *this = other; }
     virtual ~CQuarnPrmExp() = default;
+    // A rule run makes a record on every note-on it keeps and frees it in
+    // the next run: records come from a pool that keeps their memory from
+    // run to run, where the heap gave its top back after each run and took
+    // it again, a page fault every few dozen records.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     // A copy of the other's parameter block (when it has one), its texts and
     // new copies of its binary records; the object list is emptied and the
