@@ -49,6 +49,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -134,6 +135,20 @@ public:
         }
 #endif
         FreeSlow(p);
+    }
+
+    // A class's own operator new and delete for `size` bytes: a slot when
+    // the size is the pool's slot size, the heap for any other (a class
+    // made from the pooled one may be larger). A pool made for a class of
+    // 8-byte alignment, as any with virtual functions, has slots of exactly
+    // its size.
+    void* AllocateSized(size_t size) { return size == m_slotSize ? Allocate() : ::operator new(size); }
+    void FreeSized(void* p, size_t size)
+    {
+        if (size == m_slotSize)
+            Free(p);
+        else
+            ::operator delete(p);
     }
 
     // The largest slot a pool can hand out: one per slab.

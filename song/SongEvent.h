@@ -136,18 +136,8 @@ public:
     // A read makes one event per note and closing a song frees them all
     // again: events come from a pool of equal slots in place of one heap
     // block each. Each event is still made, owned and deleted on its own.
-    static void* operator new(std::size_t size)
-    {
-        // A class made from this one, if there ever is one, may be larger.
-        return size == sizeof(CSongEvent) ? Pool().Allocate() : ::operator new(size);
-    }
-    static void operator delete(void* p, std::size_t size) noexcept
-    {
-        if (size == sizeof(CSongEvent))
-            Pool().Free(p);
-        else
-            ::operator delete(p);
-    }
+    static void* operator new(std::size_t size) { return Pool().AllocateSized(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { Pool().FreeSized(p, size); }
 
     // Slots for many MIDI messages made one after the other, of this very
     // class, as the constructor of the same fields makes them. Until such an

@@ -16,16 +16,12 @@ SlotPool& RecordPool()
 
 void* CQuarnPrmExp::operator new(std::size_t size)
 {
-    // A class made from this one may be larger.
-    return size == sizeof(CQuarnPrmExp) ? RecordPool().Allocate() : ::operator new(size);
+    return RecordPool().AllocateSized(size);
 }
 
 void CQuarnPrmExp::operator delete(void* p, std::size_t size) noexcept
 {
-    if (size == sizeof(CQuarnPrmExp))
-        RecordPool().Free(p);
-    else
-        ::operator delete(p);
+    RecordPool().FreeSized(p, size);
 }
 
 CQuarnPrmExp& CQuarnPrmExp::operator=(const CQuarnPrmExp& other)

@@ -74,8 +74,7 @@ struct CQuarnWrkEvnt::Extra {
 
 void* CQuarnWrkEvnt::operator new(std::size_t size)
 {
-    // A class made from this one, if there ever is one, may be larger.
-    return size == sizeof(CQuarnWrkEvnt) ? EvntPool().Allocate() : ::operator new(size);
+    return EvntPool().AllocateSized(size);
 }
 
 // The constructors make nothing that can run out, so the event never has
@@ -91,10 +90,7 @@ void* CQuarnWrkEvnt::operator new(std::size_t size, const std::nothrow_t&) noexc
 
 void CQuarnWrkEvnt::operator delete(void* p, std::size_t size) noexcept
 {
-    if (size == sizeof(CQuarnWrkEvnt))
-        EvntPool().Free(p);
-    else
-        ::operator delete(p);
+    EvntPool().FreeSized(p, size);
 }
 
 CQuarnWrkEvnt::CQuarnWrkEvnt()
