@@ -15,8 +15,9 @@
 namespace {
 
 // RunBytes of memory aligned to RunBytes, its pages asked for at once when
-// `populate`; throws std::bad_alloc when there is none.
-void* MapRun([[maybe_unused]] bool populate)
+// `populate` and as one large page when `large`; throws std::bad_alloc when
+// there is none.
+void* MapRun([[maybe_unused]] bool populate, [[maybe_unused]] bool large)
 {
 #ifdef VX_SLOTPOOL_ASAN
     return ::operator new(SlotPool::RunBytes, std::align_val_t(SlotPool::RunBytes));
@@ -34,6 +35,10 @@ void* MapRun([[maybe_unused]] bool populate)
         ::munmap(start, size_t(run - start));
     if (char* end = run + SlotPool::RunBytes; end < start + bytes)
         ::munmap(end, size_t(start + bytes - end));
+    // Only a hint: where the system has no large page to give, the run
+    // takes small ones.
+    if (large)
+        ::madvise(run, SlotPool::RunBytes, MADV_HUGEPAGE);
     if (populate)
         FillPages(run, SlotPool::RunBytes);
     return run;
@@ -51,9 +56,9 @@ void UnmapRun(void* run)
 
 } // namespace
 
-SlotPool::SlotPool(size_t slotSize, Keep keep)
+SlotPool::SlotPool(size_t slotSize, Keep keep, Pages pages)
     : m_slotSize((std::max(slotSize, sizeof(FreeSlot)) + 7) / 8 * 8),
-      m_slotsPerSlab((SlabBytes - SlotsOffset) / m_slotSize), m_keep(keep)
+      m_slotsPerSlab((SlabBytes - SlotsOffset) / m_slotSize), m_keep(keep), m_pages(pages)
 {
     assert(m_slotsPerSlab >= 1);
     if (keep == Keep::LastBatch)
@@ -245,7 +250,7 @@ void SlotPool::TakeRun()
 {
     // A pool that needs a second run holds a song (or a rule run's results)
     // that fills the runs it takes; its first run may hold a few slots.
-    void* memory = MapRun(!m_runs.empty());
+    void* memory = MapRun(!m_runs.empty(), m_pages == Pages::Large);
     Run* run = nullptr;
     try {
         run = new Run{memory, 0};

@@ -8,9 +8,12 @@
 //
 // Slabs are cut from runs of 2 MiB taken from the system at once, so a large
 // song costs a few requests rather than one mapping per slab. Runs are not
-// asked for large pages: where the system compacts memory to find one, a
-// first touch of a run can stall for tens of milliseconds, and reading a
-// large song in turn then crawls. A pool's runs after its first have their
+// asked for large pages unless the pool is made so: where the system
+// compacts memory to find one, a first touch of a run can stall for tens of
+// milliseconds, and reading a large song in turn then crawls. A pool whose
+// memory is kept and walked over and over, a slot or two per page, gains
+// more than that costs: with small pages nearly every slot it visits needs
+// a page-table walk of its own. A pool's runs after its first have their
 // pages filled in when taken, in one request: such a pool is filling runs,
 // and where a page fault is slow (a virtual machine whose faults go through
 // the host: about 10 µs each) a fault on the first touch of every page took
@@ -75,9 +78,11 @@ public:
     static constexpr size_t SlabsPerRun = RunBytes / SlabBytes;
 
     enum class Keep { RecentUse, LastBatch };
+    // Large: each run is asked for as one large page.
+    enum class Pages { Small, Large };
 
     // slotSize is rounded up to a multiple of 8; slots are 8-aligned.
-    explicit SlotPool(size_t slotSize, Keep keep = Keep::RecentUse);
+    explicit SlotPool(size_t slotSize, Keep keep = Keep::RecentUse, Pages pages = Pages::Small);
     // Gives every run back; every slot must have been freed.
     ~SlotPool();
     // A new batch begins for every pool that keeps the last batch: each
@@ -266,6 +271,7 @@ private:
     // Keep::LastBatch: the peak of the batch that ended last.
     size_t m_lastPeak = 0;
     Keep m_keep;
+    Pages m_pages;
     std::vector<Run*> m_runs;
 };
 

@@ -42,9 +42,10 @@ constexpr std::size_t kExvGroupBytes = sizeof(uint64_t) + 64 * sizeof(LONG);
 
 // Blocks of Sizes::Bytes(c) bytes for size class c, from one pool per class
 // up to a few kilobytes and from the heap above; each Set has pools of its
-// own. Pools are never destroyed: events owned by objects of static storage
-// may be freed after every destructor of this file ran.
-template <class Sizes, int Set = 0>
+// own, their runs on pages of the size Pages asks for. Pools are never
+// destroyed: events owned by objects of static storage may be freed after
+// every destructor of this file ran.
+template <class Sizes, int Set = 0, SlotPool::Pages Pages = SlotPool::Pages::Small>
 class ClassBlocks {
 public:
     static void* Allocate(int c) { return Pooled(c) ? Pool(c).Allocate() : ::operator new(Sizes::Bytes(c)); }
@@ -65,7 +66,7 @@ private:
     {
         static SlotPool* pools[kPools] = {};
         if (!pools[c])
-            pools[c] = new SlotPool(Sizes::Bytes(c), SlotPool::Keep::LastBatch);
+            pools[c] = new SlotPool(Sizes::Bytes(c), SlotPool::Keep::LastBatch, Pages);
         return *pools[c];
     }
 };
@@ -95,8 +96,10 @@ struct RowSizes {
 using ExvBlocks = ClassBlocks<ExvSizes>;
 using RowBlocks = ClassBlocks<RowSizes>;
 // The row blocks of stores that keep their size from run to run, taken anew
-// in the order of the events.
-using SettledRowBlocks = ClassBlocks<RowSizes, 1>;
+// in the order of the events. Every pass of a run reads one row of each
+// note-on's block, a page of its own every few note-ons: on large pages a
+// pass no longer waits for a page-table walk at nearly every note-on.
+using SettledRowBlocks = ClassBlocks<RowSizes, 1, SlotPool::Pages::Large>;
 
 SlotPool& StorePool()
 {

@@ -1,8 +1,14 @@
 #pragma once
 // What the system says of memory pages: whether it can fill pages in at
-// once, and which pages of a range are in memory.
+// once, which pages of a range are in memory, and what a mapping was asked
+// to be.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -32,4 +38,38 @@ inline std::vector<bool> ResidentPages(const void* p, std::size_t pages)
     for (unsigned char b : in)
         resident.push_back(b & 1);
     return resident;
+}
+
+// The two-letter flags ("rd", "wr", "hg" for one asked for large pages, ...)
+// the system keeps for the mapping that holds p; empty when it cannot say.
+inline std::vector<std::string> MappingFlags(const void* p)
+{
+    std::ifstream smaps("/proc/self/smaps");
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        unsigned long long from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%llx-%llx ", &from, &to) == 2 && line.find(' ') > line.find('-')) {
+            inside = from <= at && at < to;
+        } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+            std::istringstream words(line.substr(8));
+            std::vector<std::string> flags;
+            for (std::string w; words >> w;)
+                flags.push_back(w);
+            return flags;
+        }
+    }
+    return {};
+}
+
+// Whether this system lets a mapping be asked for large pages.
+inline bool KernelTakesLargePageHints()
+{
+    const std::size_t bytes = 2 * 1024 * 1024;
+    void* probe = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (probe == MAP_FAILED)
+        return false;
+    const bool takes = ::madvise(probe, bytes, MADV_HUGEPAGE) == 0;
+    ::munmap(probe, bytes);
+    return takes;
 }

@@ -398,6 +398,30 @@ TEST(SlotPool, RunsAfterThePoolsFirstComeWithTheirPagesInMemory)
     for (void* p : slots)
         pool.Free(p);
 }
+
+// Only a pool made for large pages asks for them, for its first run and the
+// runs after it; the others keep small pages.
+TEST(SlotPool, OnlyAPoolMadeForLargePagesAsksForThem)
+{
+    if (!KernelTakesLargePageHints())
+        GTEST_SKIP() << "this kernel takes no large-page hints";
+    auto asksLarge = [](const void* p) {
+        const std::vector<std::string> flags = MappingFlags(p);
+        return std::find(flags.begin(), flags.end(), "hg") != flags.end();
+    };
+    for (const SlotPool::Pages pages : {SlotPool::Pages::Small, SlotPool::Pages::Large}) {
+        SlotPool pool(4096, SlotPool::Keep::LastBatch, pages);
+        std::vector<void*> slots{pool.Allocate()};
+        ASSERT_FALSE(MappingFlags(slots[0]).empty()) << "the system names no flags of the pool's mapping";
+        while (pool.SlabCount() == SlotPool::SlabsPerRun)
+            slots.push_back(pool.Allocate());
+        const bool large = pages == SlotPool::Pages::Large;
+        EXPECT_EQ(asksLarge(slots.front()), large) << "first run";
+        EXPECT_EQ(asksLarge(slots.back()), large) << "second run";
+        for (void* p : slots)
+            pool.Free(p);
+    }
+}
 #endif
 
 } // namespace
