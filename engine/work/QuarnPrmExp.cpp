@@ -7,8 +7,9 @@ namespace {
 SlotPool& RecordPool()
 {
     // Never destroyed: records owned by objects of static storage may be
-    // freed after every destructor of this file ran.
-    static SlotPool* const pool = new SlotPool(sizeof(CQuarnPrmExp), SlotPool::Keep::LastBatch);
+    // freed after every destructor of this file ran. On large pages, as
+    // the rule run's other pools.
+    static SlotPool* const pool = new SlotPool(sizeof(CQuarnPrmExp), SlotPool::Keep::LastBatch, SlotPool::Pages::Large);
     return *pool;
 }
 

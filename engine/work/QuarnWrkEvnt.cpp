@@ -33,8 +33,10 @@ bool IsUsableBeat(const CQuarnWrkEvnt* e)
 SlotPool& EvntPool()
 {
     // Never destroyed: events owned by objects of static storage may be
-    // freed after every destructor of this file ran.
-    static SlotPool* const pool = new SlotPool(sizeof(CQuarnWrkEvnt), SlotPool::Keep::LastBatch);
+    // freed after every destructor of this file ran. On large pages, as
+    // the rule run's other pools: every pass of a run reads every event.
+    static SlotPool* const pool =
+        new SlotPool(sizeof(CQuarnWrkEvnt), SlotPool::Keep::LastBatch, SlotPool::Pages::Large);
     return *pool;
 }
 

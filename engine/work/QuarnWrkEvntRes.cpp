@@ -42,10 +42,16 @@ constexpr std::size_t kExvGroupBytes = sizeof(uint64_t) + 64 * sizeof(LONG);
 
 // Blocks of Sizes::Bytes(c) bytes for size class c, from one pool per class
 // up to a few kilobytes and from the heap above; each Set has pools of its
-// own, their runs on pages of the size Pages asks for. Pools are never
-// destroyed: events owned by objects of static storage may be freed after
-// every destructor of this file ran.
-template <class Sizes, int Set = 0, SlotPool::Pages Pages = SlotPool::Pages::Small>
+// own. Pools are never destroyed: events owned by objects of static storage
+// may be freed after every destructor of this file ran.
+//
+// A rule run's pools, these and those of the work's events and records,
+// take large pages. A run reads their memory over and over, one pass per
+// set, a slot or two of every small page it crosses (one row of each
+// note-on's block, a page of its own every few note-ons), so each pass
+// waited on a page-table walk at nearly every note-on; and the first run,
+// on memory new to the process, took a fault per small page.
+template <class Sizes, int Set = 0>
 class ClassBlocks {
 public:
     static void* Allocate(int c) { return Pooled(c) ? Pool(c).Allocate() : ::operator new(Sizes::Bytes(c)); }
@@ -66,7 +72,7 @@ private:
     {
         static SlotPool* pools[kPools] = {};
         if (!pools[c])
-            pools[c] = new SlotPool(Sizes::Bytes(c), SlotPool::Keep::LastBatch, Pages);
+            pools[c] = new SlotPool(Sizes::Bytes(c), SlotPool::Keep::LastBatch, SlotPool::Pages::Large);
         return *pools[c];
     }
 };
@@ -96,20 +102,19 @@ struct RowSizes {
 using ExvBlocks = ClassBlocks<ExvSizes>;
 using RowBlocks = ClassBlocks<RowSizes>;
 // The row blocks of stores that keep their size from run to run, taken anew
-// in the order of the events. Every pass of a run reads one row of each
-// note-on's block, a page of its own every few note-ons: on large pages a
-// pass no longer waits for a page-table walk at nearly every note-on.
-using SettledRowBlocks = ClassBlocks<RowSizes, 1, SlotPool::Pages::Large>;
+// in the order of the events.
+using SettledRowBlocks = ClassBlocks<RowSizes, 1>;
 
 SlotPool& StorePool()
 {
-    static SlotPool* const pool = new SlotPool(64, SlotPool::Keep::LastBatch);
+    static SlotPool* const pool = new SlotPool(64, SlotPool::Keep::LastBatch, SlotPool::Pages::Large);
     return *pool;
 }
 
 SlotPool& AuxPool()
 {
-    static SlotPool* const pool = new SlotPool(sizeof(void*) + sizeof(CExTextPack), SlotPool::Keep::LastBatch);
+    static SlotPool* const pool = new SlotPool(sizeof(void*) + sizeof(CExTextPack), SlotPool::Keep::LastBatch,
+                                               SlotPool::Pages::Large);
     return *pool;
 }
 
