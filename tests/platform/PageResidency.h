@@ -15,17 +15,20 @@
 
 inline std::size_t PageBytes() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
 
-// Kernels before 5.14 fill nothing in at once: pages then come at their
-// first touch.
-inline bool KernelFillsPages()
+// Whether the system takes `advice` for a fresh mapping of `bytes` bytes.
+inline bool KernelTakesAdvice(int advice, std::size_t bytes)
 {
-    void* probe = ::mmap(nullptr, PageBytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* probe = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (probe == MAP_FAILED)
         return false;
-    const bool fills = ::madvise(probe, PageBytes(), MADV_POPULATE_WRITE) == 0;
-    ::munmap(probe, PageBytes());
-    return fills;
+    const bool takes = ::madvise(probe, bytes, advice) == 0;
+    ::munmap(probe, bytes);
+    return takes;
 }
+
+// Kernels before 5.14 fill nothing in at once: pages then come at their
+// first touch.
+inline bool KernelFillsPages() { return KernelTakesAdvice(MADV_POPULATE_WRITE, PageBytes()); }
 
 // For each page of [p, p + pages * PageBytes()), whether it is in memory;
 // empty when the system cannot say. p is page-aligned.
@@ -49,7 +52,7 @@ inline std::vector<std::string> MappingFlags(const void* p)
     bool inside = false;
     for (std::string line; std::getline(smaps, line);) {
         unsigned long long from = 0, to = 0;
-        if (std::sscanf(line.c_str(), "%llx-%llx ", &from, &to) == 2 && line.find(' ') > line.find('-')) {
+        if (std::sscanf(line.c_str(), "%llx-%llx ", &from, &to) == 2) {
             inside = from <= at && at < to;
         } else if (inside && line.rfind("VmFlags:", 0) == 0) {
             std::istringstream words(line.substr(8));
@@ -63,13 +66,4 @@ inline std::vector<std::string> MappingFlags(const void* p)
 }
 
 // Whether this system lets a mapping be asked for large pages.
-inline bool KernelTakesLargePageHints()
-{
-    const std::size_t bytes = 2 * 1024 * 1024;
-    void* probe = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (probe == MAP_FAILED)
-        return false;
-    const bool takes = ::madvise(probe, bytes, MADV_HUGEPAGE) == 0;
-    ::munmap(probe, bytes);
-    return takes;
-}
+inline bool KernelTakesLargePageHints() { return KernelTakesAdvice(MADV_HUGEPAGE, 2 * 1024 * 1024); }
