@@ -673,11 +673,15 @@ CExTextPack CQuarnWrkEvnt::TakeExpEvntList(UINT setNo)
 
 void CQuarnWrkEvnt::PrefetchStep(int stage, UINT setNo) const
 {
-    const char* self = reinterpret_cast<const char*>(this);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(CQuarnWrkEvnt, m_byArrays) < 64 && offsetof(CQuarnWrkEvnt, m_byPost3) == 64,
+                  "a step's fields fill the event's first cache line");
+#pragma GCC diagnostic pop
     switch (stage) {
     case 0:
-        __builtin_prefetch(self);
-        __builtin_prefetch(self + sizeof(*this) - 1);
+        // The first line only: a step reads nothing of the second.
+        __builtin_prefetch(this);
         break;
     case 1:
         // Not for a null pointer: with no page behind it, the processor

@@ -390,25 +390,31 @@ private:
     void CopyFngr(const CQuarnWrkEvnt& other);
     void CopyExtra(const CQuarnWrkEvnt& other);
 
-    // Read by every walk and by every file read.
+    // Events lie on cache-line boundaries, two lines each. The first holds
+    // what a rule run's step on a note-on reads of it and of the events
+    // around it (owner, list place, times, results, fingering, number,
+    // status and data bytes): a run passes over every note-on once per set,
+    // and the lines it passes over must stay in the processor's last cache
+    // from one pass to the next. The second holds what file reads, listings
+    // and the conversion core read.
     CQuarnWrkBlk* m_pOwner = nullptr;
     POSITION m_posEvnt = nullptr;
     LONGLONG m_llTime = 0;
     LONGLONG m_llGateTime = 0;
-    std::unique_ptr<BYTE[]> m_pData;
+    std::unique_ptr<CQuarnWrkEvntRes> m_pRes;
+    std::unique_ptr<CQuarnFngrInfo> m_pFngrInfo;
     DWORD m_ulEvntNo = 0;
-    DWORD m_dwDataLen = 0;
     BYTE m_byStatus = 0;
     BYTE m_byPost1 = 0;
     BYTE m_byPost2 = 0;
+    BYTE m_byArrays = 0;
     BYTE m_byPost3 = 0;
     BYTE m_byPost4 = 0;
     BYTE m_byMetaType = 0;
     BYTE m_byErrKind = 0;
-    BYTE m_byArrays = 0;
+    DWORD m_dwDataLen = 0;
+    std::unique_ptr<BYTE[]> m_pData;
     CQuarnMeas m_meas;
-    std::unique_ptr<CQuarnFngrInfo> m_pFngrInfo;
-    std::unique_ptr<CQuarnWrkEvntRes> m_pRes;
     // Made on demand, also by the const array getters.
     mutable std::unique_ptr<Extra> m_pExtra;
     LONGLONG m_llTimeShift = 0;
