@@ -393,10 +393,10 @@ private:
     // Events lie on cache-line boundaries, two lines each. The first holds
     // what a rule run's step on a note-on reads of it and of the events
     // around it (owner, list place, times, results, fingering, number,
-    // status and data bytes): a run passes over every note-on once per set,
-    // and the lines it passes over must stay in the processor's last cache
-    // from one pass to the next. The second holds what file reads, listings
-    // and the conversion core read.
+    // status and the first two data bytes): a run passes over every note-on
+    // once per set, and the lines it passes over must stay in the
+    // processor's last cache from one pass to the next. The second holds
+    // what file reads, listings and the conversion core read.
     CQuarnWrkBlk* m_pOwner = nullptr;
     POSITION m_posEvnt = nullptr;
     LONGLONG m_llTime = 0;
