@@ -1,15 +1,12 @@
 #include "engine/work/QuarnPrmExp.h"
 
-#include "platform/SlotPool.h"
+#include "engine/work/RulRunPool.h"
 
 namespace {
 
 SlotPool& RecordPool()
 {
-    // Never destroyed: records owned by objects of static storage may be
-    // freed after every destructor of this file ran. On large pages, as
-    // the rule run's other pools.
-    static SlotPool* const pool = new SlotPool(sizeof(CQuarnPrmExp), SlotPool::Keep::LastBatch, SlotPool::Pages::Large);
+    static SlotPool* const pool = NewRulRunPool(sizeof(CQuarnPrmExp));
     return *pool;
 }
 

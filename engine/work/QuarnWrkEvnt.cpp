@@ -10,6 +10,7 @@
 #include "engine/work/QuarnWrkEvntRes.h"
 #include "engine/work/QuarnWrkTrk.h"
 #include "engine/work/QuarnWrkUtil.h"
+#include "engine/work/RulRunPool.h"
 #include "platform/CRuntime.h"
 #include "platform/SlotPool.h"
 
@@ -32,11 +33,7 @@ bool IsUsableBeat(const CQuarnWrkEvnt* e)
 
 SlotPool& EvntPool()
 {
-    // Never destroyed: events owned by objects of static storage may be
-    // freed after every destructor of this file ran. On large pages, as
-    // the rule run's other pools: every pass of a run reads every event.
-    static SlotPool* const pool =
-        new SlotPool(sizeof(CQuarnWrkEvnt), SlotPool::Keep::LastBatch, SlotPool::Pages::Large);
+    static SlotPool* const pool = NewRulRunPool(sizeof(CQuarnWrkEvnt));
     return *pool;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/work/QuarnWrkEvntRes.h"
 
 #include "engine/work/QuarnPrmExp.h"
+#include "engine/work/RulRunPool.h"
 #include "platform/SlotPool.h"
 
 #include <algorithm>
@@ -42,15 +43,7 @@ constexpr std::size_t kExvGroupBytes = sizeof(uint64_t) + 64 * sizeof(LONG);
 
 // Blocks of Sizes::Bytes(c) bytes for size class c, from one pool per class
 // up to a few kilobytes and from the heap above; each Set has pools of its
-// own. Pools are never destroyed: events owned by objects of static storage
-// may be freed after every destructor of this file ran.
-//
-// A rule run's pools, these and those of the work's events and records,
-// take large pages. A run reads their memory over and over, one pass per
-// set, a slot or two of every small page it crosses (one row of each
-// note-on's block, a page of its own every few note-ons), so each pass
-// waited on a page-table walk at nearly every note-on; and the first run,
-// on memory new to the process, took a fault per small page.
+// own.
 template <class Sizes, int Set = 0>
 class ClassBlocks {
 public:
@@ -72,7 +65,7 @@ private:
     {
         static SlotPool* pools[kPools] = {};
         if (!pools[c])
-            pools[c] = new SlotPool(Sizes::Bytes(c), SlotPool::Keep::LastBatch, SlotPool::Pages::Large);
+            pools[c] = NewRulRunPool(Sizes::Bytes(c));
         return *pools[c];
     }
 };
@@ -107,14 +100,13 @@ using SettledRowBlocks = ClassBlocks<RowSizes, 1>;
 
 SlotPool& StorePool()
 {
-    static SlotPool* const pool = new SlotPool(64, SlotPool::Keep::LastBatch, SlotPool::Pages::Large);
+    static SlotPool* const pool = NewRulRunPool(64);
     return *pool;
 }
 
 SlotPool& AuxPool()
 {
-    static SlotPool* const pool = new SlotPool(sizeof(void*) + sizeof(CExTextPack), SlotPool::Keep::LastBatch,
-                                               SlotPool::Pages::Large);
+    static SlotPool* const pool = NewRulRunPool(sizeof(void*) + sizeof(CExTextPack));
     return *pool;
 }
 
