@@ -29,9 +29,9 @@
 // peak of the batch that ended instead: the next batch of the same size then
 // finds its memory waiting, and one that ended smaller sets the memory kept
 // once the next begins. Batches begin at BeginBatch, not when nothing is in
-// use: within one rule run, the row blocks of one size are taken in one pass
-// over the notes and all freed in a later one, several times over and each
-// time to a different height.
+// use: within one rule run, what the sets leave may be made in one pass over
+// the notes and all freed in a later one, more than once and each time to a
+// different height.
 //
 // Slots whose objects own nothing and need no destructor (AllocateTrivial)
 // may go back a whole slab at a time: FreeAll counts the slots it is given

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 // Texts and record of one set, made when a set leaves either.
 struct CQuarnWrkEvntRes::Aux {
@@ -16,15 +19,16 @@ struct CQuarnWrkEvntRes::Aux {
     CExTextPack texts;
 };
 
-// One set's results: the set's number and a filled mark per kind, by bit
-// 1 << kind.
+// One set's results on one store: a filled mark per kind, by bit 1 << kind,
+// kListed while the store lists the row among its own, and from bit 8 up
+// the store's count of clears when the marks were made (marks made before
+// the last clear count as none).
 struct CQuarnWrkEvntRes::Row {
     double prob;
     LONG search;
     LONG out;
     LONG err;
-    uint32_t no : 24;
-    uint32_t filled : 8;
+    uint32_t filled;
     Aux* aux;
 };
 
@@ -34,17 +38,21 @@ struct CQuarnWrkEvntRes::ExvGroup {
     LONG value[64];
 };
 
+struct CQuarnWrkEvntRes::HighList {
+    std::vector<UINT> nos;
+};
+
 namespace {
 
-constexpr std::size_t kRowBytes = 32;
 constexpr std::size_t kMaxPooledBytes = 8192;
-
 constexpr std::size_t kExvGroupBytes = sizeof(uint64_t) + 64 * sizeof(LONG);
+constexpr uint32_t kListed = 1u << 7;
+constexpr int kClearsShift = 8;
+constexpr UINT kMaxClears = (1u << (32 - kClearsShift)) - 1;
 
 // Blocks of Sizes::Bytes(c) bytes for size class c, from one pool per class
-// up to a few kilobytes and from the heap above; each Set has pools of its
-// own.
-template <class Sizes, int Set = 0>
+// up to a few kilobytes and from the heap above.
+template <class Sizes>
 class ClassBlocks {
 public:
     static void* Allocate(int c) { return Pooled(c) ? Pool(c).Allocate() : ::operator new(Sizes::Bytes(c)); }
@@ -75,28 +83,7 @@ struct ExvSizes {
     static std::size_t Bytes(int k) { return kExvGroupBytes << k; }
 };
 
-// Row blocks hold 4, 6, 8, 12, 16, 24, ... rows, each size a half or a
-// third more than the one before: a store that grows one row at a time
-// leaves at most a third of its block unused, where doubling would leave
-// half.
-struct RowSizes {
-    static UINT RowsOf(int c) { return (c % 2 ? 6u : 4u) << (c / 2); }
-    static std::size_t Bytes(int c) { return kRowBytes * RowsOf(c); }
-    // The smallest class of at least `rows` rows.
-    static int ClassFor(UINT rows)
-    {
-        int c = 0;
-        while (RowsOf(c) < rows)
-            ++c;
-        return c;
-    }
-};
-
 using ExvBlocks = ClassBlocks<ExvSizes>;
-using RowBlocks = ClassBlocks<RowSizes>;
-// The row blocks of stores that keep their size from run to run, taken anew
-// in the order of the events.
-using SettledRowBlocks = ClassBlocks<RowSizes, 1>;
 
 SlotPool& StorePool()
 {
@@ -112,17 +99,131 @@ SlotPool& AuxPool()
 
 int Log2(UINT pow2) { return std::countr_zero(pow2); }
 
-// The bits of x, counted in registers: without a target that has the
-// instruction, std::popcount is a library call, and a row look-up makes one.
-int Bits(uint64_t x)
-{
-    x -= (x >> 1) & 0x5555555555555555u;
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>((x * 0x0101010101010101u) >> 56);
-}
+// The numbers of the stores alive, each a row in every table. A number set
+// free goes to the next store made before any new one, the lowest first, and
+// once no store is left they start again from 0: the stores of a work are
+// made in the order of its events, and their rows then follow that order in
+// every table. Never destroyed, as the pools.
+class StoreNumbers {
+public:
+    static StoreNumbers& Get()
+    {
+        static StoreNumbers* const numbers = new StoreNumbers;
+        return *numbers;
+    }
+
+    // Throws std::bad_alloc when no number is left.
+    UINT Take()
+    {
+        // Room for every number to come back, so that giving one back
+        // cannot fail.
+        m_free.reserve(m_live + 1);
+        UINT no;
+        if (!m_free.empty()) {
+            std::pop_heap(m_free.begin(), m_free.end(), std::greater<>());
+            no = m_free.back();
+            m_free.pop_back();
+        } else {
+            if (m_next == std::numeric_limits<UINT>::max())
+                throw std::bad_alloc();
+            no = m_next++;
+        }
+        ++m_live;
+        return no;
+    }
+
+    void Give(UINT no) noexcept
+    {
+        if (--m_live == 0) {
+            m_free.clear();
+            m_next = 0;
+            return;
+        }
+        m_free.push_back(no);
+        std::push_heap(m_free.begin(), m_free.end(), std::greater<>());
+    }
+
+private:
+    std::vector<UINT> m_free; // a heap, the lowest on top
+    UINT m_next = 0;
+    UINT m_live = 0;
+};
 
 } // namespace
+
+// The rows of one set number, by store number, in chunks of kChunkRows
+// rows made when a store first lists its row there and freed when no store
+// lists one in them any more. A row no store lists is all zero.
+class CQuarnWrkEvntRes::RowTable {
+public:
+    static constexpr UINT kChunkRows = 256;
+
+    Row* At(UINT no) const
+    {
+        const UINT c = no / kChunkRows;
+        return c < m_chunks.size() && m_chunks[c] ? m_chunks[c] + no % kChunkRows : nullptr;
+    }
+
+    // The row, its chunk made when there is none; throws std::bad_alloc.
+    Row& Take(UINT no)
+    {
+        const UINT c = no / kChunkRows;
+        if (c >= m_chunks.size()) {
+            m_chunks.resize(c + 1);
+            m_listed.resize(c + 1);
+        }
+        if (!m_chunks[c])
+            m_chunks[c] = static_cast<Row*>(std::memset(Chunks().Allocate(), 0, sizeof(Row) * kChunkRows));
+        return m_chunks[c][no % kChunkRows];
+    }
+
+    void List(UINT no) { ++m_listed[no / kChunkRows]; }
+
+    // Zeroes the row a store no longer lists.
+    void Unlist(UINT no)
+    {
+        const UINT c = no / kChunkRows;
+        m_chunks[c][no % kChunkRows] = Row{};
+        if (--m_listed[c] == 0) {
+            Chunks().Free(m_chunks[c]);
+            m_chunks[c] = nullptr;
+        }
+    }
+
+    // The table of set n, if any row was ever made in it.
+    static RowTable* Of(UINT n)
+    {
+        const auto& tables = All();
+        return n < tables.size() ? tables[n] : nullptr;
+    }
+
+    // Throws std::bad_alloc.
+    static RowTable& Make(UINT n)
+    {
+        auto& tables = All();
+        if (n >= tables.size())
+            tables.resize(n + 1);
+        if (!tables[n])
+            tables[n] = new RowTable;
+        return *tables[n];
+    }
+
+private:
+    static SlotPool& Chunks()
+    {
+        static SlotPool* const pool = NewRulRunPool(sizeof(Row) * kChunkRows);
+        return *pool;
+    }
+    // By set number. Never destroyed, as the pools.
+    static std::vector<RowTable*>& All()
+    {
+        static auto* const tables = new std::vector<RowTable*>;
+        return *tables;
+    }
+
+    std::vector<Row*> m_chunks;
+    std::vector<UINT> m_listed; // rows listed per chunk
+};
 
 void* CQuarnWrkEvntRes::operator new(std::size_t size)
 {
@@ -138,86 +239,78 @@ void CQuarnWrkEvntRes::operator delete(void* p, std::size_t size) noexcept
         ::operator delete(p);
 }
 
+CQuarnWrkEvntRes::CQuarnWrkEvntRes() : m_uNo(StoreNumbers::Get().Take()) {}
+
 CQuarnWrkEvntRes::~CQuarnWrkEvntRes()
 {
-    static_assert(sizeof(Row) == kRowBytes && std::is_trivially_copyable_v<Row>);
+    static_assert(sizeof(Row) == 32 && std::is_trivially_copyable_v<Row>);
     static_assert(sizeof(ExvGroup) == kExvGroupBytes);
     static_assert(sizeof(Aux) == sizeof(void*) + sizeof(CExTextPack));
-    static_assert(kMaxSlots <= 1u << 24, "a row keeps its set number in 24 bits");
-    for (UINT i = 0; i < m_uRowCount; ++i)
-        if (Aux* aux = m_pRows[i].aux) {
+    ForEachRow([this](UINT n, Row& row) {
+        if (Aux* aux = row.aux) {
             aux->~Aux();
             AuxPool().Free(aux);
         }
-    FreeRows();
+        RowTable::Of(n)->Unlist(m_uNo);
+    });
+    delete m_pHigh;
     if (m_pExv)
         ExvBlocks::Free(m_pExv, Log2(m_uExvCap / 64));
+    StoreNumbers::Get().Give(m_uNo);
 }
 
-// A set's step asks for its row several times (to fetch it ahead, to read
-// and to fill it): the common case, a number below kLowRows, is a count of
-// bits, made where it is asked.
-[[gnu::always_inline]] inline UINT CQuarnWrkEvntRes::RowIndex(UINT n) const
+template <class Fn>
+void CQuarnWrkEvntRes::ForEachRow(Fn fn) const
 {
-    if (n < kLowRows)
-        return static_cast<UINT>(Bits(m_uLowRows & ((uint64_t(1) << n) - 1)));
-    return HighRowIndex(n);
-}
-
-UINT CQuarnWrkEvntRes::HighRowIndex(UINT n) const
-{
-    // Rows of higher numbers follow those below kLowRows.
-    const Row* first = m_pRows + Bits(m_uLowRows);
-    const Row* last = m_pRows + m_uRowCount;
-    return static_cast<UINT>(
-        std::lower_bound(first, last, n, [](const Row& row, UINT no) { return row.no < no; }) - m_pRows);
+    for (uint64_t low = m_uLowRows; low; low &= low - 1) {
+        const auto n = static_cast<UINT>(std::countr_zero(low));
+        fn(n, *RowTable::Of(n)->At(m_uNo));
+    }
+    if (m_pHigh)
+        for (const UINT n : m_pHigh->nos)
+            fn(n, *RowTable::Of(n)->At(m_uNo));
 }
 
 CQuarnWrkEvntRes::Row* CQuarnWrkEvntRes::RowAt(UINT n) const
 {
     if (n < kLowRows)
-        return m_uLowRows >> n & 1 ? m_pRows + RowIndex(n) : nullptr;
-    const UINT i = RowIndex(n);
-    return i < m_uRowCount && m_pRows[i].no == n ? m_pRows + i : nullptr;
+        return m_uLowRows >> n & 1 ? RowTable::Of(n)->At(m_uNo) : nullptr;
+    const RowTable* table = RowTable::Of(n);
+    Row* row = table ? table->At(m_uNo) : nullptr;
+    return row && (row->filled & kListed) ? row : nullptr;
+}
+
+bool CQuarnWrkEvntRes::Has(const Row* row, Kind kind) const
+{
+    return row && row->filled >> kClearsShift == m_uClears && (row->filled >> kind & 1);
 }
 
 CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
 {
-    const UINT i = RowIndex(n);
-    if (i < m_uRowCount && m_pRows[i].no == n)
-        return m_pRows[i];
-    if (m_uRowCount == m_uRowCap) {
-        const int c = m_uRowCap ? RowSizes::ClassFor(m_uRowCap) + 1 : 0;
-        auto* rows = static_cast<Row*>(RowBlocks::Allocate(c));
-        if (m_uRowCount) {
-            std::memcpy(rows, m_pRows, sizeof(Row) * i);
-            std::memcpy(rows + i + 1, m_pRows + i, sizeof(Row) * (m_uRowCount - i));
-        }
-        FreeRows();
-        m_pRows = rows;
-        m_uRowCap = RowSizes::RowsOf(c);
-        m_bSettled = false;
-    } else {
-        std::memmove(m_pRows + i + 1, m_pRows + i, sizeof(Row) * (m_uRowCount - i));
+    RowTable& table = RowTable::Make(n);
+    Row& row = table.Take(m_uNo);
+    if (row.filled & kListed) {
+        if (row.filled >> kClearsShift != m_uClears)
+            row.filled = kListed | m_uClears << kClearsShift;
+        return row;
     }
-    Row& row = m_pRows[i];
-    row = Row{};
-    row.no = n;
-    ++m_uRowCount;
-    if (n < kLowRows)
+    if (n < kLowRows) {
         m_uLowRows |= uint64_t(1) << n;
+    } else {
+        if (!m_pHigh)
+            m_pHigh = new HighList;
+        m_pHigh->nos.push_back(n);
+    }
+    table.List(m_uNo);
+    row.filled = kListed | m_uClears << kClearsShift;
     return row;
 }
 
 void CQuarnWrkEvntRes::PrefetchPlace(UINT n) const
 {
-    if (!m_pRows)
-        return;
-    // Above kLowRows a row is found by a search over the rows, which a
-    // fetch ahead must not wait on: their first is fetched, where the search
-    // starts.
-    const UINT i = n < kLowRows ? RowIndex(n) : static_cast<UINT>(Bits(m_uLowRows));
-    __builtin_prefetch(m_pRows + std::min<UINT>(i, m_uRowCap - 1), 1);
+    if (const RowTable* table = RowTable::Of(n))
+        if (const Row* row = table->At(m_uNo))
+            __builtin_prefetch(row, 1);
 }
 
 int CQuarnWrkEvntRes::GetExist(Kind kind) const
@@ -229,10 +322,10 @@ int CQuarnWrkEvntRes::GetExist(Kind kind) const
             count += std::popcount(m_pExv[g].filled);
         return count;
     }
-    const uint32_t bit = 1u << kind;
-    for (UINT i = 0; i < m_uRowCount && m_pRows[i].no < size; ++i)
-        if (m_pRows[i].filled & bit)
+    ForEachRow([&](UINT n, const Row& row) {
+        if (n < size && Has(&row, kind))
             ++count;
+    });
     return count;
 }
 
@@ -247,7 +340,7 @@ LONG* CQuarnWrkEvntRes::GetLong(Kind kind, UINT n) const
         return g.filled >> (n % 64) & 1 ? &g.value[n % 64] : nullptr;
     }
     Row* row = RowAt(n);
-    if (!row || !(row->filled & (1u << kind)))
+    if (!Has(row, kind))
         return nullptr;
     return kind == kSearch ? &row->search : (kind == kOut ? &row->out : &row->err);
 }
@@ -255,25 +348,25 @@ LONG* CQuarnWrkEvntRes::GetLong(Kind kind, UINT n) const
 double* CQuarnWrkEvntRes::GetProb(UINT n) const
 {
     Row* row = n < m_aSize[kProb] ? RowAt(n) : nullptr;
-    return row && (row->filled & (1u << kProb)) ? &row->prob : nullptr;
+    return Has(row, kProb) ? &row->prob : nullptr;
 }
 
 CExStringList* CQuarnWrkEvntRes::GetText(UINT n) const
 {
     Row* row = n < m_aSize[kText] ? RowAt(n) : nullptr;
-    return row && (row->filled & (1u << kText)) ? &row->aux->texts.List() : nullptr;
+    return Has(row, kText) ? &row->aux->texts.List() : nullptr;
 }
 
 bool CQuarnWrkEvntRes::HasText(UINT n) const
 {
     const Row* row = n < m_aSize[kText] ? RowAt(n) : nullptr;
-    return row && (row->filled & (1u << kText));
+    return Has(row, kText);
 }
 
 CQuarnPrmExp* CQuarnWrkEvntRes::GetPrm(UINT n) const
 {
     Row* row = n < m_aSize[kPrm] ? RowAt(n) : nullptr;
-    return row && (row->filled & (1u << kPrm)) ? row->aux->prm.get() : nullptr;
+    return Has(row, kPrm) ? row->aux->prm.get() : nullptr;
 }
 
 bool CQuarnWrkEvntRes::GrowFor(Kind kind, UINT n)
@@ -306,6 +399,7 @@ CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::FillRow(UINT n, Kind kind)
 {
     Row& row = TakeRow(n);
     row.filled |= 1u << kind;
+    m_uHeld |= 1u << kind;
     return row;
 }
 
@@ -337,12 +431,13 @@ void CQuarnWrkEvntRes::PutText(UINT n, const CExStringList& lines)
         throw;
     }
     row.filled |= 1u << kText;
+    m_uHeld |= 1u << kText;
 }
 
 CExTextPack CQuarnWrkEvntRes::TakeText(UINT n)
 {
     Row* row = n < m_aSize[kText] ? RowAt(n) : nullptr;
-    if (!row || !(row->filled & (1u << kText)))
+    if (!Has(row, kText))
         return {};
     return std::move(row->aux->texts);
 }
@@ -367,20 +462,18 @@ void CQuarnWrkEvntRes::SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm)
     Row& row = TakeRow(n);
     MakeAux(row).prm = std::move(pPrm);
     row.filled |= 1u << kPrm;
+    m_uHeld |= 1u << kPrm;
 }
 
-void CQuarnWrkEvntRes::DropAux(Row& row)
+void CQuarnWrkEvntRes::DropAux(Row& row) const
 {
-    if (!row.aux || (row.filled & ((1u << kText) | (1u << kPrm))))
+    if (!row.aux || Has(&row, kText) || Has(&row, kPrm))
         return;
     row.aux->~Aux();
     AuxPool().Free(row.aux);
     row.aux = nullptr;
 }
 
-// Rows left with nothing go, so a run that follows starts from the rows
-// its own sets fill (and those whose holder keeps what was cleared); the
-// block stays for it.
 void CQuarnWrkEvntRes::Clear(Kind kind)
 {
     ClearKinds(1u << kind);
@@ -401,49 +494,27 @@ void CQuarnWrkEvntRes::ClearKinds(unsigned kinds)
     // Texts and records cleared stay in their holder, unread, until the set
     // fills the slot again or the store goes: a run clears every note-on's
     // results before it begins, and the holders, made set by set, lie apart
-    // from each other; freeing them note-on by note-on waited for each.
-    UINT kept = 0;
-    for (UINT i = 0; i < m_uRowCount; ++i) {
-        Row& row = m_pRows[i];
-        row.filled &= ~bits;
-        if (!row.filled && !row.aux) {
-            if (row.no < kLowRows)
-                m_uLowRows &= ~(uint64_t(1) << row.no);
-            continue;
+    // from each other; freeing them note-on by note-on waited for each. Rows
+    // left with nothing stay listed, for the next run to fill.
+    // A clear of every kind the rows hold only counts: the marks made before
+    // it count as none, and the rows are not visited. A run begins so, and a
+    // visit to every row of every note-on, in as many tables as there are
+    // sets, waited on memory at each.
+    if (!(m_uHeld & ~bits)) {
+        m_uHeld = 0;
+        if (m_uClears < kMaxClears) {
+            ++m_uClears;
+            return;
         }
-        if (kept != i)
-            m_pRows[kept] = row;
-        ++kept;
+        m_uClears = 0;
+        ForEachRow([](UINT, Row& row) { row.filled = kListed; });
+        return;
     }
-    m_uRowCount = kept;
-    Settle();
-}
-
-void CQuarnWrkEvntRes::FreeRows()
-{
-    if (!m_pRows)
+    // A kind no row holds needs no visit: the output leaves texts on the
+    // note-ons it fires for, and clears them on every note-on.
+    const uint32_t held = bits & m_uHeld;
+    if (!held)
         return;
-    const int c = RowSizes::ClassFor(m_uRowCap);
-    if (m_bSettled)
-        SettledRowBlocks::Free(m_pRows, c);
-    else
-        RowBlocks::Free(m_pRows, c);
-}
-
-// A run grows each store's block row by row, one pass over the notes per
-// set, so the blocks of events next to each other end up anywhere in their
-// pools; every pass of the runs after it would then land on a page of its
-// own at almost every note. Cleared for the next run, the block moves once
-// to the blocks taken in the order the clear visits the events, which is
-// the order of the walk.
-void CQuarnWrkEvntRes::Settle()
-{
-    if (!m_pRows || m_bSettled)
-        return;
-    const int c = RowSizes::ClassFor(m_uRowCap);
-    auto* rows = static_cast<Row*>(SettledRowBlocks::Allocate(c));
-    std::memcpy(rows, m_pRows, sizeof(Row) * m_uRowCount);
-    RowBlocks::Free(m_pRows, c);
-    m_pRows = rows;
-    m_bSettled = true;
+    m_uHeld &= ~held;
+    ForEachRow([held](UINT, Row& row) { row.filled &= ~held; });
 }

@@ -7,23 +7,22 @@
 //
 // The rule run walks every note-on once per rule set, and so revisits each
 // event's results as many times as there are sets. What one set leaves on
-// one event therefore sits in one 32-byte row (numbers in place, their
-// filled marks as bits of the row), and an event's rows lie side by side in
-// one block: a set's step on an event touches this store and one row,
-// whatever the number of sets. Only sets that left something have a row: a
-// set leaves nothing on most note-ons it runs for (a probability of 0 is
-// not stored), so the rows are kept in set order and found through a mask
-// of the set numbers below 64 that have one (a count of the bits below a
-// number is its row's place) and a search over the rest. Texts and records,
-// which only firing and kept note-ons carry, hang off the row in a holder,
-// the texts packed (a list of them is made only when one is asked for by
-// address): a list of one text costs two allocations of its own. Stores, row
-// blocks and text holders come from pools that hand out memory in address
-// order, so the results of events filled one after the other lie one after
-// the other as well. Row blocks grow in every pass of a run and so end up
-// out of order: the first clear after that moves each block once to blocks
-// taken in the order it visits the events. Sizes are counted apart from the
-// memory behind them: a kind grown for a 0 that is never stored takes no row.
+// one event sits in one 32-byte row (numbers in place, their filled marks as
+// bits of the row), and the rows of one set number lie together in a table
+// of their own, one row per store, by the store's number: a set's pass over
+// the note-ons reads its rows one after the other, as the stores were made,
+// where rows kept by event would cross a page every few note-ons. A store
+// knows which tables hold a row of its own: a mask of the set numbers below
+// 64, and a list for the others. Only sets that left something have a row (a
+// probability of 0 is not stored). Texts and records, which only firing and
+// kept note-ons carry, hang off the row in a holder, the texts packed (a list
+// of them is made only when one is asked for by address): a list of one text
+// costs two allocations of its own. Stores, table chunks and text holders
+// come from pools that hand out memory in address order. A clear of every
+// kind the rows hold, as each run begins with, visits none of them: the
+// store counts its clears, and marks made before the last count as none.
+// Sizes are counted apart from the memory behind them: a kind grown for a 0
+// that is never stored takes no row.
 
 #include "engine/work/ExString.h"
 #include "engine/work/ExTextPack.h"
@@ -41,7 +40,8 @@ public:
     // Highest slot count a kind may reach; growing beyond counts as no memory.
     static constexpr UINT kMaxSlots = 1u << 20;
 
-    CQuarnWrkEvntRes() = default;
+    // Throws std::bad_alloc when no store number is left.
+    CQuarnWrkEvntRes();
     ~CQuarnWrkEvntRes();
     CQuarnWrkEvntRes(const CQuarnWrkEvntRes&) = delete;
     CQuarnWrkEvntRes& operator=(const CQuarnWrkEvntRes&) = delete;
@@ -91,35 +91,37 @@ private:
     struct Aux;
     struct Row;
     struct ExvGroup;
+    class RowTable;
+    struct HighList;
 
-    // Set numbers below this one are found through m_uLowRows.
+    // Set numbers below this one are listed in m_uLowRows.
     static constexpr UINT kLowRows = 64;
 
-    // Where row n lies among the rows, or where it would go.
-    UINT RowIndex(UINT n) const;
-    UINT HighRowIndex(UINT n) const;
+    // Row n of this store, if it has one.
     Row* RowAt(UINT n) const;
     // Row n, made (empty) when there is none.
     Row& TakeRow(UINT n);
     Row& FillRow(UINT n, Kind kind);
+    // Calls fn(n, row) for every row of this store, row n.
+    template <class Fn>
+    void ForEachRow(Fn fn) const;
     void ReserveExv(UINT n);
+    // Whether the row holds a value of the kind.
+    bool Has(const Row* row, Kind kind) const;
     // The row's holder of texts and a record, made when it has none.
     static Aux& MakeAux(Row& row);
     // Frees a row's holder, with what was cleared in it, once the row holds
     // neither texts nor a record.
-    static void DropAux(Row& row);
-    void FreeRows();
-    // Moves the row block to those taken in the order of the events.
-    void Settle();
+    void DropAux(Row& row) const;
 
-    Row* m_pRows = nullptr; // m_uRowCount rows by rising set number
     ExvGroup* m_pExv = nullptr;
-    UINT m_uRowCount = 0;
-    UINT m_uRowCap : 31 = 0;
-    // m_pRows is among the blocks taken in the order of the events.
-    UINT m_bSettled : 1 = false;
-    UINT m_uExvCap = 0; // slots, a multiple of 64
+    HighList* m_pHigh = nullptr; // set numbers from kLowRows up with a row
+    UINT m_uNo;                  // this store's row in every table
+    UINT m_uExvCap = 0;          // slots, a multiple of 64
     UINT m_aSize[kKindCount] = {};
+    UINT m_uClears : 24 = 0; // clears of every kind a row holds, modulo 2^24
+    // Bit 1 << kind while a row may hold the kind.
+    UINT m_uHeld : 8 = 0;
     // Bit n while set n below kLowRows has a row.
     uint64_t m_uLowRows = 0;
 };

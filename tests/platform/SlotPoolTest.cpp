@@ -349,8 +349,8 @@ TEST(SlotPool, APoolKeepingTheLastBatchHandsItsMemoryToTheNext)
     EXPECT_EQ(pool.LiveSlots(), 0u);
 }
 
-// Within a batch, use may rise and fall to nothing many times (a rule run's
-// row blocks of one size are taken in one pass over the notes and freed in a
+// Within a batch, use may rise and fall to nothing many times (what a rule
+// run's sets leave may be made in one pass over the notes and freed in a
 // later one): what is kept for the next batch is the most the batch held at
 // once, not its last rise.
 TEST(SlotPool, ABatchThatRoseAndFellSeveralTimesKeepsItsHighestPeak)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -248,8 +249,8 @@ TEST(WorkEventResults, SetsFilledInAnyOrderReadTheirOwnValues)
     }
 }
 
-// A run clears every kind and the next fills other sets: the rows the first
-// left go, and the second reads only what it stored, on both sides of 64.
+// A run clears every kind and the next fills other sets: the second reads
+// only what it stored, on both sides of 64.
 TEST(WorkEventResults, ARunAfterClearingReadsNothingOfTheRunBefore)
 {
     CQuarnWrkEvnt e;
@@ -287,8 +288,8 @@ TEST(WorkEventResults, ARunAfterClearingReadsNothingOfTheRunBefore)
     EXPECT_EQ(e.GetOutArray()->GetExist(), 5);
 }
 
-// Clearing a kind drops the rows left with nothing and closes the gaps, over
-// many rows; rows made afterwards between those kept go in their place.
+// Clearing a kind keeps what the other kinds hold, over many rows; sets
+// filled afterwards between those kept read their own values.
 TEST(WorkEventResults, RowsKeptByAClearStayInOrder)
 {
     CQuarnWrkEvnt e;
@@ -309,9 +310,8 @@ TEST(WorkEventResults, RowsKeptByAClearStayInOrder)
     EXPECT_EQ(e.GetSearchArray()->GetExist(), 33);
 }
 
-// A clear moves the block of rows, and a run after it that fills more sets
-// than the block holds moves it again: the rows kept through both read
-// their own values, in every event of a row of them.
+// Records kept through a clear, and sets filled by many events after it,
+// read their own values in every event.
 TEST(WorkEventResults, RowsKeptThroughAClearAndAGrowthAfterItKeepTheirValues)
 {
     std::vector<CQuarnWrkEvnt> events(40);
@@ -385,6 +385,110 @@ TEST(WorkEventResults, ClearingAllResultsAtOnceMatchesClearingKindByKind)
         EXPECT_EQ(once.GetExvArray()->GetSize(), byKind.GetExvArray()->GetSize());
         EXPECT_EQ(once.GetPrmExpArraySize(), byKind.GetPrmExpArraySize());
     }
+}
+
+// A clear of every kind leaves what was stored before it unread, also when
+// the same set is filled again with another kind, or the kind is grown past
+// it without a value; a clear of one kind no row holds keeps the others.
+TEST(WorkEventResults, ValuesStoredBeforeAClearOfEveryKindStayCleared)
+{
+    for (const UINT set : {3u, 63u, 64u, 5000u}) {
+        SCOPED_TRACE(set);
+        CQuarnWrkEvnt e;
+        ASSERT_EQ(e.SetProb(set, 0.5), 1);
+        ASSERT_EQ(e.SetSearch(set, 4), 1);
+        e.SetExpEvntList(set, CExStringList{"before"});
+        e.ClearResults();
+        ASSERT_EQ(e.SetOut(set, 7), 1);
+        ASSERT_EQ(e.SetProb(set + 5, 0.0), 1);
+        ASSERT_EQ(e.SetSearch(set + 5, 0), 1);
+        ASSERT_EQ(e.SetExpEvntList(set + 5, CExStringList{}), 1);
+        EXPECT_EQ(e.GetOut(set), 7);
+        EXPECT_EQ(e.GetProb(set), 0.0);
+        EXPECT_EQ(e.GetSearch(set), 0);
+        EXPECT_EQ(e.GetExpEvntList(set), nullptr);
+        EXPECT_EQ(e.GetProbArray()->GetExist(), 0);
+        e.ClearProbArray();
+        e.ClearExpEvntListArray();
+        EXPECT_EQ(e.GetOut(set), 7) << "clearing kinds no row holds";
+        e.ClearOutArray();
+        ASSERT_EQ(e.SetOut(set + 5, 0), 1);
+        EXPECT_EQ(e.GetOut(set), 0);
+    }
+}
+
+// The clears of every kind are counted in 24 bits: a count come round again
+// must not bring back what was stored before it.
+TEST(WorkEventResults, ValuesStayClearedWhenTheCountOfClearsComesRound)
+{
+    CQuarnWrkEvnt e;
+    ASSERT_EQ(e.SetOut(2, 9), 1);
+    ASSERT_EQ(e.SetProb(70, 0.25), 1);
+    for (UINT k = 0; k < (1u << 24); ++k)
+        e.ClearResults();
+    ASSERT_EQ(e.SetOut(10, 0), 1);
+    ASSERT_EQ(e.SetProb(80, 0.0), 1);
+    EXPECT_EQ(e.GetOut(2), 0);
+    EXPECT_EQ(e.GetProb(70), 0.0);
+    ASSERT_EQ(e.SetOut(2, 5), 1);
+    e.ClearResults();
+    ASSERT_EQ(e.SetOut(10, 0), 1);
+    EXPECT_EQ(e.GetOut(2), 0) << "a clear just after the count came round";
+}
+
+// The results of every event lie in tables shared by all of them: events
+// made after others were let go, in any order, read only what they store,
+// on both sides of 64 and over more events than one piece of a table holds.
+TEST(WorkEventResults, EventsMadeAfterOthersWentReadOnlyTheirOwnResults)
+{
+    const UINT sets[] = {0, 7, 63, 64, 300};
+    auto fill = [&](std::vector<std::unique_ptr<CQuarnWrkEvnt>>& events, LONG base) {
+        for (size_t k = 0; k < events.size(); ++k)
+            for (UINT set : sets) {
+                ASSERT_EQ(events[k]->SetOut(set, base + static_cast<LONG>(k)), 1);
+                events[k]->SetExpEvntList(set, CExStringList{std::to_string(base + static_cast<LONG>(k))});
+            }
+    };
+    std::vector<std::unique_ptr<CQuarnWrkEvnt>> first(700);
+    for (auto& e : first)
+        e = std::make_unique<CQuarnWrkEvnt>();
+    fill(first, 1000);
+    // Let go of every third, then of the rest from the back.
+    for (size_t k = 0; k < first.size(); k += 3)
+        first[k].reset();
+    std::vector<std::unique_ptr<CQuarnWrkEvnt>> second(300);
+    for (auto& e : second) {
+        e = std::make_unique<CQuarnWrkEvnt>();
+        for (UINT set : sets) {
+            SCOPED_TRACE(set);
+            ASSERT_EQ(e->SetOut(set + 1, 0), 1);
+            EXPECT_EQ(e->GetOut(set), 0);
+            EXPECT_EQ(e->GetExpEvntList(set), nullptr);
+        }
+    }
+    fill(second, 5000);
+    for (size_t k = 0; k < first.size(); ++k) {
+        if (!first[k])
+            continue;
+        for (UINT set : sets) {
+            ASSERT_EQ(first[k]->GetOut(set), 1000 + static_cast<LONG>(k)) << k << " " << set;
+            ASSERT_NE(first[k]->GetExpEvntList(set), nullptr) << k << " " << set;
+            ASSERT_EQ(*first[k]->GetExpEvntList(set), CExStringList{std::to_string(1000 + k)});
+        }
+    }
+    while (!first.empty())
+        first.pop_back();
+    std::vector<std::unique_ptr<CQuarnWrkEvnt>> third(500);
+    for (auto& e : third) {
+        e = std::make_unique<CQuarnWrkEvnt>();
+        for (UINT set : sets) {
+            ASSERT_EQ(e->SetOut(set + 1, 0), 1);
+            ASSERT_EQ(e->GetOut(set), 0) << set;
+        }
+    }
+    for (size_t k = 0; k < second.size(); ++k)
+        for (UINT set : sets)
+            ASSERT_EQ(second[k]->GetOut(set), 5000 + static_cast<LONG>(k)) << k << " " << set;
 }
 
 TEST(WorkEventResults, ArraysShowTheEventsCurrentValuesAndCopyWithTheirSize)
