@@ -343,9 +343,9 @@ int CQuarnCreExpMgr::SetPrmExp(CQuarnWrkEvnt* e, UINT setNo)
 
 // One walk over every note-on: the probability sums count all tracks, the
 // candidate lists only the selected ones, in the order a walk over them
-// visits them. An event's results lie side by side, so one walk reads them
-// for all sets, where the draw and output steps walking every event once
-// per set would revisit each event as many times as there are sets.
+// visits them. One walk reads each note-on's results for all sets at once,
+// where the draw and output steps walking every event once per set would
+// revisit each event as many times as there are sets.
 std::vector<double> CQuarnCreExpMgr::CollectCandidates()
 {
     std::vector<double> mass;
@@ -369,9 +369,11 @@ std::vector<double> CQuarnCreExpMgr::CollectCandidates()
                 const UINT probSize = probs ? static_cast<UINT>(probs->GetSize()) : 0;
                 if (mass.size() < probSize)
                     mass.resize(probSize, 0.0);
-                for (UINT n = 0; n < probSize; ++n)
-                    if (const double* p = probs->GetAt(n); p && *p > 0.0)
-                        mass[n] += *p;
+                m_held.clear();
+                e->AppendSetHeld(m_held);
+                for (const CQuarnSetHeld& h : m_held)
+                    if (h.prob > 0.0)
+                        mass[h.setNo] += h.prob;
                 if (!selected)
                     return true;
                 const CQuarnLongSlots* outs = e->GetOutArray();
@@ -381,12 +383,12 @@ std::vector<double> CQuarnCreExpMgr::CollectCandidates()
                     m_cands.resize(size);
                 const UINT note = static_cast<UINT>(m_notes.size());
                 bool any = false;
-                for (UINT n = 0; n < size; ++n) {
-                    const double* p = n < probSize ? probs->GetAt(n) : nullptr;
-                    const double pv = p ? *p : 0.0;
-                    const bool out = e->GetOut(n) != 0, prm = e->GetPrmExpArray(n) != nullptr;
-                    if (pv > 0.0 || out || prm) {
-                        m_cands[n].push_back({pv, note, out, prm});
+                // Each set's list gets its note-ons in walk order, whatever
+                // the order of the sets within one note-on.
+                for (const CQuarnSetHeld& h : m_held) {
+                    const bool out = h.out != 0;
+                    if (h.prob > 0.0 || out || h.prm) {
+                        m_cands[h.setNo].push_back({h.prob, note, out, h.prm});
                         any = true;
                     }
                 }

@@ -8,6 +8,7 @@
 // owning them; the progress host is optional.
 
 #include "engine/work/ExString.h"
+#include "engine/work/QuarnSetHeld.h"
 #include "platform/WinTypes.h"
 
 #include <cstdint>
@@ -131,6 +132,8 @@ private:
     std::vector<Note> m_notes;
     // Per set number, in walk order; kept across runs for their memory.
     std::vector<std::vector<Candidate>> m_cands;
+    // What one note-on's sets hold, read once per note-on.
+    std::vector<CQuarnSetHeld> m_held;
     // Events of each block of the selected tracks, in walk order.
     std::vector<UINT> m_blkSizes;
     // What a walk over the selected tracks answers when it reaches the end.

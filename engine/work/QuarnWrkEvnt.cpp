@@ -765,6 +765,14 @@ int CQuarnWrkEvnt::GetPrmExpArraySize() const
     return HasArray(Res::kPrm) && m_pRes ? static_cast<int>(m_pRes->GetSize(Res::kPrm)) : 0;
 }
 
+// A missing array's kind has no slots, so each kind's size stands for its
+// array as well.
+void CQuarnWrkEvnt::AppendSetHeld(std::vector<CQuarnSetHeld>& held) const
+{
+    if (m_pRes)
+        m_pRes->AppendHeld(held);
+}
+
 int CQuarnWrkEvnt::GetPrmExpArrayExist() const
 {
     return HasArray(Res::kPrm) && m_pRes ? m_pRes->GetExist(Res::kPrm) : 0;

@@ -23,6 +23,7 @@
 #include "engine/work/QuarnFngrInfo.h"
 #include "engine/work/QuarnMeas.h"
 #include "engine/work/QuarnPlaceChanges.h"
+#include "engine/work/QuarnSetHeld.h"
 #include "engine/work/QuarnSlotArray.h"
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
@@ -30,6 +31,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <vector>
 
 class CQuarnPrmExp;
 class CQuarnWrk;
@@ -213,6 +215,10 @@ public:
     int CreatePrmExpArray();
     int GetPrmExpArraySize() const;
     int GetPrmExpArrayExist() const;
+    // Appends, for every set holding a probability, an output or a record,
+    // what it holds of the three, as GetProb, GetOut and GetPrmExpArray read
+    // them; in no particular order of sets.
+    void AppendSetHeld(std::vector<CQuarnSetHeld>& held) const;
 
     // The arrays themselves (none when deleted).
     const CQuarnLongSlots* GetExvArray() const;

@@ -329,6 +329,17 @@ int CQuarnWrkEvntRes::GetExist(Kind kind) const
     return count;
 }
 
+void CQuarnWrkEvntRes::AppendHeld(std::vector<CQuarnSetHeld>& held) const
+{
+    ForEachRow([&](UINT n, const Row& row) {
+        const bool prob = n < m_aSize[kProb] && Has(&row, kProb);
+        const bool out = n < m_aSize[kOut] && Has(&row, kOut);
+        const bool prm = n < m_aSize[kPrm] && Has(&row, kPrm);
+        if (prob || out || prm)
+            held.push_back({n, prob ? row.prob : 0.0, out ? row.out : 0, prm});
+    });
+}
+
 LONG* CQuarnWrkEvntRes::GetLong(Kind kind, UINT n) const
 {
     if (n >= m_aSize[kind])

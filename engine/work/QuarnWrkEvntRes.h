@@ -26,11 +26,13 @@
 
 #include "engine/work/ExString.h"
 #include "engine/work/ExTextPack.h"
+#include "engine/work/QuarnSetHeld.h"
 #include "platform/WinTypes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CQuarnPrmExp;
 
@@ -60,6 +62,12 @@ public:
     // Whether slot n is filled, without making its list.
     bool HasText(UINT n) const;
     CQuarnPrmExp* GetPrm(UINT n) const;
+
+    // Appends what each set holds of a probability, an output and a record,
+    // for every set that holds any of them (the others read 0 and false), in
+    // no particular order of sets: one visit to each row, where asking set by
+    // set looks each row up three times.
+    void AppendHeld(std::vector<CQuarnSetHeld>& held) const;
 
     // Asks the processor for row n, or the place it takes once made, ahead
     // of a visit a few steps later.

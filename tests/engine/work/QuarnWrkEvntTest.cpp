@@ -295,8 +295,9 @@ TEST(WorkEventResults, RowsKeptByAClearStayInOrder)
     CQuarnWrkEvnt e;
     for (UINT set = 0; set < 100; ++set) {
         ASSERT_EQ(e.SetOut(set, 1), 1);
-        if (set % 3 == 0)
+        if (set % 3 == 0) {
             ASSERT_EQ(e.SetPrmExpArray(set, std::make_unique<CQuarnPrmExp>()), 0);
+        }
     }
     e.ClearOutArray();
     for (UINT set = 1; set < 100; set += 3)
@@ -489,6 +490,88 @@ TEST(WorkEventResults, EventsMadeAfterOthersWentReadOnlyTheirOwnResults)
     for (size_t k = 0; k < second.size(); ++k)
         for (UINT set : sets)
             ASSERT_EQ(second[k]->GetOut(set), 5000 + static_cast<LONG>(k)) << k << " " << set;
+}
+
+static void HoldAllThree(CQuarnWrkEvnt& e, UINT set)
+{
+    e.SetProb(set, 0.75);
+    e.SetOut(set, 4);
+    e.SetPrmExpArray(set, std::make_unique<CQuarnPrmExp>());
+}
+
+// The draw and output steps read each note-on's sets in one visit: what it
+// gives is what the getters read, set by set, for every set holding a
+// probability, an output or a record, also after clears and with values
+// stored before a clear of every kind.
+TEST(WorkEventResults, HeldSetsReadAsTheGettersDo)
+{
+    struct Case {
+        const char* name;
+        void (*fill)(CQuarnWrkEvnt&);
+    };
+    const Case cases[] = {
+        {"each kind alone, both sides of 64",
+         [](CQuarnWrkEvnt& e) {
+             e.SetProb(1, 0.25);
+             e.SetOut(2, 3);
+             e.SetPrmExpArray(3, std::make_unique<CQuarnPrmExp>());
+             e.SetProb(70, -0.5);
+             e.SetOut(71, 1);
+             e.SetPrmExpArray(72, std::make_unique<CQuarnPrmExp>());
+             e.SetSearch(4, 9);
+             e.SetErr(5, 9);
+         }},
+        {"all three on one set", [](CQuarnWrkEvnt& e) { HoldAllThree(e, 63); }},
+        {"a clear of every kind, then other kinds on the same sets",
+         [](CQuarnWrkEvnt& e) {
+             HoldAllThree(e, 6);
+             HoldAllThree(e, 80);
+             e.ClearResults();
+             e.SetSearch(6, 1);
+             e.SetOut(80, 2);
+             e.SetProb(90, 0.0);
+         }},
+        {"one kind cleared",
+         [](CQuarnWrkEvnt& e) {
+             e.SetProb(7, 0.5);
+             e.SetOut(7, 1);
+             e.SetOut(8, 1);
+             e.ClearOutArray();
+             e.SetOut(9, 0);
+         }},
+        {"a filled slot set back to 0",
+         [](CQuarnWrkEvnt& e) {
+             e.SetProb(10, 0.5);
+             e.SetProb(10, 0.0);
+             e.SetOut(11, 1);
+             e.SetOut(11, 0);
+         }},
+        {"nothing", [](CQuarnWrkEvnt&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuarnWrkEvnt e;
+        c.fill(e);
+        std::vector<CQuarnSetHeld> held;
+        e.AppendSetHeld(held);
+        std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.setNo < b.setNo; });
+        for (size_t k = 1; k < held.size(); ++k)
+            EXPECT_NE(held[k - 1].setNo, held[k].setNo);
+        std::vector<CQuarnSetHeld> expected;
+        for (UINT set = 0; set < 100; ++set)
+            if (e.GetProb(set) != 0.0 || e.GetOut(set) != 0 || e.GetPrmExpArray(set))
+                expected.push_back({set, e.GetProb(set), e.GetOut(set), e.GetPrmExpArray(set) != nullptr});
+        // Sets whose slots were filled and read 0 may be given with nothing.
+        std::erase_if(held, [](const auto& h) { return h.prob == 0.0 && h.out == 0 && !h.prm; });
+        ASSERT_EQ(held.size(), expected.size());
+        for (size_t k = 0; k < held.size(); ++k) {
+            SCOPED_TRACE(expected[k].setNo);
+            EXPECT_EQ(held[k].setNo, expected[k].setNo);
+            EXPECT_EQ(held[k].prob, expected[k].prob);
+            EXPECT_EQ(held[k].out, expected[k].out);
+            EXPECT_EQ(held[k].prm, expected[k].prm);
+        }
+    }
 }
 
 TEST(WorkEventResults, ArraysShowTheEventsCurrentValuesAndCopyWithTheirSize)
