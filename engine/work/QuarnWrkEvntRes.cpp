@@ -168,9 +168,11 @@ public:
     Row& Take(UINT no)
     {
         const UINT c = no / kChunkRows;
+        // The counts first: a chunk is only ever made with its count in
+        // place, also when growing the chunks runs out of memory.
         if (c >= m_chunks.size()) {
-            m_chunks.resize(c + 1);
             m_listed.resize(c + 1);
+            m_chunks.resize(c + 1);
         }
         if (!m_chunks[c])
             m_chunks[c] = static_cast<Row*>(std::memset(Chunks().Allocate(), 0, sizeof(Row) * kChunkRows));
