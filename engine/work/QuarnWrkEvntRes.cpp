@@ -116,8 +116,9 @@ public:
     UINT Take()
     {
         // Room for every number to come back, so that giving one back
-        // cannot fail.
-        m_free.reserve(m_live + 1);
+        // cannot fail; grown by doubling, as a store is made per note-on.
+        if (m_free.capacity() < m_live + 1)
+            m_free.reserve(std::max<std::size_t>(2 * m_free.capacity(), 64));
         UINT no;
         if (!m_free.empty()) {
             std::pop_heap(m_free.begin(), m_free.end(), std::greater<>());
@@ -282,6 +283,11 @@ CQuarnWrkEvntRes::Row* CQuarnWrkEvntRes::RowAt(UINT n) const
     return row && (row->filled & kListed) ? row : nullptr;
 }
 
+uint32_t CQuarnWrkEvntRes::Fresh() const
+{
+    return kListed | static_cast<uint32_t>(m_uClears) << kClearsShift;
+}
+
 bool CQuarnWrkEvntRes::Has(const Row* row, Kind kind) const
 {
     return row && row->filled >> kClearsShift == m_uClears && (row->filled >> kind & 1);
@@ -293,7 +299,7 @@ CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
     Row& row = table.Take(m_uNo);
     if (row.filled & kListed) {
         if (row.filled >> kClearsShift != m_uClears)
-            row.filled = kListed | m_uClears << kClearsShift;
+            row.filled = Fresh();
         return row;
     }
     if (n < kLowRows) {
@@ -304,7 +310,7 @@ CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
         m_pHigh->nos.push_back(n);
     }
     table.List(m_uNo);
-    row.filled = kListed | m_uClears << kClearsShift;
+    row.filled = Fresh();
     return row;
 }
 
@@ -520,7 +526,7 @@ void CQuarnWrkEvntRes::ClearKinds(unsigned kinds)
             return;
         }
         m_uClears = 0;
-        ForEachRow([](UINT, Row& row) { row.filled = kListed; });
+        ForEachRow([this](UINT, Row& row) { row.filled = Fresh(); });
         return;
     }
     // A kind no row holds needs no visit: the output leaves texts on the

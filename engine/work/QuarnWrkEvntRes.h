@@ -114,6 +114,8 @@ private:
     template <class Fn>
     void ForEachRow(Fn fn) const;
     void ReserveExv(UINT n);
+    // The marks of a listed row that holds nothing since the last clear.
+    uint32_t Fresh() const;
     // Whether the row holds a value of the kind.
     bool Has(const Row* row, Kind kind) const;
     // The row's holder of texts and a record, made when it has none.
