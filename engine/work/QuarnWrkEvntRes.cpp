@@ -38,17 +38,11 @@ struct CQuarnWrkEvntRes::ExvGroup {
     LONG value[64];
 };
 
-struct CQuarnWrkEvntRes::HighList {
-    std::vector<UINT> nos;
-};
-
 namespace {
 
 constexpr std::size_t kMaxPooledBytes = 8192;
 constexpr std::size_t kExvGroupBytes = sizeof(uint64_t) + 64 * sizeof(LONG);
 constexpr uint32_t kListed = 1u << 7;
-constexpr int kClearsShift = 8;
-constexpr UINT kMaxClears = (1u << (32 - kClearsShift)) - 1;
 
 // Blocks of Sizes::Bytes(c) bytes for size class c, from one pool per class
 // up to a few kilobytes and from the heap above.
@@ -248,6 +242,7 @@ CQuarnWrkEvntRes::~CQuarnWrkEvntRes()
 {
     static_assert(sizeof(Row) == 32 && std::is_trivially_copyable_v<Row>);
     static_assert(sizeof(ExvGroup) == kExvGroupBytes);
+    static_assert(kListed < 1u << kClearsShift && kKindCount <= 7, "a row's marks lie below its count of clears");
     static_assert(sizeof(Aux) == sizeof(void*) + sizeof(CExTextPack));
     ForEachRow([this](UINT n, Row& row) {
         if (Aux* aux = row.aux) {
@@ -256,7 +251,6 @@ CQuarnWrkEvntRes::~CQuarnWrkEvntRes()
         }
         RowTable::Of(n)->Unlist(m_uNo);
     });
-    delete m_pHigh;
     if (m_pExv)
         ExvBlocks::Free(m_pExv, Log2(m_uExvCap / 64));
     StoreNumbers::Get().Give(m_uNo);
@@ -270,7 +264,7 @@ void CQuarnWrkEvntRes::ForEachRow(Fn fn) const
         fn(n, *RowTable::Of(n)->At(m_uNo));
     }
     if (m_pHigh)
-        for (const UINT n : m_pHigh->nos)
+        for (const UINT n : *m_pHigh)
             fn(n, *RowTable::Of(n)->At(m_uNo));
 }
 
@@ -288,9 +282,14 @@ uint32_t CQuarnWrkEvntRes::Fresh() const
     return kListed | static_cast<uint32_t>(m_uClears) << kClearsShift;
 }
 
+bool CQuarnWrkEvntRes::IsCurrent(const Row& row) const
+{
+    return row.filled >> kClearsShift == m_uClears;
+}
+
 bool CQuarnWrkEvntRes::Has(const Row* row, Kind kind) const
 {
-    return row && row->filled >> kClearsShift == m_uClears && (row->filled >> kind & 1);
+    return row && IsCurrent(*row) && (row->filled >> kind & 1);
 }
 
 CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
@@ -298,7 +297,7 @@ CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
     RowTable& table = RowTable::Make(n);
     Row& row = table.Take(m_uNo);
     if (row.filled & kListed) {
-        if (row.filled >> kClearsShift != m_uClears)
+        if (!IsCurrent(row))
             row.filled = Fresh();
         return row;
     }
@@ -306,8 +305,8 @@ CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
         m_uLowRows |= uint64_t(1) << n;
     } else {
         if (!m_pHigh)
-            m_pHigh = new HighList;
-        m_pHigh->nos.push_back(n);
+            m_pHigh = std::make_unique<std::vector<UINT>>();
+        m_pHigh->push_back(n);
     }
     table.List(m_uNo);
     row.filled = Fresh();

@@ -100,10 +100,13 @@ private:
     struct Row;
     struct ExvGroup;
     class RowTable;
-    struct HighList;
 
     // Set numbers below this one are listed in m_uLowRows.
     static constexpr UINT kLowRows = 64;
+    // Width of the count of clears, kept in each row's marks as well.
+    static constexpr int kClearBits = 24;
+    static constexpr int kClearsShift = 32 - kClearBits;
+    static constexpr UINT kMaxClears = (1u << kClearBits) - 1;
 
     // Row n of this store, if it has one.
     Row* RowAt(UINT n) const;
@@ -116,6 +119,8 @@ private:
     void ReserveExv(UINT n);
     // The marks of a listed row that holds nothing since the last clear.
     uint32_t Fresh() const;
+    // Whether the row's marks were made since the last clear.
+    bool IsCurrent(const Row& row) const;
     // Whether the row holds a value of the kind.
     bool Has(const Row* row, Kind kind) const;
     // The row's holder of texts and a record, made when it has none.
@@ -125,13 +130,13 @@ private:
     void DropAux(Row& row) const;
 
     ExvGroup* m_pExv = nullptr;
-    HighList* m_pHigh = nullptr; // set numbers from kLowRows up with a row
+    std::unique_ptr<std::vector<UINT>> m_pHigh; // set numbers from kLowRows up with a row
     UINT m_uNo;                  // this store's row in every table
     UINT m_uExvCap = 0;          // slots, a multiple of 64
     UINT m_aSize[kKindCount] = {};
-    UINT m_uClears : 24 = 0; // clears of every kind a row holds, modulo 2^24
+    UINT m_uClears : kClearBits = 0; // clears of every kind a row holds, modulo 2^kClearBits
     // Bit 1 << kind while a row may hold the kind.
-    UINT m_uHeld : 8 = 0;
+    UINT m_uHeld : 32 - kClearBits = 0;
     // Bit n while set n below kLowRows has a row.
     uint64_t m_uLowRows = 0;
 };
