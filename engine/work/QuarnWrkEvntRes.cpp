@@ -413,11 +413,16 @@ void CQuarnWrkEvntRes::ReserveExv(UINT n)
     m_uExvCap = cap;
 }
 
+void CQuarnWrkEvntRes::Mark(Row& row, Kind kind)
+{
+    row.filled |= 1u << kind;
+    m_uHeld |= 1u << kind;
+}
+
 CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::FillRow(UINT n, Kind kind)
 {
     Row& row = TakeRow(n);
-    row.filled |= 1u << kind;
-    m_uHeld |= 1u << kind;
+    Mark(row, kind);
     return row;
 }
 
@@ -448,8 +453,7 @@ void CQuarnWrkEvntRes::PutText(UINT n, const CExStringList& lines)
         DropAux(row);
         throw;
     }
-    row.filled |= 1u << kText;
-    m_uHeld |= 1u << kText;
+    Mark(row, kText);
 }
 
 CExTextPack CQuarnWrkEvntRes::TakeText(UINT n)
@@ -479,8 +483,7 @@ void CQuarnWrkEvntRes::SetPrm(UINT n, std::unique_ptr<CQuarnPrmExp> pPrm)
     }
     Row& row = TakeRow(n);
     MakeAux(row).prm = std::move(pPrm);
-    row.filled |= 1u << kPrm;
-    m_uHeld |= 1u << kPrm;
+    Mark(row, kPrm);
 }
 
 void CQuarnWrkEvntRes::DropAux(Row& row) const

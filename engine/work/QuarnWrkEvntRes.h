@@ -112,6 +112,9 @@ private:
     Row* RowAt(UINT n) const;
     // Row n, made (empty) when there is none.
     Row& TakeRow(UINT n);
+    // Marks the row as holding a value of the kind, and the store as having
+    // a row that may.
+    void Mark(Row& row, Kind kind);
     Row& FillRow(UINT n, Kind kind);
     // Calls fn(n, row) for every row of this store, row n.
     template <class Fn>
