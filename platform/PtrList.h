@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -119,24 +120,33 @@ public:
     // Empties the list; an owning list deletes its elements.
     void RemoveAll()
     {
+        PtrListImpl* self = this;
+        RemoveAllOf(std::span<PtrListImpl* const>(&self, 1));
+    }
+
+    // Empties several lists of this kind, distinct ones, each as RemoveAll
+    // would. A kind that frees its elements in bulk is handed the elements
+    // of all of them in one walk, so that memory holding the elements of
+    // several short lists (the blocks of one song) can go back whole too.
+    static void RemoveAllOf(std::span<PtrListImpl* const> lists)
+    {
         if constexpr (Owning && requires(ElementCursor c) { T::DeleteAllOwned(c); }) {
-            // A long list of a kind that frees its elements in bulk hands
-            // them over in one walk; the node blocks go below without a
-            // destructor. A short one is cheaper freed one by one.
-            if (m_count >= BulkDeleteMinimum)
-                T::DeleteAllOwned(ElementCursor{m_head});
+            // Many elements are handed over in one walk; the node blocks go
+            // below without a destructor. A few are cheaper freed one by one.
+            size_t count = 0;
+            for (const PtrListImpl* list : lists)
+                count += size_t(list->m_count);
+            if (count >= size_t(BulkDeleteMinimum))
+                T::DeleteAllOwned(ElementCursor(lists));
             else
-                DeleteEach();
+                for (PtrListImpl* list : lists)
+                    list->DeleteEach();
         } else if constexpr (Owning) {
-            DeleteEach();
+            for (PtrListImpl* list : lists)
+                list->DeleteEach();
         }
-        m_head = m_tail = m_free = nullptr;
-        m_count = 0;
-        Changed();
-        m_blocks.clear();
-        m_byAddress.clear();
-        m_carve = m_carveEnd = nullptr;
-        m_nextBlock = m_blockSize;
+        for (PtrListImpl* list : lists)
+            list->Forget();
     }
 
     // Makes room for count more elements in one node block, so that a list
@@ -316,20 +326,52 @@ private:
             return n->item;
     }
 
-    // Walks the elements for a kind that frees them in bulk; nodes are only
-    // read. Nodes taken one after the other lie in address order: fetching
-    // the ones further on spares a wait on each link followed.
+    // Walks the elements of lists, one list after the other, for a kind
+    // that frees them in bulk; nodes are only read. Nodes taken one after
+    // the other lie in address order: fetching the ones further on spares a
+    // wait on each link followed.
     struct ElementCursor {
-        Node* node;
+        explicit ElementCursor(std::span<PtrListImpl* const> lists)
+            : next(lists.data()), end(lists.data() + lists.size())
+        {
+            NextList();
+        }
         T* Get() const { return get(node); }
         void Advance()
         {
             __builtin_prefetch(reinterpret_cast<const char*>(node) + WalkPrefetchBytes);
             node = node->next;
+            if (!node)
+                NextList();
         }
         explicit operator bool() const { return node != nullptr; }
+
+    private:
+        // The head of the next list that has one; null after the last.
+        void NextList()
+        {
+            while (next != end && !(node = (*next)->m_head))
+                ++next;
+            if (next != end)
+                ++next;
+        }
+        PtrListImpl* const* next;
+        PtrListImpl* const* end;
+        Node* node = nullptr;
     };
     static constexpr int BulkDeleteMinimum = 256;
+
+    // The list's state once its elements are gone: empty, without blocks.
+    void Forget()
+    {
+        m_head = m_tail = m_free = nullptr;
+        m_count = 0;
+        Changed();
+        m_blocks.clear();
+        m_byAddress.clear();
+        m_carve = m_carveEnd = nullptr;
+        m_nextBlock = m_blockSize;
+    }
 
     // Deletes the elements one by one, the nodes left as they are.
     void DeleteEach()

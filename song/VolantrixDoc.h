@@ -170,7 +170,7 @@ public:
     // --- Track list operations ------------------------------------------
     BOOL NewSongTracks();
     void RenumberTracks();
-    void DeleteAllTracks() { m_tracks.RemoveAll(); }
+    void DeleteAllTracks();
     // A new track bound to the document, appended; null when memory runs out.
     POSITION AddTrack();
     // List primitives: take the track; null (the track deleted) when memory

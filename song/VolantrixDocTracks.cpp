@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 constexpr DWORD TrackMovedFlags = 0x10100;
@@ -161,4 +162,20 @@ POSITION CVolantrixDoc::MoveTrack(POSITION track, POSITION target)
     Notify(MPNotify::DataChanged, MP_KIND_TRACK, TrackMovedFlags, MPPOS{track, nullptr, nullptr},
            MPPOS{moved, nullptr, nullptr});
     return moved;
+}
+
+void CVolantrixDoc::DeleteAllTracks()
+{
+    // The events of all blocks go in one walk: a song read from a file has
+    // many short blocks whose events share memory.
+    try {
+        std::vector<OwnedPtrList<CSongEvent>*> lists;
+        for (CTrack* track : m_tracks)
+            for (CBlock* block : track->GetBlockList())
+                lists.push_back(&block->GetEventList());
+        OwnedPtrList<CSongEvent>::RemoveAllOf(lists);
+    } catch (const std::bad_alloc&) {
+        // No room to list them: each block frees its own.
+    }
+    m_tracks.RemoveAll();
 }

@@ -273,6 +273,68 @@ TEST(PtrList, AppendEachLinksTheElementsMadeAfterTheTail)
     EXPECT_EQ(values(stopped), (std::vector<int>{0, 1, 2, 3, 9}));
 }
 
+// An element kind that frees its elements in bulk: it is handed them
+// through a cursor and records the order it was handed them in.
+struct BulkItem {
+    explicit BulkItem(int v) : value(v) {}
+    int value;
+    static inline std::vector<int> handed;
+    static inline int walks = 0;
+    template <class Cursor>
+    static void DeleteAllOwned(Cursor cursor)
+    {
+        ++walks;
+        for (; cursor; cursor.Advance()) {
+            handed.push_back(cursor.Get()->value);
+            delete cursor.Get();
+        }
+    }
+};
+
+// Several lists emptied at once are walked once, list after list in their
+// order, each from head to tail without the nodes freed from it; every list
+// is left empty and takes elements again. Below the bulk size each list is
+// emptied on its own, its elements deleted one by one.
+TEST(PtrList, ListsEmptiedTogetherHandTheirElementsOverInOneWalk)
+{
+    struct Case {
+        std::vector<int> sizes;
+        int walks;
+    };
+    for (const Case& c : {Case{{200, 0, 100, 3}, 1}, Case{{0, 300}, 1}, Case{{100, 100}, 0}, Case{{}, 0}}) {
+        BulkItem::handed.clear();
+        BulkItem::walks = 0;
+        std::vector<std::unique_ptr<OwnedPtrList<BulkItem>>> lists;
+        std::vector<OwnedPtrList<BulkItem>*> all;
+        std::vector<int> expected;
+        int next = 0;
+        for (int size : c.sizes) {
+            auto& list = *lists.emplace_back(std::make_unique<OwnedPtrList<BulkItem>>());
+            all.push_back(&list);
+            for (int i = 0; i < size; ++i) {
+                const POSITION pos = list.AddTail(std::make_unique<BulkItem>(next));
+                if (i % 7 == 3)
+                    list.RemoveAt(pos).reset(); // a free node among the linked ones
+                else
+                    expected.push_back(next);
+                ++next;
+            }
+        }
+        OwnedPtrList<BulkItem>::RemoveAllOf(all);
+        EXPECT_EQ(BulkItem::walks, c.walks);
+        if (c.walks) {
+            EXPECT_EQ(BulkItem::handed, expected);
+        }
+        for (OwnedPtrList<BulkItem>* list : all) {
+            EXPECT_TRUE(list->IsEmpty());
+            EXPECT_EQ(list->GetHeadPosition(), nullptr);
+            list->AddTail(std::make_unique<BulkItem>(-1));
+            EXPECT_EQ(list->GetCount(), 1);
+            EXPECT_EQ(list->GetHead()->value, -1);
+        }
+    }
+}
+
 TEST(PtrList, EveryChangeOfAListRaisesTheCountOfItsKind)
 {
     // A cache over many lists of one kind trusts that count: appending in

@@ -172,6 +172,46 @@ TEST(VolantrixDoc, AdoptTracksKeepsTheLastTempoAtATickAndRenumbers)
     EXPECT_EQ(measure, 2);
 }
 
+// An event kind made from the song event whose destructor has to run when
+// its song goes.
+int g_released = 0;
+struct ReleasedEvent : CSongEvent {
+    ~ReleasedEvent() override { ++g_released; }
+};
+
+// A song let go frees the events of all its blocks together: messages made
+// one after the other for several short blocks share their memory, and the
+// events among them that own something, or are of another kind, still have
+// their destructors run (a leak or a double free shows under the sanitizer).
+TEST(VolantrixDoc, ASongLetGoFreesTheEventsOfAllItsBlocks)
+{
+    g_released = 0;
+    CVolantrixDoc doc;
+    for (int song = 0; song < 2; ++song) {
+        std::vector<std::unique_ptr<CSongEvent>> events[4];
+        {
+            CSongEvent::MessageMaker maker;
+            for (int i = 0; i < 400; ++i)
+                events[i % 4].push_back(maker.Make(size_t(400 - i), i, EventType::Note, 0, 60, 100, 64, 10));
+        }
+        events[1].push_back(std::make_unique<ReleasedEvent>());
+        events[2].push_back(MakeMeta(5, {0x01, 'a'}));
+        ASSERT_TRUE(events[3][7]->AllocData(16)); // a made message that came to own a data block
+        std::vector<std::unique_ptr<CTrack>> tracks;
+        for (int b = 0; b < 4; ++b)
+            tracks.push_back(TrackWithBlock(std::move(events[b]), b));
+        ASSERT_TRUE(doc.AdoptTracks(tracks));
+        int count = 0;
+        for (const CTrack* track : doc.GetTrackList())
+            for (const CBlock* block : track->GetBlockList())
+                count += block->GetEventList().GetCount();
+        EXPECT_EQ(count, 402);
+        EXPECT_EQ(g_released, song); // the first song went when the second came
+    }
+    ASSERT_TRUE(doc.NewSong());
+    EXPECT_EQ(g_released, 2);
+}
+
 TEST(VolantrixDoc, AdoptTracksResolvesStoredLinkBlocks)
 {
     CVolantrixDoc source;
