@@ -202,6 +202,39 @@ public:
         return true;
     }
 
+    // Appends count elements at the tail, make(i) answering the i-th (never
+    // empty and never throwing), linked in one pass through nodes laid down
+    // one after the other, a block's worth at a time.
+    template <class Make>
+    void AppendMade(int count, Make&& make)
+    {
+        if (m_free) { // nodes freed before are taken first, one by one
+            AppendEach(count, [&](int i, Holder& item) {
+                item = make(i);
+                return true;
+            });
+            return;
+        }
+        for (int done = 0; done < count;) {
+            if (m_carve == m_carveEnd)
+                NextCarveBlock();
+            const int room = static_cast<int>(std::min<std::ptrdiff_t>(count - done, m_carveEnd - m_carve));
+            Node* tail = m_tail;
+            Node* n = m_carve;
+            for (int i = done; i < done + room; ++i, ++n) {
+                __builtin_prefetch(reinterpret_cast<const char*>(n) + NodePrefetchBytes, 1);
+                ::new (n) Node{tail, nullptr, make(i)};
+                (tail ? tail->next : m_head) = n;
+                tail = n;
+            }
+            m_carve = n;
+            m_tail = tail;
+            m_count += room;
+            done += room;
+            Changed();
+        }
+    }
+
     POSITION Find(const T* item, POSITION startAfter = nullptr) const
     {
         Node* n = startAfter ? fromPos(startAfter)->next : m_head;
@@ -418,16 +451,21 @@ private:
             m_free = n->next;
             return n;
         }
-        if (m_carve == m_carveEnd) {
-            // Blocks grow with the list so long lists need few allocations.
-            NewBlock(m_nextBlock);
-            m_nextBlock = std::min(2 * m_nextBlock, PooledNodes);
-        }
+        if (m_carve == m_carveEnd)
+            NextCarveBlock();
         // The nodes that follow are written next: fetching them now spares
         // a wait on each first write (a fetch past the block's end is
         // harmless).
         __builtin_prefetch(reinterpret_cast<const char*>(m_carve) + NodePrefetchBytes, 1);
         return new (m_carve++) Node;
+    }
+    // The next block to carve nodes from. Blocks grow with the list so long
+    // lists need few allocations; a call of its own, out of the loops that
+    // lay nodes down.
+    [[gnu::noinline]] void NextCarveBlock()
+    {
+        NewBlock(m_nextBlock);
+        m_nextBlock = std::min(2 * m_nextBlock, PooledNodes);
     }
     // A block of count nodes, made one at a time as they are taken. The
     // nodes of the block before that were never taken join the free list.

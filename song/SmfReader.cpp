@@ -127,40 +127,64 @@ public:
         OwnedPtrList<CSongEvent>& list = block.GetEventList();
         m_open = nullptr;
         CSongEvent::MessageMaker maker;
-        const bool made = list.AppendEach(static_cast<int>(events.size()), [&](int i, std::unique_ptr<CSongEvent>& event) {
-            const SmfReadState::StagedEvent& staged = events[static_cast<size_t>(i)];
-            const DWORD type = staged.Type();
-            if (type <= EventType::PitchBend) { // a MIDI message; a note has its release velocity and length
-                const bool note = type == EventType::Note;
-                event = maker.Make(events.size() - static_cast<size_t>(i), staged.time, type, staged.channel,
-                                   staged.data[0], staged.data[1], note ? staged.data[2] : BYTE(0),
-                                   note ? staged.value : 0);
-                return true;
-            }
-            if (type == EventType::SysExEscape) {
-                if (m_open) {
-                    if (m_joined.empty())
-                        m_joined.assign(m_open->GetBlock(), m_open->GetBlock() + m_open->GetSize());
-                    const BYTE* at = bytes + staged.value;
-                    DWORD size = 0;
-                    std::memcpy(&size, at, sizeof size);
-                    m_joined.insert(m_joined.end(), at + sizeof size, at + sizeof size + size);
+        const size_t count = events.size();
+        list.Reserve(static_cast<int>(count));
+        for (size_t i = 0; i < count;) {
+            if (events[i].Type() <= EventType::PitchBend) {
+                // A run of MIDI messages, made as slots lie ready: the loop
+                // that makes and links them calls nothing.
+                size_t end = i + 1;
+                while (end < count && events[end].Type() <= EventType::PitchBend)
+                    ++end;
+                while (i < end) {
+                    const size_t made = std::min(end - i, maker.Ready(count - i));
+                    const SmfReadState::StagedEvent* from = events.data() + i;
+                    list.AppendMade(static_cast<int>(made), [&](int k) {
+                        const SmfReadState::StagedEvent& staged = from[k];
+                        const DWORD type = staged.Type();
+                        const bool note = type == EventType::Note; // with its release velocity and length
+                        return maker.MakeReady(staged.time, type, staged.channel, staged.data[0], staged.data[1],
+                                               note ? staged.data[2] : BYTE(0), note ? staged.value : 0);
+                    });
+                    i += made;
                 }
-                return true;
+                continue;
             }
-            if (type == EventType::SysEx && !closeSysEx())
-                return false;
-            event = MakeDataEvent(staged, bytes);
-            if (!event)
-                return false;
-            if (type == EventType::SysEx)
-                m_open = event.get();
-            return true;
-        });
-        return made && closeSysEx();
+            if (!AddData(events[i], bytes, list))
+                return FALSE;
+            ++i;
+        }
+        return closeSysEx();
     }
 
 private:
+    // A staged event of a data kind.
+    BOOL AddData(const SmfReadState::StagedEvent& staged, const BYTE* bytes, OwnedPtrList<CSongEvent>& list)
+    {
+        const DWORD type = staged.Type();
+        if (type == EventType::SysExEscape) {
+            if (m_open) {
+                if (m_joined.empty())
+                    m_joined.assign(m_open->GetBlock(), m_open->GetBlock() + m_open->GetSize());
+                const BYTE* at = bytes + staged.value;
+                DWORD size = 0;
+                std::memcpy(&size, at, sizeof size);
+                m_joined.insert(m_joined.end(), at + sizeof size, at + sizeof size + size);
+            }
+            return TRUE;
+        }
+        if (type == EventType::SysEx && !closeSysEx())
+            return FALSE;
+        std::unique_ptr<CSongEvent> event = MakeDataEvent(staged, bytes);
+        if (!event)
+            return FALSE;
+        CSongEvent* made = event.get();
+        list.AddTail(std::move(event));
+        if (type == EventType::SysEx)
+            m_open = made;
+        return TRUE;
+    }
+
     BOOL closeSysEx()
     {
         if (!m_open || m_joined.empty())

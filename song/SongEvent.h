@@ -161,12 +161,26 @@ public:
         std::unique_ptr<CSongEvent> Make(size_t more, LONG time, DWORD type, DWORD channel, BYTE data0, BYTE data1,
                                          BYTE data2, LONG length)
         {
+            Ready(more);
+            return MakeReady(time, type, channel, data0, data1, data2, length);
+        }
+        // How many events can be made now without taking slots (at least
+        // 1): when none can, slots for up to `more` are taken first.
+        size_t Ready(size_t more)
+        {
             if (m_next == m_end) {
                 assert(SlotStride() == Pool().SlotSize());
                 size_t got = 0;
                 m_next = static_cast<char*>(Pool().AllocateTrivialRun(more, got));
                 m_end = m_next + got * SlotStride();
             }
+            return size_t(m_end - m_next) / SlotStride();
+        }
+        // One of the events Ready counted.
+        std::unique_ptr<CSongEvent> MakeReady(LONG time, DWORD type, DWORD channel, BYTE data0, BYTE data1, BYTE data2,
+                                              LONG length)
+        {
+            assert(m_next != m_end);
             // The slots that follow are written next: fetching them now
             // spares a wait on each first write.
             __builtin_prefetch(m_next + PrefetchEvents * SlotStride(), 1);

@@ -27,6 +27,19 @@ std::vector<int> values(const OwnedPtrList<Item>& list)
     return out;
 }
 
+// The list holds expected in order, linked both ways, its tail a live position.
+void ExpectLinked(const OwnedPtrList<Item>& list, const std::vector<int>& expected)
+{
+    EXPECT_EQ(values(list), expected);
+    ASSERT_EQ(list.GetCount(), static_cast<int>(expected.size()));
+    // Backwards as well: every previous link is set.
+    std::vector<int> backwards;
+    for (POSITION pos = list.GetTailPosition(); pos;)
+        backwards.push_back(list.GetPrev(pos)->value);
+    EXPECT_EQ(backwards, std::vector<int>(expected.rbegin(), expected.rend()));
+    EXPECT_TRUE(list.IsLivePosition(list.GetTailPosition()));
+}
+
 TEST(PtrList, PositionsStayValidAcrossOtherInsertsAndRemovals)
 {
     OwnedPtrList<Item> list;
@@ -252,14 +265,7 @@ TEST(PtrList, AppendEachLinksTheElementsMadeAfterTheTail)
     for (int i = 0; i < count; ++i)
         if (i % 3 != 2)
             expected.push_back(i);
-    EXPECT_EQ(values(list), expected);
-    ASSERT_EQ(list.GetCount(), static_cast<int>(expected.size()));
-    // Backwards as well: every previous link is set.
-    std::vector<int> backwards;
-    for (POSITION pos = list.GetTailPosition(); pos;)
-        backwards.push_back(list.GetPrev(pos)->value);
-    EXPECT_EQ(backwards, std::vector<int>(expected.rbegin(), expected.rend()));
-    EXPECT_TRUE(list.IsLivePosition(list.GetTailPosition()));
+    ExpectLinked(list, expected);
 
     int deaths = 0;
     OwnedPtrList<Item> stopped;
@@ -332,6 +338,49 @@ TEST(PtrList, ListsEmptiedTogetherHandTheirElementsOverInOneWalk)
             EXPECT_EQ(list->GetCount(), 1);
             EXPECT_EQ(list->GetHead()->value, -1);
         }
+    }
+}
+
+// Appending elements that are all made links them after the tail exactly
+// as AddTail would: through fresh blocks as they fill (more than one block
+// holds), through the room Reserve made, and through nodes freed before.
+TEST(PtrList, AppendMadeLinksEveryElementAfterTheTail)
+{
+    struct Case {
+        const char* name;
+        int before; // elements already in the list
+        bool freedNode; // one of them removed, its node on the free list
+        int reserve;
+        int count;
+    };
+    const Case cases[] = {
+        {"empty list, several blocks", 0, false, 0, 7000},
+        {"after elements, room reserved", 3, false, 500, 500},
+        {"room reserved for fewer", 1, false, 100, 300},
+        {"a freed node first", 4, true, 0, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnedPtrList<Item> list;
+        std::vector<int> expected;
+        for (int i = 0; i < c.before; ++i) {
+            const POSITION pos = list.AddTail(std::make_unique<Item>(-1 - i));
+            if (c.freedNode && i == 1)
+                list.RemoveAt(pos);
+            else
+                expected.push_back(-1 - i);
+        }
+        list.Reserve(c.reserve);
+        const uint64_t before = list.GetChangeCount();
+        list.AppendMade(c.count, [](int i) { return std::make_unique<Item>(i); });
+        EXPECT_GT(list.GetChangeCount(), before);
+        for (int i = 0; i < c.count; ++i)
+            expected.push_back(i);
+        ExpectLinked(list, expected);
+        EXPECT_TRUE(list.IsLivePosition(list.FindIndex(list.GetCount() / 2)));
+        list.AddTail(std::make_unique<Item>(9999));
+        EXPECT_EQ(list.GetTail()->value, 9999);
+        EXPECT_EQ(list.GetAt(list.Prev(list.GetTailPosition()))->value, c.count - 1);
     }
 }
 

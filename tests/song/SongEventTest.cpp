@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,54 @@ TEST(SongEvent, NamedItemTakesItsOwnNameAndKeepsTimeAndChannel)
     SongEventRecord shortBlock = rec;
     shortBlock.size = 8;
     EXPECT_FALSE(event.SetData(shortBlock));
+}
+
+// A maker hands out the slots it holds one after the other, counts them
+// down with Ready, and takes a new run only when none is left; each event
+// has the fields it was made with and the record SetData would give.
+TEST(SongEvent, MessageMakerMakesReadySlotsOneAfterTheOther)
+{
+    CSongEvent::MessageMaker maker;
+    const size_t ready = maker.Ready(5000);
+    ASSERT_GE(ready, 1u);
+    ASSERT_LE(ready, 5000u);
+    std::vector<std::unique_ptr<CSongEvent>> made;
+    for (size_t i = 0; i < ready; ++i) {
+        EXPECT_EQ(maker.Ready(5000 - i), ready - i);
+        made.push_back(maker.MakeReady(LONG(i), EventType::Note, 3, 60, 100, 70, 480));
+    }
+    for (size_t i = 1; i < made.size(); ++i)
+        EXPECT_EQ(reinterpret_cast<const char*>(made[i].get()) - reinterpret_cast<const char*>(made[i - 1].get()),
+                  std::ptrdiff_t(sizeof(CSongEvent)));
+    EXPECT_GE(maker.Ready(1), 1u); // a new run
+    made.push_back(maker.Make(1, 7, EventType::ControlChange, 2, 11, 90, 0, 0));
+
+    SongEventRecord note;
+    note.time = LONG(ready - 1);
+    note.type = EventType::Note;
+    note.channel = 3;
+    note.data[0] = 60;
+    note.data[1] = 100;
+    note.data[2] = 70;
+    note.length = 480;
+    CSongEvent expected;
+    ASSERT_TRUE(expected.SetData(note));
+    const SongEventRecord got = made[ready - 1]->GetRecord();
+    const SongEventRecord& want = expected.Record();
+    EXPECT_EQ(got.time, want.time);
+    EXPECT_EQ(got.type, want.type);
+    EXPECT_EQ(got.channel, want.channel);
+    EXPECT_EQ(std::memcmp(got.data, want.data, sizeof got.data), 0);
+    EXPECT_EQ(got.length, want.length);
+    EXPECT_EQ(got.size, 0u);
+    EXPECT_EQ(got.block, nullptr);
+    EXPECT_EQ(got.tailWord1, want.tailWord1);
+    EXPECT_EQ(std::memcmp(got.tailBytes1, want.tailBytes1, sizeof got.tailBytes1), 0);
+    EXPECT_EQ(got.tailWord2, want.tailWord2);
+    EXPECT_EQ(std::memcmp(got.tailBytes2, want.tailBytes2, sizeof got.tailBytes2), 0);
+    EXPECT_EQ(made.back()->GetTime(), 7);
+    EXPECT_EQ(made.back()->GetType(), EventType::ControlChange);
+    EXPECT_EQ(made.back()->GetDataByte(1), 90);
 }
 
 TEST(SongEventArchive, EventsRoundTripWithTail)
