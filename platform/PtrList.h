@@ -130,20 +130,23 @@ public:
     // several short lists (the blocks of one song) can go back whole too.
     static void RemoveAllOf(std::span<PtrListImpl* const> lists)
     {
-        if constexpr (Owning && requires(ElementCursor c) { T::DeleteAllOwned(c); }) {
-            // Many elements are handed over in one walk; the node blocks go
-            // below without a destructor. A few are cheaper freed one by one.
-            size_t count = 0;
-            for (const PtrListImpl* list : lists)
-                count += size_t(list->m_count);
-            if (count >= size_t(BulkDeleteMinimum))
-                T::DeleteAllOwned(ElementCursor(lists));
-            else
+        if constexpr (Owning) {
+            bool handedOver = false;
+            if constexpr (requires(ElementCursor c) { T::DeleteAllOwned(c); }) {
+                // Many elements are handed over in one walk; the node blocks
+                // go below without a destructor. A few are cheaper freed one
+                // by one.
+                size_t count = 0;
+                for (const PtrListImpl* list : lists)
+                    count += size_t(list->m_count);
+                if (count >= size_t(BulkDeleteMinimum)) {
+                    T::DeleteAllOwned(ElementCursor(lists));
+                    handedOver = true;
+                }
+            }
+            if (!handedOver)
                 for (PtrListImpl* list : lists)
                     list->DeleteEach();
-        } else if constexpr (Owning) {
-            for (PtrListImpl* list : lists)
-                list->DeleteEach();
         }
         for (PtrListImpl* list : lists)
             list->Forget();
