@@ -156,16 +156,9 @@ public:
             for (; m_next != m_end; m_next += SlotStride())
                 Pool().Free(m_next);
         }
-        // `more` (at least 1) is how many events are still to be made at
-        // most, this one included.
-        std::unique_ptr<CSongEvent> Make(size_t more, LONG time, DWORD type, DWORD channel, BYTE data0, BYTE data1,
-                                         BYTE data2, LONG length)
-        {
-            Ready(more);
-            return MakeReady(time, type, channel, data0, data1, data2, length);
-        }
         // How many events can be made now without taking slots (at least
-        // 1): when none can, slots for up to `more` are taken first.
+        // 1): when none can, slots for up to `more` are taken first. `more`
+        // (at least 1) is how many events are still to be made at most.
         size_t Ready(size_t more)
         {
             if (m_next == m_end) {

@@ -153,8 +153,10 @@ TEST(Block, EmptyingALongListOfMadeMessagesFreesWhatTheyCameToOwn)
         list.AppendEach(count, [&](int i, std::unique_ptr<CSongEvent>& event) {
             if (i == 1500)
                 event = std::make_unique<CountedEvent>();
-            else
-                event = maker.Make(size_t(count - i), i, EventType::Note, 0, 60, 100, 64, 10);
+            else {
+                maker.Ready(size_t(count - i));
+                event = maker.MakeReady(i, EventType::Note, 0, 60, 100, 64, 10);
+            }
             return true;
         });
     }

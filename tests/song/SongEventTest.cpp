@@ -285,7 +285,7 @@ TEST(SongEvent, MessageMakerMakesReadySlotsOneAfterTheOther)
         EXPECT_EQ(reinterpret_cast<const char*>(made[i].get()) - reinterpret_cast<const char*>(made[i - 1].get()),
                   std::ptrdiff_t(sizeof(CSongEvent)));
     EXPECT_GE(maker.Ready(1), 1u); // a new run
-    made.push_back(maker.Make(1, 7, EventType::ControlChange, 2, 11, 90, 0, 0));
+    made.push_back(maker.MakeReady(7, EventType::ControlChange, 2, 11, 90, 0, 0));
 
     SongEventRecord note;
     note.time = LONG(ready - 1);

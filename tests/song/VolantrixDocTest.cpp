@@ -191,8 +191,10 @@ TEST(VolantrixDoc, ASongLetGoFreesTheEventsOfAllItsBlocks)
         std::vector<std::unique_ptr<CSongEvent>> events[4];
         {
             CSongEvent::MessageMaker maker;
-            for (int i = 0; i < 400; ++i)
-                events[i % 4].push_back(maker.Make(size_t(400 - i), i, EventType::Note, 0, 60, 100, 64, 10));
+            for (int i = 0; i < 400; ++i) {
+                maker.Ready(size_t(400 - i));
+                events[i % 4].push_back(maker.MakeReady(i, EventType::Note, 0, 60, 100, 64, 10));
+            }
         }
         events[1].push_back(std::make_unique<ReleasedEvent>());
         events[2].push_back(MakeMeta(5, {0x01, 'a'}));
