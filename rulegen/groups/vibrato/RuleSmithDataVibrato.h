@@ -54,6 +54,12 @@ public:
 
     // Some vibrato item is on; derived once a Common group is linked.
     BOOL m_bQedChkVib = 0;
+    // The glissandos whose end times the Choking group's slide quick edit
+    // takes in: mono, then polyphonic (end times in group times).
+    BOOL m_bChkGlis1 = 0;
+    double m_dGlis1Et = 0;
+    BOOL m_bChkGlis2Poly = 0;
+    double m_dGlis2PolyEt = 0;
 
 private:
     void UpdateQedChk();
