@@ -50,9 +50,15 @@ struct SetEntry {
     Make make;
 };
 const SetEntry kSets[] = {
-    {4, &G::MakeChoSameUp},     {5, &G::MakeChoDnDn},     {7, &G::MakeChoUpUp},
-    {80, &G::MakeSlideSameUp},  {82, &G::MakeSlideSameLong}, {83, &G::MakeSlideDnDn},
-    {85, &G::MakeSlideUpUp},    {100, &G::MakeChoSameLong},
+    {4, &G::MakeChoSameUp},       {5, &G::MakeChoDnDn},       {7, &G::MakeChoUpUp},
+    {8, &G::MakeChoUpSame},       {11, &G::MakeChoUpUpDn},    {14, &G::MakeChoSameDn},
+    {15, &G::MakeChoDown},        {16, &G::MakeChoSameRest},  {80, &G::MakeSlideSameUp},
+    {81, &G::MakeSlideSameDn},    {82, &G::MakeSlideSameLong}, {83, &G::MakeSlideDnDn},
+    {84, &G::MakeSlideUpUpDn},    {85, &G::MakeSlideUpUp},    {86, &G::MakeSlideUpSame},
+    {87, &G::MakeSlideDown},      {88, &G::MakeSlideSameSame}, {89, &G::MakeSlideSameRest},
+    {90, &G::MakeSlideOctUp},     {91, &G::MakeSlide4Up},     {92, &G::MakeSlideLong},
+    {100, &G::MakeChoSameLong},   {115, &G::MakeChoOctUp},    {116, &G::MakeCho4Up},
+    {117, &G::MakeChoLong},       {118, &G::MakeChoSameSame}, {263, &G::MakeChoQtr},
 };
 
 bool UpdatesQuickEdit(int setNo)
@@ -437,4 +443,26 @@ void CRuleSmithDataChoking::PutFirstHit(int funcNo, const char* evnt, int flagVa
     PutF("#val%d:1 - _val%d", notVal, flagVal);
     PutF("#exp%d:_val%d:CQuarnExpDebug_i2( 1{_thisEvnt}, \"***ここまで%s_***\", %d)", expNo, notVal,
          m_strSetName.c_str(), m_iSetNo);
+}
+
+void CRuleSmithDataChoking::PutOneNoteBend(const char* span, int startAdd, int curve, int genFunc)
+{
+    if (VoiceKind() == 1) {
+        PutF(";; #exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 5, %s, %d, 0, %d, 10)", span, startAdd, curve);
+        PutF("#func%d:CQuarnSrchPutGenType( 1, _thisEvnt, 7)  ; the choking channel of the tune", genFunc);
+        return;
+    }
+    PutF("#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 5, %s, %d, 0, %d, 10)", span, startAdd, curve);
+}
+
+void CRuleSmithDataChoking::PutOneNoteSlide(const char* span, int startAdd, int curve, int layerFunc)
+{
+    if (startAdd == 0) {
+        PutNoSlideComment();
+    } else if (SlideKind() == 2) {
+        PutF(";; #exp1:CQuarnExpPitchSlide2( 1{_thisEvnt}, 5, %s, %d, 0, %d, 1)", span, startAdd, curve);
+        PutF("#func%d:CQuarnSrchPutNoteInfo( _thisEvnt, 6, 4)  ; the voice's slide layer", layerFunc);
+    } else {
+        PutF("#exp1:CQuarnExpPitchSlide2( 1{_thisEvnt}, 5, %s, %d, 0, %d, 1)", span, startAdd, curve);
+    }
 }

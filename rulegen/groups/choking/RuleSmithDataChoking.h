@@ -123,6 +123,25 @@ public:
     int MakeSlideDnDn();
     int MakeChoUpUp();
     int MakeSlideUpUp();
+    int MakeChoUpUpDn();
+    int MakeSlideUpUpDn();
+    int MakeChoSameDn();
+    int MakeSlideSameDn();
+    int MakeChoDown();
+    int MakeSlideDown();
+    int MakeChoSameRest();
+    int MakeSlideSameRest();
+    int MakeChoUpSame();
+    int MakeSlideUpSame();
+    int MakeChoOctUp();
+    int MakeSlideOctUp();
+    int MakeCho4Up();
+    int MakeSlide4Up();
+    int MakeChoLong();
+    int MakeSlideLong();
+    int MakeChoSameSame();
+    int MakeSlideSameSame();
+    int MakeChoQtr();
 
     // Quick-edit bases, recomputed and never stored (indices 0 to 14).
     double m_dQedChoDelayBase = 0;
@@ -183,11 +202,40 @@ private:
     // later note scored in this set yet.
     void PutFirstHit(int funcNo, const char* evnt, int flagVal, int notVal, int expNo);
 
-    // Sets 5 / 83 and 7 / 85 share their frame between the forms.
+    // The times of the lick family scaled by their quick-edit pairs: the
+    // curve into a note and the continuous bend, in the bend or slide form.
+    struct LickTimes {
+        double curveOnset = 0;
+        double curveLength = 0;
+        double bendOnset = 0;
+        double bendLength = 0;
+    };
+    LickTimes ScaledLickTimes(bool slide) const;
+    // A start offset scaled by a quick-edit pair, cut toward zero.
+    int ScaledStartAdd(int onAdd, double value, double base, const char* name) const;
+    // The pitch curve into one note ("5, <span>, start, 0, curve, 10"), or
+    // for articulation-model tunes the choking channel (function genFunc).
+    void PutOneNoteBend(const char* span, int startAdd, int curve, int genFunc);
+    // The slide into one note: none for a start offset of 0, the voice's
+    // slide layer (function layerFunc) where it has one, else a pitch slide.
+    void PutOneNoteSlide(const char* span, int startAdd, int curve, int layerFunc);
+    // The return of a bent note by the lick form: tie and release, a guitar
+    // slide, or nothing.
+    void PutPitchBendTie(int setNo);
+
+    // Each writes its set in the bend form or the slide form.
     int WriteDnDn(bool slide);
     int WriteUpUp(bool slide);
     int WriteSameLong(bool slide);
     int WriteSameUp(bool slide);
+    int WriteUpUpDn(bool slide);
+    int WriteSameDn(bool slide);
+    int WriteDown(bool slide);
+    int WriteSameRest(bool slide);
+    int WriteUpSame(bool slide);
+    int WriteSameSame(bool slide);
+    int WriteJump(bool fourth, bool slide);
+    int WriteLong(bool slide);
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataChoking* m_pDefault = nullptr;

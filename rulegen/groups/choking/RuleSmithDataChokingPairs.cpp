@@ -15,22 +15,12 @@ int CRuleSmithDataChoking::MakeSlideUpUp() { return WriteUpUp(true); }
 
 int CRuleSmithDataChoking::WriteDnDn(bool slide)
 {
-    // The release on this note and the bend (or slide) on the note before.
-    double releaseLen, releaseStart, curveLen, curveStart;
-    if (slide) {
-        releaseLen = Scaled(m_dChoLick1SldBendOnTime, "m_dChoLick1SldBendOnTime", m_dQedSlideContDelay,
-                            m_dQedSlideContDelayBase);
-        releaseStart = Scaled(m_dChoLick1SldBendOffTime, "m_dChoLick1SldBendOffTime", m_dQedSlideContTime,
-                              m_dQedSlideContTimeBase);
-        curveLen = Scaled(m_dChoLick1SldOfTime, "m_dChoLick1SldOfTime", m_dQedSlideTime, m_dQedSlideTimeBase);
-        curveStart = Scaled(m_dChoLick1SldOnTime, "m_dChoLick1SldOnTime", m_dQedSlideDelay, m_dQedSlideDelayBase);
-    } else {
-        releaseLen = Scaled(m_dChoLick1BendOnTime, "m_dChoLick1BendOnTime", m_dQedChoContDelay, m_dQedChoContDelayBase);
-        releaseStart = Scaled(m_dChoLick1BendOffTime, "m_dChoLick1BendOffTime", m_dQedChoContTime,
-                              m_dQedChoContTimeBase);
-        curveLen = Scaled(m_dChoLick1OfTime, "m_dChoLick1OfTime", m_dQedChoTime, m_dQedChoTimeBase);
-        curveStart = Scaled(m_dChoLick1OnTime, "m_dChoLick1OnTime", m_dQedChoDelay, m_dQedChoDelayBase);
-    }
+    // The release on this note takes the continuous times the other way
+    // round from the other sets: its length from the delay, its start from
+    // the time.
+    const LickTimes t = ScaledLickTimes(slide);
+    const double releaseLen = t.bendOnset, releaseStart = t.bendLength;
+    const double curveLen = t.curveLength, curveStart = t.curveOnset;
     const int setNo = slide ? 83 : 5;
 
     Begin(setNo, slide ? "slideDnDn" : "choDnDn",
@@ -197,14 +187,8 @@ int CRuleSmithDataChoking::WriteDnDn(bool slide)
 
 int CRuleSmithDataChoking::WriteUpUp(bool slide)
 {
-    const double length = slide ? Scaled(m_dChoLick1SldBendOffTime, "m_dChoLick1SldBendOffTime",
-                                         m_dQedSlideContTime, m_dQedSlideContTimeBase)
-                                : Scaled(m_dChoLick1BendOffTime, "m_dChoLick1BendOffTime", m_dQedChoContTime,
-                                         m_dQedChoContTimeBase);
-    const double start = slide ? Scaled(m_dChoLick1SldBendOnTime, "m_dChoLick1SldBendOnTime", m_dQedSlideContDelay,
-                                        m_dQedSlideContDelayBase)
-                               : Scaled(m_dChoLick1BendOnTime, "m_dChoLick1BendOnTime", m_dQedChoContDelay,
-                                        m_dQedChoContDelayBase);
+    const LickTimes t = ScaledLickTimes(slide);
+    const double length = t.bendLength, start = t.bendOnset;
     const int setNo = slide ? 85 : 7;
     const int mark = slide ? 11 : 3;
 

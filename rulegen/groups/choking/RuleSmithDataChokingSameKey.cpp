@@ -119,12 +119,8 @@ int CRuleSmithDataChoking::WriteSameLong(bool slide)
 
 int CRuleSmithDataChoking::WriteSameUp(bool slide)
 {
-    const double onset = slide ? Scaled(m_dChoLick1SldOnTime, "m_dChoLick1SldOnTime", m_dQedSlideDelay,
-                                        m_dQedSlideDelayBase)
-                               : Scaled(m_dChoLick1OnTime, "m_dChoLick1OnTime", m_dQedChoDelay, m_dQedChoDelayBase);
-    const double end = slide ? Scaled(m_dChoLick1SldOfTime, "m_dChoLick1SldOfTime", m_dQedSlideTime,
-                                      m_dQedSlideTimeBase)
-                             : Scaled(m_dChoLick1OfTime, "m_dChoLick1OfTime", m_dQedChoTime, m_dQedChoTimeBase);
+    const LickTimes t = ScaledLickTimes(slide);
+    const double onset = t.curveOnset, end = t.curveLength;
     const int setNo = slide ? 80 : 4;
     const int mark = slide ? 11 : 3;
 
@@ -209,17 +205,7 @@ int CRuleSmithDataChoking::WriteSameUp(bool slide)
     if (slide) {
         Put("#func24:CQuarnSrchPutNoteInfoBitType( 1, _thisEvnt, 9, 11, 1)");
         Put("#func25:CQuarnSrchPutNoteInfoBitType( _val35, _evnt4, 9, 11, 1)");
-        const int startAdd = SlideStartAdd(m_iChoLick1OnAdd, onset);
-        if (startAdd == 0) {
-            PutNoSlideComment();
-        } else if (SlideKind() == 2) {
-            PutF(";; #exp1:CQuarnExpPitchSlide2( 1{_thisEvnt}, 5, _val36, _val22, %d, 0, %d, 1)", startAdd,
-                 m_sChoLick1SldCrv);
-            Put("#func18:CQuarnSrchPutNoteInfo( _thisEvnt, 6, 4)  ; the voice's slide layer");
-        } else {
-            PutF("#exp1:CQuarnExpPitchSlide2( 1{_thisEvnt}, 5, _val36, _val22, %d, 0, %d, 1)", startAdd,
-                 m_sChoLick1SldCrv);
-        }
+        PutOneNoteSlide("_val36, _val22", SlideStartAdd(m_iChoLick1OnAdd, onset), m_sChoLick1SldCrv, 18);
     } else {
         Put("#func18:CQuarnSrchPutNoteInfoBitType( _val35, _evnt4, 9, 3, 1)");
         if (VoiceKind() == 1) {

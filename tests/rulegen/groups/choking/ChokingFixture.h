@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -96,6 +97,32 @@ inline std::vector<std::string> Edited(std::vector<std::string> lines, const std
         lines.insert(at, e.to.begin(), e.to.end());
     }
     return lines;
+}
+
+// A change of the parameters and the lines it changes in one set.
+struct Variant {
+    const char* name;
+    int setNo;
+    std::function<void(CRuleSmithParamSet&)> prepare;
+    std::vector<Edit> edits;
+};
+
+// A layer table with a slide layer (kind 9) or without one.
+inline void LumoVoice(CRuleSmithParamSet& set, bool slideLayer)
+{
+    set.m_iVoiceKind = 2;
+    if (slideLayer)
+        analysis_test::UseSlots(set.Lumo(), {{1, 1, 40}, {9, 41, 80}});
+    else
+        analysis_test::UseSlots(set.Lumo(), {{1, 1, 40}, {8, 41, 80}});
+}
+
+// Recomputes the quick edit after a detailed time changed, as an edit of the
+// set's parameters does.
+inline void Recompute(CRuleSmithParamSet& set)
+{
+    set.Choking().CalcQedPrm();
+    set.Choking().ResetQedPrm();
 }
 
 } // namespace choking_test

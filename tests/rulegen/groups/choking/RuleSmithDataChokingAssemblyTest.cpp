@@ -1,6 +1,6 @@
 // The Choking sets in a channel's whole rule text: the set chooses the bend
-// or the slide form of each feature, lists the chosen sets in its output
-// order, and the engine's loader takes every one of them.
+// or the slide form of each feature, lists each chosen set once in its
+// output order, and the engine's loader takes every one of them.
 
 #include "ChokingFixture.h"
 
@@ -18,8 +18,9 @@
 
 namespace {
 
-const int kBendSets[] = {100, 4, 5, 7};
-const int kSlideSets[] = {82, 80, 83, 85};
+const int kBendSets[] = {100, 4, 5, 7, 11, 14, 15, 16, 8, 115, 116, 117, 118, 263};
+// The quarter-tone bend has no slide form: it stays in the slide-form text.
+const int kSlideSets[] = {82, 80, 83, 85, 84, 81, 87, 89, 86, 90, 91, 92, 88, 263};
 
 bool IsChokingSet(int no)
 {
@@ -43,10 +44,11 @@ TEST(RuleSmithDataChokingAssembly, TheChosenFormsAreListedInOutputOrderAndLoad)
             set.m_iCategory = 0;
             set.m_iVoiceKind = voiceKind;
             SetMarks::SwitchAllOff(set);
-            for (int no : {100, 6, 4, 5, 7})
+            for (int no : {100, 6, 4, 5, 7, 8, 11, 14, 15, 16, 115, 116, 117, 118, 263})
                 set.SetSetOn(no, 1);
-            set.Choking().m_sChoLongNoteType = form;
-            set.Choking().m_sChoLick1Type = form;
+            CRuleSmithDataChoking& g = set.Choking();
+            g.m_sChoLongNoteType = g.m_sChoLick1Type = g.m_sChoOctUpType = form;
+            g.m_sCho4UpType = g.m_sChoLong2Type = g.m_sChoSameType = form;
             set.SetPbFlags(1);
             std::string text;
             set.BuildRuleText(text);
@@ -61,7 +63,7 @@ TEST(RuleSmithDataChokingAssembly, TheChosenFormsAreListedInOutputOrderAndLoad)
                 for (int chosen : form ? kSlideSets : kBendSets)
                     if (no == chosen)
                         expected.push_back(no);
-            EXPECT_EQ(expected.size(), 4u);
+            EXPECT_EQ(expected.size(), 14u);
             EXPECT_EQ(listed, expected);
 
             const std::vector<std::string> lines = SplitRuleTextLines(text);

@@ -149,8 +149,7 @@ TEST(RuleSmithDataChoking, TheLickMasterHasAnEmptyTextAndUnbuiltNumbersAnswerOne
     EXPECT_EQ(g.GetSetNo(), 4) << "number and name stay";
     ASSERT_EQ(g.GenerateSet(7), 0);
     const std::string before = *g.GetRuleText();
-    for (int no : {10, 2, 3, 8, 11, 14, 15, 16, 37, 81, 84, 86, 87, 88, 89, 90, 91, 92, 93, 115, 116, 117, 118, 200,
-                   263, 430, 431, 443, 444, 0, 1, 9, 99, 101, 600, -4}) {
+    for (int no : {10, 2, 3, 37, 93, 200, 430, 431, 443, 444, 0, 1, 9, 99, 101, 600, -4}) {
         SCOPED_TRACE(no);
         EXPECT_EQ(g.GenerateSet(no), 1);
         EXPECT_EQ(*g.GetRuleText(), before);

@@ -16,9 +16,8 @@ using namespace choking_test;
 
 namespace {
 
-using analysis_test::UseSlots;
-
-const int kSets[] = {100, 82, 4, 80, 5, 83, 7, 85};
+const int kSets[] = {100, 82, 4,  80, 5,  83, 7,   85, 11,  84, 14,  81, 15, 87,
+                     16,  89, 8,  86, 115, 90, 116, 91, 117, 92, 118, 88, 263};
 
 TEST(RuleSmithDataChokingText, EverySetWritesItsStatementsInOrder)
 {
@@ -46,31 +45,6 @@ TEST(RuleSmithDataChokingText, TheDebugLabelIsWrittenInUtf8ByteForByte)
     EXPECT_NE(w.text.find("\"***\xE3\x81\x93\xE3\x81\x93\xE3\x81\xBE\xE3\x81\xA7"
                           "choSameLong_***\", 100)\n"),
               std::string::npos);
-}
-
-struct Variant {
-    const char* name;
-    int setNo;
-    std::function<void(CRuleSmithParamSet&)> prepare;
-    std::vector<Edit> edits;
-};
-
-// A layer table with a slide layer (kind 9) or without one.
-void LumoVoice(CRuleSmithParamSet& set, bool slideLayer)
-{
-    set.m_iVoiceKind = 2;
-    if (slideLayer)
-        UseSlots(set.Lumo(), {{1, 1, 40}, {9, 41, 80}});
-    else
-        UseSlots(set.Lumo(), {{1, 1, 40}, {8, 41, 80}});
-}
-
-// Recomputes the quick edit after a detailed time changed, as an edit of the
-// set's parameters does.
-void Recompute(CRuleSmithParamSet& set)
-{
-    set.Choking().CalcQedPrm();
-    set.Choking().ResetQedPrm();
 }
 
 const char* const kCrv100 = "#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val27, _val16, -150, 3, 0, 10)";
