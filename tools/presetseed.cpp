@@ -1,14 +1,13 @@
-// presetseed <file>: writes the seed of the preset-loading fuzz target in
-// the current layout (fuzz/corpus/preset_load/current.pr5): a new
-// rule-parameter set of the strings category playing a Lumo voice, stored
-// as the program stores it, so the seed carries every group's section as
-// the groups write it today. Run it again when a group's section changes.
+// presetseed <file>: writes the preset of a freshly built rule-parameter set,
+// the current-version seed of the preset-loading fuzz target
+// (fuzz/corpus/preset_load/current.pr5). Run it again whenever a group's
+// stored section changes.
 
 #include "platform/FileAccess.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -17,13 +16,10 @@ int main(int argc, char** argv)
         return 2;
     }
     CRuleSmithParamSet set;
-    set.m_iCategory = 2;
-    set.m_iVoiceKind = 2;
-    const std::filesystem::path path(argv[1]);
     const std::vector<uint8_t> bytes = set.Store();
-    const FileResult written = WriteFileAtomically(path, bytes);
+    const FileResult written = WriteFileAtomically(argv[1], bytes);
     if (!written) {
-        std::fprintf(stderr, "%s\n", FileErrorMessage(path.string(), written.cause).c_str());
+        std::fprintf(stderr, "%s\n", FileErrorMessage(argv[1], written.cause).c_str());
         return 1;
     }
     return 0;

@@ -17,8 +17,9 @@ std::vector<uint8_t> Stored(G& group)
 }
 
 // A set in which every stored byte of the Common group, the Choking group
-// and the layer table differs from a new set's (pattern bytes stay below 0x70, so no double is a
-// NaN), with both free texts in use, category 3 and voice kind 2.
+// and the layer table differs from a new set's (pattern bytes stay below
+// 0x70, so no double is a NaN), with both free texts in use, category 3 and
+// voice kind 2.
 void FillEveryStoredField(CRuleSmithParamSet& set)
 {
     set.m_iCategory = 3;

@@ -236,12 +236,13 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
 
         // Everything else the file stores is a fresh set's: the same header,
-        // layer table and Choking switches of the recipe on a fresh set store
-        // the same bytes.
+        // layer table, Stroke group (whose rows the recipes set) and Choking
+        // switches of the recipe on a fresh set store the same bytes.
         CRuleSmithParamSet plain;
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
+        plain.Stroke() = set.Stroke();
         for (const PresetRow& r : RecipeRows(row))
             if (r.kind == PresetRow::Kind::Switch)
                 for (int setNo : r.sets)
@@ -526,7 +527,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Fingering", "Strings", "Stroke", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Fingering", "Strings", "Timbre"}));
 }
 
 // --- Table checks -------------------------------------------------------------------
