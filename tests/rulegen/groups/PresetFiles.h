@@ -1,8 +1,8 @@
 #pragma once
 // Preset files made in the test: a version string, the header the version
 // holds, and zero bytes for the sections of the groups that read data. A
-// zero Common, free-text or layer-table section of any layout loads: the
-// empty voice name and text are a zero length byte.
+// zero section of any layout loads: an empty voice name, text or template
+// name is a zero length byte.
 
 #include "platform/Archive.h"
 
@@ -14,7 +14,7 @@
 
 namespace PresetFiles {
 
-// Bytes of the sections that the framework's groups read, by trace name;
+// Bytes of the sections that the groups read when all zero, by trace name;
 // every other group reads nothing yet.
 inline size_t SectionSize(const std::string& loader)
 {
@@ -28,6 +28,8 @@ inline size_t SectionSize(const std::string& loader)
         {"Lumo.Serialize3025", 108},   {"Lumo.Serialize3024", 106},   {"Lumo.Serialize3023", 98},
         {"Lumo.Serialize3022", 96},    {"Lumo.Serialize3016", 86},    {"Lumo.Serialize3013", 85},
         {"Lumo.Serialize301", 85},
+        {"Timbre2.Serialize3067", 28},  {"Timbre2.Serialize3057", 26},  {"Timbre2.Serialize3046", 26},
+        {"Timbre2.Serialize1320", 12},  {"Timbre2.Serialize1206", 20},
     };
     const auto it = sizes.find(loader);
     return it == sizes.end() ? 0 : it->second;
