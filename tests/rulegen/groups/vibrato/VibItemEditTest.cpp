@@ -3,6 +3,8 @@
 
 #include "platform/Archive.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
+#include "rulegen/groups/RuleSmithGroups.h"
+#include "rulegen/groups/RuleSmithParamSet.h"
 #include "rulegen/groups/vibrato/VibExec.h"
 #include "rulegen/groups/vibrato/VibFb.h"
 #include "rulegen/groups/vibrato/VibGeneral.h"
@@ -213,6 +215,22 @@ TEST(VibItemEdit, WholeNumberRowsAreCutTowardZero)
     page.m_exp[19].value = 1;
     exec.PageToPrm(&page, 0);
     EXPECT_EQ(exec.m_iVal, 1);
+}
+
+TEST(VibItemEdit, TheSetReachesTheItemsByNumber)
+{
+    CRuleSmithParamSet set;
+    int size = 0;
+    EXPECT_EQ(set.GetPrmBlockSize(106, &size), 0);
+    EXPECT_EQ(size, 83 + 12);
+    std::vector<BYTE> bytes(static_cast<size_t>(size));
+    BYTE* block = bytes.data();
+    EXPECT_EQ(set.PutPrmBlock(106, size, &block), 0);
+    set.Vibrato().Item(106)->m_dMl = 1;
+    EXPECT_EQ(set.GetPrmBlock(106, size, bytes.data()), 0);
+    EXPECT_EQ(set.Vibrato().Item(106)->m_dMl, 40);
+    set.SetSetVal(435, 1);
+    EXPECT_EQ(set.Vibrato().Item(435)->m_iVal, 1);
 }
 
 } // namespace
