@@ -6,6 +6,7 @@
 
 #include "../analysis/AnalysisFixture.h"
 #include "platform/Archive.h"
+#include "rulegen/framework/RuleSmithEditPage.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +334,103 @@ TEST(RuleSmithDataTimbre2, ACopyTakesTheTwelveMembersAndKeepsItsLinks)
     target.Serialize(b);
     EXPECT_EQ(a.bytes(), b.bytes());
     EXPECT_EQ(target.GetDefault(), &def);
+}
+
+// --- Parameter editing ------------------------------------------------------------
+
+TEST(RuleSmithDataTimbre2, EachSetHasItsByteBlockAndPageRows)
+{
+    struct Case {
+        int setNo;
+        int size;
+    };
+    for (const Case c : {Case{122, 12}, Case{272, 16}}) {
+        SCOPED_TRACE(c.setNo);
+        T2 source;
+        source.m_bTimb1 = 0;
+        source.m_sTimb1Lpf = -7;
+        source.m_sTimb1EgDc = 300;
+        source.m_bCaribReleaseTime = 0;
+        source.m_iCaribRtCreTime = -2000;
+        source.m_cCaribRtAdd = -1;
+        source.m_cCaribAtPostByte = 11;
+        int size = 0;
+        EXPECT_EQ(source.GetPrmBlockSize(c.setNo, &size), 0);
+        EXPECT_EQ(size, c.size);
+        std::vector<BYTE> bytes(static_cast<size_t>(size));
+        BYTE* block = bytes.data();
+        EXPECT_EQ(source.PutPrmBlock(c.setNo, size, &block), 0);
+        EXPECT_EQ(source.PutPrmBlock(c.setNo, size - 1, &block), 1);
+        T2 target;
+        EXPECT_EQ(target.GetPrmBlock(c.setNo, size, bytes.data()), 0);
+        EXPECT_EQ(target.IsSetOn(c.setNo), 0);
+        if (c.setNo == 122) {
+            EXPECT_EQ(target.m_sTimb1Lpf, -7);
+            EXPECT_EQ(target.m_sTimb1EgDc, 300);
+            // The other set's members stay.
+            EXPECT_EQ(target.m_iCaribRtCreTime, -108);
+        } else {
+            EXPECT_EQ(target.m_iCaribRtCreTime, -2000);
+            EXPECT_EQ(target.m_cCaribRtAdd, -1);
+            EXPECT_EQ(target.m_cCaribAtPostByte, 11);
+            EXPECT_EQ(target.m_sTimb1Lpf, 0);
+        }
+    }
+    T2 group;
+    int size = 5;
+    EXPECT_EQ(group.GetPrmBlockSize(123, &size), 1);
+    EXPECT_EQ(size, 0);
+    std::vector<BYTE> bytes(16);
+    BYTE* block = bytes.data();
+    EXPECT_EQ(group.PutPrmBlock(123, 16, &block), 1);
+    EXPECT_EQ(group.GetPrmBlock(123, 16, bytes.data()), 1);
+
+    // The page's values, cut to the members' widths.
+    CRuleSmithEditPage page;
+    page.m_iTitleFlag = 0;
+    page.m_exp[0].value = -12.7;
+    page.m_exp[1].value = 70000;
+    page.m_exp[2].value = 3;
+    page.m_exp[3].value = 4;
+    page.m_exp[4].value = 5;
+    page.m_exp[5].value = 300;
+    group.PageToPrm(122, &page, 0);
+    EXPECT_EQ(group.m_bTimb1, 0);
+    EXPECT_EQ(group.m_sTimb1Lpf, -12);
+    EXPECT_EQ(group.m_sTimb1Reso, short(70000 - 65536));
+    EXPECT_EQ(group.m_sTimb1EgDc, 4);
+    EXPECT_EQ(group.m_bCaribReleaseTime, 1);
+    group.PageToPrm(272, &page, 0);
+    EXPECT_EQ(group.m_bCaribReleaseTime, 0);
+    EXPECT_EQ(group.m_iCaribRtCreTime, -12);
+    EXPECT_EQ(group.m_iCaribRtRevTime, 70000);
+    EXPECT_EQ(group.m_cCaribAtAdd, 5);
+    EXPECT_EQ(group.m_cCaribAtPostByte, static_cast<signed char>(300 - 256));
+    group.SetAllSetOn(1);
+    EXPECT_EQ(group.IsSetOn(122) + group.IsSetOn(272), 2);
+}
+
+TEST(RuleSmithDataTimbre2, TheDumpMarksWhatDiffersFromTheDefaults)
+{
+    T2 def, group;
+    group.SetDefault(&def);
+    group.m_sTimb1Reso = 5;
+    group.m_cCaribAtPostByte = 74;
+    std::string out;
+    group.DumpPrm(out);
+    EXPECT_EQ(out, "Timbre\n"
+                   "\tFilterEG\tm_bTimb1\t1\n"
+                   "\t\tm_sTimb1Lpf\t0\n"
+                   "\t\tm_sTimb1Reso\t5\t[***]\n"
+                   "\t\tm_sTimb1EgAt\t0\n"
+                   "\t\tm_sTimb1EgDc\t0\n"
+                   "\tCaribReleaseTime\tm_bCaribReleaseTime\t1\n"
+                   "\t\tm_iCaribRtCreTime\t-108\n"
+                   "\t\tm_iCaribRtRevTime\t-5\n"
+                   "\t\tm_cCaribRtAdd\t10\n"
+                   "\t\tm_cCaribRtPostByte\t72\n"
+                   "\t\tm_cCaribAtAdd\t0\n"
+                   "\t\tm_cCaribAtPostByte\t74\t[***]\n");
 }
 
 // --- Through the engine --------------------------------------------------------

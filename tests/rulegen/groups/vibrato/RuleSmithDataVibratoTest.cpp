@@ -28,6 +28,7 @@
 
 namespace {
 
+using V = CRuleSmithDataVibrato;
 const int kSets[] = {13, 112, 105, 106, 264, 435, 449, 450};
 
 // A group as the set prepares it: linked to a Common group, so that Init
@@ -342,6 +343,49 @@ TEST(RuleSmithDataVibrato, AnItemCopyTakesEveryParameterOnlyFromItsOwnClass)
     CVibConv other;
     other.CopyPrm(conv);
     EXPECT_EQ(other.m_dMl, 3);
+}
+
+TEST(RuleSmithDataVibrato, TheDumpShowsTheSwitchesTheFlatMembersAndTheQuickEditValues)
+{
+    CRuleSmithDataVibrato def, group;
+    group.SetDefault(&def);
+    group.m_dGlis1Et = 0.5;
+    group.m_iGlis2PolySt = 80;
+    group.m_strVibFBSmf = "fb.mid";
+    group.m_bQedChkVib = 1;
+    std::string out;
+    group.DumpPrm(out);
+    const auto has = [&out](const std::string& piece) { return out.find(piece) != std::string::npos; };
+    EXPECT_EQ(out.rfind("Vibrato\n\tDispVib\tm_bDispChkVib1\t0\n\t\tm_bDispChkVib2\t0\n", 0), 0u);
+    EXPECT_TRUE(has("\tvib1\tm_bChkVib1\t0\n\t\tm_dVib1Ml\t0.000000\n"));
+    EXPECT_TRUE(has("\t\tm_dGlis1Et\t0.500000\t[***]\n"));
+    EXPECT_TRUE(has("\tvibGliss2Poly\tm_bChkGlis2Poly\t0\n\t\tm_iGlis2PolySt\t80\t[***]\n"
+                    "\t\tm_iGlis2PolyEt\t0\n\t\tm_dGlis2PolyMl\t"));
+    EXPECT_TRUE(has("\t\tm_ulVibFBSTime\t0\n\t\tm_strVibFBSmf\tfb.mid\t[***]\n"));
+    EXPECT_TRUE(has("\t\tm_cGlis1PhsChk\t0\n"));
+    EXPECT_TRUE(has("\t\tm_dVibFBFadeInTime\t0.000000\n\tQedVibDepth\tm_dQedDepth\t"));
+    // Of the tick members only those of the two-note glissando and the layer start.
+    EXPECT_FALSE(has("m_ulVib1GTime"));
+    EXPECT_FALSE(has("m_iGlis1St"));
+    EXPECT_FALSE(has("m_ulGlis2PolyGTime"));
+    const std::string last = "\tQedChk\tm_bQedChkVib\t1\t[***]\n";
+    ASSERT_GT(out.size(), last.size());
+    EXPECT_EQ(out.substr(out.size() - last.size()), last);
+}
+
+TEST(RuleSmithDataVibrato, OldPresetsSwitchTheQuickEditOnWhenAnyKindIsOn)
+{
+    for (BOOL V::*check : {&V::m_bChkVib1, &V::m_bChkGlis1, &V::m_bChkVib2, &V::m_bChkGlis2Poly, &V::m_bChkVibFB}) {
+        CRuleSmithDataVibrato g;
+        g.m_bQedChkVib = 0;
+        g.*check = 1;
+        g.DataConv2067();
+        EXPECT_EQ(g.m_bQedChkVib, 1);
+    }
+    CRuleSmithDataVibrato none;
+    none.m_bQedChkVib = 1;
+    none.DataConv2067();
+    EXPECT_EQ(none.m_bQedChkVib, 0);
 }
 
 } // namespace
