@@ -1,21 +1,19 @@
-// presetseed: writes the preset a fresh rule-parameter set stores, every
-// group at its defaults, in the newest layout. The preset fuzz target takes
-// it as its seed of the current layout, so it is written again whenever a
-// group's part of the file changes.
-//   presetseed <out.pr5>
-// Problems go to stderr and end the program with exit code 1.
+// presetseed <file>: writes the preset of a freshly built rule-parameter set,
+// the current-version seed of the preset-loading fuzz target
+// (fuzz/corpus/preset_load/current.pr5). Run it again whenever a group's
+// stored section changes.
 
 #include "platform/FileAccess.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 
 #include <cstdio>
-#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: presetseed <out.pr5>\n");
-        return 1;
+        std::fprintf(stderr, "usage: presetseed <file>\n");
+        return 2;
     }
     CRuleSmithParamSet set;
     const std::vector<uint8_t> bytes = set.Store();

@@ -338,7 +338,6 @@ TEST(RuleSmithPresetVersions, EveryVersion1FileAsksWhatItLacksAndUpgradesThrough
 
             const int number = ok ? (tempo ? 150 : 500) : 120;
             const LoadRun run = LoadWithTrace(bytes, true, ok, [&](CRuleSmithParamSet& set) {
-                const auto& stroke = set.Stroke().Calls();
                 if (tempo) {
                     // Files before 1.109 take the time multiplier from the
                     // standard tempo alone; later ones scale the 0 they hold.
@@ -346,7 +345,10 @@ TEST(RuleSmithPresetVersions, EveryVersion1FileAsksWhatItLacksAndUpgradesThrough
                     EXPECT_EQ(set.Vibrato().Item(13)->m_dTs, vib1Speed);
                 }
                 if (groupTime) {
-                    EXPECT_EQ(stroke.front(), "Serialize1201(" + std::to_string(number) + ")");
+                    // The strum group time divides the down stroke of the
+                    // zero file (0.5 after the steps before it).
+                    EXPECT_NEAR(set.Stroke().m_dCut1DnStrk, number == 500 ? 0.527009222661397 : 1.242236024844720,
+                                1e-12);
                 }
                 for (int setNo : off)
                     EXPECT_EQ(set.IsSetOn(setNo), 0) << setNo;

@@ -102,7 +102,7 @@ TEST(RuleSmithStandIns, AStandInStoresNothing)
     CRuleSmithParamSet set;
     for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
              &set.Velocity(), &set.Timing(), &set.Hammering(), &set.Choking(), &set.Timbre(),
-             &set.Stroke(), &set.Fingering(), &set.Tempo(), &set.Pedal(), &set.Strings(),
+             &set.Fingering(), &set.Tempo(), &set.Pedal(), &set.Strings(),
              &set.Brass()}) {
         Archive out;
         group->Serialize(out);

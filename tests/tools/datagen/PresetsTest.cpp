@@ -223,12 +223,14 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
                   std::vector<int>({124, 122, 121, 121, 120, 124}));
         EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
 
-        // Everything else the file stores is a fresh set's: the same header
-        // and layer table on a fresh set store the same bytes.
+        // Everything else the file stores is a fresh set's: the same header,
+        // layer table and Stroke group (whose rows the recipes set) on a
+        // fresh set store the same bytes.
         CRuleSmithParamSet plain;
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
+        plain.Stroke() = set.Stroke();
         EXPECT_EQ(plain.Store(), bytes);
     }
 }
@@ -514,7 +516,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Choking", "Fingering", "Strings", "Stroke", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Choking", "Fingering", "Strings", "Timbre"}));
 }
 
 // --- Table checks -------------------------------------------------------------------
