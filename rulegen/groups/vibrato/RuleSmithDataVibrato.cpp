@@ -1,5 +1,6 @@
 #include "rulegen/groups/vibrato/RuleSmithDataVibrato.h"
 
+#include "rulegen/framework/RuleSmithEditDesc.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "rulegen/groups/vibrato/VibExec.h"
 #include "rulegen/groups/vibrato/VibFb.h"
@@ -31,6 +32,15 @@ const ItemRow kItems[] = {
     {264, "VibFb", &MakeItem<CVibFb>},           {435, "VibExec", &MakeItem<CVibExec>},
     {449, "VibSmfFree", &MakeItem<CVibSmfFree>}, {450, "VibConv", &MakeItem<CVibConv>},
 };
+
+// One quick-edit member of every vibrato item.
+template <class T>
+void HandDown(const std::vector<std::unique_ptr<CRuleSmithSetGen>>& items, T CVibRule::*member, T value)
+{
+    for (const auto& item : items)
+        if (auto* vib = dynamic_cast<CVibRule*>(item.get()))
+            vib->*member = value;
+}
 
 } // namespace
 
@@ -165,6 +175,61 @@ CRuleSmithDataVibrato& CRuleSmithDataVibrato::operator=(const CRuleSmithDataVibr
             own->CopyPrm(*theirs);
     }
     return *this;
+}
+
+void CRuleSmithDataVibrato::SetQedChkVib(BOOL on)
+{
+    m_bQedChkVib = on;
+    HandDown(Items(), &CVibRule::m_bQedChkVib, on);
+}
+
+void CRuleSmithDataVibrato::SetQedDepth(double value)
+{
+    m_dQedDepth = value;
+    HandDown(Items(), &CVibRule::m_dQedDepth, value);
+}
+
+void CRuleSmithDataVibrato::SetQedSpeed(double value)
+{
+    m_dQedSpeed = value;
+    HandDown(Items(), &CVibRule::m_dQedSpeed, value);
+}
+
+void CRuleSmithDataVibrato::SetQedRnd(double value)
+{
+    m_dQedRnd = value;
+    HandDown(Items(), &CVibRule::m_dQedRnd, value);
+}
+
+void CRuleSmithDataVibrato::PrmToDesc(CRuleSmithEditDesc* desc)
+{
+    if (!desc)
+        return;
+    desc->SetCaption("Quick Edit Parameter for Vibrato");
+    desc->SetTitle("Vibrato");
+    desc->SetRowNum(0, m_dQedDepth, 5000, 0, 0.1, "Depth");
+    desc->SetRowNum(1, m_dQedSpeed, 5000, 0, 0.1, "Speed");
+    desc->SetRowNum(2, m_dQedRnd, 5000, 0, 0.1, "Random");
+    desc->SetRowNum(3, m_dQedDepthL, 5000, 0, 0.1, "Depth (long)");
+    desc->SetRowNum(4, m_dQedSpeedL, 5000, 0, 0.1, "Speed (long)");
+    auto& help = QedDesc();
+    help[0] = "The depth of every kind of vibrato.";
+    help[1] = "The speed of every kind of vibrato.";
+    help[2] = "How much the depth of every kind of vibrato varies at random.";
+    help[3] = "The depth on long notes, for the template vibrato and the feedback vibrato.";
+    help[4] = "The speed on long notes, for the template vibrato and the feedback vibrato.";
+    BindEditDesc(desc);
+}
+
+void CRuleSmithDataVibrato::DescToPrm(const CRuleSmithEditDesc* desc)
+{
+    if (!desc)
+        return;
+    SetQedDepth(desc->m_rows[0].value);
+    SetQedSpeed(desc->m_rows[1].value);
+    SetQedRnd(desc->m_rows[2].value);
+    m_dQedDepthL = desc->m_rows[3].value;
+    m_dQedSpeedL = desc->m_rows[4].value;
 }
 
 void CRuleSmithDataVibrato::UpdateSet(int setNo)

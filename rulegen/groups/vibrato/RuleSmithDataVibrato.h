@@ -22,6 +22,7 @@
 
 class CRuleSmithDataChoking;
 class CRuleSmithDataCommon;
+class CRuleSmithEditDesc;
 class CRuleSmithParamSet;
 class CVibRule;
 
@@ -112,6 +113,17 @@ public:
     void DataConv303();
     void DataConv304();
     void DataConv307();
+
+    // The QuickEdit page: depth, speed and randomness of every vibrato kind,
+    // and the two long-note values; reading it back hands the first three to
+    // the items.
+    void PrmToDesc(CRuleSmithEditDesc* desc);
+    void DescToPrm(const CRuleSmithEditDesc* desc);
+    // The quick-edit switch and values, in the group and in every item.
+    void SetQedChkVib(BOOL on);
+    void SetQedDepth(double value);
+    void SetQedSpeed(double value);
+    void SetQedRnd(double value);
 
     // The group's parameter dump: its switches, the flat members and the
     // quick-edit values.

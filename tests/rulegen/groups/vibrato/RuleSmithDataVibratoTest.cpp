@@ -9,6 +9,7 @@
 #include "engine/rules/QuarnRul.h"
 #include "engine/search/SrchRegistry.h"
 #include "engine/work/QuarnWrk.h"
+#include "rulegen/framework/RuleSmithEditDesc.h"
 #include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
@@ -343,6 +344,37 @@ TEST(RuleSmithDataVibrato, AnItemCopyTakesEveryParameterOnlyFromItsOwnClass)
     CVibConv other;
     other.CopyPrm(conv);
     EXPECT_EQ(other.m_dMl, 3);
+}
+
+TEST(RuleSmithDataVibrato, TheQuickEditPageScalesEveryItem)
+{
+    Linked l;
+    CRuleSmithDataVibrato& g = l.group;
+    CRuleSmithEditDesc desc;
+    g.PrmToDesc(&desc);
+    const double values[5] = {100, 100, 30, 0, 0};
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(desc.m_rows[size_t(row)].value, values[row]);
+        EXPECT_EQ(desc.m_rows[size_t(row)].max, 5000);
+        EXPECT_EQ(desc.m_rows[size_t(row)].min, 0);
+        EXPECT_EQ(desc.m_rows[size_t(row)].step, 0.1);
+        EXPECT_FALSE(g.QedDesc()[size_t(row)].empty());
+    }
+    desc.m_rows[0].value = 50;
+    desc.m_rows[1].value = 200;
+    desc.m_rows[2].value = 15;
+    desc.m_rows[4].value = 7;
+    g.DescToPrm(&desc);
+    EXPECT_EQ(g.m_dQedDepth, 50);
+    EXPECT_EQ(g.m_dQedSpeedL, 7);
+    // Every item scales by the new values: half the depth, twice the speed.
+    EXPECT_EQ(g.Item(106)->ScaledDepth(), 20);
+    EXPECT_EQ(g.Item(13)->ScaledSpeed(), 200);
+    EXPECT_EQ(g.Item(106)->ScaledRnd(), 15);
+    g.SetQedChkVib(0);
+    EXPECT_EQ(g.m_bQedChkVib, 0);
+    EXPECT_EQ(g.Item(264)->m_bQedChkVib, 0);
 }
 
 TEST(RuleSmithDataVibrato, TheDumpShowsTheSwitchesTheFlatMembersAndTheQuickEditValues)
