@@ -106,6 +106,11 @@ public:
     // then the presets.
     static const std::vector<std::string>& LibraryFileNames();
     static const std::vector<std::string>& PresetFileNames();
+    // Loads the presets of the folder, its model files ("*.exm") and its
+    // pattern table as a conversion loads them: one message, naming the file
+    // and what is wrong with it, per file that does not load. Missing
+    // presets are CheckLibraryFiles' to report.
+    static std::vector<std::string> CheckDataFiles(const std::filesystem::path& programFolder);
 
     // Through the document (which logs instead during a folder conversion);
     // 0 without a document.
