@@ -38,9 +38,9 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
-    // Common 110, two free texts of 10, the layer table 1 + 309; the other
-    // groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 10 + 10 + 310);
+    // Common 110, Velocity 352, two free texts of 10, the layer table 1 + 309;
+    // the other groups store nothing yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 352 + 10 + 10 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -92,9 +92,9 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     CRuleSmithParamSet source;
     Customise(source);
     const auto good = source.Store();
-    // The layer table starts after the header, Common and the free texts
-    // (switch, text, position, name).
-    const size_t freeSet = 14 + 110;
+    // The layer table starts after the header, Common, Velocity and the free
+    // texts (switch, text, position, name).
+    const size_t freeSet = 14 + 110 + 352;
     const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
     struct Case {
         const char* name;
@@ -132,7 +132,7 @@ TEST(RuleSmithPresetFile, AFreeTextLongerThanTheFileIsRefusedBeforeItIsRead)
     CRuleSmithParamSet source;
     auto bytes = source.Store();
     // The length of the first free text: 0xFF, then a 16-bit length of 60000.
-    const size_t text = 14 + 110 + 4;
+    const size_t text = 14 + 110 + 352 + 4;
     ASSERT_EQ(bytes[text], 0);
     bytes[text] = 0xFF;
     bytes.insert(bytes.begin() + static_cast<long>(text) + 1, {0x60, 0xEA});
@@ -150,7 +150,7 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     Customise(source);
     const auto current = source.Store();
     // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 10 + 106 + 10);
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 283 + 10 + 106 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -178,11 +178,12 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
         int category;
         int off;
     };
-    const size_t v3045 = 106 + 10 + 10 + 146;
+    const size_t v3045 = 106 + 347 + 10 + 10 + 146;
     for (const Case c : {Case{"3.045", 2, 0}, Case{"3.045", 0, 1}, Case{"3.050", 2, 1}, Case{"2.104", 3, 0}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
         const bool voiceKind = c.version[0] == '3';
-        const size_t sections = voiceKind ? (c.version[3] == '5' ? 106 + 10 + 10 + 152 : v3045) : 106 + 10 + 10;
+        const size_t sections =
+            voiceKind ? (c.version[3] == '5' ? 106 + 352 + 10 + 10 + 152 : v3045) : 106 + 337 + 10 + 10;
         CRuleSmithParamSet set;
         const auto bytes =
             PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
@@ -196,11 +197,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 10 + 10);
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 337 + 10 + 10);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 337 + 10 + 10);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -208,11 +209,13 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
-    // A 2.005 file: the free text, then the Common group with the old gap
-    // after its switch.
+    // A 2.005 file: the Velocity group, the free text, then the Common group
+    // with the old gap after its switch.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
+    for (int i = 0; i < 177; ++i)
+        out << uint8_t(0);
     for (int i = 0; i < 10; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
