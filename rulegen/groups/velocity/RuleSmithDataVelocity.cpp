@@ -1,13 +1,40 @@
 #include "rulegen/groups/velocity/RuleSmithDataVelocity.h"
 
 #include "platform/CRuntime.h"
+#include "rulegen/framework/RuleSmithDataCommon.h"
+#include "rulegen/framework/RuleTextFormat.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <iterator>
 
 namespace {
 
 using V = CRuleSmithDataVelocity;
+using Make = int (V::*)();
+
+struct SetEntry {
+    int no;
+    Make make;
+};
+
+// The sets the group writes. The set also routes 47 (to no group), 48 and
+// 438 here; they write nothing.
+constexpr SetEntry kSets[] = {
+    {40, &V::MakeStresBeat1},         {41, &V::MakeStresBeat2},       {42, &V::MakeOffStresBeat},
+    {43, &V::MakeStresOnBeat},        {44, &V::MakeOffStresTick},     {45, &V::MakeNormVelo},
+    {46, &V::MakeOnStresQuarn},       {49, &V::MakeStresOffBeat},     {50, &V::MakeVeloCombi},
+    {51, &V::MakeVeloRndm},           {59, &V::MakeStresMeas},        {60, &V::MakeStresGrpTime1},
+    {61, &V::MakeStresGrpTime2},      {62, &V::MakeStresOnGrpTime},   {63, &V::MakeStresOffGrpTime},
+    {102, &V::MakeOffsetVelo},        {103, &V::MakeVeloShortNote},   {104, &V::MakeVeloPhraseEndChordFirst},
+    {108, &V::MakeGetVeloMaxMin},     {109, &V::MakeSetVeloMean},     {123, &V::MakeCreDim},
+    {124, &V::MakeCreDim2},           {129, &V::MakeCreArea},         {130, &V::MakeVeloHarmoTop},
+    {131, &V::MakeVeloHarmoMelo},     {132, &V::MakeCheckVeloRng},    {142, &V::MakeVeloHarmoBase},
+    {154, &V::MakeVeloLongNote},      {158, &V::MakeVeloHarmoBaseMelo}, {159, &V::MakeVeloHarmoBalance},
+    {165, &V::MakeContHarmoBaseMelo}, {172, &V::MakeVeloPhraseEndNotFirst}, {229, &V::MakeVeloLumoHam},
+    {260, &V::MakeBibiri},            {270, &V::MakeVeloFilter},      {295, &V::MakeLumoVeloCurve},
+    {433, &V::MakeExecVeloAdd},
+};
 
 // The switch of each switched set; 438 stands for the three harmony sets.
 struct Switch {
@@ -230,8 +257,13 @@ void CRuleSmithDataVelocity::UpdateSet(int setNo)
 
 // --- Routing --------------------------------------------------------------------
 
-// No set is written yet.
-int CRuleSmithDataVelocity::GenerateSet(int) { return 1; }
+int CRuleSmithDataVelocity::GenerateSet(int setNo)
+{
+    const auto it = std::find_if(std::begin(kSets), std::end(kSets), [setNo](const SetEntry& e) { return e.no == setNo; });
+    if (it == std::end(kSets))
+        return 1;
+    return (this->*(it->make))() ? 0 : 1;
+}
 
 int CRuleSmithDataVelocity::GenerateSub(int subNo) { return subNo == 17 && MakeNextNoteTop() ? 0 : 1; }
 
@@ -313,6 +345,12 @@ int CRuleSmithDataVelocity::Scaled(int member, double scale) { return SaturateTo
 
 // --- Text -------------------------------------------------------------------------
 
+const CRuleSmithDataCommon& CRuleSmithDataVelocity::Common() const
+{
+    static const CRuleSmithDataCommon defaults;
+    return m_pCommon ? *m_pCommon : defaults;
+}
+
 void CRuleSmithDataVelocity::Begin(int no, const char* setName)
 {
     m_iSetNo = no;
@@ -320,10 +358,35 @@ void CRuleSmithDataVelocity::Begin(int no, const char* setName)
     m_strRuleText = "\n\n";
 }
 
+void CRuleSmithDataVelocity::Head(int no, const char* setName, const char* nameLine, int dir)
+{
+    Begin(no, setName);
+    PutF("#set:%d", no);
+    PutF("#name:%s", nameLine);
+    PutF("#dir:%d", dir);
+}
+
 void CRuleSmithDataVelocity::Put(std::string_view line)
 {
     m_strRuleText += line;
     m_strRuleText += '\n';
+}
+
+void CRuleSmithDataVelocity::PutF(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    RuleTextAppendV(m_strRuleText, fmt, args);
+    va_end(args);
+    m_strRuleText += '\n';
+}
+
+void CRuleSmithDataVelocity::PutFirstChangeMark(int setNo, int func, int evnt, int found, int mark,
+                                                const char* label)
+{
+    PutF("#func%d:CQuarnSrchProbWrkPre2( %d, _thisEvnt, &_evnt%d, &_val%d)", func, setNo, evnt, found);
+    PutF("#val%d:1 - _val%d", mark, found);
+    PutF("#exp1:_val%d:CQuarnExpDebug_i2( 1{_thisEvnt}, \"%s\", %d)", mark, label, setNo);
 }
 
 // --- Copy -------------------------------------------------------------------------

@@ -9,7 +9,8 @@
 // subroutine 17 it writes. It owns nothing but its members; it reads the
 // Common group and, through its owner, the voice kind and the layer table.
 //
-// Its rule sets are not written yet; subroutine 17 is.
+// The generators live in one source per family of sets; each answers 1
+// when it wrote its text.
 
 #include "rulegen/framework/RuleSmithData.h"
 
@@ -154,9 +155,61 @@ public:
     void DataConv3017();
     void DataConv3022();
 
-    // Subroutine 17: the top note of the chord after a given note, for the
-    // grooving sets of other groups.
+    // --- Generators ------------------------------------------------------------
+    // The analysis sets a strong-beat set reads: by beats or by group-time slots.
+    struct StrongSources {
+        int next;      // a note follows in the next beat or slot
+        int synco;     // the beat or slot the chord syncopates into
+        int which;     // the chord's beat or slot
+        int notFirst;  // the chord is not the first in its beat or slot
+    };
+    // Beat stress and velocity offset.
+    int MakeOffsetVelo();
+    int MakeStresBeat1();
+    int MakeStresBeat2();
+    int MakeOffStresBeat();
+    int MakeStresOnBeat();
+    int MakeStresOffBeat();
+    int MakeOffStresTick();
+    int MakeOnStresQuarn();
+    // Short notes and phrase ends.
+    int MakeVeloShortNote();
+    int MakeVeloPhraseEndChordFirst();
+    int MakeVeloPhraseEndNotFirst();
+    // Crescendo and diminuendo.
+    int MakeCreDim();
+    int MakeCreDim2();
+    int MakeCreArea();
+    // Velocity filter, buzz note, random velocity.
+    int MakeVeloFilter();
+    int MakeVeloCombi();
+    int MakeBibiri();
+    int MakeVeloRndm();
+    // Harmony balance.
+    int MakeVeloHarmoTop();
+    int MakeVeloHarmoMelo();
+    int MakeVeloHarmoBase();
+    int MakeVeloHarmoBaseMelo();
+    int MakeContHarmoBaseMelo();
+    int MakeVeloHarmoBalance();
+    // Mean and normalised velocity.
+    int MakeGetVeloMaxMin();
+    int MakeSetVeloMean();
+    int MakeCheckVeloRng();
+    int MakeNormVelo();
+    // Group-time stress and subroutine 17, the top note of the next chord.
+    int MakeStresGrpTime1();
+    int MakeStresGrpTime2();
+    int MakeStresOnGrpTime();
+    int MakeStresOffGrpTime();
     int MakeNextNoteTop();
+    // Bar-pattern stress and long notes.
+    int MakeStresMeas();
+    int MakeVeloLongNote();
+    // Hand-set addition and the layer velocities of Lumo voices.
+    int MakeExecVeloAdd();
+    int MakeLumoVeloCurve();
+    int MakeVeloLumoHam();
 
     // Display flags.
     BOOL m_bDispOnStrs1 = 0;
@@ -321,10 +374,43 @@ private:
     // The 1.100 to 1.115 form: dropped sections with strings.
     void ReadOldLayout(Archive& ar, int droppedSections, bool lastSection);
 
+    // The linked Common group; without one, a Common group at its defaults.
+    const CRuleSmithDataCommon& Common() const;
+
     // Starts a text: number and name recorded, the text two empty lines.
     void Begin(int no, const char* setName);
     // One statement, ended by a line feed.
     void Put(std::string_view line);
+    void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    // "#set", "#name" (the line's own name) and "#dir".
+    void Head(int no, const char* setName, const char* nameLine, int dir);
+    // The debug record on the first note a set changed: the nearest earlier
+    // note with the set's probability (function func into event evnt and
+    // value found), mark = 1 - found, and the record under the label.
+    void PutFirstChangeMark(int setNo, int func, int evnt, int found, int mark, const char* label);
+    // The statements that leave a strummed chord alone (the Stroke group's
+    // set 146 on the chord's first note), with the numbers each set gives
+    // its values, functions and event.
+    struct StrumSkip {
+        int first, strum, firstTest, firstBreak, preFunc, evnt, preVal, preStrum, laterTest, laterBreak;
+    };
+    void PutStrumSkip(const StrumSkip& n);
+    // The mean length of a note's harmony and the two tests of the note
+    // against it, then the mark of register 9 bit 10 and the working
+    // velocity into _val2 (sets 131 and 158).
+    void PutShortInHarmony(double firstDiv, double secondDiv);
+
+    // Set 40 or 41, 60 or 61.
+    int WriteStrongStress(int setNo, const char* name, short beat, short amount, const StrongSources& from);
+    // Set 42 or 44.
+    int WriteOffStress(int setNo, const char* name, int bit, short amount);
+    // Set 43 or 62: on-beat heads and syncopations by beat or by slot; set
+    // 62 leaves one parenthesis of its syncopation line open.
+    int WriteOnStress(int setNo, const char* name, int onSet, const StrongSources& from, bool closed);
+    // Set 49 or 63: off-beat heads by beat or by slot.
+    int WriteOffBeatStress(int setNo, const char* name, int offSet);
+    // Set 123 or 124.
+    int WriteCreDim(int setNo, const char* name, signed char edge, signed char centre, ULONG bars, double scale);
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataVelocity* m_pDefault = nullptr;

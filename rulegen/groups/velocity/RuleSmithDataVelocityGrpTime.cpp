@@ -1,7 +1,32 @@
-// Subroutine 17, the top note of the next chord, which the grooving sets of
-// other groups call.
+// Stress by group-time slot (the base note value that set 22 leaves on
+// every note): two chosen strong slots of the measure, the slot on-beats
+// and their syncopations, the slot off-beats; and subroutine 17, the top
+// note of the next chord, which the grooving sets of other groups call.
 
 #include "rulegen/groups/velocity/RuleSmithDataVelocity.h"
+
+namespace {
+
+// Strong slots are judged by the group-time analysis: the next-slot set,
+// the syncopation target, the chord's slot and "not the first in its slot".
+constexpr CRuleSmithDataVelocity::StrongSources kBySlot{65, 66, 67, 64};
+
+} // namespace
+
+int CRuleSmithDataVelocity::MakeStresGrpTime1()
+{
+    return WriteStrongStress(60, "StresGrpTime1", m_sOnStrs1Beat, m_sOnStrs1Val, kBySlot);
+}
+
+int CRuleSmithDataVelocity::MakeStresGrpTime2()
+{
+    return WriteStrongStress(61, "StresGrpTime2", m_sOnStrs2Beat, m_sOnStrs2Val, kBySlot);
+}
+
+// The on-beats of the slots (set 68) and their syncopations; the off-beats (set 71).
+int CRuleSmithDataVelocity::MakeStresOnGrpTime() { return WriteOnStress(62, "StresOnGrpTime", 68, kBySlot, false); }
+
+int CRuleSmithDataVelocity::MakeStresOffGrpTime() { return WriteOffBeatStress(63, "StresOffGrpTime", 71); }
 
 int CRuleSmithDataVelocity::MakeNextNoteTop()
 {

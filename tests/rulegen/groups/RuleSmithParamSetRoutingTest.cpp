@@ -32,8 +32,11 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis group writes every set it owns.
-        EXPECT_EQ(set.GenerateSet(c.setNo, &group), c.group == &g.m_analysis ? 0 : 1);
+        // analysis group writes every set it owns, the Velocity group every
+        // set but 48 and 438.
+        const bool writes =
+            c.group == &g.m_analysis || (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438);
+        EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }
 }

@@ -267,6 +267,61 @@ TEST(RuleSmithDataVelocity, SetAllSetOnSwitchesEverySwitchedSet)
     EXPECT_EQ(v.m_bQedStrs + v.m_bQedHarmo + v.m_bQedCre1 + v.m_bQedCre2 + v.m_bQedArea, 0);
 }
 
+TEST(RuleSmithDataVelocity, EveryOwnedSetIsWrittenUnderItsNumberAndName)
+{
+    struct Case {
+        int setNo;
+        const char* name;
+    };
+    const Case cases[] = {
+        {40, "StresBeat1"},        {41, "StresBeat2"},         {42, "OffStresBeat"},
+        {43, "StresOnBeat"},       {44, "OffStresTick"},       {45, "normVelo"},
+        {46, "OnStresQuarn"},      {49, "StresOffBeat"},       {50, "VeloCombi"},
+        {51, "VeloRndm"},          {59, "veloMeas"},           {60, "StresGrpTime1"},
+        {61, "StresGrpTime2"},     {62, "StresOnGrpTime"},     {63, "StresOffGrpTime"},
+        {102, "offsetVelo"},       {103, "veloShortNote"},     {104, "PhraseEndWeaken"},
+        {108, "getVeloMaxMin"},    {109, "setVeloMean"},       {123, "CreDim"},
+        {124, "CreDim2"},          {129, "CreArea"},           {130, "VeloHarmoTop"},
+        {131, "VeloHarmoMelo"},    {132, "checkVeloRng"},      {142, "VeloHarmoBase"},
+        {154, "veloLongNote"},     {158, "VeloHarmoBaseMelo"}, {159, "veloHarmoBalance"},
+        {165, "contHarmoBaseMelo"}, {172, "veloPhraseEndNotFirst"}, {229, "VeloLumoHam"},
+        {260, "Bibiri"},           {270, "VeloFlt"},           {295, "LumoVeloCurve"},
+        {433, "ExecVeloAdd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setNo);
+        CRuleSmithParamSet set;
+        set.m_iVoiceKind = 2;
+        CRuleSmithData* group = nullptr;
+        ASSERT_EQ(set.GenerateSet(c.setNo, &group), 0);
+        EXPECT_EQ(group, &set.Velocity());
+        const Written w = Generate(set, c.setNo);
+        EXPECT_EQ(w.no, c.setNo);
+        EXPECT_EQ(w.name, c.name);
+        ASSERT_FALSE(w.lines.empty());
+        EXPECT_EQ(w.lines[0], "#set:" + std::to_string(c.setNo));
+        EXPECT_EQ(w.text.rfind("\n\n", 0), 0u);
+        EXPECT_EQ(w.text.back(), '\n');
+    }
+}
+
+TEST(RuleSmithDataVelocity, NumbersItDoesNotWriteLeaveTheLastTextAsItWas)
+{
+    CRuleSmithParamSet set;
+    CRuleSmithDataVelocity& v = set.Velocity();
+    ASSERT_EQ(v.GenerateSet(42), 0);
+    const std::string text = *v.GetRuleText();
+    for (int setNo : {47, 48, 438, 22, 0, 600, -1}) {
+        SCOPED_TRACE(setNo);
+        EXPECT_EQ(v.GenerateSet(setNo), 1);
+        EXPECT_EQ(v.GetSetNo(), 42);
+        EXPECT_EQ(*v.GetSetName(), "OffStresBeat");
+        EXPECT_EQ(*v.GetRuleText(), text);
+    }
+    EXPECT_EQ(v.GenerateSub(16), 1);
+    EXPECT_EQ(v.GetSetNo(), 42);
+}
+
 TEST(RuleSmithDataVelocity, TheCopyTakesStoredMembersButNotTheSpans)
 {
     CRuleSmithParamSet from;
