@@ -18,6 +18,8 @@
 #include <string_view>
 
 class CRuleSmithDataCommon;
+class CRuleSmithEditDesc;
+class CRuleSmithEditPage;
 
 class CRuleSmithDataVelocity : public CRuleSmithData {
 public:
@@ -210,6 +212,17 @@ public:
     int MakeExecVeloAdd();
     int MakeLumoVeloCurve();
     int MakeVeloLumoHam();
+
+    // --- Editing path ----------------------------------------------------------
+    void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
+    // reset not 0: the depths follow the new spans.
+    void PageToPrm(int setNo, CRuleSmithEditPage* page, int reset) override;
+    int PutPrmBlock(int setNo, int len, BYTE** block) override;
+    int GetPrmBlock(int setNo, int len, const BYTE* block) override;
+    int GetPrmBlockSize(int setNo, int* size) override;
+    void DumpPrm(std::string& out) const override;
+    void QedToPage(CRuleSmithEditDesc* desc) const;
+    void PageToQed(const CRuleSmithEditDesc* desc);
 
     // Display flags.
     BOOL m_bDispOnStrs1 = 0;
