@@ -64,6 +64,20 @@ inline size_t SectionSize(const std::string& loader)
         {"Stroke.Serialize1244", 134},  {"Stroke.Serialize1234", 104},  {"Stroke.Serialize1227", 100},
         {"Stroke.Serialize1225", 68},   {"Stroke.Serialize1219", 68},   {"Stroke.Serialize1213", 67},
         {"Stroke.Serialize1206", 37},   {"Stroke.Serialize1201", 33},
+        {"Velocity.Serialize3047", 352}, {"Velocity.Serialize3022", 347}, {"Velocity.Serialize3017", 357},
+        {"Velocity.Serialize3015", 353}, {"Velocity.Serialize3014", 349}, {"Velocity.Serialize304", 347},
+        {"Velocity.Serialize302", 343}, {"Velocity.Serialize2089", 337}, {"Velocity.Serialize2084", 325},
+        {"Velocity.Serialize2083", 317}, {"Velocity.Serialize2052", 317}, {"Velocity.Serialize2049", 283},
+        {"Velocity.Serialize2048", 271}, {"Velocity.Serialize2034", 268}, {"Velocity.Serialize2029", 284},
+        {"Velocity.Serialize2022", 288}, {"Velocity.Serialize2021", 264}, {"Velocity.Serialize2020", 232},
+        {"Velocity.Serialize2019", 212}, {"Velocity.Serialize2011", 200}, {"Velocity.Serialize2010", 191},
+        {"Velocity.Serialize2005", 177}, {"Velocity.Serialize1377", 167}, {"Velocity.Serialize1372", 166},
+        {"Velocity.Serialize1363", 165}, {"Velocity.Serialize1362", 169}, {"Velocity.Serialize1320", 165},
+        {"Velocity.Serialize1318", 293}, {"Velocity.Serialize1313", 291}, {"Velocity.Serialize1295", 289},
+        {"Velocity.Serialize1290", 259}, {"Velocity.Serialize1289", 245}, {"Velocity.Serialize1288", 236},
+        {"Velocity.Serialize1285", 202}, {"Velocity.Serialize1278", 183}, {"Velocity.Serialize1223", 168},
+        {"Velocity.Serialize1215", 150}, {"Velocity.Serialize1200", 132}, {"Velocity.Serialize1102", 406},
+        {"Velocity.Serialize1101", 389}, {"Velocity.Serialize1100", 406},
     };
     const auto it = sizes.find(loader);
     return it == sizes.end() ? 0 : it->second;
