@@ -52,6 +52,9 @@ inline size_t SectionSize(const std::string& loader)
         {"Stroke.Serialize1244", 134},  {"Stroke.Serialize1234", 104},  {"Stroke.Serialize1227", 100},
         {"Stroke.Serialize1225", 68},   {"Stroke.Serialize1219", 68},   {"Stroke.Serialize1213", 67},
         {"Stroke.Serialize1206", 37},   {"Stroke.Serialize1201", 33},
+        {"Fingering.Serialize3026", 19}, {"Fingering.Serialize1345", 15}, {"Fingering.Serialize1320", 14},
+        {"Fingering.Serialize1303", 30}, {"Fingering.Serialize1291", 54}, {"Fingering.Serialize1281", 48},
+        {"Fingering.Serialize1279", 24}, {"Fingering.Serialize1275", 24},
     };
     const auto it = sizes.find(loader);
     return it == sizes.end() ? 0 : it->second;

@@ -32,8 +32,9 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis group writes every set it owns.
-        EXPECT_EQ(set.GenerateSet(c.setNo, &group), c.group == &g.m_analysis ? 0 : 1);
+        // analysis and fingering groups write every set they own.
+        const bool writes = c.group == &g.m_analysis || c.group == &g.m_fingering;
+        EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }
 }
@@ -84,8 +85,10 @@ TEST(RuleSmithParamSetRouting, SubroutinesAlwaysGiveTheirTextAndIndexLine)
     set.AppendSub(2, 30, &body, &header);
     set.AppendSub(2, 0, &body, &header);
     EXPECT_EQ(header, "; sub:17(NextNoteTop)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
-    // Subroutine 24 of a voice that is not a Lumo Voice is its two empty lines alone.
-    EXPECT_EQ(body, "B\n\n");
+    // Subroutine 24 of a voice that is not a Lumo Voice is its two empty lines
+    // alone; subroutine 8 follows with its own.
+    EXPECT_EQ(body, "B\n\n" + *set.Fingering().GetRuleText());
+    EXPECT_EQ(body.substr(0, 12), "B\n\n\n\n#sub:8\n");
 
     // A set whose group writes nothing adds neither text nor line.
     set.AppendSet(0, 1, &body, &header);
@@ -152,7 +155,7 @@ TEST(RuleSmithParamSetRouting, IndexLinesFollowTheKindOfLine)
         std::string body = "x", header;
         set.AppendText(c.kind, &set.Fingering(), &body, &header);
         EXPECT_EQ(header, c.line);
-        EXPECT_EQ(body, "x");
+        EXPECT_EQ(body, "x" + *set.Fingering().GetRuleText());
     }
 }
 

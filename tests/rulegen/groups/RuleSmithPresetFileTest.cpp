@@ -38,9 +38,9 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
-    // Common 110, Stroke 1063, two free texts of 10, the layer table
-    // 1 + 309; the other groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 1063 + 10 + 10 + 310);
+    // Common 110, Stroke 1063, two free texts of 10, Fingering 19, the layer
+    // table 1 + 309; the other groups store nothing yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 1063 + 10 + 19 + 10 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -92,11 +92,12 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     CRuleSmithParamSet source;
     Customise(source);
     const auto good = source.Store();
-    // The layer table starts after the header, Common, Stroke and the free
-    // texts (switch, text, position, name).
+    // The layer table starts after the header, Common, Stroke, the free
+    // texts (switch, text, position, name) and Fingering between them.
     const size_t stroke = 14 + 110;
     const size_t freeSet = stroke + 1063;
-    const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
+    const size_t fingering = freeSet + (4 + 1 + 18 + 4 + 1);
+    const size_t lumo = fingering + 19 + (4 + 1 + 4 + 1 + 6);
     struct Case {
         const char* name;
         size_t keep;
@@ -109,6 +110,7 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the Common group", 14 + 50, "Common"},
         {"inside the Stroke group", stroke + 500, "Stroke"},
         {"inside the free text", freeSet + 8, "FreeSet"},
+        {"inside the Fingering group", fingering + 10, "Fingering"},
         {"inside the layer table", lumo + 100, "Lumo"},
         {"one byte short", good.size() - 1, "Lumo"},
     };
@@ -152,7 +154,7 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     Customise(source);
     const auto current = source.Store();
     // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 468 + 10 + 106 + 10);
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 468 + 10 + 15 + 106 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -180,12 +182,12 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
         int category;
         int off;
     };
-    const size_t v3045 = 106 + 982 + 10 + 10 + 146;
+    const size_t v3045 = 106 + 982 + 10 + 19 + 10 + 146;
     for (const Case c : {Case{"3.045", 2, 0}, Case{"3.045", 0, 1}, Case{"3.050", 2, 1}, Case{"2.104", 3, 0}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
         const bool voiceKind = c.version[0] == '3';
         const size_t sections =
-            voiceKind ? (c.version[3] == '5' ? 106 + 1030 + 10 + 10 + 152 : v3045) : 106 + 517 + 10 + 10;
+            voiceKind ? (c.version[3] == '5' ? 106 + 1030 + 10 + 19 + 10 + 152 : v3045) : 106 + 517 + 10 + 15 + 10;
         CRuleSmithParamSet set;
         const auto bytes =
             PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
@@ -199,11 +201,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 517 + 10 + 10);
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 517 + 10 + 15 + 10);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 517 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 517 + 10 + 15 + 10);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -211,12 +213,12 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
-    // A 2.005 file: the Stroke group (1.379 layout), the free text, then the
-    // Common group with the old gap after its switch.
+    // A 2.005 file: the Stroke group (1.379 layout), the free text, the
+    // Fingering group, then the Common group with the old gap after its switch.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
-    for (int i = 0; i < 356 + 10; ++i)
+    for (int i = 0; i < 356 + 10 + 15; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)
