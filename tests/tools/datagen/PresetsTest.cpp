@@ -194,6 +194,18 @@ TEST_F(PresetsTest, LayerTablesHoldTheLayoutOfTheirTargetProgram)
     }
 }
 
+// The rows of a preset's families, then its own.
+std::vector<PresetRow> RecipeRows(const PresetFileRow& file)
+{
+    std::vector<PresetRow> rows;
+    for (const std::string& name : file.families)
+        for (const PresetFamily& family : StandardPresetTables().families)
+            if (family.name == name)
+                rows.insert(rows.end(), family.rows.begin(), family.rows.end());
+    rows.insert(rows.end(), file.rows.begin(), file.rows.end());
+    return rows;
+}
+
 TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRestOfTheTableAtItsDefaults)
 {
     const CRuleSmithDataLumo fresh;
@@ -231,13 +243,19 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
 
         // Everything else the file stores is a fresh set's: the same header,
         // layer table, Stroke and Fingering groups (whose rows the recipes
-        // set) on a fresh set store the same bytes.
+        // set) and Choking switches of the recipe on a fresh set store the
+        // same bytes.
         CRuleSmithParamSet plain;
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
         plain.Stroke() = set.Stroke();
         plain.Fingering() = set.Fingering();
+        for (const PresetRow& r : RecipeRows(row))
+            if (r.kind == PresetRow::Kind::Switch)
+                for (int setNo : r.sets)
+                    if (plain.SetGroup(setNo) == &plain.Choking())
+                        plain.SetSetOn(setNo, r.values[0]);
         EXPECT_EQ(plain.Store(), bytes);
     }
 }
@@ -489,13 +507,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
     for (const PresetFileRow& file : tables.files) {
         SCOPED_TRACE(file.fileName);
         CRuleSmithParamSet& loaded = Loaded(file.fileName);
-        std::vector<PresetRow> rows;
-        for (const std::string& name : file.families)
-            for (const PresetFamily& family : tables.families)
-                if (family.name == name)
-                    rows.insert(rows.end(), family.rows.begin(), family.rows.end());
-        rows.insert(rows.end(), file.rows.begin(), file.rows.end());
-        for (const PresetRow& row : rows) {
+        for (const PresetRow& row : RecipeRows(file)) {
             if (row.kind == PresetRow::Kind::Switch) {
                 for (int setNo : row.sets) {
                     CRuleSmithData* group = loaded.SetGroup(setNo);
@@ -518,7 +530,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Choking", "Strings", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Strings", "Timbre"}));
 }
 
 // The rule text a conversion assembles from each preset loads into the
