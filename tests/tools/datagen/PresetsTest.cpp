@@ -5,6 +5,7 @@
 #include "BuiltPresets.h"
 #include "FolderFiles.h"
 #include "app/core/LumoVoiceTable.h"
+#include "platform/Archive.h"
 #include "engine/registry/QuarnExpUtil.h"
 #include "engine/rules/QuarnLoadMgr.h"
 #include "engine/rules/QuarnRul.h"
@@ -531,6 +532,22 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
         }
     }
     EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Strings", "Timbre"}));
+}
+
+// The bass presets finger single notes too, on four strings tuned E A D G;
+// every other preset stores the Fingering group's defaults.
+TEST_F(PresetsTest, BassPresetsFingerFourStringsAndTheOthersKeepTheFingeringDefaults)
+{
+    const std::set<std::string> bass = {"17.pr5", "18.pr5", "18_1.pr5", "18_2.pr5",
+                                        "18_3.pr5", "19.pr5", "19_1.pr5", "20.pr5"};
+    const std::vector<uint8_t> bassSection = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 43, 38, 33, 28, 45, 40, 4};
+    const std::vector<uint8_t> defaults = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 64, 59, 55, 50, 45, 40, 6};
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        Archive out;
+        Loaded(name).Fingering().Serialize(out);
+        EXPECT_EQ(out.bytes(), bass.count(name) ? bassSection : defaults);
+    }
 }
 
 // The rule text a conversion assembles from each preset loads into the
