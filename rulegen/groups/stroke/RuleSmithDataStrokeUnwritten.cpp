@@ -48,8 +48,6 @@ int CRuleSmithDataStroke::MakeBassFngrDmpAtck() { return 0; }
 int CRuleSmithDataStroke::MakeBassFngrDmp() { return 0; }
 int CRuleSmithDataStroke::MakeIsOkTimeShift() { return 0; }
 int CRuleSmithDataStroke::MakeIsOkSwingRate() { return 0; }
-int CRuleSmithDataStroke::MakeTiedVoice() { return 0; }
-int CRuleSmithDataStroke::MakeArpDurCut() { return 0; }
 int CRuleSmithDataStroke::MakeEvaLumoTap2_4() { return 0; }
 int CRuleSmithDataStroke::MakeLumoSlapClean() { return 0; }
 int CRuleSmithDataStroke::MakeLumoDistMuteByDur() { return 0; }
@@ -58,13 +56,5 @@ int CRuleSmithDataStroke::MakeChordChangeByForm() { return 0; }
 int CRuleSmithDataStroke::MakePhraseStretchGen() { return 0; }
 int CRuleSmithDataStroke::MakeEraseNote() { return 0; }
 int CRuleSmithDataStroke::MakeCheckPhraseMabiki() { return 0; }
-int CRuleSmithDataStroke::MakeEraseHighKey() { return 0; }
-int CRuleSmithDataStroke::MakeEvaGenChangeEasy() { return 0; }
-int CRuleSmithDataStroke::MakeExistPB() { return 0; }
-int CRuleSmithDataStroke::MakeEvaPosChangeEasy() { return 0; }
-int CRuleSmithDataStroke::MakeStretchArpGen() { return 0; }
-int CRuleSmithDataStroke::MakeDuringArp() { return 0; }
-int CRuleSmithDataStroke::MakeArpFirst() { return 0; }
-int CRuleSmithDataStroke::MakeChangeVoiceArpFirst() { return 0; }
 int CRuleSmithDataStroke::MakeCutMabiki() { return 0; }
 int CRuleSmithDataStroke::MakePhraseMabiki() { return 0; }

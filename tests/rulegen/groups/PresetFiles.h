@@ -78,6 +78,9 @@ inline size_t SectionSize(const std::string& loader)
         {"Velocity.Serialize1285", 202}, {"Velocity.Serialize1278", 183}, {"Velocity.Serialize1223", 168},
         {"Velocity.Serialize1215", 150}, {"Velocity.Serialize1200", 132}, {"Velocity.Serialize1102", 406},
         {"Velocity.Serialize1101", 389}, {"Velocity.Serialize1100", 406},
+        {"Fingering.Serialize3026", 19}, {"Fingering.Serialize1345", 15}, {"Fingering.Serialize1320", 14},
+        {"Fingering.Serialize1303", 30}, {"Fingering.Serialize1291", 54}, {"Fingering.Serialize1281", 48},
+        {"Fingering.Serialize1279", 24}, {"Fingering.Serialize1275", 24},
     };
     const auto it = sizes.find(loader);
     return it == sizes.end() ? 0 : it->second;

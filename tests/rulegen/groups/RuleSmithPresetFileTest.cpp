@@ -40,9 +40,9 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
     // Common 110, Velocity 352, Choking 848, Vibrato 690 (its fields, then
     // eight items with their template names), Stroke 1063, second Timbre 28,
-    // two free texts of 10, the layer table 1 + 309; the other groups store
-    // nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 352 + 848 + 690 + 1063 + 28 + 10 + 10 + 310);
+    // two free texts of 10 with Fingering 19 between them, the layer table
+    // 1 + 309; the other groups store nothing yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 352 + 848 + 690 + 1063 + 28 + 10 + 19 + 10 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -96,13 +96,14 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     const auto good = source.Store();
     // The layer table starts after the header, Common, Velocity, Choking,
     // Vibrato, Stroke, the second Timbre group and the free texts (switch,
-    // text, position, name).
+    // text, position, name) with Fingering between them.
     const size_t velocity = 14 + 110;
     const size_t choking = velocity + 352;
     const size_t vibrato = choking + 848;
     const size_t stroke = vibrato + 690;
     const size_t freeSet = stroke + 1063 + 28;
-    const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
+    const size_t fingering = freeSet + (4 + 1 + 18 + 4 + 1);
+    const size_t lumo = fingering + 19 + (4 + 1 + 4 + 1 + 6);
     struct Case {
         const char* name;
         size_t keep;
@@ -120,6 +121,7 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the Stroke group", stroke + 500, "Stroke"},
         {"inside the second Timbre group", freeSet - 3, "Timbre2"},
         {"inside the free text", freeSet + 8, "FreeSet"},
+        {"inside the Fingering group", fingering + 10, "Fingering"},
         {"inside the layer table", lumo + 100, "Lumo"},
         {"one byte short", good.size() - 1, "Lumo"},
     };
@@ -163,7 +165,7 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     Customise(source);
     const auto current = source.Store();
     // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 283 + 480 + 468 + 12 + 10 + 106 + 10);
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 283 + 480 + 468 + 12 + 10 + 15 + 106 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -194,10 +196,10 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
     for (const Case c : {Case{"3.049", 2, 0}, Case{"3.049", 0, 1}, Case{"3.050", 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
         // Common 106, Velocity 352, Choking 848, Vibrato 599, Stroke 1030, the
-        // second Timbre group 26 with both switches on, two free texts, the
-        // layer table 152.
-        auto bytes =
-            PresetFiles::File(c.version, c.category, 2, 106 + 352 + 848 + 599 + 1030 + 26 + 10 + 10 + 152);
+        // second Timbre group 26 with both switches on, two free texts with
+        // Fingering 19 between them, the layer table 152.
+        auto bytes = PresetFiles::File(c.version, c.category, 2,
+                                       106 + 352 + 848 + 599 + 1030 + 26 + 10 + 19 + 10 + 152);
         const size_t timbre2 = 14 + 106 + 352 + 848 + 599 + 1030;
         bytes[timbre2] = 1;
         bytes[timbre2 + 12] = 1;
@@ -212,11 +214,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 337 + 484 + 517 + 12 + 10 + 10);
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 337 + 484 + 517 + 12 + 10 + 15 + 10);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 337 + 484 + 517 + 12 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 337 + 484 + 517 + 12 + 10 + 15 + 10);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -225,12 +227,12 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
     // A 2.005 file: the Velocity group, the Vibrato part, the Stroke group
-    // (1.379 layout), the second Timbre part, the free text, then the Common
-    // group with the old gap after its switch.
+    // (1.379 layout), the second Timbre part, the free text, the Fingering
+    // group, then the Common group with the old gap after its switch.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
-    for (int i = 0; i < 177 + 420 + 356 + 12 + 10; ++i)
+    for (int i = 0; i < 177 + 420 + 356 + 12 + 10 + 15; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)

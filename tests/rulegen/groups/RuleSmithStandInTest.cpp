@@ -81,7 +81,7 @@ TEST(RuleSmithStandIns, AStandInStoresNothing)
     CRuleSmithParamSet set;
     for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
              &set.Timing(), &set.Hammering(), &set.Timbre(),
-             &set.Fingering(), &set.Tempo(), &set.Pedal(), &set.Strings(),
+             &set.Tempo(), &set.Pedal(), &set.Strings(),
              &set.Brass()}) {
         Archive out;
         group->Serialize(out);

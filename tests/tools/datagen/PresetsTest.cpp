@@ -5,6 +5,13 @@
 #include "BuiltPresets.h"
 #include "FolderFiles.h"
 #include "app/core/LumoVoiceTable.h"
+#include "platform/Archive.h"
+#include "engine/registry/QuarnExpUtil.h"
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/search/SrchRegistry.h"
+#include "engine/work/QuarnWrk.h"
+#include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/standin/RuleSmithStandIn.h"
 
@@ -236,13 +243,15 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
 
         // Everything else the file stores is a fresh set's: the same header,
-        // layer table, Stroke group (whose rows the recipes set) and Choking
-        // switches of the recipe on a fresh set store the same bytes.
+        // layer table, Stroke and Fingering groups (whose rows the recipes
+        // set) and Choking switches of the recipe on a fresh set store the
+        // same bytes.
         CRuleSmithParamSet plain;
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
         plain.Stroke() = set.Stroke();
+        plain.Fingering() = set.Fingering();
         for (const PresetRow& r : RecipeRows(row))
             if (r.kind == PresetRow::Kind::Switch)
                 for (int setNo : r.sets)
@@ -430,9 +439,6 @@ TEST(PresetRecipeTest, AFileRowOverridesItsFamilyAndALaterFamilyAnEarlierOne)
 // listed here, preset by preset, until their group arrives.
 TEST(PresetRecipeTest, MembersWithoutAPlaceInTheirGroupAreWaitingForTheirGroup)
 {
-    const std::vector<std::string> fourStrings = {"Fingering.m_cFngrGenNum 4", "Fingering.m_cFngrOpenGenKey1 43",
-                                                  "Fingering.m_cFngrOpenGenKey2 38", "Fingering.m_cFngrOpenGenKey3 33",
-                                                  "Fingering.m_cFngrOpenGenKey4 28"};
     const auto choir = [](int closed, int open) {
         return std::vector<std::string>{"Strings.m_cChangeHmmAaaLumoNoHmm " + std::to_string(closed),
                                         "Strings.m_cChangeHmmAaaLumoNoAaa " + std::to_string(open)};
@@ -443,8 +449,6 @@ TEST(PresetRecipeTest, MembersWithoutAPlaceInTheirGroupAreWaitingForTheirGroup)
         {"4 10 9 6 4 10 9 6 11", "3 10 9 5 3 10 9 5 11"},   {"12 2 4 2 12 2 4 2 11", "12 0 3 0 12 0 3 0 11"},
     };
     std::map<std::string, std::vector<std::string>> expected;
-    for (const char* bass : {"17", "18", "18_1", "18_2", "18_3", "19", "19_1", "20"})
-        expected[std::string(bass) + ".pr5"] = fourStrings;
     expected["55_3.pr5"] = choir(1, 1);
     expected["55_4.pr5"] = choir(2, 2);
     expected["55_5.pr5"] = choir(4, 4);
@@ -527,7 +531,51 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Fingering", "Strings", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Strings", "Timbre"}));
+}
+
+// The bass presets finger single notes too, on four strings tuned E A D G;
+// every other preset stores the Fingering group's defaults.
+TEST_F(PresetsTest, BassPresetsFingerFourStringsAndTheOthersKeepTheFingeringDefaults)
+{
+    const std::set<std::string> bass = {"17.pr5", "18.pr5", "18_1.pr5", "18_2.pr5",
+                                        "18_3.pr5", "19.pr5", "19_1.pr5", "20.pr5"};
+    const std::vector<uint8_t> bassSection = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 43, 38, 33, 28, 45, 40, 4};
+    const std::vector<uint8_t> defaults = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 64, 59, 55, 50, 45, 40, 6};
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        Archive out;
+        Loaded(name).Fingering().Serialize(out);
+        EXPECT_EQ(out.bytes(), bass.count(name) ? bassSection : defaults);
+    }
+}
+
+// The rule text a conversion assembles from each preset loads into the
+// engine with every set and subroutine it holds.
+TEST_F(PresetsTest, TheRuleTextOfEveryPresetLoadsWithNothingLost)
+{
+    RegisterAllSearchFunctions();
+    CQuarnExpUtil::Register();
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        CRuleSmithParamSet set;
+        ASSERT_TRUE(set.Load(bytes, name).ok);
+        set.SetPbFlags(1);
+        std::string text;
+        set.BuildRuleText(text);
+        const std::vector<std::string> lines = SplitRuleTextLines(text);
+        const auto count = [&](const char* head) {
+            return std::count_if(lines.begin(), lines.end(),
+                                 [head](const std::string& line) { return line.rfind(head, 0) == 0; });
+        };
+        CQuarnWrk wrk;
+        CQuarnRul rul(&wrk, nullptr);
+        rul.SetExpRegistry(&CQuarnExpUtil::Registry());
+        CQuarnLoadMgr loader(&wrk, &rul);
+        EXPECT_EQ(loader.LoadRul(CExStringList(lines.begin(), lines.end())), 0);
+        EXPECT_EQ(long(rul.GetCount()), count("#set:"));
+        EXPECT_EQ(long(rul.GetSubCount()), count("#sub:"));
+    }
 }
 
 // --- Table checks -------------------------------------------------------------------
