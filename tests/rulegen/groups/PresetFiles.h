@@ -28,6 +28,14 @@ inline size_t SectionSize(const std::string& loader)
         {"Lumo.Serialize3025", 108},   {"Lumo.Serialize3024", 106},   {"Lumo.Serialize3023", 98},
         {"Lumo.Serialize3022", 96},    {"Lumo.Serialize3016", 86},    {"Lumo.Serialize3013", 85},
         {"Lumo.Serialize301", 85},
+        {"Strings.Serialize3070", 477}, {"Strings.Serialize3069", 455}, {"Strings.Serialize3068", 379},
+        {"Strings.Serialize3067", 368}, {"Strings.Serialize3066", 344}, {"Strings.Serialize3065", 328},
+        {"Strings.Serialize3058", 312}, {"Strings.Serialize3057", 308}, {"Strings.Serialize3054", 308},
+        {"Strings.Serialize3053", 304}, {"Strings.Serialize3050", 286}, {"Strings.Serialize3049", 270},
+        {"Strings.Serialize303", 12},   {"Strings.Serialize2001", 12},
+        {"Brass.Serialize3068", 698},   {"Brass.Serialize3058", 697},   {"Brass.Serialize3057", 693},
+        {"Brass.Serialize3055", 688},   {"Brass.Serialize3052", 680},   {"Brass.Serialize3051", 597},
+        {"Brass.Serialize3049", 365},   {"Brass.Serialize2065", 259},
     };
     const auto it = sizes.find(loader);
     return it == sizes.end() ? 0 : it->second;

@@ -38,9 +38,9 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
-    // Common 110, two free texts of 10, the layer table 1 + 309; the other
-    // groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 10 + 10 + 310);
+    // Common 110, two free texts of 10, Strings 477, Brass 698, the layer
+    // table 1 + 309; the other groups store nothing yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 10 + 10 + 477 + 698 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -92,10 +92,10 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     CRuleSmithParamSet source;
     Customise(source);
     const auto good = source.Store();
-    // The layer table starts after the header, Common and the free texts
-    // (switch, text, position, name).
+    // The layer table starts after the header, Common, the free texts
+    // (switch, text, position, name) and the Strings and Brass groups.
     const size_t freeSet = 14 + 110;
-    const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
+    const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + 477 + (4 + 1 + 4 + 1 + 6) + 698;
     struct Case {
         const char* name;
         size_t keep;
@@ -149,8 +149,9 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     CRuleSmithParamSet source;
     Customise(source);
     const auto current = source.Store();
-    // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 10 + 106 + 10);
+    // A 2.050 file holds no layer table and no Brass group; its Strings
+    // section holds 12 bytes.
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 10 + 106 + 10 + 12);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -178,11 +179,13 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
         int category;
         int off;
     };
-    const size_t v3045 = 106 + 10 + 10 + 146;
+    // Strings and Brass sections: 12 and 259 bytes before 3.049, 286 and 365 at 3.050.
+    const size_t v3045 = 106 + 10 + 10 + 146 + 12 + 259;
     for (const Case c : {Case{"3.045", 2, 0}, Case{"3.045", 0, 1}, Case{"3.050", 2, 1}, Case{"2.104", 3, 0}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
         const bool voiceKind = c.version[0] == '3';
-        const size_t sections = voiceKind ? (c.version[3] == '5' ? 106 + 10 + 10 + 152 : v3045) : 106 + 10 + 10;
+        const size_t sections = voiceKind ? (c.version[3] == '5' ? 106 + 10 + 10 + 152 + 286 + 365 : v3045)
+                                            : 106 + 10 + 10 + 12 + 259;
         CRuleSmithParamSet set;
         const auto bytes =
             PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
@@ -196,11 +199,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 10 + 10);
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 10 + 10 + 12 + 259);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 10 + 10 + 12 + 259);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -219,6 +222,9 @@ TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
     for (int i = 0; i < 11; ++i)
         out << 0.5;
     out << int8_t(1) << int8_t(0) << uint32_t(480);
+    // The Strings section of the file: its first twelve bytes.
+    for (int i = 0; i < 12; ++i)
+        out << uint8_t(0);
     CRuleSmithParamSet set;
     const RuleSmithLoadResult result = set.Load(out.bytes(), "g.pr5");
     ASSERT_TRUE(result.ok) << result.error;

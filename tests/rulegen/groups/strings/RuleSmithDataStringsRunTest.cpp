@@ -1,0 +1,206 @@
+// Strings sets run through the engine on small works: the programme changes
+// around the upper-key range, the break points of the glissando-down
+// subroutine, the trill evaluation, the tremolo programme's banks and the
+// dynamics layer of a phrase head.
+
+#include "StringsFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace strings_test;
+using analysis_test::AnalysisEngine;
+using analysis_test::RuleText;
+using analysis_test::Work;
+
+namespace {
+
+// The rule text of the analysis sets (127 the chord set of the analysis
+// fixture) followed by the Strings subroutines and sets, in the order given.
+std::string Rules(CRuleSmithParamSet& set, std::initializer_list<int> analysis, std::initializer_list<int> subs,
+                  std::initializer_list<int> sets)
+{
+    std::string text = RuleText(set, analysis);
+    for (int no : subs)
+        text += Write(set.Strings(), no, true).text;
+    for (int no : sets) {
+        const Written w = Write(set.Strings(), no);
+        EXPECT_EQ(w.result, 0) << no;
+        text += w.text;
+    }
+    return text;
+}
+
+struct StringsRun {
+    ProgramSong song;
+    AnalysisEngine eng;
+
+    int Go(const std::string& notes, const std::string& rule, std::initializer_list<int> velocities = {})
+    {
+        if (eng.Load(Work(notes), rule))
+            return 1;
+        DWORD n = 1;
+        for (int v : velocities)
+            eng.Evnt(n++)->SetPost2(static_cast<BYTE>(v));
+        return eng.RunAll();
+    }
+    std::vector<std::string> Programs() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& e : eng.Expressions())
+            if (e.find("InitPro3") != std::string::npos)
+                out.push_back(e);
+        return out;
+    }
+};
+
+TEST(RuleSmithDataStringsRun, ChordsInTheUpperRangeGoToTheTracksOwnVoiceAndBack)
+{
+    CRuleSmithParamSet set;
+    const std::string rule = Rules(set, {114, 127}, {}, {296, 297, 298, 299});
+    // A single chord reaching key 96 between two low ones: a change to the
+    // track's voice one tick before it, and back to the Lumo voice one tick
+    // after its onset.
+    {
+        StringsRun r;
+        r.song.m_pro = 40;
+        ASSERT_EQ(r.Go("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 60, 240\nw3:1/2/0, Note, 96, 240\n"
+                       "w4:1/3/0, Note, 62, 240\n",
+                       rule),
+                  0);
+        EXPECT_EQ(r.Programs(), (std::vector<std::string>{"CQuarnExpInitPro3(1{:w2},-1,0,0,40)",
+                                                           "CQuarnExpInitPro3(1{:w3},1,8,0,48)"}));
+        const double outside[] = {1, 0, 0, 1};
+        for (DWORD n = 1; n <= 4; ++n)
+            EXPECT_EQ(r.eng.Prob(n, 299), outside[n - 1]) << n;
+    }
+    // At the end of the part: no way back; key 95 stays below the range.
+    {
+        StringsRun r;
+        ASSERT_EQ(r.Go("w1:1/1/0, Note, 95, 240\nw2:1/2/0, Note, 97, 240\n", rule), 0);
+        EXPECT_EQ(r.Programs(), (std::vector<std::string>{"CQuarnExpInitPro3(1{:w2},-1,0,0,48)"}));
+        EXPECT_EQ(r.eng.Prob(1, 296), 0);
+        EXPECT_EQ(r.eng.Prob(2, 299), 0);
+    }
+}
+
+TEST(RuleSmithDataStringsRun, ABreakPointIsPassedOnlyByAHigherKey)
+{
+    // Keys that do not rise make the full length jump at key 60: a note on
+    // the break point takes the segment below it and the one after (1100
+    // ticks), a note one key higher only the last segment (100 ticks).
+    const std::string probe = "\n#set:900\n#name:probe\n#dir:0\n#sub25(1, 1, &_val1, &_val27)\n#prob:_val1\n";
+    struct Case {
+        int key;
+        double candidate;
+    };
+    for (const Case c : {Case{60, 2}, Case{61, 0}}) {
+        SCOPED_TRACE(c.key);
+        CRuleSmithParamSet set;
+        CRuleSmithDataStrings& g = set.Strings();
+        g.m_cChangeGlissDownFullBp2Key = 60;
+        g.m_cChangeGlissDownFullBp3Key = 40;
+        g.m_ulChangeGlissDownFullBp2Dur = 1000;
+        g.m_ulChangeGlissDownFullBp3Dur = 100;
+        g.m_ulChangeGlissDownFullBp4Dur = 100;
+        StringsRun r;
+        ASSERT_EQ(r.Go("w1:1/1/0, Note, " + std::to_string(c.key) + ", 500\n",
+                       Rules(set, {114, 127}, {25}, {}) + probe),
+                  0);
+        // No next chord: the note is past the garbage length and gets 2.
+        EXPECT_EQ(r.eng.Prob(1, 900), c.candidate);
+    }
+    // With the default break points the length runs on without a jump.
+    CRuleSmithParamSet set;
+    StringsRun r;
+    ASSERT_EQ(r.Go("w1:1/1/0, Note, 49, 124\nw2:1/3/0, Note, 49, 126\n", Rules(set, {114, 127}, {25}, {}) + probe),
+              0);
+    EXPECT_EQ(r.eng.Prob(1, 900), 1) << "124 below the full length of 125";
+    EXPECT_EQ(r.eng.Prob(2, 900), 0) << "126 past the full 125";
+}
+
+TEST(RuleSmithDataStringsRun, ATrillNeedsBothNeighbouringChordsWithinTheLimit)
+{
+    // Five single notes alternating two keys at tempo 120: the limit is
+    // 107.52 ticks.
+    struct Case {
+        int before;
+        int after;
+        double trill;
+    };
+    for (const Case c : {Case{100, 100, 1}, Case{100, 110, 0}, Case{110, 100, 0}, Case{107, 107, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " " << c.after);
+        CRuleSmithParamSet set;
+        const int times[] = {0, c.before, 2 * c.before, 2 * c.before + c.after, 2 * c.before + 2 * c.after};
+        std::string notes;
+        for (int i = 0; i < 5; ++i) {
+            const int dur = i < 4 ? times[i + 1] - times[i] : c.after;
+            notes += "w" + std::to_string(i + 1) + ":1/1/" + std::to_string(times[i]) + ", Note, " +
+                     std::to_string(i % 2 ? 62 : 60) + ", " + std::to_string(dur) + "\n";
+        }
+        StringsRun r;
+        ASSERT_EQ(r.Go(notes, Rules(set, {114, 127, 22, 35}, {}, {296, 299, 499, 497})), 0);
+        EXPECT_EQ(r.eng.Prob(3, 497), c.trill);
+    }
+}
+
+TEST(RuleSmithDataStringsRun, TheTremoloProgrammeIsTakenOnItsOwnBanks)
+{
+    struct Case {
+        int pro;
+        int msb;
+        int lsb;
+        bool taken;
+    };
+    const Case cases[] = {{44, 0, 0, true},    {44, 0, 112, true}, {44, 0, 113, true}, {44, 121, 0, true},
+                          {44, 0, 1, false},   {44, 1, 0, false},  {43, 0, 0, false},  {44, 121, 112, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pro << "/" << c.msb << "/" << c.lsb);
+        CRuleSmithParamSet set;
+        StringsRun r;
+        r.song.m_pro = BYTE(c.pro);
+        r.song.m_msb = BYTE(c.msb);
+        r.song.m_lsb = BYTE(c.lsb);
+        // 3.8 group times of 480 ticks at tempo 120 are 1824 ticks.
+        ASSERT_EQ(r.Go("w1:1/1/0, Note, 60, 1825\n", Rules(set, {114, 127, 22}, {}, {296, 299, 457})), 0);
+        EXPECT_EQ(r.eng.Prob(1, 457), c.taken ? 1 : 0);
+        EXPECT_EQ(r.eng.Reg(1, 6), c.taken ? 6 : 0);
+    }
+    CRuleSmithParamSet set;
+    StringsRun r;
+    r.song.m_pro = 44;
+    ASSERT_EQ(r.Go("w1:1/1/0, Note, 60, 1824\n", Rules(set, {114, 127, 22}, {}, {296, 299, 457})), 0);
+    EXPECT_EQ(r.eng.Prob(1, 457), 0) << "not longer than 3.8 group times";
+}
+
+TEST(RuleSmithDataStringsRun, APhraseHeadTakesItsDynamicsLayer)
+{
+    // The first note always begins a phrase. Tempo 120, a group time of 480:
+    // a next chord within 0.51 group times (244.8 ticks) makes it f, a quiet
+    // note (below 61) whose next chord lies more than a bar away p, the rest mf.
+    struct Case {
+        const char* what;
+        int velocity;
+        const char* next;
+        int layer;
+    };
+    const Case cases[] = {
+        {"close next chord", 80, "1/1/240", 3},
+        {"close but quiet", 40, "1/1/240", 2},
+        {"quiet, next chord past the bar", 40, "2/1/1", 1},
+        {"quiet, next chord within the bar", 40, "1/4/0", 2},
+        {"loud, far", 80, "2/1/1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        StringsRun r;
+        ASSERT_EQ(r.Go(std::string("w1:1/1/0, Note, 60, 200\nw2:") + c.next + ", Note, 62, 200\n",
+                       Rules(set, {114, 127, 22, 19}, {}, {193, 194, 195, 196, 197, 198, 199}), {c.velocity, 80}),
+                  0);
+        EXPECT_EQ(r.eng.Prob(1, 198), 1);
+        EXPECT_EQ(r.eng.Prob(1, 199), 1);
+        EXPECT_EQ(r.eng.Reg(1, 6), c.layer);
+    }
+}
+
+} // namespace
