@@ -182,12 +182,18 @@ TEST(RuleSmithDataStringsFile, UpgradeStepsFillWhatEachLayoutLacks)
 
     // 3.069: the boys' switch comes from its earlier form, and the two fixed
     // syllable cycles and the tempo threshold arrive.
-    {
+    for (const BOOL boys : {1, 0}) {
+        SCOPED_TRACE(boys);
         G group;
-        std::vector<uint8_t> bytes = DefaultBytes(RowsOf(LayoutOf("Serialize3069")));
+        group.m_bPopVocalBoys = 1 - boys;
+        const std::vector<Row> rows = RowsOf(LayoutOf("Serialize3069"));
+        std::vector<uint8_t> bytes;
+        for (const Row& r : rows)
+            Write(bytes, r, std::string(r.name) == "m_bTransRangeVocal" ? boys : r.value);
         Archive in(bytes);
         group.Serialize3069(in);
-        EXPECT_EQ(group.m_bPopVocalBoys, 1);
+        EXPECT_EQ(group.m_bTransRangeVocal, boys);
+        EXPECT_EQ(group.m_bPopVocalBoys, boys);
         const signed char fast[9] = {1, 2, 4, 6, 4, 6, 4, 2, 11};
         const signed char slow[9] = {7, 5, 10, 5, 8, 3, 9, 3, 11};
         EXPECT_TRUE(std::equal(fast, fast + 9, group.m_cPopVocalLumoNo1));
