@@ -100,3 +100,31 @@ TEST(RuleSmithDataStringsLoad, TheAssembledTextOfEveryCombinationCarriesTheChose
 }
 
 } // namespace
+
+namespace {
+
+// The assembly of a brass preset switches the string layers off in the
+// working group; a reload brings them back, and assembling again chooses
+// the same sets.
+TEST(RuleSmithDataStringsLoad, AReloadAndASecondAssemblyChooseTheSameSets)
+{
+    CRuleSmithParamSet source;
+    source.m_iCategory = 3;
+    source.m_iVoiceKind = 2;
+    const std::vector<uint8_t> bytes = source.Store();
+
+    CRuleSmithParamSet set;
+    ASSERT_TRUE(set.Load(bytes, "brass.pr5").ok);
+    EXPECT_EQ(set.IsSetOn(296), 1);
+    std::string first;
+    set.BuildRuleText(first);
+    for (int no : {190, 107, 296, 454, 455, 456, 457, 458})
+        EXPECT_EQ(set.IsSetOn(no), 0) << no;
+    ASSERT_TRUE(set.Load(bytes, "brass.pr5").ok);
+    EXPECT_EQ(set.IsSetOn(296), 1);
+    std::string second;
+    set.BuildRuleText(second);
+    EXPECT_EQ(second, first);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "GoldenStringsText.h"
 #include "StringsFixture.h"
 
+#include "platform/Archive.h"
 #include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,37 @@ TEST(RuleSmithDataStringsText, NumbersDoNotFollowTheLocale)
     CRuleSmithParamSet set;
     EXPECT_EQ(LineOf(Write(set.Strings(), 193).lines, "#val22:"), "#val22: 0.13");
     EXPECT_EQ(LineOf(Write(set.Strings(), 28, true).lines, "#val8:"), "#val8: 0.2920");
+}
+
+} // namespace
+
+namespace {
+
+// Members as a damaged or hand-made preset may hold them (every byte 0xFF:
+// switches of -1, keys of -1, lengths read as -1, doubles not a number;
+// every byte 0x80) are written as they stand, in every category.
+TEST(RuleSmithDataStringsText, AnyMemberValueIsWrittenWithoutFault)
+{
+    for (const uint8_t fill : {uint8_t(0xFF), uint8_t(0x80), uint8_t(0x7F)}) {
+        for (int category : {0, 2, 3, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << int(fill) << " category " << category);
+            CRuleSmithParamSet set;
+            set.m_iCategory = category;
+            const std::vector<uint8_t> bytes(477, fill);
+            Archive in(bytes);
+            set.Strings().Serialize3070(in);
+            set.Brass().m_cLumoBrass = static_cast<signed char>(fill);
+            for (int no : {39, 52, 54, 137, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199, 296, 297, 298, 299,
+                           452, 453, 454, 455, 456, 457, 458, 496, 497, 498, 499})
+                EXPECT_EQ(set.Strings().GenerateSet(no), 0) << no;
+            for (int no : {25, 26, 27, 28, 29})
+                EXPECT_EQ(set.Strings().GenerateSub(no), 0) << no;
+        }
+    }
+    // A key of 127 less one, and one of -128 less one, are plain numbers.
+    CRuleSmithParamSet set;
+    set.Strings().m_cUpperKeyC6Key = 127;
+    EXPECT_EQ(LineOf(Write(set.Strings(), 296).lines, "#func5:"), "#func5:CQuarnSrchValMore( _val4, 126, &_val5)");
 }
 
 } // namespace
