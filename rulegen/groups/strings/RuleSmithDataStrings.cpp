@@ -18,11 +18,12 @@ struct Entry {
 };
 
 // The sets the group writes; the numbers of sets not written yet (9, 10, 18,
-// 25, 107, 190-192, 300-306) are the group's too but answer 1.
+// 25, 190-192, 300-306) are the group's too but answer 1.
 constexpr Entry kSets[] = {
     {39, &G::MakeChangeSpicato_f_InChord},
     {52, &G::MakeChangeSpicato_ff_InChord},
     {54, &G::MakeChangeGlissDownInChord},
+    {107, &G::MakeStrVeloChordNum},
     {137, &G::MakeEvaPhraseStart6},
     {163, &G::MakeChange_f},
     {177, &G::MakeShiftSpic_ff},

@@ -11,8 +11,7 @@
 //
 // Generators are spread over one source file per family; each answers 1
 // when it wrote its text. The rest of the string and pop-vocal sets (time
-// shift, chord-size velocity, choir and pop-vocal sets) are not written
-// yet: their numbers answer 1 and their subroutines write only their number
+// shift, choir and pop-vocal sets) are not written yet: their numbers answer 1 and their subroutines write only their number
 // and name.
 
 #include "rulegen/framework/RuleSmithData.h"
@@ -291,6 +290,8 @@ public:
     int MakeChangeSpicato_ff_InChord();
     int MakeChangeSpicato_f();
     int MakeChangeSpicato_f_InChord();
+    // Chord-size velocity.
+    int MakeStrVeloChordNum();
     // Tremolo, f layer and layer timing shifts.
     int MakeChangeTremolo2();
     int MakeChange_f();

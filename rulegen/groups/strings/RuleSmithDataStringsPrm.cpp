@@ -530,6 +530,13 @@ void CRuleSmithDataStrings::PageToPrm(int setNo, CRuleSmithEditPage* page, int)
     const auto srch = [page](int row) { return page->m_srch[static_cast<size_t>(row)].value; };
     const BOOL on = page->m_iTitleFlag;
     switch (setNo) {
+    case 107:
+        m_bStrVeloChordNum = on;
+        m_cStrVeloChordNumVelo1 = PageInt<signed char>(exp(0));
+        m_cStrVeloChordNumVelo2 = PageInt<signed char>(exp(1));
+        m_cStrVeloChordNumVelo3 = PageInt<signed char>(exp(2));
+        m_cStrVeloChordNumVelo4 = PageInt<signed char>(exp(3));
+        break;
     case 179:
         m_bShift_f = on;
         break;

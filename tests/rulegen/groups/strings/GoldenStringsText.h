@@ -12,6 +12,57 @@ namespace strings_test {
 inline const char* GoldenStringsText()
 {
     return R"golden(
+@107
+#set:107
+#name:strVeloChordNum
+#dir:0
+#val1:0
+#val5:-6
+#val6:-9
+#val7:-12
+#val8:_thisEvnt.Prob127
+#func3:CQuarnSrchBreak( _val8)
+#sub19( _thisEvnt, &_val9)
+#sub20( _thisEvnt, &_evnt1, &_evnt2)
+#func7:CQuarnSrchValCmp( _val9, 1, 0, &_val11)
+#func8:CQuarnSrchValCmp( _val9, 2, 0, &_val12)
+#func9:CQuarnSrchValCmp( _val9, 3, 0, &_val13)
+#func10:CQuarnSrchValMore( _val9, 3, &_val14)
+#func4:CQuarnSrchClrAllArrayEvnt()
+#func5:CQuarnSrchPutArrayEvntAreaEvnt( _evnt1, _evnt2, &_val10)
+#func6:CQuarnSrchGetArrayEvnt( 0 , &_evnt3)
+#func1:CQuarnSrchGetNoteInfo( _evnt3, 3, &_val2)
+#val3:_val2 + (_val1*_val11) + (_val5*_val12) + (_val6*_val13) + (_val7*_val14)
+#func2:CQuarnSrchPutNoteInfo( _evnt3, 3, _val3)
+#func11:CQuarnSrchGetArrayEvnt( 1 , &_evnt4)
+#func12:CQuarnSrchGetNoteInfo( _evnt4, 3, &_val15)
+#val16:_val15 + (_val5*_val12) + (_val6*_val13) + (_val7*_val14)
+#func13:CQuarnSrchPutNoteInfo( _evnt4, 3, _val16)
+#func14:CQuarnSrchGetArrayEvnt( 2 , &_evnt5)
+#func15:CQuarnSrchGetNoteInfo( _evnt5, 3, &_val4)
+#val17:_val4 + (_val6*_val13) + (_val7*_val14)
+#func16:CQuarnSrchPutNoteInfo( _evnt5, 3, _val17)
+#func17:CQuarnSrchGetArrayEvnt( 3 , &_evnt6)
+#func18:CQuarnSrchGetNoteInfo( _evnt6, 3, &_val18)
+#val19:_val18 + (_val6*_val13) + (_val7*_val14)
+#func19:CQuarnSrchPutNoteInfo( _evnt6, 3, _val19)
+#func20:CQuarnSrchGetArrayEvnt( 4 , &_evnt7)
+#func21:CQuarnSrchGetNoteInfo( _evnt7, 3, &_val20)
+#val21:_val20 + (_val6*_val13) + (_val7*_val14)
+#func22:CQuarnSrchPutNoteInfo( _evnt7, 3, _val21)
+#func23:CQuarnSrchGetArrayEvnt( 5 , &_evnt8)
+#func24:CQuarnSrchGetNoteInfo( _evnt8, 3, &_val22)
+#val23:_val22 + (_val6*_val13) + (_val7*_val14)
+#func25:CQuarnSrchPutNoteInfo( _evnt8, 3, _val23)
+#func26:CQuarnSrchGetArrayEvnt( 6 , &_evnt9)
+#func27:CQuarnSrchGetNoteInfo( _evnt9, 3, &_val24)
+#val25:_val24 + (_val6*_val13) + (_val7*_val14)
+#func28:CQuarnSrchPutNoteInfo( _evnt9, 3, _val25)
+#func29:CQuarnSrchGetArrayEvnt( 7 , &_evnt10)
+#func30:CQuarnSrchGetNoteInfo( _evnt10, 3, &_val26)
+#val27:_val26 + (_val6*_val13) + (_val7*_val14)
+#func31:CQuarnSrchPutNoteInfo( _evnt10, 3, _val27)
+#prob:1
 @193
 #set:193
 #name:EvaPhraseStart1

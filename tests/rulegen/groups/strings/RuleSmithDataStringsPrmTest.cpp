@@ -251,6 +251,12 @@ TEST(RuleSmithDataStringsPrm, DetailPagesTakeTheirRowsIntoTheMembers)
     EXPECT_EQ(g.m_cUpperKeyC6Key, 50);
     EXPECT_EQ(g.m_iUpperKeyC6CreMrgn, 10);
 
+    g.PageToPrm(107, &page, 0);
+    EXPECT_EQ(g.m_bStrVeloChordNum, 0);
+    EXPECT_EQ(std::vector<int>({g.m_cStrVeloChordNumVelo1, g.m_cStrVeloChordNumVelo2, g.m_cStrVeloChordNumVelo3,
+                                g.m_cStrVeloChordNumVelo4}),
+              std::vector<int>({10, 11, 12, 13}));
+
     // Set 199: the choir rows only for a choir.
     set.m_iCategory = 2;
     g.PageToPrm(199, &page, 0);

@@ -172,6 +172,41 @@ TEST(RuleSmithDataStringsRun, TheTremoloProgrammeIsTakenOnItsOwnBanks)
     EXPECT_EQ(r.eng.Prob(1, 457), 0) << "not longer than 3.8 group times";
 }
 
+TEST(RuleSmithDataStringsRun, AChordsVelocityChangesWithItsSize)
+{
+    // Sizes 1, 3 and 10: the change of the size on every note up to the
+    // eighth of the chord, through the note information back into the note.
+    struct Case {
+        int size;
+        int change;
+    };
+    for (const Case c : {Case{1, 0}, Case{3, -9}, Case{10, -12}}) {
+        SCOPED_TRACE(c.size);
+        CRuleSmithParamSet set;
+        set.Strings().m_cStrVeloChordNumVelo1 = 0;
+        std::string notes;
+        std::vector<int> velocities;
+        for (int i = 0; i < c.size; ++i) {
+            notes += "w" + std::to_string(i + 1) + ":1/1/0, Note, " + std::to_string(60 + 2 * i) + ", 240\n";
+            velocities.push_back(50 + i);
+        }
+        notes += "w" + std::to_string(c.size + 1) + ":1/3/0, Note, 40, 240\n";
+        velocities.push_back(5);
+        std::string rule = Rules(set, {114, 127}, {}, {});
+        set.Stroke().MakeGetChordEvnt();
+        rule += *set.Stroke().GetRuleText() + Write(set.Strings(), 107).text + analysis_test::Generate(set, 126).text;
+        StringsRun r;
+        ASSERT_EQ(r.eng.Load(Work(notes), rule), 0);
+        for (size_t n = 0; n < velocities.size(); ++n)
+            r.eng.Evnt(DWORD(n + 1))->SetPost2(static_cast<BYTE>(velocities[n]));
+        ASSERT_EQ(r.eng.RunAll(), 0);
+        for (int i = 0; i < c.size; ++i)
+            EXPECT_EQ(r.eng.Reg(DWORD(i + 1), 3), 50 + i + (i < 8 ? c.change : 0)) << "note " << i + 1;
+        // A single note of velocity 5 after the chord keeps it.
+        EXPECT_EQ(r.eng.Reg(DWORD(c.size + 1), 3), 5);
+    }
+}
+
 TEST(RuleSmithDataStringsRun, APhraseHeadTakesItsDynamicsLayer)
 {
     // The first note always begins a phrase. Tempo 120, a group time of 480:

@@ -36,7 +36,7 @@ Written WriteKey(const std::string& key)
 TEST(RuleSmithDataStringsText, EverySetAndSubroutineWritesItsStatementsInOrder)
 {
     const Golden golden = ReadGolden();
-    ASSERT_EQ(golden.size(), 45u);
+    ASSERT_EQ(golden.size(), 46u);
     for (const auto& [key, lines] : golden) {
         SCOPED_TRACE(key);
         const Written w = WriteKey(key);
@@ -64,7 +64,7 @@ TEST(RuleSmithDataStringsText, NumbersOfOtherGroupsAndUnwrittenSetsAnswerOneAndK
     CRuleSmithDataStrings& g = set.Strings();
     ASSERT_EQ(g.GenerateSet(198), 0);
     const std::string before = *g.GetRuleText();
-    for (int no : {9, 10, 18, 25, 107, 190, 191, 192, 300, 301, 302, 303, 304, 305, 306, 0, 22, 108, 481, 600, -1}) {
+    for (int no : {9, 10, 18, 25, 190, 191, 192, 300, 301, 302, 303, 304, 305, 306, 0, 22, 108, 481, 600, -1}) {
         SCOPED_TRACE(no);
         EXPECT_EQ(g.GenerateSet(no), 1);
         EXPECT_EQ(*g.GetRuleText(), before);
@@ -106,6 +106,8 @@ TEST(RuleSmithDataStringsText, MembersAreFormattedWhereTheSetsUseThem)
         {"velocity and density limits", [](S& g) { g.m_dChange_p_SpeedMax = 12.5; }, 197, false,
          {"#func24:CQuarnSrchLim( _val12,  0.70,  1.00, &_val22)", "#func14:CQuarnSrchLim( _val13,  0.70, 12.50, &_val21)"}},
         {"step 83", [](S&) {}, 195, false, {"#val50:83"}},
+        {"chord-size velocities signed", [](S& g) { g.m_cStrVeloChordNumVelo2 = static_cast<signed char>(250); },
+         107, false, {"#val1:0", "#val5:-6", "#val6:-9", "#val7:-12"}},
         {"fractional step", [](S& g) { g.m_dEvaPhraseStart3Step = -2.7; }, 195, false, {"#val50:-2"}},
         {"upper key 96", [](S&) {}, 296, false, {"#func5:CQuarnSrchValMore( _val4, 95, &_val5)"}},
         {"upper key -128", [](S& g) { g.m_cUpperKeyC6Key = -128; }, 296, false,
@@ -310,7 +312,7 @@ TEST(RuleSmithDataStringsText, AnyMemberValueIsWrittenWithoutFault)
             Archive in(bytes);
             set.Strings().Serialize3070(in);
             set.Brass().m_cLumoBrass = static_cast<signed char>(fill);
-            for (int no : {39, 52, 54, 137, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199, 296, 297, 298, 299,
+            for (int no : {39, 52, 54, 107, 137, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199, 296, 297, 298, 299,
                            452, 453, 454, 455, 456, 457, 458, 496, 497, 498, 499})
                 EXPECT_EQ(set.Strings().GenerateSet(no), 0) << no;
             for (int no : {25, 26, 27, 28, 29})
