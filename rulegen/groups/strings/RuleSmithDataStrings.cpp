@@ -17,9 +17,13 @@ struct Entry {
     Make make;
 };
 
-// The sets the group writes; the numbers of sets not written yet (9, 10, 18,
-// 25, 190-192, 300-306) are the group's too but answer 1.
+// The sets the group writes; the numbers of sets not written yet (190-192,
+// 300-306) are the group's too but answer 1.
 constexpr Entry kSets[] = {
+    {9, &G::MakeEvaNoteWrap},
+    {10, &G::MakeChangeAaaChord},
+    {18, &G::MakeTuneGateTimeChoir},
+    {25, &G::MakeNoteWrap},
     {39, &G::MakeChangeSpicato_f_InChord},
     {52, &G::MakeChangeSpicato_ff_InChord},
     {54, &G::MakeChangeGlissDownInChord},

@@ -11,7 +11,7 @@
 //
 // Generators are spread over one source file per family; each answers 1
 // when it wrote its text. The rest of the string and pop-vocal sets (time
-// shift, choir and pop-vocal sets) are not written yet: their numbers answer 1 and their subroutines write only their number
+// shift and pop-vocal sets) are not written yet: their numbers answer 1 and their subroutines write only their number
 // and name.
 
 #include "rulegen/framework/RuleSmithData.h"
@@ -292,6 +292,11 @@ public:
     int MakeChangeSpicato_f_InChord();
     // Chord-size velocity.
     int MakeStrVeloChordNum();
+    // Choir range, Aaa chord layer and choir gate time.
+    int MakeEvaNoteWrap();
+    int MakeNoteWrap();
+    int MakeChangeAaaChord();
+    int MakeTuneGateTimeChoir();
     // Tremolo, f layer and layer timing shifts.
     int MakeChangeTremolo2();
     int MakeChange_f();

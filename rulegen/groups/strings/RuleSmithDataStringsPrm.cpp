@@ -530,6 +530,33 @@ void CRuleSmithDataStrings::PageToPrm(int setNo, CRuleSmithEditPage* page, int)
     const auto srch = [page](int row) { return page->m_srch[static_cast<size_t>(row)].value; };
     const BOOL on = page->m_iTitleFlag;
     switch (setNo) {
+    case 10:
+        m_bChangeAaaChord = on;
+        m_cChangeAaaChordLumoNo = PageInt<signed char>(exp(8));
+        m_cChoirDefaultLumoNo = PageInt<signed char>(exp(9));
+        break;
+    case 18: {
+        m_bTuneGateTimeChoir = on;
+        double* const minDur[] = {&m_dTuneGateTimeChoirMinDur1, &m_dTuneGateTimeChoirMinDur2,
+                                  &m_dTuneGateTimeChoirMinDur3, &m_dTuneGateTimeChoirMinDur4};
+        ULONG* const ignore[] = {&m_ulTuneGateTimeChoirIgnrLen1, &m_ulTuneGateTimeChoirIgnrLen2,
+                                 &m_ulTuneGateTimeChoirIgnrLen3, &m_ulTuneGateTimeChoirIgnrLen4};
+        signed char* const tune[] = {&m_cTuneGateTimeChoirLumoNo1, &m_cTuneGateTimeChoirLumoNo2,
+                                     &m_cTuneGateTimeChoirLumoNo3, &m_cTuneGateTimeChoirLumoNo4};
+        for (int k = 0; k < 4; ++k) {
+            *minDur[k] = srch(k);
+            *ignore[k] = PageInt<ULONG>(srch(5 + k));
+            *tune[k] = PageInt<signed char>(exp(k));
+        }
+        break;
+    }
+    case 25:
+        m_bNoteWrap = on;
+        m_cNoteWrapKeyLimMin = PageInt<signed char>(exp(0));
+        m_cNoteWrapKeyLimMax = PageInt<signed char>(exp(1));
+        m_cNoteWrapKeyThrUp = PageInt<signed char>(srch(0));
+        m_cNoteWrapKeyThrDn = PageInt<signed char>(srch(1));
+        break;
     case 107:
         m_bStrVeloChordNum = on;
         m_cStrVeloChordNumVelo1 = PageInt<signed char>(exp(0));

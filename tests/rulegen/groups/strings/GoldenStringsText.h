@@ -12,6 +12,164 @@ namespace strings_test {
 inline const char* GoldenStringsText()
 {
     return R"golden(
+@9
+#set:9
+#name:EvaNoteWrap
+#dir:1
+#val9:60
+#val10:72
+#val33:95
+#val34:36
+#func11:CQuarnSrchIsWrkPre( _thisEvnt, &_val16)
+#val17:1 - _val16
+#func12:CQuarnSrchBreak( _val17)
+#val1:_thisEvnt.Prob400
+#func2:CQuarnSrchGetGlobal( 0, &_val2)
+#func3:CQuarnSrchGetGlobal( 1, &_val3)
+#func4:CQuarnSrchValMore( _val1, _val10, &_val4)
+#func5:CQuarnSrchValLess( _val1, _val9, &_val5)
+#val6: _val4 + _val5
+#func6:CQuarnSrchBreak( _val6)
+#func7:CQuarnSrchValMore( _val2, _val33, &_val7)
+#func8:CQuarnSrchValLess( _val3, _val34, &_val8)
+#val23: (_val9 - _val1)/12
+#func15:CQuarnSrchInt( _val23, &_val24) 
+#val43: _val24 +1
+#func17:CQuarnSrchLim( _val43, 0, 4, &_val26)
+#val21: (_val1 - _val10)/12
+#func14:CQuarnSrchInt( _val21, &_val22) 
+#val44: _val22 +1
+#func16:CQuarnSrchLim( _val44, 0, 4, &_val25)
+#val11: _val2 + ( 12 * _val26)
+#val27: (_val11 - _val33)/12
+#func26:CQuarnSrchValMore( _val27, 0, &_val50)
+#func18:CQuarnSrchInt( _val27, &_val28) 
+#func27:CQuarnSrchSelSw( _val50, -1, _val28, &_val51)
+#val45: _val51 +1
+#func19:CQuarnSrchLim( _val45, 0, 4, &_val29)
+#val30: _val26 - _val29
+#func24:CQuarnSrchValMore( _val30, 0, &_val47)
+#val31: _val2 + ( 12 * _val30)
+#func9:CQuarnSrchValLess( _val31, _val33, &_val12)
+#val13: (_val5 + _val8) * (1 - _val7) * _val12 * _val47
+#val14: _val3 - ( 12 * _val25)
+#val32: ( _val34 - _val14)/12
+#func28:CQuarnSrchValMore( _val32, 0, &_val52)
+#func20:CQuarnSrchInt( _val32, &_val35)
+#func29:CQuarnSrchSelSw( _val52, -1, _val35, &_val53)
+#val46: _val53 +1
+#func21:CQuarnSrchLim( _val46, 0, 4, &_val36)
+#val37: _val25 - _val36
+#func25:CQuarnSrchValMore( _val37, 0, &_val48)
+#val38: _val3 - ( 12 * _val37)
+#func10:CQuarnSrchValMore( _val38, _val34, &_val15)
+#val18: ( _val4 + _val7 ) * ( 1- _val8) * _val15 * _val48
+#func1:CQuarnSrchSelSw( _val13, 0, 1, &_val19)
+#func13:CQuarnSrchSelSw( _val18, _val19, 2, &_val20)
+#func22:CQuarnSrchSelSw( _val13, 0, _val30, &_val39)
+#func23:CQuarnSrchSelSw( _val18, _val39, _val37, &_val40)
+#val41: _val40 * 10
+#val42: _val41 + _val20
+#prob:_val42
+#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "UpDown?", _val20)
+#exp2:CQuarnExpDebug_i2( 1{_thisEvnt}, "OctNum", _val41)
+@10
+#set:10
+#name:ChangeAaaChord
+#dir:0
+#val28:6
+#func14:CQuarnSrchGetNoteInfo( _thisEvnt, 6, &_val1)
+#func26:CQuarnSrchValCmp( _val1, _val28, 0, &_val6)
+#val22: 1 - _val6
+#func30:CQuarnSrchBreak( _val22) 
+#val13:1940
+#val8:60
+#val2: 1.20
+#val24:240
+#func1:CQuarnSrchClrAllArrayEvnt()
+#func4:CQuarnSrchGetChord( _thisEvnt, &_ary1, &_val7)
+#func9:CQuarnSrchPutArrayEvntAry( _ary1, &_val3)
+#func2:CQuarnSrchRmvArrayEvntNoteInfoType( 6, 3, _val28, &_val19)
+#func6:CQuarnSrchValCmp( _val7, _val19,0, &_val20)
+#func7:CQuarnSrchClrAllArrayEvnt()
+#func8:CQuarnSrchValCmp( _val19, 0,0, &_val21)
+#val4:(1 - _val20) * (1 - _val21)
+#func3:CQuarnSrchBreak(_val4)
+#func23:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val5)
+#val14:_thisEvnt.Dur
+#val15:( _val13 * ( _val5 / 120)) * _val2
+#func22:CQuarnSrchValLess( _val14, _val15, &_val16)
+#val26: _val24 * ( _val5 / 120)
+#func17:CQuarnSrchProbWrkNext( 127, &_evnt2, &_val9)
+#val29: _evnt2.Time - _thisEvnt.Time
+#func11:CQuarnSrchSelSw( _val9, 1, _val29, & _val25)
+#func10:CQuarnSrchValMore( _val25, _val26, &_val27)
+#func12:CQuarnSrchProbWrkNext( 127, &_evnt4, &_val23)
+#val11:_evnt4.Time - (_thisEvnt.Time + _val14)
+#val12:(_val8 * ( _val5 /120)) / _val2
+#func21:CQuarnSrchValMore( _val11, _val12, &_val18)
+#val17:_val16 * _val18 * _val27
+#func32:CQuarnSrchBreak( _val17)
+#prob:1
+#func5:CQuarnSrchPutNoteInfoType( 1, _thisEvnt, 6, _val28)
+#exp2:CQuarnExpDebug_i2( 1{_thisEvnt}, "Dur", _val16)
+#exp3:CQuarnExpDebug_i2( 1{_thisEvnt}, "Pitch", _val18)
+#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "Pitch2", _val27)
+@18
+#set:18
+#name:TuneGateTimeChoir
+#dir:0
+#val3:_thisEvnt.Prob299
+#func4:CQuarnSrchBreak( _val3)
+#sub28(_thisEvnt, &_val2, &_val4, &_val20)
+#func3:CQuarnSrchBreak(_val2)
+#func5:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val5)
+#val6:480 * _val4 * (_val5 / 120)
+#func15:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val8)
+#val21:_val20 * (_val5 / 120)
+#func16:CQuarnSrchValMore(_val8, _val21 , &_val19)
+#func17:CQuarnSrchBreak(_val19)
+#func6:CQuarnSrchValMore( _val8, _val6, &_val9)
+#val7:1 - _val9
+#func7:CQuarnSrchBreak( _val7)
+#val11:_val6 + 20
+#func11:CQuarnSrchAreaType(0, _thisEvnt, 1, _val11, _thisEvnt.Key, &_evnt1, &_val10)
+#func8:CQuarnSrchGetNoteInfo(_thisEvnt, 0, &_val17)
+#func9:CQuarnSrchGetNoteInfo(_evnt1, 0, &_val18)
+#val13:_val18 - _val17
+#func12:CQuarnSrchSelSw(_val10, _val6, _val13, &_val14)
+#func13:CQuarnSrchValMore(_val6, _val14, &_val15)
+#func14:CQuarnSrchSelSw(_val15, _val6, _val14, &_val16)
+#prob:1
+#func10:CQuarnSrchPutNoteInfo(_thisEvnt, 1, _val16)
+#exp1:CQuarnExpDebug_i2(1{_thisEvnt}, "補正Dur2", _val16)
+#exp2:CQuarnExpDebug_i2(1{_thisEvnt}, "同一音程あり？", _val10)
+#exp3:CQuarnExpDebug_i2(1{_thisEvnt}, "ごみ？", _val21)
+#func1:CQuarnSrchGetNoteInfo(_thisEvnt, 6, &_val1)
+#exp4:CQuarnExpDebug_i2(1{_thisEvnt}, "set18**LumoTune", _val1)
+@25
+#set:25
+#name:NoteWrap
+#dir:1
+#func7:CQuarnSrchWrkFirstEvnt( &_evnt1)
+#val1:_evnt1.Prob9
+#func6:CQuarnSrchBreak( _val1)
+#val9: _val1 /10
+#func9:CQuarnSrchInt( _val9, &_val10)
+#func10:CQuarnSrchRem( _val1, 10, &_val11)
+#func1:CQuarnSrchValCmp(_val11, 1, 0, &_val2)
+#func2:CQuarnSrchValCmp(_val11, 2, 0, &_val3)
+#val12: 12 * _val10 
+#val13: -12 * _val10
+#func3:CQuarnSrchSelSw(_val2, 0, _val12, &_val4)
+#func4:CQuarnSrchSelSw(_val3, _val4, _val13, &_val8)
+#val5:_val8
+#func8:CQuarnSrchGetNoteInfo(_thisEvnt, 2, &_val7)
+#val6:_val7 + _val5
+#prob:1
+#func5:CQuarnSrchPutNoteInfo( _thisEvnt, 2, _val6)
+#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "加算値", _val5)
+#exp2:CQuarnExpDebug_i2( 1{_thisEvnt}, "UpDown", _val11)
 @107
 #set:107
 #name:strVeloChordNum

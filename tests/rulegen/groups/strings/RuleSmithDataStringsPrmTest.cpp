@@ -251,6 +251,23 @@ TEST(RuleSmithDataStringsPrm, DetailPagesTakeTheirRowsIntoTheMembers)
     EXPECT_EQ(g.m_cUpperKeyC6Key, 50);
     EXPECT_EQ(g.m_iUpperKeyC6CreMrgn, 10);
 
+    // The choir pages.
+    g.PageToPrm(25, &page, 0);
+    EXPECT_EQ(std::vector<int>({g.m_bNoteWrap, g.m_cNoteWrapKeyLimMin, g.m_cNoteWrapKeyLimMax, g.m_cNoteWrapKeyThrUp,
+                                g.m_cNoteWrapKeyThrDn}),
+              std::vector<int>({0, 10, 11, 50, 51}));
+    g.PageToPrm(10, &page, 0);
+    EXPECT_EQ(std::vector<int>({g.m_bChangeAaaChord, g.m_cChangeAaaChordLumoNo, g.m_cChoirDefaultLumoNo}),
+              std::vector<int>({0, 18, 19}));
+    g.PageToPrm(18, &page, 0);
+    EXPECT_EQ(g.m_bTuneGateTimeChoir, 0);
+    EXPECT_EQ(g.m_dTuneGateTimeChoirMinDur1, 50.75);
+    EXPECT_EQ(g.m_dTuneGateTimeChoirMinDur4, 53.75);
+    EXPECT_EQ(g.m_ulTuneGateTimeChoirIgnrLen1, 55u);
+    EXPECT_EQ(g.m_ulTuneGateTimeChoirIgnrLen4, 58u);
+    EXPECT_EQ(g.m_cTuneGateTimeChoirLumoNo1, 10);
+    EXPECT_EQ(g.m_cTuneGateTimeChoirLumoNo4, 13);
+
     g.PageToPrm(107, &page, 0);
     EXPECT_EQ(g.m_bStrVeloChordNum, 0);
     EXPECT_EQ(std::vector<int>({g.m_cStrVeloChordNumVelo1, g.m_cStrVeloChordNumVelo2, g.m_cStrVeloChordNumVelo3,

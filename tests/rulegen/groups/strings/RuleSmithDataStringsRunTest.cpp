@@ -207,6 +207,103 @@ TEST(RuleSmithDataStringsRun, AChordsVelocityChangesWithItsSize)
     }
 }
 
+// The part's key range as the fingering group leaves it: mean key on the
+// first note, highest and lowest key in global values 0 and 1.
+std::string KeyRange(int mean, int highest, int lowest)
+{
+    return "\n#set:400\n#name:range\n#dir:0\n#func1:CQuarnSrchPutGlobal( 0, " + std::to_string(highest) +
+           ")\n#func2:CQuarnSrchPutGlobal( 1, " + std::to_string(lowest) +
+           ")\n#func3:CQuarnSrchIsWrkPre( _thisEvnt, &_val1)\n#val2:1 - _val1\n#func4:CQuarnSrchBreak( _val2)\n"
+           "#prob:" +
+           std::to_string(mean) + "\n";
+}
+
+TEST(RuleSmithDataStringsRun, AChoirPartMovesByOctavesIntoItsRange)
+{
+    // Thresholds 60 and 72, limits 36 and 95.
+    struct Case {
+        const char* what;
+        int mean, highest, lowest;
+        bool boys;
+        double decision;
+        int shift;
+    };
+    const Case cases[] = {
+        {"low part up two octaves", 48, 55, 40, false, 21, 24},
+        {"up two octaves planned, one as the highest key allows", 40, 80, 30, false, 11, 12},
+        {"high part down two octaves", 84, 90, 78, false, 22, -24},
+        {"inside the band", 66, 70, 60, false, 0, 0},
+        {"a boys voice two octaves lower anyway", 66, 70, 60, true, 0, -24},
+        {"a boys voice up two and down two", 48, 55, 40, true, 21, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.Strings().m_bPopVocalBoys = c.boys;
+        const std::string rule = Rules(set, {114, 127}, {}, {}) + KeyRange(c.mean, c.highest, c.lowest) +
+                                 Write(set.Strings(), 9).text + Write(set.Strings(), 25).text;
+        StringsRun r;
+        ASSERT_EQ(r.Go("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 64, 240\n", rule), 0);
+        EXPECT_EQ(r.eng.Prob(1, 9), c.decision);
+        EXPECT_EQ(r.eng.Reg(1, 2), 60 + c.shift);
+        EXPECT_EQ(r.eng.Reg(2, 2), 64 + c.shift);
+    }
+}
+
+TEST(RuleSmithDataStringsRun, AShortDetachedNoteJoinsTheAaaLayerOfItsChord)
+{
+    struct Case {
+        const char* what;
+        std::string notes;
+        int openKeys;  // notes of key 64 or more start on the Aaa layer
+        int layer;     // of the note of key 60
+    };
+    const Case cases[] = {
+        {"half the chord on Aaa", "w1:1/1/0, Note, 60, 200\nw2:1/1/0, Note, 64, 200\nw3:1/3/0, Note, 60, 200\n", 64, 6},
+        {"none of the chord on Aaa", "w1:1/1/0, Note, 60, 200\nw2:1/1/0, Note, 64, 200\nw3:1/3/0, Note, 60, 200\n",
+         128, 0},
+        {"no gap after it", "w1:1/1/0, Note, 60, 940\nw2:1/1/0, Note, 64, 200\nw3:1/3/0, Note, 60, 200\n", 64, 0},
+        {"no next chord", "w1:1/1/0, Note, 60, 200\nw2:1/1/0, Note, 64, 200\n", 64, 0},
+        {"the next chord too close", "w1:1/1/0, Note, 60, 100\nw2:1/1/0, Note, 64, 100\nw3:1/1/200, Note, 60, 200\n",
+         64, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        std::string aaa = "\n#set:900\n#name:aaa\n#dir:0\n#func1:CQuarnSrchValMore( _thisEvnt.Key, " +
+                          std::to_string(c.openKeys - 1) +
+                          ", &_val1)\n#func2:CQuarnSrchPutNoteInfoType( _val1, _thisEvnt, 6, 6)\n";
+        StringsRun r;
+        ASSERT_EQ(r.Go(c.notes, Rules(set, {114, 127}, {}, {}) + aaa + Write(set.Strings(), 10).text), 0);
+        EXPECT_EQ(r.eng.Reg(1, 6), c.layer);
+    }
+}
+
+TEST(RuleSmithDataStringsRun, ShortSyllablesLastTheirMinimumUpToTheNextNoteOfTheirKey)
+{
+    // Layer 0 is the third syllable: 0.292 quarter notes (140 ticks at
+    // tempo 120), notes up to 29 ticks are stray.
+    struct Case {
+        const char* what;
+        std::string notes;
+        int length;
+    };
+    const Case cases[] = {
+        {"lengthened", "w1:1/1/0, Note, 60, 100\n", 140},
+        {"up to the next note of the key", "w1:1/1/0, Note, 60, 100\nw2:1/1/120, Note, 60, 100\n", 120},
+        {"another key does not stop it", "w1:1/1/0, Note, 60, 100\nw2:1/1/120, Note, 62, 100\n", 140},
+        {"already long", "w1:1/1/0, Note, 60, 150\n", 150},
+        {"stray", "w1:1/1/0, Note, 60, 29\n", 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        StringsRun r;
+        ASSERT_EQ(r.Go(c.notes, Rules(set, {114, 127}, {28}, {296, 299, 18})), 0);
+        EXPECT_EQ(r.eng.Reg(1, 1), c.length);
+    }
+}
+
 TEST(RuleSmithDataStringsRun, APhraseHeadTakesItsDynamicsLayer)
 {
     // The first note always begins a phrase. Tempo 120, a group time of 480:

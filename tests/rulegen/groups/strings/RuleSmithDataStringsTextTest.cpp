@@ -36,7 +36,7 @@ Written WriteKey(const std::string& key)
 TEST(RuleSmithDataStringsText, EverySetAndSubroutineWritesItsStatementsInOrder)
 {
     const Golden golden = ReadGolden();
-    ASSERT_EQ(golden.size(), 46u);
+    ASSERT_EQ(golden.size(), 50u);
     for (const auto& [key, lines] : golden) {
         SCOPED_TRACE(key);
         const Written w = WriteKey(key);
@@ -64,7 +64,7 @@ TEST(RuleSmithDataStringsText, NumbersOfOtherGroupsAndUnwrittenSetsAnswerOneAndK
     CRuleSmithDataStrings& g = set.Strings();
     ASSERT_EQ(g.GenerateSet(198), 0);
     const std::string before = *g.GetRuleText();
-    for (int no : {9, 10, 18, 25, 190, 191, 192, 300, 301, 302, 303, 304, 305, 306, 0, 22, 108, 481, 600, -1}) {
+    for (int no : {190, 191, 192, 300, 301, 302, 303, 304, 305, 306, 0, 22, 108, 481, 600, -1}) {
         SCOPED_TRACE(no);
         EXPECT_EQ(g.GenerateSet(no), 1);
         EXPECT_EQ(*g.GetRuleText(), before);
@@ -106,6 +106,11 @@ TEST(RuleSmithDataStringsText, MembersAreFormattedWhereTheSetsUseThem)
         {"velocity and density limits", [](S& g) { g.m_dChange_p_SpeedMax = 12.5; }, 197, false,
          {"#func24:CQuarnSrchLim( _val12,  0.70,  1.00, &_val22)", "#func14:CQuarnSrchLim( _val13,  0.70, 12.50, &_val21)"}},
         {"step 83", [](S&) {}, 195, false, {"#val50:83"}},
+        {"boys voice", [](S& g) { g.m_bPopVocalBoys = 1; }, 25, false, {"#val5:_val8 - 24"}},
+        {"choir range keys signed", [](S& g) { g.m_cNoteWrapKeyLimMax = static_cast<signed char>(200); }, 9, false,
+         {"#val33:-56", "#val34:36"}},
+        {"Aaa chord constants", [](S& g) { g.m_cChangeAaaChordLumoNo = 11; }, 10, false,
+         {"#val28:11", "#val13:1940", "#val8:60", "#val2: 1.20", "#val24:240"}},
         {"chord-size velocities signed", [](S& g) { g.m_cStrVeloChordNumVelo2 = static_cast<signed char>(250); },
          107, false, {"#val1:0", "#val5:-6", "#val6:-9", "#val7:-12"}},
         {"fractional step", [](S& g) { g.m_dEvaPhraseStart3Step = -2.7; }, 195, false, {"#val50:-2"}},
@@ -150,6 +155,20 @@ TEST(RuleSmithDataStringsText, MembersAreFormattedWhereTheSetsUseThem)
         for (const std::string& line : c.expected)
             EXPECT_NE(std::find(w.lines.begin(), w.lines.end(), line), w.lines.end()) << line;
     }
+}
+
+TEST(RuleSmithDataStringsText, ABoysVoiceMovesEveryNoteWhetherOrNotTheRangeAsks)
+{
+    CRuleSmithParamSet set;
+    const std::vector<std::string> girls = Write(set.Strings(), 25).lines;
+    set.Strings().m_bPopVocalBoys = 1;
+    std::vector<std::string> boys = Write(set.Strings(), 25).lines;
+    EXPECT_EQ(LineOf(girls, "#func6:"), "#func6:CQuarnSrchBreak( _val1)");
+    EXPECT_EQ(LineOf(boys, "#func6:"), "");
+    EXPECT_EQ(LineOf(girls, "#val5:"), "#val5:_val8");
+    boys.insert(boys.begin() + 5, "#func6:CQuarnSrchBreak( _val1)");
+    *std::find(boys.begin(), boys.end(), "#val5:_val8 - 24") = "#val5:_val8";
+    EXPECT_EQ(boys, girls);
 }
 
 TEST(RuleSmithDataStringsText, TheBrassCategoryTakesTheBrassThresholds)
@@ -312,7 +331,7 @@ TEST(RuleSmithDataStringsText, AnyMemberValueIsWrittenWithoutFault)
             Archive in(bytes);
             set.Strings().Serialize3070(in);
             set.Brass().m_cLumoBrass = static_cast<signed char>(fill);
-            for (int no : {39, 52, 54, 107, 137, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199, 296, 297, 298, 299,
+            for (int no : {9, 10, 18, 25, 39, 52, 54, 107, 137, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199, 296, 297, 298, 299,
                            452, 453, 454, 455, 456, 457, 458, 496, 497, 498, 499})
                 EXPECT_EQ(set.Strings().GenerateSet(no), 0) << no;
             for (int no : {25, 26, 27, 28, 29})
