@@ -17,8 +17,8 @@ struct Entry {
     Make make;
 };
 
-// The sets the group writes; the numbers of sets not written yet (190-192,
-// 300-306) are the group's too but answer 1.
+// The sets the group writes; the numbers of the time-shift sets (190-192),
+// not written yet, are the group's too but answer 1.
 constexpr Entry kSets[] = {
     {9, &G::MakeEvaNoteWrap},
     {10, &G::MakeChangeAaaChord},
@@ -44,6 +44,13 @@ constexpr Entry kSets[] = {
     {297, &G::MakeUpperKeyC6Start},
     {298, &G::MakeUpperKeyC6End},
     {299, &G::MakeCheckRangeUpperKeyC6},
+    {300, &G::MakeTransRangeVocal},
+    {301, &G::MakeChangeLegatoActive},
+    {302, &G::MakeAssgnCycleOrderChord},
+    {303, &G::MakeChangeSyllableCyclePopVocal},
+    {304, &G::MakeChangeVibLong},
+    {305, &G::MakeChange_p_f_PopVocal},
+    {306, &G::MakeBreathNoiseVocal},
     {452, &G::MakeEvaSpicato},
     {453, &G::MakeSpicatoSearched},
     {454, &G::MakeChangeGlissDown},

@@ -10,8 +10,7 @@
 // links, last text). The group owns no heap data.
 //
 // Generators are spread over one source file per family; each answers 1
-// when it wrote its text. The rest of the string and pop-vocal sets (time
-// shift and pop-vocal sets) are not written yet: their numbers answer 1 and their subroutines write only their number
+// when it wrote its text. The string time shift is not written yet: their numbers answer 1 and their subroutines write only their number
 // and name.
 
 #include "rulegen/framework/RuleSmithData.h"
@@ -297,6 +296,14 @@ public:
     int MakeNoteWrap();
     int MakeChangeAaaChord();
     int MakeTuneGateTimeChoir();
+    // Pop vocal.
+    int MakeTransRangeVocal();
+    int MakeChangeLegatoActive();
+    int MakeAssgnCycleOrderChord();
+    int MakeChangeSyllableCyclePopVocal();
+    int MakeChangeVibLong();
+    int MakeChange_p_f_PopVocal();
+    int MakeBreathNoiseVocal();
     // Tremolo, f layer and layer timing shifts.
     int MakeChangeTremolo2();
     int MakeChange_f();
@@ -327,6 +334,8 @@ private:
     void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // A subroutine not written yet: its number and name, an empty text.
     int WriteNameOnly(int subNo, const char* name);
+    // The test that leaves the syllables without vibrato and p forms alone.
+    void PutNotEe();
 
     // Shared writers of families of sets.
     struct BreakPoints;

@@ -602,6 +602,28 @@ void CRuleSmithDataStrings::PageToPrm(int setNo, CRuleSmithEditPage* page, int)
         m_cUpperKeyC6Key = PageInt<signed char>(srch(0));
         m_iUpperKeyC6CreMrgn = PageInt<int>(exp(0));
         break;
+    case 301:
+        m_bChangeLegatoActive = on;
+        m_dChangeSpicatoActiveRatio = srch(0);
+        break;
+    case 303:
+        m_bChangeSyllableCyclePopVocal = on;
+        break;
+    case 304:
+        m_bChangeVibLong = on;
+        break;
+    case 305:
+        m_bChange_p_f_PopVocal = on;
+        m_bPopVocalBoys = PageInt<signed char>(srch(0));
+        for (int k = 0; k < 9; ++k) {
+            m_cPopVocalLumoNo1[k] = PageInt<signed char>(exp(k));
+            m_cPopVocalLumoNo2[k] = PageInt<signed char>(exp(10 + k));
+        }
+        m_ulPopVocalTempoThre = PageInt<ULONG>(exp(19));
+        break;
+    case 306:
+        m_bBreathNoiseVocal = on;
+        break;
     case 454:
     case 455:
     case 456: {

@@ -33,8 +33,8 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
         // analysis group writes every set it owns, the Strings group all but
-        // its time-shift and pop-vocal sets (300 here).
-        const bool written = c.group == &g.m_analysis || (c.group == &g.m_strings && c.setNo != 300);
+        // its time-shift sets (none here).
+        const bool written = c.group == &g.m_analysis || c.group == &g.m_strings;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), written ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }

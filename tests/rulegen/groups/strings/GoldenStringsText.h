@@ -170,6 +170,243 @@ inline const char* GoldenStringsText()
 #func5:CQuarnSrchPutNoteInfo( _thisEvnt, 2, _val6)
 #exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "加算値", _val5)
 #exp2:CQuarnExpDebug_i2( 1{_thisEvnt}, "UpDown", _val11)
+@300
+#set:300
+#name:TransRangeVocal
+#dir:0
+#func1:CQuarnSrchGetNoteInfo( _thisEvnt, 2, &_val1)
+#func2:CQuarnSrchValLess( _val1, 53, &_val2)
+#func3:CQuarnSrchBreak( _val2)
+#val4: _val1 - 24
+#prob:1
+#func4:CQuarnSrchPutNoteInfo( _thisEvnt, 2, _val4)
+#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "Key", _val4)
+@301
+#set:301
+#name:ChangeLegatoActive
+#dir:0
+#val1:_thisEvnt.Prob127
+#func1:CQuarnSrchBreak( _val1)
+#func2:CQuarnSrchProbWrkPre( 127, &_evnt1, &_val2) 
+#func3:CQuarnSrchBreak( _val2)
+#val3:_evnt1.Prob499
+#func4:CQuarnSrchBreak( _val3)
+#func5:CQuarnSrchGetNoteInfo( _thisEvnt, 2, &_val4)
+#func6:CQuarnSrchGetNoteInfo( _evnt1, 2, &_val5)
+#func7:CQuarnSrchValCmp( _val4, _val5, 0, &_val6)
+#val7: 1 - _val6
+#func8:CQuarnSrchBreak( _val7)
+#val8:_evnt1.Prob35
+#func11:CQuarnSrchBreak( _val8)
+#prob:1
+#func9:CQuarnSrchSetSearched( 1, _thisEvnt, 302)
+#func10:CQuarnSrchPutNoteInfo( _thisEvnt, 6, 11)
+#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "Key", _val4)
+@302
+#set:302
+#name:AssgnCycleOrderChord
+#dir:0
+#val1:_thisEvnt.Prob127
+#func1:CQuarnSrchBreak( _val1)
+#func2:CQuarnSrchProbWrkPre(302, &_evnt1, &_val2)
+#val3:_evnt1.Prob302
+#val4: _val3 + 1
+#func3:CQuarnSrchSelSw( _val2, 1, _val4, &_val5)
+#func4:CQuarnSrchRem( _val5, 8, &_val6)
+#func5:CQuarnSrchValCmp( _val6, 0, 0, &_val7)
+#func6:CQuarnSrchSelSw( _val7, _val6, 8, &_val8)
+#func7:CQuarnSrchProbWrkPre2( 127, _thisEvnt, &_evnt2, &_val9)
+#val10:_evnt2.Prob36
+#func8:CQuarnSrchSelSw( _val10, _val8, 1, &_val11)
+#prob:_val11
+#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "?/8", _val11)
+@303
+#set:303
+#name:ChangeSyllableCyclePopVocal
+#dir:0
+#val5:85
+#val1:_thisEvnt.Prob127
+#val27:0
+#val28:0
+#val29:0
+#val30:0
+#val31:0
+#val32:0
+#val33:0
+#val34:0
+#val26:0
+#val2:_thisEvnt.Prob302
+#func5:CQuarnSrchValCmp( _val2, 1, 0, &_val10)
+#func6:CQuarnSrchValCmp( _val2, 2, 0, &_val11)
+#func7:CQuarnSrchValCmp( _val2, 3, 0, &_val12)
+#func8:CQuarnSrchValCmp( _val2, 4, 0, &_val13)
+#func9:CQuarnSrchValCmp( _val2, 5, 0, &_val14)
+#func10:CQuarnSrchValCmp( _val2, 6, 0, &_val15)
+#func11:CQuarnSrchValCmp( _val2, 7, 0, &_val16)
+#func12:CQuarnSrchValCmp( _val2, 8, 0, &_val17)
+#func13:CQuarnSrchSelSw( _val10, _val26, _val27, &_val18)
+#func14:CQuarnSrchSelSw( _val11, _val18, _val28, &_val19)
+#func15:CQuarnSrchSelSw( _val12, _val19, _val29, &_val20)
+#func16:CQuarnSrchSelSw( _val13, _val20, _val30, &_val21)
+#func17:CQuarnSrchSelSw( _val14, _val21, _val31, &_val22)
+#func19:CQuarnSrchSelSw( _val15, _val22, _val32, &_val23)
+#func20:CQuarnSrchSelSw( _val16, _val23, _val33, &_val24)
+#func21:CQuarnSrchSelSw( _val17, _val24, _val34, &_val3)
+#val51:0
+#val52:0
+#val53:0
+#val54:0
+#val55:0
+#val56:0
+#val57:0
+#val58:0
+#val25:0
+#func31:CQuarnSrchSelSw( _val10, _val25, _val51, &_val42)
+#func32:CQuarnSrchSelSw( _val11, _val42, _val52, &_val43)
+#func33:CQuarnSrchSelSw( _val12, _val43, _val53, &_val44)
+#func34:CQuarnSrchSelSw( _val13, _val44, _val54, &_val45)
+#func35:CQuarnSrchSelSw( _val14, _val45, _val55, &_val46)
+#func36:CQuarnSrchSelSw( _val15, _val46, _val56, &_val47)
+#func37:CQuarnSrchSelSw( _val16, _val47, _val57, &_val48)
+#func38:CQuarnSrchSelSw( _val17, _val48, _val58, &_val4)
+#func2:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val6)
+#func3:CQuarnSrchValMore( _val6, _val5, &_val7)
+#func4:CQuarnSrchSelSw( _val7, _val4, _val3, &_val59)
+#func1:CQuarnSrchProbPre2( 127, _thisEvnt, &_evnt1, &_val9)
+#func40:CQuarnSrchGetNoteInfo( _evnt1, 6, &_val49)
+#func41:CQuarnSrchSelSw( _val1, _val49, _val59, &_val8)
+#func18:CQuarnSrchPutNoteInfo( _thisEvnt, 6, _val8)
+#prob:1
+#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "Tune_PopVocal", _val8)
+@304
+#set:304
+#name:ChangeVibLong
+#dir:0
+#func4:CQuarnSrchGetNoteInfo( _thisEvnt, 6, &_val6)
+#func6:CQuarnSrchValCmp( _val6, 5, 0, &_val8)
+#func7:CQuarnSrchValCmp( _val6, 6, 0, &_val9)
+#func8:CQuarnSrchValCmp( _val6, 10, 0, &_val10)
+#val11: _val8 + _val9 + _val10
+#func9:CQuarnSrchValMore( _val11, 0, &_val12)
+#val13: 1 - _val12
+#func10:CQuarnSrchBreak( _val13)
+#val1:1840
+#func1:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val2)
+#func2:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val3)
+#val4: _val3 * ( _val2 / 120)
+#func3:CQuarnSrchValMore( _val4, _val1, &_val5)
+#prob:_val5
+#val7: _val6 + 100
+#func5:CQuarnSrchPutNoteInfoType(_val5 , _thisEvnt, 6, _val7)
+#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "PutNoteInfo", _val7)
+@305
+#set:305
+#name:Change_p_f_PopVocal
+#dir:0
+#func4:CQuarnSrchGetNoteInfo( _thisEvnt, 6, &_val6)
+#func6:CQuarnSrchValCmp( _val6, 5, 0, &_val8)
+#func7:CQuarnSrchValCmp( _val6, 6, 0, &_val9)
+#func8:CQuarnSrchValCmp( _val6, 10, 0, &_val10)
+#val11: _val8 + _val9 + _val10
+#func9:CQuarnSrchValMore( _val11, 0, &_val12)
+#val13: 1 - _val12
+#func10:CQuarnSrchBreak( _val13)
+#val2:80
+#val1:_thisEvnt.Velo
+#func1:CQuarnSrchValLess( _val1, _val2, &_val3)
+#prob:1
+#val7: _val6 + 50
+#func5:CQuarnSrchPutNoteInfoType(_val3 , _thisEvnt, 6, _val7)
+#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, "PutNoteInfo", _val7)
+@306
+#set:306
+#name:BreathNoiseVocal
+#dir:0
+#val15:_thisEvnt.Prob299
+#func10:CQuarnSrchBreak( _val15)
+#val2:_thisEvnt.Prob302
+#func2:CQuarnSrchBreak( _val2)
+#func6:CQuarnSrchValLess( _val2, 9, &_val10)
+#func7:CQuarnSrchBreak( _val10)
+#val5: 0.5
+#val13:60
+#val14:480
+#func8:CQuarnSrchClrAllArrayEvnt()
+#func1:CQuarnSrchGetChord( _thisEvnt, &_ary1, &_val3)
+#func3:CQuarnSrchPutArrayEvntAry( _ary1, &_val1)
+#func4:CQuarnSrchEvaArrayEvntRng( 6, &_val4)
+#val6: _val4 * _val5
+#func17:CQuarnSrchLim( _val6, 1, 127, &_val7)
+#func5:CQuarnSrchEvaArrayEvntRng( 4, &_val8)
+#func9:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val17)
+#val18: _val13 * ( _val17 /120)
+#val19: _val14 * ( _val17 /120)
+#func12:CQuarnSrchLim( _val8, _val18, _val19, &_val9)
+#func11:CQuarnSrchValCmp( _val2, 1, 0, &_val20) 
+#func13:CQuarnSrchValCmp( _val2, 2, 0, &_val21) 
+#func14:CQuarnSrchValCmp( _val2, 3, 0, &_val22) 
+#func15:CQuarnSrchValCmp( _val2, 4, 0, &_val23) 
+#func16:CQuarnSrchValCmp( _val2, 5, 0, &_val24) 
+#func18:CQuarnSrchValCmp( _val2, 6, 0, &_val25) 
+#func19:CQuarnSrchValCmp( _val2, 7, 0, &_val26) 
+#func20:CQuarnSrchValCmp( _val2, 8, 0, &_val27) 
+#val36:100
+#val37:101
+#val38:102
+#val39:103
+#val40:104
+#val41:105
+#val42:106
+#val43:107
+#func21:CQuarnSrchSelSw( _val20, 108, _val36, &_val28)
+#func22:CQuarnSrchSelSw( _val21, _val28, _val37, &_val29)
+#func23:CQuarnSrchSelSw( _val22, _val29, _val38, &_val30)
+#func24:CQuarnSrchSelSw( _val23, _val30, _val39, &_val31)
+#func25:CQuarnSrchSelSw( _val24, _val31, _val40, &_val32)
+#func26:CQuarnSrchSelSw( _val25, _val32, _val41, &_val33)
+#func27:CQuarnSrchSelSw( _val26, _val33, _val42, &_val34)
+#func28:CQuarnSrchSelSw( _val27, _val34, _val43, &_val11)
+#val45:1
+#val46:30
+#val47:1
+#val48:30
+#val49:1
+#val50:30
+#val51:1
+#val52:30
+#val53:1
+#val54:30
+#val55:1
+#val56:30
+#val57:1
+#val58:30
+#val59:1
+#val60:30
+#func29:CQuarnSrchSelSw( _val20, 1, _val45, &_val65)
+#func31:CQuarnSrchSelSw( _val21, _val65, _val47, &_val66)
+#func32:CQuarnSrchSelSw( _val22, _val66, _val49, &_val67)
+#func33:CQuarnSrchSelSw( _val23, _val67, _val51, &_val68)
+#func34:CQuarnSrchSelSw( _val24, _val68, _val53, &_val69)
+#func35:CQuarnSrchSelSw( _val25, _val69, _val55, &_val70)
+#func36:CQuarnSrchSelSw( _val26, _val70, _val57, &_val71)
+#func37:CQuarnSrchSelSw( _val27, _val71, _val59, &_val72)
+#func38:CQuarnSrchSelSw( _val20, 127, _val46, &_val73)
+#func39:CQuarnSrchSelSw( _val21, _val73, _val48, &_val74)
+#func40:CQuarnSrchSelSw( _val22, _val74, _val50, &_val75)
+#func41:CQuarnSrchSelSw( _val23, _val75, _val52, &_val76)
+#func42:CQuarnSrchSelSw( _val24, _val76, _val54, &_val77)
+#func43:CQuarnSrchSelSw( _val25, _val77, _val56, &_val78)
+#func44:CQuarnSrchSelSw( _val26, _val78, _val58, &_val79)
+#func45:CQuarnSrchSelSw( _val27, _val79, _val60, &_val80)
+#val63:1
+#val64:127
+#val61:(_val7 - _val63) * (_val80 - _val72) / (_val64 - _val63) + _val72
+#func30:CQuarnSrchLim( _val61, _val72, _val80, &_val12)
+#prob:1
+#exp1:CQuarnExpCreNote( 1{_thisEvnt},0,0,_val9,_val11,_val12)
+#exp2:CQuarnExpDebug_i2( 1{_thisEvnt}, "生成Key", _val11)
+#exp3:CQuarnExpDebug_i2( 1{_thisEvnt}, "生成Velo", _val12)
+#exp4:CQuarnExpDebug_i2( 1{_thisEvnt}, "生成Dur", _val9)
 @107
 #set:107
 #name:strVeloChordNum

@@ -21,7 +21,7 @@ using analysis_test::ForEachCombination;
 
 namespace {
 
-const int kWrittenSets[] = {9, 10, 18, 25, 39,  52,  54,  107, 137, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199,
+const int kWrittenSets[] = {9, 10, 18, 25, 39,  52,  54,  107, 137, 300, 301, 302, 303, 304, 305, 306, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199,
                             296, 297, 298, 299, 452, 453, 454, 455, 456, 457, 458, 496, 497, 498, 499};
 
 int CountLines(const std::string& text, const char* prefix)

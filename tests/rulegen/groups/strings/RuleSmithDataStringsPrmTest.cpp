@@ -268,6 +268,23 @@ TEST(RuleSmithDataStringsPrm, DetailPagesTakeTheirRowsIntoTheMembers)
     EXPECT_EQ(g.m_cTuneGateTimeChoirLumoNo1, 10);
     EXPECT_EQ(g.m_cTuneGateTimeChoirLumoNo4, 13);
 
+    // The pop-vocal pages.
+    g.PageToPrm(301, &page, 0);
+    EXPECT_EQ(g.m_bChangeLegatoActive, 0);
+    EXPECT_EQ(g.m_dChangeSpicatoActiveRatio, 50.75);
+    g.PageToPrm(305, &page, 0);
+    EXPECT_EQ(g.m_bChange_p_f_PopVocal, 0);
+    EXPECT_EQ(g.m_bPopVocalBoys, 50);
+    EXPECT_EQ(g.m_cPopVocalLumoNo1[0], 10);
+    EXPECT_EQ(g.m_cPopVocalLumoNo1[8], 18);
+    EXPECT_EQ(g.m_cPopVocalLumoNo2[0], 20);
+    EXPECT_EQ(g.m_cPopVocalLumoNo2[8], 28);
+    EXPECT_EQ(g.m_ulPopVocalTempoThre, 29u);
+    for (int s : {303, 304, 306})
+        g.PageToPrm(s, &page, 0);
+    EXPECT_EQ(std::vector<int>({g.m_bChangeSyllableCyclePopVocal, g.m_bChangeVibLong, g.m_bBreathNoiseVocal}),
+              std::vector<int>({0, 0, 0}));
+
     g.PageToPrm(107, &page, 0);
     EXPECT_EQ(g.m_bStrVeloChordNum, 0);
     EXPECT_EQ(std::vector<int>({g.m_cStrVeloChordNumVelo1, g.m_cStrVeloChordNumVelo2, g.m_cStrVeloChordNumVelo3,

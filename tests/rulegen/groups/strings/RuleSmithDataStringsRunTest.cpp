@@ -304,6 +304,46 @@ TEST(RuleSmithDataStringsRun, ShortSyllablesLastTheirMinimumUpToTheNextNoteOfThe
     }
 }
 
+TEST(RuleSmithDataStringsRun, TheSyllableCycleCountsToEightAndRestartsAfterARest)
+{
+    // Eleven connected notes, then a rest of three beats and a twelfth.
+    std::string notes;
+    for (int i = 0; i < 11; ++i)
+        notes += "w" + std::to_string(i + 1) + ":" + std::to_string(1 + i / 4) + "/" + std::to_string(1 + i % 4) +
+                 "/0, Note, 60, 480\n";
+    notes += "w12:5/1/0, Note, 60, 480\n";
+    CRuleSmithParamSet set;
+    const signed char fast[9] = {1, 2, 4, 6, 4, 6, 4, 2, 11};
+    std::copy(fast, fast + 9, set.Strings().m_cPopVocalLumoNo1);
+    set.Strings().m_ulPopVocalTempoThre = 100;
+    StringsRun r;
+    ASSERT_EQ(r.Go(notes, Rules(set, {114, 127, 22, 19, 36}, {}, {302, 303})), 0);
+    const double positions[] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 1};
+    for (DWORD n = 1; n <= 12; ++n) {
+        EXPECT_EQ(r.eng.Prob(n, 302), positions[n - 1]) << n;
+        // Tempo 120 is above the threshold: the standard table.
+        EXPECT_EQ(r.eng.Reg(n, 6), fast[int(positions[n - 1]) - 1]) << n;
+    }
+}
+
+TEST(RuleSmithDataStringsRun, ABreathNoteOpensEachChordOfTheCycle)
+{
+    // A two-note chord at position 1 (loudest 127, shortest 300 ticks), a
+    // single note at position 2 (velocity 10, 20 ticks).
+    CRuleSmithParamSet set;
+    StringsRun r;
+    ASSERT_EQ(r.Go("w1:1/1/0, Note, 60, 300\nw2:1/1/0, Note, 64, 400\nw3:1/2/0, Note, 62, 20\n",
+                   Rules(set, {114, 127, 22, 19, 36}, {}, {296, 299, 302, 306}), {127, 90, 10}),
+              0);
+    std::vector<std::string> created;
+    for (const std::string& e : r.eng.Expressions())
+        if (e.find("CreNote") != std::string::npos)
+            created.push_back(e);
+    // Velocity 63.5 maps to (63.5 - 1) * 29 / 126 + 1 = 15.4; 5 to 1.9.
+    EXPECT_EQ(created, (std::vector<std::string>{"CQuarnExpCreNote(1{:w1},0,0,300,100,15)",
+                                                  "CQuarnExpCreNote(1{:w3},0,0,60,101,1)"}));
+}
+
 TEST(RuleSmithDataStringsRun, APhraseHeadTakesItsDynamicsLayer)
 {
     // The first note always begins a phrase. Tempo 120, a group time of 480:

@@ -36,7 +36,7 @@ Written WriteKey(const std::string& key)
 TEST(RuleSmithDataStringsText, EverySetAndSubroutineWritesItsStatementsInOrder)
 {
     const Golden golden = ReadGolden();
-    ASSERT_EQ(golden.size(), 50u);
+    ASSERT_EQ(golden.size(), 57u);
     for (const auto& [key, lines] : golden) {
         SCOPED_TRACE(key);
         const Written w = WriteKey(key);
@@ -64,7 +64,7 @@ TEST(RuleSmithDataStringsText, NumbersOfOtherGroupsAndUnwrittenSetsAnswerOneAndK
     CRuleSmithDataStrings& g = set.Strings();
     ASSERT_EQ(g.GenerateSet(198), 0);
     const std::string before = *g.GetRuleText();
-    for (int no : {190, 191, 192, 300, 301, 302, 303, 304, 305, 306, 0, 22, 108, 481, 600, -1}) {
+    for (int no : {190, 191, 192, 0, 22, 108, 481, 600, -1}) {
         SCOPED_TRACE(no);
         EXPECT_EQ(g.GenerateSet(no), 1);
         EXPECT_EQ(*g.GetRuleText(), before);
@@ -107,6 +107,17 @@ TEST(RuleSmithDataStringsText, MembersAreFormattedWhereTheSetsUseThem)
          {"#func24:CQuarnSrchLim( _val12,  0.70,  1.00, &_val22)", "#func14:CQuarnSrchLim( _val13,  0.70, 12.50, &_val21)"}},
         {"step 83", [](S&) {}, 195, false, {"#val50:83"}},
         {"boys voice", [](S& g) { g.m_bPopVocalBoys = 1; }, 25, false, {"#val5:_val8 - 24"}},
+        {"girls' range", [](S&) {}, 300, false, {"#func2:CQuarnSrchValLess( _val1, 53, &_val2)", "#val4: _val1 - 24"}},
+        {"boys' range", [](S& g) { g.m_bPopVocalBoys = 1; }, 300, false,
+         {"#func2:CQuarnSrchValMore( _val1, 52, &_val2)", "#val4: _val1 + 24"}},
+        {"syllable tables", [](S& g) {
+             const signed char fast[9] = {0, 2, 4, 6, 4, 6, 4, 2, 11};
+             const signed char slow[9] = {7, 5, 10, 5, 8, 3, 9, -3, 120};
+             std::copy(fast, fast + 9, g.m_cPopVocalLumoNo1);
+             std::copy(slow, slow + 9, g.m_cPopVocalLumoNo2);
+             g.m_ulPopVocalTempoThre = 100;
+         },
+         303, false, {"#val5:100", "#val27:0", "#val34:2", "#val26:11", "#val51:7", "#val58:-3", "#val25:120"}},
         {"choir range keys signed", [](S& g) { g.m_cNoteWrapKeyLimMax = static_cast<signed char>(200); }, 9, false,
          {"#val33:-56", "#val34:36"}},
         {"Aaa chord constants", [](S& g) { g.m_cChangeAaaChordLumoNo = 11; }, 10, false,
@@ -331,7 +342,7 @@ TEST(RuleSmithDataStringsText, AnyMemberValueIsWrittenWithoutFault)
             Archive in(bytes);
             set.Strings().Serialize3070(in);
             set.Brass().m_cLumoBrass = static_cast<signed char>(fill);
-            for (int no : {9, 10, 18, 25, 39, 52, 54, 107, 137, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199, 296, 297, 298, 299,
+            for (int no : {9, 10, 18, 25, 39, 52, 54, 107, 137, 300, 301, 302, 303, 304, 305, 306, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199, 296, 297, 298, 299,
                            452, 453, 454, 455, 456, 457, 458, 496, 497, 498, 499})
                 EXPECT_EQ(set.Strings().GenerateSet(no), 0) << no;
             for (int no : {25, 26, 27, 28, 29})
