@@ -343,7 +343,14 @@ void CRuleSmithDataBrass::SetAllSetOn(BOOL on)
         SetSetOn(setNo, on);
 }
 
-int CRuleSmithDataBrass::GenerateSet(int) { return 1; }
+int CRuleSmithDataBrass::GenerateSet(int setNo)
+{
+    switch (setNo) {
+    case 221: return MakeChangeGrowl() ? 0 : 1;
+    case 459: return MakeLumoBrass_p_f_Filter() ? 0 : 1;
+    default: return 1;
+    }
+}
 
 // --- Preset section ---------------------------------------------------------------
 
@@ -515,6 +522,12 @@ void CRuleSmithDataBrass::PageToPrm(int setNo, CRuleSmithEditPage* page, int)
         owner->Strings().m_cChange_p_velo = PageInt<signed char>(page->m_exp[6].value);
         return;
     }
+    case 221:
+        m_bChangeGrowl = page->m_iTitleFlag;
+        return;
+    case 459:
+        m_bLumoBrass_p_f_Filter = page->m_iTitleFlag;
+        return;
     case 210:
         m_bShake = page->m_iTitleFlag;
         m_iShakeInterval = PageInt<int>(page->m_exp[0].value);

@@ -7,11 +7,13 @@
 //
 // The parameters live in a plain struct of their own, so that a reset and a
 // copy take all of them and nothing of the base (owner, Common and twin
-// links, last text). The group owns no heap data. Its rule sets are not
-// written yet: every number answers 1.
+// links, last text). The group owns no heap data. Of its rule sets it writes
+// the growl and the p-f filter; every other number answers 1 until its set
+// is written.
 
 #include "rulegen/framework/RuleSmithData.h"
 #include "rulegen/groups/RuleSmithField.h"
+#include "rulegen/groups/RuleSmithTextGroup.h"
 
 #include <span>
 #include <string>
@@ -174,7 +176,7 @@ struct CRuleSmithBrassPrm {
     bool operator==(const CRuleSmithBrassPrm&) const = default;
 };
 
-class CRuleSmithDataBrass : public CRuleSmithData, public CRuleSmithBrassPrm {
+class CRuleSmithDataBrass : public CRuleSmithTextGroup, public CRuleSmithBrassPrm {
 public:
     using Field = CRuleSmithField<CRuleSmithBrassPrm>;
 
@@ -206,8 +208,11 @@ public:
     void SetAllSetOn(BOOL on) override;
 
     // 0 when the set was written; 1 for a number that is not the group's and
-    // for every set until the group's sets are written.
+    // for a set not written yet.
     int GenerateSet(int setNo) override;
+
+    int MakeChangeGrowl();
+    int MakeLumoBrass_p_f_Filter();
 
     // --- Parameter editing ---------------------------------------------------
     // Set 199's page is read here but fills the Strings group's members.

@@ -1,10 +1,8 @@
 #include "rulegen/groups/strings/RuleSmithDataStrings.h"
 
-#include "rulegen/framework/RuleTextFormat.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 
 #include <algorithm>
-#include <cstdarg>
 
 namespace {
 
@@ -140,36 +138,6 @@ int CRuleSmithDataStrings::Category() const
 {
     const CRuleSmithParamSet* owner = OwnerSet(*this);
     return owner ? owner->m_iCategory : 2;
-}
-
-void CRuleSmithDataStrings::Begin(int no, const std::string& name)
-{
-    m_iSetNo = no;
-    m_strSetName = name;
-    m_strRuleText = "\n\n";
-}
-
-void CRuleSmithDataStrings::Head(int no, const std::string& name, int dir)
-{
-    Begin(no, name);
-    PutF("#set:%d", no);
-    PutF("#name:%s", name.c_str());
-    PutF("#dir:%d", dir);
-}
-
-void CRuleSmithDataStrings::Put(std::string_view line)
-{
-    m_strRuleText += line;
-    m_strRuleText += '\n';
-}
-
-void CRuleSmithDataStrings::PutF(const char* fmt, ...)
-{
-    va_list args;
-    va_start(args, fmt);
-    RuleTextAppendV(m_strRuleText, fmt, args);
-    va_end(args);
-    m_strRuleText += '\n';
 }
 
 int CRuleSmithDataStrings::WriteNameOnly(int subNo, const char* name)

@@ -15,6 +15,7 @@
 
 #include "rulegen/framework/RuleSmithData.h"
 #include "rulegen/groups/RuleSmithField.h"
+#include "rulegen/groups/RuleSmithTextGroup.h"
 
 #include <span>
 #include <string>
@@ -173,7 +174,7 @@ struct CRuleSmithStringsPrm {
     bool operator==(const CRuleSmithStringsPrm&) const = default;
 };
 
-class CRuleSmithDataStrings : public CRuleSmithData, public CRuleSmithStringsPrm {
+class CRuleSmithDataStrings : public CRuleSmithTextGroup, public CRuleSmithStringsPrm {
 public:
     using Field = CRuleSmithField<CRuleSmithStringsPrm>;
 
@@ -325,13 +326,6 @@ private:
     // The category of the owning set; 2 without one.
     int Category() const;
 
-    // Starts a new text: number and name recorded, the text two empty lines.
-    void Begin(int no, const std::string& name);
-    // Begin, then "#set", "#name" and "#dir".
-    void Head(int no, const std::string& name, int dir);
-    // One line, ended by a line feed.
-    void Put(std::string_view line);
-    void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // A subroutine not written yet: its number and name, an empty text.
     int WriteNameOnly(int subNo, const char* name);
     // The test that leaves the syllables without vibrato and p forms alone.

@@ -33,8 +33,9 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
         // analysis group writes every set it owns, the Strings group all but
-        // its time-shift sets (none here).
-        const bool written = c.group == &g.m_analysis || c.group == &g.m_strings;
+        // its time-shift sets (none here), the Brass group 221 and 459.
+        const bool written =
+            c.group == &g.m_analysis || c.group == &g.m_strings || c.setNo == 221 || c.setNo == 459;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), written ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }

@@ -30,29 +30,6 @@ std::string Rules(CRuleSmithParamSet& set, std::initializer_list<int> analysis, 
     return text;
 }
 
-struct StringsRun {
-    ProgramSong song;
-    AnalysisEngine eng;
-
-    int Go(const std::string& notes, const std::string& rule, std::initializer_list<int> velocities = {})
-    {
-        if (eng.Load(Work(notes), rule))
-            return 1;
-        DWORD n = 1;
-        for (int v : velocities)
-            eng.Evnt(n++)->SetPost2(static_cast<BYTE>(v));
-        return eng.RunAll();
-    }
-    std::vector<std::string> Programs() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& e : eng.Expressions())
-            if (e.find("InitPro3") != std::string::npos)
-                out.push_back(e);
-        return out;
-    }
-};
-
 TEST(RuleSmithDataStringsRun, ChordsInTheUpperRangeGoToTheTracksOwnVoiceAndBack)
 {
     CRuleSmithParamSet set;

@@ -44,10 +44,10 @@ inline std::string LineOf(const std::vector<std::string>& lines, const std::stri
 // whose Lumo voice is another.
 class ProgramSong : public analysis_test::MasterSong {
 public:
-    ProgramSong()
+    explicit ProgramSong(double tempo = 120)
     {
         Meter(0, 4, 4);
-        Tempo(0, 120);
+        Tempo(0, tempo);
     }
     int GetOrigiCh(DWORD, BYTE* pro, BYTE* msb, BYTE* lsb) const override
     {
@@ -64,6 +64,33 @@ public:
         return 0;
     }
     BYTE m_pro = 48, m_msb = 0, m_lsb = 0;
+};
+
+// An engine over a song of the given tempo: loads notes and rule text,
+// sets velocities and runs the sets.
+struct StringsRun {
+    explicit StringsRun(double tempo = 120) : song(tempo) {}
+
+    ProgramSong song;
+    analysis_test::AnalysisEngine eng;
+
+    int Go(const std::string& notes, const std::string& rule, std::initializer_list<int> velocities = {})
+    {
+        if (eng.Load(analysis_test::Work(notes), rule))
+            return 1;
+        DWORD n = 1;
+        for (int v : velocities)
+            eng.Evnt(n++)->SetPost2(static_cast<BYTE>(v));
+        return eng.RunAll();
+    }
+    std::vector<std::string> Programs() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& e : eng.Expressions())
+            if (e.find("InitPro3") != std::string::npos)
+                out.push_back(e);
+        return out;
+    }
 };
 
 } // namespace strings_test
