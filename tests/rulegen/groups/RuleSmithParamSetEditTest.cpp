@@ -234,7 +234,8 @@ TEST(RuleSmithParamSetEdit, TheDumpEndsWithANoteOfTheFreeTexts)
         set.FreeSet2().SetOn(c.free2);
         std::string text = "dump:\n";
         set.DumpAll(text);
-        EXPECT_EQ(text.rfind("dump:\nCommon\n\tCommon\tm_bCommon\t", 0), 0u);
+        EXPECT_EQ(text.rfind("dump:\n", 0), 0u);
+        EXPECT_NE(text.find("\nCommon\n\tCommon\tm_bCommon\t"), std::string::npos);
         const std::string note = "FreeSetあり\n";
         EXPECT_EQ(text.size() > note.size() && text.compare(text.size() - note.size(), note.size(), note) == 0,
                   c.noted);

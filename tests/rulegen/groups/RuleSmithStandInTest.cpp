@@ -109,7 +109,7 @@ TEST(RuleSmithStandIns, AStandInStoresNothing)
     CRuleSmithParamSet set;
     for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
              &set.Velocity(), &set.Timing(), &set.Hammering(), &set.Choking(), &set.Vibrato(), &set.Timbre(),
-             &set.Stroke(), &set.Timbre2(), &set.Fingering(), &set.Tempo(), &set.Pedal()}) {
+             &set.Timbre2(), &set.Fingering(), &set.Tempo(), &set.Pedal()}) {
         Archive out;
         group->Serialize(out);
         EXPECT_TRUE(out.bytes().empty());

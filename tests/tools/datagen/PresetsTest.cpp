@@ -231,6 +231,7 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
+        plain.Stroke() = set.Stroke();
         plain.Strings() = set.Strings();
         plain.Brass() = set.Brass();
         EXPECT_EQ(plain.Store(), bytes);
@@ -504,7 +505,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Choking", "Fingering", "Stroke", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Choking", "Fingering", "Timbre"}));
 }
 
 // --- Table checks -------------------------------------------------------------------

@@ -215,7 +215,8 @@ TEST(RuleSmithDataBrass, UpgradeStepsSwitchOffWhatTheFileLacksAndKeepTheRest)
         Archive out;
         out.WriteString("2.050");
         out << int32_t(2);
-        for (int i = 0; i < 10 + 106 + 10 + 12; ++i)
+        // Stroke 468, the free text 10, Common 106, Strings 12, the second free text 10.
+        for (int i = 0; i < 468 + 10 + 106 + 12 + 10; ++i)
             out << uint8_t(0);
         const std::vector<uint8_t> bytes = out.takeBytes();
         Archive file2050(bytes);
