@@ -1,11 +1,10 @@
 #include "rulegen/groups/analysis/RuleSmithDataAnalysis.h"
 
-#include "engine/work/QuarnErr.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
 #include "rulegen/framework/RuleTextFormat.h"
+#include "rulegen/groups/RuleTextNotice.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -153,21 +152,10 @@ double CRuleSmithDataAnalysis::Common(double CRuleSmithDataCommon::*member, cons
 
 double CRuleSmithDataAnalysis::Finite(double v, const char* name)
 {
-    if (std::isfinite(v))
-        return v;
-    // The engine would read "nan" or "inf" as no number at all and refuse the
-    // whole rule text; 0 keeps the set loadable and the notice says why it
-    // misbehaves.
-    Notice(RuleTextFormat("The preset value %s is not a number; the rule text uses 0.00 in its place.", name),
-           "Finite");
-    return 0.0;
+    return FiniteRuleValue(v, name, "CRuleSmithDataAnalysis");
 }
 
 void CRuleSmithDataAnalysis::Notice(const std::string& content, const char* func)
 {
-    CExStringList posted;
-    if (CQuarnErr::GetMsgStrList(&posted) == 0 && std::find(posted.begin(), posted.end(), content) != posted.end())
-        return;
-    CQuarnErr::Set(CQuarnErrMsg::kStatus, CExString(content), CExString("CRuleSmithDataAnalysis"), CExString(func),
-                   CExString());
+    PostRuleTextNotice(content, "CRuleSmithDataAnalysis", func);
 }

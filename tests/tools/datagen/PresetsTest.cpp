@@ -188,6 +188,18 @@ TEST_F(PresetsTest, LayerTablesHoldTheLayoutOfTheirTargetProgram)
     }
 }
 
+// The rows of a preset's families, then its own.
+std::vector<PresetRow> RecipeRows(const PresetFileRow& file)
+{
+    std::vector<PresetRow> rows;
+    for (const std::string& name : file.families)
+        for (const PresetFamily& family : StandardPresetTables().families)
+            if (family.name == name)
+                rows.insert(rows.end(), family.rows.begin(), family.rows.end());
+    rows.insert(rows.end(), file.rows.begin(), file.rows.end());
+    return rows;
+}
+
 TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRestOfTheTableAtItsDefaults)
 {
     const CRuleSmithDataLumo fresh;
@@ -223,10 +235,10 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
                   std::vector<int>({124, 122, 121, 121, 120, 124}));
         EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
 
-        // Everything else the file stores is a fresh set's: the same header
-        // and layer table on a fresh set store the same bytes, once the
-        // groups whose recipe rows reach the file (checked row by row below)
-        // are taken over as well.
+        // Everything else the file stores is a fresh set's: the same header,
+        // layer table, Choking switches of the recipe and the groups whose
+        // recipe rows reach the file (checked row by row below) on a fresh set
+        // store the same bytes.
         CRuleSmithParamSet plain;
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
@@ -234,6 +246,11 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         plain.Stroke() = set.Stroke();
         plain.Strings() = set.Strings();
         plain.Brass() = set.Brass();
+        for (const PresetRow& r : RecipeRows(row))
+            if (r.kind == PresetRow::Kind::Switch)
+                for (int setNo : r.sets)
+                    if (plain.SetGroup(setNo) == &plain.Choking())
+                        plain.SetSetOn(setNo, r.values[0]);
         EXPECT_EQ(plain.Store(), bytes);
     }
 }
@@ -469,13 +486,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
     for (const PresetFileRow& file : tables.files) {
         SCOPED_TRACE(file.fileName);
         CRuleSmithParamSet& loaded = Loaded(file.fileName);
-        std::vector<PresetRow> rows;
-        for (const std::string& name : file.families)
-            for (const PresetFamily& family : tables.families)
-                if (family.name == name)
-                    rows.insert(rows.end(), family.rows.begin(), family.rows.end());
-        rows.insert(rows.end(), file.rows.begin(), file.rows.end());
-        for (const PresetRow& row : rows) {
+        for (const PresetRow& row : RecipeRows(file)) {
             if (row.kind == PresetRow::Kind::Switch) {
                 for (int setNo : row.sets) {
                     CRuleSmithData* group = loaded.SetGroup(setNo);
@@ -505,7 +516,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Choking", "Fingering", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Fingering", "Timbre"}));
 }
 
 // --- Table checks -------------------------------------------------------------------
