@@ -15,8 +15,7 @@ struct Entry {
     Make make;
 };
 
-// The sets the group writes; the numbers of the time-shift sets (190-192),
-// not written yet, are the group's too but answer 1.
+// The sets the group writes.
 constexpr Entry kSets[] = {
     {9, &G::MakeEvaNoteWrap},
     {10, &G::MakeChangeAaaChord},
@@ -31,6 +30,9 @@ constexpr Entry kSets[] = {
     {177, &G::MakeShiftSpic_ff},
     {178, &G::MakeShiftSpic_f},
     {179, &G::MakeShift_f},
+    {190, &G::MakeStrTimeShift1},
+    {191, &G::MakeStrTimeShift2},
+    {192, &G::MakeStrTimeShift3},
     {193, &G::MakeEvaPhraseStart1},
     {194, &G::MakeEvaPhraseStart2},
     {195, &G::MakeEvaPhraseStart3},
@@ -138,12 +140,4 @@ int CRuleSmithDataStrings::Category() const
 {
     const CRuleSmithParamSet* owner = OwnerSet(*this);
     return owner ? owner->m_iCategory : 2;
-}
-
-int CRuleSmithDataStrings::WriteNameOnly(int subNo, const char* name)
-{
-    m_iSetNo = subNo;
-    m_strSetName = name;
-    m_strRuleText.clear();
-    return 1;
 }

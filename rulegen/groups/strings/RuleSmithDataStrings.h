@@ -10,8 +10,7 @@
 // links, last text). The group owns no heap data.
 //
 // Generators are spread over one source file per family; each answers 1
-// when it wrote its text. The string time shift is not written yet: their numbers answer 1 and their subroutines write only their number
-// and name.
+// when it wrote its text.
 
 #include "rulegen/framework/RuleSmithData.h"
 #include "rulegen/groups/RuleSmithField.h"
@@ -204,8 +203,7 @@ public:
     void SetAllSetOn(BOOL) override {}
 
     // 0 when the set or subroutine was written; 1 for a number that is not
-    // the group's or a set whose generator is not written yet (the text is
-    // then left as it was).
+    // the group's (the text is then left as it was).
     int GenerateSet(int setNo) override;
     int GenerateSub(int subNo) override;
 
@@ -311,11 +309,15 @@ public:
     int MakeShiftSpic_ff();
     int MakeShiftSpic_f();
     int MakeShift_f();
+    // String time shift.
+    int MakeStrTimeShift1();
+    int MakeStrTimeShift2();
+    int MakeStrTimeShift3();
     // Subroutines.
-    int MakeGetTimeShiftLib() { return WriteNameOnly(12, "GetTimeShiftLib"); }
-    int MakeGetTimeShiftPrm1() { return WriteNameOnly(13, "GetTimeShiftPrm1"); }
-    int MakeGetTimeShiftPrm2() { return WriteNameOnly(14, "GetTimeShiftPrm2"); }
-    int MakeGetTimeShiftPrm3() { return WriteNameOnly(15, "GetTimeShiftPrm3"); }
+    int MakeGetTimeShiftLib();
+    int MakeGetTimeShiftPrm1();
+    int MakeGetTimeShiftPrm2();
+    int MakeGetTimeShiftPrm3();
     int MakeSubChangeGlissDown();
     int MakeSubChangeSpicato_ff();
     int MakeSubChangeSpicato_f();
@@ -326,8 +328,10 @@ private:
     // The category of the owning set; 2 without one.
     int Category() const;
 
-    // A subroutine not written yet: its number and name, an empty text.
-    int WriteNameOnly(int subNo, const char* name);
+    // Set 190, 191 or 192, and subroutine 13, 14 or 15, by its place among
+    // them.
+    int WriteTimeShift(int index);
+    int WriteTimeShiftParams(int index);
     // The test that leaves the syllables without vibrato and p forms alone.
     void PutNotEe();
 

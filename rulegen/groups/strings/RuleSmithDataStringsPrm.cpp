@@ -567,6 +567,11 @@ void CRuleSmithDataStrings::PageToPrm(int setNo, CRuleSmithEditPage* page, int)
     case 179:
         m_bShift_f = on;
         break;
+    case 190:
+    case 191:
+    case 192:
+        m_bStrTimeShift = on;
+        break;
     case 199: {
         m_bChange_p_mf_f = on;
         m_dEvaPhraseStart5BowTime = exp(0);

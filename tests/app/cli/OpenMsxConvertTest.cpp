@@ -4,7 +4,8 @@
 // without complaint, every note-on must have its note-off, every data byte
 // must be below 128, no note-on may have velocity 0, and each channel that
 // was not converted keeps every note (key and length) with all onsets moved
-// by one common lead-in offset.
+// by one common lead-in offset. A converted part may spread over channels
+// that held no note (strings by note length), never over a kept one.
 
 #include "CliTestSupport.h"
 
@@ -62,14 +63,24 @@ struct KeptNote {
     auto operator<=>(const KeptNote&) const = default;
 };
 
-// The notes of the channels not converted, at 960 ticks per quarter note
-// (as our reader scales: the absolute time rounded down).
-std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& converted)
+// The channels that sound in a song and are not converted.
+std::set<int> KeptChannels(const CsvSong& song, const std::set<int>& converted)
+{
+    std::set<int> kept;
+    for (const CsvNote& n : song.notes)
+        if (!converted.count(n.channel))
+            kept.insert(n.channel);
+    return kept;
+}
+
+// The notes of the kept channels, at 960 ticks per quarter note (as our
+// reader scales: the absolute time rounded down).
+std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& channels)
 {
     std::vector<KeptNote> kept;
     const auto scale = [&](long t) { return long((int64_t(t) * 960) / song.division); };
     for (const CsvNote& n : song.notes)
-        if (!converted.count(n.channel) && n.off >= 0)
+        if (channels.count(n.channel) && n.off >= 0)
             kept.push_back({n.channel, n.key, scale(n.on), scale(n.off) - scale(n.on)});
     std::sort(kept.begin(), kept.end(), [](const KeptNote& a, const KeptNote& b) {
         return std::tie(a.channel, a.on, a.key, a.length) < std::tie(b.channel, b.on, b.key, b.length);
@@ -115,8 +126,9 @@ TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
     EXPECT_TRUE(after.highBytes.empty()) << ::testing::PrintToString(after.highBytes);
     EXPECT_TRUE(after.zeroVelocityOns.empty()) << ::testing::PrintToString(after.zeroVelocityOns);
 
-    const std::vector<KeptNote> was = KeptNotes(before, converted);
-    const std::vector<KeptNote> is = KeptNotes(after, converted);
+    const std::set<int> keptChannels = KeptChannels(before, converted);
+    const std::vector<KeptNote> was = KeptNotes(before, keptChannels);
+    const std::vector<KeptNote> is = KeptNotes(after, keptChannels);
     ASSERT_EQ(is.size(), was.size());
     if (!was.empty()) {
         const long offset = is.front().on - was.front().on;

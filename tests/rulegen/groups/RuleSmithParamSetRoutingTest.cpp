@@ -32,9 +32,8 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis, Vibrato and second Timbre groups write every set they own,
-        // the Strings group all but its time-shift sets (none here), the Brass
-        // group 221 and 459.
+        // analysis, Vibrato, second Timbre and Strings groups write every set
+        // they own, the Brass group 221 and 459.
         const bool writes = c.group == &g.m_analysis || c.group == &g.m_vibrato || c.group == &g.m_timbre2 ||
                             c.group == &g.m_strings || c.setNo == 221 || c.setNo == 459;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);

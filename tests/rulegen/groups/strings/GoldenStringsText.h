@@ -2209,6 +2209,639 @@ inline const char* GoldenStringsText()
 #func10:CQuarnSrchSelSw( _val12, _val19, _val7, &_val2)
 #out1:_val1
 #out2:_val2
+@sub12
+#sub:12
+#name:GetTimeShiftLib
+#in1:_evnt1
+#func1:CQuarnSrchProNum( _evnt1, &_val6, &_val7, &_val8)
+#func2:CQuarnSrchValCmp( _val7, 0, 0, &_val9)
+#func10:CQuarnSrchValCmp( _val8, 0, 0, &_val10)
+#func11:CQuarnSrchValCmp( _val8, 3, 0, &_val11)
+#func12:CQuarnSrchValCmp( _val8, 8, 0, &_val12)
+#func20:CQuarnSrchValCmp( _val6, 48, 0, &_val20)
+#func21:CQuarnSrchValCmp( _val6, 49, 0, &_val21)
+#func22:CQuarnSrchValCmp( _val6, 50, 0, &_val22)
+#func23:CQuarnSrchValCmp( _val6, 51, 0, &_val23)
+#func24:CQuarnSrchValCmp( _val6, 52, 0, &_val24)
+#func25:CQuarnSrchValCmp( _val6, 53, 0, &_val25)
+#func26:CQuarnSrchValCmp( _val6, 54, 0, &_val26)
+#val2:_val10*(_val20+(2*_val21)+(3*_val22)+(4*_val23)+(5*_val24)+(6*_val25)+(7*_val26))
+#val3:(_val11*((8*_val20)+(9*_val21)+(10*_val24)))+(_val12*((11*_val20)+(12*_val21)+(13*_val22)))
+#val1:(_val2+_val3)*_val9
+#out1:_val1
+@sub13
+#sub:13
+#name:GetTimeShiftPrm1
+#in1:_val1
+#func1:CQuarnSrchValCmp( _val1, 1, 0, &_val11)
+#func2:CQuarnSrchValCmp( _val1, 2, 0, &_val12)
+#func3:CQuarnSrchValCmp( _val1, 3, 0, &_val13)
+#func4:CQuarnSrchValCmp( _val1, 4, 0, &_val14)
+#func5:CQuarnSrchValCmp( _val1, 5, 0, &_val15)
+#func6:CQuarnSrchValCmp( _val1, 6, 0, &_val16)
+#func7:CQuarnSrchValCmp( _val1, 7, 0, &_val17)
+#func8:CQuarnSrchValCmp( _val1, 8, 0, &_val18)
+#func9:CQuarnSrchValCmp( _val1, 9, 0, &_val19)
+#func10:CQuarnSrchValCmp( _val1, 10, 0, &_val20)
+#func11:CQuarnSrchValCmp( _val1, 11, 0, &_val21)
+#func12:CQuarnSrchValCmp( _val1, 12, 0, &_val22)
+#func13:CQuarnSrchValCmp( _val1, 13, 0, &_val23)
+#val51:190
+#val52:110
+#val53:38
+#val54:26
+#val55:-5
+#val56:84
+#val57:26
+#val58:0
+#val59:0
+#val61:206
+#val62:124
+#val63:44
+#val64:32
+#val65:-8
+#val66:90
+#val67:0
+#val68:0
+#val69:60
+#val71:206
+#val72:124
+#val73:44
+#val74:32
+#val75:-8
+#val76:90
+#val77:0
+#val78:0
+#val79:60
+#val81:206
+#val82:124
+#val83:44
+#val84:32
+#val85:-8
+#val86:90
+#val87:0
+#val88:0
+#val89:60
+#val91:206
+#val92:124
+#val93:44
+#val94:32
+#val95:-8
+#val96:90
+#val97:0
+#val98:0
+#val99:60
+#val101:206
+#val102:124
+#val103:44
+#val104:32
+#val105:-8
+#val106:90
+#val107:0
+#val108:0
+#val109:60
+#val111:206
+#val112:124
+#val113:44
+#val114:32
+#val115:-8
+#val116:90
+#val117:0
+#val118:0
+#val119:60
+#val121:190
+#val122:110
+#val123:38
+#val124:26
+#val125:-5
+#val126:84
+#val127:26
+#val128:0
+#val129:0
+#val131:206
+#val132:104
+#val133:79
+#val134:66
+#val135:-9
+#val136:180
+#val137:-6
+#val138:-12
+#val139:108
+#val141:206
+#val142:124
+#val143:44
+#val144:32
+#val145:-8
+#val146:90
+#val147:0
+#val148:0
+#val149:60
+#val151:190
+#val152:110
+#val153:38
+#val154:26
+#val155:-5
+#val156:84
+#val157:26
+#val158:0
+#val159:0
+#val161:206
+#val162:104
+#val163:79
+#val164:66
+#val165:-6
+#val166:180
+#val167:-4
+#val168:-16
+#val169:108
+#val171:206
+#val172:124
+#val173:44
+#val174:32
+#val175:-8
+#val176:90
+#val177:0
+#val178:0
+#val179:60
+#val2:(_val51*_val11)+(_val61*_val12)+(_val71*_val13)+(_val81*_val14)+(_val91*_val15)+(_val101*_val16)+(_val111*_val17)+(_val121*_val18)+(_val131*_val19)+(_val141*_val20)+(_val151*_val21)+(_val161*_val22)+(_val171*_val23)
+#val3:(_val52*_val11)+(_val62*_val12)+(_val72*_val13)+(_val82*_val14)+(_val92*_val15)+(_val102*_val16)+(_val112*_val17)+(_val122*_val18)+(_val132*_val19)+(_val142*_val20)+(_val152*_val21)+(_val162*_val22)+(_val172*_val23)
+#val4:(_val53*_val11)+(_val63*_val12)+(_val73*_val13)+(_val83*_val14)+(_val93*_val15)+(_val103*_val16)+(_val113*_val17)+(_val123*_val18)+(_val133*_val19)+(_val143*_val20)+(_val153*_val21)+(_val163*_val22)+(_val173*_val23)
+#val5:(_val54*_val11)+(_val64*_val12)+(_val74*_val13)+(_val84*_val14)+(_val94*_val15)+(_val104*_val16)+(_val114*_val17)+(_val124*_val18)+(_val134*_val19)+(_val144*_val20)+(_val154*_val21)+(_val164*_val22)+(_val174*_val23)
+#val6:(_val55*_val11)+(_val65*_val12)+(_val75*_val13)+(_val85*_val14)+(_val95*_val15)+(_val105*_val16)+(_val115*_val17)+(_val125*_val18)+(_val135*_val19)+(_val145*_val20)+(_val155*_val21)+(_val165*_val22)+(_val175*_val23)
+#val7:(_val56*_val11)+(_val66*_val12)+(_val76*_val13)+(_val86*_val14)+(_val96*_val15)+(_val106*_val16)+(_val116*_val17)+(_val126*_val18)+(_val136*_val19)+(_val146*_val20)+(_val156*_val21)+(_val166*_val22)+(_val176*_val23)
+#val8:(_val57*_val11)+(_val67*_val12)+(_val77*_val13)+(_val87*_val14)+(_val97*_val15)+(_val107*_val16)+(_val117*_val17)+(_val127*_val18)+(_val137*_val19)+(_val147*_val20)+(_val157*_val21)+(_val167*_val22)+(_val177*_val23)
+#val9:(_val58*_val11)+(_val68*_val12)+(_val78*_val13)+(_val88*_val14)+(_val98*_val15)+(_val108*_val16)+(_val118*_val17)+(_val128*_val18)+(_val138*_val19)+(_val148*_val20)+(_val158*_val21)+(_val168*_val22)+(_val178*_val23)
+#val10:(_val59*_val11)+(_val69*_val12)+(_val79*_val13)+(_val89*_val14)+(_val99*_val15)+(_val109*_val16)+(_val119*_val17)+(_val129*_val18)+(_val139*_val19)+(_val149*_val20)+(_val159*_val21)+(_val169*_val22)+(_val179*_val23)
+#out1:_val2
+#out2:_val3
+#out3:_val4
+#out4:_val5
+#out5:_val6
+#out6:_val7
+#out7:_val8
+#out8:_val9
+#out9:_val10
+@sub14
+#sub:14
+#name:GetTimeShiftPrm2
+#in1:_val1
+#func1:CQuarnSrchValCmp( _val1, 1, 0, &_val11)
+#func2:CQuarnSrchValCmp( _val1, 2, 0, &_val12)
+#func3:CQuarnSrchValCmp( _val1, 3, 0, &_val13)
+#func4:CQuarnSrchValCmp( _val1, 4, 0, &_val14)
+#func5:CQuarnSrchValCmp( _val1, 5, 0, &_val15)
+#func6:CQuarnSrchValCmp( _val1, 6, 0, &_val16)
+#func7:CQuarnSrchValCmp( _val1, 7, 0, &_val17)
+#func8:CQuarnSrchValCmp( _val1, 8, 0, &_val18)
+#func9:CQuarnSrchValCmp( _val1, 9, 0, &_val19)
+#func10:CQuarnSrchValCmp( _val1, 10, 0, &_val20)
+#func11:CQuarnSrchValCmp( _val1, 11, 0, &_val21)
+#func12:CQuarnSrchValCmp( _val1, 12, 0, &_val22)
+#func13:CQuarnSrchValCmp( _val1, 13, 0, &_val23)
+#val51:220
+#val52:120
+#val53:49
+#val54:40
+#val55:28
+#val56:90
+#val57:30
+#val58:7
+#val59:0
+#val61:360
+#val62:124
+#val63:100
+#val64:78
+#val65:2
+#val66:260
+#val67:22
+#val68:14
+#val69:62
+#val71:360
+#val72:124
+#val73:100
+#val74:78
+#val75:2
+#val76:260
+#val77:22
+#val78:14
+#val79:62
+#val81:360
+#val82:124
+#val83:100
+#val84:78
+#val85:2
+#val86:260
+#val87:22
+#val88:14
+#val89:62
+#val91:360
+#val92:124
+#val93:100
+#val94:78
+#val95:2
+#val96:260
+#val97:22
+#val98:14
+#val99:62
+#val101:360
+#val102:124
+#val103:100
+#val104:78
+#val105:2
+#val106:260
+#val107:22
+#val108:14
+#val109:62
+#val111:360
+#val112:124
+#val113:100
+#val114:78
+#val115:2
+#val116:260
+#val117:22
+#val118:14
+#val119:62
+#val121:220
+#val122:120
+#val123:49
+#val124:40
+#val125:28
+#val126:90
+#val127:30
+#val128:7
+#val129:0
+#val131:380
+#val132:200
+#val133:96
+#val134:80
+#val135:-8
+#val136:240
+#val137:-2
+#val138:-4
+#val139:110
+#val141:360
+#val142:124
+#val143:100
+#val144:78
+#val145:2
+#val146:260
+#val147:22
+#val148:14
+#val149:62
+#val151:220
+#val152:120
+#val153:49
+#val154:40
+#val155:28
+#val156:90
+#val157:30
+#val158:7
+#val159:0
+#val161:380
+#val162:200
+#val163:96
+#val164:80
+#val165:-8
+#val166:240
+#val167:-2
+#val168:-4
+#val169:110
+#val171:360
+#val172:124
+#val173:100
+#val174:78
+#val175:2
+#val176:260
+#val177:22
+#val178:14
+#val179:62
+#val2:(_val51*_val11)+(_val61*_val12)+(_val71*_val13)+(_val81*_val14)+(_val91*_val15)+(_val101*_val16)+(_val111*_val17)+(_val121*_val18)+(_val131*_val19)+(_val141*_val20)+(_val151*_val21)+(_val161*_val22)+(_val171*_val23)
+#val3:(_val52*_val11)+(_val62*_val12)+(_val72*_val13)+(_val82*_val14)+(_val92*_val15)+(_val102*_val16)+(_val112*_val17)+(_val122*_val18)+(_val132*_val19)+(_val142*_val20)+(_val152*_val21)+(_val162*_val22)+(_val172*_val23)
+#val4:(_val53*_val11)+(_val63*_val12)+(_val73*_val13)+(_val83*_val14)+(_val93*_val15)+(_val103*_val16)+(_val113*_val17)+(_val123*_val18)+(_val133*_val19)+(_val143*_val20)+(_val153*_val21)+(_val163*_val22)+(_val173*_val23)
+#val5:(_val54*_val11)+(_val64*_val12)+(_val74*_val13)+(_val84*_val14)+(_val94*_val15)+(_val104*_val16)+(_val114*_val17)+(_val124*_val18)+(_val134*_val19)+(_val144*_val20)+(_val154*_val21)+(_val164*_val22)+(_val174*_val23)
+#val6:(_val55*_val11)+(_val65*_val12)+(_val75*_val13)+(_val85*_val14)+(_val95*_val15)+(_val105*_val16)+(_val115*_val17)+(_val125*_val18)+(_val135*_val19)+(_val145*_val20)+(_val155*_val21)+(_val165*_val22)+(_val175*_val23)
+#val7:(_val56*_val11)+(_val66*_val12)+(_val76*_val13)+(_val86*_val14)+(_val96*_val15)+(_val106*_val16)+(_val116*_val17)+(_val126*_val18)+(_val136*_val19)+(_val146*_val20)+(_val156*_val21)+(_val166*_val22)+(_val176*_val23)
+#val8:(_val57*_val11)+(_val67*_val12)+(_val77*_val13)+(_val87*_val14)+(_val97*_val15)+(_val107*_val16)+(_val117*_val17)+(_val127*_val18)+(_val137*_val19)+(_val147*_val20)+(_val157*_val21)+(_val167*_val22)+(_val177*_val23)
+#val9:(_val58*_val11)+(_val68*_val12)+(_val78*_val13)+(_val88*_val14)+(_val98*_val15)+(_val108*_val16)+(_val118*_val17)+(_val128*_val18)+(_val138*_val19)+(_val148*_val20)+(_val158*_val21)+(_val168*_val22)+(_val178*_val23)
+#val10:(_val59*_val11)+(_val69*_val12)+(_val79*_val13)+(_val89*_val14)+(_val99*_val15)+(_val109*_val16)+(_val119*_val17)+(_val129*_val18)+(_val139*_val19)+(_val149*_val20)+(_val159*_val21)+(_val169*_val22)+(_val179*_val23)
+#out1:_val2
+#out2:_val3
+#out3:_val4
+#out4:_val5
+#out5:_val6
+#out6:_val7
+#out7:_val8
+#out8:_val9
+#out9:_val10
+@sub15
+#sub:15
+#name:GetTimeShiftPrm3
+#in1:_val1
+#func1:CQuarnSrchValCmp( _val1, 1, 0, &_val11)
+#func2:CQuarnSrchValCmp( _val1, 2, 0, &_val12)
+#func3:CQuarnSrchValCmp( _val1, 3, 0, &_val13)
+#func4:CQuarnSrchValCmp( _val1, 4, 0, &_val14)
+#func5:CQuarnSrchValCmp( _val1, 5, 0, &_val15)
+#func6:CQuarnSrchValCmp( _val1, 6, 0, &_val16)
+#func7:CQuarnSrchValCmp( _val1, 7, 0, &_val17)
+#func8:CQuarnSrchValCmp( _val1, 8, 0, &_val18)
+#func9:CQuarnSrchValCmp( _val1, 9, 0, &_val19)
+#func10:CQuarnSrchValCmp( _val1, 10, 0, &_val20)
+#func11:CQuarnSrchValCmp( _val1, 11, 0, &_val21)
+#func12:CQuarnSrchValCmp( _val1, 12, 0, &_val22)
+#func13:CQuarnSrchValCmp( _val1, 13, 0, &_val23)
+#val51:220
+#val52:160
+#val53:89
+#val54:82
+#val55:32
+#val56:160
+#val57:36
+#val58:10
+#val59:0
+#val61:1440
+#val62:200
+#val63:140
+#val64:110
+#val65:8
+#val66:400
+#val67:40
+#val68:24
+#val69:64
+#val71:1440
+#val72:200
+#val73:140
+#val74:110
+#val75:8
+#val76:400
+#val77:40
+#val78:24
+#val79:64
+#val81:1440
+#val82:200
+#val83:140
+#val84:110
+#val85:8
+#val86:400
+#val87:40
+#val88:24
+#val89:64
+#val91:1440
+#val92:200
+#val93:140
+#val94:110
+#val95:8
+#val96:400
+#val97:40
+#val98:24
+#val99:64
+#val101:1440
+#val102:200
+#val103:140
+#val104:110
+#val105:8
+#val106:400
+#val107:40
+#val108:24
+#val109:64
+#val111:1440
+#val112:200
+#val113:140
+#val114:110
+#val115:8
+#val116:400
+#val117:40
+#val118:24
+#val119:64
+#val121:220
+#val122:160
+#val123:89
+#val124:82
+#val125:32
+#val126:160
+#val127:36
+#val128:10
+#val129:0
+#val131:720
+#val132:255
+#val133:130
+#val134:90
+#val135:-6
+#val136:300
+#val137:0
+#val138:0
+#val139:112
+#val141:1440
+#val142:200
+#val143:140
+#val144:110
+#val145:8
+#val146:400
+#val147:40
+#val148:24
+#val149:64
+#val151:220
+#val152:160
+#val153:89
+#val154:82
+#val155:32
+#val156:160
+#val157:36
+#val158:10
+#val159:0
+#val161:720
+#val162:255
+#val163:130
+#val164:90
+#val165:-6
+#val166:300
+#val167:0
+#val168:0
+#val169:112
+#val171:1440
+#val172:200
+#val173:140
+#val174:110
+#val175:8
+#val176:400
+#val177:40
+#val178:24
+#val179:64
+#val2:(_val51*_val11)+(_val61*_val12)+(_val71*_val13)+(_val81*_val14)+(_val91*_val15)+(_val101*_val16)+(_val111*_val17)+(_val121*_val18)+(_val131*_val19)+(_val141*_val20)+(_val151*_val21)+(_val161*_val22)+(_val171*_val23)
+#val3:(_val52*_val11)+(_val62*_val12)+(_val72*_val13)+(_val82*_val14)+(_val92*_val15)+(_val102*_val16)+(_val112*_val17)+(_val122*_val18)+(_val132*_val19)+(_val142*_val20)+(_val152*_val21)+(_val162*_val22)+(_val172*_val23)
+#val4:(_val53*_val11)+(_val63*_val12)+(_val73*_val13)+(_val83*_val14)+(_val93*_val15)+(_val103*_val16)+(_val113*_val17)+(_val123*_val18)+(_val133*_val19)+(_val143*_val20)+(_val153*_val21)+(_val163*_val22)+(_val173*_val23)
+#val5:(_val54*_val11)+(_val64*_val12)+(_val74*_val13)+(_val84*_val14)+(_val94*_val15)+(_val104*_val16)+(_val114*_val17)+(_val124*_val18)+(_val134*_val19)+(_val144*_val20)+(_val154*_val21)+(_val164*_val22)+(_val174*_val23)
+#val6:(_val55*_val11)+(_val65*_val12)+(_val75*_val13)+(_val85*_val14)+(_val95*_val15)+(_val105*_val16)+(_val115*_val17)+(_val125*_val18)+(_val135*_val19)+(_val145*_val20)+(_val155*_val21)+(_val165*_val22)+(_val175*_val23)
+#val7:(_val56*_val11)+(_val66*_val12)+(_val76*_val13)+(_val86*_val14)+(_val96*_val15)+(_val106*_val16)+(_val116*_val17)+(_val126*_val18)+(_val136*_val19)+(_val146*_val20)+(_val156*_val21)+(_val166*_val22)+(_val176*_val23)
+#val8:(_val57*_val11)+(_val67*_val12)+(_val77*_val13)+(_val87*_val14)+(_val97*_val15)+(_val107*_val16)+(_val117*_val17)+(_val127*_val18)+(_val137*_val19)+(_val147*_val20)+(_val157*_val21)+(_val167*_val22)+(_val177*_val23)
+#val9:(_val58*_val11)+(_val68*_val12)+(_val78*_val13)+(_val88*_val14)+(_val98*_val15)+(_val108*_val16)+(_val118*_val17)+(_val128*_val18)+(_val138*_val19)+(_val148*_val20)+(_val158*_val21)+(_val168*_val22)+(_val178*_val23)
+#val10:(_val59*_val11)+(_val69*_val12)+(_val79*_val13)+(_val89*_val14)+(_val99*_val15)+(_val109*_val16)+(_val119*_val17)+(_val129*_val18)+(_val139*_val19)+(_val149*_val20)+(_val159*_val21)+(_val169*_val22)+(_val179*_val23)
+#out1:_val2
+#out2:_val3
+#out3:_val4
+#out4:_val5
+#out5:_val6
+#out6:_val7
+#out7:_val8
+#out8:_val9
+#out9:_val10
+@190
+#set:190
+#name:strTimeShift1
+#dir:1
+#sub12( _thisEvnt, &_val20 )
+#func1:CQuarnSrchValCmp( _val20, 0, 0, &_val21)
+#func2:CQuarnSrchSetSearched( _val21, _thisEvnt, 191)
+#func3:CQuarnSrchSetSearched( _val21, _thisEvnt, 192)
+#func4:CQuarnSrchBreak( _val20)
+#val22:480
+#val23:_thisEvnt.Time
+#func5:CQuarnSrchMstrTempo( _val23, &_val24)
+#val25:120/_val24
+#func6:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val26)
+#val27:_val26*_val25
+#func7:CQuarnSrchValLess( _val27, _val22, &_val28)
+#func8:CQuarnSrchSetSearched( _val28, _thisEvnt, 191)
+#func9:CQuarnSrchSetSearched( _val28, _thisEvnt, 192)
+#func10:CQuarnSrchBreak( _val28)
+#sub13( _val20, &_val1, &_val2, &_val3, &_val4, &_val5, &_val6, &_val7, &_val8, &_val9 )
+#func11:CQuarnSrchValLess( _val27, _val1, &_val15)
+#func12:CQuarnSrchValMore( _val27, _val2, &_val16)
+#val17:(_val4*(1-_val16))+(_val3*(1-_val15))
+#val18:(_val4+((_val3-_val4)*(_val27-_val2)/(_val1-_val2)))*(_val15*_val16)
+#val19:_val17+_val18
+#func13:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val30)
+#val31:_val30-(_val19/_val25)
+#func14:CQuarnSrchPutNoteInfo( _thisEvnt, 0, _val31)
+#val33:((_val19*(_val27-_val2)/(_val1-_val2))*(_val15*_val16))+(_val19*(1-_val16))
+#val34:_val26+(_val33/_val25)
+#val35:_val6/_val25
+#func15:CQuarnSrchSelType( 0, _val34, _val35, &_val32)
+#func16:CQuarnSrchPutNoteInfo( _thisEvnt, 1, _val32)
+#val36:(((_val7-_val5)*(_val27-_val2)/(_val1-_val2))*(_val15*_val16))+((_val7-_val5)*(1-_val16))
+#val37:64+_val7-_val36
+#val38:_val32-(_val19/_val25)-(5/_val25)
+#val39:_val32-(_val19/_val25)+(15/_val25)
+#val43:64+_val7
+#val40:64+_val8
+#val41:0-((_val19+5)/_val25)
+#func17:CQuarnSrchValCmp( _val9, 0, 0, &_val50)
+#val51:1-_val50
+#func18:CQuarnSrchValCmp( _val8, 0, 0, &_val52)
+#val53:1-_val52
+#func31:CQuarnSrchValCmp( _val20, 4, 0, &_val60)
+#func32:CQuarnSrchValMore( _val8, 0, &_val61)
+#val62:_val60*_val61
+#func30:CQuarnSrchPutGen( _thisEvnt, 0)
+#prob:1
+#exp1:_val15:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 3, 72, _val38, 0, _val37)
+#exp2:_val15:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 3, 72, _val39, 0, _val43)
+#exp12:_val51:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 1, 16, _val41, 0, _val9)
+#exp13:_val53:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 1, 73, _val41, 0, _val40)
+#val42:1-_val15
+#exp14:_val42:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 3, 72, _val38, 0, _val43)
+#val63:64+((_val8*3)/4)
+#exp15:_val62:CQuarnExpPackNrpnNoteCreAbs(1{_thisEvnt}, 1, 1, 100, _val41, _val63)
+@191
+#set:191
+#name:strTimeShift2
+#dir:1
+#sub12( _thisEvnt, &_val20 )
+#val22:960
+#val23:_thisEvnt.Time
+#func5:CQuarnSrchMstrTempo( _val23, &_val24)
+#val25:120/_val24
+#func6:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val26)
+#val27:_val26*_val25
+#func7:CQuarnSrchValLess( _val27, _val22, &_val28)
+#func9:CQuarnSrchSetSearched( _val28, _thisEvnt, 192)
+#func10:CQuarnSrchBreak( _val28)
+#sub14( _val20, &_val1, &_val2, &_val3, &_val4, &_val5, &_val6, &_val7, &_val8, &_val9 )
+#func11:CQuarnSrchValLess( _val27, _val1, &_val15)
+#func12:CQuarnSrchValMore( _val27, _val2, &_val16)
+#val17:(_val4*(1-_val16))+(_val3*(1-_val15))
+#val18:(_val4+((_val3-_val4)*(_val27-_val2)/(_val1-_val2)))*(_val15*_val16)
+#val19:_val17+_val18
+#func13:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val30)
+#val31:_val30-(_val19/_val25)
+#func14:CQuarnSrchPutNoteInfo( _thisEvnt, 0, _val31)
+#val33:((_val19*(_val27-_val2)/(_val1-_val2))*(_val15*_val16))+(_val19*(1-_val16))
+#val34:_val26+(_val33/_val25)
+#val35:_val6/_val25
+#func15:CQuarnSrchSelType( 0, _val34, _val35, &_val32)
+#func16:CQuarnSrchPutNoteInfo( _thisEvnt, 1, _val32)
+#val36:(((_val7-_val5)*(_val27-_val2)/(_val1-_val2))*(_val15*_val16))+((_val7-_val5)*(1-_val16))
+#val37:64+_val7-_val36
+#val38:_val32-(_val19/_val25)-(5/_val25)
+#val39:_val32-(_val19/_val25)+(40/_val25)
+#val43:64+_val7
+#val40:64+_val8
+#val41:0-((_val19+5)/_val25)
+#func17:CQuarnSrchValCmp( _val9, 0, 0, &_val50)
+#val51:1-_val50
+#func18:CQuarnSrchValCmp( _val8, 0, 0, &_val52)
+#val53:1-_val52
+#func31:CQuarnSrchValCmp( _val20, 4, 0, &_val60)
+#func32:CQuarnSrchValMore( _val8, 0, &_val61)
+#val62:_val60*_val61
+#func30:CQuarnSrchPutGen( _thisEvnt, 1)
+#prob:1
+#exp1:_val15:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 3, 72, _val38, 0, _val37)
+#exp2:_val15:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 3, 72, _val39, 0, _val43)
+#exp12:_val51:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 1, 16, _val41, 0, _val9)
+#exp13:_val53:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 1, 73, _val41, 0, _val40)
+#val42:1-_val15
+#exp14:_val42:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 3, 72, _val38, 0, _val43)
+#val63:64+((_val8*3)/4)
+#exp15:_val62:CQuarnExpPackNrpnNoteCreAbs(1{_thisEvnt}, 1, 1, 100, _val41, _val63)
+@192
+#set:192
+#name:strTimeShift3
+#dir:1
+#sub12( _thisEvnt, &_val20 )
+#val23:_thisEvnt.Time
+#func5:CQuarnSrchMstrTempo( _val23, &_val24)
+#val25:120/_val24
+#func6:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val26)
+#val27:_val26*_val25
+#sub15( _val20, &_val1, &_val2, &_val3, &_val4, &_val5, &_val6, &_val7, &_val8, &_val9 )
+#func11:CQuarnSrchValLess( _val27, _val1, &_val15)
+#func12:CQuarnSrchValMore( _val27, _val2, &_val16)
+#val17:(_val4*(1-_val16))+(_val3*(1-_val15))
+#val18:(_val4+((_val3-_val4)*(_val27-_val2)/(_val1-_val2)))*(_val15*_val16)
+#val19:_val17+_val18
+#func13:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val30)
+#val31:_val30-(_val19/_val25)
+#func14:CQuarnSrchPutNoteInfo( _thisEvnt, 0, _val31)
+#val33:((_val19*(_val27-_val2)/(_val1-_val2))*(_val15*_val16))+(_val19*(1-_val16))
+#val34:_val26+(_val33/_val25)
+#val35:_val6/_val25
+#func15:CQuarnSrchSelType( 0, _val34, _val35, &_val32)
+#func16:CQuarnSrchPutNoteInfo( _thisEvnt, 1, _val32)
+#val36:(((_val7-_val5)*(_val27-_val2)/(_val1-_val2))*(_val15*_val16))+((_val7-_val5)*(1-_val16))
+#val37:64+_val7-_val36
+#val38:_val32-(_val19/_val25)-(5/_val25)
+#val39:_val32-(_val19/_val25)+(40/_val25)
+#val43:64+_val7
+#val40:64+_val8
+#val41:0-((_val19+5)/_val25)
+#func17:CQuarnSrchValCmp( _val9, 0, 0, &_val50)
+#val51:1-_val50
+#func18:CQuarnSrchValCmp( _val8, 0, 0, &_val52)
+#val53:1-_val52
+#func31:CQuarnSrchValCmp( _val20, 4, 0, &_val60)
+#func32:CQuarnSrchValMore( _val8, 0, &_val61)
+#val62:_val60*_val61
+#func30:CQuarnSrchPutGen( _thisEvnt, 2)
+#prob:1
+#exp1:_val15:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 3, 72, _val38, 0, _val37)
+#exp2:_val15:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 3, 72, _val39, 0, _val43)
+#exp12:_val51:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 1, 16, _val41, 0, _val9)
+#exp13:_val53:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 1, 73, _val41, 0, _val40)
+#val42:1-_val15
+#exp14:_val42:CQuarnExpStresContCcNoteCreAbs2(1{_thisEvnt}, 3, 72, _val38, 0, _val43)
+#val63:64+((_val8*3)/4)
+#exp15:_val62:CQuarnExpPackNrpnNoteCreAbs(1{_thisEvnt}, 1, 1, 100, _val41, _val63)
 )golden";
 }
 

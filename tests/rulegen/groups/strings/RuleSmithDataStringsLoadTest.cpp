@@ -21,7 +21,8 @@ using analysis_test::ForEachCombination;
 
 namespace {
 
-const int kWrittenSets[] = {9, 10, 18, 25, 39,  52,  54,  107, 137, 300, 301, 302, 303, 304, 305, 306, 163, 177, 178, 179, 193, 194, 195, 196, 197, 198, 199,
+const int kWrittenSets[] = {9,   10,  18,  25,  39,  52,  54,  107, 137, 300, 301, 302, 303, 304, 305,
+                            306, 163, 177, 178, 179, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199,
                             296, 297, 298, 299, 452, 453, 454, 455, 456, 457, 458, 496, 497, 498, 499};
 
 int CountLines(const std::string& text, const char* prefix)
@@ -57,7 +58,7 @@ TEST(RuleSmithDataStringsLoad, EverySetAndSubroutineLoadsWithNothingLost)
         std::string text = analysis_test::Generate(set, 10, true).text + analysis_test::ChordSizeSub(set);
         set.Stroke().MakeGetChordEvnt();
         text += *set.Stroke().GetRuleText();
-        for (int sub : {25, 26, 27, 28, 29})
+        for (int sub : {12, 13, 14, 15, 25, 26, 27, 28, 29})
             text += Write(set.Strings(), sub, true).text;
         for (int no : kWrittenSets)
             text += Write(set.Strings(), no).text;
@@ -67,7 +68,7 @@ TEST(RuleSmithDataStringsLoad, EverySetAndSubroutineLoadsWithNothingLost)
         CQuarnRul rul(&wrk, nullptr);
         ASSERT_EQ(LoadRule(text, rul, wrk), 0);
         EXPECT_EQ(static_cast<int>(rul.GetCount()), CountLines(text, "#set:"));
-        EXPECT_EQ(static_cast<int>(rul.GetSubCount()), 8);
+        EXPECT_EQ(static_cast<int>(rul.GetSubCount()), 12);
     });
     EXPECT_GT(loaded.size(), 5u);
 }

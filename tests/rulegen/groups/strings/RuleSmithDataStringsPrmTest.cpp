@@ -285,6 +285,16 @@ TEST(RuleSmithDataStringsPrm, DetailPagesTakeTheirRowsIntoTheMembers)
     EXPECT_EQ(std::vector<int>({g.m_bChangeSyllableCyclePopVocal, g.m_bChangeVibLong, g.m_bBreathNoiseVocal}),
               std::vector<int>({0, 0, 0}));
 
+    // The three time-shift sets share one page, its switch only.
+    for (int s : {190, 191, 192}) {
+        g.m_bStrTimeShift = 1;
+        const CRuleSmithStringsPrm before = g;
+        g.PageToPrm(s, &page, 0);
+        EXPECT_EQ(g.m_bStrTimeShift, 0) << s;
+        g.m_bStrTimeShift = 1;
+        EXPECT_TRUE(static_cast<const CRuleSmithStringsPrm&>(g) == before) << s;
+    }
+
     g.PageToPrm(107, &page, 0);
     EXPECT_EQ(g.m_bStrVeloChordNum, 0);
     EXPECT_EQ(std::vector<int>({g.m_cStrVeloChordNumVelo1, g.m_cStrVeloChordNumVelo2, g.m_cStrVeloChordNumVelo3,

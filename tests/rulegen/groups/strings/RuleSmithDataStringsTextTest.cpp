@@ -36,7 +36,7 @@ Written WriteKey(const std::string& key)
 TEST(RuleSmithDataStringsText, EverySetAndSubroutineWritesItsStatementsInOrder)
 {
     const Golden golden = ReadGolden();
-    ASSERT_EQ(golden.size(), 57u);
+    ASSERT_EQ(golden.size(), 64u);
     for (const auto& [key, lines] : golden) {
         SCOPED_TRACE(key);
         const Written w = WriteKey(key);
@@ -58,33 +58,22 @@ TEST(RuleSmithDataStringsText, EverySetAndSubroutineWritesItsStatementsInOrder)
     }
 }
 
-TEST(RuleSmithDataStringsText, NumbersOfOtherGroupsAndUnwrittenSetsAnswerOneAndKeepTheText)
+TEST(RuleSmithDataStringsText, NumbersOfOtherGroupsAnswerOneAndKeepTheText)
 {
     CRuleSmithParamSet set;
     CRuleSmithDataStrings& g = set.Strings();
     ASSERT_EQ(g.GenerateSet(198), 0);
     const std::string before = *g.GetRuleText();
-    for (int no : {190, 191, 192, 0, 22, 108, 481, 600, -1}) {
+    for (int no : {0, 22, 108, 189, 200, 481, 600, -1}) {
         SCOPED_TRACE(no);
         EXPECT_EQ(g.GenerateSet(no), 1);
         EXPECT_EQ(*g.GetRuleText(), before);
         EXPECT_EQ(g.GetSetNo(), 198);
     }
-    for (int no : {0, 10, 16, 24, 30}) {
+    for (int no : {0, 10, 11, 16, 24, 30}) {
         SCOPED_TRACE(no);
         EXPECT_EQ(g.GenerateSub(no), 1);
         EXPECT_EQ(*g.GetRuleText(), before);
-    }
-    // The time-shift subroutines are not written yet: an empty text under
-    // their number and name.
-    const std::pair<int, const char*> shifts[] = {
-        {12, "GetTimeShiftLib"}, {13, "GetTimeShiftPrm1"}, {14, "GetTimeShiftPrm2"}, {15, "GetTimeShiftPrm3"}};
-    for (const auto& [no, name] : shifts) {
-        const Written w = Write(g, no, true);
-        EXPECT_EQ(w.result, 0);
-        EXPECT_EQ(w.text, "");
-        EXPECT_EQ(w.no, no);
-        EXPECT_EQ(w.name, name);
     }
 }
 
