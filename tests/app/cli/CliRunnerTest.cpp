@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -62,10 +63,28 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     EXPECT_NE(r.out.find(output.string() + " (5 channels converted)"), std::string::npos) << r.out;
 
     // The output reads back; converted parts play Lumo voices (bank 8), the
-    // choir and the drums keep their program and every note.
+    // choir and the drums keep their program and every note. The strings
+    // (channel 2) are spread by note length over parts of their own: every
+    // note of theirs is on a channel that no other part of the song uses.
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
     convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
-    for (int ch = 0; ch < 5; ++ch) {
+    for (int ch : {0, 1, 3, 4}) {
+        SCOPED_TRACE(ch);
+        ASSERT_FALSE(after.programs[ch].empty());
+        EXPECT_EQ(after.programs[ch].front().first, 8);
+    }
+    const std::set<int> others = {0, 1, 3, 4, 5, 9};
+    std::set<int> stringParts;
+    size_t strings = 0;
+    for (const convtest::NoteAt& n : after.notes)
+        if (!others.count(n.channel)) {
+            stringParts.insert(n.channel);
+            ++strings;
+        }
+    EXPECT_EQ(strings, size_t(std::count_if(before.notes.begin(), before.notes.end(),
+                                            [](const convtest::NoteAt& n) { return n.channel == 2; })));
+    ASSERT_FALSE(stringParts.empty());
+    for (int ch : stringParts) {
         SCOPED_TRACE(ch);
         ASSERT_FALSE(after.programs[ch].empty());
         EXPECT_EQ(after.programs[ch].front().first, 8);

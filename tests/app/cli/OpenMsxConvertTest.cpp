@@ -4,9 +4,9 @@
 // without complaint, every note-on must have its note-off, every data byte
 // must be below 128, no note-on may have velocity 0, and each channel that
 // held notes and was not converted keeps every note (key and length) with all
-// onsets moved by one common lead-in offset. A converted guitar or bass part
-// is spread over its strings, each on a channel of its own, so channels that
-// held no notes may take some.
+// onsets moved by one common lead-in offset. A converted part may spread over
+// channels that held no note (a guitar or bass part over its strings, each on
+// a channel of its own; a strings part by note length), never over a kept one.
 
 #include "CliTestSupport.h"
 

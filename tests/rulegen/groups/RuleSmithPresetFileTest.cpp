@@ -40,9 +40,10 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
     // Common 110, Velocity 352, Choking 848, Vibrato 690 (its fields, then
     // eight items with their template names), Stroke 1063, second Timbre 28,
-    // two free texts of 10 with Fingering 19 between them, the layer table
-    // 1 + 309; the other groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 352 + 848 + 690 + 1063 + 28 + 10 + 19 + 10 + 310);
+    // the first free text 10, Fingering 19, Strings 477, the second free text
+    // 10, Brass 698, the layer table 1 + 309; the other groups store nothing
+    // yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 352 + 848 + 690 + 1063 + 28 + 10 + 19 + 477 + 10 + 698 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -95,15 +96,18 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     Customise(source);
     const auto good = source.Store();
     // The layer table starts after the header, Common, Velocity, Choking,
-    // Vibrato, Stroke, the second Timbre group and the free texts (switch,
-    // text, position, name) with Fingering between them.
+    // Vibrato, Stroke, the second Timbre group, the free texts (switch, text,
+    // position, name) with Fingering and Strings between them, and the Brass
+    // group.
     const size_t velocity = 14 + 110;
     const size_t choking = velocity + 352;
     const size_t vibrato = choking + 848;
     const size_t stroke = vibrato + 690;
     const size_t freeSet = stroke + 1063 + 28;
     const size_t fingering = freeSet + (4 + 1 + 18 + 4 + 1);
-    const size_t lumo = fingering + 19 + (4 + 1 + 4 + 1 + 6);
+    const size_t strings = fingering + 19;
+    const size_t brass = strings + 477 + (4 + 1 + 4 + 1 + 6);
+    const size_t lumo = brass + 698;
     struct Case {
         const char* name;
         size_t keep;
@@ -122,6 +126,8 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the second Timbre group", freeSet - 3, "Timbre2"},
         {"inside the free text", freeSet + 8, "FreeSet"},
         {"inside the Fingering group", fingering + 10, "Fingering"},
+        {"inside the Strings group", strings + 200, "Strings"},
+        {"inside the Brass group", brass + 300, "Brass"},
         {"inside the layer table", lumo + 100, "Lumo"},
         {"one byte short", good.size() - 1, "Lumo"},
     };
@@ -164,8 +170,9 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     CRuleSmithParamSet source;
     Customise(source);
     const auto current = source.Store();
-    // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 283 + 480 + 468 + 12 + 10 + 15 + 106 + 10);
+    // A 2.050 file holds no layer table and no Brass group; its Strings
+    // section holds 12 bytes.
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 283 + 480 + 468 + 12 + 10 + 15 + 106 + 12 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -196,10 +203,12 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
     for (const Case c : {Case{"3.049", 2, 0}, Case{"3.049", 0, 1}, Case{"3.050", 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
         // Common 106, Velocity 352, Choking 848, Vibrato 599, Stroke 1030, the
-        // second Timbre group 26 with both switches on, two free texts with
-        // Fingering 19 between them, the layer table 152.
+        // second Timbre group 26 with both switches on, the first free text,
+        // Fingering 19, the Strings group 270 at 3.049 and 286 at 3.050, the
+        // second free text, the Brass group 365, the layer table 152.
+        const size_t strings = c.version[3] == '5' ? 286 : 270;
         auto bytes = PresetFiles::File(c.version, c.category, 2,
-                                       106 + 352 + 848 + 599 + 1030 + 26 + 10 + 19 + 10 + 152);
+                                       106 + 352 + 848 + 599 + 1030 + 26 + 10 + 19 + strings + 10 + 365 + 152);
         const size_t timbre2 = 14 + 106 + 352 + 848 + 599 + 1030;
         bytes[timbre2] = 1;
         bytes[timbre2 + 12] = 1;
@@ -214,11 +223,12 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 337 + 484 + 517 + 12 + 10 + 15 + 10);
+    const auto v2104 =
+        PresetFiles::File("2.104", 0, std::nullopt, 106 + 337 + 484 + 517 + 12 + 10 + 15 + 12 + 10 + 259);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 337 + 484 + 517 + 12 + 10 + 15 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 337 + 484 + 517 + 12 + 10 + 15 + 12 + 10 + 259);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -238,6 +248,9 @@ TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
     for (int i = 0; i < 11; ++i)
         out << 0.5;
     out << int8_t(1) << int8_t(0) << uint32_t(480);
+    // The Strings section of the file: its first twelve bytes.
+    for (int i = 0; i < 12; ++i)
+        out << uint8_t(0);
     CRuleSmithParamSet set;
     const RuleSmithLoadResult result = set.Load(out.bytes(), "g.pr5");
     ASSERT_TRUE(result.ok) << result.error;

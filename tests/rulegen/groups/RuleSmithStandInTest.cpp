@@ -81,8 +81,7 @@ TEST(RuleSmithStandIns, AStandInStoresNothing)
     CRuleSmithParamSet set;
     for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
              &set.Timing(), &set.Hammering(), &set.Timbre(),
-             &set.Tempo(), &set.Pedal(), &set.Strings(),
-             &set.Brass()}) {
+             &set.Tempo(), &set.Pedal()}) {
         Archive out;
         group->Serialize(out);
         EXPECT_TRUE(out.bytes().empty());

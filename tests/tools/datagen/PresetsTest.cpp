@@ -243,15 +243,17 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
 
         // Everything else the file stores is a fresh set's: the same header,
-        // layer table, Stroke and Fingering groups (whose rows the recipes
-        // set) and Choking switches of the recipe on a fresh set store the
-        // same bytes.
+        // layer table, Choking switches of the recipe and the groups whose
+        // recipe rows reach the file (checked row by row below) on a fresh set
+        // store the same bytes.
         CRuleSmithParamSet plain;
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
         plain.Stroke() = set.Stroke();
         plain.Fingering() = set.Fingering();
+        plain.Strings() = set.Strings();
+        plain.Brass() = set.Brass();
         for (const PresetRow& r : RecipeRows(row))
             if (r.kind == PresetRow::Kind::Switch)
                 for (int setNo : r.sets)
@@ -439,28 +441,8 @@ TEST(PresetRecipeTest, AFileRowOverridesItsFamilyAndALaterFamilyAnEarlierOne)
 // listed here, preset by preset, until their group arrives.
 TEST(PresetRecipeTest, MembersWithoutAPlaceInTheirGroupAreWaitingForTheirGroup)
 {
-    const auto choir = [](int closed, int open) {
-        return std::vector<std::string>{"Strings.m_cChangeHmmAaaLumoNoHmm " + std::to_string(closed),
-                                        "Strings.m_cChangeHmmAaaLumoNoAaa " + std::to_string(open)};
-    };
-    const std::pair<const char*, const char*> cycles[] = {
-        {"1 2 4 6 4 6 4 2 11", "7 5 10 5 8 3 9 3 11"},      {"12 6 4 2 12 6 4 2 11", "12 5 3 0 12 5 3 0 11"},
-        {"4 6 4 6 4 6 4 6 11", "3 5 3 5 3 5 3 5 11"},       {"8 2 1 2 8 2 1 2 11", "8 0 7 0 8 0 7 0 11"},
-        {"4 10 9 6 4 10 9 6 11", "3 10 9 5 3 10 9 5 11"},   {"12 2 4 2 12 2 4 2 11", "12 0 3 0 12 0 3 0 11"},
-    };
-    std::map<std::string, std::vector<std::string>> expected;
-    expected["55_3.pr5"] = choir(1, 1);
-    expected["55_4.pr5"] = choir(2, 2);
-    expected["55_5.pr5"] = choir(4, 4);
-    expected["55_6.pr5"] = choir(6, 6);
-    for (int n = 1; n <= 12; ++n) {
-        const auto& [fast, slow] = cycles[(n - 1) % 6];
-        std::vector<std::string> rows = {std::string("Strings.m_cPopVocalLumoNo1 ") + fast,
-                                         std::string("Strings.m_cPopVocalLumoNo2 ") + slow};
-        if (n > 6)
-            rows.push_back("Strings.m_bPopVocalBoys 1");
-        expected[(n < 10 ? "L96_0" : "L96_") + std::to_string(n) + ".pr5"] = rows;
-    }
+    // Every member has its place now.
+    const std::map<std::string, std::vector<std::string>> expected;
 
     std::map<std::string, std::vector<std::string>> waiting;
     for (const PresetOut& p : StandardPresets())
@@ -527,11 +509,18 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
                     for (int i = 0; i < member->count; ++i)
                         EXPECT_EQ(member->read(loaded, i), row.values[size_t(i)]) << row.Text();
             } else {
-                standingIn.insert("Strings");
+                // A cycle row: both syllable cycles of the pop vocal.
+                const auto cycle = std::find_if(tables.cycles.begin(), tables.cycles.end(),
+                                                [&](const PresetCycle& c) { return c.name == row.name; });
+                ASSERT_NE(cycle, tables.cycles.end()) << row.name;
+                for (size_t i = 0; i < 9; ++i) {
+                    EXPECT_EQ(loaded.Strings().m_cPopVocalLumoNo1[i], cycle->fast[i]) << row.Text() << " " << i;
+                    EXPECT_EQ(loaded.Strings().m_cPopVocalLumoNo2[i], cycle->slow[i]) << row.Text() << " " << i;
+                }
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Strings", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Timbre"}));
 }
 
 // The bass presets finger single notes too, on four strings tuned E A D G;

@@ -18,6 +18,9 @@
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 #include "engine/search/SearchFixture.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -42,6 +45,44 @@ inline std::vector<std::string> Statements(const std::string& text)
         out.push_back(line);
     }
     return out;
+}
+
+// The sections of a golden text: a line "@<key>" starts one, the lines after
+// it are its statements; empty lines are left out.
+using GoldenSections = std::vector<std::pair<std::string, std::vector<std::string>>>;
+inline GoldenSections ReadGoldenSections(const char* text)
+{
+    GoldenSections out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        if (line[0] == '@')
+            out.push_back({line.substr(1), {}});
+        else
+            out.back().second.push_back(line);
+    }
+    return out;
+}
+
+// A fresh set for every instrument category, both voice kinds, both brass
+// modes and both values of the pop-vocal switch, handed to check.
+inline void ForEachCombination(const std::function<void(CRuleSmithParamSet&)>& check)
+{
+    for (int category : {0, 2, 3, 4, 5})
+        for (int voiceKind : {1, 2})
+            for (signed char brass : {1, 0})
+                for (BOOL popVocal : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << "category " << category << ", voice kind " << voiceKind
+                                                    << ", brass " << int(brass) << ", pop vocal " << popVocal);
+                    CRuleSmithParamSet set;
+                    set.m_iCategory = category;
+                    set.m_iVoiceKind = voiceKind;
+                    set.Brass().m_cLumoBrass = brass;
+                    set.Strings().m_bChange_p_f_PopVocal = popVocal;
+                    check(set);
+                }
 }
 
 // What the group wrote for one set: its answer, number, reported name and
