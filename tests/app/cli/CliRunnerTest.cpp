@@ -63,28 +63,29 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     EXPECT_NE(r.out.find(output.string() + " (5 channels converted)"), std::string::npos) << r.out;
 
     // The output reads back; converted parts play Lumo voices (bank 8), the
-    // choir and the drums keep their program and every note. The strings
-    // (channel 2) are spread by note length over parts of their own: every
-    // note of theirs is on a channel that no other part of the song uses.
+    // choir and the drums keep their program and every note. The guitar and
+    // the bass (channels 0 and 1, string by string) and the strings (channel
+    // 2, by note length) are spread over parts of their own: every note of
+    // theirs is on their own channels or on one that no other part of the
+    // song uses, and none is lost.
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
     convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
-    for (int ch : {0, 1, 3, 4}) {
-        SCOPED_TRACE(ch);
-        ASSERT_FALSE(after.programs[ch].empty());
-        EXPECT_EQ(after.programs[ch].front().first, 8);
-    }
-    const std::set<int> others = {0, 1, 3, 4, 5, 9};
-    std::set<int> stringParts;
-    size_t strings = 0;
+    const auto notesOn = [](const convtest::FileNotes& f, const std::set<int>& channels) {
+        return size_t(std::count_if(f.notes.begin(), f.notes.end(),
+                                    [&](const convtest::NoteAt& n) { return channels.count(n.channel) != 0; }));
+    };
+    const std::set<int> others = {3, 4, 5, 9};
+    std::set<int> spread;
     for (const convtest::NoteAt& n : after.notes)
-        if (!others.count(n.channel)) {
-            stringParts.insert(n.channel);
-            ++strings;
-        }
-    EXPECT_EQ(strings, size_t(std::count_if(before.notes.begin(), before.notes.end(),
-                                            [](const convtest::NoteAt& n) { return n.channel == 2; })));
-    ASSERT_FALSE(stringParts.empty());
-    for (int ch : stringParts) {
+        if (!others.count(n.channel))
+            spread.insert(n.channel);
+    EXPECT_EQ(notesOn(after, spread), notesOn(before, {0, 1, 2}));
+    EXPECT_GT(spread.size(), 3u);
+    for (int ch : {3, 4})
+        EXPECT_EQ(notesOn(after, {ch}), notesOn(before, {ch})) << ch;
+    std::set<int> converted = spread;
+    converted.insert({3, 4});
+    for (int ch : converted) {
         SCOPED_TRACE(ch);
         ASSERT_FALSE(after.programs[ch].empty());
         EXPECT_EQ(after.programs[ch].front().first, 8);
