@@ -1,6 +1,10 @@
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
+#include "rulegen/framework/RuleSmithDataCommon.h"
+#include "rulegen/groups/RuleSmithNotice.h"
+
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -390,4 +394,42 @@ void CRuleSmithDataStroke::QedChkStrokTOOn()
     m_dCutMabikiVelo4 = init.m_dCutMabikiVelo4;
     m_dCutMabikiRel = init.m_dCutMabikiRel;
     m_bCutMabiki = 1;
+}
+
+void CRuleSmithDataStroke::PutLines(std::span<const char* const> lines)
+{
+    for (const char* line : lines)
+        Put(line);
+}
+
+void CRuleSmithDataStroke::PutSet(int setNo, const char* name)
+{
+    Begin(setNo, name);
+    PutF("#set:%d", setNo);
+}
+
+void CRuleSmithDataStroke::PutName(const char* name) { PutF("#name:%s", name); }
+
+void CRuleSmithDataStroke::PutDir() { Put("#dir:0"); }
+
+double CRuleSmithDataStroke::Finite(double value, const char* name)
+{
+    return RuleSmithNotice::Finite(value, name, "CRuleSmithDataStroke");
+}
+
+int CRuleSmithDataStroke::ToInt(double value, const char* name)
+{
+    const double v = Finite(value, name);
+    // A conversion of a double outside the int range is undefined; the text
+    // takes the nearest int instead.
+    if (v <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (v >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+
+double CRuleSmithDataStroke::CommonOr(double CRuleSmithDataCommon::*member, const char* name, double fallback) const
+{
+    return m_pCommon ? Finite(m_pCommon->*member, name) : fallback;
 }

@@ -412,6 +412,21 @@ private:
     // feed.
     int WriteFixedSub(int subNo, const char* name, std::initializer_list<std::span<const char* const>> parts);
 
+    // Each of a block of fixed lines, as Put of the base puts one.
+    void PutLines(std::span<const char* const> lines);
+    // "#set:N", "#name:X" and "#dir:0", each as one line.
+    void PutSet(int setNo, const char* name);
+    void PutName(const char* name);
+    void PutDir();
+    // A double to format: a value that is not finite gives 0, reported once
+    // in the engine's message list under the name.
+    static double Finite(double value, const char* name);
+    // A double for "%d": toward zero, held to the int range, 0 when it is
+    // not finite (reported as above).
+    static int ToInt(double value, const char* name);
+    // A Common double, or the constant when there is no Common group.
+    double CommonOr(double CRuleSmithDataCommon::*member, const char* name, double fallback) const;
+
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataStroke* m_pDefault = nullptr;
     CRuleSmithDataTimbre2* m_pTimbre2 = nullptr;
