@@ -1,10 +1,10 @@
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
+#include "platform/CRuntime.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
 #include "rulegen/groups/RuleSmithNotice.h"
 
 #include <iterator>
-#include <limits>
 
 namespace {
 
@@ -417,17 +417,7 @@ double CRuleSmithDataStroke::Finite(double value, const char* name)
     return RuleSmithNotice::Finite(value, name, "CRuleSmithDataStroke");
 }
 
-int CRuleSmithDataStroke::ToInt(double value, const char* name)
-{
-    const double v = Finite(value, name);
-    // A conversion of a double outside the int range is undefined; the text
-    // takes the nearest int instead.
-    if (v <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    if (v >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(v);
-}
+int CRuleSmithDataStroke::ToInt(double value, const char* name) { return SaturateToInt32(Finite(value, name)); }
 
 double CRuleSmithDataStroke::CommonOr(double CRuleSmithDataCommon::*member, const char* name, double fallback) const
 {

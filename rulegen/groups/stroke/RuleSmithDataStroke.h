@@ -50,6 +50,13 @@ public:
     // bases and reset the values to them.
     void UpdateSet(int setNo) override;
     int GetPrmBlockSize(int setNo, int* size) override;
+    // The Detail page and the parameter block of a set: set 145 holds the
+    // whole strum section; no other set has them yet (blocks answer 1,
+    // pages change nothing).
+    void PageToPrm(int setNo, CRuleSmithEditPage* page, int recompute) override;
+    void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
+    int PutPrmBlock(int setNo, int len, BYTE** block) override;
+    int GetPrmBlock(int setNo, int len, const BYTE* block) override;
 
     // 0 when the set (subroutine) was written into the text; 1 for a number
     // the group does not own or a generator that wrote nothing.
@@ -70,6 +77,14 @@ public:
     void QedChkStrokOn();
     void QedChkStrokMuteOn();
     void QedChkStrokTOOn();
+
+    // The strum section's page and 200-byte block. The page's integer rows
+    // are cut toward zero; a block operation answers 1 at the first field
+    // that does not fit (or without a block), 0 when all 44 fitted.
+    void PageToPrmEvaCutAlt1(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageEvaCutAlt1(CRuleSmithEditPage* page);
+    int PutPrmBlockEvaCutAlt1(int len, BYTE** block);
+    int GetPrmBlockEvaCutAlt1(int len, const BYTE* block);
 
     // --- Quick edit ----------------------------------------------------------
 

@@ -18,14 +18,9 @@ int CRuleSmithDataStroke::MakeCutMute2() { return 0; }
 int CRuleSmithDataStroke::MakeCutMute3() { return 0; }
 int CRuleSmithDataStroke::MakeExvCutMute3() { return 0; }
 int CRuleSmithDataStroke::MakeCutMute4() { return 0; }
-int CRuleSmithDataStroke::MakeEvaCutAlt1() { return 0; }
 int CRuleSmithDataStroke::MakeExecCutAlt() { return 0; }
-int CRuleSmithDataStroke::MakeEvaCutAlt2() { return 0; }
-int CRuleSmithDataStroke::MakeEvaCutAltRnd() { return 0; }
-int CRuleSmithDataStroke::MakeSetAllDownStrk() { return 0; }
 int CRuleSmithDataStroke::Make4NoteArp() { return 0; }
 int CRuleSmithDataStroke::MakeCheckVeloRngMean() { return 0; }
-int CRuleSmithDataStroke::MakeQtzCutAlt() { return 0; }
 int CRuleSmithDataStroke::MakeEvaBaseGen() { return 0; }
 int CRuleSmithDataStroke::MakeStretchBaseGen() { return 0; }
 int CRuleSmithDataStroke::MakeCutMuteDead() { return 0; }

@@ -18,7 +18,8 @@ struct Named {
     int no;
     const char* name;
 };
-const Named kSets[] = {{127, "cntChordNum"}, {162, "SearchHarmo"}};
+const Named kSets[] = {{127, "cntChordNum"}, {162, "SearchHarmo"}, {164, "qtzCutAlt"},  {148, "evaCutAltRnd"},
+                       {145, "evaCutAlt1"},  {147, "evaCutAlt2"},  {149, "setAllDownStrk"}};
 
 // A group linked to a Common group of its own, as the set links it.
 struct Linked {
