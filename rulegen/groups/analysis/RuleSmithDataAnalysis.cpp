@@ -1,7 +1,7 @@
 #include "rulegen/groups/analysis/RuleSmithDataAnalysis.h"
 
 #include "rulegen/framework/RuleSmithDataCommon.h"
-#include "rulegen/groups/RuleSmithNotice.h"
+#include "rulegen/groups/RuleTextNotice.h"
 
 #include <algorithm>
 
@@ -129,10 +129,10 @@ double CRuleSmithDataAnalysis::Common(double CRuleSmithDataCommon::*member, cons
 
 double CRuleSmithDataAnalysis::Finite(double v, const char* name)
 {
-    return RuleSmithNotice::Finite(v, name, "CRuleSmithDataAnalysis");
+    return FiniteRuleValue(v, name, "CRuleSmithDataAnalysis");
 }
 
 void CRuleSmithDataAnalysis::Notice(const std::string& content, const char* func)
 {
-    RuleSmithNotice::Post(content, "CRuleSmithDataAnalysis", func);
+    PostRuleTextNotice(content, "CRuleSmithDataAnalysis", func);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/CRuntime.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
-#include "rulegen/groups/RuleSmithNotice.h"
+#include "rulegen/groups/RuleTextNotice.h"
 
 #include <iterator>
 
@@ -414,7 +414,7 @@ void CRuleSmithDataStroke::PutDir() { Put("#dir:0"); }
 
 double CRuleSmithDataStroke::Finite(double value, const char* name)
 {
-    return RuleSmithNotice::Finite(value, name, "CRuleSmithDataStroke");
+    return FiniteRuleValue(value, name, "CRuleSmithDataStroke");
 }
 
 int CRuleSmithDataStroke::ToInt(double value, const char* name) { return SaturateToInt32(Finite(value, name)); }

@@ -45,6 +45,7 @@ void CRuleSmithDataVelocity::Init()
     m_cVeloCurveBrkOut = 100;
     m_bVeloCurveSw = 0;
     m_ulVeloCurveVal = 230;
+    m_iSlideMinDur = 230;
     if (m_pCommon)
         UpdateQedChkFlags();
 }

@@ -98,6 +98,9 @@ public:
     signed char m_cVeloCurveBrkOut = 100;
     BOOL m_bVeloCurveSw = 0;
     ULONG m_ulVeloCurveVal = 230;
+    // The shortest note, in ticks at tempo 120, that a Choking slide set
+    // slides into.
+    int m_iSlideMinDur = 230;
 
 private:
     void UpdateQedChkFlags();

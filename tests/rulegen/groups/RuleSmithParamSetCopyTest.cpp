@@ -16,9 +16,10 @@ std::vector<uint8_t> Stored(G& group)
     return out.takeBytes();
 }
 
-// A set in which every stored byte of the Common group and the layer table
-// differs from a new set's (pattern bytes stay below 0x70, so no double is a
-// NaN), with both free texts in use, category 3 and voice kind 2.
+// A set in which every stored byte of the Common group, the Choking group
+// and the layer table differs from a new set's (pattern bytes stay below
+// 0x70, so no double is a NaN), with both free texts in use, category 3 and
+// voice kind 2.
 void FillEveryStoredField(CRuleSmithParamSet& set)
 {
     set.m_iCategory = 3;
@@ -37,6 +38,9 @@ void FillEveryStoredField(CRuleSmithParamSet& set)
     const size_t lumoTail = bytes.size() - 309;
     for (size_t i = 0; i < 110; ++i)
         bytes[common + i] = static_cast<uint8_t>(1 + (i * 7) % 0x6F);
+    const size_t choking = common + 110;
+    for (size_t i = 0; i < 848; ++i)
+        bytes[choking + i] = static_cast<uint8_t>(1 + (i * 5) % 0x6F);
     for (size_t i = 0; i < 309; ++i)
         bytes[lumoTail + i] = static_cast<uint8_t>(1 + (i * 11) % 0x6F);
     ASSERT_TRUE(set.Load(bytes, "filled.pr5").ok);

@@ -32,9 +32,10 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis group writes every set it owns, the Stroke group its
-        // harmony search.
-        const bool writes = c.group == &g.m_analysis || c.setNo == 162;
+        // analysis, Vibrato and second Timbre groups write every set they own,
+        // the Stroke group its harmony search.
+        const bool writes =
+            c.group == &g.m_analysis || c.group == &g.m_vibrato || c.group == &g.m_timbre2 || c.setNo == 162;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }

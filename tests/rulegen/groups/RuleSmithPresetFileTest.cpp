@@ -38,9 +38,10 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
-    // Common 110, Stroke 1063, two free texts of 10, the layer table
-    // 1 + 309; the other groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 1063 + 10 + 10 + 310);
+    // Common 110, Choking 848, Vibrato 690 (its fields, then eight items
+    // with their template names), Stroke 1063, second Timbre 28, two free
+    // texts of 10, the layer table 1 + 309; the other groups store nothing yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 848 + 690 + 1063 + 28 + 10 + 10 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -92,10 +93,13 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     CRuleSmithParamSet source;
     Customise(source);
     const auto good = source.Store();
-    // The layer table starts after the header, Common, Stroke and the free
-    // texts (switch, text, position, name).
-    const size_t stroke = 14 + 110;
-    const size_t freeSet = stroke + 1063;
+    // The layer table starts after the header, Common, Choking, Vibrato,
+    // Stroke, the second Timbre group and the free texts (switch, text,
+    // position, name).
+    const size_t choking = 14 + 110;
+    const size_t vibrato = choking + 848;
+    const size_t stroke = vibrato + 690;
+    const size_t freeSet = stroke + 1063 + 28;
     const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
     struct Case {
         const char* name;
@@ -107,7 +111,11 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the version", 3, "version"},
         {"inside the header", 9, "header"},
         {"inside the Common group", 14 + 50, "Common"},
+        {"inside the Choking group", choking + 400, "Choking"},
+        {"inside the Vibrato group", vibrato + 60, "Vibrato"},
+        {"inside a vibrato item", vibrato + 64 + 80, "Vibrato"},
         {"inside the Stroke group", stroke + 500, "Stroke"},
+        {"inside the second Timbre group", freeSet - 3, "Timbre2"},
         {"inside the free text", freeSet + 8, "FreeSet"},
         {"inside the layer table", lumo + 100, "Lumo"},
         {"one byte short", good.size() - 1, "Lumo"},
@@ -134,7 +142,7 @@ TEST(RuleSmithPresetFile, AFreeTextLongerThanTheFileIsRefusedBeforeItIsRead)
     CRuleSmithParamSet source;
     auto bytes = source.Store();
     // The length of the first free text: 0xFF, then a 16-bit length of 60000.
-    const size_t text = 14 + 110 + 1063 + 4;
+    const size_t text = 14 + 110 + 848 + 690 + 1063 + 28 + 4;
     ASSERT_EQ(bytes[text], 0);
     bytes[text] = 0xFF;
     bytes.insert(bytes.begin() + static_cast<long>(text) + 1, {0x60, 0xEA});
@@ -152,7 +160,7 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     Customise(source);
     const auto current = source.Store();
     // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 468 + 10 + 106 + 10);
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 480 + 468 + 12 + 10 + 106 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -178,20 +186,20 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
     struct Case {
         const char* version;
         int category;
-        int off;
+        int on;
     };
-    const size_t v3045 = 106 + 982 + 10 + 10 + 146;
-    for (const Case c : {Case{"3.045", 2, 0}, Case{"3.045", 0, 1}, Case{"3.050", 2, 1}, Case{"2.104", 3, 0}}) {
+    for (const Case c : {Case{"3.049", 2, 0}, Case{"3.049", 0, 1}, Case{"3.050", 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
-        const bool voiceKind = c.version[0] == '3';
-        const size_t sections =
-            voiceKind ? (c.version[3] == '5' ? 106 + 1030 + 10 + 10 + 152 : v3045) : 106 + 517 + 10 + 10;
+        // Common 106, Choking 848, Vibrato 599, Stroke 1030, the second Timbre
+        // group 26 with both switches on, two free texts, the layer table 152.
+        auto bytes = PresetFiles::File(c.version, c.category, 2, 106 + 848 + 599 + 1030 + 26 + 10 + 10 + 152);
+        const size_t timbre2 = 14 + 106 + 848 + 599 + 1030;
+        bytes[timbre2] = 1;
+        bytes[timbre2 + 12] = 1;
         CRuleSmithParamSet set;
-        const auto bytes =
-            PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
         ASSERT_TRUE(set.Load(bytes, "p").ok);
-        EXPECT_EQ(set.IsSetOn(122), c.off);
-        EXPECT_EQ(set.IsSetOn(272), c.off);
+        EXPECT_EQ(set.IsSetOn(122), c.on);
+        EXPECT_EQ(set.IsSetOn(272), c.on);
     }
 }
 
@@ -199,11 +207,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 517 + 10 + 10);
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 484 + 517 + 12 + 10 + 10);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 517 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 484 + 517 + 12 + 10 + 10);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -211,12 +219,13 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
-    // A 2.005 file: the Stroke group (1.379 layout), the free text, then the
-    // Common group with the old gap after its switch.
+    // A 2.005 file: the Vibrato part, the Stroke group (1.379 layout), the
+    // second Timbre part, the free text, then the Common group with the old
+    // gap after its switch.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
-    for (int i = 0; i < 356 + 10; ++i)
+    for (int i = 0; i < 420 + 356 + 12 + 10; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)

@@ -188,6 +188,18 @@ TEST_F(PresetsTest, LayerTablesHoldTheLayoutOfTheirTargetProgram)
     }
 }
 
+// The rows of a preset's families, then its own.
+std::vector<PresetRow> RecipeRows(const PresetFileRow& file)
+{
+    std::vector<PresetRow> rows;
+    for (const std::string& name : file.families)
+        for (const PresetFamily& family : StandardPresetTables().families)
+            if (family.name == name)
+                rows.insert(rows.end(), family.rows.begin(), family.rows.end());
+    rows.insert(rows.end(), file.rows.begin(), file.rows.end());
+    return rows;
+}
+
 TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRestOfTheTableAtItsDefaults)
 {
     const CRuleSmithDataLumo fresh;
@@ -224,13 +236,18 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
 
         // Everything else the file stores is a fresh set's: the same header,
-        // layer table and Stroke group (whose rows the recipes set) on a
-        // fresh set store the same bytes.
+        // layer table, Stroke group (whose rows the recipes set) and Choking
+        // switches of the recipe on a fresh set store the same bytes.
         CRuleSmithParamSet plain;
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
         plain.Stroke() = set.Stroke();
+        for (const PresetRow& r : RecipeRows(row))
+            if (r.kind == PresetRow::Kind::Switch)
+                for (int setNo : r.sets)
+                    if (plain.SetGroup(setNo) == &plain.Choking())
+                        plain.SetSetOn(setNo, r.values[0]);
         EXPECT_EQ(plain.Store(), bytes);
     }
 }
@@ -487,13 +504,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
     for (const PresetFileRow& file : tables.files) {
         SCOPED_TRACE(file.fileName);
         CRuleSmithParamSet& loaded = Loaded(file.fileName);
-        std::vector<PresetRow> rows;
-        for (const std::string& name : file.families)
-            for (const PresetFamily& family : tables.families)
-                if (family.name == name)
-                    rows.insert(rows.end(), family.rows.begin(), family.rows.end());
-        rows.insert(rows.end(), file.rows.begin(), file.rows.end());
-        for (const PresetRow& row : rows) {
+        for (const PresetRow& row : RecipeRows(file)) {
             if (row.kind == PresetRow::Kind::Switch) {
                 for (int setNo : row.sets) {
                     CRuleSmithData* group = loaded.SetGroup(setNo);
@@ -516,7 +527,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Choking", "Fingering", "Strings", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Fingering", "Strings", "Timbre"}));
 }
 
 // --- Table checks -------------------------------------------------------------------

@@ -103,7 +103,7 @@ struct AnalysisExpRegistry {
     }
 };
 
-// The master track of a song: meters and tempos at their times.
+// The master track of a song: meters, tempos and key signatures at their times.
 class MasterSong : public IQuarnSrchHost {
 public:
     MasterSong() { SetCurrent(this); }
@@ -124,6 +124,8 @@ public:
         const DWORD us = static_cast<DWORD>(60000000.0 / bpm + 0.5);
         m_events.push_back({time, 0x51, {BYTE(us >> 16), BYTE(us >> 8), BYTE(us)}});
     }
+    // sf sharps (negative: flats), mi 0 major or 1 minor.
+    void Key(LONGLONG time, int sf, int mi) { m_events.push_back({time, 0x59, {BYTE(sf), BYTE(mi)}}); }
 
     bool HasHost() const override { return true; }
     int WalkMaster(LONGLONG upto, const std::function<void(const QuarnMstrEvnt&)>& visit) const override
