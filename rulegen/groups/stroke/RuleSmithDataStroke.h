@@ -352,6 +352,13 @@ public:
     int MakeSearchSameOffTime();
     int MakeSearchOffTimeHarmo();
 
+    // A double to write into a rule text: a value that is not finite gives
+    // 0, reported once in the engine's message list under the name.
+    static double Finite(double value, const char* name);
+    // A double for "%d": toward zero, held to the int range, 0 when it is
+    // not finite (reported as above).
+    static int ToInt(double value, const char* name);
+
     // --- Members the group keeps besides its detailed parameters ----------
 
     // Mirrors of the switches of the strum, mute, thinning and pattern
@@ -433,12 +440,6 @@ private:
     void PutSet(int setNo, const char* name);
     void PutName(const char* name);
     void PutDir();
-    // A double to format: a value that is not finite gives 0, reported once
-    // in the engine's message list under the name.
-    static double Finite(double value, const char* name);
-    // A double for "%d": toward zero, held to the int range, 0 when it is
-    // not finite (reported as above).
-    static int ToInt(double value, const char* name);
     // A Common double, or the constant when there is no Common group.
     double CommonOr(double CRuleSmithDataCommon::*member, const char* name, double fallback) const;
 

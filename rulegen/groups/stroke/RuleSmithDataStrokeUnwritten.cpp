@@ -18,7 +18,6 @@ int CRuleSmithDataStroke::MakeCutMute2() { return 0; }
 int CRuleSmithDataStroke::MakeCutMute3() { return 0; }
 int CRuleSmithDataStroke::MakeExvCutMute3() { return 0; }
 int CRuleSmithDataStroke::MakeCutMute4() { return 0; }
-int CRuleSmithDataStroke::MakeExecCutAlt() { return 0; }
 int CRuleSmithDataStroke::Make4NoteArp() { return 0; }
 int CRuleSmithDataStroke::MakeCheckVeloRngMean() { return 0; }
 int CRuleSmithDataStroke::MakeEvaBaseGen() { return 0; }

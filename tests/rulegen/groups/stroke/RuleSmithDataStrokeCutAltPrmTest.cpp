@@ -1,9 +1,8 @@
 // The strum section's Detail page and 200-byte parameter block, which the
 // edit dialogs reach through set 145.
 
-#include "rulegen/framework/RuleSmithDataCommon.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
-#include "rulegen/groups/stroke/RuleSmithDataStroke.h"
+#include "rulegen/groups/stroke/StrokeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +10,11 @@
 #include <cstring>
 #include <vector>
 
+using namespace stroke_test;
+
 namespace {
 
 using G = CRuleSmithDataStroke;
-
-struct Linked {
-    CRuleSmithDataCommon common;
-    G group;
-    Linked() { group.SetCommon(&common); }
-};
 
 // Every field of the block given a value of its own.
 void Distinct(G& g)

@@ -2,6 +2,12 @@
 // its text, what a generation leaves in the group, and labels the engine
 // takes.
 
+#include "engine/registry/QuarnExpUtil.h"
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/search/SrchRegistry.h"
+#include "engine/work/QuarnWrk.h"
+#include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/stroke/StrokeFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +25,7 @@ struct Named {
     const char* name;
 };
 const Named kSets[] = {{127, "cntChordNum"}, {162, "SearchHarmo"}, {164, "qtzCutAlt"},  {148, "evaCutAltRnd"},
-                       {145, "evaCutAlt1"},  {147, "evaCutAlt2"},  {149, "setAllDownStrk"}};
-
-// A group linked to a Common group of its own, as the set links it.
-struct Linked {
-    CRuleSmithDataCommon common;
-    CRuleSmithDataStroke group;
-    Linked() { group.SetCommon(&common); }
-};
+                       {145, "evaCutAlt1"},  {147, "evaCutAlt2"},  {149, "setAllDownStrk"}, {146, "execCutAlt"}};
 
 TEST(RuleSmithDataStrokeStrumFrame, EveryTextStartsWithItsSetNameAndDirection)
 {
@@ -88,6 +87,51 @@ TEST(RuleSmithDataStrokeStrumFrame, NoSetRepeatsAStatementLabel)
             EXPECT_TRUE(seen[m[1]].insert(std::stoi(m[2])).second) << line;
         }
     }
+}
+
+TEST(RuleSmithDataStrokeStrumFrame, TheAssemblyTakesTheStrumFamilyInOrderAndTheEngineLoadsIt)
+{
+    RegisterAllSearchFunctions();
+    CQuarnExpUtil::Register();
+    struct Case {
+        signed char mode;
+        std::vector<int> strum;
+    };
+    const Case cases[] = {
+        {0, {127, 164, 149, 146}},
+        {1, {127, 164, 146}},
+        {2, {127, 164, 148, 145, 147, 146}},
+    };
+    const std::set<int> family = {127, 145, 146, 147, 148, 149, 164};
+    for (int voiceKind = 0; voiceKind <= 2; ++voiceKind)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "voice kind " << voiceKind << ", mode " << int(c.mode));
+            CRuleSmithParamSet set;
+            set.m_iCategory = 0;
+            set.m_iVoiceKind = voiceKind;
+            set.Stroke().m_cCut1Mode = c.mode;
+            std::string text;
+            set.BuildRuleText(text);
+
+            std::vector<int> listed;
+            const std::regex index("^; set:([0-9]+)\\(");
+            for (const std::string& line : SplitRuleTextLines(text)) {
+                std::smatch m;
+                if (std::regex_search(line, m, index) && family.count(std::stoi(m[1])))
+                    listed.push_back(std::stoi(m[1]));
+            }
+            EXPECT_EQ(listed, c.strum);
+
+            const std::vector<std::string> lines = SplitRuleTextLines(text);
+            CExStringList list(lines.begin(), lines.end());
+            CQuarnWrk wrk;
+            CQuarnRul rul(&wrk, nullptr);
+            rul.SetExpRegistry(&CQuarnExpUtil::Registry());
+            CQuarnLoadMgr loader(&wrk, &rul);
+            EXPECT_EQ(loader.LoadRul(list), 0);
+            for (int no : c.strum)
+                EXPECT_NE(rul.GetBySetNo(no), nullptr) << no;
+        }
 }
 
 } // namespace

@@ -8,28 +8,12 @@
 
 #include <functional>
 #include <limits>
-#include <sstream>
 
 using namespace stroke_test;
 
 namespace {
 
 using G = CRuleSmithDataStroke;
-
-std::vector<std::string> LinesOf(const char* text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-struct Linked {
-    CRuleSmithDataCommon common;
-    G group;
-    Linked() { group.SetCommon(&common); }
-};
 
 TEST(RuleSmithDataStrokeStrumJudge, StatementsWithTheInitialParameters)
 {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,23 @@ namespace stroke_test {
 
 using analysis_test::Statements;
 using analysis_test::Written;
+
+// A group linked to a Common group of its own, as the set links it.
+struct Linked {
+    CRuleSmithDataCommon common;
+    CRuleSmithDataStroke group;
+    Linked() { group.SetCommon(&common); }
+};
+
+// The lines of a golden text, one statement a line.
+inline std::vector<std::string> LinesOf(const char* text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
 
 inline Written Generate(CRuleSmithDataStroke& group, int setNo)
 {
