@@ -595,8 +595,9 @@ std::array<int, 6> StrokeTable(const G& g, short shift, double spread, double cu
     std::array<int, 6> d{};
     double s = 0.0;
     if (g.m_dQedStrokSpeedBase != 0.0) {
-        d[0] = G::ToInt(Scaled(shift, g.m_dQedStrokSpeed, g.m_dQedStrokSpeedBase), "m_dQedStrokSpeed");
-        s = Scaled(spread, g.m_dQedStrokSpeed, g.m_dQedStrokSpeedBase);
+        const double speed = G::Finite(g.m_dQedStrokSpeed, "m_dQedStrokSpeed");
+        d[0] = G::ToInt(Scaled(shift, speed, g.m_dQedStrokSpeedBase), "m_dQedStrokSpeed");
+        s = Scaled(G::Finite(spread, name), speed, g.m_dQedStrokSpeedBase);
     }
     const double fifths[] = {0.2, 0.4, 0.6, 0.8, 1.0};
     for (int k = 1; k <= 5; ++k)

@@ -2,6 +2,7 @@
 // the parameters, and what it does to the onsets, lengths and velocities of
 // small chords.
 
+#include "engine/work/QuarnErr.h"
 #include "rulegen/groups/stroke/GoldenStrumText.h"
 #include "rulegen/groups/stroke/StrokeFixture.h"
 
@@ -101,6 +102,7 @@ TEST(RuleSmithDataStrokeStrum, EachValueGoesIntoItsOwnStatements)
         {"no random speed", [](Linked& l) { l.group.m_bCut1SpeedRnd = 0; }, {{18, "#val366:0"}}},
         {"beat margin", [](Linked& l) { l.common.m_dCommonDivBeat = 0.3; }, {{20, "#val1:_val4 *  0.30"}}},
         {"all down, not alternate", [](Linked& l) { l.group.m_cCut1Mode = 0; }, {{21, "#val22:0"}}},
+        {"no judgement, not alternate either", [](Linked& l) { l.group.m_cCut1Mode = 1; }, {{21, "#val22:0"}}},
         {"tempo switch off", [](Linked& l) { l.group.m_cCut1TempoSw = 0; }, {{22, "#val149:0"}}},
         {"triplets", [](Linked& l) { l.group.m_cCut1TriplSw = -1; }, {{23, "#val9: -1"}}},
         {"constant gap", [](Linked& l) { l.common.m_dCommonCnstGap = 10; }, {{25, "#val6:10.00"}}},
@@ -163,6 +165,23 @@ TEST(RuleSmithDataStrokeStrum, EachValueGoesIntoItsOwnStatements)
             EXPECT_EQ(after[i], it == c.changed.end() ? before[i] : it->second) << "statement " << i + 1;
         }
     }
+}
+
+TEST(RuleSmithDataStrokeStrum, AValueThatIsNoNumberIsReportedOnceUnderItsName)
+{
+    CQuarnErr::Clear();
+    Linked l;
+    l.group.m_dQedStrokSpeed = std::numeric_limits<double>::quiet_NaN();
+    l.group.m_dCut1Strech = std::numeric_limits<double>::infinity();
+    Generate(l.group, 146);
+    Generate(l.group, 146);
+    CExStringList messages;
+    ASSERT_EQ(CQuarnErr::GetMsgStrList(&messages), 0);
+    ASSERT_EQ(messages.size(), 2u) << "one notice per value, however often it is written";
+    EXPECT_NE(messages[0].find("m_dQedStrokSpeed"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("m_dCut1Strech"), std::string::npos) << messages[1];
+    EXPECT_EQ(CQuarnErr::IsError(), 0);
+    CQuarnErr::Delete();
 }
 
 TEST(RuleSmithDataStrokeStrum, ExtremeParametersStillGiveWholeNumbers)
