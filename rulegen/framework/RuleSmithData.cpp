@@ -4,6 +4,9 @@
 #include "rulegen/framework/RuleSmithEditDesc.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
 #include "rulegen/framework/RuleSmithOwner.h"
+#include "rulegen/framework/RuleTextFormat.h"
+
+#include <cstdarg>
 
 CRuleSmithData::CRuleSmithData() { CRuleSmithData::Init(); }
 
@@ -14,6 +17,28 @@ void CRuleSmithData::Init()
     m_pOwner = nullptr;
     m_strRuleText.clear();
     m_help.ClearPageTexts();
+}
+
+void CRuleSmithData::Begin(int no, const char* name)
+{
+    m_iSetNo = no;
+    m_strSetName = name;
+    m_strRuleText = "\n\n";
+}
+
+void CRuleSmithData::Put(std::string_view line)
+{
+    m_strRuleText += line;
+    m_strRuleText += '\n';
+}
+
+void CRuleSmithData::PutF(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    RuleTextAppendV(m_strRuleText, fmt, args);
+    va_end(args);
+    m_strRuleText += '\n';
 }
 
 CRuleSmithSetGen* CRuleSmithData::ItemOf(int setNo) const

@@ -175,8 +175,6 @@ private:
     // Records number and name and starts the text: two empty lines, the
     // "#set" line, a comment line and the "#name" line.
     void Begin(int setNo, const char* name, const char* comment);
-    void Put(std::string_view line);
-    void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // A detailed time scaled by its quick-edit pair: value / base, 0 when the
     // base is exactly 0. A result that is no finite number gives 0 and a
     // notice naming the time.
