@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -65,9 +66,11 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     // The output reads back; converted parts play Lumo voices (bank 8), the
     // choir and the drums keep their program and every note. The guitar and
     // the bass (channels 0 and 1, string by string) and the strings (channel
-    // 2, by note length) are spread over parts of their own: every note of
-    // theirs is on their own channels or on one that no other part of the
-    // song uses, and none is lost.
+    // 2, by note length) are spread over parts of their own, each part's
+    // channels playing its one voice: every note of theirs is on their own
+    // channels or on one that no other part of the song uses. The bass and
+    // the strings keep every note; the guitar plays three falling pairs as
+    // one note bent down each.
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
     convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
     const auto notesOn = [](const convtest::FileNotes& f, const std::set<int>& channels) {
@@ -75,18 +78,25 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
                                     [&](const convtest::NoteAt& n) { return channels.count(n.channel) != 0; }));
     };
     const std::set<int> others = {3, 4, 5, 9};
-    std::set<int> spread;
+    std::map<std::pair<int, int>, std::set<int>> spread; // voice -> its channels
     for (const convtest::NoteAt& n : after.notes)
-        if (!others.count(n.channel))
-            spread.insert(n.channel);
-    EXPECT_EQ(notesOn(after, spread), notesOn(before, {0, 1, 2}));
-    EXPECT_GT(spread.size(), 3u);
-    for (int ch : {3, 4})
-        EXPECT_EQ(notesOn(after, {ch}), notesOn(before, {ch})) << ch;
-    std::set<int> converted = spread;
-    converted.insert({3, 4});
-    for (int ch : converted) {
+        if (!others.count(n.channel)) {
+            ASSERT_FALSE(after.programs[n.channel].empty()) << n.channel;
+            spread[after.programs[n.channel].front()].insert(n.channel);
+        }
+    ASSERT_EQ(spread.size(), 3u);
+    std::map<int, std::set<int>> parts; // source channel -> channels of its part
+    for (const auto& [voice, channels] : spread) {
+        EXPECT_EQ(voice.first, 8);
+        parts[channels.count(0) ? 0 : channels.count(1) ? 1 : 2] = channels;
+    }
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(notesOn(after, parts[0]), notesOn(before, {0}) - 3);
+    EXPECT_EQ(notesOn(after, parts[1]), notesOn(before, {1}));
+    EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));
+    for (int ch : {3, 4}) {
         SCOPED_TRACE(ch);
+        EXPECT_EQ(notesOn(after, {ch}), notesOn(before, {ch}));
         ASSERT_FALSE(after.programs[ch].empty());
         EXPECT_EQ(after.programs[ch].front().first, 8);
     }
