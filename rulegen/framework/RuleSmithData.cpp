@@ -19,26 +19,29 @@ void CRuleSmithData::Init()
     m_help.ClearPageTexts();
 }
 
-void CRuleSmithData::Begin(int no, const char* name)
+void CRuleSmithData::Begin(int no, std::string_view name)
 {
     m_iSetNo = no;
     m_strSetName = name;
     m_strRuleText = "\n\n";
 }
 
-void CRuleSmithData::Put(std::string_view line)
+void CRuleSmithData::Head(int no, std::string_view name, int dir)
 {
-    m_strRuleText += line;
-    m_strRuleText += '\n';
+    Begin(no, name);
+    PutF("#set:%d", no);
+    Put("#name:" + m_strSetName);
+    PutF("#dir:%d", dir);
 }
+
+void CRuleSmithData::Put(std::string_view line) { RuleTextPutLine(m_strRuleText, line); }
 
 void CRuleSmithData::PutF(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    RuleTextAppendV(m_strRuleText, fmt, args);
+    RuleTextPutLineV(m_strRuleText, fmt, args);
     va_end(args);
-    m_strRuleText += '\n';
 }
 
 CRuleSmithSetGen* CRuleSmithData::ItemOf(int setNo) const

@@ -221,9 +221,7 @@ void CRuleSmithDataFingering::BeginSub(int subNo, const char* name, const char* 
 // A subroutine (dir below 0) has no "#dir" line.
 void CRuleSmithDataFingering::Begin(const char* head, int no, const char* name, int dir, const char* comment)
 {
-    m_iSetNo = no;
-    m_strSetName = name;
-    m_strRuleText = "\n\n";
+    CRuleSmithData::Begin(no, name);
     PutF("%s:%d", head, no);
     PutF("#name:%s", name);
     if (dir >= 0)
@@ -231,17 +229,3 @@ void CRuleSmithDataFingering::Begin(const char* head, int no, const char* name, 
     PutF("; %s", comment);
 }
 
-void CRuleSmithDataFingering::Put(std::string_view line)
-{
-    m_strRuleText += line;
-    m_strRuleText += '\n';
-}
-
-void CRuleSmithDataFingering::PutF(const char* fmt, ...)
-{
-    va_list args;
-    va_start(args, fmt);
-    RuleTextAppendV(m_strRuleText, fmt, args);
-    va_end(args);
-    m_strRuleText += '\n';
-}

@@ -159,9 +159,6 @@ private:
     void BeginSet(int setNo, const char* name, int dir, const char* comment);
     void BeginSub(int subNo, const char* name, const char* comment);
     void Begin(const char* head, int no, const char* name, int dir, const char* comment);
-    // One line, ended by a line feed.
-    void Put(std::string_view line);
-    void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     int WriteSwapDur(int setNo, const char* name);
     int WriteGenAfterThinning(int setNo);

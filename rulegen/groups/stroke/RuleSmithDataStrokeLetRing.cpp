@@ -40,18 +40,13 @@ public:
         return t;
     }
 
-    void Put(std::string_view line)
-    {
-        m_text += line;
-        m_text += '\n';
-    }
+    void Put(std::string_view line) { RuleTextPutLine(m_text, line); }
     void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)))
     {
         va_list args;
         va_start(args, fmt);
-        RuleTextAppendV(m_text, fmt, args);
+        RuleTextPutLineV(m_text, fmt, args);
         va_end(args);
-        m_text += '\n';
     }
 
     // Stops the set unless the note is the first of its chord.

@@ -351,34 +351,12 @@ const CRuleSmithDataCommon& CRuleSmithDataVelocity::Common() const
     return m_pCommon ? *m_pCommon : defaults;
 }
 
-void CRuleSmithDataVelocity::Begin(int no, const char* setName)
-{
-    m_iSetNo = no;
-    m_strSetName = setName;
-    m_strRuleText = "\n\n";
-}
-
 void CRuleSmithDataVelocity::Head(int no, const char* setName, const char* nameLine, int dir)
 {
     Begin(no, setName);
     PutF("#set:%d", no);
     PutF("#name:%s", nameLine);
     PutF("#dir:%d", dir);
-}
-
-void CRuleSmithDataVelocity::Put(std::string_view line)
-{
-    m_strRuleText += line;
-    m_strRuleText += '\n';
-}
-
-void CRuleSmithDataVelocity::PutF(const char* fmt, ...)
-{
-    va_list args;
-    va_start(args, fmt);
-    RuleTextAppendV(m_strRuleText, fmt, args);
-    va_end(args);
-    m_strRuleText += '\n';
 }
 
 void CRuleSmithDataVelocity::PutFirstChangeMark(int setNo, int func, int evnt, int found, int mark,

@@ -390,11 +390,6 @@ private:
     // The linked Common group; without one, a Common group at its defaults.
     const CRuleSmithDataCommon& Common() const;
 
-    // Starts a text: number and name recorded, the text two empty lines.
-    void Begin(int no, const char* setName);
-    // One statement, ended by a line feed.
-    void Put(std::string_view line);
-    void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // "#set", "#name" (the line's own name) and "#dir".
     void Head(int no, const char* setName, const char* nameLine, int dir);
     // The debug record on the first note a set changed: the nearest earlier

@@ -19,27 +19,9 @@
 namespace choking_test {
 
 using analysis_test::Statements;
+using analysis_test::Written;
 
-// What the group wrote for one set: its answer, number, reported name, text
-// and statements.
-struct Written {
-    int result = -1;
-    int no = 0;
-    std::string name;
-    std::string text;
-    std::vector<std::string> lines;
-};
-
-inline Written Generate(CRuleSmithDataChoking& group, int setNo)
-{
-    Written w;
-    w.result = group.GenerateSet(setNo);
-    w.no = group.GetSetNo();
-    w.name = *group.GetSetName();
-    w.text = *group.GetRuleText();
-    w.lines = Statements(w.text);
-    return w;
-}
+inline Written Generate(CRuleSmithDataChoking& group, int setNo) { return analysis_test::WrittenBy(group, setNo); }
 
 // What the group writes into a preset.
 inline std::vector<uint8_t> Stored(CRuleSmithDataChoking& group)

@@ -23,16 +23,7 @@ using Text = analysis_test::Written;
 
 // What a group wrote for one set or subroutine: its answer, number, name
 // and statements.
-inline Text Of(CRuleSmithData& group, int no, bool sub = false)
-{
-    Text t;
-    t.result = sub ? group.GenerateSub(no) : group.GenerateSet(no);
-    t.no = group.GetSetNo();
-    t.name = *group.GetSetName();
-    t.text = *group.GetRuleText();
-    t.lines = Statements(t.text);
-    return t;
-}
+inline Text Of(CRuleSmithData& group, int no, bool sub = false) { return analysis_test::WrittenBy(group, no, sub); }
 
 // The ten parameters in the order of the stored section.
 inline std::vector<int> Members(const CRuleSmithDataFingering& g)

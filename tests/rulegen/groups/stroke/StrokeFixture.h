@@ -35,16 +35,7 @@ inline std::vector<std::string> LinesOf(const char* text)
     return out;
 }
 
-inline Written Generate(CRuleSmithDataStroke& group, int setNo)
-{
-    Written w;
-    w.result = group.GenerateSet(setNo);
-    w.no = group.GetSetNo();
-    w.name = *group.GetSetName();
-    w.text = *group.GetRuleText();
-    w.lines = Statements(w.text);
-    return w;
-}
+inline Written Generate(CRuleSmithDataStroke& group, int setNo) { return analysis_test::WrittenBy(group, setNo); }
 
 // Writes set setNo through the group that owns it; the test fails when the
 // group writes nothing.

@@ -15,22 +15,7 @@ namespace velocity_test {
 using analysis_test::Statements;
 using analysis_test::Written;
 
-inline Written WriteOf(CRuleSmithDataVelocity& v, int result)
-{
-    Written w;
-    w.result = result;
-    w.no = v.GetSetNo();
-    w.name = *v.GetSetName();
-    w.text = *v.GetRuleText();
-    w.lines = Statements(w.text);
-    return w;
-}
-
-inline Written Generate(CRuleSmithParamSet& set, int setNo)
-{
-    CRuleSmithDataVelocity& v = set.Velocity();
-    return WriteOf(v, v.GenerateSet(setNo));
-}
+inline Written Generate(CRuleSmithParamSet& set, int setNo) { return analysis_test::WrittenBy(set.Velocity(), setNo); }
 
 // One piece of a run's rule text: a set the rule-parameter set routes to
 // its group (127 is the chord-first set of the analysis fixture), or rule
