@@ -142,6 +142,16 @@ public:
     int MakeChoSameSame();
     int MakeSlideSameSame();
     int MakeChoQtr();
+    int MakeDoubleSlide();
+    int MakeStartSlide();
+    int MakeChoStart();
+    int MakeExecGraceCho();
+    int MakeExecGraceSlide();
+    int MakeExecCombiCho();
+    int MakeExecCombiSlide();
+    int MakeChangeLumoSlide();
+    // Never chosen for a conversion; written only when asked for.
+    int MakePreIsChokingLick3();
 
     // Quick-edit bases, recomputed and never stored (indices 0 to 14).
     double m_dQedChoDelayBase = 0;
@@ -236,6 +246,13 @@ private:
     int WriteSameSame(bool slide);
     int WriteJump(bool fourth, bool slide);
     int WriteLong(bool slide);
+    int WriteExecGrace(bool slide);
+    int WriteExecCombi(bool slide);
+    // What the start slide and the choking start share: the tests from the
+    // exclusions to the note's length (the pitch-bend factor in register
+    // pbVal), and the velocity change.
+    void PutStartTests(const char* pbVal);
+    void PutStartVelocity(int velo);
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataChoking* m_pDefault = nullptr;

@@ -32,8 +32,8 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis group writes every set it owns.
-        EXPECT_EQ(set.GenerateSet(c.setNo, &group), c.group == &g.m_analysis ? 0 : 1);
+        // analysis and Choking groups write every set they own.
+        EXPECT_EQ(set.GenerateSet(c.setNo, &group), c.group == &g.m_analysis || c.group == &g.m_choking ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }
 }
