@@ -75,39 +75,73 @@ public:
     // Reads the section of files 3.017 to 3.073; does nothing on a storing
     // archive. A short section throws the archive's error where it ends.
     void Serialize3017(Archive& ar);
-    // Older layouts are not read yet: their loaders read nothing.
-    void Serialize304(Archive&) {}
-    void Serialize302(Archive&) {}
-    void Serialize2046(Archive&) {}
-    void Serialize2032(Archive&) {}
-    void Serialize2030(Archive&) {}
-    void Serialize2022(Archive&) {}
-    void Serialize2020(Archive&) {}
-    void Serialize2009(Archive&) {}
-    void Serialize1349(Archive&) {}
-    void Serialize1348(Archive&) {}
-    void Serialize1346(Archive&) {}
-    void Serialize1341(Archive&) {}
-    void Serialize1329(Archive&) {}
-    void Serialize1320(Archive&) {}
-    void Serialize1284(Archive&) {}
-    void Serialize1283(Archive&) {}
-    void Serialize1266(Archive&) {}
-    void Serialize1241(Archive&) {}
-    void Serialize1237(Archive&) {}
-    void Serialize1212(Archive&) {}
-    void Serialize1207(Archive&) {}
-    void Serialize1200(Archive&) {}
-    void Serialize1102(Archive&) {}
-    void Serialize1100(Archive&) {}
-    void SerializeSlide2020(Archive&) {}
-    void SerializeSlide1350(Archive&) {}
-    void SerializeSlide1320(Archive&) {}
-    void SerializeSlide1237(Archive&) {}
-    void SerializeSlide1236(Archive&) {}
-    void SerializeSlide1209(Archive&) {}
-    void SerializeSlide1200(Archive&) {}
-    void SerializeSlide1100(Archive&) {}
+    // The loaders of older layouts, named by the oldest file version each
+    // reads: each reads its layout and runs the chain of upgrade steps from
+    // it to the current layout; a short section throws before any step.
+    void Serialize304(Archive& ar);
+    void Serialize302(Archive& ar);
+    void Serialize2046(Archive& ar);
+    void Serialize2032(Archive& ar);
+    void Serialize2030(Archive& ar);
+    void Serialize2022(Archive& ar);
+    void Serialize2020(Archive& ar);
+    void Serialize2009(Archive& ar);
+    void Serialize1349(Archive& ar);
+    void Serialize1348(Archive& ar);
+    void Serialize1346(Archive& ar);
+    void Serialize1341(Archive& ar);
+    void Serialize1329(Archive& ar);
+    void Serialize1320(Archive& ar);
+    void Serialize1284(Archive& ar);
+    void Serialize1283(Archive& ar);
+    void Serialize1266(Archive& ar);
+    void Serialize1241(Archive& ar);
+    void Serialize1237(Archive& ar);
+    void Serialize1212(Archive& ar);
+    void Serialize1207(Archive& ar);
+    void Serialize1200(Archive& ar);
+    void Serialize1102(Archive& ar);
+    void Serialize1100(Archive& ar);
+    // The slide part that files before 2.022 keep after the Vibrato section.
+    void SerializeSlide2020(Archive& ar);
+    void SerializeSlide1350(Archive& ar);
+    void SerializeSlide1320(Archive& ar);
+    void SerializeSlide1237(Archive& ar);
+    void SerializeSlide1236(Archive& ar);
+    void SerializeSlide1209(Archive& ar);
+    void SerializeSlide1200(Archive& ar);
+    void SerializeSlide1100(Archive& ar);
+
+    // Upgrade steps, named by the layout they start from; each runs the
+    // next newer one, the last of each chain ends it.
+    void DataConv1100();
+    void DataConv1102();
+    void DataConv1200();
+    void DataConv1207();
+    void DataConv1212();
+    void DataConv1237();
+    void DataConv1241();
+    void DataConv1266();
+    void DataConv1283();
+    void DataConv1284();
+    void DataConv1329();
+    void DataConv1341();
+    void DataConv1346();
+    void DataConv1348();
+    void DataConv1349();
+    void DataConv2009();
+    void DataConv2020();
+    void DataConv2022();
+    void DataConv2030();
+    void DataConv2032();
+    void DataConv2046();
+    void DataConv302();
+    void DataConv304();
+    void DataConvSlide1100();
+    void DataConvSlide1236();
+    void DataConvSlide1237();
+    void DataConvSlide1350();
+    void DataConvSlide2020();
 
     // --- Generation ---------------------------------------------------------
     // 0 when the set was written (6 writes an empty text), 1 for a number

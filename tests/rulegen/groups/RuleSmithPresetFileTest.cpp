@@ -154,7 +154,7 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     Customise(source);
     const auto current = source.Store();
     // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 468 + 10 + 106 + 10);
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 712 + 468 + 10 + 106 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -187,7 +187,7 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
         const bool voiceKind = c.version[0] == '3';
         const size_t sections =
-            voiceKind ? (c.version[3] == '5' ? 106 + 848 + 1030 + 10 + 10 + 152 : v3045) : 106 + 517 + 10 + 10;
+            voiceKind ? (c.version[3] == '5' ? 106 + 848 + 1030 + 10 + 10 + 152 : v3045) : 106 + 712 + 517 + 10 + 10;
         CRuleSmithParamSet set;
         const auto bytes =
             PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
@@ -201,11 +201,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 517 + 10 + 10);
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 712 + 517 + 10 + 10);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 517 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 712 + 517 + 10 + 10);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -213,12 +213,13 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
-    // A 2.005 file: the Stroke group (1.379 layout), the free text, then the
-    // Common group with the old gap after its switch.
+    // A 2.005 file: the Choking group (1.349 layout) and its slide part, the
+    // Stroke group (1.379 layout), the free text, then the Common group with
+    // the old gap after its switch.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
-    for (int i = 0; i < 356 + 10; ++i)
+    for (int i = 0; i < 290 + 62 + 356 + 10; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)
