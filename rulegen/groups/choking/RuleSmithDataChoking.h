@@ -17,6 +17,7 @@
 class CRuleSmithDataCommon;
 class CRuleSmithDataVibrato;
 class CRuleSmithEditDesc;
+class CRuleSmithEditPage;
 
 class CRuleSmithDataChoking : public CRuleSmithData, public CRuleSmithChokingPrm {
 public:
@@ -68,6 +69,22 @@ public:
     // By index 0 to 14.
     double QedValue(int index) const { return this->*kQedValues[index]; }
     double QedBase(int index) const { return this->*kQedBases[index]; }
+
+    // --- Parameter editor ---------------------------------------------------
+    // The Detail page of 2, 3, 6, 93, 100, 115 to 118, 200, 263, 430, 431,
+    // 443 and 444; other numbers do nothing. Taking a page back recomputes
+    // the quick edit of the bend and slide features (and resets it when
+    // reset is not 0).
+    void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
+    void PageToPrm(int setNo, CRuleSmithEditPage* page, int reset) override;
+    // The same sets' parameters packed one after the other; 1 at the first
+    // field that does not fit the block, and for a number without a block.
+    int PutPrmBlock(int setNo, int len, BYTE** block) override;
+    int GetPrmBlock(int setNo, int len, const BYTE* block) override;
+    int GetPrmBlockSize(int setNo, int* size) override;
+    // "Choking" and one line per parameter, marked where it differs from
+    // the default group.
+    void DumpPrm(std::string& out) const override;
 
     // --- Preset section -----------------------------------------------------
     // Writes the current section; does nothing on a loading archive.
