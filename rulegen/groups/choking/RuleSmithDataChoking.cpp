@@ -48,6 +48,9 @@ struct SetEntry {
     Make make;
 };
 const SetEntry kSets[] = {
+    {2, &G::MakeChoStart},        {3, &G::MakeDoubleSlide},   {37, &G::MakePreIsChokingLick3},
+    {93, &G::MakeChangeLumoSlide}, {200, &G::MakeStartSlide}, {430, &G::MakeExecGraceCho},
+    {431, &G::MakeExecGraceSlide}, {443, &G::MakeExecCombiCho}, {444, &G::MakeExecCombiSlide},
     {4, &G::MakeChoSameUp},       {5, &G::MakeChoDnDn},       {7, &G::MakeChoUpUp},
     {8, &G::MakeChoUpSame},       {11, &G::MakeChoUpUpDn},    {14, &G::MakeChoSameDn},
     {15, &G::MakeChoDown},        {16, &G::MakeChoSameRest},  {80, &G::MakeSlideSameUp},

@@ -170,9 +170,9 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     CRuleSmithParamSet source;
     Customise(source);
     const auto current = source.Store();
-    // A 2.050 file holds no layer table and no Brass group; its Strings
-    // section holds 12 bytes.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 283 + 480 + 468 + 12 + 10 + 15 + 106 + 12 + 10);
+    // A 2.050 file holds no layer table and no Brass group; its Choking
+    // section holds 712 bytes and its Strings section 12.
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 283 + 712 + 480 + 468 + 12 + 10 + 15 + 106 + 12 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -224,11 +224,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
     const auto v2104 =
-        PresetFiles::File("2.104", 0, std::nullopt, 106 + 337 + 484 + 517 + 12 + 10 + 15 + 12 + 10 + 259);
+        PresetFiles::File("2.104", 0, std::nullopt, 106 + 712 + 337 + 484 + 517 + 12 + 10 + 15 + 12 + 10 + 259);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 337 + 484 + 517 + 12 + 10 + 15 + 12 + 10 + 259);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 712 + 337 + 484 + 517 + 12 + 10 + 15 + 12 + 10 + 259);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -236,13 +236,14 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
-    // A 2.005 file: the Velocity group, the Vibrato part, the Stroke group
+    // A 2.005 file: the Velocity group, the Choking group (1.349 layout) and
+    // its slide part, the Vibrato part, the Stroke group
     // (1.379 layout), the second Timbre part, the free text, the Fingering
     // group, then the Common group with the old gap after its switch.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
-    for (int i = 0; i < 177 + 420 + 356 + 12 + 10 + 15; ++i)
+    for (int i = 0; i < 177 + 290 + 62 + 420 + 356 + 12 + 10 + 15; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)
