@@ -177,6 +177,13 @@ TEST(RuleSmithDataStrokeCutMutePrm, EachBlockHoldsItsFieldsInOrderAndReadsBack)
         BYTE* q = again.data();
         ASSERT_EQ(back.PutPrmBlock(c.setNo, c.size, &q), 0);
         EXPECT_EQ(again, block);
+
+        // A switch is read from its first byte alone.
+        std::vector<BYTE> high = block;
+        high[1] = 0x01;
+        G third;
+        ASSERT_EQ(third.GetPrmBlock(c.setNo, c.size, high.data()), 0);
+        EXPECT_EQ(third.IsSetOn(c.setNo), 0);
     }
 }
 
