@@ -423,3 +423,11 @@ double CRuleSmithDataStroke::CommonOr(double CRuleSmithDataCommon::*member, cons
 {
     return m_pCommon ? Finite(m_pCommon->*member, name) : fallback;
 }
+
+int CRuleSmithDataStroke::ChordSortCode() const { return m_pCommon && m_pCommon->m_bCommonFngr ? 10 : 1; }
+
+double CRuleSmithDataStroke::MuteTimeUnit(double unit, const char* name) const
+{
+    const double base = m_dQedStrokeMuteGrpTimeBase;
+    return Finite(base != 0.0 ? unit * m_dQedStrokeMuteGrpTime / base : unit, name);
+}

@@ -51,8 +51,8 @@ public:
     void UpdateSet(int setNo) override;
     int GetPrmBlockSize(int setNo, int* size) override;
     // The Detail page and the parameter block of a set: set 145 holds the
-    // whole strum section; no other set has them yet (blocks answer 1,
-    // pages change nothing).
+    // whole strum section, sets 125, 153, 133, 136, 138 and 144 their own
+    // fields; other sets have none (blocks answer 1, pages change nothing).
     void PageToPrm(int setNo, CRuleSmithEditPage* page, int recompute) override;
     void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
     int PutPrmBlock(int setNo, int len, BYTE** block) override;
@@ -85,6 +85,36 @@ public:
     void PrmToPageEvaCutAlt1(CRuleSmithEditPage* page);
     int PutPrmBlockEvaCutAlt1(int len, BYTE** block);
     int GetPrmBlockEvaCutAlt1(int len, const BYTE* block);
+
+    // The pages and blocks of the arpeggio and cutting-mute sets. Integer
+    // rows are cut toward zero; a block operation answers 1 at the first
+    // field that does not fit (or without a block), the fields before it
+    // handled, and 0 when all fitted. Only the rhythm-pattern page
+    // recomputes the quick-edit base of the mute time unit.
+    void PageToPrm3NoteArp(CRuleSmithEditPage* page);
+    void PrmToPage3NoteArp(CRuleSmithEditPage* page);
+    int PutPrmBlock3NoteArp(int len, BYTE** block);
+    int GetPrmBlock3NoteArp(int len, const BYTE* block);
+    void PageToPrm4NoteArp(CRuleSmithEditPage* page);
+    void PrmToPage4NoteArp(CRuleSmithEditPage* page);
+    int PutPrmBlock4NoteArp(int len, BYTE** block);
+    int GetPrmBlock4NoteArp(int len, const BYTE* block);
+    void PageToPrmCutMute1(CRuleSmithEditPage* page);
+    void PrmToPageCutMute1(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute1(int len, BYTE** block);
+    int GetPrmBlockCutMute1(int len, const BYTE* block);
+    void PageToPrmCutMute2(CRuleSmithEditPage* page);
+    void PrmToPageCutMute2(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute2(int len, BYTE** block);
+    int GetPrmBlockCutMute2(int len, const BYTE* block);
+    void PageToPrmCutMute3(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageCutMute3(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute3(int len, BYTE** block);
+    int GetPrmBlockCutMute3(int len, const BYTE* block);
+    void PageToPrmCutMute4(CRuleSmithEditPage* page);
+    void PrmToPageCutMute4(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute4(int len, BYTE** block);
+    int GetPrmBlockCutMute4(int len, const BYTE* block);
 
     // --- Quick edit ----------------------------------------------------------
 
@@ -442,6 +472,13 @@ private:
     void PutDir();
     // A Common double, or the constant when there is no Common group.
     double CommonOr(double CRuleSmithDataCommon::*member, const char* name, double fallback) const;
+    // The sort code of the chord notes: 10 (by string) when the Common
+    // group says the fingering sets place the notes, else 1 (by key,
+    // highest first).
+    int ChordSortCode() const;
+    // A mute time unit in ticks as the quick edit scales it: unit times the
+    // quick-edit value over its base, the unit itself while the base is 0.
+    double MuteTimeUnit(double unit, const char* name) const;
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataStroke* m_pDefault = nullptr;

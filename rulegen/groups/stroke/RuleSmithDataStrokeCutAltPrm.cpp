@@ -1,6 +1,7 @@
-// The Detail page and the parameter block of the strum section, which set
-// 145 stands for: the judgement, the performance and the quantising of the
-// strum all keep their parameters here.
+// The group's routing of Detail pages and parameter blocks to the sets that
+// have them, and the page and block of the strum section, which set 145
+// stands for: the judgement, the performance and the quantising of the strum
+// all keep their parameters here.
 
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
@@ -64,24 +65,58 @@ void Cut(T& member, double value)
 
 void CRuleSmithDataStroke::PageToPrm(int setNo, CRuleSmithEditPage* page, int recompute)
 {
-    if (setNo == 145)
-        PageToPrmEvaCutAlt1(page, recompute);
+    switch (setNo) {
+    case 125: PageToPrm3NoteArp(page); break;
+    case 133: PageToPrmCutMute1(page); break;
+    case 136: PageToPrmCutMute2(page); break;
+    case 138: PageToPrmCutMute3(page, recompute); break;
+    case 144: PageToPrmCutMute4(page); break;
+    case 145: PageToPrmEvaCutAlt1(page, recompute); break;
+    case 153: PageToPrm4NoteArp(page); break;
+    default: break;
+    }
 }
 
 void CRuleSmithDataStroke::PrmToPage(int setNo, CRuleSmithEditPage* page)
 {
-    if (setNo == 145)
-        PrmToPageEvaCutAlt1(page);
+    switch (setNo) {
+    case 125: PrmToPage3NoteArp(page); break;
+    case 133: PrmToPageCutMute1(page); break;
+    case 136: PrmToPageCutMute2(page); break;
+    case 138: PrmToPageCutMute3(page); break;
+    case 144: PrmToPageCutMute4(page); break;
+    case 145: PrmToPageEvaCutAlt1(page); break;
+    case 153: PrmToPage4NoteArp(page); break;
+    default: break;
+    }
 }
 
 int CRuleSmithDataStroke::PutPrmBlock(int setNo, int len, BYTE** block)
 {
-    return setNo == 145 ? PutPrmBlockEvaCutAlt1(len, block) : 1;
+    switch (setNo) {
+    case 125: return PutPrmBlock3NoteArp(len, block);
+    case 133: return PutPrmBlockCutMute1(len, block);
+    case 136: return PutPrmBlockCutMute2(len, block);
+    case 138: return PutPrmBlockCutMute3(len, block);
+    case 144: return PutPrmBlockCutMute4(len, block);
+    case 145: return PutPrmBlockEvaCutAlt1(len, block);
+    case 153: return PutPrmBlock4NoteArp(len, block);
+    default: return 1;
+    }
 }
 
 int CRuleSmithDataStroke::GetPrmBlock(int setNo, int len, const BYTE* block)
 {
-    return setNo == 145 ? GetPrmBlockEvaCutAlt1(len, block) : 1;
+    switch (setNo) {
+    case 125: return GetPrmBlock3NoteArp(len, block);
+    case 133: return GetPrmBlockCutMute1(len, block);
+    case 136: return GetPrmBlockCutMute2(len, block);
+    case 138: return GetPrmBlockCutMute3(len, block);
+    case 144: return GetPrmBlockCutMute4(len, block);
+    case 145: return GetPrmBlockEvaCutAlt1(len, block);
+    case 153: return GetPrmBlock4NoteArp(len, block);
+    default: return 1;
+    }
 }
 
 void CRuleSmithDataStroke::PageToPrmEvaCutAlt1(CRuleSmithEditPage* page, int recompute)

@@ -10,15 +10,6 @@ int CRuleSmithDataStroke::MakeSrchGroovSwingRate() { return 0; }
 int CRuleSmithDataStroke::MakeIsNonGroovNoteBaseReso() { return 0; }
 int CRuleSmithDataStroke::MakeIsNonGroovNoteDoubleReso() { return 0; }
 int CRuleSmithDataStroke::MakeTimeShiftFromBaseReso() { return 0; }
-int CRuleSmithDataStroke::Make3NoteArp() { return 0; }
-int CRuleSmithDataStroke::MakeCutMute1() { return 0; }
-int CRuleSmithDataStroke::MakeExecCutMute() { return 0; }
-int CRuleSmithDataStroke::MakeCntChordInMeas() { return 0; }
-int CRuleSmithDataStroke::MakeCutMute2() { return 0; }
-int CRuleSmithDataStroke::MakeCutMute3() { return 0; }
-int CRuleSmithDataStroke::MakeExvCutMute3() { return 0; }
-int CRuleSmithDataStroke::MakeCutMute4() { return 0; }
-int CRuleSmithDataStroke::Make4NoteArp() { return 0; }
 int CRuleSmithDataStroke::MakeCheckVeloRngMean() { return 0; }
 int CRuleSmithDataStroke::MakeEvaBaseGen() { return 0; }
 int CRuleSmithDataStroke::MakeStretchBaseGen() { return 0; }

@@ -140,7 +140,7 @@ TEST(RuleSmithDataStrokeCutAltPrm, AShortBlockStopsAtTheFirstFieldThatDoesNotFit
     EXPECT_EQ(g.PutPrmBlock(145, 200, &none), 1);
     EXPECT_EQ(g.GetPrmBlock(145, 200, nullptr), 1);
     p = full.data();
-    for (int other : {146, 164, 133, 0}) {
+    for (int other : {146, 164, 155, 0}) {
         EXPECT_EQ(g.PutPrmBlock(other, 200, &p), 1) << other;
         EXPECT_EQ(g.GetPrmBlock(other, 200, full.data()), 1) << other;
     }
