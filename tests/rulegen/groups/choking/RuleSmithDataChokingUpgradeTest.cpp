@@ -391,22 +391,32 @@ TEST(RuleSmithDataChokingUpgrade, AStoredSlidePartKeepsItsDisplaySwitches)
 
 // A 2.005 preset: the header, then each group's section in the file's order;
 // the groups that stand in read nothing.
-std::vector<uint8_t> Preset2005(size_t chokingBytes)
+// The sections of a 2.005 preset before the Common group, in file order.
+constexpr size_t kVelocity2005 = 177;
+constexpr size_t kChoking1349 = 290;
+constexpr size_t kVibrato2005 = 420;
+constexpr size_t kChokingSlide = 62;
+constexpr size_t kChokingAt = kVelocity2005;
+constexpr size_t kSlideAt = kChokingAt + kChoking1349 + kVibrato2005;
+constexpr size_t kSectionBytes = kSlideAt + kChokingSlide + 356 + 12 + 10 + 15;
+
+// A 2.005 preset cut after `keep` bytes of its sections (SIZE_MAX: whole).
+std::vector<uint8_t> Preset2005(size_t keep)
 {
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
-    std::vector<uint8_t> body(290 + 62 + 356 + 10, 0);
+    std::vector<uint8_t> body(kSectionBytes, 0);
     // Main section (1.349 layout): the long-note switch on, its slide form.
-    PutAt<int32_t>(body, 0, 1);
-    PutAt<int16_t>(body, 10, 1);
-    // Slide part after it (the Vibrato section reads nothing): the start
-    // slide on with a lead of 0.5 and its offset -400.
-    PutAt<int32_t>(body, 290 + 26, 1);
-    PutAt<int32_t>(body, 290 + 30, -400);
-    PutAt<double>(body, 290 + 38, 0.5);
-    const bool whole = chokingBytes >= body.size();
-    body.resize(std::min(body.size(), chokingBytes));
+    PutAt<int32_t>(body, kChokingAt + 0, 1);
+    PutAt<int16_t>(body, kChokingAt + 10, 1);
+    // Slide part after the Vibrato section: the start slide on with a lead
+    // of 0.5 and its offset -400.
+    PutAt<int32_t>(body, kSlideAt + 26, 1);
+    PutAt<int32_t>(body, kSlideAt + 30, -400);
+    PutAt<double>(body, kSlideAt + 38, 0.5);
+    const bool whole = keep >= body.size();
+    body.resize(std::min(body.size(), keep));
     out.Write(body.data(), body.size());
     if (whole) {
         // The Common group with the old gap after its switch.
@@ -414,6 +424,9 @@ std::vector<uint8_t> Preset2005(size_t chokingBytes)
         for (int i = 0; i < 11; ++i)
             out << 0.5;
         out << int8_t(1) << int8_t(0) << uint32_t(480);
+        // The Strings section of the file: its first twelve bytes.
+        for (int i = 0; i < 12; ++i)
+            out << uint8_t(0);
     }
     return out.takeBytes();
 }
@@ -450,7 +463,7 @@ TEST(RuleSmithDataChokingUpgrade, AnOldPresetCutInsideItsChokingPartsFailsAndCha
         size_t keep;
         const char* part;
     };
-    for (const Case c : {Case{289, "Choking"}, {290 + 61, "ChokingSlide"}}) {
+    for (const Case c : {Case{kChokingAt + kChoking1349 - 1, "Choking"}, {kSlideAt + kChokingSlide - 1, "ChokingSlide"}}) {
         SCOPED_TRACE(c.part);
         CRuleSmithParamSet set;
         set.Choking().m_iSlideStartOnAdd = -123;
