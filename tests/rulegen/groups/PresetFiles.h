@@ -21,6 +21,10 @@ inline size_t SectionSize(const std::string& loader)
     static const std::map<std::string, size_t> sizes = {
         {"Common.Serialize3056", 110}, {"Common.Serialize2008", 106}, {"Common.Serialize2004", 102},
         {"Choking.Serialize3017", 848},
+        {"Hammering.Serialize3067", 72}, {"Hammering.Serialize3041", 84}, {"Hammering.Serialize304", 76},
+        {"Hammering.Serialize303", 72},  {"Hammering.Serialize302", 60},  {"Hammering.Serialize1363", 56},
+        {"Hammering.Serialize1346", 68}, {"Hammering.Serialize1327", 76}, {"Hammering.Serialize1320", 68},
+        {"Hammering.Serialize1245", 100}, {"Hammering.Serialize1200", 74}, {"Hammering.Serialize1100", 18},
         {"Common.Serialize1366", 97},  {"Common.Serialize1348", 96},  {"Common.Serialize1322", 80},
         {"Common.Serialize1320", 4},   {"FreeSet.Serialize1253", 10}, {"FreeSet.Serialize1251", 4},
         {"FreeSet2.Serialize1253", 10}, {"Lumo.Serialize3069", 310},  {"Lumo.Serialize3048", 152},

@@ -32,8 +32,9 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis group writes every set it owns.
-        EXPECT_EQ(set.GenerateSet(c.setNo, &group), c.group == &g.m_analysis ? 0 : 1);
+        // analysis and Hammering groups write every set they own.
+        const bool writes = c.group == &g.m_analysis || c.group == &g.m_hammering;
+        EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }
 }

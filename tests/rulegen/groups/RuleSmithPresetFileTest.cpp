@@ -38,9 +38,9 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
-    // Common 110, Choking 848, Stroke 1063, two free texts of 10, the layer
-    // table 1 + 309; the other groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 848 + 1063 + 10 + 10 + 310);
+    // Common 110, Hammering 72, Choking 848, Stroke 1063, two free texts of
+    // 10, the layer table 1 + 309; the other groups store nothing yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 72 + 848 + 1063 + 10 + 10 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -92,9 +92,10 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     CRuleSmithParamSet source;
     Customise(source);
     const auto good = source.Store();
-    // The layer table starts after the header, Common, Choking, Stroke and
-    // the free texts (switch, text, position, name).
-    const size_t choking = 14 + 110;
+    // The layer table starts after the header, Common, Hammering, Choking,
+    // Stroke and the free texts (switch, text, position, name).
+    const size_t hammering = 14 + 110;
+    const size_t choking = hammering + 72;
     const size_t stroke = choking + 848;
     const size_t freeSet = stroke + 1063;
     const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
@@ -108,6 +109,7 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the version", 3, "version"},
         {"inside the header", 9, "header"},
         {"inside the Common group", 14 + 50, "Common"},
+        {"inside the Hammering group", hammering + 30, "Hammering"},
         {"inside the Choking group", choking + 400, "Choking"},
         {"inside the Stroke group", stroke + 500, "Stroke"},
         {"inside the free text", freeSet + 8, "FreeSet"},
@@ -136,7 +138,7 @@ TEST(RuleSmithPresetFile, AFreeTextLongerThanTheFileIsRefusedBeforeItIsRead)
     CRuleSmithParamSet source;
     auto bytes = source.Store();
     // The length of the first free text: 0xFF, then a 16-bit length of 60000.
-    const size_t text = 14 + 110 + 848 + 1063 + 4;
+    const size_t text = 14 + 110 + 72 + 848 + 1063 + 4;
     ASSERT_EQ(bytes[text], 0);
     bytes[text] = 0xFF;
     bytes.insert(bytes.begin() + static_cast<long>(text) + 1, {0x60, 0xEA});
@@ -154,7 +156,7 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     Customise(source);
     const auto current = source.Store();
     // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 468 + 10 + 106 + 10);
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 56 + 468 + 10 + 106 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -182,12 +184,13 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
         int category;
         int off;
     };
-    const size_t v3045 = 106 + 848 + 982 + 10 + 10 + 146;
+    const size_t v3045 = 106 + 84 + 848 + 982 + 10 + 10 + 146;
     for (const Case c : {Case{"3.045", 2, 0}, Case{"3.045", 0, 1}, Case{"3.050", 2, 1}, Case{"2.104", 3, 0}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
         const bool voiceKind = c.version[0] == '3';
         const size_t sections =
-            voiceKind ? (c.version[3] == '5' ? 106 + 848 + 1030 + 10 + 10 + 152 : v3045) : 106 + 517 + 10 + 10;
+            voiceKind ? (c.version[3] == '5' ? 106 + 84 + 848 + 1030 + 10 + 10 + 152 : v3045)
+                      : 106 + 56 + 517 + 10 + 10;
         CRuleSmithParamSet set;
         const auto bytes =
             PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
@@ -201,11 +204,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 517 + 10 + 10);
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 56 + 517 + 10 + 10);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 517 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 56 + 517 + 10 + 10);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -213,11 +216,14 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
-    // A 2.005 file: the Stroke group (1.379 layout), the free text, then the
-    // Common group with the old gap after its switch.
+    // A 2.005 file: the Hammering group (1.363 layout) with its interval,
+    // the Stroke group (1.379 layout), the free text, then the Common group
+    // with the old gap after its switch.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
+    out << int32_t(1) << 100.0 << int16_t(4) << 1.25;
+    out << int32_t(1) << int16_t(4) << 0.51 << int32_t(1) << int16_t(3) << 0.51 << int32_t(1) << int16_t(3);
     for (int i = 0; i < 356 + 10; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
@@ -231,7 +237,7 @@ TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
     EXPECT_EQ(set.Common().m_bPbProc, 0);
     // The Hammering group's interval of files before 2.046 replaces the
     // Common group's close-chord multiple.
-    EXPECT_EQ(set.Common().m_dCommonMulIntvl, 0.8);
+    EXPECT_EQ(set.Common().m_dCommonMulIntvl, 1.25);
 }
 
 TEST(RuleSmithPresetFile, AMissingFileIsNamedInTheError)

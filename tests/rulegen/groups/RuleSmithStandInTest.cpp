@@ -108,7 +108,7 @@ TEST(RuleSmithStandIns, AStandInStoresNothing)
 {
     CRuleSmithParamSet set;
     for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
-             &set.Velocity(), &set.Timing(), &set.Hammering(), &set.Vibrato(), &set.Timbre(),
+             &set.Velocity(), &set.Timing(), &set.Vibrato(), &set.Timbre(),
              &set.Timbre2(), &set.Fingering(), &set.Tempo(), &set.Pedal(), &set.Strings(),
              &set.Brass()}) {
         Archive out;
