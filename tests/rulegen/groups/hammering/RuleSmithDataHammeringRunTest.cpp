@@ -114,6 +114,28 @@ TEST(RuleSmithDataHammeringRun, TheGeneralHammerOnWaitsForNotesCloseEnough)
     }
 }
 
+// The pair must lie within one second: 960 ticks at tempo 120, 480 at 60.
+TEST(RuleSmithDataHammeringRun, TheGeneralHammerOnTakesPairsLessThanASecondApart)
+{
+    struct Case {
+        int tempo;
+        int step;
+        double prob;
+    };
+    for (const Case c : {Case{60, 460, 1}, Case{60, 480, 0}, Case{100, 480, 1}}) {
+        SCOPED_TRACE(testing::Message() << "tempo " << c.tempo << ", " << c.step << " apart");
+        CRuleSmithParamSet set;
+        MasterSong song;
+        song.Meter(0, 4, 4);
+        song.Tempo(0, c.tempo);
+        AnalysisEngine eng;
+        ASSERT_EQ(eng.Load(Work(Notes({60, 62}, c.step, c.step - 20)), Rule(set, {12})), 0);
+        ASSERT_EQ(eng.RunAll(), 0);
+        EXPECT_EQ(eng.Prob(1, 35) * eng.Prob(1, 34), 1) << "close by the analysis sets";
+        EXPECT_EQ(eng.Prob(2, 12), c.prob);
+    }
+}
+
 TEST(RuleSmithDataHammeringRun, AHammerLayerVoiceGetsTheLayerCodeInPlaceOfTheSlur)
 {
     CRuleSmithParamSet set;
