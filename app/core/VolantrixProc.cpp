@@ -306,6 +306,12 @@ void CVolantrixProc::RunRules()
         return;
     // A rule text without expressions answers 1 and changes nothing.
     m_pEngine->CreateAll();
+    if (m_listingSink && m_pChannel) {
+        CExStringList work, expressions;
+        m_pEngine->GetWrkStrListOfWrk(work, 0, 0);
+        m_pEngine->OutExpStrList(expressions);
+        m_listingSink(*m_pChannel, {work.begin(), work.end()}, {expressions.begin(), expressions.end()});
+    }
     if (CQuarnWrk* wrk = m_pEngine->GetWrk())
         wrk->ClearPrmExp();
 }

@@ -60,6 +60,10 @@ class CVolantrixProc : public IQuarnView {
 public:
     // The channel's rule text, line by line, exactly as the loader gets it.
     using RuleTextSink = std::function<void(const CLumoChInfo& channel, const std::vector<std::string>& lines)>;
+    // The channel's work and expression listings once its rules ran, in the
+    // form the engine's text loaders read.
+    using ListingSink = std::function<void(const CLumoChInfo& channel, const std::vector<std::string>& work,
+                                           const std::vector<std::string>& expressions)>;
 
     // Selection modes of the reading (negative: refused selections).
     static constexpr int kBlockMode = 0;
@@ -106,12 +110,18 @@ public:
     // then the presets.
     static const std::vector<std::string>& LibraryFileNames();
     static const std::vector<std::string>& PresetFileNames();
+    // Loads the presets of the folder, its model files ("*.exm") and its
+    // pattern table as a conversion loads them: one message, naming the file
+    // and what is wrong with it, per file that does not load. Missing
+    // presets are CheckLibraryFiles' to report.
+    static std::vector<std::string> CheckDataFiles(const std::filesystem::path& programFolder);
 
     // Through the document (which logs instead during a folder conversion);
     // 0 without a document.
     int ShowMessage(const std::string& text, UINT type, UINT helpId = 0);
 
     void SetRuleTextSink(RuleTextSink sink) { m_ruleTextSink = std::move(sink); }
+    void SetListingSink(ListingSink sink) { m_listingSink = std::move(sink); }
     // Who answers the rule-parameter set's notices and what edits its pages.
     CRuleSmithParamSet& GetParamSet() { return m_set; }
     CQuarnProc* GetEngine() const { return m_pEngine.get(); }
@@ -200,4 +210,5 @@ private:
     std::unique_ptr<CVeloSens> m_pVeloSens;
     std::unique_ptr<CPgBsel> m_pPgBsel;
     RuleTextSink m_ruleTextSink;
+    ListingSink m_listingSink;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Preset files made in the test: a version string, the header the version
 // holds, and zero bytes for the sections of the groups that read data. A
-// zero Common, free-text or layer-table section of any layout loads: the
-// empty voice name and text are a zero length byte.
+// zero section of any layout loads: an empty voice name, text or template
+// name is a zero length byte.
 
 #include "platform/Archive.h"
 
@@ -14,7 +14,7 @@
 
 namespace PresetFiles {
 
-// Bytes of the sections that the framework's groups read, by trace name;
+// Bytes of the sections that the groups read when all zero, by trace name;
 // every other group reads nothing yet.
 inline size_t SectionSize(const std::string& loader)
 {
@@ -33,6 +33,17 @@ inline size_t SectionSize(const std::string& loader)
         {"Lumo.Serialize3025", 108},   {"Lumo.Serialize3024", 106},   {"Lumo.Serialize3023", 98},
         {"Lumo.Serialize3022", 96},    {"Lumo.Serialize3016", 86},    {"Lumo.Serialize3013", 85},
         {"Lumo.Serialize301", 85},
+        {"Vibrato.Serialize309", 599},  {"Vibrato.Serialize307", 546},  {"Vibrato.Serialize304", 533},
+        {"Vibrato.Serialize303", 480},  {"Vibrato.Serialize2084", 484}, {"Vibrato.Serialize2067", 480},
+        {"Vibrato.Serialize2022", 480}, {"Vibrato.Serialize2020", 440}, {"Vibrato.Serialize1376", 420},
+        {"Vibrato.Serialize1347", 404}, {"Vibrato.Serialize1342", 356}, {"Vibrato.Serialize1338", 344},
+        {"Vibrato.Serialize1335", 320}, {"Vibrato.Serialize1320", 312}, {"Vibrato.Serialize1274", 352},
+        {"Vibrato.Serialize1262", 285}, {"Vibrato.Serialize1258", 284}, {"Vibrato.Serialize1228", 284},
+        {"Vibrato.Serialize1217", 264}, {"Vibrato.Serialize1200", 182}, {"Vibrato.Serialize1115", 182},
+        {"Vibrato.Serialize1113", 175}, {"Vibrato.Serialize1112", 175}, {"Vibrato.Serialize1109", 118},
+        {"Vibrato.Serialize1106", 102},  {"Vibrato.Serialize1100", 98},
+        {"Timbre2.Serialize3067", 28},  {"Timbre2.Serialize3057", 26},  {"Timbre2.Serialize3046", 26},
+        {"Timbre2.Serialize1320", 12},  {"Timbre2.Serialize1206", 20},
         {"Stroke.Serialize3073", 1063}, {"Stroke.Serialize3071", 1059}, {"Stroke.Serialize3061", 1047},
         {"Stroke.Serialize3060", 1039}, {"Stroke.Serialize3048", 1030}, {"Stroke.Serialize3046", 1022},
         {"Stroke.Serialize3041", 982},  {"Stroke.Serialize3039", 977},  {"Stroke.Serialize3036", 961},

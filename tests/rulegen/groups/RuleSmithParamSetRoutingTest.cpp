@@ -32,8 +32,10 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis and Hammering groups write every set they own.
-        const bool writes = c.group == &g.m_analysis || c.group == &g.m_hammering;
+        // analysis, Hammering, Vibrato and second Timbre groups write every set
+        // they own.
+        const bool writes = c.group == &g.m_analysis || c.group == &g.m_hammering || c.group == &g.m_vibrato ||
+                            c.group == &g.m_timbre2;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }

@@ -38,9 +38,11 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
-    // Common 110, Hammering 72, Choking 848, Stroke 1063, two free texts of
-    // 10, the layer table 1 + 309; the other groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 72 + 848 + 1063 + 10 + 10 + 310);
+    // Common 110, Hammering 72, Choking 848, Vibrato 690 (its fields, then
+    // eight items with their template names), Stroke 1063, second Timbre 28,
+    // two free texts of 10, the layer table 1 + 309; the other groups store
+    // nothing yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 72 + 848 + 690 + 1063 + 28 + 10 + 10 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -93,11 +95,13 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     Customise(source);
     const auto good = source.Store();
     // The layer table starts after the header, Common, Hammering, Choking,
-    // Stroke and the free texts (switch, text, position, name).
+    // Vibrato, Stroke, the second Timbre group and the free texts (switch,
+    // text, position, name).
     const size_t hammering = 14 + 110;
     const size_t choking = hammering + 72;
-    const size_t stroke = choking + 848;
-    const size_t freeSet = stroke + 1063;
+    const size_t vibrato = choking + 848;
+    const size_t stroke = vibrato + 690;
+    const size_t freeSet = stroke + 1063 + 28;
     const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
     struct Case {
         const char* name;
@@ -111,7 +115,10 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the Common group", 14 + 50, "Common"},
         {"inside the Hammering group", hammering + 30, "Hammering"},
         {"inside the Choking group", choking + 400, "Choking"},
+        {"inside the Vibrato group", vibrato + 60, "Vibrato"},
+        {"inside a vibrato item", vibrato + 64 + 80, "Vibrato"},
         {"inside the Stroke group", stroke + 500, "Stroke"},
+        {"inside the second Timbre group", freeSet - 3, "Timbre2"},
         {"inside the free text", freeSet + 8, "FreeSet"},
         {"inside the layer table", lumo + 100, "Lumo"},
         {"one byte short", good.size() - 1, "Lumo"},
@@ -138,7 +145,7 @@ TEST(RuleSmithPresetFile, AFreeTextLongerThanTheFileIsRefusedBeforeItIsRead)
     CRuleSmithParamSet source;
     auto bytes = source.Store();
     // The length of the first free text: 0xFF, then a 16-bit length of 60000.
-    const size_t text = 14 + 110 + 72 + 848 + 1063 + 4;
+    const size_t text = 14 + 110 + 72 + 848 + 690 + 1063 + 28 + 4;
     ASSERT_EQ(bytes[text], 0);
     bytes[text] = 0xFF;
     bytes.insert(bytes.begin() + static_cast<long>(text) + 1, {0x60, 0xEA});
@@ -156,7 +163,7 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     Customise(source);
     const auto current = source.Store();
     // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 56 + 468 + 10 + 106 + 10);
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 56 + 480 + 468 + 12 + 10 + 106 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -182,21 +189,22 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
     struct Case {
         const char* version;
         int category;
-        int off;
+        int on;
     };
-    const size_t v3045 = 106 + 84 + 848 + 982 + 10 + 10 + 146;
-    for (const Case c : {Case{"3.045", 2, 0}, Case{"3.045", 0, 1}, Case{"3.050", 2, 1}, Case{"2.104", 3, 0}}) {
+    for (const Case c : {Case{"3.049", 2, 0}, Case{"3.049", 0, 1}, Case{"3.050", 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
-        const bool voiceKind = c.version[0] == '3';
-        const size_t sections =
-            voiceKind ? (c.version[3] == '5' ? 106 + 84 + 848 + 1030 + 10 + 10 + 152 : v3045)
-                      : 106 + 56 + 517 + 10 + 10;
+        // Common 106, Hammering 84, Choking 848, Vibrato 599, Stroke 1030, the
+        // second Timbre group 26 with both switches on, two free texts, the
+        // layer table 152.
+        auto bytes =
+            PresetFiles::File(c.version, c.category, 2, 106 + 84 + 848 + 599 + 1030 + 26 + 10 + 10 + 152);
+        const size_t timbre2 = 14 + 106 + 84 + 848 + 599 + 1030;
+        bytes[timbre2] = 1;
+        bytes[timbre2 + 12] = 1;
         CRuleSmithParamSet set;
-        const auto bytes =
-            PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
         ASSERT_TRUE(set.Load(bytes, "p").ok);
-        EXPECT_EQ(set.IsSetOn(122), c.off);
-        EXPECT_EQ(set.IsSetOn(272), c.off);
+        EXPECT_EQ(set.IsSetOn(122), c.on);
+        EXPECT_EQ(set.IsSetOn(272), c.on);
     }
 }
 
@@ -204,11 +212,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 56 + 517 + 10 + 10);
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 56 + 484 + 517 + 12 + 10 + 10);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 56 + 517 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 56 + 484 + 517 + 12 + 10 + 10);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -217,14 +225,15 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
     // A 2.005 file: the Hammering group (1.363 layout) with its interval,
-    // the Stroke group (1.379 layout), the free text, then the Common group
-    // with the old gap after its switch.
+    // the Vibrato part, the Stroke group (1.379 layout), the second Timbre
+    // part, the free text, then the Common group with the old gap after its
+    // switch.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
     out << int32_t(1) << 100.0 << int16_t(4) << 1.25;
     out << int32_t(1) << int16_t(4) << 0.51 << int32_t(1) << int16_t(3) << 0.51 << int32_t(1) << int16_t(3);
-    for (int i = 0; i < 356 + 10; ++i)
+    for (int i = 0; i < 420 + 356 + 12 + 10; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)

@@ -10,6 +10,7 @@
 #include "platform/Archive.h"
 #include "rulegen/framework/RuleSmithVersion.h"
 #include "rulegen/groups/RuleSmithGroups.h"
+#include "rulegen/groups/vibrato/VibRule.h"
 
 #include <gtest/gtest.h>
 
@@ -337,9 +338,11 @@ TEST(RuleSmithPresetVersions, EveryVersion1FileAsksWhatItLacksAndUpgradesThrough
 
             const int number = ok ? (tempo ? 150 : 500) : 120;
             const LoadRun run = LoadWithTrace(bytes, true, ok, [&](CRuleSmithParamSet& set) {
-                const auto& vib = set.Vibrato().Calls();
                 if (tempo) {
-                    EXPECT_EQ(vib.front(), LoaderOf("Vibrato", key).substr(8) + "(" + std::to_string(number) + ")");
+                    // Files before 1.109 take the time multiplier from the
+                    // standard tempo alone; later ones scale the 0 they hold.
+                    const double vib1Speed = key > 1108 ? 0.0 : ok ? 250.0 : 200.0;
+                    EXPECT_EQ(set.Vibrato().Item(13)->m_dTs, vib1Speed);
                 }
                 if (groupTime) {
                     // The strum group time divides the down stroke of the

@@ -44,13 +44,6 @@ TEST(RuleSmithStandIns, QuickEditChecksFollowTheSwitchesOfTheirFamilies)
     set.SetSetOn(145, 0);
     set.SetSetOn(145, 2);
     EXPECT_EQ(set.Stroke().m_bQedChkStrok, 2);
-
-    // Vibrato: some item on.
-    for (int setNo : {13, 112, 105, 106, 264})
-        set.SetSetOn(setNo, 0);
-    EXPECT_EQ(set.Vibrato().m_bQedChkVib, 0);
-    set.SetSetOn(450, 1);
-    EXPECT_EQ(set.Vibrato().m_bQedChkVib, 1);
 }
 
 TEST(RuleSmithStandIns, SharedSwitchesAnswerForEveryNumberOfTheirRun)
@@ -108,8 +101,8 @@ TEST(RuleSmithStandIns, AStandInStoresNothing)
 {
     CRuleSmithParamSet set;
     for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
-             &set.Velocity(), &set.Timing(), &set.Vibrato(), &set.Timbre(),
-             &set.Timbre2(), &set.Fingering(), &set.Tempo(), &set.Pedal(), &set.Strings(),
+             &set.Velocity(), &set.Timing(), &set.Timbre(),
+             &set.Fingering(), &set.Tempo(), &set.Pedal(), &set.Strings(),
              &set.Brass()}) {
         Archive out;
         group->Serialize(out);

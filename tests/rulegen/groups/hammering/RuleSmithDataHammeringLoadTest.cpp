@@ -280,11 +280,13 @@ TEST(RuleSmithDataHammeringLoad, APresetBefore2046HandsItsIntervalToTheCommonGro
     ham.Bool(1).F64(100.0).I16(4).F64(1.375).Bool(1).I16(4).F64(0.51).Bool(1).I16(3).F64(0.51).Bool(1).I16(3);
     for (uint8_t b : ham.Bytes())
         out << b;
-    const size_t rest = PresetFiles::SectionSize("Stroke.Serialize2022") +
-                        PresetFiles::SectionSize("FreeSet.Serialize1253") +
-                        PresetFiles::SectionSize("Common.Serialize2008");
-    for (size_t i = 0; i < rest; ++i)
-        out << uint8_t(0);
+    // The groups after it, empty, in the loaders of 2.030.
+    for (const char* loader :
+         {"Choking.Serialize2030", "Vibrato.Serialize2022", "Timbre.Serialize1200", "Stroke.Serialize2022",
+          "Timbre2.Serialize1320", "FreeSet.Serialize1253", "Fingering.Serialize1345", "Common.Serialize2008",
+          "Tempo.Serialize2020", "Pedal.Serialize2001", "Strings.Serialize2001"})
+        for (size_t i = 0; i < PresetFiles::SectionSize(loader); ++i)
+            out << uint8_t(0);
     CRuleSmithParamSet set;
     const RuleSmithLoadResult result = set.Load(out.bytes(), "h.pr5");
     ASSERT_TRUE(result.ok) << result.error;
