@@ -393,10 +393,11 @@ TEST(RuleSmithDataChokingUpgrade, AStoredSlidePartKeepsItsDisplaySwitches)
 // the groups that stand in read nothing.
 // The sections of a 2.005 preset before the Common group, in file order.
 constexpr size_t kVelocity2005 = 177;
+constexpr size_t kHammering1363 = 56;
 constexpr size_t kChoking1349 = 290;
 constexpr size_t kVibrato2005 = 420;
 constexpr size_t kChokingSlide = 62;
-constexpr size_t kChokingAt = kVelocity2005;
+constexpr size_t kChokingAt = kVelocity2005 + kHammering1363;
 constexpr size_t kSlideAt = kChokingAt + kChoking1349 + kVibrato2005;
 constexpr size_t kSectionBytes = kSlideAt + kChokingSlide + 356 + 12 + 10 + 15;
 
