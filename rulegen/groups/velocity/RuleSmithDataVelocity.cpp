@@ -101,3 +101,28 @@ void CRuleSmithDataVelocity::SwitchChanged(int setNo, BOOL, BOOL on)
         break;
     }
 }
+
+int CRuleSmithDataVelocity::MakeNextNoteTop()
+{
+    m_iSetNo = 17;
+    m_strSetName = "NextNoteTop";
+    m_strRuleText = "\n\n"
+                    "#sub:17\n"
+                    "#name:NextNoteTop\n"
+                    "; in: an event and the time within which notes sound with it\n"
+                    "; out: the top note of the next chord, and 1 when there is one\n"
+                    "#in1:_evnt1\n"
+                    "#in2:_val1\n"
+                    "#func1:CQuarnSrchWrkNonChord( _evnt1, _val1, &_evnt3)\n"
+                    "#func2:CQuarnSrchClrAllArrayEvnt()\n"
+                    "#func8:CQuarnSrchGetChord( _evnt3, &_ary2, &_val6)\n"
+                    "#func3:CQuarnSrchPutArrayEvntAry( _ary2, &_val3)\n"
+                    "; from the next note on, the highest first\n"
+                    "#func4:CQuarnSrchRmvArrayEvntType( 0, _evnt3.Time, &_val4)\n"
+                    "#func5:CQuarnSrchSortArrayEvntType( 1, &_val5)\n"
+                    "#func6:CQuarnSrchGetArrayEvnt( 0, &_evnt2)\n"
+                    "#func7:CQuarnSrchIsEvnt( _evnt2, &_val2)\n"
+                    "#out1:_evnt2\n"
+                    "#out2:_val2\n";
+    return 1;
+}

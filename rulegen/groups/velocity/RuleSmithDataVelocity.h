@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the Velocity and stress group: its set switches, the
 // quick-edit flags the set selection reads, the velocity curve that older
-// presets kept here, the entries of its preset loaders, and subroutine 17.
+// presets kept here, the entries of its preset loaders, and subroutine 17,
+// which it writes in full.
 
 #include "rulegen/groups/standin/RuleSmithStandIn.h"
 
@@ -17,7 +18,9 @@ public:
     int GenerateSet(int setNo) override { return 1; }
     int GenerateSub(int subNo) override { return subNo == 17 && MakeNextNoteTop() ? 0 : 1; }
 
-    int MakeNextNoteTop() { return WriteEmptySub(17, "NextNoteTop"); }
+    // Subroutine 17: the top note of the chord after a given event, for the
+    // grooving sets of other groups.
+    int MakeNextNoteTop();
     void CalcQedPrm() { Called("CalcQedPrm"); }
     void SetDefault(CRuleSmithDataVelocity* def) { m_pDefault = def; }
     CRuleSmithDataVelocity* GetDefault() const { return m_pDefault; }

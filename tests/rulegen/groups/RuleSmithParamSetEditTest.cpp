@@ -167,9 +167,8 @@ TEST(RuleSmithParamSetEdit, SetAndSubroutineTextsOnTheirOwn)
     EXPECT_EQ(f.set.GetSetText(47, text), 1);
     EXPECT_EQ(text, "before");
 
-    // The subroutine generators of the groups that stand in write empty texts.
     EXPECT_EQ(f.set.GetSubText(17, text), 0);
-    EXPECT_EQ(text, "");
+    EXPECT_EQ(text.rfind("\n\n#sub:17\n", 0), 0u);
     EXPECT_EQ(f.set.Velocity().GetSetNo(), 17);
     for (int subNo : {0, 16, 30, -1}) {
         text = "before";

@@ -84,8 +84,9 @@ TEST(RuleSmithParamSetRouting, SubroutinesAlwaysGiveTheirTextAndIndexLine)
     set.AppendSub(2, 30, &body, &header);
     set.AppendSub(2, 0, &body, &header);
     EXPECT_EQ(header, "; sub:17(NextNoteTop)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
-    // Subroutine 24 of a voice that is not a Lumo Voice is its two empty lines alone.
-    EXPECT_EQ(body, "B\n\n");
+    // Subroutine 17 in full; 24 of a voice that is not a Lumo Voice is its two empty lines alone.
+    EXPECT_EQ(body.rfind("B\n\n#sub:17\n", 0), 0u);
+    EXPECT_EQ(body.substr(body.size() - 14), "#out2:_val2\n\n\n");
 
     // A set whose group writes nothing adds neither text nor line.
     set.AppendSet(0, 1, &body, &header);
