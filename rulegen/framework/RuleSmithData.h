@@ -23,6 +23,7 @@
 class Archive;
 class CRuleSmithEditDesc;
 class CRuleSmithEditPage;
+class CRuleTextWriter;
 class IRuleSmithOwner;
 
 class CRuleSmithData : public CRuleSmithPrmOps {
@@ -93,6 +94,10 @@ public:
 
 protected:
     CRuleSmithSetGen* ItemOf(int setNo) const;
+    // Starts the text of a set the group writes itself: number and name
+    // recorded, the text two empty lines, then "#set" and "#name" (the
+    // reported name unless the text names the set otherwise).
+    CRuleTextWriter BeginSet(int no, const char* setName, const char* textName = nullptr);
 
     IRuleSmithOwner* m_pOwner = nullptr;
     std::string m_strRuleText;

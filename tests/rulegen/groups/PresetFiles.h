@@ -52,6 +52,17 @@ inline size_t SectionSize(const std::string& loader)
         {"Stroke.Serialize1244", 134},  {"Stroke.Serialize1234", 104},  {"Stroke.Serialize1227", 100},
         {"Stroke.Serialize1225", 68},   {"Stroke.Serialize1219", 68},   {"Stroke.Serialize1213", 67},
         {"Stroke.Serialize1206", 37},   {"Stroke.Serialize1201", 33},
+        {"Timing.Serialize3041", 400},  {"Timing.Serialize3040", 396},  {"Timing.Serialize304", 388},
+        {"Timing.Serialize302", 336},   {"Timing.Serialize2089", 328},  {"Timing.Serialize2084", 324},
+        {"Timing.Serialize2078", 304},  {"Timing.Serialize2066", 292},  {"Timing.Serialize2060", 216},
+        {"Timing.Serialize2045", 180},  {"Timing.Serialize2027", 164},  {"Timing.Serialize2020", 118},
+        {"Timing.Serialize2014", 110},  {"Timing.Serialize2013", 109},  {"Timing.Serialize1363", 108},
+        {"Timing.Serialize1320", 97},   {"Timing.Serialize1293", 153},  {"Timing.Serialize1252", 122},
+        {"Timing.Serialize1232", 96},   {"Timing.Serialize1221", 62},   {"Timing.Serialize1200", 46},
+        {"Timing.Serialize1101", 68},   {"Timing.Serialize1100", 56},
+        {"Tempo.Serialize303", 29},     {"Tempo.Serialize2020", 29},    {"Tempo.Serialize2001", 25},
+        {"Tempo.Serialize1321", 4},
+        {"Pedal.Serialize2070", 37},    {"Pedal.Serialize2001", 26},
     };
     const auto it = sizes.find(loader);
     return it == sizes.end() ? 0 : it->second;

@@ -32,8 +32,10 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis group writes every set it owns.
-        EXPECT_EQ(set.GenerateSet(c.setNo, &group), c.group == &g.m_analysis ? 0 : 1);
+        // built groups write every set they own.
+        const bool writes = c.group == &g.m_analysis || c.group == &g.m_timing || c.group == &g.m_tempo ||
+                            c.group == &g.m_pedal;
+        EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }
 }
@@ -89,7 +91,7 @@ TEST(RuleSmithParamSetRouting, SubroutinesAlwaysGiveTheirTextAndIndexLine)
     EXPECT_EQ(body.substr(body.size() - 14), "#out2:_val2\n\n\n");
 
     // A set whose group writes nothing adds neither text nor line.
-    set.AppendSet(0, 1, &body, &header);
+    set.AppendSet(0, 2, &body, &header);
     EXPECT_EQ(header, "; sub:17(NextNoteTop)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
 }
 

@@ -38,9 +38,9 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
-    // Common 110, Stroke 1063, two free texts of 10, the layer table
-    // 1 + 309; the other groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 1063 + 10 + 10 + 310);
+    // Common 110, Timing 400, Stroke 1063, two free texts of 10, Tempo 29,
+    // Pedal 37, the layer table 1 + 309; the other groups store nothing yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 400 + 1063 + 10 + 29 + 37 + 10 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -92,11 +92,14 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     CRuleSmithParamSet source;
     Customise(source);
     const auto good = source.Store();
-    // The layer table starts after the header, Common, Stroke and the free
-    // texts (switch, text, position, name).
-    const size_t stroke = 14 + 110;
+    // The layer table starts after the header, Common, Timing, Stroke, the
+    // free texts (switch, text, position, name), Tempo and Pedal.
+    const size_t timing = 14 + 110;
+    const size_t stroke = timing + 400;
     const size_t freeSet = stroke + 1063;
-    const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
+    const size_t tempo = freeSet + (4 + 1 + 18 + 4 + 1);
+    const size_t pedal = tempo + 29;
+    const size_t lumo = pedal + 37 + (4 + 1 + 4 + 1 + 6);
     struct Case {
         const char* name;
         size_t keep;
@@ -107,8 +110,11 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the version", 3, "version"},
         {"inside the header", 9, "header"},
         {"inside the Common group", 14 + 50, "Common"},
+        {"inside the Timing group", timing + 399, "Timing"},
         {"inside the Stroke group", stroke + 500, "Stroke"},
         {"inside the free text", freeSet + 8, "FreeSet"},
+        {"inside the Tempo group's item blocks", tempo + 6, "Tempo"},
+        {"inside the Pedal group", pedal + 36, "Pedal"},
         {"inside the layer table", lumo + 100, "Lumo"},
         {"one byte short", good.size() - 1, "Lumo"},
     };
@@ -134,7 +140,7 @@ TEST(RuleSmithPresetFile, AFreeTextLongerThanTheFileIsRefusedBeforeItIsRead)
     CRuleSmithParamSet source;
     auto bytes = source.Store();
     // The length of the first free text: 0xFF, then a 16-bit length of 60000.
-    const size_t text = 14 + 110 + 1063 + 4;
+    const size_t text = 14 + 110 + 400 + 1063 + 4;
     ASSERT_EQ(bytes[text], 0);
     bytes[text] = 0xFF;
     bytes.insert(bytes.begin() + static_cast<long>(text) + 1, {0x60, 0xEA});
@@ -152,7 +158,7 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     Customise(source);
     const auto current = source.Store();
     // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 468 + 10 + 106 + 10);
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 180 + 468 + 10 + 106 + 29 + 26 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -180,12 +186,13 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
         int category;
         int off;
     };
-    const size_t v3045 = 106 + 982 + 10 + 10 + 146;
+    // Timing, Tempo and Pedal: 400 + 29 + 37 from 3.041, 328 + 29 + 37 in 2.104.
+    const size_t v3045 = 106 + 400 + 982 + 10 + 29 + 37 + 10 + 146;
     for (const Case c : {Case{"3.045", 2, 0}, Case{"3.045", 0, 1}, Case{"3.050", 2, 1}, Case{"2.104", 3, 0}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
         const bool voiceKind = c.version[0] == '3';
         const size_t sections =
-            voiceKind ? (c.version[3] == '5' ? 106 + 1030 + 10 + 10 + 152 : v3045) : 106 + 517 + 10 + 10;
+            voiceKind ? (c.version[3] == '5' ? 106 + 466 + 1030 + 10 + 10 + 152 : v3045) : 106 + 394 + 517 + 10 + 10;
         CRuleSmithParamSet set;
         const auto bytes =
             PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
@@ -199,11 +206,11 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 517 + 10 + 10);
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 328 + 517 + 10 + 29 + 37 + 10);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 517 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 328 + 517 + 10 + 29 + 37 + 10);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -211,17 +218,20 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
-    // A 2.005 file: the Stroke group (1.379 layout), the free text, then the
-    // Common group with the old gap after its switch.
+    // A 2.005 file: the Timing group (1.363 layout), the Stroke group (1.379
+    // layout), the free text, then the Common group with the old gap after
+    // its switch, and the Tempo and Pedal groups (2.001 layouts).
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
-    for (int i = 0; i < 356 + 10; ++i)
+    for (int i = 0; i < 108 + 356 + 10; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)
         out << 0.5;
     out << int8_t(1) << int8_t(0) << uint32_t(480);
+    for (int i = 0; i < 25 + 26; ++i)
+        out << uint8_t(0);
     CRuleSmithParamSet set;
     const RuleSmithLoadResult result = set.Load(out.bytes(), "g.pr5");
     ASSERT_TRUE(result.ok) << result.error;

@@ -1,0 +1,102 @@
+#include "rulegen/groups/tempo/TempoRule.h"
+
+#include "platform/Archive.h"
+#include "rulegen/framework/RuleTextWriter.h"
+
+using W = CRuleTextWriter;
+
+void CTempoRule::Serialize(Archive& ar)
+{
+    if (ar.IsStoring())
+        Store(ar);
+    else
+        Load(ar);
+}
+
+void CInitTempo::Store(Archive& ar) { ar << m_bOn; }
+
+void CInitTempo::Load(Archive& ar) { ar >> m_bOn; }
+
+// Only the first note of the part passes; the tempo goes on the master
+// track at the measure where the converted range starts.
+int CInitTempo::Generate(std::string* text)
+{
+    if (!text)
+        return 1;
+    CRuleTextWriter w(*text);
+    w.Lines({
+        "#set:160",
+        "#name:initTempo",
+        "#dir:0",
+        "#func2:CQuarnSrchIsWrkPre( _thisEvnt, &_val5)",
+        "#val6:1 - _val5",
+        "#func3:CQuarnSrchBreak( _val6)",
+        "#func1:CQuarnSrchProcArea( &_val2, &_val3)",
+        "#func4:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val1)",
+        "#func5:CQuarnSrchMstrMeter( _thisEvnt.Time, &_val8, &_val9)",
+        "#func6:CQuarnSrchPow( 2, _val9, &_val4)",
+        "#prob:1",
+        "#val7:480/_val4*_val1",
+        "#func7:CQuarnSrchTimeToMeas( _val2, &_str1)",
+        "#exp1:Mstr:CQuarnExpTempoAbs( 0, _str1, _val4, _val7)",
+    });
+    return 0;
+}
+
+void CRit1::Init()
+{
+    m_dRit1Time = 1.0;
+    m_dRit1Tempo = 0.5;
+    m_cRit1Crv = -5;
+}
+
+void CRit1::CopyPrm(const CRit1& other)
+{
+    m_dRit1Time = other.m_dRit1Time;
+    m_dRit1Tempo = other.m_dRit1Tempo;
+    m_cRit1Crv = other.m_cRit1Crv;
+    CopyRule(other);
+}
+
+void CRit1::Store(Archive& ar) { ar << m_bOn << m_dRit1Time << m_dRit1Tempo << m_cRit1Crv; }
+
+void CRit1::Load(Archive& ar) { ar >> m_bOn >> m_dRit1Time >> m_dRit1Tempo >> m_cRit1Crv; }
+
+// Only the last note of the part passes: the tempo slows from the given
+// number of measures before its start to its start, and one tick after its
+// end takes the reciprocal factor. A factor of 0 divides by zero in the
+// text, which the engine's arithmetic survives.
+int CRit1::Generate(std::string* text)
+{
+    if (!text)
+        return 1;
+    CRuleTextWriter w(*text);
+    w.Lines({"#set:161", "#name:rit1", "#dir:0"});
+    w.PutF("#val1:%5.2lf  ; measures", W::Num(m_dRit1Time));
+    w.PutF("#val9:100 * %5.2lf", W::Num(m_dRit1Tempo));
+    w.Lines({
+        "#func3:CQuarnSrchIsWrkNext( _thisEvnt, &_val7)",
+        "#val8:1 - _val7",
+        "#func4:CQuarnSrchBreak( _val8)",
+        "#func1:CQuarnSrchMstrMeter( _thisEvnt.Time, &_val2, &_val3)",
+        "#func2:CQuarnSrchPow( 2, _val3, &_val4)",
+        "#val5:1920 / _val4",
+        "#val6:_val2 * _val5",
+        "#val13:_thisEvnt.Time",
+        "#func10:CQuarnSrchTimeToMeas( _val13, &_str2)",
+        "#val12:_val13 - (_val6 * _val1)",
+        "#func9:CQuarnSrchLim( _val12, 0, _val13, &_val14)",
+        "#func11:CQuarnSrchTimeToMeas( _val14, &_str3)",
+        "#val15:_thisEvnt.Time + _thisEvnt.Dur",
+        "#func12:CQuarnSrchTimeToMeas( _val15, &_str4)",
+        "#val16:_val15 + 1",
+        "#func13:CQuarnSrchTimeToMeas( _val16, &_str5)",
+        "#prob:1",
+    });
+    w.PutF("#exp1:Mstr:CQuarnExpTempoRelCrv( 0, _str3, _str2, 100, _val9, %d, 10)", m_cRit1Crv);
+    w.Lines({
+        "#val10:10000/_val9",
+        "#exp2:Mstr:CQuarnExpTempoRelCrv( 0, _str4, _str5, _val10, _val10, 0, 10)",
+    });
+    return 0;
+}
