@@ -64,16 +64,19 @@ void CRit1::Load(Archive& ar) { ar >> m_bOn >> m_dRit1Time >> m_dRit1Tempo >> m_
 
 // Only the last note of the part passes: the tempo slows from the given
 // number of measures before its start to its start, and one tick after its
-// end takes the reciprocal factor. A factor of 0 divides by zero in the
-// text, which the engine's arithmetic survives.
+// end takes the reciprocal factor. A factor below 0.01 (which the page does
+// not allow but a file may hold) is written as 0.01: at 0 the ritardando
+// would end at a tempo of 0 and its reciprocal divide by zero, and the
+// conversion of the part would fail.
 int CRit1::Generate(std::string* text)
 {
     if (!text)
         return 1;
+    const double factor = W::Num(m_dRit1Tempo);
     CRuleTextWriter w(*text);
     w.Lines({"#set:161", "#name:rit1", "#dir:0"});
     w.PutF("#val1:%5.2lf  ; measures", W::Num(m_dRit1Time));
-    w.PutF("#val9:100 * %5.2lf", W::Num(m_dRit1Tempo));
+    w.PutF("#val9:100 * %5.2lf", factor < 0.01 ? 0.01 : factor);
     w.Lines({
         "#func3:CQuarnSrchIsWrkNext( _thisEvnt, &_val7)",
         "#val8:1 - _val7",

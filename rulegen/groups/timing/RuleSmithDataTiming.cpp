@@ -38,7 +38,8 @@ const SetEntry kSets[] = {
 
 const SetEntry* EntryOf(int setNo)
 {
-    const auto it = std::find_if(std::begin(kSets), std::end(kSets), [setNo](const SetEntry& e) { return e.no == setNo; });
+    const auto it =
+        std::find_if(std::begin(kSets), std::end(kSets), [setNo](const SetEntry& e) { return e.no == setNo; });
     return it == std::end(kSets) ? nullptr : it;
 }
 
