@@ -6,7 +6,9 @@
 
 #include "platform/Archive.h"
 #include "rulegen/framework/RuleSmithMemberOps.h"
+#include "rulegen/framework/RuleSmithBlockFields.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
+#include "rulegen/framework/RuleSmithPageRows.h"
 #include "rulegen/framework/RuleTextWriter.h"
 
 #include <iterator>
@@ -64,6 +66,35 @@ const Field kDump[] = {
 
 #undef F
 
+// The block of set 184: the section's fields in file order.
+using BF = CRuleSmithBlockField<G>;
+const BF kBlock[] = {
+    BF::Bool(&G::m_bPedal),           BF::Char(&G::m_cPedalSwIncChordNum), BF::Char(&G::m_cPedalSw2Deg),
+    BF::Char(&G::m_cPedalKey2Deg),    BF::Char(&G::m_cPedalSwLowShort),    BF::Char(&G::m_cPedalKeyLowShort),
+    BF::Double(&G::m_dPedalDurLowShort), BF::Char(&G::m_cPedalSwLastEvnt), BF::Double(&G::m_dPedalTimeLastEvnt),
+    BF::Char(&G::m_cPedalSwLowOnOff), BF::Char(&G::m_cPedalKeyLowOnOff),   BF::Double(&G::m_dPedalDivLastEvnt),
+    BF::Char(&G::m_cPedalSwOffShorten),
+};
+
+// The page of set 184; its labels are short texts of our own.
+using R = CRuleSmithPageRow<G>;
+constexpr auto E = R::kExp;
+constexpr auto S = R::kSrch;
+const R kPage[] = {
+    R::OnOff(S, 0, "chord grows", &G::m_cPedalSwIncChordNum),
+    R::OnOff(S, 1, "second", &G::m_cPedalSw2Deg),
+    R::OnOff(S, 2, "low short", &G::m_cPedalSwLowShort),
+    R::OnOff(S, 4, "last note", &G::m_cPedalSwLastEvnt),
+    R::OnOff(S, 6, "low chord", &G::m_cPedalSwLowOnOff),
+    R::OnOff(S, 8, "shortened", &G::m_cPedalSwOffShorten),
+    R::Key(E, 1, "second below", &G::m_cPedalKey2Deg),
+    R::Key(E, 2, "low below", &G::m_cPedalKeyLowShort),
+    R::Num(E, 3, "short below", 1000, 1, 0.01, &G::m_dPedalDurLowShort),
+    R::Num(E, 4, "release after", 1000, 1, 0.01, &G::m_dPedalTimeLastEvnt),
+    R::Num(E, 5, "rest limit", 1000, 1, 0.01, &G::m_dPedalDivLastEvnt),
+    R::Key(E, 6, "low chord below", &G::m_cPedalKeyLowOnOff),
+};
+
 } // namespace
 
 CRuleSmithDataPedal::CRuleSmithDataPedal() { CRuleSmithDataPedal::Init(); }
@@ -119,6 +150,42 @@ int CRuleSmithDataPedal::GenerateSet(int setNo)
     if (setNo < 180 || setNo > 187)
         return 1;
     return (this->*kMakers[setNo - 180])() ? 0 : 1;
+}
+
+int CRuleSmithDataPedal::PutPrmBlock(int setNo, int len, BYTE** block)
+{
+    return setNo == 184 ? RuleSmithBlockFields::Put<G>(*this, kBlock, len, block) : 1;
+}
+
+int CRuleSmithDataPedal::GetPrmBlock(int setNo, int len, const BYTE* block)
+{
+    return setNo == 184 ? RuleSmithBlockFields::Get<G>(*this, kBlock, len, block) : 1;
+}
+
+int CRuleSmithDataPedal::GetPrmBlockSize(int setNo, int* size)
+{
+    if (setNo != 184 || !size)
+        return 1;
+    *size = RuleSmithBlockFields::Size<G>(kBlock);
+    return 0;
+}
+
+void CRuleSmithDataPedal::PrmToPage(int setNo, CRuleSmithEditPage* page)
+{
+    if (setNo != 184 || !page)
+        return;
+    page->SetGroupName("Pedal");
+    page->SetSetName("-");
+    page->m_iTitleFlag = m_bPedal;
+    RuleSmithPageRows::Fill<G>(kPage, *this, m_pCommon, page);
+}
+
+void CRuleSmithDataPedal::PageToPrm(int setNo, CRuleSmithEditPage* page, int)
+{
+    if (setNo != 184 || !page)
+        return;
+    m_bPedal = page->m_iTitleFlag;
+    RuleSmithPageRows::Read<G>(kPage, *this, m_pCommon, page);
 }
 
 void CRuleSmithDataPedal::Serialize(Archive& ar)

@@ -35,6 +35,17 @@ public:
     void SetSetOn(int setNo, BOOL on) override;
     void SetAllSetOn(BOOL on) override;
 
+    // The thirteen parameters as the packed block of set 184 (37 bytes) for
+    // the parameter editor; 1 for another number or a block too short.
+    int PutPrmBlock(int setNo, int len, BYTE** block) override;
+    int GetPrmBlock(int setNo, int len, const BYTE* block) override;
+    int GetPrmBlockSize(int setNo, int* size) override;
+
+    // The Detail page of set 184: the group switch and the thirteen
+    // parameters; other numbers do nothing.
+    void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
+    void PageToPrm(int setNo, CRuleSmithEditPage* page, int recalculate) override;
+
     // 0 when the set was written, 1 for a number outside 180 to 187.
     int GenerateSet(int setNo) override;
 

@@ -1,6 +1,8 @@
 #include "rulegen/groups/tempo/TempoRule.h"
 
 #include "platform/Archive.h"
+#include "rulegen/framework/RuleSmithEditPage.h"
+#include "rulegen/framework/RuleSmithPageRows.h"
 #include "rulegen/framework/RuleTextWriter.h"
 
 using W = CRuleTextWriter;
@@ -16,6 +18,41 @@ void CTempoRule::Serialize(Archive& ar)
 void CInitTempo::Store(Archive& ar) { ar << m_bOn; }
 
 void CInitTempo::Load(Archive& ar) { ar >> m_bOn; }
+
+void CInitTempo::PrmToPage(CRuleSmithEditPage* page)
+{
+    if (!page)
+        return;
+    page->SetGroupName("Tempo");
+    page->SetSetName("init");
+    page->m_iTitleFlag = m_bOn;
+}
+
+void CInitTempo::PageToPrm(CRuleSmithEditPage* page, int)
+{
+    if (page)
+        m_bOn = page->m_iTitleFlag;
+}
+
+int CInitTempo::PutPrmBlock(int len, BYTE** block)
+{
+    int pos = 0;
+    return PutPrmBool(&pos, len, block, m_bOn);
+}
+
+int CInitTempo::GetPrmBlock(int len, const BYTE* block)
+{
+    int pos = 0;
+    return GetPrmBool(&pos, len, block, &m_bOn);
+}
+
+int CInitTempo::GetPrmBlockSize(int* size)
+{
+    if (!size)
+        return 1;
+    *size = 4;
+    return 0;
+}
 
 // Only the first note of the part passes; the tempo goes on the master
 // track at the measure where the converted range starts.
@@ -61,6 +98,61 @@ void CRit1::CopyPrm(const CRit1& other)
 void CRit1::Store(Archive& ar) { ar << m_bOn << m_dRit1Time << m_dRit1Tempo << m_cRit1Crv; }
 
 void CRit1::Load(Archive& ar) { ar >> m_bOn >> m_dRit1Time >> m_dRit1Tempo >> m_cRit1Crv; }
+
+namespace {
+
+using RitRow = CRuleSmithPageRow<CRit1>;
+const RitRow kRitPage[] = {
+    RitRow::Num(RitRow::kExp, 0, "measures", 1000, 1, 0.01, &CRit1::m_dRit1Time),
+    RitRow::Num(RitRow::kExp, 1, "tempo factor", 1000, 1, 0.01, &CRit1::m_dRit1Tempo),
+    RitRow::Num(RitRow::kExp, 2, "curve", 16, -16, 1, &CRit1::m_cRit1Crv),
+};
+
+} // namespace
+
+void CRit1::PrmToPage(CRuleSmithEditPage* page)
+{
+    if (!page)
+        return;
+    page->SetGroupName("Tempo");
+    page->SetSetName("rit.");
+    page->m_iTitleFlag = m_bOn;
+    RuleSmithPageRows::Fill<CRit1>(kRitPage, *this, nullptr, page);
+}
+
+void CRit1::PageToPrm(CRuleSmithEditPage* page, int)
+{
+    if (!page)
+        return;
+    m_bOn = page->m_iTitleFlag;
+    RuleSmithPageRows::Read<CRit1>(kRitPage, *this, nullptr, page);
+}
+
+int CRit1::PutPrmBlock(int len, BYTE** block)
+{
+    int pos = 0;
+    return PutPrmBool(&pos, len, block, m_bOn) || PutPrmDouble(&pos, len, block, m_dRit1Time) ||
+                   PutPrmDouble(&pos, len, block, m_dRit1Tempo) || PutPrmChar(&pos, len, block, m_cRit1Crv)
+               ? 1
+               : 0;
+}
+
+int CRit1::GetPrmBlock(int len, const BYTE* block)
+{
+    int pos = 0;
+    return GetPrmBool(&pos, len, block, &m_bOn) || GetPrmDouble(&pos, len, block, &m_dRit1Time) ||
+                   GetPrmDouble(&pos, len, block, &m_dRit1Tempo) || GetPrmChar(&pos, len, block, &m_cRit1Crv)
+               ? 1
+               : 0;
+}
+
+int CRit1::GetPrmBlockSize(int* size)
+{
+    if (!size)
+        return 1;
+    *size = 21;
+    return 0;
+}
 
 // Only the last note of the part passes: the tempo slows from the given
 // number of measures before its start to its start, and one tick after its

@@ -28,6 +28,13 @@ class CInitTempo : public CTempoRule {
 public:
     CInitTempo() { CInitTempo::Init(); }
     void Load(Archive& ar) override;
+    // The Detail page: the on flag.
+    void PrmToPage(CRuleSmithEditPage* page) override;
+    void PageToPrm(CRuleSmithEditPage* page, int recalculate) override;
+    // The on flag, 4 bytes.
+    int PutPrmBlock(int len, BYTE** block) override;
+    int GetPrmBlock(int len, const BYTE* block) override;
+    int GetPrmBlockSize(int* size) override;
     int Generate(std::string* text) override;
     void CopyPrm(const CInitTempo& other) { CopyRule(other); }
 
@@ -40,6 +47,13 @@ public:
     CRit1() { CRit1::Init(); }
     void Init() override;
     void Load(Archive& ar) override;
+    // The Detail page: the on flag, length, tempo factor and curve.
+    void PrmToPage(CRuleSmithEditPage* page) override;
+    void PageToPrm(CRuleSmithEditPage* page, int recalculate) override;
+    // The on flag, length, tempo factor and curve, 21 bytes.
+    int PutPrmBlock(int len, BYTE** block) override;
+    int GetPrmBlock(int len, const BYTE* block) override;
+    int GetPrmBlockSize(int* size) override;
     int Generate(std::string* text) override;
     void CopyPrm(const CRit1& other);
 

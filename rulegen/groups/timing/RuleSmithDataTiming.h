@@ -43,6 +43,16 @@ public:
     void SetAllSetOn(BOOL on) override;
     // The hand flags of 432 and 436.
     void SetSetVal(int setNo, int value) override;
+    // The packed parameters of one switchable set for the parameter editor;
+    // 1 for another number or a block too short.
+    int PutPrmBlock(int setNo, int len, BYTE** block) override;
+    int GetPrmBlock(int setNo, int len, const BYTE* block) override;
+    int GetPrmBlockSize(int setNo, int* size) override;
+    // The Detail page of one switchable set; the read takes the switch and
+    // the rows back and, for the grooving sets, recalculates the duration
+    // reference (and resets the quick-edit values when asked).
+    void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
+    void PageToPrm(int setNo, CRuleSmithEditPage* page, int recalculate) override;
     ULONG GetLimitDurDur() const { return m_ulLimitDurDur; }
     void SetLimitDurDur(ULONG value) { m_ulLimitDurDur = value; }
 

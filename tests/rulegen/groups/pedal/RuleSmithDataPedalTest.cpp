@@ -5,6 +5,7 @@
 #include "rulegen/groups/GroupTexts.h"
 
 #include "platform/Archive.h"
+#include "rulegen/framework/RuleSmithEditPage.h"
 #include "rulegen/groups/pedal/RuleSmithDataPedal.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,46 @@ TEST(RuleSmithDataPedal, TheDumpGoesByMemberAndMarksChanges)
     EXPECT_EQ(out.rfind("Pedal\n\tPedal\tm_bPedal\t1\n\t\tm_cPedalSwIncChordNum\t1\n", 0), 0u);
     EXPECT_NE(out.find("\t\tm_cPedalKey2Deg\t-3\t[***]\n"), std::string::npos);
     EXPECT_NE(out.find("\t\tm_dPedalTimeLastEvnt\t1.000000\n\t\tm_dPedalDivLastEvnt\t1.000000\n"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RuleSmithDataPedalEdit, Set184HasTheBlockAndThePage)
+{
+    G source;
+    Customise(source);
+    int size = 0;
+    EXPECT_EQ(source.GetPrmBlockSize(184, &size), 0);
+    EXPECT_EQ(size, 37);
+    EXPECT_EQ(source.GetPrmBlockSize(183, &size), 1);
+    std::vector<BYTE> buffer(37);
+    BYTE* p = buffer.data();
+    ASSERT_EQ(source.PutPrmBlock(184, 37, &p), 0);
+    Archive out;
+    source.Serialize(out);
+    EXPECT_EQ(buffer, out.bytes());
+    G target;
+    ASSERT_EQ(target.GetPrmBlock(184, 37, buffer.data()), 0);
+    EXPECT_EQ(target.m_dPedalDivLastEvnt, 3.0);
+    EXPECT_EQ(target.m_cPedalSwOffShorten, 7);
+    EXPECT_EQ(target.GetPrmBlock(184, 36, buffer.data()), 1);
+
+    CRuleSmithEditPage page;
+    source.PrmToPage(184, &page);
+    EXPECT_STREQ(page.m_szGroupName.data(), "Pedal");
+    EXPECT_EQ(page.m_iTitleFlag, 0);
+    EXPECT_EQ(page.m_exp[1].value, 70.0);
+    EXPECT_EQ(page.m_exp[1].kind, kRowKey);
+    EXPECT_EQ(page.m_exp[5].value, 3.0);
+    page.m_exp[6].value = 35.7;
+    page.m_srch[8].value = 0;
+    page.m_iTitleFlag = 1;
+    source.PageToPrm(184, &page, 1);
+    EXPECT_EQ(source.m_cPedalKeyLowOnOff, 35);
+    EXPECT_EQ(source.m_cPedalSwOffShorten, 0);
+    EXPECT_EQ(source.m_bPedal, 1);
 }
 
 } // namespace

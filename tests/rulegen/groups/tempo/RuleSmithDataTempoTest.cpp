@@ -5,6 +5,7 @@
 #include "rulegen/groups/GroupTexts.h"
 
 #include "platform/Archive.h"
+#include "rulegen/framework/RuleSmithEditPage.h"
 #include "rulegen/groups/tempo/RuleSmithDataTempo.h"
 #include "rulegen/groups/tempo/TempoRule.h"
 
@@ -238,6 +239,43 @@ TEST(RuleSmithDataTempo, TheDumpShowsTheFlatMembers)
     tempo.DumpPrm(out);
     EXPECT_EQ(out, "Tempo\n\tDispRit\tm_bDispRit1\t0\n\tinitTempo\tm_bInitTempo\t1\n\trit1\tm_bRit1\t0\n"
                    "\t\tm_dRit1Time\t1.000000\n\t\tm_dRit1Tempo\t0.500000\n\t\tm_cRit1Crv\t2\t[***]\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RuleSmithDataTempoEdit, TheItemsBlocksAndPages)
+{
+    CRuleSmithParamSet set;
+    int size = 0;
+    EXPECT_EQ(set.GetPrmBlockSize(160, &size), 0);
+    EXPECT_EQ(size, 4);
+    EXPECT_EQ(set.GetPrmBlockSize(161, &size), 0);
+    EXPECT_EQ(size, 21);
+    CRit1& rit = Rit(set.Tempo());
+    rit.m_bOn = 1;
+    rit.m_cRit1Crv = -16;
+    std::vector<BYTE> buffer(21);
+    BYTE* p = buffer.data();
+    ASSERT_EQ(set.PutPrmBlock(161, 21, &p), 0);
+    EXPECT_EQ(buffer[20], 0xF0);
+    CRuleSmithParamSet other;
+    ASSERT_EQ(other.GetPrmBlock(161, 21, buffer.data()), 0);
+    EXPECT_EQ(other.IsSetOn(161), 1);
+    EXPECT_EQ(Rit(other.Tempo()).m_cRit1Crv, -16);
+    EXPECT_EQ(other.GetPrmBlock(161, 20, buffer.data()), 1);
+
+    CRuleSmithEditPage page;
+    rit.PrmToPage(&page);
+    EXPECT_STREQ(page.m_szSetName.data(), "rit.");
+    EXPECT_EQ(page.m_exp[1].value, 0.5);
+    EXPECT_EQ(page.m_exp[2].value, -16.0);
+    page.m_exp[2].value = 3.9;
+    page.m_iTitleFlag = 0;
+    rit.PageToPrm(&page, 1);
+    EXPECT_EQ(rit.m_cRit1Crv, 3);
+    EXPECT_EQ(rit.m_bOn, 0);
 }
 
 } // namespace
