@@ -174,3 +174,23 @@ TEST(RuleSmithDataTiming, ThePresetsSwitchAFamilyOnOnlyWhenItIsOff)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RuleSmithDataTiming, TheDumpFollowsTheSectionAndMarksChanges)
+{
+    CRuleSmithParamSet set;
+    set.Timing().m_sChordVs = -3;
+    std::string out;
+    set.Timing().DumpPrm(out);
+    EXPECT_EQ(out.rfind("Timing\n\tDispGroov\tm_bDispSwing1\t1\n\t\tm_bDispGroovNote\t1\n\tChordShift\tm_bChord\t1\n"
+                        "\t\tm_ulChordDiv\t20\n\t\tm_iChordTs\t15\n\t\tm_sChordVs\t-3\t[***]\n\tSwing\tm_bSwing1\t1\n"
+                        "\t\tm_dSwing1Rate\t0.550000\n",
+                        0),
+              0u);
+    EXPECT_NE(out.find("\tQedGroov\tm_bQedChkGroov\t1\n\tQedSwing\tm_bQedChkSwing\t1\n"), std::string::npos);
+    EXPECT_EQ(out.find("m_dQedGroovDurRef"), std::string::npos);
+    EXPECT_EQ(out.find("m_iSwing1Tick"), std::string::npos);
+}
+
+} // namespace
