@@ -65,7 +65,7 @@ int XgSystemOnCount(const CVolantrixDoc& doc)
     return n;
 }
 
-const std::string KeyUpRule = "#set:1\n#name:KeyUp\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)\n";
+const std::string KeyUpRule = "#set:900\n#name:KeyUp\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)\n";
 
 TEST(VolantrixProcLibraryTest, FindsEveryPresetAndPhraseFileAndNamesTheFirstMissing)
 {

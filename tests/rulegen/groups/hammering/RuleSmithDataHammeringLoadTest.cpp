@@ -276,9 +276,10 @@ TEST(RuleSmithDataHammeringLoad, APresetBefore2046HandsItsIntervalToTheCommonGro
     Archive out;
     out.WriteString("2.030");
     out << int32_t(0);
-    // The Velocity group before it, empty.
-    for (size_t i = 0; i < PresetFiles::SectionSize("Velocity.Serialize2029"); ++i)
-        out << uint8_t(0);
+    // The Velocity and Timing groups before it, empty.
+    for (const char* loader : {"Velocity.Serialize2029", "Timing.Serialize2027"})
+        for (size_t i = 0; i < PresetFiles::SectionSize(loader); ++i)
+            out << uint8_t(0);
     Section ham;
     ham.Bool(1).F64(100.0).I16(4).F64(1.375).Bool(1).I16(4).F64(0.51).Bool(1).I16(3).F64(0.51).Bool(1).I16(3);
     for (uint8_t b : ham.Bytes())
