@@ -7,19 +7,14 @@
 
 CRuleTextWriter::CRuleTextWriter(std::string& text) : m_text(text) { m_text = "\n\n"; }
 
-void CRuleTextWriter::Put(std::string_view line)
-{
-    m_text += line;
-    m_text += '\n';
-}
+void CRuleTextWriter::Put(std::string_view line) { RuleTextPutLine(m_text, line); }
 
 void CRuleTextWriter::PutF(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    RuleTextAppendV(m_text, fmt, args);
+    RuleTextPutLineV(m_text, fmt, args);
     va_end(args);
-    m_text += '\n';
 }
 
 void CRuleTextWriter::Lines(std::initializer_list<const char*> lines)
