@@ -116,6 +116,11 @@ public:
     // presets are CheckLibraryFiles' to report.
     static std::vector<std::string> CheckDataFiles(const std::filesystem::path& programFolder);
 
+    // The phrase-thinning grid in whole ticks as the reader takes it:
+    // truncated toward zero like an int cast, but a preset's factor far out
+    // of range (or not a number) cannot make the cast undefined.
+    static ULONG PhraseThinningTicks(double time);
+
     // Through the document (which logs instead during a folder conversion);
     // 0 without a document.
     int ShowMessage(const std::string& text, UINT type, UINT helpId = 0);

@@ -7,9 +7,12 @@
 #include "ConversionTestSupport.h"
 
 #include "engine/control/QuarnProc.h"
+#include "engine/work/QuarnUtil.h"
 #include "rulegen/framework/RuleSmithDataFreeSet.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -134,6 +137,41 @@ TEST(VolantrixProcPatternTableTest, AnEmptyFileGivesNoTableAndADamagedOneIsRepor
         ASSERT_EQ(s.Start(folder.path, Song({{0, SteelGuitar}})), AppStart::Running);
         EXPECT_EQ(s.control.GetProcessor()->GetPatternTable() != nullptr, c.table);
         EXPECT_EQ(s.Said("Ptn.rtb"), c.reported);
+    }
+}
+
+// The conversion core seeds the random generator from the clock as it is
+// made; a conversion given a seed must still draw the seeded sequence, or
+// "--seed" would not make two conversions alike.
+TEST(VolantrixProcSeedTest, TheEnginesSeedHoldsPastTheCreationOfTheConversionCore)
+{
+    CQuarnUtil::SeedRand(4242);
+    std::vector<int> seeded;
+    for (int i = 0; i < 8; ++i)
+        seeded.push_back(CQuarnUtil::Rand());
+
+    CVolantrixProc proc(DataDir());
+    proc.CreateEngine(nullptr, {}, 4242);
+    proc.CreateCore(1);
+    std::vector<int> drawn;
+    for (int i = 0; i < 8; ++i)
+        drawn.push_back(CQuarnUtil::Rand());
+    EXPECT_EQ(drawn, seeded);
+    proc.CreateCore(0);
+}
+
+TEST(VolantrixProcReadTest, ThePhraseThinningGridIsCutTowardZeroAndHeldToTheIntRange)
+{
+    struct Case {
+        double time;
+        ULONG ticks;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case c : {Case{479.9, 479}, Case{-0.5, 0}, Case{-2.5, ULONG(-2)}, Case{1e30, 0x7FFFFFFFu},
+                         Case{-1e30, 0x80000000u}, Case{std::numeric_limits<double>::infinity(), 0x7FFFFFFFu},
+                         Case{nan, 0}}) {
+        SCOPED_TRACE(c.time);
+        EXPECT_EQ(CVolantrixProc::PhraseThinningTicks(c.time), c.ticks);
     }
 }
 
