@@ -68,13 +68,13 @@ int Put(const G& group, std::span<const CRuleSmithBlockField<G>> fields, int len
     for (const auto& f : fields) {
         int r = 1;
         switch (f.kind) {
-        case f.kBool: r = B::PutBool(&pos, len, block, group.*f.i32); break;
-        case f.kInt: r = B::PutInt(&pos, len, block, group.*f.i32); break;
-        case f.kULong: r = B::PutULong(&pos, len, block, group.*f.u32); break;
-        case f.kShort: r = B::PutShort(&pos, len, block, group.*f.i16); break;
-        case f.kWord: r = B::PutWord(&pos, len, block, group.*f.u16); break;
-        case f.kChar: r = B::PutChar(&pos, len, block, group.*f.i8); break;
-        case f.kDouble: r = B::PutDouble(&pos, len, block, group.*f.f64); break;
+        case CRuleSmithBlockField<G>::kBool: r = B::PutBool(&pos, len, block, group.*f.i32); break;
+        case CRuleSmithBlockField<G>::kInt: r = B::PutInt(&pos, len, block, group.*f.i32); break;
+        case CRuleSmithBlockField<G>::kULong: r = B::PutULong(&pos, len, block, group.*f.u32); break;
+        case CRuleSmithBlockField<G>::kShort: r = B::PutShort(&pos, len, block, group.*f.i16); break;
+        case CRuleSmithBlockField<G>::kWord: r = B::PutWord(&pos, len, block, group.*f.u16); break;
+        case CRuleSmithBlockField<G>::kChar: r = B::PutChar(&pos, len, block, group.*f.i8); break;
+        case CRuleSmithBlockField<G>::kDouble: r = B::PutDouble(&pos, len, block, group.*f.f64); break;
         }
         if (r)
             return 1;
@@ -92,13 +92,13 @@ int Get(G& group, std::span<const CRuleSmithBlockField<G>> fields, int len, cons
     for (const auto& f : fields) {
         int r = 1;
         switch (f.kind) {
-        case f.kBool: r = B::GetBool(&pos, len, block, &(group.*f.i32)); break;
-        case f.kInt: r = B::GetInt(&pos, len, block, &(group.*f.i32)); break;
-        case f.kULong: r = B::GetULong(&pos, len, block, &(group.*f.u32)); break;
-        case f.kShort: r = B::GetShort(&pos, len, block, &(group.*f.i16)); break;
-        case f.kWord: r = B::GetWord(&pos, len, block, &(group.*f.u16)); break;
-        case f.kChar: r = B::GetChar(&pos, len, block, &(group.*f.i8)); break;
-        case f.kDouble: r = B::GetDouble(&pos, len, block, &(group.*f.f64)); break;
+        case CRuleSmithBlockField<G>::kBool: r = B::GetBool(&pos, len, block, &(group.*f.i32)); break;
+        case CRuleSmithBlockField<G>::kInt: r = B::GetInt(&pos, len, block, &(group.*f.i32)); break;
+        case CRuleSmithBlockField<G>::kULong: r = B::GetULong(&pos, len, block, &(group.*f.u32)); break;
+        case CRuleSmithBlockField<G>::kShort: r = B::GetShort(&pos, len, block, &(group.*f.i16)); break;
+        case CRuleSmithBlockField<G>::kWord: r = B::GetWord(&pos, len, block, &(group.*f.u16)); break;
+        case CRuleSmithBlockField<G>::kChar: r = B::GetChar(&pos, len, block, &(group.*f.i8)); break;
+        case CRuleSmithBlockField<G>::kDouble: r = B::GetDouble(&pos, len, block, &(group.*f.f64)); break;
         }
         if (r)
             return 1;
