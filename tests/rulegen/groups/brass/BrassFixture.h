@@ -1,0 +1,98 @@
+#pragma once
+// What the Brass group writes for one set, keyed as the golden texts name a
+// variant, compared the way the rule loader reads it: blanks outside double
+// quotes carry no meaning.
+
+#include "rulegen/groups/strings/StringsFixture.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace brass_test {
+
+using strings_test::Written;
+
+inline Written WriteBrass(CRuleSmithDataBrass& g, int no)
+{
+    Written w;
+    w.result = g.GenerateSet(no);
+    w.no = g.GetSetNo();
+    w.name = *g.GetSetName();
+    w.text = *g.GetRuleText();
+    w.lines = strings_test::Statements(w.text);
+    return w;
+}
+
+// A statement as the loader reads it: every blank outside double quotes
+// removed.
+inline std::string Squeezed(const std::string& line)
+{
+    std::string out;
+    bool quoted = false;
+    for (char ch : line) {
+        if (ch == '"')
+            quoted = !quoted;
+        if (!quoted && (ch == ' ' || ch == '\t'))
+            continue;
+        out += ch;
+    }
+    return out;
+}
+inline std::vector<std::string> Squeezed(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        out.push_back(Squeezed(l));
+    return out;
+}
+
+// A variant of a set: its number, then any of "c<k>" (instrument category,
+// 3 unless given), "m<k>" (m_cLumoBrass, 1 unless given) and "n" (a group
+// of its own: no owner set, no Common group).
+struct Variant {
+    int no = 0;
+    int category = 3;
+    int mode = 1;
+    bool alone = false;
+};
+inline Variant ParseVariant(const std::string& key)
+{
+    Variant v;
+    size_t i = 0;
+    const auto number = [&] {
+        int n = 0;
+        bool negative = i < key.size() && key[i] == '-';
+        if (negative)
+            ++i;
+        while (i < key.size() && std::isdigit(static_cast<unsigned char>(key[i])))
+            n = n * 10 + (key[i++] - '0');
+        return negative ? -n : n;
+    };
+    v.no = number();
+    while (i < key.size()) {
+        const char what = key[i++];
+        if (what == 'c')
+            v.category = number();
+        else if (what == 'm')
+            v.mode = number();
+        else if (what == 'n')
+            v.alone = true;
+    }
+    return v;
+}
+
+inline Written WriteVariant(const Variant& v)
+{
+    if (v.alone) {
+        CRuleSmithDataBrass g;
+        g.m_cLumoBrass = static_cast<signed char>(v.mode);
+        return WriteBrass(g, v.no);
+    }
+    CRuleSmithParamSet set;
+    set.m_iCategory = v.category;
+    set.Brass().m_cLumoBrass = static_cast<signed char>(v.mode);
+    return WriteBrass(set.Brass(), v.no);
+}
+
+} // namespace brass_test

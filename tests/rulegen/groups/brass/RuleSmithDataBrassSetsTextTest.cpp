@@ -1,0 +1,95 @@
+// What the Brass group writes for its sets: every set in full with the
+// defaults (and the variants the golden text names), then how members, the
+// instrument category and the voice mode change single statements.
+
+#include "BrassFixture.h"
+#include "GoldenBrassSetsText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+using namespace brass_test;
+using strings_test::LineOf;
+
+namespace {
+
+TEST(RuleSmithDataBrassSetsText, EverySetWritesItsStatementsInOrder)
+{
+    const auto golden = analysis_test::ReadGoldenSections(GoldenBrassSetsText());
+    ASSERT_FALSE(golden.empty());
+    for (const auto& [key, lines] : golden) {
+        SCOPED_TRACE(key);
+        const Variant v = ParseVariant(key);
+        const Written w = WriteVariant(v);
+        EXPECT_EQ(w.result, 0);
+        EXPECT_EQ(Squeezed(w.lines), Squeezed(lines));
+        EXPECT_EQ(w.text.substr(0, 2), "\n\n");
+        EXPECT_EQ(w.text.back(), '\n');
+        EXPECT_EQ(w.no, v.no);
+        EXPECT_EQ(lines.front(), "#set:" + std::to_string(v.no));
+        // The group's name is the "#name:" line's, except that set 482
+        // keeps "ChangeAttack" for the trumpet's straight layer too.
+        const std::string name = lines[1].substr(6);
+        EXPECT_EQ(w.name, v.no == 482 ? "ChangeAttack" : name);
+        std::istringstream in(w.text);
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l[0] == ';') {
+                EXPECT_TRUE(std::all_of(l.begin(), l.end(), [](char ch) { return (ch & 0x80) == 0; })) << l;
+            }
+        }
+    }
+}
+
+TEST(RuleSmithDataBrassSetsText, NumbersOfOtherGroupsAnswerOneAndKeepTheText)
+{
+    CRuleSmithParamSet set;
+    CRuleSmithDataBrass& g = set.Brass();
+    ASSERT_EQ(g.GenerateSet(221), 0);
+    const std::string before = *g.GetRuleText();
+    for (int no : {0, 22, 127, 187, 190, 209, 218, 220, 412, 475, 496, 600, -1}) {
+        SCOPED_TRACE(no);
+        EXPECT_EQ(g.GenerateSet(no), 1);
+        EXPECT_EQ(*g.GetRuleText(), before);
+        EXPECT_EQ(g.GetSetNo(), 221);
+    }
+}
+
+TEST(RuleSmithDataBrassSetsText, MembersAreFormattedWhereTheSetsUseThem)
+{
+    using B = CRuleSmithDataBrass;
+    struct Case {
+        const char* what;
+        std::function<void(B&)> change;
+        int no;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a release of 110.9 ms is cut", [](B& g) { g.m_dLumoBrassRlsRtTime = 110.9; }, 188, {"#val1:110"}},
+        {"the same release as the rest before a chord", [](B& g) { g.m_dLumoBrassRlsRtTime = 110.9; }, 189,
+         {"#val8:110"}},
+        {"the attack time is cut", [](B& g) { g.m_dLumoBrassAtkAtTime = 99.99; }, 189, {"#val1:99"}},
+        {"the brass release is rounded", [](B& g) { g.m_dTrpEgRtTime = 110.9; }, 213, {"#val8:111"}},
+        {"the brass attack is rounded", [](B& g) { g.m_dTrpEgAtTime = 149.5; }, 213, {"#val1:150"}},
+        {"the second attack scales its start values and cuts them", [](B& g) { g.m_dTrpEgAt2Efct = 0.3; }, 214,
+         {"#val1: 45", "#val5:-21", "#val6:-7", "#val7:-4"}},
+        {"the second attack's curve is five wide", [](B& g) { g.m_cTrpEgAtPbCrv = 12; }, 214, {"#val3:   12"}},
+        {"key scaling four decimals", [](B& g) { g.m_dTrpEgKscTimePb = 0.12345; }, 213, {"#val18: 0.1235"}},
+        {"a key above 127 is read as a byte", [](B& g) { g.m_byTrpEgKscKey = 200; }, 213, {"#val17:200"}},
+        {"release end values", [](B& g) { g.m_iTrpEgRtPbAdd = -5; }, 216, {"#val5:-5", "#val2: 0.70"}},
+        {"the short release takes the same values", [](B& g) { g.m_iTrpEgRtLpfAdd = 3; }, 215, {"#val7:3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 3;
+        c.change(set.Brass());
+        const Written w = WriteBrass(set.Brass(), c.no);
+        for (const std::string& line : c.expected)
+            EXPECT_EQ(LineOf(w.lines, line.substr(0, line.find(':') + 1)), line);
+    }
+}
+
+} // namespace
