@@ -356,7 +356,9 @@ struct Generator {
 constexpr Generator kGenerators[] = {
     {188, &G::MakeLumoBrassRls},   {189, &G::MakeLumoBrassAtk},          {213, &G::MakeBrassAtk},
     {214, &G::MakeBrassAtk2},      {215, &G::MakeBrassRls2},             {216, &G::MakeBrassRls},
-    {221, &G::MakeChangeGrowl},    {459, &G::MakeLumoBrass_p_f_Filter},
+    {221, &G::MakeChangeGrowl},    {413, &G::MakeEvaLegato},             {418, &G::MakeLegatoFrontKey},
+    {419, &G::MakeChangeLegato},   {429, &G::MakeTrpValve},              {446, &G::MakeFadeinBreathNoise},
+    {447, &G::MakeTrpBreathNoise}, {459, &G::MakeLumoBrass_p_f_Filter},
 };
 
 } // namespace

@@ -34,7 +34,7 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         // The groups that stand in for the real ones write nothing yet; the
         // analysis, Vibrato, second Timbre and Strings groups write every set
         // they own, the Brass group those it has generators for.
-        const bool brass = c.group == &g.m_brass && (c.setNo == 188 || c.setNo == 459);
+        const bool brass = c.group == &g.m_brass && (c.setNo == 188 || c.setNo == 413 || c.setNo == 459);
         const bool writes = c.group == &g.m_analysis || c.group == &g.m_vibrato || c.group == &g.m_timbre2 ||
                             c.group == &g.m_strings || brass;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);

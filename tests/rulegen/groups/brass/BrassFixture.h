@@ -95,4 +95,34 @@ inline Written WriteVariant(const Variant& v)
     return WriteBrass(set.Brass(), v.no);
 }
 
+// A controller change and a pitch bend (-8192..8191, 4096 a semitone at
+// the default bend range) added to the part after loading; no is the event
+// number, after those of the notes.
+inline void Cc(analysis_test::AnalysisEngine& eng, DWORD no, LONGLONG time, BYTE cc, BYTE level)
+{
+    ASSERT_NE(eng.AddEvnt(1, 0, no, time, 0xB0, cc, level), nullptr);
+}
+inline void Pb(analysis_test::AnalysisEngine& eng, DWORD no, LONGLONG time, int value)
+{
+    const int raw = value + 8192;
+    ASSERT_NE(eng.AddEvnt(1, 0, no, time, 0xE0, static_cast<BYTE>(raw & 0x7F), static_cast<BYTE>(raw >> 7)), nullptr);
+}
+
+// A set that stands in for another group's set: probability value on the
+// notes that start at the given times, 0 elsewhere.
+inline std::string ProbAt(int setNo, std::initializer_list<std::pair<int, double>> atTimes)
+{
+    std::string text = "\n#set:" + std::to_string(setNo) + "\n#name:standIn\n#dir:0\n";
+    std::string sum = "#val1:0";
+    int f = 1;
+    for (const auto& [time, value] : atTimes) {
+        const std::string flag = "_val" + std::to_string(10 + f);
+        text += "#func" + std::to_string(f) + ":CQuarnSrchValCmp( _thisEvnt.Time, " + std::to_string(time) +
+                ", 0, &" + flag + ")\n";
+        sum += " + (" + flag + " * " + std::to_string(value) + ")";
+        ++f;
+    }
+    return text + sum + "\n#prob:_val1\n";
+}
+
 } // namespace brass_test

@@ -11,10 +11,12 @@
 
 using namespace brass_test;
 using analysis_test::ForEachCombination;
+using strings_test::CountLines;
+using strings_test::LoadRule;
 
 namespace {
 
-const int kBrassSets[] = {188, 189, 213, 214, 215, 216, 221, 459};
+const int kBrassSets[] = {188, 189, 213, 214, 215, 216, 221, 413, 418, 419, 429, 446, 447, 459};
 
 TEST(RuleSmithDataBrassLoad, EverySetLoadsWithTheSubroutinesItCalls)
 {

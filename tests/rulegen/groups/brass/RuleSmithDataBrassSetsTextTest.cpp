@@ -80,6 +80,29 @@ TEST(RuleSmithDataBrassSetsText, MembersAreFormattedWhereTheSetsUseThem)
         {"a key above 127 is read as a byte", [](B& g) { g.m_byTrpEgKscKey = 200; }, 213, {"#val17:200"}},
         {"release end values", [](B& g) { g.m_iTrpEgRtPbAdd = -5; }, 216, {"#val5:-5", "#val2: 0.70"}},
         {"the short release takes the same values", [](B& g) { g.m_iTrpEgRtLpfAdd = 3; }, 215, {"#val7:3"}},
+        {"legato gaps", [](B& g) { g.m_ulLegatoGap = 100; g.m_ulLegatoGapMrgn = 0xFFFFFFFF; }, 413,
+         {"#val9:100", "#val10:-1"}},
+        {"legato factors", [](B& g) { g.m_dLegatoVeloMul = 12.5; g.m_dLegatoVeloMul2 = -0.5; }, 419,
+         {"#val8:12.50", "#val12:-0.50"}},
+        {"valve keys signed", [](B& g) { g.m_cTrpValveKeyMin = static_cast<signed char>(200); g.m_cTrpValveKeyRng = 3; },
+         429, {"#func3:CQuarnSrchRnd( 3, &_val7)", "#val5:-56 + _val7 + 3"}},
+        {"valve velocity and length", [](B& g) { g.m_cTrpValveVelo = 7; g.m_ulTrpValveDur = 90; }, 429,
+         {"#val8:7", "#val22:90"}},
+        {"fade-in values", [](B& g) {
+             g.m_ulFadeinBreathNoiseArea = 300;
+             g.m_ulFadeinBreathNoiseDur = 200;
+             g.m_cFadeinBreathNoiseVelo = 33;
+             g.m_iFadeinBreathNoiseTime = 15;
+         },
+         446, {"#val23:300", "#func16:CQuarnSrchSelType( 1, 200, _val2, &_val18)", "#val19:33", "#val20:15"}},
+        {"breath values", [](B& g) {
+             g.m_ulTrpBreathNoiseGapMax = 1000;
+             g.m_ulTrpBreathNoiseGapMin = 300;
+             g.m_dTrpBreathNoiseVeloMul = 0.876;
+             g.m_cTrpBreathNoiseKey = static_cast<signed char>(130);
+             g.m_cTrpBreathNoiseVelo = 44;
+         },
+         447, {"#val7:1000", "#val8:300", "#val26: 0.88", "#val14:-126", "#val18:44"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
