@@ -195,6 +195,8 @@ private:
     mutable CRuleSmithParamSet m_set;
     std::unique_ptr<CQuarnProc> m_pEngine;
     std::unique_ptr<CQuarnCoreMN> m_pCore;
+    // The random seed the engine was given, if any.
+    std::optional<uint32_t> m_seed;
     BOOL m_bPreparing = 1;
     BOOL m_bNewConversion = 1;
     BOOL m_bPbExist = 0;

@@ -4,6 +4,9 @@
 #include "rulegen/framework/RuleSmithEditDesc.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
 #include "rulegen/framework/RuleSmithOwner.h"
+#include "rulegen/framework/RuleTextFormat.h"
+
+#include <cstdarg>
 
 CRuleSmithData::CRuleSmithData() { CRuleSmithData::Init(); }
 
@@ -14,6 +17,31 @@ void CRuleSmithData::Init()
     m_pOwner = nullptr;
     m_strRuleText.clear();
     m_help.ClearPageTexts();
+}
+
+void CRuleSmithData::Begin(int no, std::string_view name)
+{
+    m_iSetNo = no;
+    m_strSetName = name;
+    m_strRuleText = "\n\n";
+}
+
+void CRuleSmithData::Head(int no, std::string_view name, int dir)
+{
+    Begin(no, name);
+    PutF("#set:%d", no);
+    Put("#name:" + m_strSetName);
+    PutF("#dir:%d", dir);
+}
+
+void CRuleSmithData::Put(std::string_view line) { RuleTextPutLine(m_strRuleText, line); }
+
+void CRuleSmithData::PutF(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    RuleTextPutLineV(m_strRuleText, fmt, args);
+    va_end(args);
 }
 
 CRuleSmithSetGen* CRuleSmithData::ItemOf(int setNo) const

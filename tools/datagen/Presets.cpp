@@ -306,6 +306,15 @@ const PresetMember kMembers[] = {
     Placed<&S::Strings, &CRuleSmithDataStrings::m_cChoirDefaultLumoNo>("Strings.m_cChoirDefaultLumoNo", kCharMin,
                                                                         kCharMax),
     Placed<&S::Brass, &CRuleSmithDataBrass::m_cLumoBrass>("Brass.m_cLumoBrass", kCharMin, kCharMax),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrGenNum>("Fingering.m_cFngrGenNum", kCharMin, kCharMax),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey1>("Fingering.m_cFngrOpenGenKey1", kCharMin,
+                                                                         kCharMax),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey2>("Fingering.m_cFngrOpenGenKey2", kCharMin,
+                                                                         kCharMax),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey3>("Fingering.m_cFngrOpenGenKey3", kCharMin,
+                                                                         kCharMax),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey4>("Fingering.m_cFngrOpenGenKey4", kCharMin,
+                                                                         kCharMax),
     Placed<&S::Strings, &CRuleSmithDataStrings::m_cChangeHmmAaaLumoNoHmm>("Strings.m_cChangeHmmAaaLumoNoHmm", kCharMin,
                                                                            kCharMax),
     Placed<&S::Strings, &CRuleSmithDataStrings::m_cChangeHmmAaaLumoNoAaa>("Strings.m_cChangeHmmAaaLumoNoAaa", kCharMin,
@@ -315,12 +324,6 @@ const PresetMember kMembers[] = {
                                                                           kCharMax),
     PlacedArray<&S::Strings, &CRuleSmithDataStrings::m_cPopVocalLumoNo2>("Strings.m_cPopVocalLumoNo2", kCharMin,
                                                                           kCharMax),
-    // The stand-ins of these groups have no place for these members yet.
-    Waiting("Fingering.m_cFngrGenNum", kCharMin, kCharMax),
-    Waiting("Fingering.m_cFngrOpenGenKey1", kCharMin, kCharMax),
-    Waiting("Fingering.m_cFngrOpenGenKey2", kCharMin, kCharMax),
-    Waiting("Fingering.m_cFngrOpenGenKey3", kCharMin, kCharMax),
-    Waiting("Fingering.m_cFngrOpenGenKey4", kCharMin, kCharMax),
 };
 
 // --- Checks --------------------------------------------------------------------

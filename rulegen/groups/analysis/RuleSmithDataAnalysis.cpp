@@ -1,7 +1,6 @@
 #include "rulegen/groups/analysis/RuleSmithDataAnalysis.h"
 
 #include "rulegen/framework/RuleSmithDataCommon.h"
-#include "rulegen/framework/RuleTextFormat.h"
 #include "rulegen/groups/RuleTextNotice.h"
 
 #include <algorithm>
@@ -113,13 +112,6 @@ int CRuleSmithDataAnalysis::GenerateSet(int setNo) { return Dispatch(*this, kSet
 
 int CRuleSmithDataAnalysis::GenerateSub(int subNo) { return Dispatch(*this, kSubs, subNo); }
 
-void CRuleSmithDataAnalysis::Begin(int no, const char* setName)
-{
-    m_iSetNo = no;
-    m_strSetName = setName;
-    m_strRuleText = "\n\n";
-}
-
 void CRuleSmithDataAnalysis::Head(int no, const char* setName, const char* comment, int dir, const char* textName)
 {
     Begin(no, setName);
@@ -128,21 +120,6 @@ void CRuleSmithDataAnalysis::Head(int no, const char* setName, const char* comme
     PutF("#name:%s", textName ? textName : setName);
     if (dir >= 0)
         PutF("#dir:%d", dir);
-}
-
-void CRuleSmithDataAnalysis::Put(std::string_view line)
-{
-    m_strRuleText += line;
-    m_strRuleText += '\n';
-}
-
-void CRuleSmithDataAnalysis::PutF(const char* fmt, ...)
-{
-    va_list args;
-    va_start(args, fmt);
-    RuleTextAppendV(m_strRuleText, fmt, args);
-    va_end(args);
-    m_strRuleText += '\n';
 }
 
 double CRuleSmithDataAnalysis::Common(double CRuleSmithDataCommon::*member, const char* name) const

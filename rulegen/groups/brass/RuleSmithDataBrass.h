@@ -12,7 +12,7 @@
 
 #include "rulegen/framework/RuleSmithData.h"
 #include "rulegen/groups/RuleSmithField.h"
-#include "rulegen/groups/RuleSmithTextGroup.h"
+#include "rulegen/framework/RuleSmithData.h"
 
 #include <span>
 #include <string>
@@ -175,7 +175,7 @@ struct CRuleSmithBrassPrm {
     bool operator==(const CRuleSmithBrassPrm&) const = default;
 };
 
-class CRuleSmithDataBrass : public CRuleSmithTextGroup, public CRuleSmithBrassPrm {
+class CRuleSmithDataBrass : public CRuleSmithData, public CRuleSmithBrassPrm {
 public:
     using Field = CRuleSmithField<CRuleSmithBrassPrm>;
 

@@ -1,13 +1,11 @@
 #include "rulegen/groups/choking/RuleSmithDataChoking.h"
 
 #include "rulegen/framework/RuleSmithDataLumo.h"
-#include "rulegen/framework/RuleTextFormat.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "rulegen/groups/RuleTextNotice.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdint>
 #include <limits>
 
@@ -50,6 +48,9 @@ struct SetEntry {
     Make make;
 };
 const SetEntry kSets[] = {
+    {2, &G::MakeChoStart},        {3, &G::MakeDoubleSlide},   {37, &G::MakePreIsChokingLick3},
+    {93, &G::MakeChangeLumoSlide}, {200, &G::MakeStartSlide}, {430, &G::MakeExecGraceCho},
+    {431, &G::MakeExecGraceSlide}, {443, &G::MakeExecCombiCho}, {444, &G::MakeExecCombiSlide},
     {4, &G::MakeChoSameUp},       {5, &G::MakeChoDnDn},       {7, &G::MakeChoUpUp},
     {8, &G::MakeChoUpSame},       {11, &G::MakeChoUpUpDn},    {14, &G::MakeChoSameDn},
     {15, &G::MakeChoDown},        {16, &G::MakeChoSameRest},  {80, &G::MakeSlideSameUp},
@@ -355,27 +356,10 @@ int CRuleSmithDataChoking::GenerateSet(int setNo)
 
 void CRuleSmithDataChoking::Begin(int setNo, const char* name, const char* comment)
 {
-    m_iSetNo = setNo;
-    m_strSetName = name;
-    m_strRuleText = "\n\n";
+    CRuleSmithData::Begin(setNo, name);
     PutF("#set:%d", setNo);
     PutF("; %s", comment);
     PutF("#name:%s", name);
-}
-
-void CRuleSmithDataChoking::Put(std::string_view line)
-{
-    m_strRuleText += line;
-    m_strRuleText += '\n';
-}
-
-void CRuleSmithDataChoking::PutF(const char* fmt, ...)
-{
-    va_list args;
-    va_start(args, fmt);
-    RuleTextAppendV(m_strRuleText, fmt, args);
-    va_end(args);
-    m_strRuleText += '\n';
 }
 
 double CRuleSmithDataChoking::Scaled(double time, const char* name, double value, double base) const

@@ -17,6 +17,7 @@
 class CRuleSmithDataCommon;
 class CRuleSmithDataVibrato;
 class CRuleSmithEditDesc;
+class CRuleSmithEditPage;
 
 class CRuleSmithDataChoking : public CRuleSmithData, public CRuleSmithChokingPrm {
 public:
@@ -69,45 +70,95 @@ public:
     double QedValue(int index) const { return this->*kQedValues[index]; }
     double QedBase(int index) const { return this->*kQedBases[index]; }
 
+    // --- Parameter editor ---------------------------------------------------
+    // The Detail page of 2, 3, 6, 93, 100, 115 to 118, 200, 263, 430, 431,
+    // 443 and 444; other numbers do nothing. Taking a page back recomputes
+    // the quick edit of the bend and slide features (and resets it when
+    // reset is not 0).
+    void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
+    void PageToPrm(int setNo, CRuleSmithEditPage* page, int reset) override;
+    // The same sets' parameters packed one after the other; 1 at the first
+    // field that does not fit the block, and for a number without a block.
+    int PutPrmBlock(int setNo, int len, BYTE** block) override;
+    int GetPrmBlock(int setNo, int len, const BYTE* block) override;
+    int GetPrmBlockSize(int setNo, int* size) override;
+    // "Choking" and one line per parameter, marked where it differs from
+    // the default group.
+    void DumpPrm(std::string& out) const override;
+
     // --- Preset section -----------------------------------------------------
     // Writes the current section; does nothing on a loading archive.
     void Serialize(Archive& ar) override;
     // Reads the section of files 3.017 to 3.073; does nothing on a storing
     // archive. A short section throws the archive's error where it ends.
     void Serialize3017(Archive& ar);
-    // Older layouts are not read yet: their loaders read nothing.
-    void Serialize304(Archive&) {}
-    void Serialize302(Archive&) {}
-    void Serialize2046(Archive&) {}
-    void Serialize2032(Archive&) {}
-    void Serialize2030(Archive&) {}
-    void Serialize2022(Archive&) {}
-    void Serialize2020(Archive&) {}
-    void Serialize2009(Archive&) {}
-    void Serialize1349(Archive&) {}
-    void Serialize1348(Archive&) {}
-    void Serialize1346(Archive&) {}
-    void Serialize1341(Archive&) {}
-    void Serialize1329(Archive&) {}
-    void Serialize1320(Archive&) {}
-    void Serialize1284(Archive&) {}
-    void Serialize1283(Archive&) {}
-    void Serialize1266(Archive&) {}
-    void Serialize1241(Archive&) {}
-    void Serialize1237(Archive&) {}
-    void Serialize1212(Archive&) {}
-    void Serialize1207(Archive&) {}
-    void Serialize1200(Archive&) {}
-    void Serialize1102(Archive&) {}
-    void Serialize1100(Archive&) {}
-    void SerializeSlide2020(Archive&) {}
-    void SerializeSlide1350(Archive&) {}
-    void SerializeSlide1320(Archive&) {}
-    void SerializeSlide1237(Archive&) {}
-    void SerializeSlide1236(Archive&) {}
-    void SerializeSlide1209(Archive&) {}
-    void SerializeSlide1200(Archive&) {}
-    void SerializeSlide1100(Archive&) {}
+    // The loaders of older layouts, named by the oldest file version each
+    // reads: each reads its layout and runs the chain of upgrade steps from
+    // it to the current layout; a short section throws before any step.
+    void Serialize304(Archive& ar);
+    void Serialize302(Archive& ar);
+    void Serialize2046(Archive& ar);
+    void Serialize2032(Archive& ar);
+    void Serialize2030(Archive& ar);
+    void Serialize2022(Archive& ar);
+    void Serialize2020(Archive& ar);
+    void Serialize2009(Archive& ar);
+    void Serialize1349(Archive& ar);
+    void Serialize1348(Archive& ar);
+    void Serialize1346(Archive& ar);
+    void Serialize1341(Archive& ar);
+    void Serialize1329(Archive& ar);
+    void Serialize1320(Archive& ar);
+    void Serialize1284(Archive& ar);
+    void Serialize1283(Archive& ar);
+    void Serialize1266(Archive& ar);
+    void Serialize1241(Archive& ar);
+    void Serialize1237(Archive& ar);
+    void Serialize1212(Archive& ar);
+    void Serialize1207(Archive& ar);
+    void Serialize1200(Archive& ar);
+    void Serialize1102(Archive& ar);
+    void Serialize1100(Archive& ar);
+    // The slide part that files before 2.022 keep after the Vibrato section.
+    void SerializeSlide2020(Archive& ar);
+    void SerializeSlide1350(Archive& ar);
+    void SerializeSlide1320(Archive& ar);
+    void SerializeSlide1237(Archive& ar);
+    void SerializeSlide1236(Archive& ar);
+    void SerializeSlide1209(Archive& ar);
+    void SerializeSlide1200(Archive& ar);
+    void SerializeSlide1100(Archive& ar);
+
+    // Upgrade steps, named by the layout they start from; each runs the
+    // next newer one, the last of each chain ends it.
+    void DataConv1100();
+    void DataConv1102();
+    void DataConv1200();
+    void DataConv1207();
+    void DataConv1212();
+    void DataConv1237();
+    void DataConv1241();
+    void DataConv1266();
+    void DataConv1283();
+    void DataConv1284();
+    void DataConv1329();
+    void DataConv1341();
+    void DataConv1346();
+    void DataConv1348();
+    void DataConv1349();
+    void DataConv2009();
+    void DataConv2020();
+    void DataConv2022();
+    void DataConv2030();
+    void DataConv2032();
+    void DataConv2046();
+    void DataConv302();
+    void DataConv304();
+    void DataConvSlide1100();
+    void DataConvSlide1236();
+    void DataConvSlide1237();
+    void DataConvSlide1350();
+    void DataConvSlide2020();
 
     // --- Generation ---------------------------------------------------------
     // 0 when the set was written (6 writes an empty text), 1 for a number
@@ -142,6 +193,16 @@ public:
     int MakeChoSameSame();
     int MakeSlideSameSame();
     int MakeChoQtr();
+    int MakeDoubleSlide();
+    int MakeStartSlide();
+    int MakeChoStart();
+    int MakeExecGraceCho();
+    int MakeExecGraceSlide();
+    int MakeExecCombiCho();
+    int MakeExecCombiSlide();
+    int MakeChangeLumoSlide();
+    // Never chosen for a conversion; written only when asked for.
+    int MakePreIsChokingLick3();
 
     // Quick-edit bases, recomputed and never stored (indices 0 to 14).
     double m_dQedChoDelayBase = 0;
@@ -175,8 +236,6 @@ private:
     // Records number and name and starts the text: two empty lines, the
     // "#set" line, a comment line and the "#name" line.
     void Begin(int setNo, const char* name, const char* comment);
-    void Put(std::string_view line);
-    void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // A detailed time scaled by its quick-edit pair: value / base, 0 when the
     // base is exactly 0. A result that is no finite number gives 0 and a
     // notice naming the time.
@@ -236,6 +295,13 @@ private:
     int WriteSameSame(bool slide);
     int WriteJump(bool fourth, bool slide);
     int WriteLong(bool slide);
+    int WriteExecGrace(bool slide);
+    int WriteExecCombi(bool slide);
+    // What the start slide and the choking start share: the tests from the
+    // exclusions to the note's length (the pitch-bend factor in register
+    // pbVal), and the velocity change.
+    void PutStartTests(const char* pbVal);
+    void PutStartVelocity(int velo);
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataChoking* m_pDefault = nullptr;

@@ -1,9 +1,12 @@
 // Figures that bend up and come back: a rise that returns to the note
 // before it (11 / 84), a repeated note followed by one a small step lower
 // (14 / 81), and a note played from the string bent at the note before it
-// (15 / 87).
+// (15 / 87), and the pre-search that finds the last figure before set 15
+// runs (37).
 
 #include "rulegen/groups/choking/RuleSmithDataChoking.h"
+
+#include "rulegen/framework/RuleSmithDataCommon.h"
 
 int CRuleSmithDataChoking::MakeChoUpUpDn() { return WriteUpUpDn(false); }
 
@@ -473,5 +476,58 @@ int CRuleSmithDataChoking::WriteDown(bool slide)
         PutPitchBendTie(15);
     }
     PutFirstHit(7, "_evnt3", 40, 41, 4);
+    return 1;
+}
+
+int CRuleSmithDataChoking::MakePreIsChokingLick3()
+{
+    // A group that was never linked reads the Common group's defaults.
+    static const CRuleSmithDataCommon kUnlinked;
+    const CRuleSmithDataCommon& common = m_pCommon ? *m_pCommon : kUnlinked;
+
+    Begin(37, "preIsChokingLick3", "pre-search of choDown: a unison pair, then a note two semitones below it");
+    Put(";#exv:3,23,24");
+    Put("#dir:1");
+    Put(";   the beat in ticks, and the longest interval and silence in it");
+    Put("#func12:CQuarnSrchMstrMeter( _thisEvnt.Time, &_val12, &_val13)");
+    Put("#func13:CQuarnSrchPow( 2, _val13, &_val14)");
+    Put("#val11:1920 / _val14");
+    PutF("#val1: %5.2lf", Num(m_dChoLick2Prob, "m_dChoLick2Prob"));
+    PutF("#val2:_val11 * %5.2lf", Num(common.m_dCommonMulIntvl, "m_dCommonMulIntvl"));
+    PutF("#val42:_val11 * %5.2lf", Num(common.m_dCommonMulGap, "m_dCommonMulGap"));
+    Put("#func50:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 3, &_val101)");
+    Put("#val102:1 - _val101");
+    Put("#func60:CQuarnSrchBreak( _val102)");
+    Put("#evnt11:_thisEvnt.Pre");
+    Put("#evnt1:_evnt11.Pre");
+    Put("#evnt2:_evnt1.WrkPre");
+    Put(";   close together");
+    Put("#sub11( _evnt2, _evnt1, _val42, &_val4)");
+    Put("#func7:CQuarnSrchBreak( _val4)");
+    Put("#sub11( _evnt1, _evnt11, _val42, &_val44)");
+    Put("#func8:CQuarnSrchBreak( _val44)");
+    Put("#sub10( _evnt2, _evnt1, _val2, &_val6)");
+    Put("#func1:CQuarnSrchBreak( _val6)");
+    Put("#sub10( _evnt1, _evnt11, _val2, &_val46)");
+    Put("#func2:CQuarnSrchBreak( _val46)");
+    Put(";   the unison pair");
+    Put("#val7:_evnt1.Key");
+    Put("#func3:CQuarnSrchKeyCmp( _evnt2, _val7, &_val8)");
+    Put("#func9:CQuarnSrchBreak( _val8)");
+    Put("#evnt7:_evnt1.Pre");
+    Put("#val70:_evnt7.Key");
+    Put("#val71:_evnt7.Time");
+    Put("#func70:CQuarnSrchKeyCmp( _evnt2, _val70, &_val80)");
+    Put("#func71:CQuarnSrchOnTimeCmp( _evnt2, _val71,0, &_val81)");
+    Put("#val85:1-(_val80 * _val81)");
+    Put("#func11:CQuarnSrchBreak( _val85)");
+    Put(";   then two semitones below");
+    Put("#val9:(_evnt1.Key-2)");
+    Put("#func4:CQuarnSrchKeyCmp( _evnt11, _val9, &_val10)");
+    Put("#func10:CQuarnSrchBreak( _val10)");
+    Put("#val100:_val1");
+    Put("#func5:CQuarnSrchSetSearched( _val100, _thisEvnt, 11)");
+    Put("#func6:CQuarnSrchSetSearched( _val100, _thisEvnt, 5)");
+    Put("#prob:exv3:_val100");
     return 1;
 }

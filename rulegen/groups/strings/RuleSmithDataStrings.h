@@ -14,7 +14,7 @@
 
 #include "rulegen/framework/RuleSmithData.h"
 #include "rulegen/groups/RuleSmithField.h"
-#include "rulegen/groups/RuleSmithTextGroup.h"
+#include "rulegen/framework/RuleSmithData.h"
 
 #include <span>
 #include <string>
@@ -173,7 +173,7 @@ struct CRuleSmithStringsPrm {
     bool operator==(const CRuleSmithStringsPrm&) const = default;
 };
 
-class CRuleSmithDataStrings : public CRuleSmithTextGroup, public CRuleSmithStringsPrm {
+class CRuleSmithDataStrings : public CRuleSmithData, public CRuleSmithStringsPrm {
 public:
     using Field = CRuleSmithField<CRuleSmithStringsPrm>;
 

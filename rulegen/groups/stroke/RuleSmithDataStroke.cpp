@@ -1,5 +1,9 @@
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
+#include "platform/CRuntime.h"
+#include "rulegen/framework/RuleSmithDataCommon.h"
+#include "rulegen/groups/RuleTextNotice.h"
+
 #include <iterator>
 
 namespace {
@@ -390,4 +394,40 @@ void CRuleSmithDataStroke::QedChkStrokTOOn()
     m_dCutMabikiVelo4 = init.m_dCutMabikiVelo4;
     m_dCutMabikiRel = init.m_dCutMabikiRel;
     m_bCutMabiki = 1;
+}
+
+void CRuleSmithDataStroke::PutLines(std::span<const char* const> lines)
+{
+    for (const char* line : lines)
+        Put(line);
+}
+
+void CRuleSmithDataStroke::PutSet(int setNo, const char* name)
+{
+    Begin(setNo, name);
+    PutF("#set:%d", setNo);
+}
+
+void CRuleSmithDataStroke::PutName(const char* name) { PutF("#name:%s", name); }
+
+void CRuleSmithDataStroke::PutDir() { Put("#dir:0"); }
+
+double CRuleSmithDataStroke::Finite(double value, const char* name)
+{
+    return FiniteRuleValue(value, name, "CRuleSmithDataStroke");
+}
+
+int CRuleSmithDataStroke::ToInt(double value, const char* name) { return SaturateToInt32(Finite(value, name)); }
+
+double CRuleSmithDataStroke::CommonOr(double CRuleSmithDataCommon::*member, const char* name, double fallback) const
+{
+    return m_pCommon ? Finite(m_pCommon->*member, name) : fallback;
+}
+
+int CRuleSmithDataStroke::ChordSortCode() const { return m_pCommon && m_pCommon->m_bCommonFngr ? 10 : 1; }
+
+double CRuleSmithDataStroke::MuteTimeUnit(double unit, const char* name) const
+{
+    const double base = m_dQedStrokeMuteGrpTimeBase;
+    return Finite(base != 0.0 ? unit * m_dQedStrokeMuteGrpTime / base : unit, name);
 }

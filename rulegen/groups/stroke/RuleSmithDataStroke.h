@@ -50,6 +50,13 @@ public:
     // bases and reset the values to them.
     void UpdateSet(int setNo) override;
     int GetPrmBlockSize(int setNo, int* size) override;
+    // The Detail page and the parameter block of a set: set 145 holds the
+    // whole strum section, sets 125, 153, 133, 136, 138 and 144 their own
+    // fields; other sets have none (blocks answer 1, pages change nothing).
+    void PageToPrm(int setNo, CRuleSmithEditPage* page, int recompute) override;
+    void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
+    int PutPrmBlock(int setNo, int len, BYTE** block) override;
+    int GetPrmBlock(int setNo, int len, const BYTE* block) override;
 
     // 0 when the set (subroutine) was written into the text; 1 for a number
     // the group does not own or a generator that wrote nothing.
@@ -70,6 +77,44 @@ public:
     void QedChkStrokOn();
     void QedChkStrokMuteOn();
     void QedChkStrokTOOn();
+
+    // The strum section's page and 200-byte block. The page's integer rows
+    // are cut toward zero; a block operation answers 1 at the first field
+    // that does not fit (or without a block), 0 when all 44 fitted.
+    void PageToPrmEvaCutAlt1(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageEvaCutAlt1(CRuleSmithEditPage* page);
+    int PutPrmBlockEvaCutAlt1(int len, BYTE** block);
+    int GetPrmBlockEvaCutAlt1(int len, const BYTE* block);
+
+    // The pages and blocks of the arpeggio and cutting-mute sets. Integer
+    // rows are cut toward zero; a block operation answers 1 at the first
+    // field that does not fit (or without a block), the fields before it
+    // handled, and 0 when all fitted. Only the rhythm-pattern page
+    // recomputes the quick-edit base of the mute time unit.
+    void PageToPrm3NoteArp(CRuleSmithEditPage* page);
+    void PrmToPage3NoteArp(CRuleSmithEditPage* page);
+    int PutPrmBlock3NoteArp(int len, BYTE** block);
+    int GetPrmBlock3NoteArp(int len, const BYTE* block);
+    void PageToPrm4NoteArp(CRuleSmithEditPage* page);
+    void PrmToPage4NoteArp(CRuleSmithEditPage* page);
+    int PutPrmBlock4NoteArp(int len, BYTE** block);
+    int GetPrmBlock4NoteArp(int len, const BYTE* block);
+    void PageToPrmCutMute1(CRuleSmithEditPage* page);
+    void PrmToPageCutMute1(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute1(int len, BYTE** block);
+    int GetPrmBlockCutMute1(int len, const BYTE* block);
+    void PageToPrmCutMute2(CRuleSmithEditPage* page);
+    void PrmToPageCutMute2(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute2(int len, BYTE** block);
+    int GetPrmBlockCutMute2(int len, const BYTE* block);
+    void PageToPrmCutMute3(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageCutMute3(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute3(int len, BYTE** block);
+    int GetPrmBlockCutMute3(int len, const BYTE* block);
+    void PageToPrmCutMute4(CRuleSmithEditPage* page);
+    void PrmToPageCutMute4(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute4(int len, BYTE** block);
+    int GetPrmBlockCutMute4(int len, const BYTE* block);
 
     // --- Quick edit ----------------------------------------------------------
 
@@ -337,6 +382,13 @@ public:
     int MakeSearchSameOffTime();
     int MakeSearchOffTimeHarmo();
 
+    // A double to write into a rule text: a value that is not finite gives
+    // 0, reported once in the engine's message list under the name.
+    static double Finite(double value, const char* name);
+    // A double for "%d": toward zero, held to the int range, 0 when it is
+    // not finite (reported as above).
+    static int ToInt(double value, const char* name);
+
     // --- Members the group keeps besides its detailed parameters ----------
 
     // Mirrors of the switches of the strum, mute, thinning and pattern
@@ -411,6 +463,22 @@ private:
     // "#sub" and "#name", then the lines of each part, each ended by a line
     // feed.
     int WriteFixedSub(int subNo, const char* name, std::initializer_list<std::span<const char* const>> parts);
+
+    // Each of a block of fixed lines, as Put of the base puts one.
+    void PutLines(std::span<const char* const> lines);
+    // "#set:N", "#name:X" and "#dir:0", each as one line.
+    void PutSet(int setNo, const char* name);
+    void PutName(const char* name);
+    void PutDir();
+    // A Common double, or the constant when there is no Common group.
+    double CommonOr(double CRuleSmithDataCommon::*member, const char* name, double fallback) const;
+    // The sort code of the chord notes: 10 (by string) when the Common
+    // group says the fingering sets place the notes, else 1 (by key,
+    // highest first).
+    int ChordSortCode() const;
+    // A mute time unit in ticks as the quick edit scales it: unit times the
+    // quick-edit value over its base, the unit itself while the base is 0.
+    double MuteTimeUnit(double unit, const char* name) const;
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataStroke* m_pDefault = nullptr;

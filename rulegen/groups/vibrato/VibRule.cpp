@@ -43,19 +43,14 @@ void CVibRule::CopyCommon(const CVibRule& other)
     m_dAt = other.m_dAt;
 }
 
-void CVibRule::Put(std::string& text, std::string_view line)
-{
-    text += line;
-    text += '\n';
-}
+void CVibRule::Put(std::string& text, std::string_view line) { RuleTextPutLine(text, line); }
 
 void CVibRule::PutF(std::string& text, const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    RuleTextAppendV(text, fmt, args);
+    RuleTextPutLineV(text, fmt, args);
     va_end(args);
-    text += '\n';
 }
 
 void CVibRule::CommonToPage(CRuleSmithEditPage* page, const char* setName, int timeRow) const

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -63,29 +64,39 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     EXPECT_NE(r.out.find(output.string() + " (5 channels converted)"), std::string::npos) << r.out;
 
     // The output reads back; converted parts play Lumo voices (bank 8), the
-    // choir and the drums keep their program and every note. The strings
-    // (channel 2) are spread by note length over parts of their own: every
-    // note of theirs is on a channel that no other part of the song uses.
+    // choir and the drums keep their program and every note. The guitar and
+    // the bass (channels 0 and 1, string by string) and the strings (channel
+    // 2, by note length) are spread over parts of their own, each part's
+    // channels playing its one voice: every note of theirs is on their own
+    // channels or on one that no other part of the song uses. The bass and
+    // the strings keep every note; the guitar plays three falling pairs as
+    // one note bent down each.
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
     convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
-    for (int ch : {0, 1, 3, 4}) {
-        SCOPED_TRACE(ch);
-        ASSERT_FALSE(after.programs[ch].empty());
-        EXPECT_EQ(after.programs[ch].front().first, 8);
-    }
-    const std::set<int> others = {0, 1, 3, 4, 5, 9};
-    std::set<int> stringParts;
-    size_t strings = 0;
+    const auto notesOn = [](const convtest::FileNotes& f, const std::set<int>& channels) {
+        return size_t(std::count_if(f.notes.begin(), f.notes.end(),
+                                    [&](const convtest::NoteAt& n) { return channels.count(n.channel) != 0; }));
+    };
+    const std::set<int> others = {3, 4, 5, 9};
+    std::map<std::pair<int, int>, std::set<int>> spread; // voice -> its channels
     for (const convtest::NoteAt& n : after.notes)
         if (!others.count(n.channel)) {
-            stringParts.insert(n.channel);
-            ++strings;
+            ASSERT_FALSE(after.programs[n.channel].empty()) << n.channel;
+            spread[after.programs[n.channel].front()].insert(n.channel);
         }
-    EXPECT_EQ(strings, size_t(std::count_if(before.notes.begin(), before.notes.end(),
-                                            [](const convtest::NoteAt& n) { return n.channel == 2; })));
-    ASSERT_FALSE(stringParts.empty());
-    for (int ch : stringParts) {
+    ASSERT_EQ(spread.size(), 3u);
+    std::map<int, std::set<int>> parts; // source channel -> channels of its part
+    for (const auto& [voice, channels] : spread) {
+        EXPECT_EQ(voice.first, 8);
+        parts[channels.count(0) ? 0 : channels.count(1) ? 1 : 2] = channels;
+    }
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(notesOn(after, parts[0]), notesOn(before, {0}) - 3);
+    EXPECT_EQ(notesOn(after, parts[1]), notesOn(before, {1}));
+    EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));
+    for (int ch : {3, 4}) {
         SCOPED_TRACE(ch);
+        EXPECT_EQ(notesOn(after, {ch}), notesOn(before, {ch}));
         ASSERT_FALSE(after.programs[ch].empty());
         EXPECT_EQ(after.programs[ch].front().first, 8);
     }

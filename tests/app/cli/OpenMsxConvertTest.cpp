@@ -3,9 +3,10 @@
 // and the result read back by the independent reader midicsv. It must parse
 // without complaint, every note-on must have its note-off, every data byte
 // must be below 128, no note-on may have velocity 0, and each channel that
-// was not converted keeps every note (key and length) with all onsets moved
-// by one common lead-in offset. A converted part may spread over channels
-// that held no note (strings by note length), never over a kept one.
+// held notes and was not converted keeps every note (key and length) with all
+// onsets moved by one common lead-in offset. A converted part may spread over
+// channels that held no note (a guitar or bass part over its strings, each on
+// a channel of its own; a strings part by note length), never over a kept one.
 
 #include "CliTestSupport.h"
 
@@ -63,7 +64,7 @@ struct KeptNote {
     auto operator<=>(const KeptNote&) const = default;
 };
 
-// The channels that sound in a song and are not converted.
+// The channels that hold notes and are not converted.
 std::set<int> KeptChannels(const CsvSong& song, const std::set<int>& converted)
 {
     std::set<int> kept;
@@ -73,7 +74,7 @@ std::set<int> KeptChannels(const CsvSong& song, const std::set<int>& converted)
     return kept;
 }
 
-// The notes of the kept channels, at 960 ticks per quarter note (as our
+// The notes of the given channels, at 960 ticks per quarter note (as our
 // reader scales: the absolute time rounded down).
 std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& channels)
 {

@@ -191,7 +191,9 @@ TEST_F(VolantrixProcConvertTest, TheSetUpMessagesOfTheConvertedPartGoAndBendRang
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Session s;
-        Part guitar{0, SteelGuitar, 52};
+        // Keys the fingering lays on the first string: the part stays one
+        // layer on its own channel rather than one channel per string.
+        Part guitar{0, SteelGuitar, 64};
         guitar.extra = setup;
         guitar.extra.insert(guitar.extra.end(), c.bends.begin(), c.bends.end());
         ASSERT_EQ(s.Start(folder.path, Song({guitar, {1, FingerBass, 40}})), AppStart::Running);

@@ -38,11 +38,12 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
-    // Common 110, Choking 848, Vibrato 690 (its fields, then eight items
-    // with their template names), Stroke 1063, second Timbre 28, two free
-    // texts of 10, Strings 477, Brass 698, the layer table 1 + 309; the other
-    // groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 848 + 690 + 1063 + 28 + 10 + 10 + 477 + 698 + 310);
+    // Common 110, Velocity 352, Hammering 72, Choking 848, Vibrato 690 (its fields, then
+    // eight items with their template names), Stroke 1063, second Timbre 28,
+    // the first free text 10, Fingering 19, Strings 477, the second free text
+    // 10, Brass 698, the layer table 1 + 309; the other groups store nothing
+    // yet.
+    EXPECT_EQ(bytes.size(), 14u + 110 + 352 + 72 + 848 + 690 + 1063 + 28 + 10 + 19 + 477 + 10 + 698 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -94,14 +95,20 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     CRuleSmithParamSet source;
     Customise(source);
     const auto good = source.Store();
-    // The layer table starts after the header, Common, Choking, Vibrato,
-    // Stroke, the second Timbre group, the free texts (switch, text,
-    // position, name) and the Strings and Brass groups.
-    const size_t choking = 14 + 110;
+    // The layer table starts after the header, Common, Velocity, Hammering, Choking,
+    // Vibrato, Stroke, the second Timbre group, the free texts (switch, text,
+    // position, name) with Fingering and Strings between them, and the Brass
+    // group.
+    const size_t velocity = 14 + 110;
+    const size_t hammering = velocity + 352;
+    const size_t choking = hammering + 72;
     const size_t vibrato = choking + 848;
     const size_t stroke = vibrato + 690;
     const size_t freeSet = stroke + 1063 + 28;
-    const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + 477 + (4 + 1 + 4 + 1 + 6) + 698;
+    const size_t fingering = freeSet + (4 + 1 + 18 + 4 + 1);
+    const size_t strings = fingering + 19;
+    const size_t brass = strings + 477 + (4 + 1 + 4 + 1 + 6);
+    const size_t lumo = brass + 698;
     struct Case {
         const char* name;
         size_t keep;
@@ -112,12 +119,17 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the version", 3, "version"},
         {"inside the header", 9, "header"},
         {"inside the Common group", 14 + 50, "Common"},
+        {"inside the Velocity group", velocity + 200, "Velocity"},
+        {"inside the Hammering group", hammering + 30, "Hammering"},
         {"inside the Choking group", choking + 400, "Choking"},
         {"inside the Vibrato group", vibrato + 60, "Vibrato"},
         {"inside a vibrato item", vibrato + 64 + 80, "Vibrato"},
         {"inside the Stroke group", stroke + 500, "Stroke"},
         {"inside the second Timbre group", freeSet - 3, "Timbre2"},
         {"inside the free text", freeSet + 8, "FreeSet"},
+        {"inside the Fingering group", fingering + 10, "Fingering"},
+        {"inside the Strings group", strings + 200, "Strings"},
+        {"inside the Brass group", brass + 300, "Brass"},
         {"inside the layer table", lumo + 100, "Lumo"},
         {"one byte short", good.size() - 1, "Lumo"},
     };
@@ -143,7 +155,7 @@ TEST(RuleSmithPresetFile, AFreeTextLongerThanTheFileIsRefusedBeforeItIsRead)
     CRuleSmithParamSet source;
     auto bytes = source.Store();
     // The length of the first free text: 0xFF, then a 16-bit length of 60000.
-    const size_t text = 14 + 110 + 848 + 690 + 1063 + 28 + 4;
+    const size_t text = 14 + 110 + 352 + 72 + 848 + 690 + 1063 + 28 + 4;
     ASSERT_EQ(bytes[text], 0);
     bytes[text] = 0xFF;
     bytes.insert(bytes.begin() + static_cast<long>(text) + 1, {0x60, 0xEA});
@@ -160,9 +172,9 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     CRuleSmithParamSet source;
     Customise(source);
     const auto current = source.Store();
-    // A 2.050 file holds no layer table and no Brass group; its Strings
-    // section holds 12 bytes.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 480 + 468 + 12 + 10 + 106 + 10 + 12);
+    // A 2.050 file holds no layer table and no Brass group; its Hammering
+    // section holds 56 bytes, its Choking section 712 and its Strings section 12.
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 283 + 56 + 712 + 480 + 468 + 12 + 10 + 15 + 106 + 12 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -192,13 +204,14 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
     };
     for (const Case c : {Case{"3.049", 2, 0}, Case{"3.049", 0, 1}, Case{"3.050", 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
-        // Common 106, Choking 848, Vibrato 599, Stroke 1030, the second Timbre
-        // group 26 with both switches on, two free texts, the layer table 152,
-        // the Strings group 270 at 3.049 and 286 at 3.050, the Brass group 365.
+        // Common 106, Velocity 352, Hammering 84, Choking 848, Vibrato 599, Stroke 1030, the
+        // second Timbre group 26 with both switches on, the first free text,
+        // Fingering 19, the Strings group 270 at 3.049 and 286 at 3.050, the
+        // second free text, the Brass group 365, the layer table 152.
         const size_t strings = c.version[3] == '5' ? 286 : 270;
         auto bytes = PresetFiles::File(c.version, c.category, 2,
-                                       106 + 848 + 599 + 1030 + 26 + 10 + 10 + 152 + strings + 365);
-        const size_t timbre2 = 14 + 106 + 848 + 599 + 1030;
+                                       106 + 352 + 84 + 848 + 599 + 1030 + 26 + 10 + 19 + strings + 10 + 365 + 152);
+        const size_t timbre2 = 14 + 106 + 352 + 84 + 848 + 599 + 1030;
         bytes[timbre2] = 1;
         bytes[timbre2 + 12] = 1;
         CRuleSmithParamSet set;
@@ -212,11 +225,12 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 484 + 517 + 12 + 10 + 10 + 12 + 259);
+    const auto v2104 =
+        PresetFiles::File("2.104", 0, std::nullopt, 106 + 56 + 712 + 337 + 484 + 517 + 12 + 10 + 15 + 12 + 10 + 259);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 484 + 517 + 12 + 10 + 10 + 12 + 259);
+    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 56 + 712 + 337 + 484 + 517 + 12 + 10 + 15 + 12 + 10 + 259);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -224,13 +238,19 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
-    // A 2.005 file: the Vibrato part, the Stroke group (1.379 layout), the
-    // second Timbre part, the free text, then the Common group with the old
-    // gap after its switch.
+    // A 2.005 file: the Velocity group, the Hammering group (1.363 layout)
+    // with its interval, the Choking group (1.349 layout), the Vibrato part,
+    // the Choking group's slide part, the Stroke group (1.379 layout), the
+    // second Timbre part, the free text, the Fingering group, then the Common
+    // group with the old gap after its switch.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
-    for (int i = 0; i < 420 + 356 + 12 + 10; ++i)
+    for (int i = 0; i < 177; ++i)
+        out << uint8_t(0);
+    out << int32_t(1) << 100.0 << int16_t(4) << 1.25;
+    out << int32_t(1) << int16_t(4) << 0.51 << int32_t(1) << int16_t(3) << 0.51 << int32_t(1) << int16_t(3);
+    for (int i = 0; i < 290 + 420 + 62 + 356 + 12 + 10 + 15; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)
@@ -246,7 +266,7 @@ TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
     EXPECT_EQ(set.Common().m_bPbProc, 0);
     // The Hammering group's interval of files before 2.046 replaces the
     // Common group's close-chord multiple.
-    EXPECT_EQ(set.Common().m_dCommonMulIntvl, 0.8);
+    EXPECT_EQ(set.Common().m_dCommonMulIntvl, 1.25);
 }
 
 TEST(RuleSmithPresetFile, AMissingFileIsNamedInTheError)

@@ -10,21 +10,6 @@ namespace {
 TEST(RuleSmithStandIns, QuickEditChecksFollowTheSwitchesOfTheirFamilies)
 {
     CRuleSmithParamSet set;
-    // Velocity: stress by the switches of 40 and 59.
-    set.SetSetOn(40, 0);
-    EXPECT_EQ(set.Velocity().m_bQedStrs, 1);
-    set.SetSetOn(59, 0);
-    EXPECT_EQ(set.Velocity().m_bQedStrs, 0);
-    set.SetSetOn(438, 0);
-    EXPECT_EQ(set.IsSetOn(130), 0);
-    EXPECT_EQ(set.IsSetOn(438), 0);
-    EXPECT_EQ(set.Velocity().m_bQedHarmo, 0);
-    set.SetSetOn(131, 1);
-    EXPECT_EQ(set.IsSetOn(438), 1);
-    EXPECT_EQ(set.Velocity().m_bQedHarmo, 1);
-    set.SetSetOn(124, 0);
-    EXPECT_EQ(set.Velocity().m_bQedCre2, 0);
-
     // Timing: swing follows set 1; grooving stays while either set is on.
     set.SetSetOn(1, 0);
     EXPECT_EQ(set.Timing().m_bQedChkSwing, 0);
@@ -89,20 +74,14 @@ TEST(RuleSmithStandIns, TheLayerTableHandsTheOldKeysToTheStrokeAndTimbreGroups)
     EXPECT_EQ(set.Stroke().m_cCutMuteTapKey2, 101);
     EXPECT_EQ(set.Timbre().m_cFNois3Key2, 91);
     EXPECT_EQ(set.Timbre().m_cFNois3Key6, 95);
-
-    set.Velocity().m_cVeloCurveBrkIn = 64;
-    set.Velocity().m_ulVeloCurveVal = 480;
-    set.Lumo().DataConv3022();
-    EXPECT_EQ(set.Lumo().m_cVeloCrvBrkIn, 64);
-    EXPECT_EQ(set.Lumo().m_ulOtherTime, 480u);
 }
 
 TEST(RuleSmithStandIns, AStandInStoresNothing)
 {
     CRuleSmithParamSet set;
     for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
-             &set.Velocity(), &set.Timing(), &set.Hammering(), &set.Timbre(),
-             &set.Fingering(), &set.Tempo(), &set.Pedal()}) {
+             &set.Timing(), &set.Timbre(),
+             &set.Tempo(), &set.Pedal()}) {
         Archive out;
         group->Serialize(out);
         EXPECT_TRUE(out.bytes().empty());

@@ -5,6 +5,13 @@
 #include "BuiltPresets.h"
 #include "FolderFiles.h"
 #include "app/core/LumoVoiceTable.h"
+#include "platform/Archive.h"
+#include "engine/registry/QuarnExpUtil.h"
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/search/SrchRegistry.h"
+#include "engine/work/QuarnWrk.h"
+#include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/standin/RuleSmithStandIn.h"
 
@@ -244,6 +251,7 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
         plain.Stroke() = set.Stroke();
+        plain.Fingering() = set.Fingering();
         plain.Strings() = set.Strings();
         plain.Brass() = set.Brass();
         for (const PresetRow& r : RecipeRows(row))
@@ -433,12 +441,8 @@ TEST(PresetRecipeTest, AFileRowOverridesItsFamilyAndALaterFamilyAnEarlierOne)
 // listed here, preset by preset, until their group arrives.
 TEST(PresetRecipeTest, MembersWithoutAPlaceInTheirGroupAreWaitingForTheirGroup)
 {
-    const std::vector<std::string> fourStrings = {"Fingering.m_cFngrGenNum 4", "Fingering.m_cFngrOpenGenKey1 43",
-                                                  "Fingering.m_cFngrOpenGenKey2 38", "Fingering.m_cFngrOpenGenKey3 33",
-                                                  "Fingering.m_cFngrOpenGenKey4 28"};
-    std::map<std::string, std::vector<std::string>> expected;
-    for (const char* bass : {"17", "18", "18_1", "18_2", "18_3", "19", "19_1", "20"})
-        expected[std::string(bass) + ".pr5"] = fourStrings;
+    // Every member has its place now.
+    const std::map<std::string, std::vector<std::string>> expected;
 
     std::map<std::string, std::vector<std::string>> waiting;
     for (const PresetOut& p : StandardPresets())
@@ -516,7 +520,51 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Fingering", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Timbre"}));
+}
+
+// The bass presets finger single notes too, on four strings tuned E A D G;
+// every other preset stores the Fingering group's defaults.
+TEST_F(PresetsTest, BassPresetsFingerFourStringsAndTheOthersKeepTheFingeringDefaults)
+{
+    const std::set<std::string> bass = {"17.pr5", "18.pr5", "18_1.pr5", "18_2.pr5",
+                                        "18_3.pr5", "19.pr5", "19_1.pr5", "20.pr5"};
+    const std::vector<uint8_t> bassSection = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 43, 38, 33, 28, 45, 40, 4};
+    const std::vector<uint8_t> defaults = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 64, 59, 55, 50, 45, 40, 6};
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        Archive out;
+        Loaded(name).Fingering().Serialize(out);
+        EXPECT_EQ(out.bytes(), bass.count(name) ? bassSection : defaults);
+    }
+}
+
+// The rule text a conversion assembles from each preset loads into the
+// engine with every set and subroutine it holds.
+TEST_F(PresetsTest, TheRuleTextOfEveryPresetLoadsWithNothingLost)
+{
+    RegisterAllSearchFunctions();
+    CQuarnExpUtil::Register();
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        CRuleSmithParamSet set;
+        ASSERT_TRUE(set.Load(bytes, name).ok);
+        set.SetPbFlags(1);
+        std::string text;
+        set.BuildRuleText(text);
+        const std::vector<std::string> lines = SplitRuleTextLines(text);
+        const auto count = [&](const char* head) {
+            return std::count_if(lines.begin(), lines.end(),
+                                 [head](const std::string& line) { return line.rfind(head, 0) == 0; });
+        };
+        CQuarnWrk wrk;
+        CQuarnRul rul(&wrk, nullptr);
+        rul.SetExpRegistry(&CQuarnExpUtil::Registry());
+        CQuarnLoadMgr loader(&wrk, &rul);
+        EXPECT_EQ(loader.LoadRul(CExStringList(lines.begin(), lines.end())), 0);
+        EXPECT_EQ(long(rul.GetCount()), count("#set:"));
+        EXPECT_EQ(long(rul.GetSubCount()), count("#sub:"));
+    }
 }
 
 // --- Table checks -------------------------------------------------------------------

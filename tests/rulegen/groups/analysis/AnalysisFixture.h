@@ -85,8 +85,8 @@ inline void ForEachCombination(const std::function<void(CRuleSmithParamSet&)>& c
                 }
 }
 
-// What the group wrote for one set: its answer, number, reported name and
-// statements.
+// What a group wrote for one set or subroutine: its answer, number,
+// reported name, text and statements.
 struct Written {
     int result = -1;
     int no = 0;
@@ -95,16 +95,28 @@ struct Written {
     std::vector<std::string> lines;
 };
 
-inline Written Generate(CRuleSmithParamSet& set, int setNo, bool sub = false)
+// The group's text as it stands after it answered result.
+inline Written WrittenAs(CRuleSmithData& group, int result)
 {
-    CRuleSmithDataAnalysis& a = set.Analysis();
     Written w;
-    w.result = sub ? a.GenerateSub(setNo) : a.GenerateSet(setNo);
-    w.no = a.GetSetNo();
-    w.name = *a.GetSetName();
-    w.text = *a.GetRuleText();
+    w.result = result;
+    w.no = group.GetSetNo();
+    w.name = *group.GetSetName();
+    w.text = *group.GetRuleText();
     w.lines = Statements(w.text);
     return w;
+}
+
+// The group writes set (or subroutine) no.
+inline Written WrittenBy(CRuleSmithData& group, int no, bool sub = false)
+{
+    const int result = sub ? group.GenerateSub(no) : group.GenerateSet(no);
+    return WrittenAs(group, result);
+}
+
+inline Written Generate(CRuleSmithParamSet& set, int setNo, bool sub = false)
+{
+    return WrittenBy(set.Analysis(), setNo, sub);
 }
 
 // A layer table with exactly the given slots in use: {kind, min, max}, the

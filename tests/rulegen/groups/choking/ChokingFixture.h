@@ -5,6 +5,11 @@
 
 #include "GoldenChokingText.h"
 #include "rulegen/groups/analysis/AnalysisFixture.h"
+#include "engine/registry/QuarnExpUtil.h"
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/work/QuarnWrk.h"
+#include "rulegen/framework/RuleTextLines.h"
 #include "platform/Archive.h"
 #include "rulegen/groups/choking/RuleSmithDataChoking.h"
 
@@ -19,27 +24,9 @@
 namespace choking_test {
 
 using analysis_test::Statements;
+using analysis_test::Written;
 
-// What the group wrote for one set: its answer, number, reported name, text
-// and statements.
-struct Written {
-    int result = -1;
-    int no = 0;
-    std::string name;
-    std::string text;
-    std::vector<std::string> lines;
-};
-
-inline Written Generate(CRuleSmithDataChoking& group, int setNo)
-{
-    Written w;
-    w.result = group.GenerateSet(setNo);
-    w.no = group.GetSetNo();
-    w.name = *group.GetSetName();
-    w.text = *group.GetRuleText();
-    w.lines = Statements(w.text);
-    return w;
-}
+inline Written Generate(CRuleSmithDataChoking& group, int setNo) { return analysis_test::WrittenBy(group, setNo); }
 
 // What the group writes into a preset.
 inline std::vector<uint8_t> Stored(CRuleSmithDataChoking& group)
@@ -123,6 +110,38 @@ inline void Recompute(CRuleSmithParamSet& set)
 {
     set.Choking().CalcQedPrm();
     set.Choking().ResetQedPrm();
+}
+
+// The texts that hold a word.
+inline std::vector<std::string> Containing(const std::vector<std::string>& texts, const std::string& part)
+{
+    std::vector<std::string> out;
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos)
+            out.push_back(t);
+    return out;
+}
+
+// Loads rule text through the engine's loader; the loader's answer, and
+// every set that the text lists but the loader dropped.
+struct LoadedRule {
+    int result = -1;
+    std::vector<int> dropped;
+};
+inline LoadedRule LoadRule(const std::string& text, const std::vector<int>& sets)
+{
+    const std::vector<std::string> lines = SplitRuleTextLines(text);
+    CExStringList list(lines.begin(), lines.end());
+    CQuarnWrk wrk;
+    CQuarnRul rul(&wrk, nullptr);
+    rul.SetExpRegistry(&CQuarnExpUtil::Registry());
+    CQuarnLoadMgr loader(&wrk, &rul);
+    LoadedRule out;
+    out.result = loader.LoadRul(list);
+    for (int no : sets)
+        if (!rul.GetBySetNo(no))
+            out.dropped.push_back(no);
+    return out;
 }
 
 } // namespace choking_test

@@ -1891,6 +1891,562 @@ inline const char* GoldenChokingText()
 #func36:CQuarnSrchProbWrkNext2( 263, _thisEvnt, &_evnt3, &_val57)
 #val58:1 - _val57
 #exp2:_val58:CQuarnExpDebug_i2( 1{_thisEvnt}, "***ここまでchoQtr_***", 263)
+@3
+#set:3
+#name:doubleSlide
+#dir:1
+#exv:7,23,24
+#val65:1 - _thisEvnt.Prob274
+#func65:CQuarnSrchBreak( _val65)
+#val7:_thisEvnt.Prob127
+#func1:CQuarnSrchBreak( _val7)
+#sub19( _thisEvnt, &_val18)
+#func61:CQuarnSrchValCmp( _val18, 2, 0, &_val60)
+#func34:CQuarnSrchBreak( _val60)
+#func35:CQuarnSrchProbWrkPre2( 127, _thisEvnt, &_evnt5, &_val20)
+#val19:_evnt5.Prob127
+#func5:CQuarnSrchBreak( _val19)
+#sub19( _evnt5, &_val21)
+#func62:CQuarnSrchValCmp( _val21, 2, 0, &_val61)
+#func37:CQuarnSrchBreak( _val61)
+#func31:CQuarnSrchClrAllArrayEvnt()
+#func6:CQuarnSrchPutArrayEvntNumWrkNext( _thisEvnt, 2, &_val9)
+#func29:CQuarnSrchSortArrayEvntType( 0, &_val17)
+#func30:CQuarnSrchGetArrayEvnt( 0, &_evnt1)
+#func32:CQuarnSrchGetArrayEvnt( 1, &_evnt2)
+#func41:CQuarnSrchClrAllArrayEvnt()
+#func38:CQuarnSrchPutArrayEvntNumWrkNext( _evnt5, 2, &_val23)
+#func39:CQuarnSrchSortArrayEvntType( 0, &_val24)
+#func40:CQuarnSrchGetArrayEvnt( 0, &_evnt3)
+#func42:CQuarnSrchGetArrayEvnt( 1, &_evnt4)
+#val25:_evnt2.Gen
+#val26:_evnt1.Gen
+#val27:_evnt4.Gen
+#val28:_evnt3.Gen
+#func43:CQuarnSrchValCmp( _val25, _val27, 0, &_val29)
+#func44:CQuarnSrchValCmp( _val26, _val28, 0, &_val30)
+#val31:_val29 * _val30
+#func45:CQuarnSrchBreak( _val31)
+#func63:CQuarnSrchValCmp( _val25, _val26, 0, &_val62)
+#val63:1- _val62
+#func64:CQuarnSrchBreak( _val63)
+#func4:CQuarnSrchGetNoteInfoBit( _evnt2, 9, 23, &_val1)
+#func3:CQuarnSrchGetNoteInfoBit( _evnt4, 9, 23, &_val8)
+#val6:(1-_val1)*(1-_val8)
+#func2:CQuarnSrchBreak( _val6)
+#func48:CQuarnSrchGetNoteInfoBit( _evnt1, 9, 8, &_val32)
+#func47:CQuarnSrchGetNoteInfoBit( _evnt3, 9, 8, &_val34)
+#val33:(1-_val32)*(1-_val34)
+#func46:CQuarnSrchBreak( _val33)
+#func51:CQuarnSrchGetNoteInfoBit( _evnt2, 9, 24, &_val35)
+#func50:CQuarnSrchGetNoteInfoBit( _evnt4, 9, 24, &_val37)
+#val36:(1-_val35)*(1-_val37)
+#func49:CQuarnSrchBreak( _val36)
+#val2:_evnt5.Prob35
+#func53:CQuarnSrchBreak( _val2)
+#val3:_evnt5.Prob34
+#func7:CQuarnSrchBreak( _val3)
+#func12:CQuarnSrchGetNoteInfo( _evnt4, 2, &_val4)
+#func15:CQuarnSrchGetNoteInfo( _evnt3, 2, &_val5)
+#val38:_val4 + 12
+#func23:CQuarnSrchNoteInfoValLess( _evnt2, 2, _val38, &_val39)
+#func24:CQuarnSrchBreak( _val39)
+#val40:_val4 - 12
+#func25:CQuarnSrchNoteInfoValMore( _evnt2, 2, _val40, &_val41)
+#func26:CQuarnSrchBreak( _val41)
+#val43:_val5 + 12
+#func27:CQuarnSrchNoteInfoValLess( _evnt1, 2, _val43, &_val44)
+#func28:CQuarnSrchBreak( _val44)
+#val42:_val5 - 12
+#func33:CQuarnSrchNoteInfoValMore( _evnt1, 2, _val42, &_val45)
+#func36:CQuarnSrchBreak( _val45)
+#func8:CQuarnSrchGetNoteInfo( _evnt2, 2, &_val11)
+#func9:CQuarnSrchGetNoteInfo( _evnt1, 2, &_val13)
+#val14:_val11 - _val4
+#val15:_val13 - _val5
+#val10:_val14 * _val15
+#func17:CQuarnSrchValMore( _val10, 0, &_val12)
+#func18:CQuarnSrchBreak( _val12)
+#func20:CQuarnSrchValCmp( _val14, _val15, 2, &_val16)
+#func52:CQuarnSrchBreak( _val16)
+#prob:exv23,exv24:1
+#func13:CQuarnSrchPutNoteInfoBitType( 1, _evnt2, 9, 7, 1)
+#func14:CQuarnSrchPutNoteInfoBitType( 1, _evnt1, 9, 7, 1)
+#func16:CQuarnSrchPutNoteInfoBitType( 1, _evnt4, 9, 7, 1)
+#func19:CQuarnSrchPutNoteInfoBitType( 1, _evnt3, 9, 7, 1)
+#func21:CQuarnSrchPutNoteInfoBitType( 1, _evnt2, 9, 23, 1)
+#func22:CQuarnSrchPutNoteInfoBitType( 1, _evnt1, 9, 23, 1)
+#func10:CQuarnSrchPutNoteInfoBitType( 1, _evnt4, 9, 8, 1)
+#func11:CQuarnSrchPutNoteInfoBitType( 1, _evnt3, 9, 8, 1)
+#val51:_thisEvnt.Prob22
+#val52:_val51 *  0.00
+#val53:_val51 *  0.02
+#val54:3
+#val55:-3
+#exp1:CQuarnExpPitchGtrSlide( 2{_evnt4, _evnt2}, 3, _val52, _val53, _val54, _val55, 1)
+#exp2:CQuarnExpPitchGtrSlide( 2{_evnt3, _evnt1}, 3, _val52, _val53, _val54, _val55, 1)
+#func59:CQuarnSrchGetNoteInfoBit( _evnt1, 9, 1, &_val56)
+#val57:(_val56* 0.00) + (1-_val56)
+#func60:CQuarnSrchGetNoteInfoBit( _evnt2, 9, 1, &_val58)
+#val59:(_val58* 0.00) + (1-_val58)
+#func55:CQuarnSrchGetNoteInfo( _evnt1, 3, &_val47)
+#val48:_val47 + (16 * _val57)
+#func56:CQuarnSrchPutNoteInfo( _evnt1, 3, _val48)
+#func57:CQuarnSrchGetNoteInfo( _evnt2, 3, &_val49)
+#val50:_val49 + (16 * _val59)
+#func58:CQuarnSrchPutNoteInfo( _evnt2, 3, _val50)
+#func54:CQuarnSrchProbWrkNext2( 3, _thisEvnt, &_evnt6, &_val22)
+#val46:1 - _val22
+#exp3:_val46:CQuarnExpDebug_i2( 1{_thisEvnt}, "***ここまでdoubleSlide_***", 3)
+@200
+#set:200
+#name:StartSlide
+#dir:1
+#exv:3
+#val10:_thisEvnt.Prob22
+#val21:_val10 *  0.55
+#val29:-500
+#func20:CQuarnSrchBreak( _val29)
+#val11:1 - _thisEvnt.Prob24
+#val12:1 - _thisEvnt.Prob409
+#val34:1 - _thisEvnt.Prob274
+#val13:_val11 * _val12 * _val34
+#func6:CQuarnSrchBreak( _val13)
+#func8:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 3, &_val14)
+#func7:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 24, &_val9)
+#val18:(1-_val14)*(1-_val9)
+#func9:CQuarnSrchBreak( _val18)
+#func10:CQuarnSrchProbWrkPre2( 127, _thisEvnt, &_evnt2, &_val20)
+#val19:_evnt2.Prob36
+#func17:CQuarnSrchSelSw( _val20, 1, _val19, &_val22)
+#func2:CQuarnSrchBreak( _val22)
+#func1:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val8)
+#func11:CQuarnSrchValMore( _val8, _val21, &_val3)
+#func12:CQuarnSrchBreak( _val3)
+#func21:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val7)
+#func22:CQuarnSrchGetNoteInfo( _thisEvnt,1, &_val30)
+#val31:_val30*(120/_val7)
+#func23:CQuarnSrchValMore( _val31, 230, &_val32)
+#func24:CQuarnSrchBreak( _val32)
+#prob:exv3:1
+#func14:CQuarnSrchPutNoteInfoBit( _thisEvnt, 9, 3, 1)
+#func16:CQuarnSrchPutNoteInfoBit( _thisEvnt, 9, 24, 1)
+#val1:_val10 *  0.02
+#val15:_val10 *  0.33
+#val27:_val1
+#val28:_val8 - 20
+#func19:CQuarnSrchLim( _val27, 0, _val28, &_val2)
+#val16:_val8 - _val2 - 20
+#func13:CQuarnSrchLim( _val15, 0, _val16, &_val17)
+#val6:_val17 + _val2
+#exp1:CQuarnExpPitchSlide2( 1{_thisEvnt}, 5, _val2, _val6, _val29, 0, -3, 1)
+#func18:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 1, &_val23)
+#val26:(_val23* 0.00) + (1-_val23)
+#func3:CQuarnSrchGetNoteInfo( _thisEvnt, 3, &_val5)
+#val4:_val5 + (16 * _val26)
+#func4:CQuarnSrchPutNoteInfo( _thisEvnt, 3, _val4)
+#func15:CQuarnSrchProbWrkNext2( 200, _thisEvnt, &_evnt1, &_val24)
+#val25:1 - _val24
+#exp2:_val25:CQuarnExpDebug_i2( 1{_thisEvnt}, "***ここまでstartSlide_***", 200)
+@2
+#set:2
+#name:choStart
+#dir:1
+#exv:3
+#evnt3:_thisEvnt.WrkNext
+#val10:_thisEvnt.Prob22
+#val21:_val10 *  0.55
+#val27:-200
+#val11:1 - _thisEvnt.Prob24
+#val12:1 - _thisEvnt.Prob409
+#val6:1 - _thisEvnt.Prob274
+#val13:_val11 * _val12 * _val6
+#func6:CQuarnSrchBreak( _val13)
+#func8:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 3, &_val14)
+#func7:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 24, &_val9)
+#val18:(1-_val14)*(1-_val9)
+#func9:CQuarnSrchBreak( _val18)
+#func10:CQuarnSrchProbWrkPre2( 127, _thisEvnt, &_evnt2, &_val20)
+#val19:_evnt2.Prob36
+#func17:CQuarnSrchSelSw( _val20, 1, _val19, &_val22)
+#func2:CQuarnSrchBreak( _val22)
+#func1:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val8)
+#func11:CQuarnSrchValMore( _val8, _val21, &_val3)
+#func12:CQuarnSrchBreak( _val3)
+#prob:exv3:1
+#func14:CQuarnSrchPutNoteInfoBit( _thisEvnt, 9, 3, 1)
+#func16:CQuarnSrchPutNoteInfoBit( _thisEvnt, 9, 24, 1)
+#val1:_val10 *  0.02
+#val15:_val10 *  0.33
+#val16:_val8 - _val1 - 20
+#func13:CQuarnSrchLim( _val15, 0, _val16, &_val17)
+#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 5, _val1, _val17, _val27, 0, -3, 10)
+#func18:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 1, &_val23)
+#val26:(_val23* 0.00) + (1-_val23)
+#func3:CQuarnSrchGetNoteInfo( _thisEvnt, 3, &_val5)
+#val4:_val5 + (16 * _val26)
+#func4:CQuarnSrchPutNoteInfo( _thisEvnt, 3, _val4)
+#func15:CQuarnSrchProbWrkNext2( 2, _thisEvnt, &_evnt1, &_val24)
+#val25:1 - _val24
+#exp2:_val25:CQuarnExpDebug_i2( 1{_thisEvnt}, "***ここまでchoStart_***", 2)
+#exp3:CQuarnExpDebug_i2( 1{_thisEvnt}, "val1", _val1)
+#exp4:CQuarnExpDebug_i2( 1{_thisEvnt}, "val10", _val10)
+@430
+#set:430
+#name:ExecGraceCho
+#dir:0
+#exv:3,24
+#val36:0
+#func16:CQuarnSrchGetChord(_thisEvnt, &_ary1, &_val34)
+#func17:CQuarnSrchGetHarmo(_thisEvnt, &_ary2, &_val35)
+#val37:_val34 - _val35
+#func18:CQuarnSrchSelSw(_val36, _val34, _val37, &_val39)
+#val38:1 - _val39
+#func23:CQuarnSrchBreak( _val38)
+#val1:-200
+#val13:-200
+#val14: 0.10
+#val15: 0.20
+#val27:-5
+#val28:3
+#func2:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val4)
+#val9:_thisEvnt.Prob22
+#val10:_val9 *  0.02
+#val6:_val9 * (0.02+_val14)
+#val7:_val4 - _val10 -20
+#func6:CQuarnSrchValMore( _val7, 0, &_val12)
+#func5:CQuarnSrchLim( _val6, 0, _val7, &_val8)
+#func4:CQuarnSrchValMore( _val8, _val10, &_val11)
+#func11:CQuarnSrchValCmp( _val1, 0, 0, &_val26)
+#val2:_val12 * _val11*(1-_val26)
+#val18:_val9 * ( 0.02+_val15)
+#val22:_val9 * 0.02
+#val19:_val4 - _val22 -20
+#func10:CQuarnSrchValMore( _val19, 0, &_val24)
+#func9:CQuarnSrchLim( _val18, 0, _val19, &_val20)
+#func8:CQuarnSrchValMore( _val20, _val22, &_val23)
+#val29:_val4-_val18
+#val30:_val4-_val22
+#func12:CQuarnSrchValCmp( _val13, 0, 0, &_val21)
+#val16:_val24 * _val23*(1-_val21)
+#val25:0
+#val17:(_val2+_val16)*_val25
+#val31:((1-_val26)*(_val6+_val10))+((1-_val21)*(_val18+_val22))+20
+#func13:CQuarnSrchValMore( _val4, _val31, &_val32)
+#func14:CQuarnSrchBreak( _val32)
+#func15:CQuarnSrchInt( _val31, &_val33)
+#prob:exv3,exv24:_val17
+#func7:CQuarnSrchPutNoteInfoBitType( _val17, _thisEvnt, 9, 3, 1)
+#func3:CQuarnSrchPutNoteInfoBitType( _val17, _thisEvnt, 9, 24, 1)
+#exp1:_val2:CQuarnExpPitchCrv2( 1{_thisEvnt},5,_val10,_val8,_val1,0,_val27,10)
+#exp3:_val16:CQuarnExpPitchCrv2( 1{_thisEvnt},5,_val29,_val30,0,_val13,_val28,10)
+#func1:CQuarnSrchProbWrkPre2( 430, _thisEvnt, &_evnt1, &_val3)
+#val5:1 - _val3
+#exp2:_val5:CQuarnExpDebug_i2( 1{_thisEvnt}, "***ここまでExecGraceCho_***", 430)
+@431
+#set:431
+#name:ExecGraceSlide
+#dir:0
+#exv:11,24
+#val37:0
+#func17:CQuarnSrchGetChord(_thisEvnt, &_ary1, &_val35)
+#func18:CQuarnSrchGetHarmo(_thisEvnt, &_ary2, &_val36)
+#val40:_val35 - _val36
+#func19:CQuarnSrchSelSw(_val37, _val35, _val40, &_val38)
+#val39:1 - _val38
+#func24:CQuarnSrchBreak( _val39)
+#val1:-600
+#val13:-600
+#val14: 0.20
+#val15: 0.10
+#val27:5
+#val28:3
+#func2:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val4)
+#val9:_thisEvnt.Prob22
+#val10:_val9 *  0.02
+#val6:_val9 * (0.02+_val14)
+#val7:_val4 - _val10 -20
+#func6:CQuarnSrchValMore( _val7, 0, &_val12)
+#func5:CQuarnSrchLim( _val6, 0, _val7, &_val8)
+#func4:CQuarnSrchValMore( _val8, _val10, &_val11)
+#func11:CQuarnSrchValCmp( _val1, 0, 0, &_val26)
+#val2:_val12 * _val11*(1-_val26)
+#val18:_val9 * ( 0.02+_val15)
+#val22:_val9 * 0.02
+#val19:_val4 - _val22 -20
+#func10:CQuarnSrchValMore( _val19, 0, &_val24)
+#func9:CQuarnSrchLim( _val18, 0, _val19, &_val20)
+#func8:CQuarnSrchValMore( _val20, _val22, &_val23)
+#val29:_val4-_val18
+#val30:_val4-_val22
+#func12:CQuarnSrchValCmp( _val13, 0, 0, &_val21)
+#val16:_val24 * _val23*(1-_val21)
+#val25:0
+#val34:(_val2+_val16)*_val25
+#func16:CQuarnSrchLim( _val34, 0, 1, &_val17)
+#val31:((1-_val26)*(_val6+_val10))+((1-_val21)*(_val18+_val22))+20
+#func13:CQuarnSrchValMore( _val4, _val31, &_val32)
+#func14:CQuarnSrchBreak( _val32)
+#func15:CQuarnSrchInt( _val31, &_val33)
+#prob:exv11,exv24:_val17
+#func1:CQuarnSrchPutNoteInfoBitType( _val17, _thisEvnt, 9, 11, 1)
+#func3:CQuarnSrchPutNoteInfoBitType( _val17, _thisEvnt, 9, 24, 1)
+#exp1:_val2:CQuarnExpPitchSlide2( 1{_thisEvnt},5,_val10,_val8,_val1,0,_val27,1)
+#exp3:_val16:CQuarnExpPitchSlide2( 1{_thisEvnt},5,_val29,_val30,0,_val13,_val28,1)
+#func7:CQuarnSrchProbWrkPre2( 431, _thisEvnt, &_evnt1, &_val3)
+#val5:1 - _val3
+#exp2:_val5:CQuarnExpDebug_i2( 1{_thisEvnt}, "***ここまでExecGraceSlide_***", 431)
+#exp4:CQuarnExpDebug_i2( 1{_thisEvnt}, "MinimumTime", _val33)
+@443
+#set:443
+#name:ExecCombiCho
+#dir:0
+#exv:3,23
+#val1: 0.50
+#val16:_thisEvnt.Prob22
+#evnt1:_thisEvnt.Pre
+#func22:CQuarnSrchIsEvnt(_evnt1,&_val27)
+#func23:CQuarnSrchBreak( _val27)
+#sub11( _evnt1,_thisEvnt, 60, &_val5)
+#func2:CQuarnSrchBreak( _val5)
+#func11:CQuarnSrchGetHarmo(_thisEvnt, &_ary1, &_val10)
+#func13:CQuarnSrchClrAllArrayEvnt()
+#func15:CQuarnSrchPutArrayEvntAry( _ary1, &_val12)
+#func25:CQuarnSrchRmvArrayEvntType( 1, _thisEvnt.Time, &_val15)
+#val19:1 - _val15
+#func16:CQuarnSrchBreak( _val19)
+#func26:CQuarnSrchGetHarmo(_thisEvnt, &_ary2, &_val40)
+#func12:CQuarnSrchValLess(_val10, 2, &_val17)
+#func14:CQuarnSrchBreak( _val17)
+#func6:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 3, &_val11)
+#func8:CQuarnSrchGetNoteInfoBit( _evnt1, 9, 8, &_val13)
+#func9:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 23, &_val14)
+#val25:(1-_val11)*(1-_val13)*(1-_val14)
+#func10:CQuarnSrchBreak( _val25)
+#val3:_thisEvnt.Key
+#val4:_evnt1.Key
+#func1:CQuarnSrchValCmp( _val3,_val4,0,&_val6)
+#val7:1-_val6
+#func3:CQuarnSrchBreak( _val7)
+#val23:_val3-_val4
+#func17:CQuarnSrchValMore( _val23,0,&_val29)
+#func18:CQuarnSrchValLess( _val23,12,&_val26)
+#func24:CQuarnSrchValMore( _val23,-12,&_val30)
+#val31:(_val29*_val26)+((1-_val29)*_val30)
+#func19:CQuarnSrchBreak( _val31)
+#val2:0
+#prob:exv3,exv23:_val2
+#func4:CQuarnSrchPutNoteInfoBitType( _val2, _thisEvnt, 9, 3, 1)
+#func21:CQuarnSrchPutNoteInfoBitType( _val2, _evnt1, 9, 3, 1)
+#func5:CQuarnSrchPutNoteInfoBitType( _val2, _evnt1, 9, 8, 1)
+#func56:CQuarnSrchPutNoteInfoBitType( _val2, _thisEvnt, 9, 23, 1)
+#val20:_val16 * _val1
+#func55:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val128)
+#val21:_val128-20
+#func20:CQuarnSrchLim( _val20, 0, _val21, &_val22)
+#val105:_val16 *  0.00
+#val106:_val22 + _val105
+#exp1:CQuarnExpPitchGtrBend(2{ _evnt1, _thisEvnt}, 3, _val105, _val106, 3, 3, 10)
+#func7:CQuarnSrchProbWrkPre2( 443, _thisEvnt, &_evnt2, &_val8)
+#val9:1 - _val8
+#exp2:_val9:CQuarnExpDebug_i2( 1{_thisEvnt}, "***ここまでExecCombiCho_***", 443)
+@444
+#set:444
+#name:ExecCombiSlide
+#dir:0
+#exv:3,23
+#val1: 0.50
+#val16:_thisEvnt.Prob22
+#evnt1:_thisEvnt.Pre
+#func22:CQuarnSrchIsEvnt(_evnt1,&_val27)
+#func23:CQuarnSrchBreak( _val27)
+#func15:CQuarnSrchGetHarmo(_thisEvnt, &_ary1, &_val18)
+#func25:CQuarnSrchClrAllArrayEvnt()
+#func26:CQuarnSrchPutArrayEvntAry( _ary1, &_val24)
+#func27:CQuarnSrchRmvArrayEvntType( 1, _thisEvnt.Time, &_val28)
+#val19:1 - _val28
+#func16:CQuarnSrchBreak( _val19)
+#func11:CQuarnSrchGetHarmo(_thisEvnt, &_ary2, &_val10)
+#func12:CQuarnSrchValLess(_val10, 2, &_val17)
+#func14:CQuarnSrchBreak( _val17)
+#sub11( _evnt1,_thisEvnt, 60, &_val5)
+#func2:CQuarnSrchBreak( _val5)
+#func6:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 3, &_val11)
+#func8:CQuarnSrchGetNoteInfoBit( _evnt1, 9, 8, &_val13)
+#func9:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 23, &_val14)
+#val25:(1-_val11)*(1-_val13)*(1-_val14)
+#func10:CQuarnSrchBreak( _val25)
+#val3:_thisEvnt.Key
+#val4:_evnt1.Key
+#func1:CQuarnSrchValCmp( _val3,_val4,0,&_val6)
+#val7:1-_val6
+#func3:CQuarnSrchBreak( _val7)
+#val23:_val3-_val4
+#func17:CQuarnSrchValMore( _val23,0,&_val29)
+#func18:CQuarnSrchValLess( _val23,12,&_val26)
+#func24:CQuarnSrchValMore( _val23,-12,&_val30)
+#val31:(_val29*_val26)+((1-_val29)*_val30)
+#func19:CQuarnSrchBreak( _val31)
+#val2:0
+#prob:exv3,exv23:_val2
+#func4:CQuarnSrchPutNoteInfoBitType( _val2, _thisEvnt, 9, 3, 1)
+#func21:CQuarnSrchPutNoteInfoBitType( _val2, _evnt1, 9, 3, 1)
+#func5:CQuarnSrchPutNoteInfoBitType( _val2, _evnt1, 9, 8, 1)
+#func56:CQuarnSrchPutNoteInfoBitType( _val2, _thisEvnt, 9, 23, 1)
+#val20:_val16 * _val1
+#func55:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val128)
+#val21:_val128-20
+#func20:CQuarnSrchLim( _val20, 0, _val21, &_val22)
+#val105:_val16 *  0.00
+#val106:_val22 + _val105
+#exp1:CQuarnExpPitchGtrSlide(2{ _evnt1, _thisEvnt}, 3, _val105, _val106, 3, 3, 10)
+#func7:CQuarnSrchProbWrkPre2( 444, _thisEvnt, &_evnt2, &_val8)
+#val9:1 - _val8
+#exp2:_val9:CQuarnExpDebug_i2( 1{_thisEvnt}, "***ここまでExecCombiSlide_***", 444)
+@93
+#set:93
+#name:ChangeLumoSlide
+#dir:0
+#val43:160
+#val44:230
+#val45:100
+#val7:1
+#val2:_thisEvnt.Prob127
+#func8:CQuarnSrchBreak( _val2)
+#val47:1 - _thisEvnt.Prob274
+#func40:CQuarnSrchBreak( _val47)
+#func1:CQuarnSrchGetChord( _thisEvnt, &_ary1, &_val11)
+#func14:CQuarnSrchValLess( _val11, 4, &_val13)
+#func11:CQuarnSrchBreak( _val13)
+#func10:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val6)
+#func12:CQuarnSrchSelSw( _val7, 120, _val6, &_val8)
+#func59:CQuarnSrchClrAllArrayEvnt()
+#func2:CQuarnSrchPutArrayEvntAry( _ary1, &_val9)
+#func13:CQuarnSrchValMore( _val11, 1, &_val12)
+#func7:CQuarnSrchValMore( _val11, 2, &_val1)
+#func3:CQuarnSrchSortArrayEvntType( 0, &_val10)
+#func4:CQuarnSrchGetArrayEvnt( 0, &_evnt3)
+#func5:CQuarnSrchGetArrayEvnt( 1, &_evnt4)
+#func6:CQuarnSrchGetArrayEvnt( 2, &_evnt5)
+#func9:CQuarnSrchSelEvntSw( _val1, _evnt4, _evnt5, &_evnt6)
+#func15:CQuarnSrchSelEvntSw( _val12, _evnt3, _evnt6, &_evnt7)
+#func16:CQuarnSrchGetNoteInfo( _evnt7, 1, &_val3)
+#val4:_val3*(120/_val8)
+#func17:CQuarnSrchValMore( _val4, _val44, &_val5)
+#func18:CQuarnSrchBreak( _val5)
+#val15:_evnt7.Time
+#val23:_evnt7.Key
+#evnt8:_evnt7.WrkPre
+#evnt9:_evnt8.WrkPre
+#evnt10:_evnt9.WrkPre
+#val16:_val15 - _evnt10.Time
+#func19:CQuarnSrchValMore( _val16, _val45, &_val17)
+#func20:CQuarnSrchBreak( _val17)
+#val19:_val15 - _evnt9.Time
+#func21:CQuarnSrchValLess( _val19, _val45, &_val20)
+#func22:CQuarnSrchValCmp( _val19, 0, 0, &_val26)
+#func23:CQuarnSrchDurLess( _evnt9, _val43, &_val21)
+#val24:_val23 - _evnt9.Key
+#func24:CQuarnSrchValCmp( _val24, 2, 0, &_val25)
+#val28:_val15 - _evnt8.Time
+#func25:CQuarnSrchValLess( _val28, _val45, &_val29)
+#func26:CQuarnSrchValCmp( _val28, 0, 0, &_val32)
+#func27:CQuarnSrchDurLess( _evnt8, _val43, &_val30)
+#val33:_val23 - _evnt8.Key
+#func28:CQuarnSrchValCmp( _val33, 2, 0, &_val34)
+#func29:CQuarnSrchValCmp( _val33, 1, 0, &_val35)
+#val36:_val20 * _val21 * _val25 * _val29 * _val30 * _val35
+#val37:(1 - _val36) * _val29 * _val30 * (_val34 + _val35)
+#val38:_val37*(1-_val32)
+#func30:CQuarnSrchPutNoteInfoBitType( _val38, _evnt7, 9, 23, 1)
+#func31:CQuarnSrchPutNoteInfoBitType( _val38, _evnt8, 9, 8, 1)
+#func32:CQuarnSrchPutNoteInfoType( _val38, _evnt7, 6, 4)
+#exp1:_val38:CQuarnExpArrayTie( 2{_evnt8, _evnt7}, 15)
+#func51:CQuarnSrchClrAllArrayEvnt()
+#func52:CQuarnSrchPutArrayEvntHarmo( _evnt8, 1, &_val56)
+#func58:CQuarnSrchRmvArrayEvntType( 1, evnt8.Time, &_val57)
+#func53:CQuarnSrchGetArrayEvntType(1, _val23, &_evnt11)
+#func54:CQuarnSrchIsEvnt( _evnt11, &_val48)
+#func42:CQuarnSrchGetNoteInfo( _evnt11, 0, &_val49)
+#func43:CQuarnSrchGetNoteInfo( _evnt11, 1, &_val50)
+#val51:_val49 + _val50
+#func44:CQuarnSrchValMore( _val51, _evnt8.Time, &_val52)
+#val53:_evnt8.Time - _val49
+#val54: _val38 * _val48 * _val52
+#func45:CQuarnSrchPutNoteInfoType( _val54, _evnt11, 1, _val53)
+#val41:_val36 * (1 - _val26)
+#func33:CQuarnSrchPutNoteInfoBitType( _val41, _evnt7, 9, 23, 1)
+#func34:CQuarnSrchPutNoteInfoBitType( _val41, _evnt9, 9, 8, 1)
+#func35:CQuarnSrchPutNoteInfoType( _val41, _evnt7, 6, 4)
+#exp2:_val41:CQuarnExpArrayTie( 2{_evnt9, _evnt7}, 15)
+#func36:CQuarnSrchPutNoteInfoBitType(_val36, _evnt8, 9, 26, 1)
+#func41:CQuarnSrchClrAllArrayEvnt()
+#func55:CQuarnSrchPutArrayEvntHarmo( _evnt9, 1, &_val66)
+#func46:CQuarnSrchRmvArrayEvntType( 1, evnt9.Time, &_val55)
+#func56:CQuarnSrchGetArrayEvntType(1, _val23, &_evnt12)
+#func57:CQuarnSrchIsEvnt( _evnt12, &_val58)
+#func47:CQuarnSrchGetNoteInfo( _evnt12, 0, &_val59)
+#func48:CQuarnSrchGetNoteInfo( _evnt12, 1, &_val60)
+#val61:_val59 + _val60
+#func49:CQuarnSrchValMore( _val61, _evnt9.Time, &_val62)
+#val63:_evnt9.Time - _val59
+#val64: _val41 * _val58 * _val62
+#func50:CQuarnSrchPutNoteInfoType( _val64, _evnt12, 1, _val63)
+#val39:_val37 * _val32
+#func37:CQuarnSrchPutNoteInfoBitType(_val39, _evnt8, 9, 26, 1)
+#val40:_val36 * _val26
+#func38:CQuarnSrchPutNoteInfoBitType(_val40, _evnt9, 9, 26, 1)
+#val42:_val39 + _val40
+#func39:CQuarnSrchPutNoteInfoType( _val42, _evnt7, 6, 4)
+#val46:_val38 + _val41 + _val42
+#prob:_val46
+#exp3:nSrch:CQuarnExpDebug_i2( 1{_thisEvnt}, "val38", _val38)
+#exp4:nSrch:CQuarnExpDebug_i2( 1{_thisEvnt}, "val41", _val41)
+#exp5:nSrch:CQuarnExpDebug_i2( 1{_thisEvnt}, "val42", _val42)
+#exp8:nSrch:CQuarnExpDebug_i2( 1{_thisEvnt}, "evnt11Time", _val49)
+#exp9:nSrch:CQuarnExpDebug_i2( 1{_thisEvnt}, "evnt11Dur", _val50)
+#exp10:nSrch:CQuarnExpDebug_i2( 1{_thisEvnt}, "変更後Dur", _val53)
+@37
+#set:37
+#name:preIsChokingLick3
+#dir:1
+#func12:CQuarnSrchMstrMeter( _thisEvnt.Time, &_val12, &_val13)
+#func13:CQuarnSrchPow( 2, _val13, &_val14)
+#val11:1920 / _val14
+#val1:  0.00
+#val2:_val11 *  2.00
+#val42:_val11 *  0.13
+#func50:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 3, &_val101)
+#val102:1 - _val101
+#func60:CQuarnSrchBreak( _val102)
+#evnt11:_thisEvnt.Pre
+#evnt1:_evnt11.Pre
+#evnt2:_evnt1.WrkPre
+#sub11( _evnt2, _evnt1, _val42, &_val4)
+#func7:CQuarnSrchBreak( _val4)
+#sub11( _evnt1, _evnt11, _val42, &_val44)
+#func8:CQuarnSrchBreak( _val44)
+#sub10( _evnt2, _evnt1, _val2, &_val6)
+#func1:CQuarnSrchBreak( _val6)
+#sub10( _evnt1, _evnt11, _val2, &_val46)
+#func2:CQuarnSrchBreak( _val46)
+#val7:_evnt1.Key
+#func3:CQuarnSrchKeyCmp( _evnt2, _val7, &_val8)
+#func9:CQuarnSrchBreak( _val8)
+#evnt7:_evnt1.Pre
+#val70:_evnt7.Key
+#val71:_evnt7.Time
+#func70:CQuarnSrchKeyCmp( _evnt2, _val70, &_val80)
+#func71:CQuarnSrchOnTimeCmp( _evnt2, _val71,0, &_val81)
+#val85:1-(_val80 * _val81)
+#func11:CQuarnSrchBreak( _val85)
+#val9:(_evnt1.Key-2)
+#func4:CQuarnSrchKeyCmp( _evnt11, _val9, &_val10)
+#func10:CQuarnSrchBreak( _val10)
+#val100:_val1
+#func5:CQuarnSrchSetSearched( _val100, _thisEvnt, 11)
+#func6:CQuarnSrchSetSearched( _val100, _thisEvnt, 5)
+#prob:exv3:_val100
 )golden";
 }
 

@@ -5,10 +5,7 @@
 #include "ChokingFixture.h"
 
 #include "engine/registry/QuarnExpUtil.h"
-#include "engine/rules/QuarnLoadMgr.h"
-#include "engine/rules/QuarnRul.h"
 #include "engine/search/SrchRegistry.h"
-#include "engine/work/QuarnWrk.h"
 #include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/SetMarks.h"
 
@@ -21,6 +18,9 @@ namespace {
 const int kBendSets[] = {100, 4, 5, 7, 11, 14, 15, 16, 8, 115, 116, 117, 118, 263};
 // The quarter-tone bend has no slide form: it stays in the slide-form text.
 const int kSlideSets[] = {82, 80, 83, 85, 84, 81, 87, 89, 86, 90, 91, 92, 88, 263};
+// Sets of one form, chosen whatever the forms of the others; 93 only for a
+// Lumo voice with a slide layer.
+const int kOneFormSets[] = {2, 3, 200, 430, 431, 443, 444, 93};
 
 bool IsChokingSet(int no)
 {
@@ -30,6 +30,9 @@ bool IsChokingSet(int no)
     for (int n : kSlideSets)
         if (n == no)
             return true;
+    for (int n : kOneFormSets)
+        if (n == no)
+            return true;
     return false;
 }
 
@@ -37,14 +40,21 @@ TEST(RuleSmithDataChokingAssembly, TheChosenFormsAreListedInOutputOrderAndLoad)
 {
     RegisterAllSearchFunctions();
     CQuarnExpUtil::Register();
-    for (int voiceKind = 0; voiceKind <= 2; ++voiceKind) {
+    struct Voice {
+        int kind;
+        bool slideLayer;
+    };
+    for (const Voice voice : {Voice{0, false}, Voice{1, false}, Voice{2, false}, Voice{2, true}}) {
         for (short form : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "voice kind " << voiceKind << ", form " << form);
+            SCOPED_TRACE(testing::Message() << "voice kind " << voice.kind << (voice.slideLayer ? " with" : " without")
+                                            << " a slide layer, form " << form);
             CRuleSmithParamSet set;
             set.m_iCategory = 0;
-            set.m_iVoiceKind = voiceKind;
+            if (voice.kind == 2)
+                choking_test::LumoVoice(set, voice.slideLayer);
+            set.m_iVoiceKind = voice.kind;
             SetMarks::SwitchAllOff(set);
-            for (int no : {100, 6, 4, 5, 7, 8, 11, 14, 15, 16, 115, 116, 117, 118, 263})
+            for (int no : {100, 6, 4, 5, 7, 8, 11, 14, 15, 16, 115, 116, 117, 118, 263, 2, 3, 200, 93, 430, 431, 443, 444})
                 set.SetSetOn(no, 1);
             CRuleSmithDataChoking& g = set.Choking();
             g.m_sChoLongNoteType = g.m_sChoLick1Type = g.m_sChoOctUpType = form;
@@ -58,23 +68,20 @@ TEST(RuleSmithDataChokingAssembly, TheChosenFormsAreListedInOutputOrderAndLoad)
             for (const std::string& line : SplitRuleTextLines(text))
                 if (line.rfind("; set:", 0) == 0 && IsChokingSet(std::atoi(line.c_str() + 6)))
                     listed.push_back(std::atoi(line.c_str() + 6));
+            std::vector<int> chosen(std::begin(form ? kSlideSets : kBendSets), std::end(form ? kSlideSets : kBendSets));
+            for (int no : kOneFormSets)
+                if (no != 93 || voice.slideLayer)
+                    chosen.push_back(no);
             std::vector<int> expected;
             for (int no : set.m_iSetOrder)
-                for (int chosen : form ? kSlideSets : kBendSets)
-                    if (no == chosen)
-                        expected.push_back(no);
-            EXPECT_EQ(expected.size(), 14u);
+                if (std::find(chosen.begin(), chosen.end(), no) != chosen.end())
+                    expected.push_back(no);
+            EXPECT_EQ(expected.size(), voice.slideLayer ? 22u : 21u);
             EXPECT_EQ(listed, expected);
 
-            const std::vector<std::string> lines = SplitRuleTextLines(text);
-            CExStringList list(lines.begin(), lines.end());
-            CQuarnWrk wrk;
-            CQuarnRul rul(&wrk, nullptr);
-            rul.SetExpRegistry(&CQuarnExpUtil::Registry());
-            CQuarnLoadMgr loader(&wrk, &rul);
-            EXPECT_EQ(loader.LoadRul(list), 0);
-            for (int no : expected)
-                EXPECT_NE(rul.GetBySetNo(no), nullptr) << "set " << no << " was not loaded";
+            const choking_test::LoadedRule loaded = choking_test::LoadRule(text, expected);
+            EXPECT_EQ(loaded.result, 0);
+            EXPECT_EQ(loaded.dropped, std::vector<int>());
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace analysis_test;
+using choking_test::Containing;
 
 namespace {
 
@@ -21,15 +22,6 @@ std::string Rule(CRuleSmithParamSet& set, std::initializer_list<int> choking)
         text += *set.Choking().GetRuleText();
     }
     return text;
-}
-
-std::vector<std::string> Containing(const std::vector<std::string>& texts, const std::string& part)
-{
-    std::vector<std::string> out;
-    for (const std::string& t : texts)
-        if (t.find(part) != std::string::npos)
-            out.push_back(t);
-    return out;
 }
 
 // Group time 480 (tempo 100, 4/4): a long note is one of more than 230

@@ -139,7 +139,7 @@ TEST(RuleSmithDataChoking, HandFlagsAndEditsOfTheSets)
     }
 }
 
-TEST(RuleSmithDataChoking, TheLickMasterHasAnEmptyTextAndUnbuiltNumbersAnswerOne)
+TEST(RuleSmithDataChoking, TheLickMasterHasAnEmptyTextAndOtherNumbersAnswerOne)
 {
     CRuleSmithParamSet set;
     G& g = set.Choking();
@@ -149,7 +149,7 @@ TEST(RuleSmithDataChoking, TheLickMasterHasAnEmptyTextAndUnbuiltNumbersAnswerOne
     EXPECT_EQ(g.GetSetNo(), 4) << "number and name stay";
     ASSERT_EQ(g.GenerateSet(7), 0);
     const std::string before = *g.GetRuleText();
-    for (int no : {10, 2, 3, 37, 93, 200, 430, 431, 443, 444, 0, 1, 9, 99, 101, 600, -4}) {
+    for (int no : {10, 0, 1, 9, 12, 13, 36, 38, 79, 94, 99, 101, 199, 201, 262, 432, 442, 445, 600, -4}) {
         SCOPED_TRACE(no);
         EXPECT_EQ(g.GenerateSet(no), 1);
         EXPECT_EQ(*g.GetRuleText(), before);

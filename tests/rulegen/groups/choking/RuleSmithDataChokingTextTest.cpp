@@ -16,8 +16,8 @@ using namespace choking_test;
 
 namespace {
 
-const int kSets[] = {100, 82, 4,  80, 5,  83, 7,   85, 11,  84, 14,  81, 15, 87,
-                     16,  89, 8,  86, 115, 90, 116, 91, 117, 92, 118, 88, 263};
+const int kSets[] = {100, 82,  4,   80, 5,   83,  7,   85,  11,  84, 14, 81, 15, 87, 16, 89, 8, 86,
+                     115, 90,  116, 91, 117, 92,  118, 88,  263, 3,  200, 2, 430, 431, 443, 444, 93, 37};
 
 TEST(RuleSmithDataChokingText, EverySetWritesItsStatementsInOrder)
 {

@@ -18,16 +18,7 @@ namespace strings_test {
 using analysis_test::Statements;
 using analysis_test::Written;
 
-inline Written Write(CRuleSmithDataStrings& g, int no, bool sub = false)
-{
-    Written w;
-    w.result = sub ? g.GenerateSub(no) : g.GenerateSet(no);
-    w.no = g.GetSetNo();
-    w.name = *g.GetSetName();
-    w.text = *g.GetRuleText();
-    w.lines = Statements(w.text);
-    return w;
-}
+inline Written Write(CRuleSmithDataStrings& g, int no, bool sub = false) { return analysis_test::WrittenBy(g, no, sub); }
 
 // The statements of a set written for the given category.
 inline std::vector<std::string> Lines(int category, int no, bool sub = false)

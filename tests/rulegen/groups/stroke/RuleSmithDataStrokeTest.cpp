@@ -246,7 +246,7 @@ TEST(RuleSmithDataStroke, GeneratesOnlyItsOwnSetsAndSubroutines)
     for (int subNo : {18, 24, 0})
         EXPECT_EQ(g.GenerateSub(subNo), 1) << subNo;
     // Sets whose text is not written yet add nothing either.
-    for (int setNo : {94, 146, 281})
+    for (int setNo : {94, 133, 281})
         EXPECT_EQ(g.GenerateSet(setNo), 1) << setNo;
     EXPECT_EQ(*g.GetRuleText(), sub19);
     for (int subNo = 20; subNo <= 23; ++subNo) {
