@@ -354,11 +354,25 @@ struct Generator {
     Make make;
 };
 constexpr Generator kGenerators[] = {
-    {188, &G::MakeLumoBrassRls},   {189, &G::MakeLumoBrassAtk},          {213, &G::MakeBrassAtk},
-    {214, &G::MakeBrassAtk2},      {215, &G::MakeBrassRls2},             {216, &G::MakeBrassRls},
-    {221, &G::MakeChangeGrowl},    {413, &G::MakeEvaLegato},             {418, &G::MakeLegatoFrontKey},
-    {419, &G::MakeChangeLegato},   {429, &G::MakeTrpValve},              {446, &G::MakeFadeinBreathNoise},
-    {447, &G::MakeTrpBreathNoise}, {459, &G::MakeLumoBrass_p_f_Filter},
+    {188, &G::MakeLumoBrassRls},       {189, &G::MakeLumoBrassAtk},
+    {210, &G::MakeShake},              {211, &G::MakeBrassVib},
+    {212, &G::MakeBrassUnstab},        {213, &G::MakeBrassAtk},
+    {214, &G::MakeBrassAtk2},          {215, &G::MakeBrassRls2},
+    {216, &G::MakeBrassRls},           {217, &G::MakeEvaTnSxChangeFalls},
+    {221, &G::MakeChangeGrowl},        {413, &G::MakeEvaLegato},
+    {418, &G::MakeLegatoFrontKey},     {419, &G::MakeChangeLegato},
+    {429, &G::MakeTrpValve},           {446, &G::MakeFadeinBreathNoise},
+    {447, &G::MakeTrpBreathNoise},     {459, &G::MakeLumoBrass_p_f_Filter},
+    {476, &G::MakeEvaGraceHeadUp},     {477, &G::MakeEvaGraceHeadDown},
+    {478, &G::MakeEvaGraceTailUp},     {479, &G::MakeEvaGraceTailDown},
+    {480, &G::MakeEvaShake},           {481, &G::MakeChangeBrassNormal},
+    {482, &G::MakeChangeAttack},       {483, &G::MakeChangeScoops},
+    {484, &G::MakeChangeFalls},        {485, &G::MakeChangeShakeByPb},
+    {486, &G::MakeChangeScoopsByPb},   {487, &G::MakeChangeSofranzino},
+    {488, &G::MakeChangeFallsByPb},    {489, &G::MakeChangeGlissUpByPb},
+    {490, &G::MakeChangeFallsByNote},  {491, &G::MakeEvaKeyDown},
+    {492, &G::MakeEvaTopKeyTonguing},  {493, &G::MakeReasignBrassNormal},
+    {494, &G::MakeReasignBrassVelo},   {495, &G::MakeChordReasignBrass},
 };
 
 } // namespace

@@ -309,13 +309,21 @@ private:
     // The Common group's chord tolerance; 0.48 without a Common group.
     double ChordTolerance() const;
 
+    // "%d" of an unsigned member, read as the signed number it holds.
+    static int Signed(ULONG v) { return static_cast<int>(v); }
+
     // Shared writers of families of sets.
     struct AttackValues;
     void PutAttackValues(const AttackValues& v);
+    void PutVibratoHead(int setNo, const char* name);
+    void PutPhraseHeadTest();
     void PutAttackCurve(const char* note, const char* veloTop, const char* ccTop);
     void PutReleaseHead();
     void PutSustainLimit(const char* note);
     void PutChordByKey();
+    // The layer on the notes PutChordByKey read: the first always, the
+    // others where they exist.
+    void PutChordLayer(const char* layer);
     void PutGraceHead(int setNo);
     void PutGraceTail(int setNo);
 

@@ -7,13 +7,6 @@
 
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
 
-namespace {
-
-// "%d" of an unsigned member, read as the signed number it holds.
-int Signed(ULONG v) { return static_cast<int>(v); }
-
-} // namespace
-
 int CRuleSmithDataBrass::MakeEvaLegato()
 {
     Head(413, "evaLegato", 0);

@@ -1,17 +1,10 @@
 // The noises of a wind player as extra notes on the noise keys of the Lumo
 // voice: a valve click before a trumpet note that moves by six semitones or
 // less (set 429), a breath at the start of a long note that fades in (446),
-// a breath in a rest before a phrase, on the beat and with the expression
-// the noise needs (447), and the key clicks of a tenor sax (448).
+// and a breath in a rest before a phrase, on the beat and with the
+// expression the noise needs (447).
 
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
-
-namespace {
-
-// "%d" of an unsigned member, read as the signed number it holds.
-int Signed(ULONG v) { return static_cast<int>(v); }
-
-} // namespace
 
 int CRuleSmithDataBrass::MakeTrpValve()
 {

@@ -34,8 +34,8 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         // The groups that stand in for the real ones write nothing yet; the
         // analysis, Choking, Hammering, Vibrato, second Timbre, Fingering and Strings groups write
         // every set they own, the Velocity group every set but 48 and 438, the
-        // Brass group those it has generators for, the Stroke group its harmony search.
-        const bool brass = c.group == &g.m_brass && (c.setNo == 188 || c.setNo == 413 || c.setNo == 459);
+        // Brass group every set but the sax key noise, the Stroke group its harmony search.
+        const bool brass = c.group == &g.m_brass && c.setNo != 448;
         const bool writes = c.group == &g.m_analysis || c.group == &g.m_choking || c.group == &g.m_hammering || c.group == &g.m_vibrato || c.group == &g.m_timbre2 ||
                             c.group == &g.m_fingering || c.group == &g.m_strings ||
                             (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438) || brass ||

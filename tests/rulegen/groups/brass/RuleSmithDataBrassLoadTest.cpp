@@ -16,7 +16,9 @@ using strings_test::LoadRule;
 
 namespace {
 
-const int kBrassSets[] = {188, 189, 213, 214, 215, 216, 221, 413, 418, 419, 429, 446, 447, 459};
+const int kBrassSets[] = {188, 189, 210, 211, 212, 213, 214, 215, 216, 217, 221, 413, 418, 419, 429, 446, 447,
+                          459, 476, 477, 478, 479, 480, 481, 482, 483, 484, 485, 486, 487, 488, 489, 490,
+                          491, 492, 493, 494, 495};
 
 TEST(RuleSmithDataBrassLoad, EverySetLoadsWithTheSubroutinesItCalls)
 {
@@ -33,6 +35,10 @@ TEST(RuleSmithDataBrassLoad, EverySetLoadsWithTheSubroutinesItCalls)
             text += *set.Stroke().GetRuleText();
         }
         for (int no : kBrassSets) {
+            // Set 487 bends velocities through the Lumo voice's curve, which
+            // other voices leave empty; only Lumo voices choose it.
+            if (no == 487 && set.m_iVoiceKind != 2)
+                continue;
             const Written w = WriteBrass(set.Brass(), no);
             EXPECT_EQ(w.result, 0) << no;
             text += w.text;
