@@ -24,6 +24,8 @@ Random15::Random15() { SeedFromTime(); }
 // seeds taken within one clock tick differ too.
 void Random15::SeedFromTime()
 {
+    if (m_fixed)
+        return;
     static std::atomic<uint64_t> calls{0};
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     const uint64_t mixed = Mix64(static_cast<uint64_t>(ticks) ^ Mix64(calls.fetch_add(1)));

@@ -1,6 +1,9 @@
 #pragma once
 // The one random generator of the program: a linear congruential step with
-// 15-bit output, seeded from the clock unless a test fixes the seed.
+// 15-bit output, seeded from the clock unless a test or the user fixes the
+// seed. A fixed seed holds: seeding from the clock later (as each new
+// conversion core does) leaves it alone, so a fixed seed gives the same
+// conversion every time.
 
 #include <cstdint>
 
@@ -9,9 +12,14 @@ public:
     static constexpr int kMax = 0x7FFF;
 
     Random15();
-    explicit Random15(uint32_t seed) : m_state(seed) {}
+    explicit Random15(uint32_t seed) : m_state(seed), m_fixed(true) {}
 
-    void Seed(uint32_t seed) { m_state = seed; }
+    void Seed(uint32_t seed)
+    {
+        m_state = seed;
+        m_fixed = true;
+    }
+    // Nothing once a seed was fixed.
     void SeedFromTime();
     // 0..32767.
     int Next()
@@ -22,4 +30,5 @@ public:
 
 private:
     uint32_t m_state = 1;
+    bool m_fixed = false;
 };

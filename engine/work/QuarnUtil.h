@@ -8,7 +8,8 @@
 //
 // Their state lives in the current engine context (CQuarnContext): the
 // library path, the random generator (seeded from the clock by InitRand,
-// fixed by SeedRand in tests) and the list of registered host documents.
+// fixed for good by SeedRand in tests and with a seed the user gives) and
+// the list of registered host documents.
 
 #include "engine/work/ExString.h"
 #include "platform/Random15.h"
@@ -26,7 +27,7 @@ public:
     CQuarnUtil() = delete;
 
     // --- Random numbers (one generator for the whole engine) ---
-    static void InitRand();                 // seed from the clock
+    static void InitRand();                 // seed from the clock, unless fixed
     static void SeedRand(uint32_t seed);    // fixed sequence, for tests
     static int Rand();                      // 0..32767
     static double Rand1();                  // -1.0..1.0

@@ -152,6 +152,25 @@ TEST(Random15, FollowsTheClassicSequence)
     }
 }
 
+TEST(Random15, AFixedSeedOutlastsALaterClockSeeding)
+{
+    Random15 fixed;
+    fixed.Seed(1);
+    fixed.SeedFromTime();
+    EXPECT_EQ(fixed.Next(), 41);
+    Random15 constructed(1);
+    constructed.SeedFromTime();
+    EXPECT_EQ(constructed.Next(), 41);
+    // Without a fixed seed the clock seeds anew.
+    std::set<int> firsts;
+    for (int i = 0; i < 20; ++i) {
+        Random15 r;
+        r.SeedFromTime();
+        firsts.insert(r.Next());
+    }
+    EXPECT_GT(firsts.size(), 10u);
+}
+
 TEST(Random15, ClockSeedsTakenOneAfterAnotherStartFarApart)
 {
     // The first draws of generators seeded from the clock in quick succession

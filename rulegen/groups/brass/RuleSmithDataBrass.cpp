@@ -1,10 +1,13 @@
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
 
+#include "rulegen/framework/RuleSmithDataCommon.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
 #include "rulegen/framework/RuleSmithVersion.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "rulegen/groups/strings/RuleSmithDataStrings.h"
 
+#include <cassert>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -343,14 +346,52 @@ void CRuleSmithDataBrass::SetAllSetOn(BOOL on)
         SetSetOn(setNo, on);
 }
 
+namespace {
+
+using Make = int (G::*)();
+struct Generator {
+    int setNo;
+    Make make;
+};
+constexpr Generator kGenerators[] = {
+    {188, &G::MakeLumoBrassRls},       {189, &G::MakeLumoBrassAtk},
+    {210, &G::MakeShake},              {211, &G::MakeBrassVib},
+    {212, &G::MakeBrassUnstab},        {213, &G::MakeBrassAtk},
+    {214, &G::MakeBrassAtk2},          {215, &G::MakeBrassRls2},
+    {216, &G::MakeBrassRls},           {217, &G::MakeEvaTnSxChangeFalls},
+    {221, &G::MakeChangeGrowl},        {413, &G::MakeEvaLegato},
+    {418, &G::MakeLegatoFrontKey},     {419, &G::MakeChangeLegato},
+    {429, &G::MakeTrpValve},           {446, &G::MakeFadeinBreathNoise},
+    {447, &G::MakeTrpBreathNoise},     {459, &G::MakeLumoBrass_p_f_Filter},
+    {476, &G::MakeEvaGraceHeadUp},     {477, &G::MakeEvaGraceHeadDown},
+    {478, &G::MakeEvaGraceTailUp},     {479, &G::MakeEvaGraceTailDown},
+    {480, &G::MakeEvaShake},           {481, &G::MakeChangeBrassNormal},
+    {482, &G::MakeChangeAttack},       {483, &G::MakeChangeScoops},
+    {484, &G::MakeChangeFalls},        {485, &G::MakeChangeShakeByPb},
+    {486, &G::MakeChangeScoopsByPb},   {487, &G::MakeChangeSofranzino},
+    {488, &G::MakeChangeFallsByPb},    {489, &G::MakeChangeGlissUpByPb},
+    {490, &G::MakeChangeFallsByNote},  {491, &G::MakeEvaKeyDown},
+    {492, &G::MakeEvaTopKeyTonguing},  {493, &G::MakeReasignBrassNormal},
+    {494, &G::MakeReasignBrassVelo},   {495, &G::MakeChordReasignBrass},
+};
+
+} // namespace
+
 int CRuleSmithDataBrass::GenerateSet(int setNo)
 {
-    switch (setNo) {
-    case 221: return MakeChangeGrowl() ? 0 : 1;
-    case 459: return MakeLumoBrass_p_f_Filter() ? 0 : 1;
-    default: return 1;
-    }
+    for (const Generator& g : kGenerators)
+        if (g.setNo == setNo)
+            return (this->*g.make)() ? 0 : 1;
+    return 1;
 }
+
+int CRuleSmithDataBrass::Category() const
+{
+    const CRuleSmithParamSet* owner = OwnerSet(*this);
+    return owner ? owner->m_iCategory : 3;
+}
+
+double CRuleSmithDataBrass::ChordTolerance() const { return m_pCommon ? m_pCommon->m_dCommonDivChord : 0.48; }
 
 // --- Preset section ---------------------------------------------------------------
 
@@ -509,12 +550,123 @@ int CRuleSmithDataBrass::GetPrmBlockSize(int setNo, int* size) { return RuleSmit
 
 // --- Detail pages -------------------------------------------------------------------
 
+namespace {
+
+// A page row: an Exp row or a Search row, and the member it goes to.
+struct PageRow {
+    bool search;
+    int row;
+    const char* member;
+};
+constexpr PageRow Exp(int row, const char* member) { return {false, row, member}; }
+constexpr PageRow Srch(int row, const char* member) { return {true, row, member}; }
+
+// The reader of a set's page: the page's flag goes to the switch, each row
+// to its member (cut toward zero into an integer member).
+struct PageReader {
+    int setNo;
+    const char* flag;
+    std::vector<PageRow> rows;
+};
+
+const PageReader kPageReaders[] = {
+    {188, "m_bChangeLumoBrassRls",
+     {Exp(0, "m_dLumoBrassRlsRtTime"), Exp(1, "m_dLumoBrassRlsRtCcTime"), Exp(2, "m_cLumoBrassRlsRtPbCrv"),
+      Exp(3, "m_cLumoBrassRlsRtCcCrv"), Exp(4, "m_iLumoBrassRlsRtPbAdd"), Exp(5, "m_iLumoBrassRlsRtExpAdd"),
+      Exp(6, "m_iLumoBrassRlsRtLpfAdd")}},
+    {189, "m_bChangeLumoBrassAtk",
+     {Srch(0, "m_dLumoBrassAtkAtTime"), Srch(1, "m_dLumoBrassAtkAtDelay"), Srch(2, "m_cLumoBrassAtkAtPbCrv"),
+      Srch(3, "m_cLumoBrassAtkAtCcCrv"), Srch(4, "m_iLumoBrassAtkAtPbAdd"), Srch(5, "m_iLumoBrassAtkAtExpAdd"),
+      Srch(6, "m_iLumoBrassAtkAtLpfAdd"), Srch(7, "m_iLumoBrassAtkRnd"), Srch(8, "m_byLumoBrassAtkKscKey"),
+      Srch(9, "m_dLumoBrassAtkKscTimePb"), Exp(0, "m_dLumoBrassAtkKscCc"), Exp(1, "m_byLumoBrassAtkVelo"),
+      Exp(2, "m_dLumoBrassAtkVscTimePb"), Exp(3, "m_dLumoBrassAtkVscCc")}},
+    {210, "m_bShake", {Exp(0, "m_iShakeInterval"), Exp(1, "m_dShakeTimeMul"), Srch(0, "m_dShakeDur")}},
+    {211, "m_bTrpVib",
+     {Srch(0, "m_cTrpVibTempoDurSw"), Srch(1, "m_cTrpVibTempoDelaySw"), Srch(2, "m_dTrpVibDur"),
+      Exp(0, "m_dTrpVibMl"), Exp(1, "m_dTrpVibTs"), Exp(2, "m_dTrpVibSt"), Exp(3, "m_dTrpVibRnd"),
+      Exp(4, "m_dTrpVibAt"), Exp(5, "m_dTrpVibRt"), Exp(6, "m_dTrpVibEt"), Exp(7, "m_byTrpVibKsc"),
+      Exp(8, "m_dTrpVibKsd")}},
+    {212, "m_bTrpUnstab", {}},
+    {213, "m_bTrpEg",
+     {Srch(0, "m_dTrpEgAtTime"), Srch(1, "m_dTrpEgAtDelay"), Srch(2, "m_cTrpEgAtPbCrv"), Srch(3, "m_cTrpEgAtCcCrv"),
+      Srch(4, "m_iTrpEgAtPbAdd"), Srch(5, "m_iTrpEgAtExpAdd"), Srch(6, "m_iTrpEgAtLpfAdd"), Srch(7, "m_iTrpEgRnd"),
+      Srch(8, "m_byTrpEgKscKey"), Srch(9, "m_dTrpEgKscTimePb"), Exp(0, "m_dTrpEgKscCc"), Exp(1, "m_byTrpEgVelo"),
+      Exp(2, "m_dTrpEgVscTimePb"), Exp(3, "m_dTrpEgVscCc"), Exp(4, "m_dTrpEgAt2Efct"), Exp(5, "m_dTrpEgAtDelay2"),
+      Exp(6, "m_byTrpEgKscKey2"), Exp(7, "m_dTrpEgKscTimePb2"), Exp(8, "m_dTrpEgKscCc2"), Exp(9, "m_byTrpEgVelo2"),
+      Exp(10, "m_dTrpEgVscTimePb2"), Exp(11, "m_dTrpEgVscCc2"), Exp(12, "m_dTrpEgRtTime"),
+      Exp(13, "m_dTrpEgRtCcTime"), Exp(14, "m_cTrpEgRtPbCrv"), Exp(15, "m_cTrpEgRtCcCrv"),
+      Exp(16, "m_iTrpEgRtPbAdd"), Exp(17, "m_iTrpEgRtExpAdd"), Exp(18, "m_iTrpEgRtLpfAdd")}},
+    {221, "m_bChangeGrowl", {}},
+    {419, "m_bChangeLegato",
+     {Srch(0, "m_ulLegatoGap"), Srch(1, "m_ulLegatoGapMrgn"), Exp(0, "m_dLegatoVeloMul"),
+      Exp(1, "m_dLegatoVeloMul2")}},
+    {429, "m_bTrpValve",
+     {Exp(0, "m_cTrpValveKeyMin"), Exp(1, "m_cTrpValveKeyRng"), Exp(2, "m_cTrpValveVelo"),
+      Exp(3, "m_ulTrpValveDur")}},
+    {446, "m_bFadeinBreathNoise",
+     {Exp(0, "m_ulFadeinBreathNoiseDur"), Exp(1, "m_cFadeinBreathNoiseVelo"), Exp(2, "m_iFadeinBreathNoiseTime"),
+      Srch(0, "m_ulFadeinBreathNoiseArea")}},
+    {447, "m_bTrpBreathNoise",
+     {Exp(0, "m_cTrpBreathNoiseKey"), Exp(1, "m_cTrpBreathNoiseVelo"), Srch(0, "m_ulTrpBreathNoiseGapMax"),
+      Srch(1, "m_ulTrpBreathNoiseGapMin"), Srch(2, "m_dTrpBreathNoiseVeloMul")}},
+    {448, "m_bLumoSaxKeyNoise", {}},
+    {459, "m_bLumoBrass_p_f_Filter", {}},
+    {481, "m_bChangeBrassNormal",
+     {Exp(0, "m_dEvaPhraseStart5BowTime"), Exp(1, "m_dEvaPhraseStart5VeloRatio"),
+      Exp(2, "m_dChangeBrassNormalVeloMin"), Exp(3, "m_dChangeBrassNormalVeloMax"),
+      Exp(4, "m_dChangeBrassNormalSpeedMin"), Exp(5, "m_dChangeBrassNormalSpeedMax"),
+      Exp(6, "m_cChangeBrassNormal_mf_velo"), Exp(10, "m_dChangeBrass_fMul"), Exp(11, "m_dChangeBrass_mfMul1"),
+      Exp(12, "m_dChangeBrass_mfMul2"), Exp(13, "m_ulChangeBrass_mfDur"), Exp(14, "m_ulChangeBrass_fDur"),
+      Exp(16, "m_cChangeBrassNormalTopF"), Srch(0, "m_dEvaPhraseStart1Gap"), Srch(1, "m_cEvaPhraseStart1Intv"),
+      Srch(2, "m_dEvaPhraseStart2Gap"), Srch(3, "m_dEvaPhraseStart3Step"), Srch(4, "m_dEvaPhraseStart4PutBalance"),
+      Srch(5, "m_dChange_ff_Ratio"), Srch(6, "m_ulChangeBrassNormaTongDur"), Srch(7, "m_bEvaPhraseStartCC11")}},
+    {482, "m_bChangeAttack", {Srch(0, "m_cChangeAttackVelo"), Srch(1, "m_ulChangeAttackDur")}},
+    {483, "m_bChangeScoops", {Srch(0, "m_cChangeScoopsVelo"), Srch(1, "m_ulChangeScoopsDur")}},
+    {484, "m_bChangeFalls", {Srch(0, "m_ulChangeFallsDur"), Exp(0, "m_ulChangeFallsMaxDur")}},
+    {485, "m_bChangeShakeByPb", {Srch(0, "m_ulChangeShakeByPbMinDur"), Exp(0, "m_ulChangeShakeByPbMaxDur")}},
+    {486, "m_bChangeScoopsByPb", {}},
+    {487, "m_bChangeSofranzino", {}},
+    {488, "m_bChangeFallsByPb",
+     {Srch(0, "m_ulChangeFallsByPbDur"), Srch(1, "m_ulChangeFallsByPbDurMrgn"), Srch(2, "m_dChangeFallsByPbPitch"),
+      Exp(9, "m_cChangeWowChordLumoNo")}},
+    {489, "m_bChangeGlissUpByPb",
+     {Srch(0, "m_ulChangeGlissUpByPbDur"), Srch(1, "m_ulChangeGlissUpByPbDurMrgn"),
+      Srch(2, "m_dChangeGlissUpByPbPitch")}},
+    {490, "m_bChangeFallsByNote",
+     {Srch(0, "m_ulChangeFallsByNoteDur"), Srch(1, "m_ulChangeFallsByNoteArea"),
+      Srch(2, "m_ulChangeFallsByNoteIntvl")}},
+};
+
+const F& FieldNamed(std::string_view name)
+{
+    for (const F& f : kFile)
+        if (name == f.name)
+            return f;
+    assert(false && "a page row names no member");
+    return kFile[0];
+}
+
+// A page value into a member of any kind.
+void FromPage(P& g, const F& f, double value)
+{
+    switch (f.kind) {
+    case RuleSmithFieldKind::Bool:
+    case RuleSmithFieldKind::Int: g.*f.i32 = PageInt<int32_t>(value); break;
+    case RuleSmithFieldKind::Char: g.*f.c = PageInt<signed char>(value); break;
+    case RuleSmithFieldKind::Byte: g.*f.by = PageInt<BYTE>(value); break;
+    case RuleSmithFieldKind::ULong: g.*f.ul = PageInt<ULONG>(value); break;
+    case RuleSmithFieldKind::Double: g.*f.d = value; break;
+    case RuleSmithFieldKind::Chars9: break;
+    }
+}
+
+} // namespace
+
 void CRuleSmithDataBrass::PageToPrm(int setNo, CRuleSmithEditPage* page, int)
 {
     if (!page)
         return;
-    switch (setNo) {
-    case 199: {
+    if (setNo == 199) {
         CRuleSmithParamSet* owner = OwnerSet(*this);
         if (!owner)
             return;
@@ -522,19 +674,15 @@ void CRuleSmithDataBrass::PageToPrm(int setNo, CRuleSmithEditPage* page, int)
         owner->Strings().m_cChange_p_velo = PageInt<signed char>(page->m_exp[6].value);
         return;
     }
-    case 221:
-        m_bChangeGrowl = page->m_iTitleFlag;
-        return;
-    case 459:
-        m_bLumoBrass_p_f_Filter = page->m_iTitleFlag;
-        return;
-    case 210:
-        m_bShake = page->m_iTitleFlag;
-        m_iShakeInterval = PageInt<int>(page->m_exp[0].value);
-        m_dShakeTimeMul = page->m_exp[1].value;
-        m_dShakeDur = page->m_srch[0].value;
-        return;
-    default:
+    P& self = *this;
+    for (const PageReader& r : kPageReaders) {
+        if (r.setNo != setNo)
+            continue;
+        self.*FieldNamed(r.flag).i32 = page->m_iTitleFlag;
+        for (const PageRow& row : r.rows) {
+            const size_t at = static_cast<size_t>(row.row);
+            FromPage(self, FieldNamed(row.member), row.search ? page->m_srch[at].value : page->m_exp[at].value);
+        }
         return;
     }
 }

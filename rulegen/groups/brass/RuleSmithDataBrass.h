@@ -7,9 +7,8 @@
 //
 // The parameters live in a plain struct of their own, so that a reset and a
 // copy take all of them and nothing of the base (owner, Common and twin
-// links, last text). The group owns no heap data. Of its rule sets it writes
-// the growl and the p-f filter; every other number answers 1 until its set
-// is written.
+// links, last text). The group owns no heap data. Its generators are spread
+// over one source file per family; each answers 1 when it wrote its text.
 
 #include "rulegen/framework/RuleSmithData.h"
 #include "rulegen/groups/RuleSmithField.h"
@@ -207,10 +206,57 @@ public:
     // 429 and 446-448 stay as they are.
     void SetAllSetOn(BOOL on) override;
 
-    // 0 when the set was written; 1 for a number that is not the group's and
-    // for a set not written yet.
+    // 0 when the set was written; 1 for a number that is not the group's
+    // (the text is then left as it was).
     int GenerateSet(int setNo) override;
 
+    // --- Generators ------------------------------------------------------------
+    // Attack and release curves of the brass voice and of Lumo brass chords.
+    int MakeBrassAtk();
+    int MakeBrassAtk2();
+    int MakeBrassRls();
+    int MakeBrassRls2();
+    int MakeLumoBrassAtk();
+    int MakeLumoBrassRls();
+    // Shake, brass vibrato and unsteady pitch from phrase-library bends.
+    int MakeShake();
+    int MakeBrassVib();
+    int MakeBrassUnstab();
+    // Grace-bend evaluation.
+    int MakeEvaGraceHeadUp();
+    int MakeEvaGraceHeadDown();
+    int MakeEvaGraceTailUp();
+    int MakeEvaGraceTailDown();
+    // Shake evaluation, normal dynamic layers and their reassignment.
+    int MakeEvaShake();
+    int MakeChangeBrassNormal();
+    int MakeEvaTopKeyTonguing();
+    int MakeReasignBrassNormal();
+    int MakeReasignBrassVelo();
+    int MakeChordReasignBrass();
+    // Attack, scoop and fall layers, and their pitch-bend forms.
+    int MakeChangeAttack();
+    int MakeChangeScoops();
+    int MakeChangeFalls();
+    int MakeChangeShakeByPb();
+    int MakeChangeScoopsByPb();
+    int MakeChangeFallsByPb();
+    int MakeChangeSofranzino();
+    // Falls and glissando.
+    int MakeEvaKeyDown();
+    int MakeChangeFallsByNote();
+    int MakeChangeGlissUpByPb();
+    int MakeEvaTnSxChangeFalls();
+    // Legato.
+    int MakeEvaLegato();
+    int MakeLegatoFrontKey();
+    int MakeChangeLegato();
+    // Valve, breath and key noises.
+    int MakeTrpValve();
+    int MakeFadeinBreathNoise();
+    int MakeTrpBreathNoise();
+    int MakeLumoSaxKeyNoise();
+    // Growl and the p-f filter.
     int MakeChangeGrowl();
     int MakeLumoBrass_p_f_Filter();
 
@@ -257,6 +303,29 @@ public:
 private:
     // Reads the fields that the layout of version key holds.
     void LoadLayout(Archive& ar, int firstNewerKey);
+
+    // The category of the owning set; 3 without one.
+    int Category() const;
+    // The Common group's chord tolerance; 0.48 without a Common group.
+    double ChordTolerance() const;
+
+    // "%d" of an unsigned member, read as the signed number it holds.
+    static int Signed(ULONG v) { return static_cast<int>(v); }
+
+    // Shared writers of families of sets.
+    struct AttackValues;
+    void PutAttackValues(const AttackValues& v);
+    void PutVibratoHead(int setNo, const char* name);
+    void PutPhraseHeadTest();
+    void PutAttackCurve(const char* note, const char* veloTop, const char* ccTop);
+    void PutReleaseHead();
+    void PutSustainLimit(const char* note);
+    void PutChordByKey();
+    // The layer on the notes PutChordByKey read: the first always, the
+    // others where they exist.
+    void PutChordLayer(const char* layer);
+    void PutGraceHead(int setNo);
+    void PutGraceTail(int setNo);
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataBrass* m_pDefault = nullptr;

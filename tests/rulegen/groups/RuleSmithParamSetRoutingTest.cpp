@@ -34,14 +34,15 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         // The groups that stand in for the real ones write nothing yet; the
         // analysis, Timing, Tempo, Pedal, Choking, Hammering, Vibrato, second
         // Timbre, Fingering and Strings groups write every set they own, the
-        // Velocity group every set but 48 and 438, the Brass group 221 and 459,
-        // the Stroke group its harmony search.
+        // Velocity group every set but 48 and 438, the Brass group every set
+        // but the sax key noise, the Stroke group its harmony search.
+        const bool brass = c.group == &g.m_brass && c.setNo != 448;
         const bool writes = c.group == &g.m_analysis || c.group == &g.m_timing || c.group == &g.m_tempo ||
                             c.group == &g.m_pedal || c.group == &g.m_choking || c.group == &g.m_hammering ||
                             c.group == &g.m_vibrato || c.group == &g.m_timbre2 || c.group == &g.m_fingering ||
                             c.group == &g.m_strings ||
-                            (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438) || c.setNo == 221 ||
-                            c.setNo == 459 || c.setNo == 162;
+                            (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438) || brass ||
+                            c.setNo == 162;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }

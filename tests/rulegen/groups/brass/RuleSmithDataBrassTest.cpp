@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 using namespace brass_test;
@@ -291,8 +292,9 @@ TEST(RuleSmithDataBrass, TwentyThreeSwitchesAndTheSetsThatSwitchAllLeavesAlone)
     }
     g.SetAllSetOn(1);
     EXPECT_EQ(g.IsSetOn(459), 1);
-    // No set is written yet.
-    EXPECT_EQ(g.GenerateSet(481), 1);
+    // Every set is written but the sax key noise; other numbers answer 1.
+    EXPECT_EQ(g.GenerateSet(481), 0);
+    EXPECT_EQ(g.GenerateSet(448), 1);
     EXPECT_EQ(g.GenerateSet(5), 1);
 }
 
@@ -378,6 +380,124 @@ TEST(RuleSmithDataBrass, PageReadersOfTheShakeAndOfTheStringsDynamicsLayer)
     EXPECT_EQ(set.Strings().m_bChange_p_mf_f, 0);
     EXPECT_EQ(set.Strings().m_cChange_p_velo, 77);
     EXPECT_TRUE(static_cast<const P&>(set.Brass()) == brass);
+}
+
+// Every page reader: its flag into the set's switch, each row into its
+// member (cut toward zero into integers), and no other member touched.
+TEST(RuleSmithDataBrass, EachPageReaderTakesItsRowsAndNothingElse)
+{
+    CRuleSmithEditPage page;
+    page.m_iTitleFlag = 0;
+    for (int r = 0; r < CRuleSmithEditPage::kExpRows; ++r)
+        page.m_exp[size_t(r)].value = 10 + r + 0.75;
+    for (int r = 0; r < CRuleSmithEditPage::kSrchRows; ++r)
+        page.m_srch[size_t(r)].value = 40 + r + 0.75;
+    struct Reader {
+        int setNo;
+        const char* flag;
+        std::vector<std::pair<const char*, double>> members;
+    };
+    const Reader readers[] = {
+        {188, "m_bChangeLumoBrassRls",
+         {{"m_dLumoBrassRlsRtTime", 10.75}, {"m_dLumoBrassRlsRtCcTime", 11.75}, {"m_cLumoBrassRlsRtPbCrv", 12},
+          {"m_cLumoBrassRlsRtCcCrv", 13}, {"m_iLumoBrassRlsRtPbAdd", 14}, {"m_iLumoBrassRlsRtExpAdd", 15},
+          {"m_iLumoBrassRlsRtLpfAdd", 16}}},
+        {189, "m_bChangeLumoBrassAtk",
+         {{"m_dLumoBrassAtkAtTime", 40.75}, {"m_dLumoBrassAtkAtDelay", 41.75}, {"m_cLumoBrassAtkAtPbCrv", 42},
+          {"m_cLumoBrassAtkAtCcCrv", 43}, {"m_iLumoBrassAtkAtPbAdd", 44}, {"m_iLumoBrassAtkAtExpAdd", 45},
+          {"m_iLumoBrassAtkAtLpfAdd", 46}, {"m_iLumoBrassAtkRnd", 47}, {"m_byLumoBrassAtkKscKey", 48},
+          {"m_dLumoBrassAtkKscTimePb", 49.75}, {"m_dLumoBrassAtkKscCc", 10.75}, {"m_byLumoBrassAtkVelo", 11},
+          {"m_dLumoBrassAtkVscTimePb", 12.75}, {"m_dLumoBrassAtkVscCc", 13.75}}},
+        {210, "m_bShake", {{"m_iShakeInterval", 10}, {"m_dShakeTimeMul", 11.75}, {"m_dShakeDur", 40.75}}},
+        {211, "m_bTrpVib",
+         {{"m_cTrpVibTempoDurSw", 40}, {"m_cTrpVibTempoDelaySw", 41}, {"m_dTrpVibDur", 42.75}, {"m_dTrpVibMl", 10.75},
+          {"m_dTrpVibTs", 11.75}, {"m_dTrpVibSt", 12.75}, {"m_dTrpVibRnd", 13.75}, {"m_dTrpVibAt", 14.75},
+          {"m_dTrpVibRt", 15.75}, {"m_dTrpVibEt", 16.75}, {"m_byTrpVibKsc", 17}, {"m_dTrpVibKsd", 18.75}}},
+        {212, "m_bTrpUnstab", {}},
+        {213, "m_bTrpEg",
+         {{"m_dTrpEgAtTime", 40.75},     {"m_dTrpEgAtDelay", 41.75},    {"m_cTrpEgAtPbCrv", 42},
+          {"m_cTrpEgAtCcCrv", 43},       {"m_iTrpEgAtPbAdd", 44},       {"m_iTrpEgAtExpAdd", 45},
+          {"m_iTrpEgAtLpfAdd", 46},      {"m_iTrpEgRnd", 47},           {"m_byTrpEgKscKey", 48},
+          {"m_dTrpEgKscTimePb", 49.75},  {"m_dTrpEgKscCc", 10.75},      {"m_byTrpEgVelo", 11},
+          {"m_dTrpEgVscTimePb", 12.75},  {"m_dTrpEgVscCc", 13.75},      {"m_dTrpEgAt2Efct", 14.75},
+          {"m_dTrpEgAtDelay2", 15.75},   {"m_byTrpEgKscKey2", 16},      {"m_dTrpEgKscTimePb2", 17.75},
+          {"m_dTrpEgKscCc2", 18.75},     {"m_byTrpEgVelo2", 19},        {"m_dTrpEgVscTimePb2", 20.75},
+          {"m_dTrpEgVscCc2", 21.75},     {"m_dTrpEgRtTime", 22.75},     {"m_dTrpEgRtCcTime", 23.75},
+          {"m_cTrpEgRtPbCrv", 24},       {"m_cTrpEgRtCcCrv", 25},       {"m_iTrpEgRtPbAdd", 26},
+          {"m_iTrpEgRtExpAdd", 27},      {"m_iTrpEgRtLpfAdd", 28}}},
+        {221, "m_bChangeGrowl", {}},
+        {419, "m_bChangeLegato",
+         {{"m_ulLegatoGap", 40}, {"m_ulLegatoGapMrgn", 41}, {"m_dLegatoVeloMul", 10.75}, {"m_dLegatoVeloMul2", 11.75}}},
+        {429, "m_bTrpValve",
+         {{"m_cTrpValveKeyMin", 10}, {"m_cTrpValveKeyRng", 11}, {"m_cTrpValveVelo", 12}, {"m_ulTrpValveDur", 13}}},
+        {446, "m_bFadeinBreathNoise",
+         {{"m_ulFadeinBreathNoiseDur", 10}, {"m_cFadeinBreathNoiseVelo", 11}, {"m_iFadeinBreathNoiseTime", 12},
+          {"m_ulFadeinBreathNoiseArea", 40}}},
+        {447, "m_bTrpBreathNoise",
+         {{"m_cTrpBreathNoiseKey", 10}, {"m_cTrpBreathNoiseVelo", 11}, {"m_ulTrpBreathNoiseGapMax", 40},
+          {"m_ulTrpBreathNoiseGapMin", 41}, {"m_dTrpBreathNoiseVeloMul", 42.75}}},
+        {448, "m_bLumoSaxKeyNoise", {}},
+        {459, "m_bLumoBrass_p_f_Filter", {}},
+        {481, "m_bChangeBrassNormal",
+         {{"m_dEvaPhraseStart5BowTime", 10.75},   {"m_dEvaPhraseStart5VeloRatio", 11.75},
+          {"m_dChangeBrassNormalVeloMin", 12.75}, {"m_dChangeBrassNormalVeloMax", 13.75},
+          {"m_dChangeBrassNormalSpeedMin", 14.75}, {"m_dChangeBrassNormalSpeedMax", 15.75},
+          {"m_cChangeBrassNormal_mf_velo", 16},   {"m_dChangeBrass_fMul", 20.75},
+          {"m_dChangeBrass_mfMul1", 21.75},       {"m_dChangeBrass_mfMul2", 22.75},
+          {"m_ulChangeBrass_mfDur", 23},          {"m_ulChangeBrass_fDur", 24},
+          {"m_cChangeBrassNormalTopF", 26},       {"m_dEvaPhraseStart1Gap", 40.75},
+          {"m_cEvaPhraseStart1Intv", 41},         {"m_dEvaPhraseStart2Gap", 42.75},
+          {"m_dEvaPhraseStart3Step", 43.75},      {"m_dEvaPhraseStart4PutBalance", 44.75},
+          {"m_dChange_ff_Ratio", 45.75},          {"m_ulChangeBrassNormaTongDur", 46},
+          {"m_bEvaPhraseStartCC11", 47}}},
+        {482, "m_bChangeAttack", {{"m_cChangeAttackVelo", 40}, {"m_ulChangeAttackDur", 41}}},
+        {483, "m_bChangeScoops", {{"m_cChangeScoopsVelo", 40}, {"m_ulChangeScoopsDur", 41}}},
+        {484, "m_bChangeFalls", {{"m_ulChangeFallsDur", 40}, {"m_ulChangeFallsMaxDur", 10}}},
+        {485, "m_bChangeShakeByPb", {{"m_ulChangeShakeByPbMinDur", 40}, {"m_ulChangeShakeByPbMaxDur", 10}}},
+        {486, "m_bChangeScoopsByPb", {}},
+        {487, "m_bChangeSofranzino", {}},
+        {488, "m_bChangeFallsByPb",
+         {{"m_ulChangeFallsByPbDur", 40}, {"m_ulChangeFallsByPbDurMrgn", 41}, {"m_dChangeFallsByPbPitch", 42.75},
+          {"m_cChangeWowChordLumoNo", 19}}},
+        {489, "m_bChangeGlissUpByPb",
+         {{"m_ulChangeGlissUpByPbDur", 40}, {"m_ulChangeGlissUpByPbDurMrgn", 41},
+          {"m_dChangeGlissUpByPbPitch", 42.75}}},
+        {490, "m_bChangeFallsByNote",
+         {{"m_ulChangeFallsByNoteDur", 40}, {"m_ulChangeFallsByNoteArea", 41}, {"m_ulChangeFallsByNoteIntvl", 42}}},
+    };
+    for (const Reader& r : readers) {
+        SCOPED_TRACE(r.setNo);
+        G fresh;
+        G g;
+        g.PageToPrm(r.setNo, &page, 0);
+        EXPECT_EQ(Value(g, r.flag), 0);
+        for (const auto& [member, value] : r.members)
+            EXPECT_EQ(Value(g, member), value) << member;
+        // Every other member keeps its default.
+        for (const G::Field& f : G::FileFields()) {
+            const std::string name = f.name;
+            const bool read = name == r.flag || std::any_of(r.members.begin(), r.members.end(),
+                                                            [&](const auto& m) { return name == m.first; });
+            if (!read) {
+                EXPECT_EQ(Value(g, name), Value(fresh, name)) << name;
+            }
+        }
+    }
+    // Sets without a reader change nothing.
+    for (int setNo : {214, 215, 216, 217, 413, 418, 476, 480, 491, 495, 600}) {
+        G g;
+        const P before = g;
+        g.PageToPrm(setNo, &page, 0);
+        EXPECT_TRUE(static_cast<const P&>(g) == before) << setNo;
+    }
+    // A char member keeps the low 8 bits of the cut value, an unsigned one
+    // the bits of a negative cut.
+    page.m_srch[0].value = 300.9;
+    page.m_srch[1].value = -2.9;
+    G g;
+    g.PageToPrm(482, &page, 0);
+    EXPECT_EQ(g.m_cChangeAttackVelo, 44);
+    EXPECT_EQ(g.m_ulChangeAttackDur, 0xFFFFFFFEu);
 }
 
 TEST(RuleSmithDataBrass, TheDumpListsEveryMemberInFileOrder)

@@ -4,13 +4,6 @@
 
 #include "StringsFixture.h"
 
-#include "engine/rules/QuarnLoadMgr.h"
-#include "engine/rules/QuarnRul.h"
-#include "engine/search/SrchRegistry.h"
-#include "engine/work/QuarnErr.h"
-#include "engine/work/QuarnWrk.h"
-#include "rulegen/framework/RuleTextLines.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,32 +17,6 @@ namespace {
 const int kWrittenSets[] = {9,   10,  18,  25,  39,  52,  54,  107, 137, 300, 301, 302, 303, 304, 305,
                             306, 163, 177, 178, 179, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199,
                             296, 297, 298, 299, 452, 453, 454, 455, 456, 457, 458, 496, 497, 498, 499};
-
-int CountLines(const std::string& text, const char* prefix)
-{
-    int n = 0;
-    for (const std::string& line : SplitRuleTextLines(text))
-        n += line.rfind(prefix, 0) == 0 ? 1 : 0;
-    return n;
-}
-
-// Loads rule text; the code of the load and the rule for its counts.
-int LoadRule(const std::string& text, CQuarnRul& rul, CQuarnWrk& wrk)
-{
-    RegisterAllSearchFunctions();
-    rul.SetExpRegistry(&analysis_test::AnalysisExpRegistry::Get());
-    CQuarnLoadMgr loader(&wrk, &rul);
-    const std::vector<std::string> lines = SplitRuleTextLines(text);
-    const int result = loader.LoadRul(CExStringList(lines.begin(), lines.end()));
-    if (result != 0) {
-        // What the loader posted says which line it refused.
-        CExStringList posted;
-        CQuarnErr::GetMsgStrList(&posted);
-        for (const auto& m : posted)
-            ADD_FAILURE() << std::string(m);
-    }
-    return result;
-}
 
 TEST(RuleSmithDataStringsLoad, EverySetAndSubroutineLoadsWithNothingLost)
 {

@@ -3,6 +3,12 @@
 // run of its sets on a small work (the analysis tests' fixture), with a
 // host that knows the track's programme and the Lumo voice.
 
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/search/SrchRegistry.h"
+#include "engine/work/QuarnErr.h"
+#include "engine/work/QuarnWrk.h"
+#include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/analysis/AnalysisFixture.h"
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
 #include "rulegen/groups/strings/RuleSmithDataStrings.h"
@@ -29,6 +35,33 @@ inline std::string LineOf(const std::vector<std::string>& lines, const std::stri
         if (l.rfind(prefix, 0) == 0)
             return l;
     return {};
+}
+
+// The lines of a text that begin with the prefix.
+inline int CountLines(const std::string& text, const char* prefix)
+{
+    int n = 0;
+    for (const std::string& line : SplitRuleTextLines(text))
+        n += line.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+// Loads rule text; the code of the load, and a failure for each message the
+// loader posted (they say which line it refused).
+inline int LoadRule(const std::string& text, CQuarnRul& rul, CQuarnWrk& wrk)
+{
+    RegisterAllSearchFunctions();
+    rul.SetExpRegistry(&analysis_test::AnalysisExpRegistry::Get());
+    CQuarnLoadMgr loader(&wrk, &rul);
+    const std::vector<std::string> lines = SplitRuleTextLines(text);
+    const int result = loader.LoadRul(CExStringList(lines.begin(), lines.end()));
+    if (result != 0) {
+        CExStringList posted;
+        CQuarnErr::GetMsgStrList(&posted);
+        for (const auto& m : posted)
+            ADD_FAILURE() << std::string(m);
+    }
+    return result;
 }
 
 // A song at tempo 120 in 4/4 whose part plays a programme and bank, and
