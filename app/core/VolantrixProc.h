@@ -116,6 +116,11 @@ public:
     // presets are CheckLibraryFiles' to report.
     static std::vector<std::string> CheckDataFiles(const std::filesystem::path& programFolder);
 
+    // The phrase-thinning grid in whole ticks as the reader takes it:
+    // truncated toward zero like an int cast, but a preset's factor far out
+    // of range (or not a number) cannot make the cast undefined.
+    static ULONG PhraseThinningTicks(double time);
+
     // Through the document (which logs instead during a folder conversion);
     // 0 without a document.
     int ShowMessage(const std::string& text, UINT type, UINT helpId = 0);
@@ -195,7 +200,8 @@ private:
     mutable CRuleSmithParamSet m_set;
     std::unique_ptr<CQuarnProc> m_pEngine;
     std::unique_ptr<CQuarnCoreMN> m_pCore;
-    // The random seed the engine was given, if any.
+    // The seed the engine was created with, if any: a new conversion core
+    // seeds the generator from the clock, so it is given the seed again.
     std::optional<uint32_t> m_seed;
     BOOL m_bPreparing = 1;
     BOOL m_bNewConversion = 1;

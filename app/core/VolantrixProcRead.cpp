@@ -31,18 +31,6 @@ constexpr const char* RefusedText = "the engine refused the selection.";
 constexpr const char* NothingCollectedText = "the selection holds nothing to convert.";
 constexpr const char* ReadFailedText = "the part could not be read into work data.";
 
-// The phrase-thinning grid in whole ticks as the reader takes it: truncated
-// toward zero like an int cast, but a preset's factor far out of range (or
-// not a number) cannot make the cast undefined.
-ULONG PhraseThinningTicks(double time)
-{
-    if (std::isnan(time))
-        return 0;
-    const double lo = std::numeric_limits<int>::min();
-    const double hi = std::numeric_limits<int>::max();
-    return static_cast<ULONG>(static_cast<int>(time < lo ? lo : time > hi ? hi : time));
-}
-
 // Parameter addresses of an XG multi-part parameter change.
 constexpr BYTE XgBankMsb = 1;
 constexpr BYTE XgBankLsb = 2;
@@ -167,7 +155,7 @@ BOOL CVolantrixProc::ReadChannel(std::unique_ptr<CQuarnWrk>& work)
     const int read = CQuarnEditorUtil::ConvWrk_ch(
         m_pHost, &m_posList, s->GetWrkMstrConv(), s->GetWrkVceOutput(), s->GetVeloMusi(), s->GetVeloLimit(),
         s->GetVelo(), s->GetAllWrk(), work.get(), 0, m_iReadOption, &m_voice, m_set.Stroke().m_bQedChkStrokPtn,
-        m_set.m_iCategory, PhraseThinningTicks(m_set.Stroke().GetPhraseMabikiTime()));
+        m_set.m_iCategory, CVolantrixProc::PhraseThinningTicks(m_set.Stroke().GetPhraseMabikiTime()));
     if (read != 0)
         return fail(ReadFailedText);
     return TRUE;
@@ -413,4 +401,13 @@ void CVolantrixProc::UpdatePortNames()
     }
     MPFreePortList(ports);
     CQuarnEditorUtil::ResetPortName(&names, ids.data(), static_cast<int>(ids.size()));
+}
+
+ULONG CVolantrixProc::PhraseThinningTicks(double time)
+{
+    if (std::isnan(time))
+        return 0;
+    const double lo = std::numeric_limits<int>::min();
+    const double hi = std::numeric_limits<int>::max();
+    return static_cast<ULONG>(static_cast<int>(time < lo ? lo : time > hi ? hi : time));
 }
