@@ -443,25 +443,24 @@ int CRuleSmithDataStroke::MakePhraseMabiki()
         for (int j = 0; j < 24; ++j)
             PutF("#val%d:%d", kPatternVals[s][j], (pattern >> j & 1u) ? 0 : 1);
     }
+    // A lower string takes the sixth string's value where the strings below
+    // it are missing (missing) and the lowest-string switch is on.
+    const auto follow = [this](int missing, int string, const Follow(&follows)[24]) {
+        for (int j = 0; j < 24; ++j) {
+            const Follow& f = follows[j];
+            PutF("#func%d:CQuarnSrchSelSw( _val%d,_val%d, _val%d, &_val%d)", f.func1, missing, kPatternVals[string][j],
+                 kPatternVals[5][j], f.val1);
+            PutF("#func%d:CQuarnSrchSelSw( _val206,_val%d, _val%d, &_val%d)", f.func2, kPatternVals[string][j],
+                 f.val1, f.val2);
+        }
+    };
     Put("; the fifth string follows the sixth when the sixth is missing");
     Put("#val207:1-_val73");
-    for (int j = 0; j < 24; ++j) {
-        const Follow& f = kFifthFollows[j];
-        PutF("#func%d:CQuarnSrchSelSw( _val207,_val%d, _val%d, &_val%d)", f.func1, kPatternVals[4][j],
-             kPatternVals[5][j], f.val1);
-        PutF("#func%d:CQuarnSrchSelSw( _val206,_val%d, _val%d, &_val%d)", f.func2, kPatternVals[4][j], f.val1,
-             f.val2);
-    }
+    follow(207, 4, kFifthFollows);
     Put("; the fourth string follows the sixth when the fifth and sixth are missing");
     Put("#val198:1-_val72");
     Put("#func29:CQuarnSrchSelSw( _val73,_val198, 0, &_val208)");
-    for (int j = 0; j < 24; ++j) {
-        const Follow& f = kFourthFollows[j];
-        PutF("#func%d:CQuarnSrchSelSw( _val208,_val%d, _val%d, &_val%d)", f.func1, kPatternVals[3][j],
-             kPatternVals[5][j], f.val1);
-        PutF("#func%d:CQuarnSrchSelSw( _val206,_val%d, _val%d, &_val%d)", f.func2, kPatternVals[3][j], f.val1,
-             f.val2);
-    }
+    follow(208, 3, kFourthFollows);
     PutLines(kMabikiDecide);
     Put("#exp13:_val420:CQuarnExpDebug_i2( 1{_thisEvnt}, \"***upto PhraseMabiki_***\", 281)");
     PutLines(kMabikiRecords);

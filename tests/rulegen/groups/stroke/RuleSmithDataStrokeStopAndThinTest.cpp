@@ -298,6 +298,42 @@ TEST(RuleSmithDataStrokeStopAndThinRun, TheMeanVelocitiesOfStrummedChordsAndThei
     }
 }
 
+TEST(RuleSmithDataStrokeStopAndThinRun, ASoftChordTiesItsFirstPlaceToTheLouderChordBefore)
+{
+    // Two strummed chords a quarter apart, 400 ticks long: the highest note
+    // (first place, by key) of the second is tied to the highest of the
+    // first when the second is the softer. A three-note chord loses no more.
+    struct Case {
+        const char* name;
+        int voiceKind;
+        int first;
+        int second;
+        std::vector<std::string> ties;
+        int marks;
+    };
+    const Case cases[] = {
+        {"softer", 0, 100, 50, {"CQuarnExpArrayTie(2{:w3,:w6},3)"}, kBit23 | (1 << 25)},
+        {"softer, on a Lumo voice", 2, 100, 50, {"CQuarnExpArrayTie(2{:w3,:w6},1)"}, kBit23 | (1 << 25)},
+        {"louder", 0, 50, 100, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrokeRun r;
+        r.set.m_iVoiceKind = c.voiceKind;
+        int next = 1;
+        std::string notes = Chord(next, 0, {60, 64, 67}, 400);
+        notes += Chord(next, 480, {60, 64, 67}, 400);
+        const std::string velocities = analysis_test::SetRegisters("Time", {{0, 3, c.first}, {480, 3, c.second}});
+        ASSERT_EQ(r.Go(notes, {0, 155, 280}, velocities + kStrummed), 0);
+        EXPECT_EQ(r.Expressions("ArrayTie"), c.ties);
+        std::vector<int> marks;
+        for (DWORD no = 1; no <= 6; ++no)
+            marks.push_back(r.Reg(no, 9) & (kBit23 | 1 << 25));
+        EXPECT_EQ(marks, (std::vector<int>{0, 0, 0, 0, 0, c.marks}));
+        EXPECT_EQ(r.Prob(4, 280), c.marks ? 1 : 0);
+    }
+}
+
 // Set 167 as the harmony analysis leaves it: the notes of keys 40 to 43 are
 // bottom voices.
 const std::string kBottomVoices = "\n#set:167\n#name:bottom\n#dir:0\n"
