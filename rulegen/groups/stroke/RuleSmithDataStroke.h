@@ -51,8 +51,9 @@ public:
     void UpdateSet(int setNo) override;
     int GetPrmBlockSize(int setNo, int* size) override;
     // The Detail page and the parameter block of a set: set 145 holds the
-    // whole strum section, sets 125, 153, 133, 136, 138 and 144 their own
-    // fields; other sets have none (blocks answer 1, pages change nothing).
+    // whole strum section, sets 125, 153, 133, 136, 138, 144, 173, 233 to
+    // 236, 265, 280 and 281 their own fields; other sets have none (blocks
+    // answer 1, pages change nothing).
     void PageToPrm(int setNo, CRuleSmithEditPage* page, int recompute) override;
     void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
     int PutPrmBlock(int setNo, int len, BYTE** block) override;
@@ -115,6 +116,44 @@ public:
     void PrmToPageCutMute4(CRuleSmithEditPage* page);
     int PutPrmBlockCutMute4(int len, BYTE** block);
     int GetPrmBlockCutMute4(int len, const BYTE* block);
+
+    // The pages and blocks of the Lumo cut-mute sets 233 to 236, the phrase
+    // thinning (281), the let-ring stretch (265), the bass line (173) and the
+    // chord thinning (280), as those of the cutting-mute sets above. Only the
+    // chord-thinning page recomputes the quick-edit bases; the thinning and
+    // stretch pages need a Common group.
+    void PageToPrmCutMuteDead(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageCutMuteDead(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMuteDead(int len, BYTE** block);
+    int GetPrmBlockCutMuteDead(int len, const BYTE* block);
+    void PageToPrmCutMuteMute(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageCutMuteMute(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMuteMute(int len, BYTE** block);
+    int GetPrmBlockCutMuteMute(int len, const BYTE* block);
+    void PageToPrmCutMuteHarmo(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageCutMuteHarmo(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMuteHarmo(int len, BYTE** block);
+    int GetPrmBlockCutMuteHarmo(int len, const BYTE* block);
+    void PageToPrmCutMuteTap(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageCutMuteTap(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMuteTap(int len, BYTE** block);
+    int GetPrmBlockCutMuteTap(int len, const BYTE* block);
+    void PageToPrmPhraseMabiki(CRuleSmithEditPage* page);
+    void PrmToPagePhraseMabiki(CRuleSmithEditPage* page);
+    int PutPrmBlockPhraseMabiki(int len, BYTE** block);
+    int GetPrmBlockPhraseMabiki(int len, const BYTE* block);
+    void PageToPrmPhraseStretchGen(CRuleSmithEditPage* page);
+    void PrmToPagePhraseStretchGen(CRuleSmithEditPage* page);
+    int PutPrmBlockPhraseStretchGen(int len, BYTE** block);
+    int GetPrmBlockPhraseStretchGen(int len, const BYTE* block);
+    void PageToPrmEvaBaseGen(CRuleSmithEditPage* page);
+    void PrmToPageEvaBaseGen(CRuleSmithEditPage* page);
+    int PutPrmBlockEvaBaseGen(int len, BYTE** block);
+    int GetPrmBlockEvaBaseGen(int len, const BYTE* block);
+    void PageToPrmCutMabiki(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageCutMabiki(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMabiki(int len, BYTE** block);
+    int GetPrmBlockCutMabiki(int len, const BYTE* block);
 
     // --- Quick edit ----------------------------------------------------------
 
@@ -479,6 +518,14 @@ private:
     // A mute time unit in ticks as the quick edit scales it: unit times the
     // quick-edit value over its base, the unit itself while the base is 0.
     double MuteTimeUnit(double unit, const char* name) const;
+    // The Lumo cut-mute layer sets 233 to 236: a set's members by role, the
+    // head of its text, the step its chord lies on, the decision up to the
+    // probability, and the marks of the three layer sets.
+    struct LumoCutPrm;
+    void PutLumoCutHead(const LumoCutPrm& prm);
+    void PutLumoCutStep(const char* loneSel, const char* loneBreak);
+    void PutLumoCutDecide();
+    void PutLumoCutLayer(const LumoCutPrm& prm);
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataStroke* m_pDefault = nullptr;

@@ -73,6 +73,14 @@ void CRuleSmithDataStroke::PageToPrm(int setNo, CRuleSmithEditPage* page, int re
     case 144: PageToPrmCutMute4(page); break;
     case 145: PageToPrmEvaCutAlt1(page, recompute); break;
     case 153: PageToPrm4NoteArp(page); break;
+    case 173: PageToPrmEvaBaseGen(page); break;
+    case 233: PageToPrmCutMuteDead(page, recompute); break;
+    case 234: PageToPrmCutMuteMute(page, recompute); break;
+    case 235: PageToPrmCutMuteHarmo(page, recompute); break;
+    case 236: PageToPrmCutMuteTap(page, recompute); break;
+    case 265: PageToPrmPhraseStretchGen(page); break;
+    case 280: PageToPrmCutMabiki(page, recompute); break;
+    case 281: PageToPrmPhraseMabiki(page); break;
     default: break;
     }
 }
@@ -87,6 +95,14 @@ void CRuleSmithDataStroke::PrmToPage(int setNo, CRuleSmithEditPage* page)
     case 144: PrmToPageCutMute4(page); break;
     case 145: PrmToPageEvaCutAlt1(page); break;
     case 153: PrmToPage4NoteArp(page); break;
+    case 173: PrmToPageEvaBaseGen(page); break;
+    case 233: PrmToPageCutMuteDead(page); break;
+    case 234: PrmToPageCutMuteMute(page); break;
+    case 235: PrmToPageCutMuteHarmo(page); break;
+    case 236: PrmToPageCutMuteTap(page); break;
+    case 265: PrmToPagePhraseStretchGen(page); break;
+    case 280: PrmToPageCutMabiki(page); break;
+    case 281: PrmToPagePhraseMabiki(page); break;
     default: break;
     }
 }
@@ -101,6 +117,14 @@ int CRuleSmithDataStroke::PutPrmBlock(int setNo, int len, BYTE** block)
     case 144: return PutPrmBlockCutMute4(len, block);
     case 145: return PutPrmBlockEvaCutAlt1(len, block);
     case 153: return PutPrmBlock4NoteArp(len, block);
+    case 173: return PutPrmBlockEvaBaseGen(len, block);
+    case 233: return PutPrmBlockCutMuteDead(len, block);
+    case 234: return PutPrmBlockCutMuteMute(len, block);
+    case 235: return PutPrmBlockCutMuteHarmo(len, block);
+    case 236: return PutPrmBlockCutMuteTap(len, block);
+    case 265: return PutPrmBlockPhraseStretchGen(len, block);
+    case 280: return PutPrmBlockCutMabiki(len, block);
+    case 281: return PutPrmBlockPhraseMabiki(len, block);
     default: return 1;
     }
 }
@@ -115,6 +139,14 @@ int CRuleSmithDataStroke::GetPrmBlock(int setNo, int len, const BYTE* block)
     case 144: return GetPrmBlockCutMute4(len, block);
     case 145: return GetPrmBlockEvaCutAlt1(len, block);
     case 153: return GetPrmBlock4NoteArp(len, block);
+    case 173: return GetPrmBlockEvaBaseGen(len, block);
+    case 233: return GetPrmBlockCutMuteDead(len, block);
+    case 234: return GetPrmBlockCutMuteMute(len, block);
+    case 235: return GetPrmBlockCutMuteHarmo(len, block);
+    case 236: return GetPrmBlockCutMuteTap(len, block);
+    case 265: return GetPrmBlockPhraseStretchGen(len, block);
+    case 280: return GetPrmBlockCutMabiki(len, block);
+    case 281: return GetPrmBlockPhraseMabiki(len, block);
     default: return 1;
     }
 }

@@ -5,53 +5,18 @@
 // Page rows are addressed from 0 here, as the pages of these sets lay them
 // out.
 
-#include "rulegen/groups/stroke/RuleSmithDataStroke.h"
+#include "rulegen/groups/stroke/RuleSmithStrokePrmBlock.h"
 
-#include "platform/CRuntime.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
-#include "rulegen/framework/RuleSmithEditPage.h"
 
 namespace {
 
 using G = CRuleSmithDataStroke;
 
-// One pass over a set's block, writing the members into it or reading them
-// back, field by field in block order. The first field that does not fit
-// stops the pass; a BOOL and an int are both four bytes but a BOOL is read
-// from its first byte only, so each field names its kind.
-class BlockPass {
-public:
-    static BlockPass Writer(int len, BYTE** block) { return BlockPass(true, len, block, nullptr); }
-    static BlockPass Reader(int len, const BYTE* block) { return BlockPass(false, len, nullptr, block); }
-
-    BlockPass& Bool(BOOL& v) { return Field(G::PutPrmBool, G::GetPrmBool, v); }
-    BlockPass& Int(int& v) { return Field(G::PutPrmInt, G::GetPrmInt, v); }
-    BlockPass& Short(short& v) { return Field(G::PutPrmShort, G::GetPrmShort, v); }
-    BlockPass& ULong(ULONG& v) { return Field(G::PutPrmULong, G::GetPrmULong, v); }
-    BlockPass& Char(signed char& v) { return Field(G::PutPrmChar, G::GetPrmChar, v); }
-    BlockPass& Double(double& v) { return Field(G::PutPrmDouble, G::GetPrmDouble, v); }
-    int Result() const { return m_failed ? 1 : 0; }
-
-private:
-    BlockPass(bool writing, int len, BYTE** out, const BYTE* in) : m_writing(writing), m_len(len), m_out(out), m_in(in)
-    {
-    }
-
-    template <class T, class Put, class Get>
-    BlockPass& Field(Put put, Get get, T& v)
-    {
-        if (!m_failed)
-            m_failed = (m_writing ? put(&m_pos, m_len, m_out, v) : get(&m_pos, m_len, m_in, &v)) != 0;
-        return *this;
-    }
-
-    bool m_writing;
-    int m_len;
-    BYTE** m_out;
-    const BYTE* m_in;
-    int m_pos = 0;
-    bool m_failed = false;
-};
+using stroke_prm::BlockPass;
+using stroke_prm::Exp;
+using stroke_prm::Srch;
+using stroke_prm::Whole;
 
 int Arp3Fields(G& g, BlockPass pass)
 {
@@ -142,17 +107,6 @@ int Mute4Fields(G& g, BlockPass pass)
         .Double(g.m_dCutMute4GrpTime)
         .Result();
 }
-
-// A row's value into an integer member: cut toward zero and held to the int
-// range, then narrowed to the member's width.
-template <class T>
-void Whole(T& member, double value)
-{
-    member = static_cast<T>(SaturateToInt32(value));
-}
-
-double Exp(const CRuleSmithEditPage* page, int row) { return page->m_exp[static_cast<size_t>(row)].value; }
-double Srch(const CRuleSmithEditPage* page, int row) { return page->m_srch[static_cast<size_t>(row)].value; }
 
 // The mute's execution values, on the rows each page keeps them in.
 void TakeExecValues(G& g, double dur, double lpf, double reso, double egRt)

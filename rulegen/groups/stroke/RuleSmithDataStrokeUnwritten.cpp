@@ -10,13 +10,6 @@ int CRuleSmithDataStroke::MakeSrchGroovSwingRate() { return 0; }
 int CRuleSmithDataStroke::MakeIsNonGroovNoteBaseReso() { return 0; }
 int CRuleSmithDataStroke::MakeIsNonGroovNoteDoubleReso() { return 0; }
 int CRuleSmithDataStroke::MakeTimeShiftFromBaseReso() { return 0; }
-int CRuleSmithDataStroke::MakeCheckVeloRngMean() { return 0; }
-int CRuleSmithDataStroke::MakeEvaBaseGen() { return 0; }
-int CRuleSmithDataStroke::MakeStretchBaseGen() { return 0; }
-int CRuleSmithDataStroke::MakeCutMuteDead() { return 0; }
-int CRuleSmithDataStroke::MakeCutMuteMute() { return 0; }
-int CRuleSmithDataStroke::MakeCutMuteHarmo() { return 0; }
-int CRuleSmithDataStroke::MakeCutMuteTap() { return 0; }
 int CRuleSmithDataStroke::MakeLumoHarmoByDur() { return 0; }
 int CRuleSmithDataStroke::MakeLumoMuteByDur() { return 0; }
 int CRuleSmithDataStroke::MakeLumoTap2_4() { return 0; }
@@ -34,10 +27,3 @@ int CRuleSmithDataStroke::MakeIsOkSwingRate() { return 0; }
 int CRuleSmithDataStroke::MakeEvaLumoTap2_4() { return 0; }
 int CRuleSmithDataStroke::MakeLumoSlapClean() { return 0; }
 int CRuleSmithDataStroke::MakeLumoDistMuteByDur() { return 0; }
-int CRuleSmithDataStroke::MakeStopStretchGen() { return 0; }
-int CRuleSmithDataStroke::MakeChordChangeByForm() { return 0; }
-int CRuleSmithDataStroke::MakePhraseStretchGen() { return 0; }
-int CRuleSmithDataStroke::MakeEraseNote() { return 0; }
-int CRuleSmithDataStroke::MakeCheckPhraseMabiki() { return 0; }
-int CRuleSmithDataStroke::MakeCutMabiki() { return 0; }
-int CRuleSmithDataStroke::MakePhraseMabiki() { return 0; }

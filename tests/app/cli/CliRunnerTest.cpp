@@ -70,7 +70,8 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     // channels playing its one voice: every note of theirs is on their own
     // channels or on one that no other part of the song uses. The bass and
     // the strings keep every note; the guitar plays three falling pairs as
-    // one note bent down each.
+    // one note bent down each, and the chord thinning ties 52 notes of its
+    // soft strums to the notes before them.
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
     convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
     const auto notesOn = [](const convtest::FileNotes& f, const std::set<int>& channels) {
@@ -91,7 +92,7 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
         parts[channels.count(0) ? 0 : channels.count(1) ? 1 : 2] = channels;
     }
     ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(notesOn(after, parts[0]), notesOn(before, {0}) - 3);
+    EXPECT_EQ(notesOn(after, parts[0]), notesOn(before, {0}) - 3 - 52);
     EXPECT_EQ(notesOn(after, parts[1]), notesOn(before, {1}));
     EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));
     for (int ch : {3, 4}) {

@@ -1,6 +1,6 @@
-// The Detail pages and parameter blocks of the arpeggio and cutting-mute
-// sets, which the edit dialogs reach through the set numbers 125, 153, 133,
-// 136, 138 and 144.
+// The Detail pages and parameter blocks of the arpeggio, cutting-mute, Lumo
+// cut-mute, thinning, let-ring and bass-line sets, which the edit dialogs
+// reach through their set numbers.
 
 #include "rulegen/framework/RuleSmithDataCommon.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
@@ -149,6 +149,83 @@ const std::vector<BlockCase>& BlockCases()
              g.m_dCutMute4GrpTime = 160;
          },
          {{0, 4, 0}, {4, 1, 1}, {5, 1, 8}, {6, 1, 1}, {7, 8, 1.5}, {15, 8, 0.5}, {23, 8, 12.5}, {31, 8, 160}}},
+        {233, 55,
+         [](G& g) {
+             g.m_bCutMuteDead = 0;
+             g.m_cCutMuteDeadMode = -1;
+             g.m_dCutMuteDeadDiv1 = 1.5;
+             g.m_dCutMuteDeadDiv2 = 0.5;
+             g.m_dCutMuteDeadGrpTime = 160;
+             g.m_cCutMuteDeadRthm1 = 1;
+             g.m_cCutMuteDeadRthm24 = -3;
+             g.m_cCutMuteDeadStart = 2;
+             g.m_cCutMuteDeadEnd = 9;
+         },
+         {{0, 4, 0}, {4, 1, -1}, {5, 8, 1.5}, {13, 8, 0.5}, {21, 8, 160}, {29, 1, 1}, {52, 1, -3}, {53, 1, 2},
+          {54, 1, 9}}},
+        {234, 55,
+         [](G& g) {
+             g.m_bCutMuteMute = 0;
+             g.m_dCutMuteMuteGrpTime = 80;
+             g.m_cCutMuteMuteRthm2 = 2;
+             g.m_cCutMuteMuteEnd = 15;
+         },
+         {{0, 4, 0}, {21, 8, 80}, {30, 1, 2}, {54, 1, 15}}},
+        {235, 63,
+         [](G& g) {
+             g.m_bCutMuteHarmo = 0;
+             g.m_cCutMuteHarmoStart = 4;
+             g.m_dCutMuteHarmoVeloMul = 0.625;
+         },
+         {{0, 4, 0}, {53, 1, 4}, {55, 8, 0.625}}},
+        {236, 57,
+         [](G& g) {
+             g.m_bCutMuteTap = 0;
+             g.m_cCutMuteTapRthm16 = 2;
+             g.m_cCutMuteTapKey1 = 37;
+             g.m_cCutMuteTapKey2 = 39;
+         },
+         {{0, 4, 0}, {44, 1, 2}, {55, 1, 37}, {56, 1, 39}}},
+        {281, 50,
+         [](G& g) {
+             g.m_bPhraseMabiki = 0;
+             g.m_bPhraseMabikiDelNoteSw = 0;
+             g.m_bPhraseMabikiLastChordSw = 1;
+             g.m_ulPhraseMabikiRythmGen1 = 0x123456;
+             g.m_ulPhraseMabikiRythmGen6 = 0xABCDEF;
+             g.m_dPhraseMabikiDiv = 0.25;
+             g.m_cPhraseMabikiStart = -1;
+             g.m_cPhraseMabikiEnd = 11;
+         },
+         {{0, 4, 0}, {4, 4, 0}, {8, 4, 1}, {12, 4, 1}, {16, 4, 0x123456}, {36, 4, 0xABCDEF}, {40, 8, 0.25},
+          {48, 1, -1}, {49, 1, 11}}},
+        {265, 9,
+         [](G& g) {
+             g.m_bPhraseStretchGen = 0;
+             g.m_cPhraseStretchGenHiGen = -2;
+             g.m_ulPhraseStretchGenMaxDur = 960;
+         },
+         {{0, 4, 0}, {4, 1, -2}, {5, 4, 960}}},
+        {173, 13,
+         [](G& g) {
+             g.m_bBaseLine = 0;
+             g.m_cBaseLineGen = -1;
+             g.m_dBaseLinePhs = 0.75;
+         },
+         {{0, 4, 0}, {4, 1, -1}, {5, 8, 0.75}}},
+        {280, 60,
+         [](G& g) {
+             g.m_bCutMabiki = 0;
+             g.m_dCutMabikiVelo1 = 1.5;
+             g.m_dCutMabikiVelo2 = 0.25;
+             g.m_dCutMabikiDur = 2.5;
+             g.m_dCutMabikiVelo3 = -0.5;
+             g.m_dCutMabikiDur2 = 0.125;
+             g.m_dCutMabikiVelo4 = -1.5;
+             g.m_dCutMabikiRel = 0.875;
+         },
+         {{0, 4, 0}, {4, 8, 1.5}, {12, 8, 0.25}, {20, 8, 2.5}, {28, 8, -0.5}, {36, 8, 0.125}, {44, 8, -1.5},
+          {52, 8, 0.875}}},
     };
     return cases;
 }
@@ -308,6 +385,71 @@ TEST(RuleSmithDataStrokeCutMutePrm, PagesGiveTheirRowsToTheirMembers)
                                         g.m_dCutMute4Rnd};
          },
          {0, -1, -2.5, -3.5, -4.5, 100, 101, 102.75, 110, 111, 112, 113, 0}},
+        {233,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bCutMuteDead),      double(g.m_cCutMuteDeadMode),
+                                        g.m_dCutMuteDeadDiv1,          g.m_dCutMuteDeadDiv2,
+                                        g.m_dQedStrokeMuteRnd,         g.m_dCutMuteDeadGrpTime,
+                                        double(g.m_cCutMuteDeadRthm1), double(g.m_cCutMuteDeadRthm8),
+                                        double(g.m_cCutMuteDeadStart), double(g.m_cCutMuteDeadRthm9),
+                                        double(g.m_cCutMuteDeadRthm16), double(g.m_cCutMuteDeadEnd),
+                                        double(g.m_cCutMuteDeadRthm17)};
+         },
+         {0, -1, -2.5, -3.5, -4.5, -5.5, 100, 107, 109, 110, 117, 119, 0}},
+        {234,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_cCutMuteMuteMode), g.m_dCutMuteMuteGrpTime,
+                                        double(g.m_cCutMuteMuteRthm9), double(g.m_cCutMuteMuteEnd)};
+         },
+         {-1, -5.5, 110, 119}},
+        {235,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{g.m_dCutMuteHarmoDiv1, double(g.m_cCutMuteHarmoStart),
+                                        g.m_dCutMuteHarmoVeloMul};
+         },
+         {-2.5, 109, 118.75}},
+        {236,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{g.m_dCutMuteTapDiv2, double(g.m_cCutMuteTapRthm16),
+                                        double(g.m_cCutMuteTapKey1), double(g.m_cCutMuteTapKey2)};
+         },
+         {-3.5, 117, -9, -10}},
+        {281,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bPhraseMabiki),          l.common.m_dCommonDivBeat,
+                                        l.common.m_dCommonMulRest,          g.m_dPhraseMabikiDiv,
+                                        double(g.m_bPhraseMabikiDelNoteSw), double(g.m_bPhraseMabikiLowstSw),
+                                        double(g.m_bPhraseMabikiLastChordSw), double(g.m_ulPhraseMabikiRythmGen1),
+                                        double(g.m_ulPhraseMabikiRythmGen6), double(g.m_cPhraseMabikiStart),
+                                        double(g.m_cPhraseMabikiEnd)};
+         },
+         {0, -2.5, -3.5, -4.5 / 480, 101, 102, 103, 111, 116, 118, 119}},
+        {265,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bPhraseStretchGen), double(g.m_cPhraseStretchGenHiGen),
+                                        double(g.m_ulPhraseStretchGenMaxDur), l.common.m_dCommonCnstGap};
+         },
+         {0, 101, 102, 103.75}},
+        {173,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bBaseLine), double(g.m_cBaseLineGen), g.m_dBaseLinePhs};
+         },
+         {0, -1, -2.5}},
+        {280,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bCutMabiki), g.m_dCutMabikiVelo1, g.m_dCutMabikiVelo2,
+                                        g.m_dCutMabikiVelo3,    g.m_dCutMabikiVelo4, g.m_dCutMabikiDur,
+                                        g.m_dCutMabikiRel,      g.m_dCutMabikiDur2};
+         },
+         {0, -1.5, -2.5, -3.5, -4.5, -6.5, -7.5, -8.5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setNo);
@@ -342,6 +484,26 @@ TEST(RuleSmithDataStrokeCutMutePrm, OnlyThePatternPageRecomputesTheMuteUnit)
     EXPECT_EQ(l.group.m_dCutMute4GrpTime, 200);
     EXPECT_EQ(l.group.m_dQedStrokeMuteGrpTimeBase, 120);
     EXPECT_EQ(l.group.m_dQedStrokeMuteGrpTime, 120);
+}
+
+TEST(RuleSmithDataStrokeCutMutePrm, ThinningAndStretchPagesNeedACommonGroup)
+{
+    for (int setNo : {281, 265}) {
+        SCOPED_TRACE(setNo);
+        G g;
+        CRuleSmithEditPage page = NumberedPage(1);
+        g.PageToPrm(setNo, &page, 0);
+        EXPECT_EQ(g.IsSetOn(setNo), 0);
+        EXPECT_EQ(g.m_cPhraseMabikiEnd, 5);
+        EXPECT_EQ(g.m_ulPhraseStretchGenMaxDur, 1920u);
+    }
+    // Without a group time the thinning unit keeps its share.
+    Linked l;
+    l.common.m_ulCommonGrpTime = 0;
+    CRuleSmithEditPage page = NumberedPage(1);
+    l.group.PageToPrm(281, &page, 0);
+    EXPECT_EQ(l.group.m_bPhraseMabiki, 1);
+    EXPECT_EQ(l.group.m_dPhraseMabikiDiv, 1.0);
 }
 
 } // namespace

@@ -13,22 +13,7 @@ using namespace stroke_test;
 
 namespace {
 
-// A song in 4/4 at tempo 100, group time 480 ticks; runs the analysis sets,
-// set 127 and the given sets (0: the extra text) over the notes.
-struct MuteRun {
-    CRuleSmithParamSet set;
-    analysis_test::SongRun run;
-
-    int Go(const std::string& notes, std::initializer_list<int> sets, const std::string& extra = std::string())
-    {
-        std::string rule = ConversionText(set, {114, 22, 127});
-        for (int no : sets)
-            rule += no == 0 ? extra : SetText(set, no);
-        return run.Go(notes, rule);
-    }
-    int Reg(DWORD no, int reg) { return run.eng.Reg(no, reg); }
-    double Prob(DWORD no, int setNo) { return run.eng.Prob(no, setNo); }
-};
+using MuteRun = StrokeRun;
 
 // Single notes "w<n>:<at>, Note, <key>, <length>" numbered from first, each
 // at velocity 64.
@@ -52,12 +37,7 @@ std::string ThreeNoteFigure(int length)
 // first.
 std::string Chord(int& first, int tick, int length = 100, std::initializer_list<int> keys = {60, 64, 67})
 {
-    const int measure = tick / 1920 + 1, beat = tick % 1920 / 480 + 1, rest = tick % 480;
-    std::string out;
-    for (int key : keys)
-        out += "w" + std::to_string(first++) + ":" + std::to_string(measure) + "/" + std::to_string(beat) + "/" +
-               std::to_string(rest) + ", Note, " + std::to_string(key) + ", " + std::to_string(length) + "\n";
-    return out;
+    return ChordAt(first, tick, keys, length);
 }
 
 constexpr int kBit3 = 1 << 3, kBit7 = 1 << 7, kBit10 = 1 << 10;

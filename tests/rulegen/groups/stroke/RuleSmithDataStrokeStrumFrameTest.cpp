@@ -59,10 +59,9 @@ TEST(RuleSmithDataStrokeStrumFrame, AGenerationLeavesOnlyItsOwnSet)
             EXPECT_EQ(w.text, alone);
         }
 
-    // A number the group does not own, or one whose text is not written,
-    // leaves number, name and text.
+    // A number the group does not own leaves number, name and text.
     const Written before = Generate(l.group, 127);
-    for (int other : {0, 126, 163, 282, 155}) {
+    for (int other : {0, 126, 163, 282}) {
         SCOPED_TRACE(other);
         EXPECT_EQ(l.group.GenerateSet(other), 1);
         EXPECT_EQ(l.group.GetSetNo(), 127);

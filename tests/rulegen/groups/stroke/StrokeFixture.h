@@ -65,6 +65,64 @@ inline std::string ConversionText(CRuleSmithParamSet& set, std::initializer_list
     return text;
 }
 
+// A song in 4/4 at tempo 100, group time 480 ticks: runs the init section,
+// sets 114, 22 and 127, then the given sets (0: the extra text) over the
+// notes.
+struct StrokeRun {
+    CRuleSmithParamSet set;
+    analysis_test::SongRun run;
+
+    int Go(const std::string& notes, std::initializer_list<int> sets, const std::string& extra = std::string())
+    {
+        std::string rule = ConversionText(set, {114, 22, 127});
+        for (int no : sets)
+            rule += no == 0 ? extra : SetText(set, no);
+        return run.Go(notes, rule);
+    }
+    int Reg(DWORD no, int reg) { return run.eng.Reg(no, reg); }
+    double Prob(DWORD no, int setNo) { return run.eng.Prob(no, setNo); }
+    // The expressions created, those that hold the text.
+    std::vector<std::string> Expressions(const std::string& holding)
+    {
+        std::vector<std::string> out;
+        for (const std::string& e : run.eng.Expressions())
+            if (e.find(holding) != std::string::npos)
+                out.push_back(e);
+        return out;
+    }
+};
+
+// A chord of the given keys at a tick from the song's start, numbered on
+// from first. A song lists a chord lowest note first; the sets take a
+// chord's notes between its lowest and its highest in that order.
+inline std::string ChordAt(int& first, int tick, std::initializer_list<int> keys, int length)
+{
+    const int measure = tick / 1920 + 1, beat = tick % 1920 / 480 + 1, rest = tick % 480;
+    std::string out;
+    for (int key : keys)
+        out += "w" + std::to_string(first++) + ":" + std::to_string(measure) + "/" + std::to_string(beat) + "/" +
+               std::to_string(rest) + ", Note, " + std::to_string(key) + ", " + std::to_string(length) + "\n";
+    return out;
+}
+
+// A set 900 that puts a string and a fret on the notes of the given keys.
+inline std::string Frets(std::initializer_list<std::tuple<int, int, int>> keyStringFret)
+{
+    std::string text = "\n#set:900\n#name:frets\n#dir:0\n";
+    int f = 1;
+    for (const auto& [key, gen, pos] : keyStringFret) {
+        const std::string cond = "_val" + std::to_string(f);
+        text += "#func" + std::to_string(f) + ":CQuarnSrchValCmp( _thisEvnt.Key, " + std::to_string(key) + ", 0, &" +
+                cond + ")\n";
+        text += "#func" + std::to_string(f + 1) + ":CQuarnSrchPutGenType( " + cond + ", _thisEvnt, " +
+                std::to_string(gen) + ")\n";
+        text += "#func" + std::to_string(f + 2) + ":CQuarnSrchPutPosType( " + cond + ", _thisEvnt, " +
+                std::to_string(pos) + ")\n";
+        f += 3;
+    }
+    return text;
+}
+
 // The event numbers of a list of work events, in list order.
 inline std::vector<DWORD> Numbers(const CQuarnWrkEvntList* list)
 {
