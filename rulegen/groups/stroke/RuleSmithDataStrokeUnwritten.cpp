@@ -5,11 +5,6 @@
 
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
-int CRuleSmithDataStroke::MakeInfoGroovSwingRate() { return 0; }
-int CRuleSmithDataStroke::MakeSrchGroovSwingRate() { return 0; }
-int CRuleSmithDataStroke::MakeIsNonGroovNoteBaseReso() { return 0; }
-int CRuleSmithDataStroke::MakeIsNonGroovNoteDoubleReso() { return 0; }
-int CRuleSmithDataStroke::MakeTimeShiftFromBaseReso() { return 0; }
 int CRuleSmithDataStroke::MakeCheckVeloRngMean() { return 0; }
 int CRuleSmithDataStroke::MakeEvaBaseGen() { return 0; }
 int CRuleSmithDataStroke::MakeStretchBaseGen() { return 0; }
@@ -29,8 +24,6 @@ int CRuleSmithDataStroke::MakePreDurIsNoChangeGroovSlapBass() { return 0; }
 int CRuleSmithDataStroke::MakeBassFngrStopBackBeat() { return 0; }
 int CRuleSmithDataStroke::MakeBassFngrDmpAtck() { return 0; }
 int CRuleSmithDataStroke::MakeBassFngrDmp() { return 0; }
-int CRuleSmithDataStroke::MakeIsOkTimeShift() { return 0; }
-int CRuleSmithDataStroke::MakeIsOkSwingRate() { return 0; }
 int CRuleSmithDataStroke::MakeEvaLumoTap2_4() { return 0; }
 int CRuleSmithDataStroke::MakeLumoSlapClean() { return 0; }
 int CRuleSmithDataStroke::MakeLumoDistMuteByDur() { return 0; }

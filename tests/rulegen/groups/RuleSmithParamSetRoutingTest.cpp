@@ -34,11 +34,12 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         // The groups that stand in for the real ones write nothing yet; the
         // analysis, Choking, Vibrato, second Timbre, Fingering and Strings groups write
         // every set they own, the Velocity group every set but 48 and 438, the
-        // Brass group 221 and 459, the Stroke group its harmony search.
+        // Brass group 221 and 459, the Stroke group its harmony search and the
+        // groove sets.
         const bool writes = c.group == &g.m_analysis || c.group == &g.m_choking || c.group == &g.m_vibrato || c.group == &g.m_timbre2 ||
                             c.group == &g.m_fingering || c.group == &g.m_strings ||
                             (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438) || c.setNo == 221 ||
-                            c.setNo == 459 || c.setNo == 162;
+                            c.setNo == 459 || c.setNo == 162 || c.setNo == 94 || c.setNo == 99;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }
