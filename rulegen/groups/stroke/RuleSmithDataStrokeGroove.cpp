@@ -206,34 +206,30 @@ constexpr Lines kSwingRate = {
 
 } // namespace
 
-int CRuleSmithDataStroke::MakeIsNonGroovNoteBaseReso()
+int CRuleSmithDataStroke::WriteNearGridHead(int setNo, const char* name, const char* unitLine, const char* probLine)
 {
-    Head(96, "isNonGroovNoteBaseReso", 1);
+    Head(setNo, name, 1);
     Put(";");
     Put("; A chord head near a unit head shows no groove: its offset from the grid plus one unit.");
     Put(";");
     PutLines(kBarLength);
     Put("#val50:_thisEvnt.Prob22");
-    Put("#val23:_val50");
+    Put(unitLine);
     PutF("#val39:_val23 *  %5.2lf", Finite(m_dLumoBassSwingPairDiv, "m_dLumoBassSwingPairDiv"));
     PutLines(kNearGridHead);
-    Put("#prob:_val2  ; the offset from the grid plus one unit");
+    Put(probLine);
     return 1;
 }
 
+int CRuleSmithDataStroke::MakeIsNonGroovNoteBaseReso()
+{
+    return WriteNearGridHead(96, "isNonGroovNoteBaseReso", "#val23:_val50", "#prob:_val2  ; the offset plus one unit");
+}
+
+// The same on the grid of half units: the offset plus half a unit.
 int CRuleSmithDataStroke::MakeIsNonGroovNoteDoubleReso()
 {
-    Head(97, "isNonGroovNoteDoubleReso", 1);
-    Put(";");
-    Put("; The same on the grid of half units: the offset plus half a unit.");
-    Put(";");
-    PutLines(kBarLength);
-    Put("#val50:_thisEvnt.Prob22");
-    Put("#val23:_val50 * 0.50");
-    PutF("#val39:_val23 *  %5.2lf", Finite(m_dLumoBassSwingPairDiv, "m_dLumoBassSwingPairDiv"));
-    PutLines(kNearGridHead);
-    Put("#prob:_val2 ; 仮");
-    return 1;
+    return WriteNearGridHead(97, "isNonGroovNoteDoubleReso", "#val23:_val50 * 0.50", "#prob:_val2 ; 仮");
 }
 
 int CRuleSmithDataStroke::MakeTimeShiftFromBaseReso()
