@@ -527,6 +527,22 @@ private:
     void PutLumoCutDecide();
     void PutLumoCutLayer(const LumoCutPrm& prm);
 
+    // Sets 96 and 97: the offset of a chord head near the head of a unit,
+    // the unit given by its line.
+    int WriteNearGridHead(int setNo, const char* name, const char* unitLine, const char* probLine);
+    // The dead window of the owner's layer table; 81 to 120 without an
+    // owner or a dead layer.
+    void DeadWindow(int& low, int& high) const;
+    // The owner's string count as the rule text uses it; 5 without an owner.
+    int BassGenNum() const;
+    // "#val<reg>", a dead note's velocity from register value _val<velo>
+    // spread over low to the top _val<top>, after a comment naming the
+    // window.
+    void PutDeadVelo(int reg, int velo, int top, int low, int high);
+    // The key of a created dead note: the fixed key while its switch is
+    // on, else the expression given.
+    std::string DeadKey(const char* key) const;
+
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataStroke* m_pDefault = nullptr;
     CRuleSmithDataTimbre2* m_pTimbre2 = nullptr;

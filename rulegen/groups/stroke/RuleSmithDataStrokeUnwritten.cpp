@@ -5,25 +5,5 @@
 
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
-int CRuleSmithDataStroke::MakeInfoGroovSwingRate() { return 0; }
-int CRuleSmithDataStroke::MakeSrchGroovSwingRate() { return 0; }
-int CRuleSmithDataStroke::MakeIsNonGroovNoteBaseReso() { return 0; }
-int CRuleSmithDataStroke::MakeIsNonGroovNoteDoubleReso() { return 0; }
-int CRuleSmithDataStroke::MakeTimeShiftFromBaseReso() { return 0; }
-int CRuleSmithDataStroke::MakeLumoHarmoByDur() { return 0; }
-int CRuleSmithDataStroke::MakeLumoMuteByDur() { return 0; }
-int CRuleSmithDataStroke::MakeLumoTap2_4() { return 0; }
-int CRuleSmithDataStroke::MakeLumoPickBassMuteSrch() { return 0; }
-int CRuleSmithDataStroke::MakeBassFngrDmpShort() { return 0; }
-int CRuleSmithDataStroke::MakeIsSlapBassPull() { return 0; }
-int CRuleSmithDataStroke::MakeGroovRunningBass() { return 0; }
 int CRuleSmithDataStroke::MakeGroovSlapBass() { return 0; }
-int CRuleSmithDataStroke::MakePreDurIsNoChangeGroovSlapBass() { return 0; }
-int CRuleSmithDataStroke::MakeBassFngrStopBackBeat() { return 0; }
 int CRuleSmithDataStroke::MakeBassFngrDmpAtck() { return 0; }
-int CRuleSmithDataStroke::MakeBassFngrDmp() { return 0; }
-int CRuleSmithDataStroke::MakeIsOkTimeShift() { return 0; }
-int CRuleSmithDataStroke::MakeIsOkSwingRate() { return 0; }
-int CRuleSmithDataStroke::MakeEvaLumoTap2_4() { return 0; }
-int CRuleSmithDataStroke::MakeLumoSlapClean() { return 0; }
-int CRuleSmithDataStroke::MakeLumoDistMuteByDur() { return 0; }

@@ -68,10 +68,11 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     // the bass (channels 0 and 1, string by string) and the strings (channel
     // 2, by note length) are spread over parts of their own, each part's
     // channels playing its one voice: every note of theirs is on their own
-    // channels or on one that no other part of the song uses. The bass and
-    // the strings keep every note; the guitar plays three falling pairs as
-    // one note bent down each, and the chord thinning ties 52 notes of its
-    // soft strums to the notes before them.
+    // channels or on one that no other part of the song uses. The strings
+    // keep every note, the bass every note and gains the dead notes that
+    // stop its strings; the guitar plays three falling pairs as one note
+    // bent down each, and the chord thinning ties 52 notes of its soft
+    // strums to the notes before them.
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
     convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
     const auto notesOn = [](const convtest::FileNotes& f, const std::set<int>& channels) {
@@ -93,7 +94,7 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     }
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(notesOn(after, parts[0]), notesOn(before, {0}) - 3 - 52);
-    EXPECT_EQ(notesOn(after, parts[1]), notesOn(before, {1}));
+    EXPECT_GT(notesOn(after, parts[1]), notesOn(before, {1}));
     EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));
     for (int ch : {3, 4}) {
         SCOPED_TRACE(ch);

@@ -35,14 +35,15 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         // analysis, Timing, Tempo, Pedal, Choking, Hammering, Vibrato, second
         // Timbre, Fingering and Strings groups write every set they own, the
         // Velocity group every set but 48 and 438, the Brass group every set
-        // but the sax key noise, the Stroke group its harmony search.
+        // but the sax key noise, the Stroke group its harmony search and the
+        // groove sets.
         const bool brass = c.group == &g.m_brass && c.setNo != 448;
         const bool writes = c.group == &g.m_analysis || c.group == &g.m_timing || c.group == &g.m_tempo ||
                             c.group == &g.m_pedal || c.group == &g.m_choking || c.group == &g.m_hammering ||
                             c.group == &g.m_vibrato || c.group == &g.m_timbre2 || c.group == &g.m_fingering ||
                             c.group == &g.m_strings ||
                             (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438) || brass ||
-                            c.setNo == 162;
+                            c.setNo == 162 || c.setNo == 94 || c.setNo == 99;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }
