@@ -32,10 +32,11 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis, Choking, Vibrato, second Timbre, Fingering and Strings groups write
+        // analysis, Choking, Vibrato, Timbre, second Timbre, Fingering and Strings groups write
         // every set they own, the Velocity group every set but 48 and 438, the
         // Brass group 221 and 459, the Stroke group its harmony search.
-        const bool writes = c.group == &g.m_analysis || c.group == &g.m_choking || c.group == &g.m_vibrato || c.group == &g.m_timbre2 ||
+        const bool writes = c.group == &g.m_analysis || c.group == &g.m_choking || c.group == &g.m_vibrato || c.group == &g.m_timbre ||
+                            c.group == &g.m_timbre2 ||
                             c.group == &g.m_fingering || c.group == &g.m_strings ||
                             (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438) || c.setNo == 221 ||
                             c.setNo == 459 || c.setNo == 162;

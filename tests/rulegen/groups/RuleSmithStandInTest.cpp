@@ -80,7 +80,7 @@ TEST(RuleSmithStandIns, AStandInStoresNothing)
 {
     CRuleSmithParamSet set;
     for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
-             &set.Timing(), &set.Hammering(), &set.Timbre(),
+             &set.Timing(), &set.Hammering(),
              &set.Tempo(), &set.Pedal()}) {
         Archive out;
         group->Serialize(out);
