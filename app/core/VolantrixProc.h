@@ -195,7 +195,8 @@ private:
     mutable CRuleSmithParamSet m_set;
     std::unique_ptr<CQuarnProc> m_pEngine;
     std::unique_ptr<CQuarnCoreMN> m_pCore;
-    // The random seed the engine was given, if any.
+    // The seed the engine was created with, if any: a new conversion core
+    // seeds the generator from the clock, so it is given the seed again.
     std::optional<uint32_t> m_seed;
     BOOL m_bPreparing = 1;
     BOOL m_bNewConversion = 1;

@@ -5,6 +5,7 @@
 #include "rulegen/framework/RuleSmithEditPage.h"
 #include "rulegen/framework/RuleSmithOwner.h"
 #include "rulegen/framework/RuleTextFormat.h"
+#include "rulegen/framework/RuleTextWriter.h"
 
 #include <cstdarg>
 
@@ -50,6 +51,16 @@ CRuleSmithSetGen* CRuleSmithData::ItemOf(int setNo) const
         if (item->m_iSetNo == setNo)
             return item.get();
     return nullptr;
+}
+
+CRuleTextWriter CRuleSmithData::BeginSet(int no, const char* setName, const char* textName)
+{
+    m_iSetNo = no;
+    m_strSetName = setName;
+    CRuleTextWriter w(m_strRuleText);
+    w.PutF("#set:%d", no);
+    w.PutF("#name:%s", textName ? textName : setName);
+    return w;
 }
 
 BOOL CRuleSmithData::IsSetOn(int setNo)

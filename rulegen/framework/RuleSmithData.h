@@ -24,6 +24,7 @@
 class Archive;
 class CRuleSmithEditDesc;
 class CRuleSmithEditPage;
+class CRuleTextWriter;
 class IRuleSmithOwner;
 
 class CRuleSmithData : public CRuleSmithPrmOps {
@@ -94,6 +95,10 @@ public:
 
 protected:
     CRuleSmithSetGen* ItemOf(int setNo) const;
+    // Starts the text of a set the group writes itself: number and name
+    // recorded, the text two empty lines, then "#set" and "#name" (the
+    // reported name unless the text names the set otherwise).
+    CRuleTextWriter BeginSet(int no, const char* setName, const char* textName = nullptr);
 
     // Writing a set's text: Begin records the number and name and starts the
     // text with two line feeds; Head does the same and adds the "#set",

@@ -93,13 +93,14 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     }
     ASSERT_EQ(parts.size(), 3u);
     // The guitar's own notes lie below the keys the Lumo guitar voice keeps
-    // for its noises (98 and up); the noise sets add notes on those keys.
+    // for its noises (98 and up); the noise sets add notes on those keys, and
+    // dead, mute and harmonics notes on the keys of the notes they follow.
     const auto guitarNotes = [&](bool noise) {
         return size_t(std::count_if(after.notes.begin(), after.notes.end(), [&](const convtest::NoteAt& n) {
             return parts[0].count(n.channel) != 0 && (n.key >= 96) == noise;
         }));
     };
-    EXPECT_EQ(guitarNotes(false), notesOn(before, {0}) - 3);
+    EXPECT_GE(guitarNotes(false), notesOn(before, {0}) - 3);
     EXPECT_GT(guitarNotes(true), 0u);
     EXPECT_EQ(notesOn(after, parts[1]), notesOn(before, {1}));
     EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));

@@ -5,8 +5,10 @@
 // must be below 128, no note-on may have velocity 0, and each channel that
 // held notes and was not converted keeps every note (key and length) with all
 // onsets moved by one common lead-in offset. A converted part may spread over
-// channels that held no note (a guitar or bass part over its strings, each on
-// a channel of its own; a strings part by note length), never over a kept one.
+// channels (a guitar or bass part over its strings, each on a channel of its
+// own; a strings part by note length): those channels are ones the song left
+// wholly unused, and the part's own channel keeps what it held besides notes,
+// so no channel the song used falls silent.
 
 #include "CliTestSupport.h"
 
@@ -74,6 +76,15 @@ std::set<int> KeptChannels(const CsvSong& song, const std::set<int>& converted)
     return kept;
 }
 
+// The channels that hold notes.
+std::set<int> NoteChannels(const CsvSong& song)
+{
+    std::set<int> channels;
+    for (const CsvNote& n : song.notes)
+        channels.insert(n.channel);
+    return channels;
+}
+
 // The notes of the given channels, at 960 ticks per quarter note (as our
 // reader scales: the absolute time rounded down).
 std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& channels)
@@ -126,6 +137,15 @@ TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
     EXPECT_EQ(OpenNotes(after), 0);
     EXPECT_TRUE(after.highBytes.empty()) << ::testing::PrintToString(after.highBytes);
     EXPECT_TRUE(after.zeroVelocityOns.empty()) << ::testing::PrintToString(after.zeroVelocityOns);
+
+    for (int channel : before.channels)
+        EXPECT_TRUE(after.channels.count(channel)) << "channel " << channel + 1 << " lost every message";
+    const std::set<int> notesBefore = NoteChannels(before);
+    for (int channel : NoteChannels(after)) {
+        if (!notesBefore.count(channel)) {
+            EXPECT_FALSE(before.channels.count(channel)) << "notes put on channel " << channel + 1 << ", which the song used";
+        }
+    }
 
     const std::set<int> keptChannels = KeptChannels(before, converted);
     const std::vector<KeptNote> was = KeptNotes(before, keptChannels);

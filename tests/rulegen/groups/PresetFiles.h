@@ -33,6 +33,10 @@ inline size_t SectionSize(const std::string& loader)
         {"ChokingSlide.SerializeSlide1320", 55}, {"ChokingSlide.SerializeSlide1237", 71},
         {"ChokingSlide.SerializeSlide1236", 67}, {"ChokingSlide.SerializeSlide1209", 63},
         {"ChokingSlide.SerializeSlide1200", 36}, {"ChokingSlide.SerializeSlide1100", 32},
+        {"Hammering.Serialize3067", 72}, {"Hammering.Serialize3041", 84}, {"Hammering.Serialize304", 76},
+        {"Hammering.Serialize303", 72},  {"Hammering.Serialize302", 60},  {"Hammering.Serialize1363", 56},
+        {"Hammering.Serialize1346", 68}, {"Hammering.Serialize1327", 76}, {"Hammering.Serialize1320", 68},
+        {"Hammering.Serialize1245", 100}, {"Hammering.Serialize1200", 74}, {"Hammering.Serialize1100", 18},
         {"Common.Serialize1366", 97},  {"Common.Serialize1348", 96},  {"Common.Serialize1322", 80},
         {"Common.Serialize1320", 4},   {"FreeSet.Serialize1253", 10}, {"FreeSet.Serialize1251", 4},
         {"FreeSet2.Serialize1253", 10}, {"Lumo.Serialize3069", 310},  {"Lumo.Serialize3048", 152},
@@ -108,6 +112,17 @@ inline size_t SectionSize(const std::string& loader)
         {"Fingering.Serialize3026", 19}, {"Fingering.Serialize1345", 15}, {"Fingering.Serialize1320", 14},
         {"Fingering.Serialize1303", 30}, {"Fingering.Serialize1291", 54}, {"Fingering.Serialize1281", 48},
         {"Fingering.Serialize1279", 24}, {"Fingering.Serialize1275", 24},
+        {"Timing.Serialize3041", 400},  {"Timing.Serialize3040", 396},  {"Timing.Serialize304", 388},
+        {"Timing.Serialize302", 336},   {"Timing.Serialize2089", 328},  {"Timing.Serialize2084", 324},
+        {"Timing.Serialize2078", 304},  {"Timing.Serialize2066", 292},  {"Timing.Serialize2060", 216},
+        {"Timing.Serialize2045", 180},  {"Timing.Serialize2027", 164},  {"Timing.Serialize2020", 118},
+        {"Timing.Serialize2014", 110},  {"Timing.Serialize2013", 109},  {"Timing.Serialize1363", 108},
+        {"Timing.Serialize1320", 97},   {"Timing.Serialize1293", 153},  {"Timing.Serialize1252", 122},
+        {"Timing.Serialize1232", 96},   {"Timing.Serialize1221", 62},   {"Timing.Serialize1200", 46},
+        {"Timing.Serialize1101", 68},   {"Timing.Serialize1100", 56},
+        {"Tempo.Serialize303", 29},     {"Tempo.Serialize2020", 29},    {"Tempo.Serialize2001", 25},
+        {"Tempo.Serialize1321", 4},
+        {"Pedal.Serialize2070", 37},    {"Pedal.Serialize2001", 26},
     };
     const auto it = sizes.find(loader);
     return it == sizes.end() ? 0 : it->second;

@@ -32,12 +32,14 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis, Choking, Vibrato, Timbre, second Timbre, Fingering and Strings groups write
-        // every set they own, the Velocity group every set but 48 and 438, the
-        // Brass group 221 and 459, the Stroke group its harmony search.
-        const bool writes = c.group == &g.m_analysis || c.group == &g.m_choking || c.group == &g.m_vibrato || c.group == &g.m_timbre ||
-                            c.group == &g.m_timbre2 ||
-                            c.group == &g.m_fingering || c.group == &g.m_strings ||
+        // analysis, Timing, Tempo, Pedal, Choking, Hammering, Vibrato, second
+        // Timbre, Fingering and Strings groups write every set they own, the
+        // Velocity group every set but 48 and 438, the Brass group 221 and 459,
+        // the Stroke group its harmony search.
+        const bool writes = c.group == &g.m_analysis || c.group == &g.m_timing || c.group == &g.m_tempo ||
+                            c.group == &g.m_pedal || c.group == &g.m_choking || c.group == &g.m_hammering ||
+                            c.group == &g.m_vibrato || c.group == &g.m_timbre || c.group == &g.m_timbre2 || c.group == &g.m_fingering ||
+                            c.group == &g.m_strings ||
                             (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438) || c.setNo == 221 ||
                             c.setNo == 459 || c.setNo == 162;
         EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
@@ -97,8 +99,8 @@ TEST(RuleSmithParamSetRouting, SubroutinesAlwaysGiveTheirTextAndIndexLine)
     EXPECT_EQ(body.rfind("B\n\n#sub:17\n", 0), 0u);
     EXPECT_NE(body.find("#out2:_val2\n\n\n\n\n#sub:8\n"), std::string::npos);
 
-    // A set whose group writes nothing adds neither text nor line.
-    set.AppendSet(0, 1, &body, &header);
+    // A set no group writes adds neither text nor line.
+    set.AppendSet(0, 128, &body, &header);
     EXPECT_EQ(header, "; sub:17(NextNoteTop)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
 }
 

@@ -10,14 +10,6 @@ namespace {
 TEST(RuleSmithStandIns, QuickEditChecksFollowTheSwitchesOfTheirFamilies)
 {
     CRuleSmithParamSet set;
-    // Timing: swing follows set 1; grooving stays while either set is on.
-    set.SetSetOn(1, 0);
-    EXPECT_EQ(set.Timing().m_bQedChkSwing, 0);
-    set.SetSetOn(150, 0);
-    EXPECT_EQ(set.Timing().m_bQedChkGroov, 1);
-    set.SetSetOn(157, 0);
-    set.SetSetOn(150, 0);
-    EXPECT_EQ(set.Timing().m_bQedChkGroov, 0);
 
     // Stroke: switching on from off sets the check; switching off keeps it.
     set.SetSetOn(138, 0);
@@ -42,8 +34,6 @@ TEST(RuleSmithStandIns, SharedSwitchesAnswerForEveryNumberOfTheirRun)
     // Owned sets without a switch answer off and cannot be switched.
     set.SetSetOn(300, 1);
     EXPECT_EQ(set.IsSetOn(300), 0);
-    set.SetSetOn(181, 0);
-    EXPECT_EQ(set.Pedal().m_cPedalSw2Deg, 1);
     EXPECT_EQ(set.IsSetOn(207), 0);
     EXPECT_EQ(set.IsSetOn(146), 0);
     EXPECT_EQ(set.IsSetOn(82), 0);
@@ -74,18 +64,6 @@ TEST(RuleSmithStandIns, TheLayerTableHandsTheOldKeysToTheStrokeAndTimbreGroups)
     EXPECT_EQ(set.Stroke().m_cCutMuteTapKey2, 101);
     EXPECT_EQ(set.Timbre().m_cFNois3Key2, 91);
     EXPECT_EQ(set.Timbre().m_cFNois3Key6, 95);
-}
-
-TEST(RuleSmithStandIns, AStandInStoresNothing)
-{
-    CRuleSmithParamSet set;
-    for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
-             &set.Timing(), &set.Hammering(),
-             &set.Tempo(), &set.Pedal()}) {
-        Archive out;
-        group->Serialize(out);
-        EXPECT_TRUE(out.bytes().empty());
-    }
 }
 
 } // namespace

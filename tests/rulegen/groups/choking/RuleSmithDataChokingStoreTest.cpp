@@ -129,9 +129,9 @@ TEST(RuleSmithDataChokingStore, ASectionCutShortNamesFileGroupAndOffsetAndLeaves
     CRuleSmithParamSet source;
     source.Choking().m_iChoLongNoteOnAdd = -99;
     const std::vector<uint8_t> good = source.Store();
-    // Header 14 bytes, the Common group's 110 and the Velocity group's 352;
-    // the Timing and Hammering groups store nothing yet.
-    const size_t section = 14 + 110 + 352;
+    // Header 14 bytes, the Common group's 110, the Velocity group's 352, the
+    // Timing group's 400 and the Hammering group's 72.
+    const size_t section = 14 + 110 + 352 + 400 + 72;
     struct Case {
         const char* name;
         size_t keep;   // bytes of the section kept

@@ -393,10 +393,12 @@ TEST(RuleSmithDataChokingUpgrade, AStoredSlidePartKeepsItsDisplaySwitches)
 // the groups that stand in read nothing.
 // The sections of a 2.005 preset before the Common group, in file order.
 constexpr size_t kVelocity2005 = 177;
+constexpr size_t kTiming1363 = 108;
+constexpr size_t kHammering1363 = 56;
 constexpr size_t kChoking1349 = 290;
 constexpr size_t kVibrato2005 = 420;
 constexpr size_t kChokingSlide = 62;
-constexpr size_t kChokingAt = kVelocity2005;
+constexpr size_t kChokingAt = kVelocity2005 + kTiming1363 + kHammering1363;
 constexpr size_t kSlideAt = kChokingAt + kChoking1349 + kVibrato2005;
 constexpr size_t kTimbre1200 = 34;
 constexpr size_t kSectionBytes = kSlideAt + kChokingSlide + kTimbre1200 + 356 + 12 + 10 + 15;
@@ -425,8 +427,9 @@ std::vector<uint8_t> Preset2005(size_t keep)
         for (int i = 0; i < 11; ++i)
             out << 0.5;
         out << int8_t(1) << int8_t(0) << uint32_t(480);
-        // The Strings section of the file: its first twelve bytes.
-        for (int i = 0; i < 12; ++i)
+        // The Tempo and Pedal sections, then the Strings section's first
+        // twelve bytes.
+        for (int i = 0; i < 25 + 26 + 12; ++i)
             out << uint8_t(0);
     }
     return out.takeBytes();

@@ -34,7 +34,7 @@ TEST(RuleSmithDataTimbreChordChange, AChordChangesWhenAtMostOneOfItsTopPitchClas
         {62, 65, 69},     // none shared
         {62, 66, 71},     // one shared
         {62, 66, 71},     // repeated
-        {62, 66, 74},     // two shared
+        {62, 66, 69},     // two shared
         {50, 74},         // two notes only
     });
     ASSERT_EQ(run.Go(notes, ConversionText(g.set, {114, 22, 127, 207})), 0);

@@ -255,9 +255,9 @@ TEST(RuleSmithDataVibratoSet, ADamagedSectionNamesTheFileTheGroupAndTheOffset)
     CRuleSmithParamSet source;
     const std::vector<uint8_t> good = source.Store();
     // The Vibrato section follows the header (14), Common (110), Velocity
-    // (352) and Choking (848); the name of item 13 lies 42 bytes into its
-    // block after the group's 64.
-    const size_t name = 14 + 110 + 352 + 848 + 64 + 42;
+    // (352), Timing (400), Hammering (72) and Choking (848); the name of item
+    // 13 lies 42 bytes into its block after the group's 64.
+    const size_t name = 14 + 110 + 352 + 400 + 72 + 848 + 64 + 42;
     ASSERT_EQ(good[name], 12);
     struct Case {
         const char* name;
