@@ -7,7 +7,7 @@
 // member's width and position are written down in one place.
 //
 // Every value keeps the member's own width: BOOL, int and unsigned long 4
-// bytes, char and BYTE 1, double 8, a nine-char array 9 bytes, element 0
+// bytes, short 2, char and BYTE 1, double 8, a nine-char array 9 bytes, element 0
 // first. Nothing is range-checked: a stored switch of 5 stays 5.
 
 #include "platform/Archive.h"
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-enum class RuleSmithFieldKind : uint8_t { Bool, Char, Byte, Int, ULong, Double, Chars9 };
+enum class RuleSmithFieldKind : uint8_t { Bool, Char, Byte, Int, ULong, Double, Chars9, Short };
 
 template <class G>
 struct CRuleSmithField {
@@ -32,6 +32,7 @@ struct CRuleSmithField {
     ULONG G::*ul = nullptr;
     double G::*d = nullptr;
     signed char (G::*c9)[9] = nullptr;
+    short G::*s = nullptr;
 
     // Bytes in a preset section and in a parameter block.
     constexpr int Bytes() const
@@ -41,6 +42,7 @@ struct CRuleSmithField {
         case RuleSmithFieldKind::Byte: return 1;
         case RuleSmithFieldKind::Double: return 8;
         case RuleSmithFieldKind::Chars9: return 9;
+        case RuleSmithFieldKind::Short: return 2;
         default: return 4;
         }
     }
@@ -88,6 +90,13 @@ constexpr CRuleSmithField<G> RuleSmithFieldOf(const char* name, double G::*m)
 {
     CRuleSmithField<G> f{name, RuleSmithFieldKind::Double};
     f.d = m;
+    return f;
+}
+template <class G>
+constexpr CRuleSmithField<G> RuleSmithFieldOf(const char* name, short G::*m)
+{
+    CRuleSmithField<G> f{name, RuleSmithFieldKind::Short};
+    f.s = m;
     return f;
 }
 template <class G>
@@ -161,6 +170,7 @@ void Store(Archive& ar, const G& g, std::span<const CRuleSmithField<G>> fields)
         case RuleSmithFieldKind::Byte: ar << g.*f.by; break;
         case RuleSmithFieldKind::ULong: ar << g.*f.ul; break;
         case RuleSmithFieldKind::Double: ar << g.*f.d; break;
+        case RuleSmithFieldKind::Short: ar << g.*f.s; break;
         case RuleSmithFieldKind::Chars9:
             for (signed char v : g.*f.c9)
                 ar << v;
@@ -182,6 +192,7 @@ void Load(Archive& ar, G& g, std::span<const CRuleSmithField<G>> fields)
         case RuleSmithFieldKind::Byte: ar >> g.*f.by; break;
         case RuleSmithFieldKind::ULong: ar >> g.*f.ul; break;
         case RuleSmithFieldKind::Double: ar >> g.*f.d; break;
+        case RuleSmithFieldKind::Short: ar >> g.*f.s; break;
         case RuleSmithFieldKind::Chars9:
             for (signed char& v : g.*f.c9)
                 ar >> v;
@@ -206,6 +217,7 @@ int Put(int* pos, int len, BYTE** block, const G& g, std::span<const CRuleSmithF
         case RuleSmithFieldKind::Byte: failed = Ops::PutPrmByte(pos, len, block, g.*f.by); break;
         case RuleSmithFieldKind::ULong: failed = Ops::PutPrmULong(pos, len, block, g.*f.ul); break;
         case RuleSmithFieldKind::Double: failed = Ops::PutPrmDouble(pos, len, block, g.*f.d); break;
+        case RuleSmithFieldKind::Short: failed = Ops::PutPrmShort(pos, len, block, g.*f.s); break;
         case RuleSmithFieldKind::Chars9:
             for (signed char v : g.*f.c9)
                 if ((failed = Ops::PutPrmChar(pos, len, block, v)) != 0)
@@ -231,6 +243,7 @@ int Get(int* pos, int len, const BYTE* block, G& g, std::span<const CRuleSmithFi
         case RuleSmithFieldKind::Byte: failed = Ops::GetPrmByte(pos, len, block, &(g.*f.by)); break;
         case RuleSmithFieldKind::ULong: failed = Ops::GetPrmULong(pos, len, block, &(g.*f.ul)); break;
         case RuleSmithFieldKind::Double: failed = Ops::GetPrmDouble(pos, len, block, &(g.*f.d)); break;
+        case RuleSmithFieldKind::Short: failed = Ops::GetPrmShort(pos, len, block, &(g.*f.s)); break;
         case RuleSmithFieldKind::Chars9:
             for (signed char& v : g.*f.c9)
                 if ((failed = Ops::GetPrmChar(pos, len, block, &v)) != 0)
@@ -297,6 +310,7 @@ void Dump(std::string& out, const char* label, const G& g, const G& twin, const 
         CRuleSmithData::DumpInt(out, label, f.name, static_cast<LONG>(g.*f.ul), static_cast<LONG>(twin.*f.ul));
         break;
     case RuleSmithFieldKind::Double: CRuleSmithData::DumpDouble(out, label, f.name, g.*f.d, twin.*f.d); break;
+    case RuleSmithFieldKind::Short: CRuleSmithData::DumpInt(out, label, f.name, g.*f.s, twin.*f.s); break;
     case RuleSmithFieldKind::Chars9:
         for (int i = 0; i < 9; ++i) {
             const std::string element = std::string(f.name) + "[" + std::to_string(i) + "]";

@@ -71,8 +71,9 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     // channels or on one that no other part of the song uses. The strings
     // keep every note, the bass every note and gains the dead notes that
     // stop its strings; the guitar plays three falling pairs as one note
-    // bent down each, and the chord thinning ties 52 notes of its soft
-    // strums to the notes before them.
+    // bent down each, the chord thinning ties 52 notes of its soft strums to
+    // the notes before them, and the noise sets add notes of their own to
+    // the guitar's part.
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
     convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
     const auto notesOn = [](const convtest::FileNotes& f, const std::set<int>& channels) {
@@ -93,7 +94,16 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
         parts[channels.count(0) ? 0 : channels.count(1) ? 1 : 2] = channels;
     }
     ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(notesOn(after, parts[0]), notesOn(before, {0}) - 3 - 52);
+    // The guitar's own notes lie below the keys the Lumo guitar voice keeps
+    // for its noises (98 and up); the noise sets add notes on those keys, and
+    // dead, mute and harmonics notes on the keys of the notes they follow.
+    const auto guitarNotes = [&](bool noise) {
+        return size_t(std::count_if(after.notes.begin(), after.notes.end(), [&](const convtest::NoteAt& n) {
+            return parts[0].count(n.channel) != 0 && (n.key >= 96) == noise;
+        }));
+    };
+    EXPECT_GE(guitarNotes(false), notesOn(before, {0}) - 3 - 52);
+    EXPECT_GT(guitarNotes(true), 0u);
     EXPECT_GT(notesOn(after, parts[1]), notesOn(before, {1}));
     EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));
     for (int ch : {3, 4}) {

@@ -40,7 +40,7 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         const bool brass = c.group == &g.m_brass && c.setNo != 448;
         const bool writes = c.group == &g.m_analysis || c.group == &g.m_timing || c.group == &g.m_tempo ||
                             c.group == &g.m_pedal || c.group == &g.m_choking || c.group == &g.m_hammering ||
-                            c.group == &g.m_vibrato || c.group == &g.m_timbre2 || c.group == &g.m_fingering ||
+                            c.group == &g.m_vibrato || c.group == &g.m_timbre || c.group == &g.m_timbre2 || c.group == &g.m_fingering ||
                             c.group == &g.m_strings ||
                             (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438) || brass ||
                             c.setNo == 162 || c.setNo == 94 || c.setNo == 99;

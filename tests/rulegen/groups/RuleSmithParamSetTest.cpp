@@ -214,7 +214,8 @@ TEST(RuleSmithParamSet, GroupsAreLinkedToEachOtherAndTheirDefaultCopiesOnlyToCom
     // Common group (never its copy); the others only ran Init; none has an owner.
     EXPECT_EQ(g.m_defVelocity.GetCommon(), &g.m_common);
     EXPECT_EQ(g.m_defStroke.GetCommon(), &g.m_common);
-    EXPECT_EQ(g.m_defTimbre.GetCommon(), nullptr);
+    EXPECT_EQ(g.m_defTimbre.GetChoking(), nullptr);
+    EXPECT_EQ(g.m_timbre.GetDefault(), &g.m_defTimbre);
     EXPECT_EQ(g.m_defCommon.GetDefault(), nullptr);
     for (const CRuleSmithData* def : std::initializer_list<const CRuleSmithData*>{
              &g.m_defVelocity, &g.m_defTiming, &g.m_defHammering, &g.m_defChoking, &g.m_defVibrato, &g.m_defSlide,

@@ -39,12 +39,12 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
     // Common 110, Velocity 352, Timing 400, Hammering 72, Choking 848, Vibrato
-    // 690 (its fields, then eight items with their template names), Stroke
-    // 1063, second Timbre 28, the first free text 10, Fingering 19, Tempo 29,
+    // 690 (its fields, then eight items with their template names), Timbre
+    // 519, Stroke 1063, second Timbre 28, the first free text 10, Fingering 19, Tempo 29,
     // Pedal 37, Strings 477, the second free text 10, Brass 698, the layer
     // table 1 + 309; the other groups store nothing yet.
     EXPECT_EQ(bytes.size(),
-              14u + 110 + 352 + 400 + 72 + 848 + 690 + 1063 + 28 + 10 + 19 + 29 + 37 + 477 + 10 + 698 + 310);
+              14u + 110 + 352 + 400 + 72 + 848 + 690 + 519 + 1063 + 28 + 10 + 19 + 29 + 37 + 477 + 10 + 698 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -97,7 +97,7 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     Customise(source);
     const auto good = source.Store();
     // The layer table starts after the header, Common, Velocity, Timing,
-    // Hammering, Choking, Vibrato, Stroke, the second Timbre group, the free
+    // Hammering, Choking, Vibrato, Timbre, Stroke, the second Timbre group, the free
     // texts (switch, text, position, name) with Fingering, Tempo, Pedal and
     // Strings between them, and the Brass group.
     const size_t velocity = 14 + 110;
@@ -105,7 +105,8 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     const size_t hammering = timing + 400;
     const size_t choking = hammering + 72;
     const size_t vibrato = choking + 848;
-    const size_t stroke = vibrato + 690;
+    const size_t timbre = vibrato + 690;
+    const size_t stroke = timbre + 519;
     const size_t freeSet = stroke + 1063 + 28;
     const size_t fingering = freeSet + (4 + 1 + 18 + 4 + 1);
     const size_t tempo = fingering + 19;
@@ -129,6 +130,7 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the Choking group", choking + 400, "Choking"},
         {"inside the Vibrato group", vibrato + 60, "Vibrato"},
         {"inside a vibrato item", vibrato + 64 + 80, "Vibrato"},
+        {"inside the Timbre group", timbre + 300, "Timbre"},
         {"inside the Stroke group", stroke + 500, "Stroke"},
         {"inside the second Timbre group", freeSet - 3, "Timbre2"},
         {"inside the free text", freeSet + 8, "FreeSet"},
@@ -162,7 +164,7 @@ TEST(RuleSmithPresetFile, AFreeTextLongerThanTheFileIsRefusedBeforeItIsRead)
     CRuleSmithParamSet source;
     auto bytes = source.Store();
     // The length of the first free text: 0xFF, then a 16-bit length of 60000.
-    const size_t text = 14 + 110 + 352 + 400 + 72 + 848 + 690 + 1063 + 28 + 4;
+    const size_t text = 14 + 110 + 352 + 400 + 72 + 848 + 690 + 519 + 1063 + 28 + 4;
     ASSERT_EQ(bytes[text], 0);
     bytes[text] = 0xFF;
     bytes.insert(bytes.begin() + static_cast<long>(text) + 1, {0x60, 0xEA});
@@ -180,11 +182,11 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     Customise(source);
     const auto current = source.Store();
     // A 2.050 file holds no layer table and no Brass group: Velocity 283,
-    // Timing 180, Hammering 56, Choking 712, Vibrato 480, Stroke 468, the
+    // Timing 180, Hammering 56, Choking 712, Vibrato 480, Timbre 34, Stroke 468, the
     // second Timbre group 12, the free text 10, Fingering 15, Common 106,
     // Tempo 29, Pedal 26, Strings 12, the second free text 10.
     const auto old = PresetFiles::File("2.050", 0, std::nullopt,
-                                       283 + 180 + 56 + 712 + 480 + 468 + 12 + 10 + 15 + 106 + 29 + 26 + 12 + 10);
+                                       283 + 180 + 56 + 712 + 480 + 34 + 468 + 12 + 10 + 15 + 106 + 29 + 26 + 12 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -215,15 +217,15 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
     for (const Case c : {Case{"3.049", 2, 0}, Case{"3.049", 0, 1}, Case{"3.050", 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
         // Common 106, Velocity 352, Timing 400, Hammering 84, Choking 848,
-        // Vibrato 599, Stroke 1030, the second Timbre group 26 with both
+        // Vibrato 599, Timbre 435, Stroke 1030, the second Timbre group 26 with both
         // switches on, the first free text, Fingering 19, Tempo 29, Pedal 37,
         // the Strings group 270 at 3.049 and 286 at 3.050, the second free
         // text, the Brass group 365, the layer table 152.
         const size_t strings = c.version[3] == '5' ? 286 : 270;
         auto bytes = PresetFiles::File(
             c.version, c.category, 2,
-            106 + 352 + 400 + 84 + 848 + 599 + 1030 + 26 + 10 + 19 + 29 + 37 + strings + 10 + 365 + 152);
-        const size_t timbre2 = 14 + 106 + 352 + 400 + 84 + 848 + 599 + 1030;
+            106 + 352 + 400 + 84 + 848 + 599 + 435 + 1030 + 26 + 10 + 19 + 29 + 37 + strings + 10 + 365 + 152);
+        const size_t timbre2 = 14 + 106 + 352 + 400 + 84 + 848 + 599 + 435 + 1030;
         bytes[timbre2] = 1;
         bytes[timbre2 + 12] = 1;
         CRuleSmithParamSet set;
@@ -237,14 +239,14 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    // Timing 328, Tempo 29 and Pedal 37 in both.
+    // Timing 328, Timbre 34, Tempo 29 and Pedal 37 in both.
     const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt,
-                                         106 + 56 + 712 + 337 + 328 + 484 + 517 + 12 + 10 + 15 + 29 + 37 + 12 + 10 + 259);
+                                         106 + 56 + 712 + 337 + 328 + 484 + 34 + 517 + 12 + 10 + 15 + 29 + 37 + 12 + 10 + 259);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
     const auto v300 = PresetFiles::File("3.00", 0, 1,
-                                        106 + 56 + 712 + 337 + 328 + 484 + 517 + 12 + 10 + 15 + 29 + 37 + 12 + 10 + 259);
+                                        106 + 56 + 712 + 337 + 328 + 484 + 34 + 517 + 12 + 10 + 15 + 29 + 37 + 12 + 10 + 259);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -265,7 +267,7 @@ TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
         out << uint8_t(0);
     out << int32_t(1) << 100.0 << int16_t(4) << 1.25;
     out << int32_t(1) << int16_t(4) << 0.51 << int32_t(1) << int16_t(3) << 0.51 << int32_t(1) << int16_t(3);
-    for (int i = 0; i < 290 + 420 + 62 + 356 + 12 + 10 + 15; ++i)
+    for (int i = 0; i < 290 + 420 + 62 + 34 + 356 + 12 + 10 + 15; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)

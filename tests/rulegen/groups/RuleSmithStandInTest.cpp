@@ -66,15 +66,4 @@ TEST(RuleSmithStandIns, TheLayerTableHandsTheOldKeysToTheStrokeAndTimbreGroups)
     EXPECT_EQ(set.Timbre().m_cFNois3Key6, 95);
 }
 
-TEST(RuleSmithStandIns, AStandInStoresNothing)
-{
-    CRuleSmithParamSet set;
-    for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
-             &set.Timbre()}) {
-        Archive out;
-        group->Serialize(out);
-        EXPECT_TRUE(out.bytes().empty());
-    }
-}
-
 } // namespace

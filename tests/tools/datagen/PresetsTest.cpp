@@ -251,6 +251,7 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
         plain.Stroke() = set.Stroke();
+        plain.Timbre() = set.Timbre();
         plain.Fingering() = set.Fingering();
         plain.Strings() = set.Strings();
         plain.Brass() = set.Brass();
@@ -520,7 +521,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>());
 }
 
 // The bass presets finger single notes too, on four strings tuned E A D G;

@@ -217,10 +217,10 @@ TEST(RuleSmithDataBrass, UpgradeStepsSwitchOffWhatTheFileLacksAndKeepTheRest)
         out.WriteString("2.050");
         out << int32_t(2);
         // Velocity 283, Timing 180, Hammering 56, Choking 712, Vibrato 480,
-        // Stroke 468, the second Timbre group 12, the free text 10, Fingering
+        // Timbre 34, Stroke 468, the second Timbre group 12, the free text 10, Fingering
         // 15, Common 106, Tempo 29, Pedal 26, Strings 12, the second free
         // text 10.
-        for (int i = 0; i < 283 + 180 + 56 + 712 + 480 + 468 + 12 + 10 + 15 + 106 + 29 + 26 + 12 + 10; ++i)
+        for (int i = 0; i < 283 + 180 + 56 + 712 + 480 + 34 + 468 + 12 + 10 + 15 + 106 + 29 + 26 + 12 + 10; ++i)
             out << uint8_t(0);
         const std::vector<uint8_t> bytes = out.takeBytes();
         Archive file2050(bytes);

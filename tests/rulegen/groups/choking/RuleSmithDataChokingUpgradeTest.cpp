@@ -400,7 +400,8 @@ constexpr size_t kVibrato2005 = 420;
 constexpr size_t kChokingSlide = 62;
 constexpr size_t kChokingAt = kVelocity2005 + kTiming1363 + kHammering1363;
 constexpr size_t kSlideAt = kChokingAt + kChoking1349 + kVibrato2005;
-constexpr size_t kSectionBytes = kSlideAt + kChokingSlide + 356 + 12 + 10 + 15;
+constexpr size_t kTimbre1200 = 34;
+constexpr size_t kSectionBytes = kSlideAt + kChokingSlide + kTimbre1200 + 356 + 12 + 10 + 15;
 
 // A 2.005 preset cut after `keep` bytes of its sections (SIZE_MAX: whole).
 std::vector<uint8_t> Preset2005(size_t keep)
