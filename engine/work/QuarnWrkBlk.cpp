@@ -88,6 +88,17 @@ const CQuarnWrkNoteSpans& CQuarnWrkBlk::GetNoteSpans() const
     return m_noteSpans;
 }
 
+const CQuarnWrkNoteSpans* CQuarnWrkBlk::GetNoteSpansForWalk() const
+{
+    const CQuarnWrkNoteSpans::Stamp now{m_lstEvnt.GetChangeCount(), m_ullEvntChanges};
+    if (!m_noteSpans.IsFor(now)) {
+        if (m_noteSpans.GetWalked() < static_cast<size_t>(m_lstEvnt.GetCount()))
+            return nullptr;
+        m_noteSpans.Build(m_lstEvnt, now);
+    }
+    return &m_noteSpans;
+}
+
 CQuarnWrkBlk& CQuarnWrkBlk::operator=(const CQuarnWrkBlk& other)
 {
     CopyFrom(other, CopyMode::Assign, 0);

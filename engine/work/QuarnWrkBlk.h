@@ -106,6 +106,11 @@ public:
     // The onsets and ends of the block's notes, sorted; rebuilt here when the
     // event list or an event's time, gate time or status has changed.
     const CQuarnWrkNoteSpans& GetNoteSpans() const;
+    // The same for a search that can walk the block instead: current spans,
+    // or spans built anew once the walks reported to them have visited as
+    // many events as the block holds; else none, and the caller walks.
+    const CQuarnWrkNoteSpans* GetNoteSpansForWalk() const;
+    void NoteSpansWalked(size_t steps) const { m_noteSpans.Walked(steps); }
     // The block's events report every change of their time, gate time or
     // status here.
     void EvntTimesChanged() { ++m_ullEvntChanges; }
