@@ -435,7 +435,7 @@ void CQuarnWrkEvnt::TimesChanged()
 {
     CQuarnWrkEvntChanges::NoteEvnt();
     if (m_pOwner)
-        m_pOwner->EvntTimesChanged();
+        m_pOwner->EvntTimesChanged(this);
 }
 
 void CQuarnWrkEvnt::GetMeas(ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const
