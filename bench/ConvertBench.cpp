@@ -257,8 +257,22 @@ void BM_ManyNotes(benchmark::State& state) { ConvertSized(state, "many_notes", s
 void BM_NotesAtOneTick(benchmark::State& state) { ConvertSized(state, "one_tick", songbytes::NotesAtOneTickSong); }
 void BM_OneLongNote(benchmark::State& state) { ConvertSized(state, "long_note", songbytes::OneLongNoteSong); }
 
-BENCHMARK(BM_ManyNotes)->ArgName("notes")->RangeMultiplier(4)->Range(1 << 12, 1 << 16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NotesAtOneTick)->ArgName("notes")->RangeMultiplier(4)->Range(1 << 8, 1 << 12)->Unit(benchmark::kMillisecond);
+// Up to the limits the parts convert; beyond them they are refused.
+BENCHMARK(BM_ManyNotes)
+    ->ArgName("notes")
+    ->Arg(1 << 12)
+    ->Arg(1 << 14)
+    ->Arg(1 << 16)
+    ->Arg(1 << 18)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotesAtOneTick)
+    ->ArgName("notes")
+    ->RangeMultiplier(2)
+    ->Range(1 << 5, 1 << 7)
+    ->Arg(1 << 12)
+    ->Arg(1 << 16)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneLongNote)->ArgName("ticks")->RangeMultiplier(8)->Range(1 << 24, 1 << 30)->Unit(benchmark::kMillisecond);
 
 // The scratch folder goes with the program.
