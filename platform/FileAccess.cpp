@@ -2,12 +2,15 @@
 
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <csignal>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,8 +33,9 @@ FileCause FileCauseFromErrno(int err)
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:
         return FileCause::AccessDenied;
+    case EISDIR:
+        return FileCause::IsDirectory;
     case ENOSPC:
     case EDQUOT:
     case EFBIG: // the file-size limit: no room for the file, as on a full disk
@@ -80,6 +84,12 @@ std::string FileErrorMessage(const std::string& path, FileCause cause)
         return "The disk is full while accessing " + name + ".";
     case FileCause::EndOfFile:
         return "An attempt was made to access " + name + " past its end.";
+    case FileCause::IsDirectory:
+        return name + " is a folder, not a file.";
+    case FileCause::TooLarge:
+        return name + " is too large to be read.";
+    case FileCause::NotRegularFile:
+        return name + " is not a regular file (a pipe, socket or device) and cannot be read.";
     case FileCause::Generic:
         break;
     }
@@ -127,22 +137,76 @@ void IgnoreFileSizeSignal()
     (void)done;
 }
 
+// "." + target name + ".PID.COUNTER.RANDOM.tmp": the temporary file of a write.
+std::string TemporaryName(const std::string& target, unsigned counter, unsigned random)
+{
+    return "." + target + "." + std::to_string(::getpid()) + "." + std::to_string(counter) + "." +
+           std::to_string(random) + ".tmp";
+}
+
+// The process that made a temporary file of the target, when the name is
+// one; 0 otherwise.
+pid_t TemporaryOwner(const std::string& name, const std::string& target)
+{
+    const std::string head = "." + target + ".";
+    if (name.size() <= head.size() + 4 || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+        return 0;
+    // Three groups of digits between the head and ".tmp".
+    const std::string_view middle = std::string_view(name).substr(head.size(), name.size() - head.size() - 4);
+    int groups = 0;
+    long long pid = 0;
+    size_t at = 0;
+    while (at <= middle.size()) {
+        const size_t dot = std::min(middle.find('.', at), middle.size());
+        const std::string_view digits = middle.substr(at, dot - at);
+        if (digits.empty() || digits.size() > 10 ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return 0;
+        if (groups++ == 0)
+            pid = std::stoll(std::string(digits));
+        at = dot + 1;
+    }
+    return groups == 3 && pid > 0 && pid <= INT32_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+// A write that was killed leaves its temporary file behind; the next write
+// of the same target removes those whose process is gone. A process of
+// another user still counts as running (the signal is refused, not sent).
+void RemoveOrphanedTemporaries(const fs::path& folder, const std::string& target)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t owner = TemporaryOwner(name, target);
+        if (owner == 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError))
+            ::unlink(it->path().c_str());
+    }
+}
+
 } // namespace
 
 FileResult ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, uint64_t maxBytes)
 {
     out.clear();
     Fd f;
-    f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a pipe for reading waits for a writer: the open must not wait,
+    // and what it opened is looked at before anything is read.
+    f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (f.fd < 0)
         return {FileCauseFromErrno(errno)};
     struct stat st {};
     if (::fstat(f.fd, &st) != 0)
         return {FileCauseFromErrno(errno)};
     if (S_ISDIR(st.st_mode))
-        return {FileCause::AccessDenied};
+        return {FileCause::IsDirectory};
+    if (!S_ISREG(st.st_mode))
+        return {FileCause::NotRegularFile};
     if (static_cast<uint64_t>(st.st_size) > maxBytes)
-        return {FileCause::InvalidFile};
+        return {FileCause::TooLarge};
     out.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     while (got < out.size()) {
@@ -170,13 +234,13 @@ FileResult WriteFileAtomically(const fs::path& path, std::span<const uint8_t> by
     // private file's new content is never readable by others on the way.
     struct stat target {};
     const bool replacing = ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+    RemoveOrphanedTemporaries(folder, path.filename().string());
     static std::atomic<unsigned> counter{0};
     std::random_device rd;
     fs::path temp;
     Fd f;
     for (int attempt = 0; attempt < 16 && f.fd < 0; ++attempt) {
-        temp = folder / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                         std::to_string(counter++) + "." + std::to_string(rd() & 0xFFFF) + ".tmp");
+        temp = folder / TemporaryName(path.filename().string(), counter++, rd() & 0xFFFF);
         f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
         if (f.fd < 0 && errno != EEXIST)
             return {FileCauseFromErrno(errno)};

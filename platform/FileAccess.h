@@ -28,6 +28,9 @@ enum class FileCause {
     LockViolation,
     DiskFull,
     EndOfFile,
+    IsDirectory, // a folder where a file was expected
+    TooLarge, // larger than the reader takes
+    NotRegularFile, // a pipe, socket or device, which may never end
 };
 
 FileCause FileCauseFromErrno(int err);
@@ -41,14 +44,17 @@ struct FileResult {
     explicit operator bool() const { return ok(); }
 };
 
-// Reads the whole file; files above maxBytes are refused as InvalidFile.
+// Reads the whole file. A folder, and anything but a regular file (a pipe
+// could keep the read waiting forever), is refused before reading, as are
+// files above maxBytes (TooLarge).
 FileResult ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
                          uint64_t maxBytes = uint64_t(1) << 30);
 
 // Writes bytes to a temporary file beside path and renames it over path.
 // A replaced file keeps its permission bits; a new file gets 0666 under the
 // umask. A write past the file-size limit fails (DiskFull) instead of ending
-// the program.
+// the program. Temporaries of the same target that a process which no
+// longer runs left behind (it was killed while writing) are removed first.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Text with every line feed turned into CR LF (a CR LF already there stays).

@@ -104,8 +104,10 @@ std::unique_ptr<SmfWriteState> CFileManager::NewWriteState()
 
 void CFileManager::ReportFileError(const std::string& path, FileCause cause) const
 {
+    // An error: the song was not read or not written (a folder conversion
+    // counts the songs whose log holds one).
     if (m_pDoc)
-        m_pDoc->ShowMessage(FileErrorMessage(path, cause), MessageType::Ok, 0);
+        m_pDoc->ShowMessage(FileErrorMessage(path, cause), MessageType::IconError, 0);
 }
 
 BOOL CFileManager::ReadFileWithReport(const std::string& path, std::vector<BYTE>& bytes)

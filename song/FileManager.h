@@ -144,6 +144,8 @@ protected:
 
     // Notes why the read fails and where (an offset into the file); FALSE.
     BOOL FailRead(uint64_t offset, std::string what);
+    // Whether the chunk ParseEvents parsed last held an end of track.
+    bool m_chunkEnded = false;
     // Offset of the chunk data being parsed, so that cursor offsets within a
     // chunk can be reported as file offsets.
     size_t m_chunkBase = 0;
@@ -159,6 +161,13 @@ private:
     BOOL ParseOtherEvent(ByteCursor& in, size_t at, BYTE status, SongEventRecord& rec);
     void ReportReadError();
     void ReportInvalidFormat() const;
+    // What a read that succeeded could not take in, as warnings shown once
+    // the song is read: a track chunk without its end of track, chunks past
+    // the header's track count, and bytes after the last chunk that are no
+    // chunk. Reading itself goes on as before.
+    void NoteMissingEnd(int track, int count, uint64_t end);
+    void NoteWhatFollows(std::span<const BYTE> file, uint64_t end, DWORD trackCount);
+    void ReportReadWarnings();
     void ReportWriteError(const std::string& what) const;
     SmfWriteState& WriteState();
     // Buffers for a read or a write: those a manager that went left, or new.
@@ -172,6 +181,7 @@ private:
     std::string m_fileName;
     std::string m_readError;
     uint64_t m_readErrorOffset = 0;
+    std::vector<std::string> m_readWarnings;
     std::vector<BYTE> m_scratch;
     // The read's staging and the time of the event a derived class's
     // ParseEvent is parsing, for PlaceParsedEvent.

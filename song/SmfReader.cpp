@@ -35,6 +35,12 @@ bool IsTextOrNameMeta(const SongEventRecord& rec)
     return rec.type == EventType::Meta && rec.size >= 1 && (rec.block[0] == 0x01 || rec.block[0] == 0x03);
 }
 
+// The file as messages name it.
+std::string SongName(const std::string& fileName)
+{
+    return fileName.empty() ? std::string("an unnamed file") : "'" + fileName + "'";
+}
+
 std::string VarLenProblem(const ByteCursor& in, const char* what)
 {
     if (in.remaining() >= 4)
@@ -471,11 +477,57 @@ void CFileManager::ReportReadError()
 {
     if (!m_pDoc || m_readError.empty())
         return;
-    std::string text = "Cannot read " + (m_fileName.empty() ? std::string("an unnamed file") : "'" + m_fileName + "'") +
-                       ": " + m_readError;
+    std::string text = "Cannot read " + SongName(m_fileName) + ": " + m_readError;
     if (m_readErrorOffset != NoPlace)
         text += FormatC(" (at byte %llu)", static_cast<unsigned long long>(m_readErrorOffset));
     m_pDoc->ShowMessage(text + ".", MessageType::IconError, 0);
+}
+
+void CFileManager::NoteMissingEnd(int track, int count, uint64_t end)
+{
+    m_readWarnings.push_back(FormatC("%s may be damaged: track %d of %d has no end-of-track event before its length "
+                                     "ends (at byte %llu), so the rest of the track may be missing.",
+                                     SongName(m_fileName).c_str(), track, count, static_cast<unsigned long long>(end)));
+}
+
+void CFileManager::NoteWhatFollows(std::span<const BYTE> file, uint64_t end, DWORD trackCount)
+{
+    // Chunks of other kinds are skipped as any reader does; more track
+    // chunks than the header counts, or bytes that are no chunk at all, are
+    // music or damage this read leaves out.
+    auto isTagByte = [](BYTE b) { return b >= 0x20 && b < 0x7F; };
+    const std::string name = SongName(m_fileName);
+    uint64_t at = end;
+    int extra = 0;
+    uint64_t firstExtra = 0;
+    std::string noChunk;
+    while (at < file.size()) {
+        const BYTE* head = file.data() + at;
+        const uint64_t left = file.size() - at;
+        if (left < 8 || !std::all_of(head, head + 4, isTagByte) || ReadBigEndian32(head + 4) > left - 8) {
+            noChunk = FormatC("%s may be damaged: the last %llu byte(s) of the file, from byte %llu, are no chunk "
+                              "and were not read.",
+                              name.c_str(), static_cast<unsigned long long>(left), static_cast<unsigned long long>(at));
+            break;
+        }
+        if (IsChunkTag(head, "MTrk") && extra++ == 0)
+            firstExtra = at;
+        at += 8 + uint64_t(ReadBigEndian32(head + 4));
+    }
+    if (extra > 0)
+        m_readWarnings.push_back(FormatC("%s may be damaged: its header counts %u track(s), but %d more track "
+                                         "chunk(s) follow (from byte %llu); they were not read.",
+                                         name.c_str(), trackCount, extra, static_cast<unsigned long long>(firstExtra)));
+    if (!noChunk.empty())
+        m_readWarnings.push_back(std::move(noChunk));
+}
+
+void CFileManager::ReportReadWarnings()
+{
+    if (m_pDoc)
+        for (const std::string& warning : m_readWarnings)
+            m_pDoc->ShowMessage(warning, MessageType::IconWarning, 0);
+    m_readWarnings.clear();
 }
 
 BOOL CFileManager::ReadSong(const std::string& path, LONG& type, DWORD& smpteOffset, DWORD& smpteFraction)
@@ -550,6 +602,9 @@ BOOL CFileManager::ReadSmfFile(std::span<const BYTE> file, const SongFileInfo& i
     }
     if (!ok)
         ReportReadError();
+    else
+        ReportReadWarnings();
+    m_readWarnings.clear();
     return ok;
 }
 
@@ -557,6 +612,7 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
 {
     using W = SongFileInfo;
     m_readError.clear();
+    m_readWarnings.clear();
     const uint64_t divisionAt = uint64_t(info.words[W::HeaderOffset]) + 12;
     if (!m_readState)
         m_readState = NewReadState();
@@ -587,27 +643,39 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
         const uint64_t start = uint64_t(offset) + 8;
         if (start > file.size() || length > file.size() - start)
             return FailRead(offset, FormatC("the %s chunk's length of %u bytes runs past the end of the file", tag, length));
+        m_chunkEnded = false;
         return ParseTrackData(file, static_cast<size_t>(start), static_cast<size_t>(start + length), state, info);
     };
+    // Where the last chunk the read takes ends.
+    uint64_t end = 0;
     if (layout == SongFileType::Smf1) {
         size_t offset = info.words[W::FirstTrackOffset];
         for (int n = 0; n < info.GetTrackCount(); ++n) {
             state.setAside = n + 1 < info.GetTrackCount();
             if (!ParseTrackChunk(n, file, offset, info, state))
                 return FALSE;
+            if (!m_chunkEnded)
+                NoteMissingEnd(n + 1, info.GetTrackCount(), offset);
         }
+        end = offset;
     } else {
         state.setAside = layout == SongFileType::Xf;
         if (!parseChunk(info.words[W::FirstTrackOffset], info.words[W::FirstTrackLength], "MTrk"))
             return FALSE;
+        end = uint64_t(info.words[W::FirstTrackOffset]) + 8 + info.words[W::FirstTrackLength];
+        if (!m_chunkEnded)
+            NoteMissingEnd(1, 1, end);
         if (layout == SongFileType::Xf) {
             if (!parseChunk(info.words[W::XfihOffset], info.words[W::XfihLength], "XFIH"))
                 return FALSE;
             state.setAside = false; // the last chunk
             if (!parseChunk(info.words[W::XfkmOffset], info.words[W::XfkmLength], "XFKM"))
                 return FALSE;
+            end = std::max({end, uint64_t(info.words[W::XfihOffset]) + 8 + info.words[W::XfihLength],
+                            uint64_t(info.words[W::XfkmOffset]) + 8 + info.words[W::XfkmLength]});
         }
     }
+    NoteWhatFollows(file, end, info.GetTrackCount());
 
     // A format 1 song whose channel 1 has nothing loses that track.
     const bool dropChannelOne = layout == SongFileType::Smf1 && state.staged[1].events.empty();
@@ -748,6 +816,7 @@ BOOL CFileManager::ParseOtherEvent(ByteCursor& in, size_t at, BYTE b, SongEventR
         if (!in.readSpan(n, data))
             return fail(FormatC("a meta event of %u bytes runs past the end of its chunk", n));
         if (metaType == 0x2F) {
+            m_chunkEnded = true;
             rec.type = 0;
             return TRUE;
         }
@@ -771,6 +840,7 @@ BOOL CFileManager::ParseOtherEvent(ByteCursor& in, size_t at, BYTE b, SongEventR
 {
     ByteCursor in(file.subspan(start, end - start));
     m_chunkBase = start;
+    m_chunkEnded = false;
     BYTE runningStatus = 0;
     int64_t time = 0;
     TickScaler scaler(state.division);

@@ -239,6 +239,18 @@ BOOL CXgSetupCheck::ShiftEventsFrom(LONG from, LONG amount)
     return ok;
 }
 
+LONG CXgSetupCheck::LatestEventFrom(LONG from) const
+{
+    LONG latest = from;
+    ForEachBlock(*m_pDoc, false, [&](POSITION t, POSITION b) {
+        for (const Slot& slot : BlockSlots(*m_pDoc, t, b))
+            if (slot.time >= from && !StaysInPlace(slot.rec, slot.time))
+                latest = std::max(latest, slot.time);
+        return true;
+    });
+    return latest;
+}
+
 template <class Act>
 BOOL CXgSetupCheck::WalkLeading(LONG amount, LONG limit, Act act) const
 {
@@ -309,6 +321,12 @@ BOOL CXgSetupCheck::EnsureLeadIn(LONG x, LONG f)
     LONG measure = 1, beat = 1, tick = 0;
     m_pDoc->TickToMeasure(firstNote, measure, beat, tick);
     const LONG later = m_pDoc->MeasureToTick(measure + 1, beat, tick);
+    // Events near the end of the song's time would wrap to its start.
+    const LONG latest = LatestEventFrom(firstNote);
+    if (later <= firstNote || LONGLONG(latest) + (LONGLONG(later) - firstNote) > LastTick) {
+        m_tooLate = latest;
+        return FALSE;
+    }
     return ShiftEventsFrom(firstNote, later - firstNote) && ShiftLeadingEvents(amount, later);
 }
 
@@ -319,6 +337,7 @@ BOOL CXgSetupCheck::CheckXgSetup()
     if (!m_pDoc)
         return FALSE;
     m_removed = Removed{};
+    m_tooLate.reset();
     if (!m_pDoc->OpenUndoStep(StepName))
         return FALSE;
     const Found xg = FindXgSystemOn();
@@ -358,6 +377,14 @@ BOOL CXgSetupCheck::CheckXgSetup()
             EnsureLeadIn(0, first);
             InsertXgSystemOn(0);
         }
+    }
+    if (m_tooLate) {
+        m_pDoc->AbortUndoStep();
+        m_pDoc->ShowMessage(FormatC("'%s' cannot be prepared for playback: events at tick %d would have to move a "
+                                    "measure later for the lead-in, past tick %d, the last a song can hold.",
+                                    m_pDoc->GetPathName().c_str(), *m_tooLate, LastTick),
+                            MessageType::IconError, 0);
+        return FALSE;
     }
     m_pDoc->CloseUndoStep();
     // The set-up belongs to opening the song: nothing of it is undone, and

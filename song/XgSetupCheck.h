@@ -10,6 +10,7 @@
 #include "platform/WinTypes.h"
 #include "song/SongEvent.h"
 
+#include <optional>
 #include <string>
 
 class CVolantrixDoc;
@@ -18,11 +19,15 @@ class CXgSetupCheck {
 public:
     static constexpr const char* StepName = "SetXGInit";
     static constexpr LONG NoTime = 2147483647;
+    // The latest tick an event of a song can stand at: the reader refuses
+    // later ones, and the writer ends a song a tick after its last event.
+    static constexpr LONG LastTick = NoTime - 1;
 
     explicit CXgSetupCheck(CVolantrixDoc* doc) : m_pDoc(doc) {}
 
-    // TRUE when the song may be used; FALSE without a document or when the
-    // user declined a GS song.
+    // TRUE when the song may be used; FALSE without a document, when the
+    // user declined a GS song, or when the lead-in would move events past
+    // LastTick (the song is then refused with a message, as it was read).
     BOOL CheckXgSetup();
 
     // The first match in track order over the channel tracks (every track
@@ -57,7 +62,9 @@ public:
     BOOL ShiftLeadingEvents(LONG amount, LONG limit);
     BOOL HasRoomBeforeFirstNote(LONG amount, LONG firstNote) const;
     BOOL ReplaceWithXgSystemOn(POSITION track, POSITION block, POSITION event);
-    // Leaves at least tick 60 plus 50 milliseconds between x and f.
+    // Leaves at least tick 60 plus 50 milliseconds between x and f. FALSE,
+    // with nothing moved, when the music would have to
+    // move a measure later and its last events would pass LastTick.
     BOOL EnsureLeadIn(LONG x, LONG f);
 
     // What the last check removed.
@@ -81,6 +88,11 @@ private:
     template <class Act>
     BOOL WalkLeading(LONG amount, LONG limit, Act act) const;
 
+    // The latest time of the events ShiftEventsFrom(from, ...) would move.
+    LONG LatestEventFrom(LONG from) const;
+
     CVolantrixDoc* m_pDoc;
     Removed m_removed;
+    // The time of the last event when the lead-in could not be made.
+    std::optional<LONG> m_tooLate;
 };

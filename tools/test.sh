@@ -21,8 +21,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
+start=$SECONDS
+took() { echo "== $1: $((SECONDS - start)) s"; start=$SECONDS; }
 if [ -n "${SANITIZE:-}" ]; then
     build=${BUILD_DIR:-build-asan}
+    # clang compiles the instrumented build in about half the time gcc takes.
+    CC=${CC:-clang} CXX=${CXX:-clang++} \
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLANTRIX_SANITIZE=ON -DVOLANTRIX_BENCH=OFF \
           -DVOLANTRIX_GUI=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -31,17 +35,33 @@ else
     build=${BUILD_DIR:-build}
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
+took configure
 cmake --build "$build" -j "$jobs"
+took build
 if [ -n "${SANITIZE:-}" ]; then
-    # Each test program runs once as a whole: starting a sanitized process
-    # per test case costs more than the tests themselves.
+    # Each test program runs as a whole, not a process per test case:
+    # starting a sanitized process per case costs more than the cases
+    # themselves. The programs run side by side, each cut into as many
+    # shards as there are processors so that the longest does not run
+    # alone at the end; each shard writes a log of its own, printed when it
+    # ends.
     export VOLANTRIX_SOURCE_DIR="$PWD"
-    status=0
-    while IFS= read -r program; do
-        echo "== $program"
-        "$program" --gtest_brief=1 || status=1
-    done < <(find "$build/tests" -type f -name '*_tests' -perm -u+x | sort)
-    exit $status
+    logs=$(mktemp -d)
+    trap 'rm -rf "$logs"' EXIT
+    find "$build/tests" -type f -name '*_tests' -perm -u+x | sort |
+        while IFS= read -r program; do
+            for ((shard = 0; shard < jobs; shard++)); do echo "$program $shard"; done
+        done |
+        GTEST_TOTAL_SHARDS=$jobs xargs -P "$jobs" -L 1 sh -c 'log="$0/$(basename "$1").$2.log"
+            if GTEST_SHARD_INDEX=$2 "$1" --gtest_brief=1 > "$log" 2>&1; then r=passed
+            else r=FAILED; touch "$log.failed"; fi
+            { echo "== $1 (shard $2 of $GTEST_TOTAL_SHARDS) $r"; cat "$log"; } >&2' "$logs"
+    took tests
+    if ls "$logs"/*.failed >/dev/null 2>&1; then
+        echo "== failed: $(cd "$logs" && ls *.failed | sed 's/\.log\.failed//' | tr '\n' ' ')" >&2
+        exit 1
+    fi
+    exit 0
 fi
 # The window tests need a display: a virtual one of their own, looked for
 # from a random number up so that runs side by side do not share one. The
@@ -49,3 +69,4 @@ fi
 # display while it does.
 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
+took tests

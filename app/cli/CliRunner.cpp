@@ -7,6 +7,7 @@
 #include "app/core/LumoChInfoArray.h"
 #include "app/core/ModelManager.h"
 #include "app/core/VolantrixApp.h"
+#include "app/core/VolantrixProc.h"
 #include "engine/work/QuarnErrDlg.h"
 #include "platform/CRuntime.h"
 #include "platform/FileAccess.h"
@@ -117,6 +118,7 @@ public:
             Error("missing: " + m_control.GetMissingFile());
             return CCliRunner::ExitSetup;
         case AppStart::NoSong:
+        case AppStart::NoSongChosen:
             Error("'" + song + "' could not be opened.");
             return CCliRunner::ExitFailed;
         }
@@ -199,6 +201,11 @@ public:
     {
         if (const int code = Start({}, false))
             return code;
+        const std::vector<std::string> problems = CVolantrixProc::CheckDataFiles(m_app.GetProgramFolder());
+        for (const std::string& problem : problems)
+            Error(problem);
+        if (!problems.empty())
+            return CCliRunner::ExitSetup;
         m_out << "Every required file is installed in " << m_app.GetProgramFolder().string() << ".\n";
         return CCliRunner::ExitOk;
     }
@@ -241,6 +248,13 @@ private:
         }
         for (int n : m_o.disable)
             channels.at(n - 1).m_bEnable = FALSE;
+        // A voice chosen for a channel that is not converted changes nothing.
+        for (const auto& [n, name] : m_o.voices)
+            if (!channels.at(n - 1).m_bEnable)
+                m_ui.Print(CCliUi::Prefixed(FormatC("--voice: channel %d is not converted, so its voice '%s' is not "
+                                                    "used (--enable %d converts it).",
+                                                    n, name.c_str(), n),
+                                            MessageType::IconWarning));
         return true;
     }
 

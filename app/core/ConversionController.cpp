@@ -101,6 +101,7 @@ void CConversionController::CreateProcessor()
     set.SetEditor(m_setup.editor);
     set.Common().m_ulCommonGrpTime = static_cast<ULONG>(m_noteValue);
     m_pProc->SetRuleTextSink(m_setup.ruleText);
+    m_pProc->SetListingSink(m_setup.listings);
     UpdateNoteValue();
 }
 

@@ -42,6 +42,8 @@ struct ProcessorSetup {
     std::optional<uint32_t> seed;            // a fixed random sequence
     // Every channel's rule text, line by line, as the loader gets it.
     std::function<void(const CLumoChInfo&, const std::vector<std::string>&)> ruleText;
+    // Every channel's work and expression listings once its rules ran.
+    std::function<void(const CLumoChInfo&, const std::vector<std::string>&, const std::vector<std::string>&)> listings;
 };
 
 // How one Convert command went.

@@ -57,13 +57,18 @@ AppStart CVolantrixApp::InitInstance(const std::string& file, IAppView* view, bo
     if (m_pDoc->GetInitResult() != 0)
         return AppStart::SetupFailed;
 
-    if (!file.empty()) {
-        if (!OpenDocumentFile(file))
+    const bool opened = !file.empty() && OpenDocumentFile(file);
+    if (!opened && requireSong) {
+        // A named song that cannot be opened has been reported; the user
+        // may choose another, as at a start without one.
+        std::string chosen;
+        if (!AskForSong(chosen))
+            return file.empty() ? AppStart::NoSongChosen : AppStart::NoSong;
+        if (!OpenDocumentFile(chosen))
             return AppStart::NoSong;
-    } else if (requireSong) {
-        if (!OnFileOpen())
-            return AppStart::NoSong;
-    } else if (view) {
+    } else if (!opened && !file.empty()) {
+        return AppStart::NoSong;
+    } else if (!opened && view) {
         view->OnInitialUpdate();
     }
 
@@ -146,7 +151,7 @@ CVolantrixDoc* CVolantrixApp::OpenDocumentFile(const std::string& path)
     return m_pDoc.get();
 }
 
-CVolantrixDoc* CVolantrixApp::OnFileOpen()
+bool CVolantrixApp::AskForSong(std::string& path)
 {
     static constexpr const char* extensions[] = {"mid", "", ""};
     OpenFileRequest request;
@@ -156,10 +161,17 @@ CVolantrixDoc* CVolantrixApp::OnFileOpen()
     request.defaultExtension = extensions[request.filterIndex];
     SaveAsChoice choice;
     if (!m_ui.AskOpenFile(request, choice) || choice.path.empty())
-        return nullptr;
+        return false;
     m_fileTypeIndex = std::clamp(choice.filterIndex, 0, 2);
     m_profile.WriteString(InputSection, InputEntry, FolderOf(choice.path));
-    return OpenDocumentFile(choice.path);
+    path = choice.path;
+    return true;
+}
+
+CVolantrixDoc* CVolantrixApp::OnFileOpen()
+{
+    std::string path;
+    return AskForSong(path) ? OpenDocumentFile(path) : nullptr;
 }
 
 CVolantrixDoc* CVolantrixApp::OnOpenRecentFile(int index)

@@ -31,7 +31,8 @@ class ISettings;
 enum class AppStart {
     Running,
     SetupFailed, // the document could not be set up (no model could be loaded)
-    NoSong, // no song was named or chosen, or it could not be opened
+    NoSong, // the song named or chosen could not be opened
+    NoSongChosen, // File Open was closed without a song, and none was named
     LibraryMissing, // a preset or phrase-library file is missing (already reported)
 };
 
@@ -55,7 +56,8 @@ public:
     // and profile, plug-in list, ports and tone map, the document (which
     // loads the models and selects the profile's model, asking when it is
     // missing), the song named on the command line (or chosen through File
-    // Open; without `requireSong` none is asked for), the tone map applied
+    // Open, which is also offered once when the named song cannot be
+    // opened; without `requireSong` none is asked for), the tone map applied
     // to the output ports, and the library-file check through the view. The
     // view is given to the document; it may be null only for tools and
     // tests, which then cannot open a song.
@@ -127,6 +129,9 @@ private:
     void SaveSettings();
 
     void ApplyToneMap();
+    // File Open's question: true with the chosen path, remembered for the
+    // next time.
+    bool AskForSong(std::string& path);
 
     ISettings& m_profile;
     IAppUi& m_ui;

@@ -72,6 +72,7 @@ void CVolantrixProc::CreateEngine(IQuarnInteraction* interaction, CQuarnErr::Dlg
         m_pEngine->SetInteraction(interaction);
     if (errDialogs)
         CQuarnErr::SetDlgFactory(std::move(errDialogs));
+    m_seed = seed;
     if (seed)
         CQuarnUtil::SeedRand(*seed);
     CQuarnPrefSetting* s = GetPrefSetting();
@@ -110,8 +111,13 @@ void CVolantrixProc::CreateCore(int create)
         m_pCore.reset();
         return;
     }
-    if (!m_pCore)
-        m_pCore = std::make_unique<CQuarnCoreMN>(m_pHost, m_programFolder.string());
+    if (m_pCore)
+        return;
+    m_pCore = std::make_unique<CQuarnCoreMN>(m_pHost, m_programFolder.string());
+    // The core seeds the random generator from the clock as it is made; a
+    // seed given to the engine stays the one the conversion draws from.
+    if (m_seed)
+        CQuarnUtil::SeedRand(*m_seed);
 }
 
 void CVolantrixProc::SetView(IProcView* view)
@@ -306,6 +312,12 @@ void CVolantrixProc::RunRules()
         return;
     // A rule text without expressions answers 1 and changes nothing.
     m_pEngine->CreateAll();
+    if (m_listingSink && m_pChannel) {
+        CExStringList work, expressions;
+        m_pEngine->GetWrkStrListOfWrk(work, 0, 0);
+        m_pEngine->OutExpStrList(expressions);
+        m_listingSink(*m_pChannel, {work.begin(), work.end()}, {expressions.begin(), expressions.end()});
+    }
     if (CQuarnWrk* wrk = m_pEngine->GetWrk())
         wrk->ClearPrmExp();
 }

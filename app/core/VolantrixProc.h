@@ -60,6 +60,10 @@ class CVolantrixProc : public IQuarnView {
 public:
     // The channel's rule text, line by line, exactly as the loader gets it.
     using RuleTextSink = std::function<void(const CLumoChInfo& channel, const std::vector<std::string>& lines)>;
+    // The channel's work and expression listings once its rules ran, in the
+    // form the engine's text loaders read.
+    using ListingSink = std::function<void(const CLumoChInfo& channel, const std::vector<std::string>& work,
+                                           const std::vector<std::string>& expressions)>;
 
     // Selection modes of the reading (negative: refused selections).
     static constexpr int kBlockMode = 0;
@@ -112,12 +116,23 @@ public:
     // then the presets.
     static const std::vector<std::string>& LibraryFileNames();
     static const std::vector<std::string>& PresetFileNames();
+    // Loads the presets of the folder, its model files ("*.exm") and its
+    // pattern table as a conversion loads them: one message, naming the file
+    // and what is wrong with it, per file that does not load. Missing
+    // presets are CheckLibraryFiles' to report.
+    static std::vector<std::string> CheckDataFiles(const std::filesystem::path& programFolder);
+
+    // The phrase-thinning grid in whole ticks as the reader takes it:
+    // truncated toward zero like an int cast, but a preset's factor far out
+    // of range (or not a number) cannot make the cast undefined.
+    static ULONG PhraseThinningTicks(double time);
 
     // Through the document (which logs instead during a folder conversion);
     // 0 without a document.
     int ShowMessage(const std::string& text, UINT type, UINT helpId = 0);
 
     void SetRuleTextSink(RuleTextSink sink) { m_ruleTextSink = std::move(sink); }
+    void SetListingSink(ListingSink sink) { m_listingSink = std::move(sink); }
     // Who answers the rule-parameter set's notices and what edits its pages.
     CRuleSmithParamSet& GetParamSet() { return m_set; }
     CQuarnProc* GetEngine() const { return m_pEngine.get(); }
@@ -202,6 +217,9 @@ private:
     mutable CRuleSmithParamSet m_set;
     std::unique_ptr<CQuarnProc> m_pEngine;
     std::unique_ptr<CQuarnCoreMN> m_pCore;
+    // The seed the engine was created with, if any: a new conversion core
+    // seeds the generator from the clock, so it is given the seed again.
+    std::optional<uint32_t> m_seed;
     BOOL m_bPreparing = 1;
     BOOL m_bNewConversion = 1;
     BOOL m_bPbExist = 0;
@@ -218,4 +236,5 @@ private:
     std::unique_ptr<CPgBsel> m_pPgBsel;
     RuleTextSink m_ruleTextSink;
     NoteCounts m_noteCounts;
+    ListingSink m_listingSink;
 };

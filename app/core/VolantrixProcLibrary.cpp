@@ -3,7 +3,13 @@
 
 #include "app/core/VolantrixProc.h"
 
+#include "app/core/ModelFile.h"
+#include "app/core/PatternTable.h"
 #include "platform/FileAccess.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -54,4 +60,33 @@ BOOL CVolantrixProc::CheckLibraryFiles(std::string* missing) const
         if (lacks(m_programFolder, name))
             return FALSE;
     return TRUE;
+}
+
+std::vector<std::string> CVolantrixProc::CheckDataFiles(const fs::path& programFolder)
+{
+    std::vector<std::string> problems;
+    std::set<std::string> tried;
+    for (const std::string& name : PresetFileNames()) {
+        const std::optional<fs::path> found = ResolveInFolder(programFolder, name);
+        if (!found || !tried.insert(found->string()).second)
+            continue;
+        CRuleSmithParamSet set;
+        if (const RuleSmithLoadResult load = set.LoadFile(*found); !load.ok)
+            problems.push_back(load.error);
+    }
+    std::vector<fs::path> models;
+    std::error_code ec;
+    for (fs::directory_iterator it(programFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".exm") && it->is_regular_file(typeError))
+            models.push_back(it->path());
+    }
+    std::sort(models.begin(), models.end());
+    for (const fs::path& model : models)
+        if (const ModelReadResult read = ReadModelFile(model); !read)
+            problems.push_back(read.error);
+    if (const PatternTableLoad table = LoadPatternTableFile(programFolder); !table.error.empty())
+        problems.push_back(table.error);
+    return problems;
 }

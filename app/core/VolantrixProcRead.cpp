@@ -15,7 +15,9 @@
 #include "song/VolantrixDoc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -163,7 +165,7 @@ BOOL CVolantrixProc::ReadChannel(std::unique_ptr<CQuarnWrk>& work)
     const int read = CQuarnEditorUtil::ConvWrk_ch(
         m_pHost, &m_posList, s->GetWrkMstrConv(), s->GetWrkVceOutput(), s->GetVeloMusi(), s->GetVeloLimit(),
         s->GetVelo(), s->GetAllWrk(), work.get(), 0, m_iReadOption, &m_voice, m_set.Stroke().m_bQedChkStrokPtn,
-        m_set.m_iCategory, static_cast<ULONG>(static_cast<int>(m_set.Stroke().GetPhraseMabikiTime())));
+        m_set.m_iCategory, CVolantrixProc::PhraseThinningTicks(m_set.Stroke().GetPhraseMabikiTime()));
     if (read != 0)
         return fail(ReadFailedText);
     return TRUE;
@@ -432,4 +434,13 @@ void CVolantrixProc::UpdatePortNames()
     }
     MPFreePortList(ports);
     CQuarnEditorUtil::ResetPortName(&names, ids.data(), static_cast<int>(ids.size()));
+}
+
+ULONG CVolantrixProc::PhraseThinningTicks(double time)
+{
+    if (std::isnan(time))
+        return 0;
+    const double lo = std::numeric_limits<int>::min();
+    const double hi = std::numeric_limits<int>::max();
+    return static_cast<ULONG>(static_cast<int>(time < lo ? lo : time > hi ? hi : time));
 }

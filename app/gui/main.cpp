@@ -63,7 +63,9 @@ int main(int argc, char* argv[])
     const AppStart start = app.InitInstance(arguments.isEmpty() ? std::string() : commandLine.toStdString(), &control);
     if (start != AppStart::Running) {
         app.ExitInstance();
-        return 0;
+        // Closing File Open without a song is the user's choice; anything
+        // else that ends start-up is a failure.
+        return start == AppStart::NoSongChosen ? 0 : 1;
     }
     frame.RefreshTitle();
     frame.show();

@@ -47,7 +47,8 @@ struct Position {
 };
 
 // A text in double quotes of the given length (0: an even length of at
-// least 2), without its quotes.
+// least 2), without its quotes. A NUL byte has no place in one: the
+// expression keeps its texts as C strings, which would end there.
 bool HexText(CQuarnLoadArgs& args, size_t length, CExString* pOut)
 {
     std::string_view tok;
@@ -55,6 +56,8 @@ bool HexText(CQuarnLoadArgs& args, size_t length, CExString* pOut)
         return false;
     tok = tok.substr(1, tok.size() - 2);
     if (length ? tok.size() != length : tok.size() < 2 || tok.size() % 2 != 0)
+        return false;
+    if (tok.find('\0') != std::string_view::npos)
         return false;
     *pOut = CExString(tok);
     return true;

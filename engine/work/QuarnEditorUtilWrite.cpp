@@ -174,6 +174,7 @@ int CQuarnEditorUtil::ConvTrkRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPosLi
 
     Progress progress;
     bool first = true;
+    bool firstPart = true;
     for (CQuarnWrkTrk* trk : *wrk->GetTrkList()) {
         const bool master = first && trk->GetTrkNo() == 0;
         first = false;
@@ -194,7 +195,15 @@ int CQuarnEditorUtil::ConvTrkRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPosLi
                 return r;
             continue;
         }
-        if (!trk->HaveNote())
+        // A part without notes is left out, but for the channel's own part:
+        // the selection was deleted, and that part alone carries what it held
+        // besides notes (the set-up of the song and of other parts, the
+        // controllers), also when a separation laid every note on a string of
+        // its own.
+        const bool ownPart = firstPart;
+        firstPart = false;
+        const CQuarnWrkBlk* head = trk->Get(0);
+        if (!trk->HaveNote() && !(ownPart && head && head->GetEvntList()->GetCount() > 0))
             continue;
         POSITION hostTrk = reinterpret_cast<POSITION>(trk->GetOrgTrkID());
         if (!hostTrk)

@@ -4,6 +4,10 @@
 #include "rulegen/framework/RuleSmithEditDesc.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
 #include "rulegen/framework/RuleSmithOwner.h"
+#include "rulegen/framework/RuleTextFormat.h"
+#include "rulegen/framework/RuleTextWriter.h"
+
+#include <cstdarg>
 
 CRuleSmithData::CRuleSmithData() { CRuleSmithData::Init(); }
 
@@ -16,12 +20,47 @@ void CRuleSmithData::Init()
     m_help.ClearPageTexts();
 }
 
+void CRuleSmithData::Begin(int no, std::string_view name)
+{
+    m_iSetNo = no;
+    m_strSetName = name;
+    m_strRuleText = "\n\n";
+}
+
+void CRuleSmithData::Head(int no, std::string_view name, int dir)
+{
+    Begin(no, name);
+    PutF("#set:%d", no);
+    Put("#name:" + m_strSetName);
+    PutF("#dir:%d", dir);
+}
+
+void CRuleSmithData::Put(std::string_view line) { RuleTextPutLine(m_strRuleText, line); }
+
+void CRuleSmithData::PutF(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    RuleTextPutLineV(m_strRuleText, fmt, args);
+    va_end(args);
+}
+
 CRuleSmithSetGen* CRuleSmithData::ItemOf(int setNo) const
 {
     for (const auto& item : m_items)
         if (item->m_iSetNo == setNo)
             return item.get();
     return nullptr;
+}
+
+CRuleTextWriter CRuleSmithData::BeginSet(int no, const char* setName, const char* textName)
+{
+    m_iSetNo = no;
+    m_strSetName = setName;
+    CRuleTextWriter w(m_strRuleText);
+    w.PutF("#set:%d", no);
+    w.PutF("#name:%s", textName ? textName : setName);
+    return w;
 }
 
 BOOL CRuleSmithData::IsSetOn(int setNo)

@@ -18,11 +18,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Archive;
 class CRuleSmithEditDesc;
 class CRuleSmithEditPage;
+class CRuleTextWriter;
 class IRuleSmithOwner;
 
 class CRuleSmithData : public CRuleSmithPrmOps {
@@ -93,6 +95,19 @@ public:
 
 protected:
     CRuleSmithSetGen* ItemOf(int setNo) const;
+    // Starts the text of a set the group writes itself: number and name
+    // recorded, the text two empty lines, then "#set" and "#name" (the
+    // reported name unless the text names the set otherwise).
+    CRuleTextWriter BeginSet(int no, const char* setName, const char* textName = nullptr);
+
+    // Writing a set's text: Begin records the number and name and starts the
+    // text with two line feeds; Head does the same and adds the "#set",
+    // "#name" and "#dir" lines; Put and PutF add one line each, ended by a
+    // line feed, PutF through the rule-text formatter.
+    void Begin(int no, std::string_view name);
+    void Head(int no, std::string_view name, int dir);
+    void Put(std::string_view line);
+    void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     IRuleSmithOwner* m_pOwner = nullptr;
     std::string m_strRuleText;

@@ -5,6 +5,7 @@ void CRuleSmithEditDesc::Reset()
     for (Row& r : m_rows)
         r.Reset();
     CopyRuleSmithText(m_szTitle, "---");
+    CopyRuleSmithText(m_szCaption, "");
     m_pHelp.fill(nullptr);
 }
 
@@ -13,6 +14,7 @@ void CRuleSmithEditDesc::CopyFrom(const CRuleSmithEditDesc& other)
     if (this == &other)
         return;
     m_szTitle = other.m_szTitle;
+    m_szCaption = other.m_szCaption;
     m_rows = other.m_rows;
 }
 

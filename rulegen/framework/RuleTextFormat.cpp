@@ -14,6 +14,18 @@ void RuleTextAppend(std::string& text, const char* fmt, ...)
 
 void RuleTextAppendV(std::string& text, const char* fmt, va_list args) { AppendFormatCV(text, fmt, args); }
 
+void RuleTextPutLine(std::string& text, std::string_view line)
+{
+    text += line;
+    text += '\n';
+}
+
+void RuleTextPutLineV(std::string& text, const char* fmt, va_list args)
+{
+    AppendFormatCV(text, fmt, args);
+    text += '\n';
+}
+
 std::string RuleTextFormat(const char* fmt, ...)
 {
     va_list args;

@@ -8,6 +8,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <string_view>
 
 static_assert(sizeof(int) == 4, "rule text prints 32-bit integers with %d");
 
@@ -15,5 +16,9 @@ static_assert(sizeof(int) == 4, "rule text prints 32-bit integers with %d");
 void RuleTextAppend(std::string& text, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 // The same for a generator's own variadic writer.
 void RuleTextAppendV(std::string& text, const char* fmt, va_list args);
+// Appends one line of rule text, ended by a line feed; the V form formats
+// it, for a generator's own variadic writer.
+void RuleTextPutLine(std::string& text, std::string_view line);
+void RuleTextPutLineV(std::string& text, const char* fmt, va_list args);
 // The formatted piece on its own.
 std::string RuleTextFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -588,7 +588,7 @@ int CRuleSmithParamSet::LoadArchive(Archive& ar)
 void CRuleSmithParamSet::Recalculate()
 {
     Trace("Recalculate");
-    Choking().UpdateDerived();
+    Choking().CalcQedPrm();
     Stroke().CalcQedPrm();
     Timing().CalcQedPrm();
     Velocity().CalcQedPrm();

@@ -123,7 +123,8 @@ constexpr Row Gated(std::initializer_list<short> keys, Cond gate, std::initializ
 
 constexpr Row kRows[] = {
     R({2, 200}, {Need({22, 24, 36, 127, 274, 409})}),
-    R({3}, {Need({19, 22, 34, 35, 127, 274})}),
+    // The double slide calls subroutine 19 for the size of both chords.
+    R({3}, {Need({19, 22, 34, 35, 127, 274, Sub(19)})}),
     R({4, 8, 80, 82, 86, 88, 100, 117, 118}, {Need({22, 24, 34, 35, 274, 409})}),
     R({5, 7, 11, 14, 15, 81, 83, 84, 85, 87}, {Need({22, 24, 34, 35, 38, 274, 409})}),
     R({9}, {Need({400})}),

@@ -55,17 +55,44 @@ TEST_F(FileAccessTest, ReportsCausesThatNameTheFile)
 {
     std::vector<uint8_t> out;
     EXPECT_EQ(ReadWholeFile(dir / "none.mid", out).cause, FileCause::FileNotFound);
-    EXPECT_EQ(ReadWholeFile(dir, out).cause, FileCause::AccessDenied);
     const std::string msg = FileErrorMessage("/x/none.mid", FileCause::FileNotFound);
     EXPECT_NE(msg.find("/x/none.mid"), std::string::npos);
     EXPECT_NE(FileErrorMessage("", FileCause::DiskFull).find("unnamed"), std::string::npos);
 }
 
-TEST_F(FileAccessTest, RefusesFilesAboveTheLimit)
+// What cannot be read as a file is refused before anything is read, with a
+// message that says what is wrong with it. A pipe would keep the read
+// waiting for a writer forever.
+TEST_F(FileAccessTest, RefusesWhatIsNoFileItCanRead)
 {
-    ASSERT_TRUE(WriteFileAtomically(dir / "big", std::vector<uint8_t>(100)).ok());
-    std::vector<uint8_t> out;
-    EXPECT_EQ(ReadWholeFile(dir / "big", out, 99).cause, FileCause::InvalidFile);
+    ASSERT_TRUE(WriteFileAtomically(dir / "big.mid", std::vector<uint8_t>(100)).ok());
+    fs::create_directories(dir / "folder.mid");
+    ASSERT_EQ(::mkfifo((dir / "pipe.mid").c_str(), 0600), 0);
+    struct Case {
+        fs::path path;
+        uint64_t limit;
+        FileCause cause;
+        const char* said;
+    };
+    const Case cases[] = {
+        {dir / "big.mid", 99, FileCause::TooLarge, "is too large to be read"},
+        {dir / "big.mid", 100, FileCause::None, ""},
+        {dir / "folder.mid", 100, FileCause::IsDirectory, "is a folder, not a file"},
+        {dir / "pipe.mid", 100, FileCause::NotRegularFile, "is not a regular file"},
+        {"/dev/null", 100, FileCause::NotRegularFile, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        std::vector<uint8_t> out{1};
+        EXPECT_EQ(ReadWholeFile(c.path, out, c.limit).cause, c.cause);
+        EXPECT_EQ(out.size(), c.cause == FileCause::None ? 100u : 0u);
+        if (c.cause != FileCause::None) {
+            const std::string said = FileErrorMessage(c.path.string(), c.cause);
+            EXPECT_NE(said.find("'" + c.path.string() + "' " + c.said), std::string::npos) << said;
+        }
+    }
+    // A folder in the place of the written file is said as such too.
+    EXPECT_EQ(WriteFileAtomically(dir / "folder.mid", std::vector<uint8_t>{1}).cause, FileCause::IsDirectory);
 }
 
 TEST_F(FileAccessTest, TextFilesEndLinesWithCrLf)
@@ -118,6 +145,40 @@ TEST_F(FileAccessTest, WriteBeyondTheFileSizeLimitFailsCleanly)
     ASSERT_TRUE(ReadWholeFile(target, back).ok());
     EXPECT_EQ(back, old);
     EXPECT_EQ(FilesIn(dir), 1u) << "a temporary file was left behind";
+}
+
+// A write killed on its way leaves its temporary file; the next write of
+// the same target removes those of processes that are gone, and nothing
+// else: not the temporaries of a running process, of another target, or
+// names of another form.
+TEST_F(FileAccessTest, AWriteRemovesTemporariesThatAKilledWriteOfItsTargetLeft)
+{
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone), alive = std::to_string(::getpid());
+    const std::vector<std::string> removed = {".song.mid." + dead + ".0.17.tmp", ".song.mid." + dead + ".12.0.tmp"};
+    const std::vector<std::string> kept = {
+        ".song.mid." + alive + ".0.17.tmp", // a write of this very process
+        ".other.mid." + dead + ".0.17.tmp", // another target
+        ".song.mid." + dead + ".0.tmp", // two groups of digits
+        ".song.mid." + dead + ".0.1.2.tmp", // four
+        ".song.mid." + dead + ".x.17.tmp",
+        "song.mid." + dead + ".0.17.tmp",
+        ".song.mid." + dead + ".0.17.tmp.bak",
+        ".old.song.mid." + dead + ".0.17.tmp",
+    };
+    for (const std::vector<std::string>* names : {&removed, &kept})
+        for (const std::string& name : *names)
+            std::ofstream(dir / name) << "partial";
+    ASSERT_TRUE(WriteFileAtomically(dir / "song.mid", std::vector<uint8_t>{1, 2}).ok());
+    for (const std::string& name : removed)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(FilesIn(dir), kept.size() + 1);
 }
 
 // A replaced file keeps its permission bits (a private file stays private);

@@ -247,6 +247,8 @@ TEST(GsConv, PassesOtherMessagesOnUnchanged)
         {"a third drum map", Part({0x41, 0x22, 0x3C}, {100})},
         {"an unknown drum parameter", Part({0x41, 0x09, 0x3C}, {100})},
         {"a reverb macro out of range", Part({0x40, 0x01, 0x30}, {8})},
+        {"a reverb character out of range", Part({0x40, 0x01, 0x31}, {8})},
+        {"a reverb pre-LPF out of range", Part({0x40, 0x01, 0x32}, {8})},
         {"the reverb delay feedback", Part({0x40, 0x01, 0x35}, {8})},
         {"a GS reset with data 1", Part({0x40, 0x00, 0x7F}, {1})},
         {"display letters of the wrong length", Gs(0x10, 0x45, {0x10, 0x00, 0x00}, Bytes(31, 0x41))},

@@ -445,9 +445,7 @@ TEST(SmfReaderTest, RefusesDamagedFilesWithAClearMessage)
          Header(1, 3, 96) + Track(note + Eot()) + Text("MTrk") + Be32(32) + note + Eot() + Track(note + Eot()),
          "track chunk 3 of 3 is missing: none begins after track chunk 2, whose length of 32 bytes may be damaged "
          "(at byte 34)"},
-        {"missing end of track", Header(0, 1, 96) + Track(note), ""},
-        {"trailing garbage", Smf0(note, 96) + Text("garbage after the song"), ""},
-        {"header length field ignored", Text("MThd") + Be32(99) + Be16(0) + Be16(1) + Be16(96) + Track(note), ""},
+        {"header length field ignored", Text("MThd") + Be32(99) + Be16(0) + Be16(1) + Be16(96) + Track(note + Eot()), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -466,6 +464,69 @@ TEST(SmfReaderTest, RefusesDamagedFilesWithAClearMessage)
         EXPECT_NE(t.messages[0].find(c.problem), std::string::npos) << t.messages[0];
         EXPECT_EQ(Dump(t.doc, 0), before);
         EXPECT_EQ(t.doc.GetTrackList().GetCount(), 25); // the new song's tracks
+    }
+}
+
+// What a read leaves out of a file it can read is said as a warning that
+// names the file and the place; the song is read as without the warning.
+TEST(SmfReaderTest, WarnsOfPartsOfTheFileItDoesNotRead)
+{
+    const Bytes note = Ev(0, {0x90, 60, 100}) + Ev(10, {0x80, 60, 0});
+    const std::string damaged = "'broken.mid' may be damaged: ";
+    struct Case {
+        const char* name;
+        Bytes file;
+        std::vector<std::string> warnings;
+        const char* channelOne;
+    };
+    const Case cases[] = {
+        {"a track chunk's length that ends before its events (eight notes, four inside)",
+         FromHex("4d546864000000060000000101e04d54726b0000002700c01900903c648360803c4000903d648360803d4000903e648360803e"
+                 "4000903f648360803f4000904064836080404000904164836080414000904264836080424000904364836080434000ff2f00"),
+         {damaged + "track 1 of 1 has no end-of-track event before its length ends (at byte 61), so the rest of "
+                    "the track may be missing.",
+          damaged + "the last 40 byte(s) of the file, from byte 61, are no chunk and were not read."},
+         "0:P25/0 0:N60,100,64+960/0 960:N61,100,64+960/0 1920:N62,100,64+960/0 2880:N63,100,64+960/0"},
+        {"no end of track", Header(0, 1, 96) + Track(note),
+         {damaged + "track 1 of 1 has no end-of-track event before its length ends (at byte 30), so the rest of "
+                    "the track may be missing."},
+         "0:N60,100,64+100/0"},
+        {"format 1, the second of three tracks without its end",
+         Header(1, 3, 96) + Track(Eot()) + Track(note) + Track(Eot()),
+         {damaged + "track 2 of 3 has no end-of-track event before its length ends (at byte 42), so the rest of "
+                    "the track may be missing."},
+         "0:N60,100,64+100/0"},
+        {"bytes after the last chunk", Smf0(note, 96) + Text("garbage after the song"),
+         {damaged + "the last 22 byte(s) of the file, from byte 34, are no chunk and were not read."},
+         "0:N60,100,64+100/0"},
+        {"a few bytes after the last chunk", Smf0(note, 96) + Bytes{0, 0, 0},
+         {damaged + "the last 3 byte(s) of the file, from byte 34, are no chunk and were not read."},
+         "0:N60,100,64+100/0"},
+        {"a chunk whose length runs past the end after the last",
+         Smf0(note, 96) + Text("MTrk") + Be32(9) + note,
+         {damaged + "the last 16 byte(s) of the file, from byte 34, are no chunk and were not read."},
+         "0:N60,100,64+100/0"},
+        {"a track chunk beyond the header's count", Header(1, 1, 96) + Track(Eot()) + Track(note + Eot()),
+         {damaged + "its header counts 1 track(s), but 1 more track chunk(s) follow (from byte 26); they were not "
+                    "read."},
+         ""},
+        {"two track chunks beyond the count, then bytes",
+         Smf0(note, 96) + Track(note + Eot()) + Track(Eot()) + Bytes{0x4D},
+         {damaged + "its header counts 1 track(s), but 2 more track chunk(s) follow (from byte 34); they were not "
+                    "read.",
+          damaged + "the last 1 byte(s) of the file, from byte 66, are no chunk and were not read."},
+         "0:N60,100,64+100/0"},
+        {"a chunk of another kind is passed over", Smf0(note, 96) + Chunk("XYZW", {1, 2, 3}), {},
+         "0:N60,100,64+100/0"},
+        {"XF chunks after the track", Header(0, 1, 96) + Track(note + Eot()) + Chunk("XFIH", Eot()) + Chunk("XFKM", Eot()),
+         {}, "0:N60,100,64+100/0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        ASSERT_TRUE(t.Read(c.file, nullptr, "broken.mid")) << t.LastMessage();
+        EXPECT_EQ(t.messages, c.warnings);
+        EXPECT_EQ(Dump(t.doc, 1), c.channelOne);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace smftest {
@@ -31,6 +32,15 @@ inline Bytes Vlq(uint32_t v)
     Bytes out{uint8_t(v & 0x7F)};
     while (v >>= 7)
         out.insert(out.begin(), uint8_t(0x80 | (v & 0x7F)));
+    return out;
+}
+
+// The bytes of a text of hexadecimal digit pairs ("4d546864...").
+inline Bytes FromHex(std::string_view hex)
+{
+    Bytes out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(uint8_t(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 

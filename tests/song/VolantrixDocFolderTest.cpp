@@ -192,6 +192,31 @@ TEST_F(DocFolderTest, ConvertsEverySongInNameOrderAndLogsWhatWentWrong)
     ExpectIdle();
 }
 
+// Songs whose output cannot be written (a full disk, or here a folder in
+// its place) are counted as the log records them: as errors.
+TEST_F(DocFolderTest, EverySongWhoseOutputCannotBeWrittenCountsAsOneWithErrors)
+{
+    for (const char* name : {"a.mid", "b.mid", "c.mid", "d.mid"})
+        Write(name, kSong);
+    for (const char* output : {"a_lumo.mid", "b_lumo.mid", "d_lumo.mid"})
+        fs::create_directories(folder / output);
+
+    const ConvertFolderResult result = Run();
+    EXPECT_EQ(result.songCount, 4);
+    EXPECT_EQ(result.songsWithErrors, 3);
+    EXPECT_TRUE(Exists("c_lumo.mid"));
+    const std::vector<std::string> lines = LogLines(ReadText("Error.log"));
+    std::vector<std::string> body(lines.begin() + 2, lines.end());
+    std::vector<std::string> expected;
+    for (const char* song : {"a", "b", "d"})
+        expected.insert(expected.end(), {">>> " + Path(std::string(song) + ".mid"),
+                                         "    Error : '" + Path(std::string(song) + "_lumo.mid") +
+                                             "' is a folder, not a file.",
+                                         ""});
+    EXPECT_EQ(body, expected);
+    ExpectIdle();
+}
+
 TEST_F(DocFolderTest, AFolderWithoutSongsWritesNoLog)
 {
     Write("x_lumo.mid", Text("hello"));

@@ -91,4 +91,50 @@ TEST(XgSetupCheck, RecognisesTheSetUpMessages)
     }
 }
 
+// A song whose first note stands at tick 0 moves a measure later for its
+// lead-in; events within that measure of the last tick a song can hold
+// would wrap to its start. The song is refused instead, as it was read.
+TEST(XgSetupCheck, RefusesASongWhoseLeadInWouldMoveEventsPastTheLastTick)
+{
+    // Notes from tick 0, then seven empty texts 0x0FFFFFFF ticks apart, a
+    // volume and a marker "LATE" at tick 2147481567 (96 per quarter note).
+    const Bytes late = FromHex(
+        "4d546864000000060000000103c04d54726b0000009300c01900903c648310803c4050903d648310803d4050903e6483108"
+        "03e4050903f648310803f40509040648310804040509041648310804140509042648310804240509043648310804340ffffff"
+        "7fff0100ffffff7fff0100ffffff7fff0100ffffff7fff0100ffffff7fff0100ffffff7fff0100ffffff7fff0100ffffd236ff01"
+        "0000b0075000ff06044c41544500ff2f00");
+    TestDoc t;
+    ASSERT_TRUE(t.Read(late)) << t.LastMessage();
+    t.doc.SetPathName("/songs/late.mid", FALSE);
+    const std::string master = Dump(t.doc, 0), channelOne = Dump(t.doc, 1);
+    ASSERT_NE(channelOne.find("2147481567:C7,80/0"), std::string::npos) << channelOne;
+    CXgSetupCheck check(&t.doc);
+    EXPECT_FALSE(check.CheckXgSetup());
+    ASSERT_EQ(t.messages.size(), 1u);
+    EXPECT_NE(t.messages[0].find("'/songs/late.mid'"), std::string::npos) << t.messages[0];
+    EXPECT_NE(t.messages[0].find("tick 2147481567"), std::string::npos) << t.messages[0];
+    EXPECT_EQ(Dump(t.doc, 0), master);
+    EXPECT_EQ(Dump(t.doc, 1), channelOne);
+    EXPECT_EQ(t.doc.GetEditDepth(), 0);
+
+    // At the edge: the last event may land on the last tick, not past it.
+    auto lastEventAt = [](LONG time) {
+        Bytes events = kTempo120 + Ev(0, {0x90, 60, 90}) + Ev(10, {0x80, 60, 0});
+        LONG left = time - 10;
+        for (; left > 0x0FFFFFFF; left -= 0x0FFFFFFF)
+            events = events + Meta(0x0FFFFFFF, 0x01, {});
+        return Smf0(events + Ev(uint32_t(left), {0xB0, 7, 80}));
+    };
+    for (const LONG time : {CXgSetupCheck::LastTick - 3840, CXgSetupCheck::LastTick - 3839}) {
+        SCOPED_TRACE(time);
+        TestDoc edge;
+        ASSERT_TRUE(edge.Read(lastEventAt(time))) << edge.LastMessage();
+        CXgSetupCheck edgeCheck(&edge.doc);
+        const bool fits = time + 3840 <= CXgSetupCheck::LastTick;
+        EXPECT_EQ(edgeCheck.CheckXgSetup(), fits) << edge.LastMessage();
+        EXPECT_EQ(Dump(edge.doc, 1), fits ? std::string(kXgText) + " 3840:N60,90,64+10/0 2147483646:C7,80/0"
+                                          : "0:N60,90,64+10/0 " + std::to_string(time) + ":C7,80/0");
+    }
+}
+
 } // namespace

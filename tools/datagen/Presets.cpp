@@ -11,6 +11,7 @@
 #include <set>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -264,6 +265,24 @@ constexpr PresetMember Placed(const char* name, int min, int max)
 {
     return {name, min, max, 1, AssignMember<Group, Member>, ReadMember<Group, Member>};
 }
+// A member that is an array: element i of the row's values goes to element i.
+template <auto Group, auto Member>
+void AssignElement(S& set, int index, int value)
+{
+    auto& element = ((set.*Group)().*Member)[index];
+    element = static_cast<std::remove_reference_t<decltype(element)>>(value);
+}
+template <auto Group, auto Member>
+int ReadElement(S& set, int index)
+{
+    return int(((set.*Group)().*Member)[index]);
+}
+template <auto Group, auto Member>
+constexpr PresetMember PlacedArray(const char* name, int min, int max)
+{
+    using Array = std::remove_reference_t<decltype((std::declval<S&>().*Group)().*Member)>;
+    return {name, min, max, int(std::extent_v<Array>), AssignElement<Group, Member>, ReadElement<Group, Member>};
+}
 constexpr PresetMember Waiting(const char* name, int min, int max, int count = 1)
 {
     return {name, min, max, count, nullptr, nullptr};
@@ -287,17 +306,24 @@ const PresetMember kMembers[] = {
     Placed<&S::Strings, &CRuleSmithDataStrings::m_cChoirDefaultLumoNo>("Strings.m_cChoirDefaultLumoNo", kCharMin,
                                                                         kCharMax),
     Placed<&S::Brass, &CRuleSmithDataBrass::m_cLumoBrass>("Brass.m_cLumoBrass", kCharMin, kCharMax),
-    // The stand-ins of these groups have no place for these members yet.
-    Waiting("Fingering.m_cFngrGenNum", kCharMin, kCharMax),
-    Waiting("Fingering.m_cFngrOpenGenKey1", kCharMin, kCharMax),
-    Waiting("Fingering.m_cFngrOpenGenKey2", kCharMin, kCharMax),
-    Waiting("Fingering.m_cFngrOpenGenKey3", kCharMin, kCharMax),
-    Waiting("Fingering.m_cFngrOpenGenKey4", kCharMin, kCharMax),
-    Waiting("Strings.m_cChangeHmmAaaLumoNoHmm", kCharMin, kCharMax),
-    Waiting("Strings.m_cChangeHmmAaaLumoNoAaa", kCharMin, kCharMax),
-    Waiting("Strings.m_bPopVocalBoys", kBoolMin, kBoolMax),
-    Waiting("Strings.m_cPopVocalLumoNo1", kCharMin, kCharMax, 9),
-    Waiting("Strings.m_cPopVocalLumoNo2", kCharMin, kCharMax, 9),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrGenNum>("Fingering.m_cFngrGenNum", kCharMin, kCharMax),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey1>("Fingering.m_cFngrOpenGenKey1", kCharMin,
+                                                                         kCharMax),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey2>("Fingering.m_cFngrOpenGenKey2", kCharMin,
+                                                                         kCharMax),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey3>("Fingering.m_cFngrOpenGenKey3", kCharMin,
+                                                                         kCharMax),
+    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey4>("Fingering.m_cFngrOpenGenKey4", kCharMin,
+                                                                         kCharMax),
+    Placed<&S::Strings, &CRuleSmithDataStrings::m_cChangeHmmAaaLumoNoHmm>("Strings.m_cChangeHmmAaaLumoNoHmm", kCharMin,
+                                                                           kCharMax),
+    Placed<&S::Strings, &CRuleSmithDataStrings::m_cChangeHmmAaaLumoNoAaa>("Strings.m_cChangeHmmAaaLumoNoAaa", kCharMin,
+                                                                           kCharMax),
+    Placed<&S::Strings, &CRuleSmithDataStrings::m_bPopVocalBoys>("Strings.m_bPopVocalBoys", kBoolMin, kBoolMax),
+    PlacedArray<&S::Strings, &CRuleSmithDataStrings::m_cPopVocalLumoNo1>("Strings.m_cPopVocalLumoNo1", kCharMin,
+                                                                          kCharMax),
+    PlacedArray<&S::Strings, &CRuleSmithDataStrings::m_cPopVocalLumoNo2>("Strings.m_cPopVocalLumoNo2", kCharMin,
+                                                                          kCharMax),
 };
 
 // --- Checks --------------------------------------------------------------------

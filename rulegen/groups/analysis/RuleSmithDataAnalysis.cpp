@@ -1,11 +1,9 @@
 #include "rulegen/groups/analysis/RuleSmithDataAnalysis.h"
 
-#include "engine/work/QuarnErr.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
-#include "rulegen/framework/RuleTextFormat.h"
+#include "rulegen/groups/RuleTextNotice.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -114,13 +112,6 @@ int CRuleSmithDataAnalysis::GenerateSet(int setNo) { return Dispatch(*this, kSet
 
 int CRuleSmithDataAnalysis::GenerateSub(int subNo) { return Dispatch(*this, kSubs, subNo); }
 
-void CRuleSmithDataAnalysis::Begin(int no, const char* setName)
-{
-    m_iSetNo = no;
-    m_strSetName = setName;
-    m_strRuleText = "\n\n";
-}
-
 void CRuleSmithDataAnalysis::Head(int no, const char* setName, const char* comment, int dir, const char* textName)
 {
     Begin(no, setName);
@@ -131,21 +122,6 @@ void CRuleSmithDataAnalysis::Head(int no, const char* setName, const char* comme
         PutF("#dir:%d", dir);
 }
 
-void CRuleSmithDataAnalysis::Put(std::string_view line)
-{
-    m_strRuleText += line;
-    m_strRuleText += '\n';
-}
-
-void CRuleSmithDataAnalysis::PutF(const char* fmt, ...)
-{
-    va_list args;
-    va_start(args, fmt);
-    RuleTextAppendV(m_strRuleText, fmt, args);
-    va_end(args);
-    m_strRuleText += '\n';
-}
-
 double CRuleSmithDataAnalysis::Common(double CRuleSmithDataCommon::*member, const char* name) const
 {
     return Finite(m_pCommon->*member, name);
@@ -153,21 +129,10 @@ double CRuleSmithDataAnalysis::Common(double CRuleSmithDataCommon::*member, cons
 
 double CRuleSmithDataAnalysis::Finite(double v, const char* name)
 {
-    if (std::isfinite(v))
-        return v;
-    // The engine would read "nan" or "inf" as no number at all and refuse the
-    // whole rule text; 0 keeps the set loadable and the notice says why it
-    // misbehaves.
-    Notice(RuleTextFormat("The preset value %s is not a number; the rule text uses 0.00 in its place.", name),
-           "Finite");
-    return 0.0;
+    return FiniteRuleValue(v, name, "CRuleSmithDataAnalysis");
 }
 
 void CRuleSmithDataAnalysis::Notice(const std::string& content, const char* func)
 {
-    CExStringList posted;
-    if (CQuarnErr::GetMsgStrList(&posted) == 0 && std::find(posted.begin(), posted.end(), content) != posted.end())
-        return;
-    CQuarnErr::Set(CQuarnErrMsg::kStatus, CExString(content), CExString("CRuleSmithDataAnalysis"), CExString(func),
-                   CExString());
+    PostRuleTextNotice(content, "CRuleSmithDataAnalysis", func);
 }

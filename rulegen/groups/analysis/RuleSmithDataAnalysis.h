@@ -136,15 +136,10 @@ public:
     int MakeSubLumoVeloCurve();
 
 private:
-    // Starts a new text: number and name recorded, the text two empty lines.
-    void Begin(int no, const char* setName);
-    // Starts a set: Begin, then "#set", a comment line, "#name" (the
+    // Starts a set: Begin (of the base), then "#set", a comment line, "#name" (the
     // reported name unless the text gives its own) and "#dir" (none when
     // dir is negative).
     void Head(int no, const char* setName, const char* comment, int dir, const char* textName = nullptr);
-    // One statement, ended by a line feed.
-    void Put(std::string_view line);
-    void PutF(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // A Common double to format; a value that is not finite gives 0 and is
     // reported once in the engine's message list.
     double Common(double CRuleSmithDataCommon::*member, const char* name) const;

@@ -1,27 +1,378 @@
 #pragma once
-// Stand-in for the Stroke group: its set switches, the quick-edit checks and
-// Lumo bass options the set selection reads, what the conversion driver and
-// the layer sets read (pattern switch, thinning time, harmonics velocity
-// factor), the tap keys the layer table hands over from older presets, the
-// entries of its preset loaders, and its chord-search subroutines 19 to 23,
-// which are written in full: the analysis sets call them.
+// The Stroke group: the parameters of the guitar strum, arpeggio, cutting
+// mute, thinning, let-ring, bass-line and Lumo guitar and bass rules
+// (RuleSmithStrokePrm.h), the switches of its sets, and eight quick-edit
+// values that scale families of those parameters. It owns no rule items: it
+// routes each of its 63 set numbers and 5 subroutine numbers to a generator
+// of its own. It loads its section of presets of every layout back to
+// 1.201 and brings them to the current layout through a chain of upgrade
+// steps, and writes the current layout.
+//
+// The set keeps two: the current group, which files load into and rules are
+// made from, and the default group, which keeps the values of Init and is
+// what the dump compares with. Only the current group is linked to the
+// default group and to the second timbre group.
 
-#include "rulegen/groups/standin/RuleSmithStandIn.h"
+#include "rulegen/framework/RuleSmithData.h"
+#include "rulegen/groups/stroke/RuleSmithStrokePrm.h"
 
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <vector>
 
+class CRuleSmithDataCommon;
 class CRuleSmithDataTimbre2;
 
-class CRuleSmithDataStroke : public CRuleSmithSwitchedStandIn<CRuleSmithDataStroke> {
+class CRuleSmithDataStroke : public CRuleSmithData, public CRuleSmithStrokePrm {
 public:
-    CRuleSmithDataStroke() { CRuleSmithDataStroke::Init(); }
+    CRuleSmithDataStroke();
+    // Every member but the three links and the quick-edit bases.
+    CRuleSmithDataStroke& operator=(const CRuleSmithDataStroke& other);
 
+    // Stores the Common group, then resets the group through Init.
+    void SetCommon(CRuleSmithDataCommon* common);
+    CRuleSmithDataCommon* GetCommon() const { return m_pCommon; }
+    void SetDefault(CRuleSmithDataStroke* def) { m_pDefault = def; }
+    CRuleSmithDataStroke* GetDefault() const { return m_pDefault; }
+    void SetTimbre2(CRuleSmithDataTimbre2* timbre2) { m_pTimbre2 = timbre2; }
+    CRuleSmithDataTimbre2* GetTimbre2() const { return m_pTimbre2; }
+
+    // The defaults; with a Common group also the mirror flags, the
+    // quick-edit bases and values and the quick-edit checks.
     void Init() override;
-    void SwitchChanged(int setNo, BOOL was, BOOL on);
-    int GenerateSet(int setNo) override { return 1; }
+    BOOL IsSetOn(int setNo) override;
+    void SetSetOn(int setNo, BOOL on) override;
+    // The sets 125, 153, 173, 133, 136, 138, 144, 145, 280, 281, 265, 269,
+    // 276 (and 252, 253, which keep no switch), in this order.
+    void SetAllSetOn(BOOL on) override;
+    // Sets 133, 136, 138, 144, 233 to 236 and 280 recompute the quick-edit
+    // bases and reset the values to them.
+    void UpdateSet(int setNo) override;
+    int GetPrmBlockSize(int setNo, int* size) override;
+    // The Detail page and the parameter block of a set: set 145 holds the
+    // whole strum section, sets 125, 153, 133, 136, 138 and 144 their own
+    // fields; other sets have none (blocks answer 1, pages change nothing).
+    void PageToPrm(int setNo, CRuleSmithEditPage* page, int recompute) override;
+    void PrmToPage(int setNo, CRuleSmithEditPage* page) override;
+    int PutPrmBlock(int setNo, int len, BYTE** block) override;
+    int GetPrmBlock(int setNo, int len, const BYTE* block) override;
+
+    // 0 when the set (subroutine) was written into the text; 1 for a number
+    // the group does not own or a generator that wrote nothing.
+    int GenerateSet(int setNo) override;
     int GenerateSub(int subNo) override;
 
+    // The switch routines with the side effects of switching on from off.
+    void SetSetOnCutMute3(BOOL on);
+    void SetSetOnCutMute4(BOOL on);
+    void SetSetOnEvaCutAlt1(BOOL on);
+    void SetSetOnCutMabiki(BOOL on);
+
+    void UpdateDispFlags();
+    void UpdateQedChkFlags();
+    void UpdateQed();
+    // Switch a family on with the values its quick edit starts from; each
+    // does nothing while its family is on.
+    void QedChkStrokOn();
+    void QedChkStrokMuteOn();
+    void QedChkStrokTOOn();
+
+    // The strum section's page and 200-byte block. The page's integer rows
+    // are cut toward zero; a block operation answers 1 at the first field
+    // that does not fit (or without a block), 0 when all 44 fitted.
+    void PageToPrmEvaCutAlt1(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageEvaCutAlt1(CRuleSmithEditPage* page);
+    int PutPrmBlockEvaCutAlt1(int len, BYTE** block);
+    int GetPrmBlockEvaCutAlt1(int len, const BYTE* block);
+
+    // The pages and blocks of the arpeggio and cutting-mute sets. Integer
+    // rows are cut toward zero; a block operation answers 1 at the first
+    // field that does not fit (or without a block), the fields before it
+    // handled, and 0 when all fitted. Only the rhythm-pattern page
+    // recomputes the quick-edit base of the mute time unit.
+    void PageToPrm3NoteArp(CRuleSmithEditPage* page);
+    void PrmToPage3NoteArp(CRuleSmithEditPage* page);
+    int PutPrmBlock3NoteArp(int len, BYTE** block);
+    int GetPrmBlock3NoteArp(int len, const BYTE* block);
+    void PageToPrm4NoteArp(CRuleSmithEditPage* page);
+    void PrmToPage4NoteArp(CRuleSmithEditPage* page);
+    int PutPrmBlock4NoteArp(int len, BYTE** block);
+    int GetPrmBlock4NoteArp(int len, const BYTE* block);
+    void PageToPrmCutMute1(CRuleSmithEditPage* page);
+    void PrmToPageCutMute1(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute1(int len, BYTE** block);
+    int GetPrmBlockCutMute1(int len, const BYTE* block);
+    void PageToPrmCutMute2(CRuleSmithEditPage* page);
+    void PrmToPageCutMute2(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute2(int len, BYTE** block);
+    int GetPrmBlockCutMute2(int len, const BYTE* block);
+    void PageToPrmCutMute3(CRuleSmithEditPage* page, int recompute);
+    void PrmToPageCutMute3(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute3(int len, BYTE** block);
+    int GetPrmBlockCutMute3(int len, const BYTE* block);
+    void PageToPrmCutMute4(CRuleSmithEditPage* page);
+    void PrmToPageCutMute4(CRuleSmithEditPage* page);
+    int PutPrmBlockCutMute4(int len, BYTE** block);
+    int GetPrmBlockCutMute4(int len, const BYTE* block);
+
+    // --- Quick edit ----------------------------------------------------------
+
+    // The eight bases from the detailed parameters.
+    void CalcQedPrm();
+    void CalcQedThinOut();
+    void CalcQedMuteGrpTime();
+    // Each quick-edit value with a base takes its base.
+    void ResetQedPrm();
+    // The phrase-thinning grid in ticks: its factor times the Common group
+    // time, or times 480 without a Common group.
+    double GetPhraseMabikiTime() const;
+    // Sets the factor from ticks; nothing without a Common group time.
+    void SetPhraseMabikiTime(double time);
+    // The 24 steps of the rhythm-pattern mute and the six phrase-thinning
+    // masks by index; outside them 0 and no change.
+    signed char GetCutMute3Rthm(UINT index) const;
+    void SetCutMute3Rthm(UINT index, signed char value);
+    ULONG GetPhraseMabikiRythmGen(signed char index) const;
+    void SetPhraseMabikiRythmGen(signed char index, ULONG value);
+    // The QuickEdit pages "ChordStroke" and "StrokeMute".
+    void PrmToDescChordStroke(CRuleSmithEditDesc* desc);
+    void DescToPrmChordStroke(const CRuleSmithEditDesc* desc);
+    void PrmToDescStrokeMute(CRuleSmithEditDesc* desc);
+    void DescToPrmStrokeMute(const CRuleSmithEditDesc* desc);
+
+    // --- Preset section ------------------------------------------------------
+
+    // Writes the 3.073 layout (1063 bytes) when storing.
+    void Serialize(Archive& ar) override;
+    // Loaders, named by the first file version of their layout. Each reads
+    // its layout when the archive is loading and runs the upgrade chain from
+    // the step that follows that layout; a storing archive changes nothing.
+    void Serialize3073(Archive& ar);
+    void Serialize3071(Archive& ar);
+    void Serialize3061(Archive& ar);
+    void Serialize3060(Archive& ar);
+    void Serialize3048(Archive& ar);
+    void Serialize3046(Archive& ar);
+    void Serialize3041(Archive& ar);
+    void Serialize3039(Archive& ar);
+    void Serialize3036(Archive& ar);
+    void Serialize3035(Archive& ar);
+    void Serialize3034(Archive& ar);
+    void Serialize3033(Archive& ar);
+    void Serialize3032(Archive& ar);
+    void Serialize3030(Archive& ar);
+    void Serialize3029(Archive& ar);
+    void Serialize3028(Archive& ar);
+    void Serialize3023(Archive& ar);
+    void Serialize3021(Archive& ar);
+    void Serialize3020(Archive& ar);
+    void Serialize3018(Archive& ar);
+    void Serialize3013(Archive& ar);
+    void Serialize3012(Archive& ar);
+    void Serialize3011(Archive& ar);
+    void Serialize3010(Archive& ar);
+    void Serialize308(Archive& ar);
+    void Serialize306(Archive& ar);
+    void Serialize305(Archive& ar);
+    void Serialize304(Archive& ar);
+    void Serialize2104(Archive& ar);
+    void Serialize2089(Archive& ar);
+    void Serialize2084(Archive& ar);
+    void Serialize2051(Archive& ar);
+    void Serialize2046(Archive& ar);
+    void Serialize2043(Archive& ar);
+    void Serialize2041(Archive& ar);
+    void Serialize2022(Archive& ar);
+    void Serialize2020(Archive& ar);
+    void Serialize2018(Archive& ar);
+    void Serialize1379(Archive& ar);
+    void Serialize1378(Archive& ar);
+    void Serialize1374(Archive& ar);
+    void Serialize1364(Archive& ar);
+    void Serialize1357(Archive& ar);
+    void Serialize1344(Archive& ar);
+    void Serialize1328(Archive& ar);
+    void Serialize1327(Archive& ar);
+    void Serialize1324(Archive& ar);
+    void Serialize1320(Archive& ar);
+    void Serialize1312(Archive& ar);
+    void Serialize1310(Archive& ar);
+    void Serialize1306(Archive& ar);
+    void Serialize1304(Archive& ar);
+    void Serialize1302(Archive& ar);
+    void Serialize1301(Archive& ar);
+    void Serialize1297(Archive& ar);
+    void Serialize1296(Archive& ar);
+    void Serialize1273(Archive& ar);
+    void Serialize1269(Archive& ar);
+    void Serialize1266(Archive& ar);
+    void Serialize1263(Archive& ar);
+    void Serialize1260(Archive& ar);
+    void Serialize1259(Archive& ar);
+    void Serialize1257(Archive& ar);
+    void Serialize1244(Archive& ar);
+    void Serialize1234(Archive& ar);
+    void Serialize1227(Archive& ar);
+    void Serialize1225(Archive& ar);
+    void Serialize1219(Archive& ar);
+    void Serialize1213(Archive& ar);
+    void Serialize1206(Archive& ar);
+    // The oldest layout lacks the strum group time: the set asks the user.
+    void Serialize1201(Archive& ar, int groupTime);
+    // Presets without a Stroke section: switches the old families off.
+    void Serialize1100(Archive& ar);
+
+    // Upgrade steps, named by the layout they produce; each runs the next
+    // newer one, DataConv3073 ends the chain.
+    void DataConv1213(short s1, short s2, short s3);
+    void DataConv1219();
+    void DataConv1225();
+    void DataConv1227();
+    void DataConv1234();
+    void DataConv1244();
+    void DataConv1257();
+    void DataConv1259();
+    void DataConv1260();
+    void DataConv1263();
+    void DataConv1266();
+    void DataConv1269();
+    void DataConv1273();
+    void DataConv1296();
+    void DataConv1297();
+    void DataConv1301();
+    void DataConv1302();
+    void DataConv1304();
+    void DataConv1306();
+    void DataConv1310();
+    void DataConv1312();
+    void DataConv1324();
+    void DataConv1327();
+    void DataConv1328();
+    void DataConv1344();
+    void DataConv1357();
+    void DataConv1364();
+    void DataConv1374();
+    void DataConv1378();
+    void DataConv1379();
+    void DataConv2018();
+    void DataConv2020();
+    void DataConv2022();
+    void DataConv2041();
+    void DataConv2043();
+    void DataConv2046();
+    void DataConv2051();
+    void DataConv2084();
+    void DataConv2089();
+    void DataConv2104();
+    void DataConv304();
+    void DataConv305();
+    void DataConv306();
+    void DataConv308();
+    void DataConv3010();
+    void DataConv3011();
+    void DataConv3012();
+    void DataConv3013();
+    void DataConv3018();
+    void DataConv3020();
+    void DataConv3021();
+    void DataConv3023();
+    void DataConv3028();
+    void DataConv3029();
+    void DataConv3030();
+    void DataConv3032();
+    void DataConv3033();
+    void DataConv3034();
+    void DataConv3035();
+    void DataConv3036();
+    void DataConv3039();
+    void DataConv3041();
+    void DataConv3046();
+    void DataConv3048();
+    void DataConv3060();
+    void DataConv3061();
+    void DataConv3071();
+    void DataConv3073();
+
+    // Watches the upgrade steps: each step appends its name before it runs,
+    // and none runs once `steps` holds more than `runLimit` names, so a
+    // test can run one step alone and see which it would have called next.
+    struct StepTrace {
+        std::vector<std::string> steps;
+        size_t runLimit = static_cast<size_t>(-1);
+    };
+    void SetStepTrace(StepTrace* trace) { m_pStepTrace = trace; }
+
+    // Appends "Stroke" and one line per parameter, marking the values that
+    // differ from the default group.
+    void DumpPrm(std::string& out) const override;
+
+    // --- Generators -----------------------------------------------------------
+    // Each writes its set (subroutine) into the group's text and answers 1;
+    // those not written yet answer 0 and leave the text.
+    int MakeInfoGroovSwingRate();
+    int MakeSrchGroovSwingRate();
+    int MakeIsNonGroovNoteBaseReso();
+    int MakeIsNonGroovNoteDoubleReso();
+    int MakeTimeShiftFromBaseReso();
+    int Make3NoteArp();
+    int MakeCntChordNum();
+    int MakeCutMute1();
+    int MakeExecCutMute();
+    int MakeCntChordInMeas();
+    int MakeCutMute2();
+    int MakeCutMute3();
+    int MakeExvCutMute3();
+    int MakeCutMute4();
+    int MakeEvaCutAlt1();
+    int MakeExecCutAlt();
+    int MakeEvaCutAlt2();
+    int MakeEvaCutAltRnd();
+    int MakeSetAllDownStrk();
+    int Make4NoteArp();
+    int MakeCheckVeloRngMean();
+    int MakeSearchHarmo();
+    int MakeQtzCutAlt();
+    int MakeEvaBaseGen();
+    int MakeStretchBaseGen();
+    int MakeCutMuteDead();
+    int MakeCutMuteMute();
+    int MakeCutMuteHarmo();
+    int MakeCutMuteTap();
+    int MakeLumoHarmoByDur();
+    int MakeLumoMuteByDur();
+    int MakeLumoTap2_4();
+    int MakeLumoPickBassMuteSrch();
+    int MakeBassFngrDmpShort();
+    int MakeIsSlapBassPull();
+    int MakeGroovRunningBass();
+    int MakeGroovSlapBass();
+    int MakePreDurIsNoChangeGroovSlapBass();
+    int MakeBassFngrStopBackBeat();
+    int MakeBassFngrDmpAtck();
+    int MakeBassFngrDmp();
+    int MakeIsOkTimeShift();
+    int MakeIsOkSwingRate();
+    int MakeTiedVoice();
+    int MakeArpDurCut();
+    int MakeEvaLumoTap2_4();
+    int MakeLumoSlapClean();
+    int MakeLumoDistMuteByDur();
+    int MakeStopStretchGen();
+    int MakeChordChangeByForm();
+    int MakePhraseStretchGen();
+    int MakeEraseNote();
+    int MakeCheckPhraseMabiki();
+    int MakeEraseHighKey();
+    int MakeEvaGenChangeEasy();
+    int MakeExistPB();
+    int MakeEvaPosChangeEasy();
+    int MakeStretchArpGen();
+    int MakeDuringArp();
+    int MakeArpFirst();
+    int MakeChangeVoiceArpFirst();
+    int MakeCutMabiki();
+    int MakePhraseMabiki();
     // The chord-search subroutines: the size and the outer notes of a
     // note's chord, and the notes that end before, with or after a note.
     // They read no parameters; each answers 1 (written).
@@ -31,136 +382,106 @@ public:
     int MakeSearchSameOffTime();
     int MakeSearchOffTimeHarmo();
 
-    // The phrase-thinning grid in ticks: its factor times the Common group time.
-    double GetPhraseMabikiTime() const;
-    void CalcQedPrm() { Called("CalcQedPrm"); }
-    void SetDefault(CRuleSmithDataStroke* def) { m_pDefault = def; }
-    CRuleSmithDataStroke* GetDefault() const { return m_pDefault; }
-    void SetTimbre2(CRuleSmithDataTimbre2* timbre2) { m_pTimbre2 = timbre2; }
-    CRuleSmithDataTimbre2* GetTimbre2() const { return m_pTimbre2; }
+    // A double to write into a rule text: a value that is not finite gives
+    // 0, reported once in the engine's message list under the name.
+    static double Finite(double value, const char* name);
+    // A double for "%d": toward zero, held to the int range, 0 when it is
+    // not finite (reported as above).
+    static int ToInt(double value, const char* name);
 
-    VX_STAND_IN_LOADER(Serialize3073)
-    VX_STAND_IN_LOADER(Serialize3071)
-    VX_STAND_IN_LOADER(Serialize3061)
-    VX_STAND_IN_LOADER(Serialize3060)
-    VX_STAND_IN_LOADER(Serialize3048)
-    VX_STAND_IN_LOADER(Serialize3046)
-    VX_STAND_IN_LOADER(Serialize3041)
-    VX_STAND_IN_LOADER(Serialize3039)
-    VX_STAND_IN_LOADER(Serialize3036)
-    VX_STAND_IN_LOADER(Serialize3035)
-    VX_STAND_IN_LOADER(Serialize3034)
-    VX_STAND_IN_LOADER(Serialize3033)
-    VX_STAND_IN_LOADER(Serialize3032)
-    VX_STAND_IN_LOADER(Serialize3030)
-    VX_STAND_IN_LOADER(Serialize3029)
-    VX_STAND_IN_LOADER(Serialize3028)
-    VX_STAND_IN_LOADER(Serialize3023)
-    VX_STAND_IN_LOADER(Serialize3021)
-    VX_STAND_IN_LOADER(Serialize3020)
-    VX_STAND_IN_LOADER(Serialize3018)
-    VX_STAND_IN_LOADER(Serialize3013)
-    VX_STAND_IN_LOADER(Serialize3012)
-    VX_STAND_IN_LOADER(Serialize3011)
-    VX_STAND_IN_LOADER(Serialize3010)
-    VX_STAND_IN_LOADER(Serialize308)
-    VX_STAND_IN_LOADER(Serialize306)
-    VX_STAND_IN_LOADER(Serialize305)
-    VX_STAND_IN_LOADER(Serialize304)
-    VX_STAND_IN_LOADER(Serialize2104)
-    VX_STAND_IN_LOADER(Serialize2089)
-    VX_STAND_IN_LOADER(Serialize2084)
-    VX_STAND_IN_LOADER(Serialize2051)
-    VX_STAND_IN_LOADER(Serialize2046)
-    VX_STAND_IN_LOADER(Serialize2043)
-    VX_STAND_IN_LOADER(Serialize2041)
-    VX_STAND_IN_LOADER(Serialize2022)
-    VX_STAND_IN_LOADER(Serialize2020)
-    VX_STAND_IN_LOADER(Serialize2018)
-    VX_STAND_IN_LOADER(Serialize1379)
-    VX_STAND_IN_LOADER(Serialize1378)
-    VX_STAND_IN_LOADER(Serialize1374)
-    VX_STAND_IN_LOADER(Serialize1364)
-    VX_STAND_IN_LOADER(Serialize1357)
-    VX_STAND_IN_LOADER(Serialize1344)
-    VX_STAND_IN_LOADER(Serialize1328)
-    VX_STAND_IN_LOADER(Serialize1327)
-    VX_STAND_IN_LOADER(Serialize1324)
-    VX_STAND_IN_LOADER(Serialize1320)
-    VX_STAND_IN_LOADER(Serialize1312)
-    VX_STAND_IN_LOADER(Serialize1310)
-    VX_STAND_IN_LOADER(Serialize1306)
-    VX_STAND_IN_LOADER(Serialize1304)
-    VX_STAND_IN_LOADER(Serialize1302)
-    VX_STAND_IN_LOADER(Serialize1301)
-    VX_STAND_IN_LOADER(Serialize1297)
-    VX_STAND_IN_LOADER(Serialize1296)
-    VX_STAND_IN_LOADER(Serialize1273)
-    VX_STAND_IN_LOADER(Serialize1269)
-    VX_STAND_IN_LOADER(Serialize1266)
-    VX_STAND_IN_LOADER(Serialize1263)
-    VX_STAND_IN_LOADER(Serialize1260)
-    VX_STAND_IN_LOADER(Serialize1259)
-    VX_STAND_IN_LOADER(Serialize1257)
-    VX_STAND_IN_LOADER(Serialize1244)
-    VX_STAND_IN_LOADER(Serialize1234)
-    VX_STAND_IN_LOADER(Serialize1227)
-    VX_STAND_IN_LOADER(Serialize1225)
-    VX_STAND_IN_LOADER(Serialize1219)
-    VX_STAND_IN_LOADER(Serialize1213)
-    VX_STAND_IN_LOADER(Serialize1206)
-    VX_STAND_IN_LOADER_NUMBER(Serialize1201)
-    VX_STAND_IN_LOADER(Serialize1100)
+    // --- Members the group keeps besides its detailed parameters ----------
 
-    static std::span<const CStandInSwitch<CRuleSmithDataStroke>> Switches();
-    static std::span<const int> AllSetOnOrder();
+    // Mirrors of the switches of the strum, mute, thinning and pattern
+    // families, kept for the file.
+    BOOL m_bDispCut1 = 0;
+    BOOL m_bDispCutMute3 = 0;
+    BOOL m_bDispCutMabiki = 0;
+    BOOL m_bDispStrokPtn = 0;
 
-    // Quick-edit checks of strumming, cutting mute, cut thinning and
-    // pattern thinning, derived once a Common group is linked.
+    // Quick-edit bases: derived from the detailed parameters, never stored.
+    double m_dQedStrokSpeedBase = 0.0;
+    double m_dQedStrokStrengthBase = 0.0;
+    double m_dQedStrokUnduBase = 0.0;
+    double m_dQedStrokLongBase = 0.0;
+    double m_dQedStrokSpeedLBase = 0.0;
+    double m_dQedStrokThinOutSensBase = 0.0;
+    double m_dQedStrokThinOutDepthBase = 0.0;
+    double m_dQedStrokeMuteGrpTimeBase = 0.0;
+
+    // Quick-edit checks (whether the set selection takes a family) and the
+    // quick-edit values; a generator scales a covered parameter by value
+    // over base.
     BOOL m_bQedChkStrokMute = 0;
     BOOL m_bQedChkStrok = 0;
     BOOL m_bQedChkStrokTO = 0;
+    double m_dQedStrokSpeed = 0.0;
+    double m_dQedStrokStrength = 0.0;
+    double m_dQedStrokUndu = 0.0;
+    double m_dQedStrokLong = 0.0;
+    double m_dQedStrokSpeedL = 0.0;
+    double m_dQedStrokThinOutSens = 0.0;
+    double m_dQedStrokThinOutDepth = 0.0;
+    double m_dQedStrokeMuteGrpTime = 0.0;
     BOOL m_bQedChkStrokPtn = 0;
-    BOOL m_bCut1 = 1;
-    signed char m_cCut1Mode = 2;
-    BOOL m_bQtzCutAlt = 1;
-    BOOL m_bArp3 = 1;
-    BOOL m_bArp4 = 1;
-    BOOL m_bCutMute = 1;
-    BOOL m_bCutMute2 = 1;
-    BOOL m_bCutMute3 = 1;
-    BOOL m_bCutMute4 = 1;
-    BOOL m_bCutMabiki = 1;
-    BOOL m_bBaseLine = 1;
-    BOOL m_bPhraseMabiki = 0;
-    double m_dPhraseMabikiDiv = 1.0;
-    BOOL m_bPhraseStretchGen = 0;
-    BOOL m_bCutMuteDead = 1;
-    BOOL m_bCutMuteMute = 1;
-    BOOL m_bCutMuteHarmo = 1;
-    double m_dCutMuteHarmoVeloMul = 0.8;
-    BOOL m_bCutMuteTap = 1;
-    signed char m_cCutMuteTapKey1 = 113;
-    signed char m_cCutMuteTapKey2 = 115;
-    BOOL m_bLumoHarmoDur = 0;
-    BOOL m_bLumoMuteDur = 0;
-    BOOL m_bLumoTap24 = 0;
-    signed char m_cLumoTap24Key = 112;
-    BOOL m_bLumoBass = 0;
-    BOOL m_bLumoBassPullSw = 1;
-    BOOL m_bLumoBassSlapSw = 1;
-    BOOL m_bLumoJumpDeadSw = 1;
-    BOOL m_bLumoSlapClean = 0;
-    BOOL m_bLumoDistMuteByDur = 0;
-    BOOL m_bEraseHighKey = 0;
-    BOOL m_bStretchArpGen = 1;
+
+    // A second copy of the strum velocity shape: stored and copied, read by
+    // no generator. Init leaves it; it starts as the first copy's defaults.
+    short m_sCut1SDnVeloUndu2 = -2;
+    short m_sCut1SDnVeloHi2 = 0;
+    short m_sCut1SDnVeloOfst2 = 5;
+    short m_sCut1SUpVeloUndu2 = 10;
+    short m_sCut1SUpVeloHi2 = 0;
+    short m_sCut1SUpVeloOfst2 = 2;
+
+    // Fields only old layouts hold. The strum group time and the two
+    // five-step velocity shapes feed upgrade steps; the others nothing.
+    double m_dCut1Old = 0.0;
+    ULONG m_ulCut1Old = 0;
+    int m_iCut1GrpTime = 0;
+    short m_sCut1SDnVelo1 = 0, m_sCut1SDnVelo2 = 0, m_sCut1SDnVelo3 = 0, m_sCut1SDnVelo4 = 0, m_sCut1SDnVelo5 = 0;
+    short m_sCut1SUpVelo1 = 0, m_sCut1SUpVelo2 = 0, m_sCut1SUpVelo3 = 0, m_sCut1SUpVelo4 = 0, m_sCut1SUpVelo5 = 0;
+    double m_dArp3Old = 0.0;
+    double m_dArp4Old = 0.0;
+    double m_dCutMuteOld = 0.0;
+    double m_dCutMute2Old = 0.0;
+    double m_dCutMabikiOld = 0.0;
+    signed char m_cCutMabikiOld1 = 0;
+    signed char m_cCutMabikiOld2 = 0;
+    ULONG m_ulLumoHarmoDurGrpTime = 0;
 
 private:
+    // Reads the fields of a layout (named by the ordering key of its first
+    // version) into the members; the three strum shift values of the
+    // oldest layouts go to shifts. False, reading nothing, when storing.
+    bool ReadLayout(Archive& ar, int layout, short* shifts = nullptr);
+    // The spread of the four thinning levels and 0: the thin-out depth base.
+    double ThinOutDepth() const;
+    // Whether the named upgrade step runs; reports it to the trace.
+    bool StepRuns(const char* name);
+
     // A fixed subroutine text: number and name recorded, two line feeds,
     // "#sub" and "#name", then the lines of each part, each ended by a line
     // feed.
     int WriteFixedSub(int subNo, const char* name, std::initializer_list<std::span<const char* const>> parts);
 
+    // Each of a block of fixed lines, as Put of the base puts one.
+    void PutLines(std::span<const char* const> lines);
+    // "#set:N", "#name:X" and "#dir:0", each as one line.
+    void PutSet(int setNo, const char* name);
+    void PutName(const char* name);
+    void PutDir();
+    // A Common double, or the constant when there is no Common group.
+    double CommonOr(double CRuleSmithDataCommon::*member, const char* name, double fallback) const;
+    // The sort code of the chord notes: 10 (by string) when the Common
+    // group says the fingering sets place the notes, else 1 (by key,
+    // highest first).
+    int ChordSortCode() const;
+    // A mute time unit in ticks as the quick edit scales it: unit times the
+    // quick-edit value over its base, the unit itself while the base is 0.
+    double MuteTimeUnit(double unit, const char* name) const;
+
+    CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataStroke* m_pDefault = nullptr;
     CRuleSmithDataTimbre2* m_pTimbre2 = nullptr;
+    StepTrace* m_pStepTrace = nullptr;
 };

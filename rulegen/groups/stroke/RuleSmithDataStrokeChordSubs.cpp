@@ -5,8 +5,6 @@
 
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
-#include <string>
-
 namespace {
 
 using Lines = const char* const[];
@@ -155,14 +153,11 @@ constexpr Lines kOffTimeHarmoFilter = {
 int CRuleSmithDataStroke::WriteFixedSub(int subNo, const char* name,
                                         std::initializer_list<std::span<const char* const>> parts)
 {
-    m_iSetNo = subNo;
-    m_strSetName = name;
-    m_strRuleText = "\n\n#sub:" + std::to_string(subNo) + "\n#name:" + name + "\n";
+    Begin(subNo, name);
+    PutF("#sub:%d", subNo);
+    PutName(name);
     for (std::span<const char* const> part : parts)
-        for (const char* line : part) {
-            m_strRuleText += line;
-            m_strRuleText += '\n';
-        }
+        PutLines(part);
     return 1;
 }
 

@@ -4,7 +4,13 @@
 
 #include "CliTestSupport.h"
 #include "app/core/ConversionTestSupport.h"
+#include "platform/FileAccess.h"
+#include "song/SmfTestSupport.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -58,11 +64,39 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     EXPECT_NE(r.out.find(output.string() + " (5 channels converted)"), std::string::npos) << r.out;
 
     // The output reads back; converted parts play Lumo voices (bank 8), the
-    // choir and the drums keep their program and every note.
+    // choir and the drums keep their program and every note. The guitar and
+    // the bass (channels 0 and 1, string by string) and the strings (channel
+    // 2, by note length) are spread over parts of their own, each part's
+    // channels playing its one voice: every note of theirs is on their own
+    // channels or on one that no other part of the song uses. The bass and
+    // the strings keep every note; the guitar plays three falling pairs as
+    // one note bent down each.
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
     convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
-    for (int ch = 0; ch < 5; ++ch) {
+    const auto notesOn = [](const convtest::FileNotes& f, const std::set<int>& channels) {
+        return size_t(std::count_if(f.notes.begin(), f.notes.end(),
+                                    [&](const convtest::NoteAt& n) { return channels.count(n.channel) != 0; }));
+    };
+    const std::set<int> others = {3, 4, 5, 9};
+    std::map<std::pair<int, int>, std::set<int>> spread; // voice -> its channels
+    for (const convtest::NoteAt& n : after.notes)
+        if (!others.count(n.channel)) {
+            ASSERT_FALSE(after.programs[n.channel].empty()) << n.channel;
+            spread[after.programs[n.channel].front()].insert(n.channel);
+        }
+    ASSERT_EQ(spread.size(), 3u);
+    std::map<int, std::set<int>> parts; // source channel -> channels of its part
+    for (const auto& [voice, channels] : spread) {
+        EXPECT_EQ(voice.first, 8);
+        parts[channels.count(0) ? 0 : channels.count(1) ? 1 : 2] = channels;
+    }
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(notesOn(after, parts[0]), notesOn(before, {0}) - 3);
+    EXPECT_EQ(notesOn(after, parts[1]), notesOn(before, {1}));
+    EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));
+    for (int ch : {3, 4}) {
         SCOPED_TRACE(ch);
+        EXPECT_EQ(notesOn(after, {ch}), notesOn(before, {ch}));
         ASSERT_FALSE(after.programs[ch].empty());
         EXPECT_EQ(after.programs[ch].front().first, 8);
     }
@@ -165,6 +199,10 @@ TEST(CliRunnerTest, BadOptionsAndInputsExitWithTheirCodeAndWriteNothing)
     Bytes cut = kGoodSong;
     cut.resize(cut.size() - 20);
     WriteBytes(folder / "cut.mid", cut);
+    ASSERT_EQ(::mkfifo((folder / "pipe.mid").c_str(), 0600), 0);
+    fs::create_directories(folder / "folder.mid");
+    std::ofstream(folder / "big.ini") << "[x]\n";
+    fs::resize_file(folder / "big.ini", 40u << 20);
     const std::string s = song.string();
     struct Case {
         std::vector<std::string> args;
@@ -188,6 +226,11 @@ TEST(CliRunnerTest, BadOptionsAndInputsExitWithTheirCodeAndWriteNothing)
         {{"convert", s, "--output", s}, 1, "it is the file the song was read from"},
         {{"convert", s, "--disable", "1", "4"}, 1, "There is no process channel"},
         {{"convert-folder", (folder / "none").string()}, 1, "none"},
+        {{"convert", (folder / "pipe.mid").string()}, 1, "pipe.mid' is not a regular file"},
+        {{"list", (folder / "pipe.mid").string()}, 1, "pipe.mid' is not a regular file"},
+        {{"convert", (folder / "folder.mid").string()}, 1, "folder.mid' is a folder, not a file"},
+        {{"convert", s, "--settings", (folder / "big.ini").string()}, 2, "big.ini' is too large to be read"},
+        {{"convert", s, "--settings", folder.path.string()}, 2, "' is a folder, not a file"},
     };
     const std::set<std::string> files = Listing(folder.path);
     for (const Case& c : cases) {
@@ -196,6 +239,113 @@ TEST(CliRunnerTest, BadOptionsAndInputsExitWithTheirCodeAndWriteNothing)
         EXPECT_EQ(r.code, c.code) << r.err;
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
         EXPECT_EQ(Listing(folder.path), files);
+    }
+}
+
+// Songs damaged in ways found by trying: each converts as before with a
+// warning that names the file and the place, or is refused with an error;
+// a source is never changed.
+TEST(CliRunnerTest, DamagedSongsConvertWithAWarningOrAreRefused)
+{
+    using smftest::operator+;
+    ScratchFolder folder;
+    struct Case {
+        const char* name;
+        Bytes song;
+        int code;
+        std::vector<std::string> said; // each begins a line of the messages
+        bool output;
+    };
+    const Case cases[] = {
+        {"the lead-in would move events past the last tick",
+         smftest::FromHex("4d546864000000060000000103c04d54726b0000009300c01900903c648310803c4050903d648310803d4050903e6483"
+                          "10803e4050903f648310803f4050904064831080404050904164831080414050904264831080424050904364831080"
+                          "4340ffffff7fff0100ffffff7fff0100ffffff7fff0100ffffff7fff0100ffffff7fff0100ffffff7fff0100ffffff7f"
+                          "ff0100ffffd236ff010000b0075000ff06044c41544500ff2f00"),
+         1,
+         {"Error : 'SONG' cannot be prepared for playback: events at tick 2147481567 would have to move a measure later",
+          "Error : 'SONG' could not be opened."},
+         false},
+        {"a track whose length ends before its events",
+         smftest::FromHex("4d546864000000060000000101e04d54726b0000002700c01900903c648360803c4000903d648360803d4000903e6483"
+                          "60803e4000903f648360803f400090406483608040400090416483608041400090426483608042400090436483608043"
+                          "4000ff2f00"),
+         0,
+         {"Warning : 'SONG' may be damaged: track 1 of 1 has no end-of-track event before its length ends (at byte 61)",
+          "Warning : 'SONG' may be damaged: the last 40 byte(s) of the file, from byte 61, are no chunk"},
+         true},
+        {"the notes in a track chunk beyond the header's count",
+         smftest::Header(1, 1, 480) + smftest::Track(smftest::Eot()) +
+             smftest::Track(smftest::Ev(0, {0xC0, 25}) + smftest::Ev(0, {0x90, 60, 100}) +
+                            smftest::Ev(480, {0x80, 60, 0}) + smftest::Eot()),
+         1,
+         {"Warning : 'SONG' may be damaged: its header counts 1 track(s), but 1 more track chunk(s) follow (from byte 26)",
+          "Warning : There is no process channel"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path song = folder / "song.mid", output = folder / "song_lumo.mid";
+        fs::remove(output);
+        WriteBytes(song, c.song);
+        const CliResult r = RunHere({"convert", song.string()});
+        EXPECT_EQ(r.code, c.code) << r.err;
+        for (std::string line : c.said) {
+            if (const size_t name = line.find("SONG"); name != std::string::npos)
+                line.replace(name, 4, song.string());
+            EXPECT_NE(("\n" + r.err).find("\n" + line), std::string::npos) << line << "\n" << r.err;
+        }
+        EXPECT_EQ(fs::exists(output), c.output);
+        std::vector<uint8_t> source;
+        ASSERT_TRUE(ReadWholeFile(song, source).ok());
+        EXPECT_EQ(source, c.song);
+    }
+}
+
+// A voice given for a channel that stays off would change nothing: said.
+TEST(CliRunnerTest, AVoiceForAChannelThatIsNotConvertedIsAWarning)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "song.mid", kGoodSong);
+    for (const char* command : {"convert", "list"}) {
+        SCOPED_TRACE(command);
+        const CliResult r = RunHere({command, (folder / "song.mid").string(), "--voice", "1=SteelGuitar", "--voice",
+                                     "4=brass(hot)", "--disable", "4"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "Warning : --voice: channel 4 is not converted, so its voice 'brass(hot)' is not used "
+                         "(--enable 4 converts it).\n");
+    }
+}
+
+// A damaged data folder: every preset, model and the pattern table is loaded
+// as a conversion loads it, and each that does not load is named.
+TEST(CliRunnerTest, CheckLoadsEveryDataFileAndNamesThoseThatFail)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        long keep; // bytes kept; -1 for half of them
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a preset cut to half", "04_1.pr5", -1, "04_1.pr5"},
+        {"a preset of 7 bytes", "L96_03.pr5", 7, "L96_03.pr5"},
+        {"an empty preset", "02.pr5", 0, "02.pr5"},
+        {"a model cut to half", "PELMO-50.exm", -1, "PELMO-50.exm"},
+        {"an empty model", "Vandrel.exm", 0, "Vandrel.exm"},
+        {"a cut pattern table", "Ptn.rtb", 2, "Ptn.rtb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        convtest::CopyProgramFiles(folder.path);
+        const fs::path file = folder / c.file;
+        fs::resize_file(file, c.keep < 0 ? fs::file_size(file) / 2 : uintmax_t(c.keep));
+        const CliResult r = RunHere({"check"}, folder.path);
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find("Error : "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("Every required file is installed"), std::string::npos) << r.out;
     }
 }
 

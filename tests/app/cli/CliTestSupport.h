@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -99,6 +100,7 @@ struct CsvSong {
     // bytes above 127 but for the closing F7, as "track,time,type".
     std::vector<std::string> highBytes;
     std::vector<std::string> zeroVelocityOns; // note-ons with velocity 0
+    std::set<int> channels;                   // the channels (0-15) of every channel message
 };
 
 inline std::vector<std::string> CsvFields(const std::string& line)
@@ -159,6 +161,8 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
         const bool channelMessage = type == "Note_on_c" || type == "Note_off_c" || type == "Control_c" ||
                                     type == "Program_c" || type == "Poly_aftertouch_c" ||
                                     type == "Channel_aftertouch_c";
+        if ((channelMessage || type == "Pitch_bend_c") && !v.empty())
+            song.channels.insert(int(v[0]));
         if (channelMessage && std::any_of(v.begin() + 1, v.end(), [](long x) { return x < 0 || x > 127; }))
             song.highBytes.push_back(where);
         if (type == "Pitch_bend_c" && (v.size() < 2 || v[1] < 0 || v[1] > 16383))

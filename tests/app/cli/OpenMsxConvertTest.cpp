@@ -3,8 +3,12 @@
 // and the result read back by the independent reader midicsv. It must parse
 // without complaint, every note-on must have its note-off, every data byte
 // must be below 128, no note-on may have velocity 0, and each channel that
-// was not converted keeps every note (key and length) with all onsets moved
-// by one common lead-in offset.
+// held notes and was not converted keeps every note (key and length) with all
+// onsets moved by one common lead-in offset. A converted part may spread over
+// channels (a guitar or bass part over its strings, each on a channel of its
+// own; a strings part by note length): those channels are ones the song left
+// wholly unused, and the part's own channel keeps what it held besides notes,
+// so no channel the song used falls silent.
 
 #include "CliTestSupport.h"
 
@@ -62,14 +66,33 @@ struct KeptNote {
     auto operator<=>(const KeptNote&) const = default;
 };
 
-// The notes of the channels not converted, at 960 ticks per quarter note
-// (as our reader scales: the absolute time rounded down).
-std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& converted)
+// The channels that hold notes and are not converted.
+std::set<int> KeptChannels(const CsvSong& song, const std::set<int>& converted)
+{
+    std::set<int> kept;
+    for (const CsvNote& n : song.notes)
+        if (!converted.count(n.channel))
+            kept.insert(n.channel);
+    return kept;
+}
+
+// The channels that hold notes.
+std::set<int> NoteChannels(const CsvSong& song)
+{
+    std::set<int> channels;
+    for (const CsvNote& n : song.notes)
+        channels.insert(n.channel);
+    return channels;
+}
+
+// The notes of the given channels, at 960 ticks per quarter note (as our
+// reader scales: the absolute time rounded down).
+std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& channels)
 {
     std::vector<KeptNote> kept;
     const auto scale = [&](long t) { return long((int64_t(t) * 960) / song.division); };
     for (const CsvNote& n : song.notes)
-        if (!converted.count(n.channel) && n.off >= 0)
+        if (channels.count(n.channel) && n.off >= 0)
             kept.push_back({n.channel, n.key, scale(n.on), scale(n.off) - scale(n.on)});
     std::sort(kept.begin(), kept.end(), [](const KeptNote& a, const KeptNote& b) {
         return std::tie(a.channel, a.on, a.key, a.length) < std::tie(b.channel, b.on, b.key, b.length);
@@ -115,8 +138,18 @@ TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
     EXPECT_TRUE(after.highBytes.empty()) << ::testing::PrintToString(after.highBytes);
     EXPECT_TRUE(after.zeroVelocityOns.empty()) << ::testing::PrintToString(after.zeroVelocityOns);
 
-    const std::vector<KeptNote> was = KeptNotes(before, converted);
-    const std::vector<KeptNote> is = KeptNotes(after, converted);
+    for (int channel : before.channels)
+        EXPECT_TRUE(after.channels.count(channel)) << "channel " << channel + 1 << " lost every message";
+    const std::set<int> notesBefore = NoteChannels(before);
+    for (int channel : NoteChannels(after)) {
+        if (!notesBefore.count(channel)) {
+            EXPECT_FALSE(before.channels.count(channel)) << "notes put on channel " << channel + 1 << ", which the song used";
+        }
+    }
+
+    const std::set<int> keptChannels = KeptChannels(before, converted);
+    const std::vector<KeptNote> was = KeptNotes(before, keptChannels);
+    const std::vector<KeptNote> is = KeptNotes(after, keptChannels);
     ASSERT_EQ(is.size(), was.size());
     if (!was.empty()) {
         const long offset = is.front().on - was.front().on;

@@ -4,6 +4,13 @@
 // step of every channel, and the commands it refuses while converting.
 
 #include "ConversionTestSupport.h"
+#include "engine/expressions/QuarnExp.h"
+#include "engine/registry/QuarnExpUtil.h"
+#include "engine/registry/QuarnLoadMgrExp.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/work/QuarnWrk.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -46,12 +53,31 @@ TEST_F(ConversionControllerTest, ConvertsTheEnabledChannelsInChannelOrderAndSave
     std::vector<int> order;
     ProcessorSetup setup;
     setup.ruleText = [&](const CLumoChInfo& ch, const std::vector<std::string>&) { order.push_back(ch.m_byCh); };
+    // Once its rules ran, each channel's listings, which the engine's text
+    // loaders read back whole.
+    std::vector<int> listed;
+    setup.listings = [&](const CLumoChInfo& ch, const std::vector<std::string>& work,
+                         const std::vector<std::string>& expressions) {
+        listed.push_back(ch.m_byCh);
+        CQuarnExpUtil::Register();
+        CQuarnWrk wrk;
+        CQuarnExp exp;
+        CQuarnRul rul(&wrk, nullptr);
+        CQuarnLoadMgrExp loader(&wrk, &exp, &rul);
+        loader.LoadWrk(CExStringList(work.begin(), work.end()));
+        ASSERT_GE(expressions.size(), 2u);
+        EXPECT_EQ(expressions[0], "TRK:0");
+        EXPECT_EQ(loader.LoadExp(CExStringList(expressions.begin(), expressions.end())), 0);
+        EXPECT_EQ(exp.GetEvntNum(), int(std::count_if(expressions.begin(), expressions.end(),
+                                                       [](const std::string& line) { return line[0] == 'e'; })));
+    };
     s.control.SetProcessorSetup(setup);
     s.control.CreateProcessor();
     s.view.calls.clear();
 
     s.control.OnConvert();
     EXPECT_EQ(order, (std::vector<int>{1, 4, 10}));
+    EXPECT_EQ(listed, order);
     EXPECT_EQ(s.control.GetConvertState(), ConvertState::Done);
     ASSERT_EQ(s.control.GetRuns().size(), 1u);
     EXPECT_TRUE(s.control.GetRuns()[0].Complete());

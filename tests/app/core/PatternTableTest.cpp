@@ -136,6 +136,27 @@ TEST(PatternTableTest, ReadsTheFolderFileWhenThereIsOne)
     EXPECT_NE(broken.error.find("ptn.RTB"), std::string::npos) << broken.error;
 }
 
+TEST(PatternTableTest, TheFolderFileIsReadUpToSixtyFourMebibytes)
+{
+    // An empty table padded with zeros: what follows the records is never read.
+    struct Case {
+        const char* name;
+        size_t size;
+        bool read;
+    };
+    const Case cases[] = {{"at the limit", size_t(64) << 20, true}, {"one byte over", (size_t(64) << 20) + 1, false}};
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = I32(0);
+        bytes.resize(c.size, 0);
+        folder.Write("Ptn.rtb", bytes);
+        PatternTableLoad load = LoadPatternTableFile(folder.path);
+        EXPECT_EQ(bool(load.table), c.read) << load.error;
+        EXPECT_EQ(load.error.find("Ptn.rtb") != std::string::npos, !c.read) << load.error;
+    }
+}
+
 TEST(PatternTableTest, RecordValuesExistOnlyFromZeroToEleven)
 {
     CPtnRecord record;

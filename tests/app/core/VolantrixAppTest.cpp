@@ -377,6 +377,49 @@ TEST_F(VolantrixAppTest, OpensTheSongNamedOnTheCommandLine)
     EXPECT_NE(ui.Texts().back().find("none.mid"), std::string::npos);
 }
 
+// A song that cannot be opened is reported, and File Open asks for another
+// as at a start without a song; start-up says whether it ended for a song
+// that failed or because none was chosen.
+TEST_F(VolantrixAppTest, ASongThatCannotBeOpenedIsReportedAndFileOpenAsksForAnother)
+{
+    const std::string good = WriteSong("good.mid");
+    folder.Write("damaged.mid", smftest::Header(0, 1, 96));
+    const std::string damaged = (folder / "damaged.mid").string();
+    struct Case {
+        const char* name;
+        std::string named;
+        std::string chosen; // "" closes File Open
+        AppStart start;
+    };
+    const Case cases[] = {
+        {"a damaged song, then a good one chosen", damaged, good, AppStart::Running},
+        {"a damaged song, then File Open closed", damaged, "", AppStart::NoSong},
+        {"a missing song, then File Open closed", (folder / "none.mid").string(), "", AppStart::NoSong},
+        {"no song, and a damaged one chosen", "", damaged, AppStart::NoSong},
+        {"no song, and File Open closed", "", "", AppStart::NoSongChosen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingUi chooser;
+        chooser.openAnswer = c.chosen;
+        CIniSettings p;
+        TestView v;
+        CVolantrixApp a(p, chooser);
+        a.SetProgramFolder(folder.path);
+        EXPECT_EQ(a.InitInstance(c.named, &v, true), c.start);
+        EXPECT_EQ(chooser.openRequests.size(), 1u);
+        const std::vector<std::string> texts = chooser.Texts();
+        const std::string failed = c.named.empty() ? c.chosen : c.named;
+        if (!failed.empty() && failed != good)
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+                return t.find(fs::path(failed).filename().string()) != std::string::npos;
+            })) << "the song that failed is named";
+        if (c.start == AppStart::Running)
+            EXPECT_EQ(a.GetDocument()->GetPathName(), good);
+        a.ExitInstance();
+    }
+}
+
 TEST_F(VolantrixAppTest, ConvertFolderTakesSkipErrorsFromTheUi)
 {
     const std::string question = "This file may be GS song.\r\nThis application does not work well for GS song.";
@@ -403,7 +446,7 @@ TEST_F(VolantrixAppTest, ConvertFolderTakesSkipErrorsFromTheUi)
 TEST_F(VolantrixAppTest, WithoutASongOnTheCommandLineFileOpenAsksForOne)
 {
     profile.WriteString("IOFILE", "Input Directory", "/songs");
-    EXPECT_EQ(Start({}, true), AppStart::NoSong);
+    EXPECT_EQ(Start({}, true), AppStart::NoSongChosen);
     ASSERT_EQ(ui.openRequests.size(), 1u);
     EXPECT_EQ(ui.openRequests[0].folder, "/songs");
     EXPECT_EQ(ui.openRequests[0].filter, "SMF file (*.mid)|*.MID|All files(*.*)|*.*||");

@@ -7,9 +7,12 @@
 #include "ConversionTestSupport.h"
 
 #include "engine/control/QuarnProc.h"
+#include "engine/work/QuarnUtil.h"
 #include "rulegen/framework/RuleSmithDataFreeSet.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -30,24 +33,42 @@ void WritePresetWithFreeText(const fs::path& folder, const std::string& name, co
     ASSERT_TRUE(WriteFileAtomically(folder / name, bytes).ok());
 }
 
+// Calls fn with every event record of the song, in song order.
+template <class Fn>
+void ForEachRecord(const CVolantrixDoc& doc, Fn fn)
+{
+    for (const CTrack* track : doc.GetTrackList())
+        for (const CBlock* block : track->GetBlockList())
+            for (const CSongEvent* e : block->GetEventList())
+                fn(e->Record());
+}
+
 // Every XG part message of the song as "part/address=value", in song order.
 std::string XgMessages(const CVolantrixDoc& doc)
 {
     std::string s;
-    for (const CTrack* track : doc.GetTrackList())
-        for (const CBlock* block : track->GetBlockList())
-            for (const CSongEvent* e : block->GetEventList()) {
-                const SongEventRecord& r = e->Record();
-                if (r.type != EventType::SysEx || r.size <= 6 || r.block[0] != 0x43 || r.block[3] != 0x08)
-                    continue;
-                if (!s.empty())
-                    s += ' ';
-                s += std::to_string(r.block[4]) + "/" + std::to_string(r.block[5]) + "=" + std::to_string(r.block[6]);
-            }
+    ForEachRecord(doc, [&](const SongEventRecord& r) {
+        if (r.type != EventType::SysEx || r.size <= 6 || r.block[0] != 0x43 || r.block[3] != 0x08)
+            return;
+        if (!s.empty())
+            s += ' ';
+        s += std::to_string(r.block[4]) + "/" + std::to_string(r.block[5]) + "=" + std::to_string(r.block[6]);
+    });
     return s;
 }
 
-const std::string KeyUpRule = "#set:1\n#name:KeyUp\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)\n";
+// How many XG System On messages the song holds.
+int XgSystemOnCount(const CVolantrixDoc& doc)
+{
+    int n = 0;
+    ForEachRecord(doc, [&](const SongEventRecord& r) {
+        n += r.type == EventType::SysEx && r.size > 5 && r.block[0] == 0x43 && r.block[3] == 0x00 &&
+             r.block[4] == 0x00 && r.block[5] == 0x7E;
+    });
+    return n;
+}
+
+const std::string KeyUpRule = "#set:900\n#name:KeyUp\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)\n";
 
 TEST(VolantrixProcLibraryTest, FindsEveryPresetAndPhraseFileAndNamesTheFirstMissing)
 {
@@ -119,6 +140,41 @@ TEST(VolantrixProcPatternTableTest, AnEmptyFileGivesNoTableAndADamagedOneIsRepor
     }
 }
 
+// The conversion core seeds the random generator from the clock as it is
+// made; a conversion given a seed must still draw the seeded sequence, or
+// "--seed" would not make two conversions alike.
+TEST(VolantrixProcSeedTest, TheEnginesSeedHoldsPastTheCreationOfTheConversionCore)
+{
+    CQuarnUtil::SeedRand(4242);
+    std::vector<int> seeded;
+    for (int i = 0; i < 8; ++i)
+        seeded.push_back(CQuarnUtil::Rand());
+
+    CVolantrixProc proc(DataDir());
+    proc.CreateEngine(nullptr, {}, 4242);
+    proc.CreateCore(1);
+    std::vector<int> drawn;
+    for (int i = 0; i < 8; ++i)
+        drawn.push_back(CQuarnUtil::Rand());
+    EXPECT_EQ(drawn, seeded);
+    proc.CreateCore(0);
+}
+
+TEST(VolantrixProcReadTest, ThePhraseThinningGridIsCutTowardZeroAndHeldToTheIntRange)
+{
+    struct Case {
+        double time;
+        ULONG ticks;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case c : {Case{479.9, 479}, Case{-0.5, 0}, Case{-2.5, ULONG(-2)}, Case{1e30, 0x7FFFFFFFu},
+                         Case{-1e30, 0x80000000u}, Case{std::numeric_limits<double>::infinity(), 0x7FFFFFFFu},
+                         Case{nan, 0}}) {
+        SCOPED_TRACE(c.time);
+        EXPECT_EQ(CVolantrixProc::PhraseThinningTicks(c.time), c.ticks);
+    }
+}
+
 class VolantrixProcConvertTest : public ::testing::Test {
 protected:
     ScratchFolder folder;
@@ -176,22 +232,31 @@ TEST_F(VolantrixProcConvertTest, TheSetUpMessagesOfTheConvertedPartGoAndBendRang
     const std::vector<At> setup = {XgSystemOn(0),        XgPart(100, 0, 35, 12), XgPart(110, 0, 5, 0),
                                    XgPart(120, 0, 12, 80), XgPart(130, 0, 13, 70), XgPart(140, 0, 7, 90),
                                    XgPart(150, 1, 35, 12), XgPart(160, 1, 5, 0)};
+    // Keys 64 to 68 lie on the first string: the part stays one layer on its
+    // own channel. Keys 52 to 56 lie on two other strings, which play on
+    // channels 3 and 4 (1 is the bass's, 2 goes to the string between them):
+    // each gets part 0's own messages addressed to it, and channel 0 keeps
+    // everything else the track held, part 1's messages among it.
     struct Case {
         const char* name;
+        int key;
         std::vector<At> bends;
         std::string kept;
         BOOL pitchBend;
     };
     const Case cases[] = {
-        {"no bend", {}, "0/7=90 1/35=12 1/5=0", FALSE},
-        {"a bend at the centre", {Bend(2000, 0, 0)}, "0/7=90 1/35=12 1/5=0", FALSE},
-        {"a bend away from the centre", {Bend(2000, 0, 300), Bend(2100, 0, 0)}, "0/35=12 0/7=90 1/35=12 1/5=0",
-         TRUE},
+        {"one string, no bend", 64, {}, "0/7=90 1/35=12 1/5=0", FALSE},
+        {"one string, a bend away from the centre", 64, {Bend(2000, 0, 300), Bend(2100, 0, 0)},
+         "0/35=12 0/7=90 1/35=12 1/5=0", TRUE},
+        {"strings, no bend", 52, {}, "0/7=90 3/7=90 4/7=90 1/35=12 1/5=0", FALSE},
+        {"strings, a bend at the centre", 52, {Bend(2000, 0, 0)}, "0/7=90 3/7=90 4/7=90 1/35=12 1/5=0", FALSE},
+        {"strings, a bend away from the centre", 52, {Bend(2000, 0, 300), Bend(2100, 0, 0)},
+         "0/35=12 3/35=12 4/35=12 0/7=90 3/7=90 4/7=90 1/35=12 1/5=0", TRUE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Session s;
-        Part guitar{0, SteelGuitar, 52};
+        Part guitar{0, SteelGuitar, c.key};
         guitar.extra = setup;
         guitar.extra.insert(guitar.extra.end(), c.bends.begin(), c.bends.end());
         ASSERT_EQ(s.Start(folder.path, Song({guitar, {1, FingerBass, 40}})), AppStart::Running);
@@ -200,6 +265,7 @@ TEST_F(VolantrixProcConvertTest, TheSetUpMessagesOfTheConvertedPartGoAndBendRang
         ASSERT_EQ(s.control.SelectChannel(1), 0);
         ASSERT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(0)));
         EXPECT_EQ(XgMessages(s.Doc()), c.kept);
+        EXPECT_EQ(XgSystemOnCount(s.Doc()), 1);
         EXPECT_EQ(s.Channel(0).m_bPitchBend, c.pitchBend);
         // The removal belongs to the channel's one step.
         EXPECT_EQ(s.Doc().GetUndoCount(), 1);

@@ -184,8 +184,7 @@ TEST_F(DetailDlgTest, CancelKeepsThePageAsItWasOnceOpen)
     page.m_exp[0].value = 1.1; // shown as 1.10, read back as 1.00
     CDetailEditor editor;
     ModalActor user;
-    user.Then([&](QWidget& w) {
-        auto& dialog = dynamic_cast<CDetailDlg&>(w);
+    user.Then<CDetailDlg>("the detail dialog, to be cancelled", [&](CDetailDlg& dialog) {
         dialog.RowEdit(0)->setText("2");
         dialog.TakeRow(0);
         dialog.reject();
@@ -194,8 +193,7 @@ TEST_F(DetailDlgTest, CancelKeepsThePageAsItWasOnceOpen)
     EXPECT_DOUBLE_EQ(page.m_exp[0].value, 1.0);
     EXPECT_DOUBLE_EQ(page.m_exp[1].value, 48);
 
-    user.Then([&](QWidget& w) {
-        auto& dialog = dynamic_cast<CDetailDlg&>(w);
+    user.Then<CDetailDlg>("the detail dialog, to be confirmed by Enter", [&](CDetailDlg& dialog) {
         dialog.RowEdit(0)->setText("2");
         dialog.TakeRow(0);
         QTest::keyClick(dialog.RowEdit(0), Qt::Key_Return); // Enter also presses OK
@@ -235,11 +233,11 @@ TEST_F(DetailDlgTest, QuestionMarksShowTheRowsHelpText)
              {dialog.LibraryHelp(), "The template file."}}) {
         ModalActor user;
         QString shown = "none";
-        user.Then([&](QWidget& w) {
-            shown = dynamic_cast<CHelpDlg&>(w).GetText();
+        user.Then<CHelpDlg>("the help text", [&](CHelpDlg& help) {
+            shown = help.GetText();
             if (shown.startsWith("How"))
-                Shot(w, "help");
-            static_cast<QDialog&>(w).accept();
+                Shot(help, "help");
+            help.accept();
         });
         button->click();
         EXPECT_EQ(shown, text);

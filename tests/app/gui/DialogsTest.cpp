@@ -59,8 +59,7 @@ TEST(AppUiTest, MessageBoxesHaveTheButtonsAndIconOfTheirTypeAndAnswerTheButtonPr
         ModalActor user;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString caption, text;
-        user.Then([&](QWidget& w) {
-            auto& box = dynamic_cast<QMessageBox&>(w);
+        user.Then<QMessageBox>("the message box", [&](QMessageBox& box) {
             icon = box.icon();
             caption = box.windowTitle();
             text = box.text();
@@ -93,8 +92,7 @@ TEST(AppUiTest, ConvertFolderIsConfirmedWithSkipErrorsTicked)
         SCOPED_TRACE(c.name);
         ModalActor user;
         bool tickedAtFirst = false;
-        user.Then([&](QWidget& w) {
-            auto& dialog = dynamic_cast<CConvFolderDlg&>(w);
+        user.Then<CConvFolderDlg>("the folder conversion's confirmation", [&](CConvFolderDlg& dialog) {
             tickedAtFirst = dialog.SkipErrorsBox()->isChecked();
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Confirmation"));
             if (c.untick)
@@ -130,8 +128,7 @@ TEST(AppUiTest, WhichModelAnswersOnlyAChosenName)
         SCOPED_TRACE(c.name);
         ModalActor user;
         int items = -1;
-        user.Then([&](QWidget& w) {
-            auto& dialog = dynamic_cast<CModelSelDlg&>(w);
+        user.Then<CModelSelDlg>("the model choice", [&](CModelSelDlg& dialog) {
             items = dialog.ModelList()->count();
             if (c.choose >= 0)
                 dialog.ModelList()->setCurrentIndex(c.choose);
@@ -154,9 +151,9 @@ TEST(AppUiTest, TheContinueQuestionShowsItsTextAndAnswersContinueOrCancel)
     for (const char* press : {"Continue", "Cancel"}) {
         ModalActor user;
         QString text;
-        user.Then([&](QWidget& w) {
-            text = dynamic_cast<CContinueDlg&>(w).GetMessage();
-            ButtonNamed(w, press)->click();
+        user.Then<CContinueDlg>("the continue question", [&](CContinueDlg& dialog) {
+            text = dialog.GetMessage();
+            ButtonNamed(dialog, press)->click();
         });
         EXPECT_EQ(ui.AskContinue("This file may be GS song.\r\nThis application does not work well for GS song."),
                   std::string(press) == "Continue" ? DialogAnswer::Ok : DialogAnswer::Cancel);
@@ -191,8 +188,7 @@ TEST(AppUiTest, FileOpenStartsWithTheFilterChosenLastAndAnswersTheChoice)
         SCOPED_TRACE(c.name);
         ModalActor user;
         QString shown, suffix;
-        user.Then([&](QWidget& w) {
-            auto& dialog = dynamic_cast<QFileDialog&>(w);
+        user.Then<QFileDialog>("the file-open dialog", [&](QFileDialog& dialog) {
             shown = dialog.selectedNameFilter();
             suffix = dialog.defaultSuffix();
             EXPECT_EQ(dialog.directory().absolutePath(), folder.Q());
@@ -218,8 +214,7 @@ TEST(AppUiTest, TheFolderBrowserAnswersAnExistingFolderOrNothing)
     CQtAppUi ui;
     ModalActor user;
     QString title;
-    user.Then([&](QWidget& w) {
-        auto& dialog = dynamic_cast<QFileDialog&>(w);
+    user.Then<QFileDialog>("the folder browser", [&](QFileDialog& dialog) {
         title = dialog.windowTitle();
         EXPECT_EQ(dialog.directory().absolutePath(), folder.Q());
         dialog.setDirectory(folder.Q("songs"));
@@ -230,7 +225,7 @@ TEST(AppUiTest, TheFolderBrowserAnswersAnExistingFolderOrNothing)
     EXPECT_EQ(title, QStringLiteral("Please choose a folder."));
     EXPECT_EQ(fs::path(chosen.toStdString()), folder.path / "songs");
 
-    user.Then([&](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+    user.Then<QFileDialog>("the folder browser, to be cancelled", [&](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(ui.BrowseForFolder(folder.Q(), chosen));
     EXPECT_TRUE(chosen.isEmpty());
 }
@@ -290,8 +285,7 @@ TEST(PromptTest, TheRuleParameterSetPromptAnswersTheNumberOrCancel)
     CPromptWindow prompt;
     ModalActor user;
     bool numberShown = false;
-    user.Then([&](QWidget& w) {
-        auto& dialog = dynamic_cast<CPromptDlg&>(w);
+    user.Then<CPromptDlg>("the rule parameter prompt", [&](CPromptDlg& dialog) {
         numberShown = dialog.Edit()->isVisible();
         dialog.Edit()->setText("2000"); // typed, OK pressed at once
         dialog.OkButton()->click();
@@ -301,8 +295,7 @@ TEST(PromptTest, TheRuleParameterSetPromptAnswersTheNumberOrCancel)
     EXPECT_TRUE(numberShown);
     EXPECT_EQ(number, 960);
 
-    user.Then([&](QWidget& w) {
-        auto& dialog = dynamic_cast<CPromptDlg&>(w);
+    user.Then<CPromptDlg>("the input error prompt", [&](CPromptDlg& dialog) {
         numberShown = dialog.Edit()->isVisible();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
@@ -319,7 +312,7 @@ TEST(EngineErrorDialogTest, ShowsItsFiveLinesAndStaysAwayOnceTicked)
     QStringList lines;
     QString caption;
     ModalActor user;
-    user.Then([&](QWidget& w) {
+    user.Then("the engine error dialog", [&](QWidget& w) {
         ++shown;
         caption = w.windowTitle();
         for (int i = 1; i <= 5; ++i)
@@ -336,7 +329,10 @@ TEST(EngineErrorDialogTest, ShowsItsFiveLinesAndStaysAwayOnceTicked)
     EXPECT_EQ(CQuarnErr::IsDispErrDlg(), 0);
 
     // Ticked: the next error shows nothing.
-    user.Then([&](QWidget&) { ++shown; });
+    user.Then("no second engine error dialog", [&](QWidget& w) {
+        ++shown;
+        CloseBox(w);
+    });
     CQuarnErr::DoModalErrDlg("Again", 0x10);
     Pump();
     EXPECT_EQ(shown, 1);

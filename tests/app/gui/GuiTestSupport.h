@@ -1,7 +1,13 @@
 #pragma once
 // Helpers of the window tests: the data folder the build wrote, a scratch
-// folder per test, screenshots, running the event queue, and acting on a
-// modal dialog once it has opened, a conversion held in one state.
+// folder per test, screenshots, running the event queue, waiting with a
+// bound, acting on a modal dialog once it has opened, a conversion held in
+// one state, and the guard that fails a modal box nobody answers.
+//
+// Every wait of a window test is bounded and says what it waited for: a
+// modal box holds the test inside its exec() until someone answers it, so an
+// unexpected box (a conversion that failed and says so) would otherwise
+// hold the test program until its time limit, with no word of why.
 
 #include "app/core/ConversionControl.h"
 
@@ -12,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -19,10 +26,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace guitest {
@@ -50,18 +59,58 @@ inline void Pump(int rounds = 3)
         QCoreApplication::processEvents();
 }
 
-// Runs the event queue until the condition holds; false when it still does
-// not after `ms` milliseconds.
-inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
+// How long a test waits for a window, a box or a state before it fails.
+constexpr int kWaitMs = 5000;
+// How long a modal box may stay open with nobody answering it.
+constexpr int kUnansweredMs = 3000;
+
+// The modal box (or pop-up) in front, if any.
+inline QWidget* OpenBox()
+{
+    QWidget* box = QApplication::activePopupWidget();
+    if (!box)
+        box = QApplication::activeModalWidget();
+    return box && box->isVisible() ? box : nullptr;
+}
+
+// A box as a failure message names it: its class, its caption and, for a
+// message box, its text.
+inline std::string Describe(const QWidget& box)
+{
+    std::string text = box.metaObject()->className();
+    if (!box.windowTitle().isEmpty())
+        text += " \"" + box.windowTitle().toStdString() + "\"";
+    if (const auto* message = qobject_cast<const QMessageBox*>(&box))
+        text += " saying \"" + message->text().toStdString() + "\"";
+    return text;
+}
+
+// Closes a box as Esc would, whatever buttons it has.
+inline void CloseBox(QWidget& box)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&box))
+        dialog->done(QDialog::Rejected);
+    else
+        box.close();
+}
+
+// Runs the event queue until the condition holds; a failure naming `what`
+// (and the box open then, if any) when it still does not after `ms`.
+inline ::testing::AssertionResult WaitFor(const std::string& what, const std::function<bool()>& condition,
+                                          int ms = kWaitMs)
 {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > ms)
-            return false;
+        if (timer.elapsed() > ms) {
+            auto failure = ::testing::AssertionFailure() << "gave up after " << ms << " ms waiting for " << what;
+            if (const QWidget* box = OpenBox())
+                failure << "; open instead: " << Describe(*box);
+            return failure;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 // A pointer move over the widget, delivered to it at once on every
@@ -115,24 +164,53 @@ public:
     fs::path path;
 };
 
-// Runs `act` on the next modal dialog (or pop-up) that opens, once the event
-// loop shows it. The acts queue up: each waits for a window it has not seen.
+// Runs each act on the next modal dialog (or pop-up) that opens, once the
+// event loop shows it; the acts queue up and each waits for a window it has
+// not seen. An act names what it waits for and may ask for a class of box:
+// a box of another class is failed and closed, and the act waits on.
 class ModalActor {
 public:
-    using Act = std::function<void(QWidget&)>;
+    ModalActor() { Live().push_back(this); }
+    ~ModalActor() { Live().erase(std::find(Live().begin(), Live().end(), this)); }
+    ModalActor(const ModalActor&) = delete;
+    ModalActor& operator=(const ModalActor&) = delete;
 
-    void Then(Act act)
+    template <class Box = QWidget, class Act>
+    void Then(std::string what, Act act)
     {
         if (m_last && !m_last->isVisible())
             m_last = nullptr;
-        m_acts.push_back(std::move(act));
+        m_acts.push_back({std::move(what), [](QWidget& w) { return dynamic_cast<Box*>(&w) != nullptr; },
+                          [act](QWidget& w) { act(dynamic_cast<Box&>(w)); }});
         Arm();
     }
     // How many acts have run.
     int Done() const { return m_done; }
-    bool AllDone() const { return m_done == static_cast<int>(m_acts.size()); }
+    // Every act has run, or a failure naming the first still waiting once
+    // `ms` has passed.
+    ::testing::AssertionResult Finished(int ms = kWaitMs)
+    {
+        return WaitFor(Awaited(), [this] { return m_done >= static_cast<int>(m_acts.size()); }, ms);
+    }
+    // What the next act waits for; empty when every act has run.
+    std::string Awaited() const
+    {
+        return m_done < static_cast<int>(m_acts.size()) ? m_acts[static_cast<size_t>(m_done)].what : std::string();
+    }
+    // The actors of the running test.
+    static std::vector<ModalActor*>& Live()
+    {
+        static std::vector<ModalActor*> actors;
+        return actors;
+    }
 
 private:
+    struct Step {
+        std::string what;
+        std::function<bool(QWidget&)> fits;
+        std::function<void(QWidget&)> act;
+    };
+
     void Arm()
     {
         if (m_armed)
@@ -147,23 +225,67 @@ private:
             return;
         if (m_last && !m_last->isVisible())
             m_last = nullptr;
-        QWidget* modal = QApplication::activePopupWidget();
-        if (!modal)
-            modal = QApplication::activeModalWidget();
-        if (modal && modal != m_last && modal->isVisible()) {
+        QWidget* modal = OpenBox();
+        if (modal && modal != m_last) {
             m_last = modal;
-            const Act act = m_acts[static_cast<size_t>(m_done)];
-            ++m_done;
-            act(*modal);
+            const Step step = m_acts[static_cast<size_t>(m_done)];
+            if (step.fits(*modal)) {
+                ++m_done;
+                step.act(*modal);
+            } else {
+                ADD_FAILURE() << "waited for " << step.what << ", but " << Describe(*modal)
+                              << " opened; it is closed unanswered";
+                CloseBox(*modal);
+            }
         }
         Arm();
     }
 
     QObject m_context;
-    std::vector<Act> m_acts;
+    std::vector<Step> m_acts;
     QPointer<QWidget> m_last;
     int m_done = 0;
     bool m_armed = false;
+};
+
+// Fails and closes a modal box (or pop-up) that stays open longer than
+// kUnansweredMs: the test it holds would otherwise wait for ever. One guard
+// watches the whole test program from its start.
+class UnansweredBoxGuard {
+public:
+    UnansweredBoxGuard()
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+
+private:
+    void Poll()
+    {
+        QWidget* box = OpenBox();
+        if (box != m_box) {
+            m_box = box;
+            m_since.start();
+            return;
+        }
+        if (!box || m_since.elapsed() < kUnansweredMs)
+            return;
+        std::string awaited;
+        for (const ModalActor* actor : ModalActor::Live())
+            if (!actor->Awaited().empty())
+                awaited = actor->Awaited();
+        ADD_FAILURE() << Describe(*box) << " stayed open " << kUnansweredMs << " ms with nobody answering it"
+                      << (awaited.empty() ? std::string("; no act of the test waits for a box")
+                                          : "; the test waits for " + awaited)
+                      << "; it is closed unanswered";
+        m_box = nullptr;
+        CloseBox(*box);
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_box;
+    QElapsedTimer m_since;
 };
 
 } // namespace guitest

@@ -48,16 +48,16 @@ TEST_F(MainFrameTest, TheWindowHasItsFixedSizeAndTheAboutBox)
 
     ModalActor user;
     QStringList texts;
-    user.Then([&](QWidget& w) {
-        texts << w.windowTitle();
-        for (QLabel* label : w.findChildren<QLabel*>())
+    user.Then<QDialog>("the about box", [&](QDialog& about) {
+        texts << about.windowTitle();
+        for (QLabel* label : about.findChildren<QLabel*>())
             if (!label->text().isEmpty())
                 texts << label->text();
-        Shot(w, "about");
-        static_cast<QDialog&>(w).accept();
+        Shot(about, "about");
+        about.accept();
     });
     frame->HelpMenu()->actions().front()->trigger();
-    EXPECT_TRUE(user.AllDone());
+    EXPECT_TRUE(user.Finished());
     EXPECT_TRUE(texts.contains("About VOLANTRIX ver.1.3"));
     EXPECT_TRUE(texts.contains("VOLANTRIX Version 1.3.0"));
 }
@@ -124,9 +124,9 @@ TEST_F(MainFrameTest, RecentFilesOpenAndAFailingEntryLeavesTheList)
     items = frame->RecentFileItems();
     ModalActor user;
     QString shown;
-    user.Then([&](QWidget& box) { shown = TakeMessage(box); });
+    user.Then<QMessageBox>("the report of the deleted song", [&](QMessageBox& box) { shown = TakeMessage(box); });
     frame->OnOpenRecentFile(static_cast<int>(items.indexOf(items.filter("third.mid").front())));
-    EXPECT_TRUE(user.AllDone());
+    EXPECT_TRUE(user.Finished());
     EXPECT_TRUE(shown.contains("third.mid")) << shown.toStdString();
     EXPECT_TRUE(frame->RecentFileItems().filter("third.mid").isEmpty());
     EXPECT_EQ(fs::path(Doc().GetPathName()).filename(), "second.mid");
@@ -138,8 +138,7 @@ TEST_F(MainFrameTest, ExitAsksToSaveAModifiedSongAndCancelKeepsTheWindow)
     Doc().SetModifiedFlag(TRUE);
     ModalActor user;
     QString asked;
-    user.Then([&](QWidget& w) {
-        auto& box = dynamic_cast<QMessageBox&>(w);
+    user.Then<QMessageBox>("the question whether to save, to be cancelled", [&](QMessageBox& box) {
         asked = box.text();
         box.button(QMessageBox::Cancel)->click();
     });
@@ -151,15 +150,16 @@ TEST_F(MainFrameTest, ExitAsksToSaveAModifiedSongAndCancelKeepsTheWindow)
     EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
     exit->trigger();
     Pump();
-    EXPECT_TRUE(user.AllDone());
+    EXPECT_TRUE(user.Finished());
     EXPECT_EQ(asked, QStringLiteral("Save document before exit application?"));
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(Doc().IsClosing());
 
     // "No": the window closes without saving.
-    user.Then([&](QWidget& w) { dynamic_cast<QMessageBox&>(w).button(QMessageBox::No)->click(); });
+    user.Then<QMessageBox>("the question whether to save, to be answered No",
+                           [&](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
     QTest::mouseClick(View().ExitButton(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
+    ASSERT_TRUE(user.Finished());
     EXPECT_FALSE(frame->isVisible());
 }
 
@@ -211,14 +211,12 @@ TEST_F(MainFrameTest, ConvertFolderShowsStopWhichEndsTheRunBeforeTheNextSong)
 
     ModalActor user;
     bool skipTicked = false;
-    user.Then([&](QWidget& w) {
-        auto& dialog = dynamic_cast<QFileDialog&>(w);
+    user.Then<QFileDialog>("the folder browser", [&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Please choose a folder."));
         dialog.setDirectory(folder.Q("batch"));
         static_cast<QDialog&>(dialog).accept();
     });
-    user.Then([&](QWidget& w) {
-        auto& dialog = dynamic_cast<CConvFolderDlg&>(w);
+    user.Then<CConvFolderDlg>("the folder conversion's confirmation", [&](CConvFolderDlg& dialog) {
         skipTicked = dialog.SkipErrorsBox()->isChecked();
         dialog.accept();
     });
@@ -237,7 +235,7 @@ TEST_F(MainFrameTest, ConvertFolderShowsStopWhichEndsTheRunBeforeTheNextSong)
     probe.start();
     frame->OnConvertFolder();
     probe.stop();
-    EXPECT_TRUE(user.AllDone());
+    EXPECT_TRUE(user.Finished());
     EXPECT_TRUE(skipTicked);
     EXPECT_TRUE(stopShown);
     EXPECT_TRUE(fs::exists(folder.path / "batch" / "a_lumo.mid"));

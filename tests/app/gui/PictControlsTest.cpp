@@ -183,9 +183,10 @@ TEST_F(PictControlsTest, ChooserClicksAreHeldToItsFifteenCells)
         CNoteValueDlg chooser(&parent, pictures);
         chooser.SetSelection(c.start);
         ModalActor user;
-        user.Then([&](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, c.click); });
+        user.Then("the chooser",
+                  [&](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, c.click); });
         EXPECT_EQ(chooser.Choose(), c.chosen);
-        EXPECT_TRUE(user.AllDone());
+        EXPECT_TRUE(user.Finished());
     }
 }
 

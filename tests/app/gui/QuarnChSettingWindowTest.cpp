@@ -98,7 +98,8 @@ protected:
         presenter = std::make_unique<Presenter>(parts);
         window = std::make_unique<Window>(presenter->dlg(), nullptr);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), kWaitMs))
+            << "gave up after " << kWaitMs << " ms waiting for the Channel Setting window to be exposed";
         window->activateWindow();
         // Without a window manager the display may hand focus over late on a
         // busy machine; the keys of these tests only need Qt's active window.
@@ -291,12 +292,12 @@ TEST_F(ChSettingWindowTest, StaysUsableWhileAConversionKeepsInputFromTheMainWind
     QComboBox* port = window->Row(1).port;
     Click(port, port->rect().center());
     QAbstractItemView* list = port->view();
-    ASSERT_TRUE(WaitFor([list] { return list->isVisible(); }));
+    ASSERT_TRUE(WaitFor("the port list to drop down", [list] { return list->isVisible(); }));
     // Keys, not a click: the list ignores a release that comes as fast as a
     // test's after it opened.
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_TRUE(WaitFor([list] { return !list->isVisible(); }));
+    EXPECT_TRUE(WaitFor("the port list to close", [list] { return !list->isVisible(); }));
     for (int trk = 1; trk <= 11; ++trk)
         EXPECT_EQ(presenter->PortOf(trk), 1u) << "track " << trk;
 
@@ -319,8 +320,7 @@ struct MessageShown {
 };
 void AnswerOk(ModalActor& user, MessageShown& shown)
 {
-    user.Then([&](QWidget& w) {
-        auto& box = dynamic_cast<QMessageBox&>(w);
+    user.Then<QMessageBox>("the engine's message box", [&](QMessageBox& box) {
         shown = {box.windowTitle(), box.text(), box.icon()};
         box.button(QMessageBox::Ok)->click();
     });
@@ -386,8 +386,7 @@ TEST(QtQuarnInteractionTest, AFailedAssignmentShowsItsMessageAndThenTheChannelSe
     AnswerOk(user, message);
     QStringList ports;
     bool openAfterEnter = false;
-    user.Then([&](QWidget& w) {
-        auto& window = dynamic_cast<Window&>(w);
+    user.Then<Window>("the Channel Setting window", [&](Window& window) {
         for (int i = 0; i < window.Row(0).port->count(); ++i)
             ports << window.Row(0).port->itemText(i);
         Type(window, 0, "5");
@@ -397,7 +396,7 @@ TEST(QtQuarnInteractionTest, AFailedAssignmentShowsItsMessageAndThenTheChannelSe
         Click(window.OkButton(), window.OkButton()->rect().center());
     });
     EXPECT_EQ(mn.SetLayer(&used, &track, &client), 1);
-    EXPECT_TRUE(user.AllDone());
+    EXPECT_TRUE(user.Finished());
     EXPECT_EQ(message.caption, QStringLiteral("Error Message."));
     EXPECT_EQ(message.text, QString(IQuarnInteraction::kAssignFailed));
     EXPECT_EQ(message.icon, QMessageBox::Warning);

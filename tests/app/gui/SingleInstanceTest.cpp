@@ -69,7 +69,7 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsCommandLineOverWhole)
     const QString path = QStringLiteral("/songs/") + QString(300, QLatin1Char('a')) + QStringLiteral("/Übung.mid");
     ASSERT_TRUE(CSingleInstance::HandOver(Name(), path, 2000));
     ASSERT_TRUE(CSingleInstance::HandOver(Name(), QString(), 2000));
-    ASSERT_TRUE(WaitFor([&] { return handed.count() == 2; }));
+    ASSERT_TRUE(WaitFor("both command lines to arrive", [&] { return handed.count() == 2; }));
     EXPECT_EQ(handed[0][0].toString(), path);
     EXPECT_EQ(handed[1][0].toString(), QString());
     EXPECT_TRUE(first.Problems().isEmpty());
@@ -94,7 +94,7 @@ TEST_F(SingleInstanceTest, MalformedMessagesAreIgnoredAndLogged)
         SCOPED_TRACE(c.name);
         const qsizetype before = first.Problems().size();
         SendRaw(c.bytes);
-        ASSERT_TRUE(WaitFor([&] { return first.Problems().size() == before + 1; }));
+        ASSERT_TRUE(WaitFor("the message to be logged", [&] { return first.Problems().size() == before + 1; }));
         EXPECT_TRUE(first.Problems().back().contains(c.logged)) << first.Problems().back().toStdString();
     }
     Pump();
@@ -117,16 +117,12 @@ TEST_F(SingleInstanceTest, TheProgramStartedAgainHandsItsFileToTheRunningOneAndE
         second.start(QStringLiteral(VOLANTRIX_GUI_PROGRAM), arguments);
         ASSERT_TRUE(second.waitForStarted(5000));
         // The second start waits for nothing the running one does.
-        QElapsedTimer timer;
-        timer.start();
-        while (second.state() != QProcess::NotRunning && timer.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-            second.waitForFinished(20);
-        }
+        ASSERT_TRUE(
+            WaitFor("the second start to end", [&] { return second.state() == QProcess::NotRunning; }, 10000));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
     }
-    ASSERT_TRUE(WaitFor([&] { return handed.count() == 2; }));
+    ASSERT_TRUE(WaitFor("both files to be handed over", [&] { return handed.count() == 2; }));
     EXPECT_EQ(handed[0][0].toString(), song);
     EXPECT_EQ(handed[1][0].toString(), QString());
 }

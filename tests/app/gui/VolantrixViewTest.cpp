@@ -236,12 +236,12 @@ TEST_F(VolantrixViewTest, ADisabledCheckBoxTellsWhyAndTheBoxSwitchesChannels)
     Start();
     ModalActor user;
     QString shown;
-    user.Then([&](QWidget& box) {
+    user.Then<QMessageBox>("the reason the box is disabled", [&](QMessageBox& box) {
         Shot(box, "reason");
         shown = TakeMessage(box);
     });
     ClickCheck(6); // channel 7 has no notes
-    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
+    ASSERT_TRUE(user.Finished());
     EXPECT_EQ(shown, QStringLiteral("The Channel which has no note event can't be converted."));
     EXPECT_FALSE(Channel(6).m_bEnable);
     EXPECT_EQ(Strip(6).CheckBox()->GetState(), 0);
@@ -271,7 +271,7 @@ TEST_F(VolantrixViewTest, TheNoteValueChooserOpensUnderItsDisplayAndSetsTheValue
     ModalActor user;
     QPoint opened;
     int hotColumn = -2, hotRow = -2;
-    user.Then([&](QWidget& w) {
+    user.Then("the note value chooser", [&](QWidget& w) {
         opened = w.pos();
         // Hover highlights the cell of index 8 (column 2, row 2), a click
         // chooses it.
@@ -282,7 +282,7 @@ TEST_F(VolantrixViewTest, TheNoteValueChooserOpensUnderItsDisplayAndSetsTheValue
         QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(2 * 27 + 10, 2 * 32 + 10));
     });
     QTest::mouseClick(&display, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
-    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
+    ASSERT_TRUE(user.Finished());
     Pump();
     EXPECT_EQ(opened, display.mapToGlobal(QPoint(0, display.height())));
     EXPECT_EQ(hotColumn, 2);
@@ -294,9 +294,10 @@ TEST_F(VolantrixViewTest, TheNoteValueChooserOpensUnderItsDisplayAndSetsTheValue
     EXPECT_EQ(frame8.pixel(33, 20), pictures->Picture(CNoteValueWnd::FilmPicture).pixel(33, 8 * 43 + 20));
 
     // A click outside the chooser keeps the value.
-    user.Then([](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(-20, 200)); });
+    user.Then("the note value chooser, to be clicked outside",
+              [](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(-20, 200)); });
     QTest::mouseClick(&display, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
-    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
+    ASSERT_TRUE(user.Finished());
     EXPECT_EQ(control->GetNoteValueIndex(), 8);
 }
 
@@ -335,19 +336,17 @@ TEST_F(VolantrixViewTest, ConvertShowsTheBusyScreenIgnoresInputAndSavesTheResult
 
     ModalActor user;
     QString proposed, filter;
-    user.Then([&](QWidget& w) {
-        auto* dialog = qobject_cast<QFileDialog*>(&w);
-        ASSERT_NE(dialog, nullptr);
+    user.Then<QFileDialog>("the save-as dialog of the converted song", [&](QFileDialog& dialog) {
         EXPECT_EQ(View().StatusLabel()->GetText(), QString(CVolantrixView::DoneText));
         EXPECT_TRUE(View().Panel()->isVisible()); // the rest still shows the conversion
-        proposed = dialog->selectedFiles().value(0);
-        Shot(*dialog, "save-as");
-        filter = dialog->selectedNameFilter();
-        dialog->selectFile(folder.Q("demo_band_lumo.mid"));
-        static_cast<QDialog*>(dialog)->accept();
+        proposed = dialog.selectedFiles().value(0);
+        Shot(dialog, "save-as");
+        filter = dialog.selectedNameFilter();
+        dialog.selectFile(folder.Q("demo_band_lumo.mid"));
+        static_cast<QDialog&>(dialog).accept();
     });
     QTest::mouseClick(View().ConvertButton(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
+    ASSERT_TRUE(user.Finished());
     probe.stop();
     Pump();
 
@@ -383,9 +382,10 @@ TEST_F(VolantrixViewTest, ConvertWithoutEnabledChannelsSaysSoAndReturnsToIdle)
         Channel(row).m_bEnable = FALSE;
     ModalActor user;
     QString shown;
-    user.Then([&](QWidget& box) { shown = TakeMessage(box); });
+    user.Then<QMessageBox>("the report that no channel is enabled",
+                           [&](QMessageBox& box) { shown = TakeMessage(box); });
     View().OnConvertKey();
-    ASSERT_TRUE(WaitFor([&] { return user.AllDone(); }));
+    ASSERT_TRUE(user.Finished());
     Pump();
     EXPECT_EQ(shown, QStringLiteral("There is no process channel"));
     EXPECT_EQ(control->GetConvertState(), 0);

@@ -73,17 +73,14 @@ protected:
     CLumoChInfo& Channel(int row) { return app->GetModelManager()->GetChInfoArray().at(row); }
     CVolantrixDoc& Doc() { return *app->GetDocument(); }
 
-    // A message box's text and presses its first button.
-    static QString TakeMessage(QWidget& box)
+    // A message box's text; presses OK, or its first button.
+    static QString TakeMessage(QMessageBox& box)
     {
-        auto* message = qobject_cast<QMessageBox*>(&box);
-        if (!message)
-            return {};
-        const QString text = message->text();
-        if (QAbstractButton* ok = message->button(QMessageBox::Ok))
+        const QString text = box.text();
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok))
             ok->click();
         else
-            message->buttons().front()->click();
+            box.buttons().front()->click();
         return text;
     }
 

@@ -112,6 +112,8 @@ public:
                                                   s.GetVeloMusi(), s.GetVeloLimit(), s.GetVelo(), s.GetAllWrk(),
                                                   wrk.get(), skipCleanups, 1, nullptr, 0, 0, 0);
         proc->Replace(std::move(wrk), std::make_unique<CQuarnExp>());
+        if (afterRead)
+            afterRead();
         if (s.GetWrkMerge())
             proc->MergeWrkBlk();
         if (s.GetWrkReNum())
@@ -207,6 +209,8 @@ public:
     int readResult = -1;
     int loadResult = -1;
     int createResult = -1;
+    // Runs on the facade's work right after the channel was read.
+    std::function<void()> afterRead;
     std::function<void()> beforeConvert;
     std::vector<std::string> errDialogs;
 };

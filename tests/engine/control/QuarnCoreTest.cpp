@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -82,6 +83,36 @@ TEST(QuarnCore, TheSeparationOutputsFollowTheSeparationMode)
         EXPECT_EQ(sep->GetCh(i), 0u);
     }
     EXPECT_EQ(core.ResetPrefSep(nullptr, ids, 2, ports, chs), 1);
+}
+
+TEST(QuarnCore, SeparationModeOneCountsAMutedTracksPairAsUsedAndModeTwoDoesNot)
+{
+    // Output 0 takes the first track's pair (port 0, channel 5); each further
+    // output the next free pair from channel 0 of that port up. Channel 0 is
+    // held by the outputs not yet given (0/0); channel 1 only by a muted track.
+    Bridge b({Trk(0, {Blk({Note(0, 60, 100, 10)})}), Trk(1, {Blk({Note(0, 60, 90, 10, 1)})}, 1, true)},
+             {"Port A", "Port B"});
+    CQuarnCore core(b.host);
+    const CExStringList names = {"Port A", "Port B"};
+    const DWORD ids[] = {1, 2};
+    std::array<DWORD, 12> ports, chs;
+    ports.fill(1); // identifier 1: port 0
+    chs.fill(5);
+    struct Case {
+        int mode;
+        DWORD ch1, ch2;
+    };
+    for (const Case c : {Case{1, 2, 3}, Case{2, 1, 2}}) {
+        SCOPED_TRACE(c.mode);
+        core.GetPref()->GetSetting()->SetInitSep(c.mode);
+        ASSERT_EQ(core.ResetPrefSep(&names, ids, 2, ports.data(), chs.data()), 0);
+        const CQuarnPrefSep* sep = core.GetPref()->GetSep();
+        EXPECT_EQ(sep->GetCh(0), 5u);
+        for (BYTE i = 0; i < 3; ++i)
+            EXPECT_EQ(sep->GetPort(i), 0u) << int(i);
+        EXPECT_EQ(sep->GetCh(1), c.ch1);
+        EXPECT_EQ(sep->GetCh(2), c.ch2);
+    }
 }
 
 TEST(QuarnCore, ThePartAssignmentStartsByTheSeparationMode)

@@ -36,6 +36,27 @@ CQuarnWrkEvnt* Add(CQuarnWrk& wrk, CQuarnWrkBlk* blk, BYTE status, LONGLONG time
     return raw;
 }
 
+// A part on the host track of the selection holding one event.
+void AddPart(CQuarnWrk& wrk, Bridge& b, DWORD trkNo, DWORD ch, BYTE status, LONGLONG time)
+{
+    CQuarnWrkTrk* trk = CQuarnLoadMgrSep::AppendTrk(&wrk, trkNo, ch, 0);
+    trk->SetOrgTrkID(reinterpret_cast<ULONG_PTR>(b.Track(1)));
+    Add(wrk, CQuarnLoadMgrSep::AppendBlk(trk, 0), status, time);
+}
+
+// The write-back in its undo step, the facade a double; what the facade
+// was asked to delete.
+std::string WriteBack(Bridge& b, CQuarnWrk& wrk, CQuarnPosList& out, CQuarnPosList& master)
+{
+    EngineDouble engine;
+    CQuarnEditorUtil::SetEngine(&engine);
+    EXPECT_TRUE(b.doc.OpenUndoStep("Auto Articulation"));
+    EXPECT_EQ(CQuarnEditorUtil::ConvAllEvntRep(&wrk, b.host, &b.pref, &out, &master, nullptr, nullptr), 0);
+    b.doc.CloseUndoStep();
+    CQuarnEditorUtil::SetEngine(nullptr);
+    return engine.deleted;
+}
+
 TEST(WriteBack, AnXgPartMessageFollowsItsPartToTheNewChannelAndPort)
 {
     // One device of nine ports, addresses 0 to 8.
@@ -178,22 +199,11 @@ TEST(WriteBack, SeveralPartsShareTheirHostTrackWhichThenCarriesNoChannel)
     CQuarnWrk wrk;
     ASSERT_EQ(b.Read(wrk), 0);
     // A layer part on the same host track, and one without notes.
-    CQuarnWrkTrk* layer = CQuarnLoadMgrSep::AppendTrk(&wrk, 2, 5, 0);
-    layer->SetOrgTrkID(reinterpret_cast<ULONG_PTR>(b.Track(1)));
-    Add(wrk, CQuarnLoadMgrSep::AppendBlk(layer, 0), 0x90, 240);
-    CQuarnWrkTrk* silent = CQuarnLoadMgrSep::AppendTrk(&wrk, 3, 6, 0);
-    silent->SetOrgTrkID(reinterpret_cast<ULONG_PTR>(b.Track(1)));
-    Add(wrk, CQuarnLoadMgrSep::AppendBlk(silent, 0), 0xB0, 0);
+    AddPart(wrk, b, 2, 5, 0x90, 240);
+    AddPart(wrk, b, 3, 6, 0xB0, 0);
 
-    EngineDouble engine;
-    CQuarnEditorUtil::SetEngine(&engine);
     CQuarnPosList out{10}, master{10};
-    ASSERT_TRUE(b.doc.OpenUndoStep("Auto Articulation"));
-    ASSERT_EQ(CQuarnEditorUtil::ConvAllEvntRep(&wrk, b.host, &b.pref, &out, &master, nullptr, nullptr), 0);
-    b.doc.CloseUndoStep();
-    CQuarnEditorUtil::SetEngine(nullptr);
-
-    EXPECT_EQ(engine.deleted, "blocks ") << "the first write replaces the selection";
+    EXPECT_EQ(WriteBack(b, wrk, out, master), "blocks ") << "the first write replaces the selection";
     EXPECT_EQ(master.GetCount(), 1) << "a copy of the master track's event";
     TrackRecord rec;
     ASSERT_TRUE(b.doc.ReadTrackRecord(b.Track(1), rec));
@@ -217,6 +227,62 @@ TEST(WriteBack, SeveralPartsShareTheirHostTrackWhichThenCarriesNoChannel)
     }
     EXPECT_EQ(notes, 2);
     EXPECT_EQ(controllers, 0);
+}
+
+TEST(WriteBack, TheChannelsOwnPartIsWrittenWithoutNotesAndOtherPartsWithoutNotesAreNot)
+{
+    // The selection is deleted before the write: whatever its own part holds
+    // besides notes (the song's set-up, a pedal) must come back, also when a
+    // separation laid every note on another part.
+    struct Case {
+        const char* name;
+        bool notesMoved;
+        int notes;
+    };
+    const Case cases[] = {
+        {"the own part keeps its note", false, 2},
+        {"its note went to another part", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bridge b({Trk(0, {Blk(Evs({Meta(0, 0x58, {4, 2, 24, 8})}))}),
+                  Trk(2, {Sel(Blk(Evs({SysEx(0, {0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7}),
+                                       E(Note(960, 60, 100, 480)), E(Cc(1200, 64, 127))})))})});
+        ASSERT_EQ(b.Prepare(), 0);
+        CQuarnWrk wrk;
+        ASSERT_EQ(b.Read(wrk), 0);
+        CQuarnWrkBlk* own = wrk.Get(1)->Get(0);
+        ASSERT_NE(own, nullptr);
+        AddPart(wrk, b, 2, 5, 0x90, 240);
+        if (c.notesMoved) {
+            for (POSITION pos = own->GetEvntList()->GetHeadPosition(); pos;) {
+                const POSITION at = pos;
+                if (own->GetEvntList()->GetNext(pos)->GetStatus() == 0x90)
+                    own->Remove(at);
+            }
+        }
+        ASSERT_EQ(own->HaveNote(), c.notesMoved ? 0 : 1);
+        // A later part with nothing but a controller stays out.
+        AddPart(wrk, b, 3, 6, 0xB0, 0);
+
+        CQuarnPosList out{10}, master{10};
+        WriteBack(b, wrk, out, master);
+        ASSERT_EQ(out.GetCount(), 1);
+        const POSITION made = out.GetHead()->GetBlk();
+        int notes = 0, systemOn = 0, pedal = 0, silentCc = 0;
+        SongEventRecord ev;
+        for (POSITION e = b.doc.GetFirstEventPos(b.Track(1), made); e;) {
+            ASSERT_TRUE(b.doc.GetNextEvent(b.Track(1), made, e, ev));
+            notes += ev.type == EventType::Note;
+            systemOn += ev.type == EventType::SysEx && ev.size > 6 && ev.block[3] == 0x00 && ev.block[5] == 0x7E;
+            pedal += ev.type == EventType::ControlChange && ev.channel == 2 && ev.data[0] == 64 && ev.data[1] == 127;
+            silentCc += ev.type == EventType::ControlChange && ev.channel == 6;
+        }
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(systemOn, 1);
+        EXPECT_EQ(pedal, 1);
+        EXPECT_EQ(silentCc, 0);
+    }
 }
 
 TEST(WriteBack, TheTimeRangeCoversNotesToTheirEndAndLeavesOutOtherBlocksVoiceSets)

@@ -201,9 +201,11 @@ TEST(ExpInit, ParameterTextsThatAreNotHexOfTheirLengthWriteNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " " + c.adrs + " " + c.data);
         ExpWork w("w1:1/1/0, Note, 60, 240\n");
-        w.AddNoList<CQuarnExpInitPrmChange>(LONGLONG{0}, c.model, c.adrs, c.data);
-        w.Add<CQuarnExpInitPrmChange3>(w.List({1}), LONG{0}, c.model, c.adrs, c.data);
+        const auto* held = w.AddNoList<CQuarnExpInitPrmChange>(LONGLONG{0}, c.model, c.adrs, c.data);
+        const auto* each = w.Add<CQuarnExpInitPrmChange3>(w.List({1}), LONG{0}, c.model, c.adrs, c.data);
         EXPECT_EQ(w.Run(), 1);
+        EXPECT_EQ(held->GetError(), 1);
+        EXPECT_EQ(each->GetError(), 1) << "each form reports its own failure";
         EXPECT_EQ(Evnts(w.PartBlk()), (Strs{"0:N60"}));
     }
 }
@@ -244,6 +246,16 @@ TEST(ExpInit, APositionTheWorkCannotConvertWritesNothing)
     w.AddNoList<CQuarnExpInitPbRange>(BYTE{0}, &at, BYTE{2});
     EXPECT_EQ(w.Run(), 1);
     EXPECT_EQ(w.PartBlk()->GetCount(), 0);
+
+    // A measure form without a measure object has no position at all: it
+    // fails rather than writing at tick 0.
+    ExpWork lost("w1:1/1/0, Note, 60, 240\n");
+    auto* pro = lost.AddNoList<CQuarnExpInitPro>(LONGLONG{0}, BYTE{0}, BYTE{1}, BYTE{9});
+    pro->SetEvntType(CQuarnExpEvnt::kTypeMeas);
+    ASSERT_EQ(pro->GetMeasObj(), nullptr);
+    EXPECT_EQ(lost.Run(), 1);
+    EXPECT_EQ(pro->GetError(), 1);
+    EXPECT_EQ(Evnts(lost.PartBlk()), (Strs{"0:N60"}));
 }
 
 TEST(ExpInitPrmChange3, TheOffsetIsAddedOnTheLow32BitsAndHeldAtZero)

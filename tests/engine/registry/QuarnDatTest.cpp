@@ -152,6 +152,12 @@ TEST(QuarnDat, ChunksHaveTheirFixedLayout)
     EXPECT_EQ(back.Get(DWORD{1})->GetPort(), 1u);
     EXPECT_EQ(back.Get(DWORD{1})->GetCh(), 2u);
     EXPECT_EQ(back.Get(DWORD{1})->Get(DWORD{0})->GetCount(), 2) << "the prefix is not kept as an event";
+    // Each event record keeps its own bytes, number and delta included.
+    std::vector<Bytes> kept;
+    for (const CQuarnDatWrkEvnt* rec : dat.GetTrkList().GetTail()->GetBlkList().GetHead()->GetEvntList())
+        kept.emplace_back(rec->GetBuffer().begin(), rec->GetBuffer().end());
+    EXPECT_EQ(kept, (std::vector<Bytes>{{0x01, 0x81, 0x0C, 0x90, 60, 100, 0x81, 0x70, 0x00, 0x00},
+                                        {0x02, 0x00, 0xB0, 7, 100}}));
 
     // A status without a body form cannot be written.
     blk->GetEvntList()->GetTail()->SetStatus(0x80);

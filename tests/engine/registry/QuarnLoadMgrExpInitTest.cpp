@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace exp_test;
 
 TEST(QuarnLoadMgrExpInit, EverySetUpClassReadsBackWhatItWrites)
@@ -73,5 +75,27 @@ TEST(QuarnLoadMgrExpInit, BadArgumentsMakeNothing)
         SCOPED_TRACE(text);
         Loading l;
         EXPECT_EQ(l.Read(text), 0);
+    }
+}
+
+// A NUL byte inside a quoted text would cut the text the expression keeps:
+// its listing would then show another text, or one that never reads back.
+TEST(QuarnLoadMgrExpInit, AQuotedTextWithANulByteMakesNothing)
+{
+    using namespace std::string_literals;
+    const std::string refused[] = {
+        "CQuarnExpInitPrmChange(0,\"4C\",\"080007\",\"0\0\")"s,
+        "CQuarnExpInitPrmChange(0,\"4C\",\"080007\",\"\0\0\")"s,
+        "CQuarnExpInitPrmChange(0,\"4C\",\"0800\0A\",\"01\")"s,
+        "CQuarnExpInitPrmChange(0,\"4\0\",\"080007\",\"01\")"s,
+        "CQuarnExpInitPrmChangeXg(0,\"080007\",\"01\0\0\")"s,
+    };
+    for (const std::string& text : refused) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        Loading l;
+        ASSERT_EQ(l.loader.LoadExp(Lines("TRK:1\nBLK:0")), 0);
+        CQuarnExpBlk* first = l.exp.Get(0)->Get(0);
+        EXPECT_EQ(l.loader.LoadExpEvnt(CExString(text), 3, first), 0);
+        EXPECT_EQ(first->GetCount(), 0);
     }
 }

@@ -53,6 +53,29 @@ TEST(QuarnRulSub, RefusesCallsThatDoNotMatchTheParameters)
     }
 }
 
+TEST(QuarnRulSub, ASetHoldsCallsNumberedUpToTheHighestRuleNumber)
+{
+    // Calls are numbered 0, 1, ... in the order they stand: 100000 calls
+    // reach number 99999, the highest a set may hold; one more is refused
+    // rather than left out of the set.
+    const std::string call = "#sub2(1)\n";
+    std::string calls;
+    for (int i = 0; i < 100000; ++i)
+        calls += call;
+    struct Case {
+        const char* name;
+        std::string extra;
+        int code;
+    };
+    const Case cases[] = {{"as many calls as numbers", "", 0}, {"one call more", call, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine eng;
+        eng.LoadWork(Work(kThree));
+        EXPECT_EQ(eng.LoadRule("#sub:2\n#in1:_val3\n#set:1\n" + calls + c.extra + "#prob:1"), c.code);
+    }
+}
+
 TEST(QuarnRulSub, KeepsItsDataBetweenCallsAndPassesTexts)
 {
     Engine eng;

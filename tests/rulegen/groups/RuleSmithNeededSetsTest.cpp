@@ -125,7 +125,7 @@ TEST(RuleSmithNeededSets, SetsOfOtherInstrumentsAreSwitchedOffForGood)
         EXPECT_EQ((" " + m.sets + " ").find(vocalOnly), std::string::npos) << vocalOnly;
 }
 
-TEST(RuleSmithNeededSets, StrumModeAndStressFormChooseTheirSets)
+TEST(RuleSmithNeededSets, ModesSwitchesAndQuickEditChecksChooseTheirSets)
 {
     struct Case {
         const char* name;
@@ -150,6 +150,16 @@ TEST(RuleSmithNeededSets, StrumModeAndStressFormChooseTheirSets)
          "21-23 27 30 40-42 46 113 114 121 126 127 139", ""},
         {"stress by group time", [](CRuleSmithParamSet& s) { s.Velocity().m_cOnStrsGrpTimeSw = 1; s.SetSetOn(40, 1); },
          "22 42 46 60 61 64-67 72 113 114 121 126 127 139", ""},
+        // The crescendo area and the harmony top each go by their own switch.
+        {"crescendo area alone", [](CRuleSmithParamSet& s) { s.SetSetOn(129, 1); }, "113 114 121 126 129 139", ""},
+        {"crescendo area without its quick-edit check",
+         [](CRuleSmithParamSet& s) {
+             s.SetSetOn(129, 1);
+             s.Velocity().m_bQedArea = 0;
+         },
+         "113 114 121 126 139", ""},
+        {"harmony top alone", [](CRuleSmithParamSet& s) { s.SetSetOn(130, 1); },
+         "22 113 114 121 126 127 130 139 151 152 159 166-169 175 176", "10 19"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

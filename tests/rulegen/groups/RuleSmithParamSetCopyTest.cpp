@@ -16,9 +16,11 @@ std::vector<uint8_t> Stored(G& group)
     return out.takeBytes();
 }
 
-// A set in which every stored byte of the Common group and the layer table
-// differs from a new set's (pattern bytes stay below 0x70, so no double is a
-// NaN), with both free texts in use, category 3 and voice kind 2.
+// A set in which every stored byte of the Common, Velocity and Choking
+// groups and of the layer table differs from a new set's (pattern bytes stay
+// below 0x70, so no double is a NaN), with both free texts in use, category 3
+// and voice kind 2. The Velocity group's two near-beat values at 63 and 76,
+// which its copy leaves out since no generator reads them, keep a new set's.
 void FillEveryStoredField(CRuleSmithParamSet& set)
 {
     set.m_iCategory = 3;
@@ -37,6 +39,13 @@ void FillEveryStoredField(CRuleSmithParamSet& set)
     const size_t lumoTail = bytes.size() - 309;
     for (size_t i = 0; i < 110; ++i)
         bytes[common + i] = static_cast<uint8_t>(1 + (i * 7) % 0x6F);
+    const size_t velocity = common + 110;
+    for (size_t i = 0; i < 352; ++i)
+        if ((i < 63 || i >= 67) && (i < 76 || i >= 80))
+            bytes[velocity + i] = static_cast<uint8_t>(1 + (i * 3) % 0x6F);
+    const size_t choking = velocity + 352;
+    for (size_t i = 0; i < 848; ++i)
+        bytes[choking + i] = static_cast<uint8_t>(1 + (i * 5) % 0x6F);
     for (size_t i = 0; i < 309; ++i)
         bytes[lumoTail + i] = static_cast<uint8_t>(1 + (i * 11) % 0x6F);
     ASSERT_TRUE(set.Load(bytes, "filled.pr5").ok);
@@ -91,6 +100,14 @@ TEST(RuleSmithParamSetCopy, ACopyKeepsTheTargetsLinksDefaultsTablesSwitchesAndOr
     EXPECT_EQ(target.Lumo().m_cProNum, source.Lumo().m_cProNum);
     EXPECT_EQ(target.Common().m_ulCommonGrpTime, source.Common().m_ulCommonGrpTime);
     EXPECT_NE(target.Common().m_ulCommonGrpTime, 480u);
+    // The shortest slide is the Velocity group's old curve value: the copy
+    // takes it, and the target's own value stays apart from the source's.
+    source.Velocity().m_iSlideMinDur = 480;
+    target = source;
+    EXPECT_EQ(target.Velocity().m_iSlideMinDur, 480);
+    target.Velocity().m_iSlideMinDur = 300;
+    EXPECT_EQ(target.Velocity().m_ulVeloCurveVal, 300u);
+    EXPECT_EQ(source.Velocity().m_iSlideMinDur, 480);
 }
 
 TEST(RuleSmithParamSetCopy, TheCommonCopyTakesTheLayerTableOnlyFromALumoVoice)

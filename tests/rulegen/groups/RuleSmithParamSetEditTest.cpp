@@ -167,9 +167,8 @@ TEST(RuleSmithParamSetEdit, SetAndSubroutineTextsOnTheirOwn)
     EXPECT_EQ(f.set.GetSetText(47, text), 1);
     EXPECT_EQ(text, "before");
 
-    // The subroutine generators of the groups that stand in write empty texts.
     EXPECT_EQ(f.set.GetSubText(17, text), 0);
-    EXPECT_EQ(text, "");
+    EXPECT_EQ(text.rfind("\n\n#sub:17\n", 0), 0u);
     EXPECT_EQ(f.set.Velocity().GetSetNo(), 17);
     for (int subNo : {0, 16, 30, -1}) {
         text = "before";
@@ -234,7 +233,8 @@ TEST(RuleSmithParamSetEdit, TheDumpEndsWithANoteOfTheFreeTexts)
         set.FreeSet2().SetOn(c.free2);
         std::string text = "dump:\n";
         set.DumpAll(text);
-        EXPECT_EQ(text.rfind("dump:\nCommon\n\tCommon\tm_bCommon\t", 0), 0u);
+        EXPECT_EQ(text.rfind("dump:\nVelocity\n\tDispStres\tm_bDispOnStrs1\t", 0), 0u);
+        EXPECT_NE(text.find("\nCommon\n\tCommon\tm_bCommon\t"), std::string::npos);
         const std::string note = "FreeSetあり\n";
         EXPECT_EQ(text.size() > note.size() && text.compare(text.size() - note.size(), note.size(), note) == 0,
                   c.noted);

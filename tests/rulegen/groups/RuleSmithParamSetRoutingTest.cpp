@@ -32,8 +32,17 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
         // The groups that stand in for the real ones write nothing yet; the
-        // analysis group writes every set it owns.
-        EXPECT_EQ(set.GenerateSet(c.setNo, &group), c.group == &g.m_analysis ? 0 : 1);
+        // analysis, Timing, Tempo, Pedal, Choking, Hammering, Vibrato, second
+        // Timbre, Fingering and Strings groups write every set they own, the
+        // Velocity group every set but 48 and 438, the Brass group 221 and 459,
+        // the Stroke group its harmony search.
+        const bool writes = c.group == &g.m_analysis || c.group == &g.m_timing || c.group == &g.m_tempo ||
+                            c.group == &g.m_pedal || c.group == &g.m_choking || c.group == &g.m_hammering ||
+                            c.group == &g.m_vibrato || c.group == &g.m_timbre2 || c.group == &g.m_fingering ||
+                            c.group == &g.m_strings ||
+                            (c.group == &g.m_velocity && c.setNo != 48 && c.setNo != 438) || c.setNo == 221 ||
+                            c.setNo == 459 || c.setNo == 162;
+        EXPECT_EQ(set.GenerateSet(c.setNo, &group), writes ? 0 : 1);
         EXPECT_EQ(group, c.group);
     }
 }
@@ -84,11 +93,14 @@ TEST(RuleSmithParamSetRouting, SubroutinesAlwaysGiveTheirTextAndIndexLine)
     set.AppendSub(2, 30, &body, &header);
     set.AppendSub(2, 0, &body, &header);
     EXPECT_EQ(header, "; sub:17(NextNoteTop)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
-    // Subroutine 24 of a voice that is not a Lumo Voice is its two empty lines alone.
-    EXPECT_EQ(body, "B\n\n");
+    // Subroutine 17 in full; 24 of a voice that is not a Lumo Voice is its two
+    // empty lines alone; subroutine 8 follows with its own.
+    EXPECT_EQ(body, "B" + *set.Velocity().GetRuleText() + "\n\n" + *set.Fingering().GetRuleText());
+    EXPECT_EQ(body.rfind("B\n\n#sub:17\n", 0), 0u);
+    EXPECT_NE(body.find("#out2:_val2\n\n\n\n\n#sub:8\n"), std::string::npos);
 
-    // A set whose group writes nothing adds neither text nor line.
-    set.AppendSet(0, 1, &body, &header);
+    // A set no group writes adds neither text nor line.
+    set.AppendSet(0, 128, &body, &header);
     EXPECT_EQ(header, "; sub:17(NextNoteTop)\n; sub:24(SubLumoVeloCurve)\n; sub:8(SetOpenGen)\n");
 }
 
@@ -152,7 +164,7 @@ TEST(RuleSmithParamSetRouting, IndexLinesFollowTheKindOfLine)
         std::string body = "x", header;
         set.AppendText(c.kind, &set.Fingering(), &body, &header);
         EXPECT_EQ(header, c.line);
-        EXPECT_EQ(body, "x");
+        EXPECT_EQ(body, "x" + *set.Fingering().GetRuleText());
     }
 }
 

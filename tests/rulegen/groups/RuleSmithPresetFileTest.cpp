@@ -38,9 +38,13 @@ TEST(RuleSmithPresetFile, AStoredSetStartsWithVersionCategoryAndVoiceKind)
     const std::vector<uint8_t> head = {0x05, 0x33, 0x2E, 0x30, 0x37, 0x33, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 14), head);
-    // Common 110, two free texts of 10, the layer table 1 + 309; the other
-    // groups store nothing yet.
-    EXPECT_EQ(bytes.size(), 14u + 110 + 10 + 10 + 310);
+    // Common 110, Velocity 352, Timing 400, Hammering 72, Choking 848, Vibrato
+    // 690 (its fields, then eight items with their template names), Stroke
+    // 1063, second Timbre 28, the first free text 10, Fingering 19, Tempo 29,
+    // Pedal 37, Strings 477, the second free text 10, Brass 698, the layer
+    // table 1 + 309; the other groups store nothing yet.
+    EXPECT_EQ(bytes.size(),
+              14u + 110 + 352 + 400 + 72 + 848 + 690 + 1063 + 28 + 10 + 19 + 29 + 37 + 477 + 10 + 698 + 310);
 }
 
 TEST(RuleSmithPresetFile, StoringALoadedSetGivesTheSameBytesWithoutANotice)
@@ -92,10 +96,23 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
     CRuleSmithParamSet source;
     Customise(source);
     const auto good = source.Store();
-    // The layer table starts after the header, Common and the free texts
-    // (switch, text, position, name).
-    const size_t freeSet = 14 + 110;
-    const size_t lumo = freeSet + (4 + 1 + 18 + 4 + 1) + (4 + 1 + 4 + 1 + 6);
+    // The layer table starts after the header, Common, Velocity, Timing,
+    // Hammering, Choking, Vibrato, Stroke, the second Timbre group, the free
+    // texts (switch, text, position, name) with Fingering, Tempo, Pedal and
+    // Strings between them, and the Brass group.
+    const size_t velocity = 14 + 110;
+    const size_t timing = velocity + 352;
+    const size_t hammering = timing + 400;
+    const size_t choking = hammering + 72;
+    const size_t vibrato = choking + 848;
+    const size_t stroke = vibrato + 690;
+    const size_t freeSet = stroke + 1063 + 28;
+    const size_t fingering = freeSet + (4 + 1 + 18 + 4 + 1);
+    const size_t tempo = fingering + 19;
+    const size_t pedal = tempo + 29;
+    const size_t strings = pedal + 37;
+    const size_t brass = strings + 477 + (4 + 1 + 4 + 1 + 6);
+    const size_t lumo = brass + 698;
     struct Case {
         const char* name;
         size_t keep;
@@ -106,7 +123,20 @@ TEST(RuleSmithPresetFile, ADamagedFileNamesFilePartAndOffsetAndLeavesTheSetAsItW
         {"inside the version", 3, "version"},
         {"inside the header", 9, "header"},
         {"inside the Common group", 14 + 50, "Common"},
+        {"inside the Velocity group", velocity + 200, "Velocity"},
+        {"inside the Timing group", timing + 399, "Timing"},
+        {"inside the Hammering group", hammering + 30, "Hammering"},
+        {"inside the Choking group", choking + 400, "Choking"},
+        {"inside the Vibrato group", vibrato + 60, "Vibrato"},
+        {"inside a vibrato item", vibrato + 64 + 80, "Vibrato"},
+        {"inside the Stroke group", stroke + 500, "Stroke"},
+        {"inside the second Timbre group", freeSet - 3, "Timbre2"},
         {"inside the free text", freeSet + 8, "FreeSet"},
+        {"inside the Fingering group", fingering + 10, "Fingering"},
+        {"inside the Tempo group's item blocks", tempo + 6, "Tempo"},
+        {"inside the Pedal group", pedal + 36, "Pedal"},
+        {"inside the Strings group", strings + 200, "Strings"},
+        {"inside the Brass group", brass + 300, "Brass"},
         {"inside the layer table", lumo + 100, "Lumo"},
         {"one byte short", good.size() - 1, "Lumo"},
     };
@@ -132,7 +162,7 @@ TEST(RuleSmithPresetFile, AFreeTextLongerThanTheFileIsRefusedBeforeItIsRead)
     CRuleSmithParamSet source;
     auto bytes = source.Store();
     // The length of the first free text: 0xFF, then a 16-bit length of 60000.
-    const size_t text = 14 + 110 + 4;
+    const size_t text = 14 + 110 + 352 + 400 + 72 + 848 + 690 + 1063 + 28 + 4;
     ASSERT_EQ(bytes[text], 0);
     bytes[text] = 0xFF;
     bytes.insert(bytes.begin() + static_cast<long>(text) + 1, {0x60, 0xEA});
@@ -149,8 +179,12 @@ TEST(RuleSmithPresetFile, ALoadReplacesEveryGroupWhileLoadingInPlaceKeepsWhatThe
     CRuleSmithParamSet source;
     Customise(source);
     const auto current = source.Store();
-    // A 2.050 file holds no layer table and no Brass group.
-    const auto old = PresetFiles::File("2.050", 0, std::nullopt, 10 + 106 + 10);
+    // A 2.050 file holds no layer table and no Brass group: Velocity 283,
+    // Timing 180, Hammering 56, Choking 712, Vibrato 480, Stroke 468, the
+    // second Timbre group 12, the free text 10, Fingering 15, Common 106,
+    // Tempo 29, Pedal 26, Strings 12, the second free text 10.
+    const auto old = PresetFiles::File("2.050", 0, std::nullopt,
+                                       283 + 180 + 56 + 712 + 480 + 468 + 12 + 10 + 15 + 106 + 29 + 26 + 12 + 10);
 
     CRuleSmithParamSet whole;
     ASSERT_TRUE(whole.Load(current, "a").ok);
@@ -176,19 +210,26 @@ TEST(RuleSmithPresetFile, OlderNonGuitarPresetsSwitchTheFilterSetsOff)
     struct Case {
         const char* version;
         int category;
-        int off;
+        int on;
     };
-    const size_t v3045 = 106 + 10 + 10 + 146;
-    for (const Case c : {Case{"3.045", 2, 0}, Case{"3.045", 0, 1}, Case{"3.050", 2, 1}, Case{"2.104", 3, 0}}) {
+    for (const Case c : {Case{"3.049", 2, 0}, Case{"3.049", 0, 1}, Case{"3.050", 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.version << " category " << c.category);
-        const bool voiceKind = c.version[0] == '3';
-        const size_t sections = voiceKind ? (c.version[3] == '5' ? 106 + 10 + 10 + 152 : v3045) : 106 + 10 + 10;
+        // Common 106, Velocity 352, Timing 400, Hammering 84, Choking 848,
+        // Vibrato 599, Stroke 1030, the second Timbre group 26 with both
+        // switches on, the first free text, Fingering 19, Tempo 29, Pedal 37,
+        // the Strings group 270 at 3.049 and 286 at 3.050, the second free
+        // text, the Brass group 365, the layer table 152.
+        const size_t strings = c.version[3] == '5' ? 286 : 270;
+        auto bytes = PresetFiles::File(
+            c.version, c.category, 2,
+            106 + 352 + 400 + 84 + 848 + 599 + 1030 + 26 + 10 + 19 + 29 + 37 + strings + 10 + 365 + 152);
+        const size_t timbre2 = 14 + 106 + 352 + 400 + 84 + 848 + 599 + 1030;
+        bytes[timbre2] = 1;
+        bytes[timbre2 + 12] = 1;
         CRuleSmithParamSet set;
-        const auto bytes =
-            PresetFiles::File(c.version, c.category, voiceKind ? std::optional<int32_t>(2) : std::nullopt, sections);
         ASSERT_TRUE(set.Load(bytes, "p").ok);
-        EXPECT_EQ(set.IsSetOn(122), c.off);
-        EXPECT_EQ(set.IsSetOn(272), c.off);
+        EXPECT_EQ(set.IsSetOn(122), c.on);
+        EXPECT_EQ(set.IsSetOn(272), c.on);
     }
 }
 
@@ -196,11 +237,14 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 {
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
-    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt, 106 + 10 + 10);
+    // Timing 328, Tempo 29 and Pedal 37 in both.
+    const auto v2104 = PresetFiles::File("2.104", 0, std::nullopt,
+                                         106 + 56 + 712 + 337 + 328 + 484 + 517 + 12 + 10 + 15 + 29 + 37 + 12 + 10 + 259);
     Archive in2104(v2104);
     set.Serialize(in2104);
     EXPECT_EQ(set.m_iVoiceKind, 0);
-    const auto v300 = PresetFiles::File("3.00", 0, 1, 106 + 10 + 10);
+    const auto v300 = PresetFiles::File("3.00", 0, 1,
+                                        106 + 56 + 712 + 337 + 328 + 484 + 517 + 12 + 10 + 15 + 29 + 37 + 12 + 10 + 259);
     Archive in300(v300);
     set.Serialize(in300);
     EXPECT_EQ(set.m_iVoiceKind, 1);
@@ -208,17 +252,29 @@ TEST(RuleSmithPresetFile, TheVoiceKindIsClearedForFilesBeforeThreeAndReadFromThr
 
 TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
 {
-    // A 2.005 file: the free text, then the Common group with the old gap
-    // after its switch.
+    // A 2.005 file: the Velocity group, the Timing group (1.363 layout), the
+    // Hammering group (1.363 layout) with its interval, the Choking group
+    // (1.349 layout), the Vibrato part, the Choking group's slide part, the
+    // Stroke group (1.379 layout), the second Timbre part, the free text, the
+    // Fingering group, then the Common group with the old gap after its
+    // switch, the Tempo and Pedal groups (2.001 layouts) and the Strings part.
     Archive out;
     out.WriteString("2.005");
     out << int32_t(0);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 177 + 108; ++i)
+        out << uint8_t(0);
+    out << int32_t(1) << 100.0 << int16_t(4) << 1.25;
+    out << int32_t(1) << int16_t(4) << 0.51 << int32_t(1) << int16_t(3) << 0.51 << int32_t(1) << int16_t(3);
+    for (int i = 0; i < 290 + 420 + 62 + 356 + 12 + 10 + 15; ++i)
         out << uint8_t(0);
     out << int32_t(1) << uint32_t(3);
     for (int i = 0; i < 11; ++i)
         out << 0.5;
     out << int8_t(1) << int8_t(0) << uint32_t(480);
+    // The Tempo and Pedal groups (2.001 layouts), then the first twelve bytes
+    // of the Strings section.
+    for (int i = 0; i < 25 + 26 + 12; ++i)
+        out << uint8_t(0);
     CRuleSmithParamSet set;
     const RuleSmithLoadResult result = set.Load(out.bytes(), "g.pr5");
     ASSERT_TRUE(result.ok) << result.error;
@@ -226,7 +282,7 @@ TEST(RuleSmithPresetFile, TheCommonGroupOfOldFilesIsUpgraded)
     EXPECT_EQ(set.Common().m_bPbProc, 0);
     // The Hammering group's interval of files before 2.046 replaces the
     // Common group's close-chord multiple.
-    EXPECT_EQ(set.Common().m_dCommonMulIntvl, 0.8);
+    EXPECT_EQ(set.Common().m_dCommonMulIntvl, 1.25);
 }
 
 TEST(RuleSmithPresetFile, AMissingFileIsNamedInTheError)

@@ -10,6 +10,7 @@
 #include "platform/Archive.h"
 #include "rulegen/framework/RuleSmithVersion.h"
 #include "rulegen/groups/RuleSmithGroups.h"
+#include "rulegen/groups/vibrato/VibRule.h"
 
 #include <gtest/gtest.h>
 
@@ -337,13 +338,17 @@ TEST(RuleSmithPresetVersions, EveryVersion1FileAsksWhatItLacksAndUpgradesThrough
 
             const int number = ok ? (tempo ? 150 : 500) : 120;
             const LoadRun run = LoadWithTrace(bytes, true, ok, [&](CRuleSmithParamSet& set) {
-                const auto& vib = set.Vibrato().Calls();
-                const auto& stroke = set.Stroke().Calls();
                 if (tempo) {
-                    EXPECT_EQ(vib.front(), LoaderOf("Vibrato", key).substr(8) + "(" + std::to_string(number) + ")");
+                    // Files before 1.109 take the time multiplier from the
+                    // standard tempo alone; later ones scale the 0 they hold.
+                    const double vib1Speed = key > 1108 ? 0.0 : ok ? 250.0 : 200.0;
+                    EXPECT_EQ(set.Vibrato().Item(13)->m_dTs, vib1Speed);
                 }
                 if (groupTime) {
-                    EXPECT_EQ(stroke.front(), "Serialize1201(" + std::to_string(number) + ")");
+                    // The strum group time divides the down stroke of the
+                    // zero file (0.5 after the steps before it).
+                    EXPECT_NEAR(set.Stroke().m_dCut1DnStrk, number == 500 ? 0.527009222661397 : 1.242236024844720,
+                                1e-12);
                 }
                 for (int setNo : off)
                     EXPECT_EQ(set.IsSetOn(setNo), 0) << setNo;

@@ -10,29 +10,6 @@ namespace {
 TEST(RuleSmithStandIns, QuickEditChecksFollowTheSwitchesOfTheirFamilies)
 {
     CRuleSmithParamSet set;
-    // Velocity: stress by the switches of 40 and 59.
-    set.SetSetOn(40, 0);
-    EXPECT_EQ(set.Velocity().m_bQedStrs, 1);
-    set.SetSetOn(59, 0);
-    EXPECT_EQ(set.Velocity().m_bQedStrs, 0);
-    set.SetSetOn(438, 0);
-    EXPECT_EQ(set.IsSetOn(130), 0);
-    EXPECT_EQ(set.IsSetOn(438), 0);
-    EXPECT_EQ(set.Velocity().m_bQedHarmo, 0);
-    set.SetSetOn(131, 1);
-    EXPECT_EQ(set.IsSetOn(438), 1);
-    EXPECT_EQ(set.Velocity().m_bQedHarmo, 1);
-    set.SetSetOn(124, 0);
-    EXPECT_EQ(set.Velocity().m_bQedCre2, 0);
-
-    // Timing: swing follows set 1; grooving stays while either set is on.
-    set.SetSetOn(1, 0);
-    EXPECT_EQ(set.Timing().m_bQedChkSwing, 0);
-    set.SetSetOn(150, 0);
-    EXPECT_EQ(set.Timing().m_bQedChkGroov, 1);
-    set.SetSetOn(157, 0);
-    set.SetSetOn(150, 0);
-    EXPECT_EQ(set.Timing().m_bQedChkGroov, 0);
 
     // Stroke: switching on from off sets the check; switching off keeps it.
     set.SetSetOn(138, 0);
@@ -44,13 +21,6 @@ TEST(RuleSmithStandIns, QuickEditChecksFollowTheSwitchesOfTheirFamilies)
     set.SetSetOn(145, 0);
     set.SetSetOn(145, 2);
     EXPECT_EQ(set.Stroke().m_bQedChkStrok, 2);
-
-    // Vibrato: some item on.
-    for (int setNo : {13, 112, 105, 106, 264})
-        set.SetSetOn(setNo, 0);
-    EXPECT_EQ(set.Vibrato().m_bQedChkVib, 0);
-    set.SetSetOn(450, 1);
-    EXPECT_EQ(set.Vibrato().m_bQedChkVib, 1);
 }
 
 TEST(RuleSmithStandIns, SharedSwitchesAnswerForEveryNumberOfTheirRun)
@@ -64,8 +34,6 @@ TEST(RuleSmithStandIns, SharedSwitchesAnswerForEveryNumberOfTheirRun)
     // Owned sets without a switch answer off and cannot be switched.
     set.SetSetOn(300, 1);
     EXPECT_EQ(set.IsSetOn(300), 0);
-    set.SetSetOn(181, 0);
-    EXPECT_EQ(set.Pedal().m_cPedalSw2Deg, 1);
     EXPECT_EQ(set.IsSetOn(207), 0);
     EXPECT_EQ(set.IsSetOn(146), 0);
     EXPECT_EQ(set.IsSetOn(82), 0);
@@ -96,21 +64,13 @@ TEST(RuleSmithStandIns, TheLayerTableHandsTheOldKeysToTheStrokeAndTimbreGroups)
     EXPECT_EQ(set.Stroke().m_cCutMuteTapKey2, 101);
     EXPECT_EQ(set.Timbre().m_cFNois3Key2, 91);
     EXPECT_EQ(set.Timbre().m_cFNois3Key6, 95);
-
-    set.Velocity().m_cVeloCurveBrkIn = 64;
-    set.Velocity().m_ulVeloCurveVal = 480;
-    set.Lumo().DataConv3022();
-    EXPECT_EQ(set.Lumo().m_cVeloCrvBrkIn, 64);
-    EXPECT_EQ(set.Lumo().m_ulOtherTime, 480u);
 }
 
 TEST(RuleSmithStandIns, AStandInStoresNothing)
 {
     CRuleSmithParamSet set;
     for (CRuleSmithData* group : std::initializer_list<CRuleSmithData*>{
-             &set.Velocity(), &set.Timing(), &set.Hammering(), &set.Choking(), &set.Vibrato(), &set.Timbre(),
-             &set.Stroke(), &set.Timbre2(), &set.Fingering(), &set.Tempo(), &set.Pedal(), &set.Strings(),
-             &set.Brass()}) {
+             &set.Timbre()}) {
         Archive out;
         group->Serialize(out);
         EXPECT_TRUE(out.bytes().empty());

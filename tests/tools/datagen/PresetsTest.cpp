@@ -5,6 +5,13 @@
 #include "BuiltPresets.h"
 #include "FolderFiles.h"
 #include "app/core/LumoVoiceTable.h"
+#include "platform/Archive.h"
+#include "engine/registry/QuarnExpUtil.h"
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/search/SrchRegistry.h"
+#include "engine/work/QuarnWrk.h"
+#include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/standin/RuleSmithStandIn.h"
 
@@ -188,6 +195,18 @@ TEST_F(PresetsTest, LayerTablesHoldTheLayoutOfTheirTargetProgram)
     }
 }
 
+// The rows of a preset's families, then its own.
+std::vector<PresetRow> RecipeRows(const PresetFileRow& file)
+{
+    std::vector<PresetRow> rows;
+    for (const std::string& name : file.families)
+        for (const PresetFamily& family : StandardPresetTables().families)
+            if (family.name == name)
+                rows.insert(rows.end(), family.rows.begin(), family.rows.end());
+    rows.insert(rows.end(), file.rows.begin(), file.rows.end());
+    return rows;
+}
+
 TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRestOfTheTableAtItsDefaults)
 {
     const CRuleSmithDataLumo fresh;
@@ -223,12 +242,23 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
                   std::vector<int>({124, 122, 121, 121, 120, 124}));
         EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
 
-        // Everything else the file stores is a fresh set's: the same header
-        // and layer table on a fresh set store the same bytes.
+        // Everything else the file stores is a fresh set's: the same header,
+        // layer table, Choking switches of the recipe and the groups whose
+        // recipe rows reach the file (checked row by row below) on a fresh set
+        // store the same bytes.
         CRuleSmithParamSet plain;
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
         plain.Lumo().CopyFrom(l);
+        plain.Stroke() = set.Stroke();
+        plain.Fingering() = set.Fingering();
+        plain.Strings() = set.Strings();
+        plain.Brass() = set.Brass();
+        for (const PresetRow& r : RecipeRows(row))
+            if (r.kind == PresetRow::Kind::Switch)
+                for (int setNo : r.sets)
+                    if (plain.SetGroup(setNo) == &plain.Choking())
+                        plain.SetSetOn(setNo, r.values[0]);
         EXPECT_EQ(plain.Store(), bytes);
     }
 }
@@ -411,33 +441,8 @@ TEST(PresetRecipeTest, AFileRowOverridesItsFamilyAndALaterFamilyAnEarlierOne)
 // listed here, preset by preset, until their group arrives.
 TEST(PresetRecipeTest, MembersWithoutAPlaceInTheirGroupAreWaitingForTheirGroup)
 {
-    const std::vector<std::string> fourStrings = {"Fingering.m_cFngrGenNum 4", "Fingering.m_cFngrOpenGenKey1 43",
-                                                  "Fingering.m_cFngrOpenGenKey2 38", "Fingering.m_cFngrOpenGenKey3 33",
-                                                  "Fingering.m_cFngrOpenGenKey4 28"};
-    const auto choir = [](int closed, int open) {
-        return std::vector<std::string>{"Strings.m_cChangeHmmAaaLumoNoHmm " + std::to_string(closed),
-                                        "Strings.m_cChangeHmmAaaLumoNoAaa " + std::to_string(open)};
-    };
-    const std::pair<const char*, const char*> cycles[] = {
-        {"1 2 4 6 4 6 4 2 11", "7 5 10 5 8 3 9 3 11"},      {"12 6 4 2 12 6 4 2 11", "12 5 3 0 12 5 3 0 11"},
-        {"4 6 4 6 4 6 4 6 11", "3 5 3 5 3 5 3 5 11"},       {"8 2 1 2 8 2 1 2 11", "8 0 7 0 8 0 7 0 11"},
-        {"4 10 9 6 4 10 9 6 11", "3 10 9 5 3 10 9 5 11"},   {"12 2 4 2 12 2 4 2 11", "12 0 3 0 12 0 3 0 11"},
-    };
-    std::map<std::string, std::vector<std::string>> expected;
-    for (const char* bass : {"17", "18", "18_1", "18_2", "18_3", "19", "19_1", "20"})
-        expected[std::string(bass) + ".pr5"] = fourStrings;
-    expected["55_3.pr5"] = choir(1, 1);
-    expected["55_4.pr5"] = choir(2, 2);
-    expected["55_5.pr5"] = choir(4, 4);
-    expected["55_6.pr5"] = choir(6, 6);
-    for (int n = 1; n <= 12; ++n) {
-        const auto& [fast, slow] = cycles[(n - 1) % 6];
-        std::vector<std::string> rows = {std::string("Strings.m_cPopVocalLumoNo1 ") + fast,
-                                         std::string("Strings.m_cPopVocalLumoNo2 ") + slow};
-        if (n > 6)
-            rows.push_back("Strings.m_bPopVocalBoys 1");
-        expected[(n < 10 ? "L96_0" : "L96_") + std::to_string(n) + ".pr5"] = rows;
-    }
+    // Every member has its place now.
+    const std::map<std::string, std::vector<std::string>> expected;
 
     std::map<std::string, std::vector<std::string>> waiting;
     for (const PresetOut& p : StandardPresets())
@@ -485,13 +490,7 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
     for (const PresetFileRow& file : tables.files) {
         SCOPED_TRACE(file.fileName);
         CRuleSmithParamSet& loaded = Loaded(file.fileName);
-        std::vector<PresetRow> rows;
-        for (const std::string& name : file.families)
-            for (const PresetFamily& family : tables.families)
-                if (family.name == name)
-                    rows.insert(rows.end(), family.rows.begin(), family.rows.end());
-        rows.insert(rows.end(), file.rows.begin(), file.rows.end());
-        for (const PresetRow& row : rows) {
+        for (const PresetRow& row : RecipeRows(file)) {
             if (row.kind == PresetRow::Kind::Switch) {
                 for (int setNo : row.sets) {
                     CRuleSmithData* group = loaded.SetGroup(setNo);
@@ -510,11 +509,62 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
                     for (int i = 0; i < member->count; ++i)
                         EXPECT_EQ(member->read(loaded, i), row.values[size_t(i)]) << row.Text();
             } else {
-                standingIn.insert("Strings");
+                // A cycle row: both syllable cycles of the pop vocal.
+                const auto cycle = std::find_if(tables.cycles.begin(), tables.cycles.end(),
+                                                [&](const PresetCycle& c) { return c.name == row.name; });
+                ASSERT_NE(cycle, tables.cycles.end()) << row.name;
+                for (size_t i = 0; i < 9; ++i) {
+                    EXPECT_EQ(loaded.Strings().m_cPopVocalLumoNo1[i], cycle->fast[i]) << row.Text() << " " << i;
+                    EXPECT_EQ(loaded.Strings().m_cPopVocalLumoNo2[i], cycle->slow[i]) << row.Text() << " " << i;
+                }
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>({"Brass", "Choking", "Fingering", "Strings", "Stroke", "Timbre"}));
+    EXPECT_EQ(standingIn, std::set<std::string>({"Timbre"}));
+}
+
+// The bass presets finger single notes too, on four strings tuned E A D G;
+// every other preset stores the Fingering group's defaults.
+TEST_F(PresetsTest, BassPresetsFingerFourStringsAndTheOthersKeepTheFingeringDefaults)
+{
+    const std::set<std::string> bass = {"17.pr5", "18.pr5", "18_1.pr5", "18_2.pr5",
+                                        "18_3.pr5", "19.pr5", "19_1.pr5", "20.pr5"};
+    const std::vector<uint8_t> bassSection = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 43, 38, 33, 28, 45, 40, 4};
+    const std::vector<uint8_t> defaults = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 64, 59, 55, 50, 45, 40, 6};
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        Archive out;
+        Loaded(name).Fingering().Serialize(out);
+        EXPECT_EQ(out.bytes(), bass.count(name) ? bassSection : defaults);
+    }
+}
+
+// The rule text a conversion assembles from each preset loads into the
+// engine with every set and subroutine it holds.
+TEST_F(PresetsTest, TheRuleTextOfEveryPresetLoadsWithNothingLost)
+{
+    RegisterAllSearchFunctions();
+    CQuarnExpUtil::Register();
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        CRuleSmithParamSet set;
+        ASSERT_TRUE(set.Load(bytes, name).ok);
+        set.SetPbFlags(1);
+        std::string text;
+        set.BuildRuleText(text);
+        const std::vector<std::string> lines = SplitRuleTextLines(text);
+        const auto count = [&](const char* head) {
+            return std::count_if(lines.begin(), lines.end(),
+                                 [head](const std::string& line) { return line.rfind(head, 0) == 0; });
+        };
+        CQuarnWrk wrk;
+        CQuarnRul rul(&wrk, nullptr);
+        rul.SetExpRegistry(&CQuarnExpUtil::Registry());
+        CQuarnLoadMgr loader(&wrk, &rul);
+        EXPECT_EQ(loader.LoadRul(CExStringList(lines.begin(), lines.end())), 0);
+        EXPECT_EQ(long(rul.GetCount()), count("#set:"));
+        EXPECT_EQ(long(rul.GetSubCount()), count("#sub:"));
+    }
 }
 
 // --- Table checks -------------------------------------------------------------------

@@ -18,6 +18,9 @@
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 #include "engine/search/SearchFixture.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -44,8 +47,46 @@ inline std::vector<std::string> Statements(const std::string& text)
     return out;
 }
 
-// What the group wrote for one set: its answer, number, reported name and
-// statements.
+// The sections of a golden text: a line "@<key>" starts one, the lines after
+// it are its statements; empty lines are left out.
+using GoldenSections = std::vector<std::pair<std::string, std::vector<std::string>>>;
+inline GoldenSections ReadGoldenSections(const char* text)
+{
+    GoldenSections out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        if (line[0] == '@')
+            out.push_back({line.substr(1), {}});
+        else
+            out.back().second.push_back(line);
+    }
+    return out;
+}
+
+// A fresh set for every instrument category, both voice kinds, both brass
+// modes and both values of the pop-vocal switch, handed to check.
+inline void ForEachCombination(const std::function<void(CRuleSmithParamSet&)>& check)
+{
+    for (int category : {0, 2, 3, 4, 5})
+        for (int voiceKind : {1, 2})
+            for (signed char brass : {1, 0})
+                for (BOOL popVocal : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << "category " << category << ", voice kind " << voiceKind
+                                                    << ", brass " << int(brass) << ", pop vocal " << popVocal);
+                    CRuleSmithParamSet set;
+                    set.m_iCategory = category;
+                    set.m_iVoiceKind = voiceKind;
+                    set.Brass().m_cLumoBrass = brass;
+                    set.Strings().m_bChange_p_f_PopVocal = popVocal;
+                    check(set);
+                }
+}
+
+// What a group wrote for one set or subroutine: its answer, number,
+// reported name, text and statements.
 struct Written {
     int result = -1;
     int no = 0;
@@ -54,16 +95,28 @@ struct Written {
     std::vector<std::string> lines;
 };
 
-inline Written Generate(CRuleSmithParamSet& set, int setNo, bool sub = false)
+// The group's text as it stands after it answered result.
+inline Written WrittenAs(CRuleSmithData& group, int result)
 {
-    CRuleSmithDataAnalysis& a = set.Analysis();
     Written w;
-    w.result = sub ? a.GenerateSub(setNo) : a.GenerateSet(setNo);
-    w.no = a.GetSetNo();
-    w.name = *a.GetSetName();
-    w.text = *a.GetRuleText();
+    w.result = result;
+    w.no = group.GetSetNo();
+    w.name = *group.GetSetName();
+    w.text = *group.GetRuleText();
     w.lines = Statements(w.text);
     return w;
+}
+
+// The group writes set (or subroutine) no.
+inline Written WrittenBy(CRuleSmithData& group, int no, bool sub = false)
+{
+    const int result = sub ? group.GenerateSub(no) : group.GenerateSet(no);
+    return WrittenAs(group, result);
+}
+
+inline Written Generate(CRuleSmithParamSet& set, int setNo, bool sub = false)
+{
+    return WrittenBy(set.Analysis(), setNo, sub);
 }
 
 // A layer table with exactly the given slots in use: {kind, min, max}, the
@@ -103,7 +156,7 @@ struct AnalysisExpRegistry {
     }
 };
 
-// The master track of a song: meters and tempos at their times.
+// The master track of a song: meters, tempos and key signatures at their times.
 class MasterSong : public IQuarnSrchHost {
 public:
     MasterSong() { SetCurrent(this); }
@@ -124,6 +177,8 @@ public:
         const DWORD us = static_cast<DWORD>(60000000.0 / bpm + 0.5);
         m_events.push_back({time, 0x51, {BYTE(us >> 16), BYTE(us >> 8), BYTE(us)}});
     }
+    // sf sharps (negative: flats), mi 0 major or 1 minor.
+    void Key(LONGLONG time, int sf, int mi) { m_events.push_back({time, 0x59, {BYTE(sf), BYTE(mi)}}); }
 
     bool HasHost() const override { return true; }
     int WalkMaster(LONGLONG upto, const std::function<void(const QuarnMstrEvnt&)>& visit) const override

@@ -58,25 +58,6 @@ Texts AllTexts(CRuleSmithParamSet& set)
     return t;
 }
 
-// A fresh set for every instrument category, both voice kinds, both brass
-// modes and both values of the pop-vocal switch, handed to check.
-void ForEachCombination(const std::function<void(CRuleSmithParamSet&)>& check)
-{
-    for (int category : {0, 2, 3, 4, 5})
-        for (int voiceKind : {1, 2})
-            for (signed char brass : {1, 0})
-                for (BOOL popVocal : {0, 1}) {
-                    SCOPED_TRACE(testing::Message() << "category " << category << ", voice kind " << voiceKind
-                                                    << ", brass " << int(brass) << ", pop vocal " << popVocal);
-                    CRuleSmithParamSet set;
-                    set.m_iCategory = category;
-                    set.m_iVoiceKind = voiceKind;
-                    set.Brass().m_cLumoBrass = brass;
-                    set.Strings().m_bChange_p_f_PopVocal = popVocal;
-                    check(set);
-                }
-}
-
 TEST(RuleSmithDataAnalysisLoad, EveryCombinationLoadsWithNothingLost)
 {
     // Many combinations write the same text; each text is loaded once.

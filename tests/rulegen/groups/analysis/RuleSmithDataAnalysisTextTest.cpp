@@ -19,23 +19,9 @@ using namespace analysis_test;
 
 namespace {
 
-using Golden = std::vector<std::pair<std::string, std::vector<std::string>>>;
+using Golden = GoldenSections;
 
-Golden ReadGolden()
-{
-    Golden out;
-    std::istringstream in(GoldenAnalysisText());
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
-        if (line[0] == '@')
-            out.push_back({line.substr(1), {}});
-        else
-            out.back().second.push_back(line);
-    }
-    return out;
-}
+Golden ReadGolden() { return ReadGoldenSections(GoldenAnalysisText()); }
 
 // Writes the text a golden key names with the set as it stands.
 Written WriteKey(CRuleSmithParamSet& set, const std::string& key)

@@ -1,0 +1,161 @@
+// The string time shift on small works: how far a note of a registered
+// programme moves and grows, which of the three sets takes it (its string
+// attribute), and the controller and NRPN values put around it.
+
+#include "StringsFixture.h"
+
+#include "engine/work/QuarnFngrInfo.h"
+
+#include <gtest/gtest.h>
+
+using namespace strings_test;
+using analysis_test::RuleText;
+using analysis_test::Work;
+
+namespace {
+
+// Sets 114 and 127, subroutines 12-15 and sets 190-192.
+std::string TimeShiftRule(CRuleSmithParamSet& set)
+{
+    std::string text = RuleText(set, {114, 127});
+    for (int sub : {12, 13, 14, 15})
+        text += Write(set.Strings(), sub, true).text;
+    for (int no : {190, 191, 192})
+        text += Write(set.Strings(), no).text;
+    return text;
+}
+
+// Before the run every note is on string 7, which no set writes.
+constexpr int kUntouchedGen = 7;
+
+struct Shifted {
+    int start = 0;
+    int length = 0;
+    int gen = -1;
+    std::vector<std::string> expressions; // without the analysis sets' debug records
+};
+
+// One note of the given length at tick 960 on a part of the programme and
+// banks, at the tempo.
+Shifted ShiftOne(int length, double tempo = 120, int pro = 48, int msb = 0, int lsb = 0)
+{
+    CRuleSmithParamSet set;
+    StringsRun r(tempo);
+    r.song.m_pro = static_cast<BYTE>(pro);
+    r.song.m_msb = static_cast<BYTE>(msb);
+    r.song.m_lsb = static_cast<BYTE>(lsb);
+    Shifted s;
+    EXPECT_EQ(r.eng.Load(Work("w1:1/3/0, Note, 60, " + std::to_string(length) + "\n"), TimeShiftRule(set)), 0);
+    r.eng.Evnt(1)->SetFngrInfo(0, kUntouchedGen, 0, 0);
+    EXPECT_EQ(r.eng.RunAll(), 0);
+    s.start = r.eng.Reg(1, 0);
+    s.length = r.eng.Reg(1, 1);
+    s.gen = r.eng.Evnt(1)->GetFngrInfo()->GetGen();
+    s.expressions = r.eng.Expressions("Debug");
+    return s;
+}
+
+TEST(RuleSmithDataStringsTimeShift, ANoteMovesEarlierGrowsAndGetsTheReleaseController)
+{
+    struct Case {
+        const char* what;
+        int length;
+        double tempo;
+        int start;
+        int newLength;
+        int gen;
+        std::vector<std::string> expressions;
+    };
+    const Case cases[] = {
+        {"very short: the shorter shift and its whole length added", 100, 120, 934, 126, 0,
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,95,0,59)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,115,0,90)"}},
+        {"at T2 still very short", 110, 120, 934, 136, 0,
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,105,0,59)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,125,0,90)"}},
+        // Halfway between T2 and T1: shift 32, 16 added, release 64 + 26 - 15.5.
+        {"between the thresholds", 150, 120, 928, 166, 0,
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,129,0,74)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,149,0,90)"}},
+        {"at T1 no longer short: the longer shift, nothing added", 190, 120, 922, 190, 0,
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,147,0,90)"}},
+        {"twice as long at half the tempo", 100, 60, 941, 100, 0,
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,78,0,90)"}},
+        {"479 ticks: the first set", 479, 120, 922, 479, 0,
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,436,0,90)"}},
+        {"480 ticks: the second set", 480, 120, 911, 480, 1,
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,73,-54,0,71)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,426,0,94)"}},
+        {"960 ticks: the third set", 960, 120, 871, 960, 2,
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,73,-94,0,74)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,866,0,100)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Shifted s = ShiftOne(c.length, c.tempo);
+        EXPECT_EQ(s.start, c.start);
+        EXPECT_EQ(s.length, c.newLength);
+        EXPECT_EQ(s.gen, c.gen);
+        EXPECT_EQ(s.expressions, c.expressions);
+    }
+}
+
+TEST(RuleSmithDataStringsTimeShift, OnlyRegisteredProgrammesAreShifted)
+{
+    struct Case {
+        const char* what;
+        int pro, msb, lsb;
+        bool shifted;
+    };
+    const Case cases[] = {
+        {"Strings1", 48, 0, 0, true},         {"SynVoice", 54, 0, 0, true},
+        {"programme 55", 55, 0, 0, false},    {"programme 47", 47, 0, 0, false},
+        {"bank MSB 1", 48, 1, 0, false},      {"S.Choir", 52, 0, 3, true},
+        {"LSB 3, programme 50", 50, 0, 3, false}, {"Memory", 50, 0, 8, true},
+        {"LSB 8, programme 51", 51, 0, 8, false}, {"LSB 1", 48, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // One note for each of the three sets.
+        const std::pair<int, int> lengths[] = {{100, 0}, {600, 1}, {2000, 2}};
+        for (const auto& [length, gen] : lengths) {
+            SCOPED_TRACE(length);
+            const Shifted s = ShiftOne(length, 120, c.pro, c.msb, c.lsb);
+            if (c.shifted) {
+                EXPECT_LT(s.start, 960);
+                EXPECT_EQ(s.gen, gen);
+                EXPECT_FALSE(s.expressions.empty());
+            } else {
+                EXPECT_EQ(s.start, 960);
+                EXPECT_EQ(s.length, length);
+                EXPECT_EQ(s.gen, kUntouchedGen);
+                EXPECT_TRUE(s.expressions.empty());
+            }
+        }
+    }
+}
+
+// SynStr2 (library number 4) has a gain in every table but an attack
+// offset only from the second set on, which also brings the attack NRPN.
+TEST(RuleSmithDataStringsTimeShift, TheGainAttackAndNrpnFollowTheTables)
+{
+    const Shifted shortNote = ShiftOne(100, 120, 51);
+    EXPECT_EQ(shortNote.start, 928);
+    EXPECT_EQ(shortNote.length, 132);
+    EXPECT_EQ(shortNote.expressions, (std::vector<std::string>{
+                                         "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,95,0,56)",
+                                         "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,115,0,64)",
+                                         "CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,16,-37,0,60)",
+                                     }));
+    const Shifted longNote = ShiftOne(600, 120, 51);
+    EXPECT_EQ(longNote.start, 860);
+    EXPECT_EQ(longNote.length, 600);
+    EXPECT_EQ(longNote.expressions, (std::vector<std::string>{
+                                        "CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,16,-105,0,62)",
+                                        "CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,73,-105,0,78)",
+                                        "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,495,0,86)",
+                                        "CQuarnExpPackNrpnNoteCreAbs(1{:w1},1,1,100,-105,74)",
+                                    }));
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// Timing sets run through the engine on small works: the duration floor
+// and its same-key cap, the gate-time tuning of single notes, and the mark
+// of set 203 that set 254 respects.
+
+#include "rulegen/groups/GroupTexts.h"
+
+#include "rulegen/groups/timing/RuleSmithDataTiming.h"
+
+#include <gtest/gtest.h>
+
+using namespace analysis_test;
+using group_test::WriteSet;
+
+namespace {
+
+// The init section, the chord-size subroutine, the registers from the
+// notes (114), set 22, set 127 as the Stroke group leaves it, then the
+// given Timing sets.
+std::string TimingRule(CRuleSmithParamSet& set, std::initializer_list<int> sets)
+{
+    set.InitGroup().Generate();
+    std::string text = *set.InitGroup().GetRuleText() + ChordSizeSub(set) + Generate(set, 114).text +
+                       Generate(set, 22).text + ChordFirstSet();
+    for (int no : sets) {
+        const Written w = WriteSet(set.Timing(), no);
+        EXPECT_EQ(w.result, 0) << no;
+        text += w.text;
+    }
+    return text;
+}
+
+struct TimingRun {
+    MasterSong song;
+    AnalysisEngine eng;
+    CRuleSmithParamSet set;
+
+    explicit TimingRun(double tempo)
+    {
+        song.Meter(0, 4, 4);
+        song.Tempo(0, tempo);
+    }
+    int Go(const std::string& notes, std::initializer_list<int> sets)
+    {
+        if (eng.Load(Work(notes), TimingRule(set, sets)))
+            return 1;
+        return eng.RunAll();
+    }
+};
+
+// At tempo 240 the floor of 20 ticks at tempo 120 is 40 ticks.
+TEST(RuleSmithDataTimingRun, TheDurationFloorStopsAtASameKeyNoteInsideIt)
+{
+    struct Case {
+        const char* name;
+        const char* notes;
+        int duration; // of w1 afterwards
+    };
+    const Case cases[] = {
+        {"a same-key note inside the floor", "w1:1/1/0, Note, 60, 10\nw2:1/1/25, Note, 60, 240\n", 25},
+        {"another key inside the floor", "w1:1/1/0, Note, 60, 10\nw2:1/1/25, Note, 62, 240\n", 40},
+        {"a same-key note past the floor", "w1:1/1/0, Note, 60, 10\nw2:1/1/60, Note, 60, 240\n", 40},
+        {"a note at the floor", "w1:1/1/0, Note, 60, 40\nw2:1/1/25, Note, 60, 240\n", 40},
+        {"a note above the floor", "w1:1/1/0, Note, 60, 100\nw2:1/1/25, Note, 60, 240\n", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimingRun run(240);
+        ASSERT_EQ(run.Go(c.notes, {268}), 0);
+        EXPECT_EQ(run.eng.Reg(1, 1), c.duration);
+        EXPECT_EQ(run.eng.Reg(2, 1), 240);
+    }
+}
+
+TEST(RuleSmithDataTimingRun, GateTimeTuningCutsASingleNoteAndLeavesChordsAlone)
+{
+    {
+        TimingRun run(100);
+        ASSERT_EQ(run.Go("w1:1/1/0, Note, 60, 600\nw2:1/2/0, Note, 60, 240\n", {271}), 0);
+        EXPECT_EQ(run.eng.Reg(1, 1), 480);
+        EXPECT_DOUBLE_EQ(run.eng.Prob(1, 271), 1.0);
+    }
+    {
+        TimingRun run(100);
+        ASSERT_EQ(run.Go("w1:1/1/0, Note, 60, 600\nw2:1/1/0, Note, 64, 600\nw3:1/2/0, Note, 60, 240\n", {271}), 0);
+        EXPECT_EQ(run.eng.Reg(1, 1), 600);
+        EXPECT_EQ(run.eng.Reg(2, 1), 600);
+        EXPECT_DOUBLE_EQ(run.eng.Prob(1, 271), 0.0);
+    }
+}
+
+// w2 repeats w1's key off the beat with w1's length, and a short note
+// follows it: set 254 marks it, unless set 203 has marked it first.
+TEST(RuleSmithDataTimingRun, ANoteMarkedBySet203IsSkippedBySet254)
+{
+    const char* notes = "w1:1/1/0, Note, 60, 240\nw2:1/1/240, Note, 60, 240\nw3:1/2/0, Note, 64, 60\n";
+    {
+        TimingRun run(100);
+        ASSERT_EQ(run.Go(notes, {254}), 0);
+        EXPECT_DOUBLE_EQ(run.eng.Prob(2, 254), 1.0);
+    }
+    {
+        TimingRun run(100);
+        ASSERT_EQ(run.Go(notes, {203, 254}), 0);
+        EXPECT_DOUBLE_EQ(run.eng.Prob(2, 203), 1.0);
+        EXPECT_EQ(run.eng.Reg(2, 9) & (1 << 6), 1 << 6);
+        EXPECT_DOUBLE_EQ(run.eng.Prob(2, 254), 0.0);
+    }
+}
+
+TEST(RuleSmithDataTimingRun, HandSetShiftsChangeNothingWithoutTheirHandFlag)
+{
+    for (BOOL hand : {0, 1}) {
+        SCOPED_TRACE(hand);
+        TimingRun run(100);
+        run.set.Timing().m_iExecTimeSftTs = -30;
+        run.set.Timing().m_bExecTimeSftDurSw = 1;
+        run.set.Timing().m_bExecTimeSftHandFlg = hand;
+        ASSERT_EQ(run.Go("w1:1/1/100, Note, 60, 240\n", {432}), 0);
+        EXPECT_EQ(run.eng.Reg(1, 0), hand ? 70 : 100);
+        EXPECT_EQ(run.eng.Reg(1, 1), hand ? 270 : 240);
+    }
+}
+
+TEST(RuleSmithDataTimingRun, TheAbsoluteGateTimeWinsOverTheCut)
+{
+    TimingRun run(100);
+    CRuleSmithDataTiming& t = run.set.Timing();
+    t.m_bExecGateTimeSftHandFlg = 1;
+    t.m_bExecGateTimeSftTenuSw = 0;
+    t.m_bExecGateTimeSftOffCutSw = 0;
+    t.m_bExecGateTimeSftCutSw = 1;
+    t.m_iExecGateTimeSftCutVal = 100;
+    t.m_bExecGateTimeSftAbsSw = 1;
+    t.m_iExecGateTimeSftAbsVal = 333;
+    ASSERT_EQ(run.Go("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\n", {436}), 0);
+    EXPECT_EQ(run.eng.Reg(1, 1), 333);
+    t.m_bExecGateTimeSftAbsSw = 0;
+    TimingRun cut(100);
+    cut.set.Timing() = t;
+    cut.set.Timing().m_bExecGateTimeSftHandFlg = 1;
+    ASSERT_EQ(cut.Go("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\n", {436}), 0);
+    EXPECT_EQ(cut.eng.Reg(1, 1), 140);
+}
+
+} // namespace
