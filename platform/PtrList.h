@@ -18,6 +18,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <span>
@@ -109,6 +110,38 @@ public:
     }
     Holder RemoveHead() { return RemoveAt(GetHeadPosition()); }
     Holder RemoveTail() { return RemoveAt(GetTailPosition()); }
+
+    // Links the list's nodes anew in the order given, which names every node
+    // of the list once; each element keeps its position. False, changing
+    // nothing, when the order is not of that kind.
+    bool Reorder(std::span<const POSITION> order)
+    {
+        if (order.size() != static_cast<size_t>(m_count))
+            return false;
+        std::vector<Node*> nodes;
+        nodes.reserve(order.size());
+        for (POSITION pos : order)
+            if (!IsLivePosition(pos))
+                return false;
+            else
+                nodes.push_back(fromPos(pos));
+        // Every node once: a repeat would leave another out.
+        std::vector<Node*> sorted = nodes;
+        std::sort(sorted.begin(), sorted.end(), std::less<Node*>());
+        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+            return false;
+        Node* prev = nullptr;
+        for (Node* n : nodes) {
+            n->prev = prev;
+            (prev ? prev->next : m_head) = n;
+            prev = n;
+        }
+        if (prev)
+            prev->next = nullptr;
+        m_tail = prev;
+        Changed();
+        return true;
+    }
 
     // Replaces the element at pos; an owning list deletes the old one.
     void SetAt(POSITION pos, Holder item)

@@ -243,6 +243,7 @@ SlotPool::Slab* SlotPool::TakeSlab()
     Slab* s = m_empty;
     UnlinkEmpty(s);
     m_peak = std::max(m_peak, InUse());
+    m_falling = false;
     return s;
 }
 
@@ -308,11 +309,22 @@ void SlotPool::RetireSlab(Slab* s)
 void SlotPool::Trim()
 {
     const size_t inUse = InUse();
-    // Use shrank to a quarter of its peak (a large song was let go): what
-    // is kept from now on follows the use that comes.
-    if (m_keep == Keep::RecentUse && inUse * 4 <= m_peak)
+    // Use shrank to a quarter of its peak (a large song was let go, or its
+    // document closed): what is kept from now on follows the use that
+    // comes, but the peaks of the last two rises stay kept, so that the song
+    // read next, into this document or a new one, finds its memory waiting,
+    // and songs of different sizes taking turns find theirs. A song let go
+    // passes here once per quarter it shrinks by, with no slab taken between:
+    // only the first of those passes ends a rise.
+    if (m_keep == Keep::RecentUse && inUse * 4 <= m_peak) {
+        if (!m_falling) {
+            m_olderPeak = m_lastPeak;
+            m_lastPeak = m_peak;
+        }
         m_peak = inUse;
-    const size_t keep = std::max({m_peak, m_lastPeak, inUse + MinKeptEmpty});
+        m_falling = true;
+    }
+    const size_t keep = std::max({m_peak, m_lastPeak, m_olderPeak, inUse + MinKeptEmpty});
     if (m_slabCount <= keep + SlabsPerRun)
         return;
     // Slabs kept when more were in use go back, a whole run at a time.

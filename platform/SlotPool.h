@@ -21,10 +21,12 @@
 // run fills in page by page, so a small song takes only the pages it uses.
 // Each slab counts its live slots; a slab whose slots are all free is kept
 // for the next burst of allocations while the pool holds no more slabs than
-// the most it had in use since its use last shrank to a quarter (a song read
-// after another reuses the memory the first one frees, without asking the
-// system again). A run whose slabs are all empty goes back to the system
-// when more are kept than that; the last run is kept whatever the use.
+// the most it had in use since its use last shrank to a quarter, or in
+// either of the two rises before (a song read after another, or after its
+// document closed, reuses the memory the first frees without asking the
+// system again; songs of different sizes taking turns keep what the larger
+// need). A run whose slabs are all empty goes back to the system when more
+// are kept than that; the last run is kept whatever the use.
 // A pool whose objects come in batches (a rule run's results) can keep the
 // peak of the batch that ended instead: the next batch of the same size then
 // finds its memory waiting, and one that ended smaller sets the memory kept
@@ -268,8 +270,13 @@ private:
     // The most slabs in use since use last shrank to a quarter
     // (Keep::RecentUse) or since the batch began (Keep::LastBatch).
     size_t m_peak = 0;
-    // Keep::LastBatch: the peak of the batch that ended last.
+    // The peak of the batch that ended last (Keep::LastBatch), or the one
+    // before use last shrank to a quarter (Keep::RecentUse).
     size_t m_lastPeak = 0;
+    // Keep::RecentUse: the peak before that, and whether no slab was taken
+    // since use last shrank.
+    size_t m_olderPeak = 0;
+    bool m_falling = false;
     Keep m_keep;
     Pages m_pages;
     std::vector<Run*> m_runs;

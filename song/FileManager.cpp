@@ -59,7 +59,46 @@ bool skipChunks(const ProbeView& file, uint64_t& offset, uint64_t count, const c
 
 CFileManager::CFileManager() = default;
 CFileManager::CFileManager(CVolantrixDoc* doc) : m_pDoc(doc) {}
-CFileManager::~CFileManager() = default;
+namespace {
+
+// The buffers of the last manager that went, for the next one: a song read
+// or written by a new document (the one before closed) reuses them as one
+// of a kept document does, where it asked the system for new memory and
+// touched every page of it again. The program reads and writes on one
+// thread; never destroyed, as the managers of static objects may outlive
+// this file's statics.
+struct SpareStates {
+    std::unique_ptr<SmfReadState> read;
+    std::unique_ptr<SmfWriteState> write;
+};
+
+SpareStates& Spares()
+{
+    static auto* const spares = new SpareStates;
+    return *spares;
+}
+
+} // namespace
+
+CFileManager::~CFileManager()
+{
+    if (m_readState)
+        Spares().read = std::move(m_readState);
+    if (m_writeState) {
+        m_writeState->bytes.clear();
+        Spares().write = std::move(m_writeState);
+    }
+}
+
+std::unique_ptr<SmfReadState> CFileManager::NewReadState()
+{
+    return Spares().read ? std::move(Spares().read) : std::make_unique<SmfReadState>();
+}
+
+std::unique_ptr<SmfWriteState> CFileManager::NewWriteState()
+{
+    return Spares().write ? std::move(Spares().write) : std::make_unique<SmfWriteState>();
+}
 
 // --- File access -------------------------------------------------------------
 

@@ -170,6 +170,9 @@ private:
     void ReportReadWarnings();
     void ReportWriteError(const std::string& what) const;
     SmfWriteState& WriteState();
+    // Buffers for a read or a write: those a manager that went left, or new.
+    static std::unique_ptr<SmfReadState> NewReadState();
+    static std::unique_ptr<SmfWriteState> NewWriteState();
 
     CVolantrixDoc* m_pDoc = nullptr;
     DWORD m_smpteOffset = 0;
@@ -185,7 +188,8 @@ private:
     SmfReadState* m_pParseState = nullptr;
     LONG m_parseTime = 0;
     // Kept from one read to the next, so that reading many songs through one
-    // manager reuses its buffers instead of asking the system for new ones.
+    // manager reuses its buffers instead of asking the system for new ones;
+    // handed on to the next manager when this one goes.
     std::unique_ptr<SmfReadState> m_readState;
     std::unique_ptr<SmfWriteState> m_writeState;
 

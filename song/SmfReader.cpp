@@ -615,7 +615,7 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
     m_readWarnings.clear();
     const uint64_t divisionAt = uint64_t(info.words[W::HeaderOffset]) + 12;
     if (!m_readState)
-        m_readState = std::make_unique<SmfReadState>();
+        m_readState = NewReadState();
     SmfReadState& state = *m_readState;
     state.Reset();
     // Whatever the read's outcome, the song it built is not kept here.

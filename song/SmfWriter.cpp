@@ -1182,7 +1182,7 @@ BOOL SmfWriteJob::WriteLayout(LONG type, size_t eventCount)
 SmfWriteState& CFileManager::WriteState()
 {
     if (!m_writeState)
-        m_writeState = std::make_unique<SmfWriteState>();
+        m_writeState = NewWriteState();
     return *m_writeState;
 }
 

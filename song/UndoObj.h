@@ -2,7 +2,9 @@
 // One record of an undo step: its type and six words as the edit layer
 // wrote them (item handles or numbers, by type). For an event change (302,
 // 303) the record owns the other version of the event; the block-event
-// records (204, 205) list the events they move.
+// records (204, 205) list the events they move; a shift of events (304)
+// lists the events of every block it changed in their order before, with
+// the blocks and which of the events moved.
 
 #include "platform/WinTypes.h"
 #include "song/SongEvent.h"
@@ -28,6 +30,8 @@ constexpr LONG InsertEvent = 300;
 constexpr LONG DeleteEvent = 301;
 constexpr LONG EventTime = 302;
 constexpr LONG EventData = 303;
+// w6 the ticks the marked events moved later; the blocks are listed apart.
+constexpr LONG EventsShift = 304;
 } // namespace UndoType
 
 // The six words of a record. Handles and numbers share the words as the
@@ -62,11 +66,25 @@ public:
     // The events a block-event record (204, 205) moves, by handle.
     std::vector<POSITION>& Positions() { return m_positions; }
     const std::vector<POSITION>& Positions() const { return m_positions; }
-    bool HasPositions() const { return m_type == UndoType::BlockEvents || m_type == UndoType::SplitEvents; }
+    bool HasPositions() const
+    {
+        return m_type == UndoType::BlockEvents || m_type == UndoType::SplitEvents || m_type == UndoType::EventsShift;
+    }
+    // A shift of events: each block with the count of its events in the
+    // list, in the list's order; and whether each listed event moved.
+    struct ShiftedBlock {
+        POSITION track = nullptr;
+        POSITION block = nullptr;
+        size_t events = 0;
+    };
+    std::vector<ShiftedBlock>& ShiftedBlocks() { return m_shiftedBlocks; }
+    std::vector<bool>& Moved() { return m_moved; }
 
 private:
     LONG m_type;
     UndoWords m_words;
     std::unique_ptr<CSongEvent> m_pVersion;
     std::vector<POSITION> m_positions;
+    std::vector<ShiftedBlock> m_shiftedBlocks;
+    std::vector<bool> m_moved;
 };

@@ -442,6 +442,23 @@ public:
     // `allow` was not given.
     BOOL DeleteEvent(POSITION track, POSITION block, POSITION event, BOOL allow = FALSE);
     POSITION SetEvent(POSITION track, POSITION block, POSITION event, const SongEventRecord& rec, BOOL withTail);
+    // Events of blocks, each list in its block's order, to move later by
+    // one amount in one change with one undo record. The blocks end as
+    // moving each event in turn (inserted at its new time after the events
+    // of that time, then deleted where it stood) would leave them; in a
+    // block in time order that is the merge of the events that stay and
+    // those that move, those that stay first at one time. FALSE, changing
+    // nothing, when that does not hold for every block (a link block, one
+    // out of time order, events not of the block or not in its order) or
+    // the move would change more than the times (a tempo out of the
+    // accepted range, which the insertion clamps; a time out of range), or
+    // no step is open.
+    struct EventShift {
+        POSITION track = nullptr;
+        POSITION block = nullptr;
+        std::vector<POSITION> events;
+    };
+    BOOL ShiftEventsLater(const std::vector<EventShift>& shifts, LONG amount);
 
     // Support operations of the edit layer.
     void EnsureBlockEnd(POSITION track, POSITION block, const SongEventRecord& rec);
@@ -613,8 +630,16 @@ private:
     BOOL ApplyEventChange(CUndoObj& record, bool reinsert);
     BOOL AddUndoRecord(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version,
                        const std::vector<POSITION>& events);
+    BOOL AddUndoRecord(std::unique_ptr<CUndoObj> record);
     BOOL ApplyBlockEvents(CUndoObj& record, bool remove);
     BOOL ApplySplitEvents(CUndoObj& record, bool merge);
+    BOOL ApplyEventsShift(CUndoObj& record, bool undo);
+    // Shifts the moved events of one block of a shift record (its events
+    // from `first` on) by the amount, and links the block's list in the
+    // order after (merged by time, those that stay first at one time) or,
+    // for a negative amount, in the order before. FALSE, changing nothing,
+    // when the listed events are not the block's.
+    BOOL ShiftBlockEvents(CUndoObj& record, size_t blockIndex, size_t first, LONG amount);
     // Swaps a block's end with the one a record keeps in w6.
     BOOL SwapBlockEnd(POSITION track, POSITION block, UndoWords& w);
     void FinishApply(bool ok);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -896,6 +897,73 @@ POSITION CVolantrixDoc::SetEvent(POSITION track, POSITION block, POSITION event,
            pos != event ? MPPOS{track, block, pos} : MPPOS{}, masterFlag ? old.time : 0);
     EnsureBlockEnd(track, block, target->Record());
     return pos;
+}
+
+BOOL CVolantrixDoc::ShiftEventsLater(const std::vector<EventShift>& shifts, LONG amount)
+{
+    if (m_editDepth == 0 || amount < 1)
+        return FALSE;
+    UndoWords words;
+    words.Set(6, amount);
+    auto record = std::make_unique<CUndoObj>(UndoType::EventsShift, words, nullptr);
+    std::vector<POSITION>& listed = record->Positions();
+    std::vector<bool>& moved = record->Moved();
+    // Checked in full before anything changes.
+    for (const EventShift& shift : shifts) {
+        const CBlock* found = BlockAt(shift.track, shift.block);
+        if (!found || found->IsLink())
+            return FALSE;
+        const OwnedPtrList<CSongEvent>& events = found->GetEventList();
+        size_t next = 0;
+        LONG last = std::numeric_limits<LONG>::min();
+        for (POSITION e = events.GetHeadPosition(); e; e = events.Next(e)) {
+            const CSongEvent* event = events.GetAt(e);
+            if (event->GetTime() < last)
+                return FALSE;
+            last = event->GetTime();
+            const bool moves = next < shift.events.size() && shift.events[next] == e;
+            if (moves) {
+                ++next;
+                const SongEventRecord rec = event->Record();
+                if ((IsTempoEvent(rec) && ClampTempo(GetEventTempo(rec)) != GetEventTempo(rec)) ||
+                    event->GetTime() < 0 ||
+                    event->GetTime() > std::numeric_limits<LONG>::max() - amount)
+                    return FALSE;
+            }
+            listed.push_back(e);
+            moved.push_back(moves);
+        }
+        if (next != shift.events.size())
+            return FALSE;
+        record->ShiftedBlocks().push_back({shift.track, shift.block, static_cast<size_t>(events.GetCount())});
+    }
+    CUndoObj* shift = record.get();
+    if (!AddUndoRecord(std::move(record)))
+        return FALSE;
+    // Checked above: the blocks take the shift.
+    size_t first = 0;
+    for (size_t b = 0; b < shifts.size(); ++b) {
+        if (!ShiftBlockEvents(*shift, b, first, amount))
+            return FALSE;
+        const EventShift& s = shifts[b];
+        // As the moved events' deletion and insertion would: selection
+        // lost, master events marked for the step's rebuilds, the block as
+        // long as its last event.
+        const CBlock* found = BlockAt(s.track, s.block);
+        SongEventRecord longest;
+        for (POSITION e : s.events) {
+            const SongEventRecord rec = found->GetEventList().GetAt(e)->Record();
+            DeselectEvent(e);
+            NoteMasterEventChange(s.track, rec);
+            if (e == s.events.front() || EventEndTime(rec) > EventEndTime(longest))
+                longest = rec;
+        }
+        if (!s.events.empty())
+            EnsureBlockEnd(s.track, s.block, longest);
+        Notify(MPNotify::DataChanged, MP_KIND_EVENT, MP_CHANGE_PORT_OR_TIME, {}, MPPOS{s.track, s.block, nullptr});
+        first += shift->ShiftedBlocks()[b].events;
+    }
+    return TRUE;
 }
 
 POSITION CVolantrixDoc::InsertEventAbsolute(POSITION track, POSITION block, const SongEventRecord& rec, BOOL withTail)

@@ -7,6 +7,7 @@
 #include "song/VolantrixDoc.h"
 
 #include <new>
+#include <span>
 #include <utility>
 
 namespace {
@@ -93,12 +94,24 @@ BOOL CVolantrixDoc::AddUndoRecord(LONG type, const UndoWords& words, std::unique
 {
     if (m_editDepth == 0)
         return FALSE;
+    std::unique_ptr<CUndoObj> record;
+    try {
+        record = std::make_unique<CUndoObj>(type, words, std::move(version));
+        record->Positions() = events;
+    } catch (const std::bad_alloc&) {
+        // A record that cannot be made is one that cannot be kept.
+    }
+    return AddUndoRecord(std::move(record));
+}
+
+BOOL CVolantrixDoc::AddUndoRecord(std::unique_ptr<CUndoObj> record)
+{
+    if (m_editDepth == 0)
+        return FALSE;
     CUndo* step = m_undoSteps.GetTail();
     BOOL ok = FALSE;
-    if (step) {
+    if (step && record) {
         try {
-            auto record = std::make_unique<CUndoObj>(type, words, std::move(version));
-            record->Positions() = events;
             ok = step->AddRecord(std::move(record));
         } catch (const std::bad_alloc&) {
             ok = FALSE;
@@ -252,6 +265,8 @@ BOOL CVolantrixDoc::ApplyRecord(CUndoObj& record, bool undo)
         return ApplyBlockEvents(record, undo);
     case UndoType::SplitEvents:
         return ApplySplitEvents(record, undo);
+    case UndoType::EventsShift:
+        return ApplyEventsShift(record, undo);
     default:
         return FALSE;
     }
@@ -562,6 +577,77 @@ BOOL CVolantrixDoc::ApplyBlockEvents(CUndoObj& record, bool remove)
     return SwapBlockEnd(w.Pos(1), w.Pos(2), w);
 }
 
+BOOL CVolantrixDoc::ShiftBlockEvents(CUndoObj& record, size_t blockIndex, size_t first, LONG amount)
+{
+    const CUndoObj::ShiftedBlock& shifted = record.ShiftedBlocks()[blockIndex];
+    CBlock* found = BlockAt(shifted.track, shifted.block);
+    const std::vector<POSITION>& listed = record.Positions();
+    const std::vector<bool>& moved = record.Moved();
+    if (!found || found->IsLink() || first + shifted.events > listed.size() || moved.size() != listed.size())
+        return FALSE;
+    OwnedPtrList<CSongEvent>& events = found->GetEventList();
+    const auto before = std::span<const POSITION>(listed).subspan(first, shifted.events);
+    for (POSITION e : before)
+        if (!events.IsLivePosition(e))
+            return FALSE;
+    const auto moves = [&](size_t i) { return moved[first + i]; };
+    const auto timeAfter = [&](size_t i) { return events.GetAt(before[i])->GetTime() + (moves(i) ? amount : 0); };
+    std::vector<POSITION> order;
+    if (amount > 0) {
+        // The events that stay and those that move, each in their order,
+        // merged by their times after the move.
+        order.reserve(before.size());
+        size_t stay = 0, move = 0;
+        const auto skip = [&](size_t& i, bool moving) {
+            while (i < before.size() && moves(i) != moving)
+                ++i;
+        };
+        skip(stay, false);
+        skip(move, true);
+        while (stay < before.size() || move < before.size()) {
+            const bool takeStay = move == before.size() || (stay < before.size() && timeAfter(stay) <= timeAfter(move));
+            size_t& i = takeStay ? stay : move;
+            order.push_back(before[i++]);
+            skip(i, !takeStay);
+        }
+    } else {
+        order.assign(before.begin(), before.end());
+    }
+    CDocumentLock::Scoped hold(m_lock);
+    if (!events.Reorder(order))
+        return FALSE;
+    for (size_t i = 0; i < before.size(); ++i)
+        if (moves(i)) {
+            CSongEvent* e = events.GetAt(before[i]);
+            e->SetTime(e->GetTime() + amount);
+        }
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::ApplyEventsShift(CUndoObj& record, bool undo)
+{
+    const LONG amount = record.Words().Long(6);
+    const size_t blocks = record.ShiftedBlocks().size();
+    std::vector<size_t> firsts(blocks, 0);
+    for (size_t k = 1; k < blocks; ++k)
+        firsts[k] = firsts[k - 1] + record.ShiftedBlocks()[k - 1].events;
+    for (size_t n = 0; n < blocks; ++n) {
+        // Undone backwards, as the records of a step are.
+        const size_t b = undo ? blocks - 1 - n : n;
+        const size_t at = firsts[b];
+        if (!ShiftBlockEvents(record, b, at, undo ? -amount : amount))
+            return FALSE;
+        const CUndoObj::ShiftedBlock& shifted = record.ShiftedBlocks()[b];
+        const OwnedPtrList<CSongEvent>& events = BlockAt(shifted.track, shifted.block)->GetEventList();
+        for (size_t i = 0; i < shifted.events; ++i)
+            if (record.Moved()[at + i])
+                NoteMasterEventChange(shifted.track, events.GetAt(record.Positions()[at + i])->Record());
+        Notify(MPNotify::DataChanged, MP_KIND_EVENT, MP_CHANGE_PORT_OR_TIME, {},
+               MPPOS{shifted.track, shifted.block, nullptr});
+    }
+    return TRUE;
+}
+
 BOOL CVolantrixDoc::ApplySplitEvents(CUndoObj& record, bool merge)
 {
     UndoWords& w = record.Words();
@@ -637,6 +723,9 @@ void CVolantrixDoc::RepointTrack(POSITION oldTrack, POSITION newTrack)
                 w.Set(1, newTrack);
             if (IsBlockRecord(type) && w.Pos(3) == oldTrack)
                 w.Set(3, newTrack);
+            for (CUndoObj::ShiftedBlock& shifted : record->ShiftedBlocks())
+                if (shifted.track == oldTrack)
+                    shifted.track = newTrack;
         }
 }
 
@@ -652,6 +741,9 @@ void CVolantrixDoc::RepointBlock(POSITION oldBlock, POSITION newBlock)
                 w.Set(2, newBlock);
             if (IsBlockRecord(type) && w.Pos(4) == oldBlock)
                 w.Set(4, newBlock);
+            for (CUndoObj::ShiftedBlock& shifted : record->ShiftedBlocks())
+                if (shifted.block == oldBlock)
+                    shifted.block = newBlock;
         }
 }
 

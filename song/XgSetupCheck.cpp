@@ -211,6 +211,21 @@ BOOL CXgSetupCheck::DeleteEventsBefore(LONG time)
 
 BOOL CXgSetupCheck::ShiftEventsFrom(LONG from, LONG amount)
 {
+    // The whole song in one change where its blocks allow it: moved one by
+    // one, each event went into its place from the block's end and left an
+    // undo record of its own.
+    std::vector<CVolantrixDoc::EventShift> shifts;
+    ForEachBlock(*m_pDoc, false, [&](POSITION t, POSITION b) {
+        CVolantrixDoc::EventShift shift{t, b, {}};
+        for (const Slot& slot : BlockSlots(*m_pDoc, t, b))
+            if (slot.time >= from && !StaysInPlace(slot.rec, slot.time))
+                shift.events.push_back(slot.event);
+        if (!shift.events.empty())
+            shifts.push_back(std::move(shift));
+        return true;
+    });
+    if (shifts.empty() || m_pDoc->ShiftEventsLater(shifts, amount))
+        return TRUE;
     BOOL ok = TRUE;
     ForEachBlock(*m_pDoc, false, [&](POSITION t, POSITION b) {
         for (const Slot& slot : BlockSlots(*m_pDoc, t, b))

@@ -71,6 +71,12 @@ public:
     static constexpr int kNothingSelected = -1;
     static constexpr int kSeveralTracks = -2;
     static constexpr int kNoNotes = -3;
+    static constexpr int kTooManyNotes = -4;
+    // A part beyond these is not converted (refused with a message naming
+    // the limit): the rule run's memory grows with the part's notes, and a
+    // note's searches with the notes that start with it.
+    static constexpr int kMaxNotes = 65536;
+    static constexpr int kMaxNotesAtOneTime = 128;
 
     // `programFolder` holds the presets, "Ptn.rtb" and the "Lib" folder.
     explicit CVolantrixProc(std::filesystem::path programFolder);
@@ -180,6 +186,17 @@ public:
     int CollectPositions(CPLIXManager* host, CQuarnPosList& list, int mode);
     void UpdatePortNames();
     const CQuarnPosList& GetPosList() const { return m_posList; }
+    // What the last scan counted of the part it chose: its notes, and the
+    // most notes that start at one time.
+    struct NoteCounts {
+        int notes = 0;
+        int atOneTime = 0;
+    };
+    const NoteCounts& GetNoteCounts() const { return m_noteCounts; }
+    static bool IsWithinLimits(const NoteCounts& counts)
+    {
+        return counts.notes <= kMaxNotes && counts.atOneTime <= kMaxNotesAtOneTime;
+    }
 
 private:
     BOOL MakeExpressions(std::unique_ptr<CQuarnWrk> work);
@@ -218,5 +235,6 @@ private:
     std::unique_ptr<CVeloSens> m_pVeloSens;
     std::unique_ptr<CPgBsel> m_pPgBsel;
     RuleTextSink m_ruleTextSink;
+    NoteCounts m_noteCounts;
     ListingSink m_listingSink;
 };

@@ -9,10 +9,12 @@
 #include "app/core/LumoChInfo.h"
 #include "engine/work/QuarnEditorMgr.h"
 #include "engine/work/QuarnEditorUtil.h"
+#include "platform/CRuntime.h"
 #include "platform/TextCodec.h"
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 #include "song/VolantrixDoc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -27,6 +29,9 @@ constexpr int ProgressEvery = 51;
 constexpr const char* NothingSelectedText = "nothing is selected, or the song could not be read.";
 constexpr const char* SeveralTracksText = "the selection lies on more than one track.";
 constexpr const char* NoNotesText = "a selected block holds no note.";
+constexpr const char* TooManyNotesText = "the part holds %d notes; at most %d notes of one channel are converted.";
+constexpr const char* TooManyAtOneTimeText =
+    "%d notes of the part start at one time; at most %d notes that start together are converted.";
 constexpr const char* RefusedText = "the engine refused the selection.";
 constexpr const char* NothingCollectedText = "the selection holds nothing to convert.";
 constexpr const char* ReadFailedText = "the part could not be read into work data.";
@@ -137,6 +142,11 @@ BOOL CVolantrixProc::ReadChannel(std::unique_ptr<CQuarnWrk>& work)
         return fail(SeveralTracksText);
     if (mode == kNoNotes)
         return fail(NoNotesText);
+    if (mode == kTooManyNotes) {
+        const bool many = m_noteCounts.notes > kMaxNotes;
+        return fail(many ? FormatC(TooManyNotesText, m_noteCounts.notes, kMaxNotes).c_str()
+                         : FormatC(TooManyAtOneTimeText, m_noteCounts.atOneTime, kMaxNotesAtOneTime).c_str());
+    }
     m_pEngine->SetSelMode(static_cast<char>(mode));
     mgr->SetSelMode(static_cast<char>(mode));
 
@@ -169,6 +179,21 @@ int CVolantrixProc::ScanSelection(CPLIXManager* host, int& blockTracks, int& eve
     m_llSpanEnd = 0;
     m_pSelEvntList = std::make_unique<CQuarnPosList>();
     int blocks = 0, events = 0;
+    // Notes of the selected blocks and selected notes, with the longest run
+    // of notes at one time as the walk meets them (a block's events, and a
+    // track's selected events, come in time order).
+    struct Counter {
+        NoteCounts counts;
+        LONGLONG runTime = -1;
+        int run = 0;
+        void Note(LONGLONG time)
+        {
+            ++counts.notes;
+            run = time == runTime ? run + 1 : 1;
+            runTime = time;
+            counts.atOneTime = std::max(counts.atOneTime, run);
+        }
+    } blockNotes, eventNotes;
     DWORD partMask = 0;
     bool noNoteBlock = false;
     bool failed = false;
@@ -192,11 +217,14 @@ int CVolantrixProc::ScanSelection(CPLIXManager* host, int& blockTracks, int& eve
                 partMask |= ChannelBit(track.channel);
             }
             bool hasNote = false;
+            blockNotes.runTime = -1;
             const bool eventsOk = WalkEvents(host, pos, [&](const tagMPEVENT& ev) {
                 if (++visited % ProgressEvery == 0)
                     UpdateProgress(0);
                 if (ev.type == MP_EVENT_NOTE)
                     hasNote = true;
+                if (selected && ev.type == MP_EVENT_NOTE)
+                    blockNotes.Note(static_cast<LONGLONG>(ev.time));
                 if (IsSelectedEvent(ev)) {
                     LONGLONG time = 0, length = 0;
                     if (!CQuarnEditorUtil::EvntTime(ev, &time) ||
@@ -206,6 +234,8 @@ int CVolantrixProc::ScanSelection(CPLIXManager* host, int& blockTracks, int& eve
                     }
                     const LONGLONG start = time + blockStart;
                     const LONGLONG end = start + length;
+                    if (ev.type == MP_EVENT_NOTE)
+                        eventNotes.Note(start);
                     if (events == 0 || start < m_llSpanStart)
                         m_llSpanStart = start;
                     if (events == 0 || end > m_llSpanEnd)
@@ -269,6 +299,9 @@ int CVolantrixProc::ScanSelection(CPLIXManager* host, int& blockTracks, int& eve
         mode = GetPrefSetting() ? GetPrefSetting()->GetBlkEvntPriority() : kBlockMode;
     if ((mode == kBlockMode && blockTracks > 1) || (mode == kEventMode && eventTracks > 1))
         return kSeveralTracks;
+    m_noteCounts = mode == kBlockMode ? blockNotes.counts : eventNotes.counts;
+    if (!IsWithinLimits(m_noteCounts))
+        return kTooManyNotes;
     return mode;
 }
 

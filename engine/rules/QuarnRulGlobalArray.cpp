@@ -8,6 +8,7 @@
 #include "engine/work/QuarnWrkTrk.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -81,13 +82,14 @@ int CQuarnRul::Compact(std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept)
 
 int CQuarnRul::ClearDupRulDataEvntArray()
 {
+    // A chord's notes are gathered for each of its notes: the events seen
+    // are looked up, not searched for.
     std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept;
-    std::vector<CQuarnWrkEvnt*> seen;
+    std::unordered_set<const CQuarnWrkEvnt*> seen;
     for (auto& d : m_evnts) {
         CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
-        if (!e || std::find(seen.begin(), seen.end(), e) != seen.end())
+        if (!e || !seen.insert(e).second)
             continue;
-        seen.push_back(e);
         kept.push_back(std::move(d));
     }
     return Compact(std::move(kept));
@@ -97,10 +99,11 @@ int CQuarnRul::ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list)
 {
     if (!list)
         return 0;
+    const std::unordered_set<const CQuarnWrkEvnt*> gone(list->begin(), list->end());
     std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept;
     for (auto& d : m_evnts) {
         CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
-        if (e && std::find(list->begin(), list->end(), e) == list->end())
+        if (e && !gone.count(e))
             kept.push_back(std::move(d));
     }
     return Compact(std::move(kept));

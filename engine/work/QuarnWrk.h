@@ -16,6 +16,7 @@
 #include "engine/work/QuarnPos.h"
 #include "engine/work/QuarnWrkBlk.h"
 #include "engine/work/QuarnWrkEvnt.h"
+#include "engine/work/QuarnWrkNoteIndex.h"
 #include "engine/work/QuarnWrkTrk.h"
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
@@ -212,6 +213,13 @@ public:
     int GetWrkPrevEvntInEvntPosArray(DWORD no, int count, int bNoteOnly, CQuarnWrkEvntList* pList) const;
     CQuarnWrkEvnt* GetWrkPrevEvntInEvntPosArray(DWORD no, UINT nth, int bNoteOnly) const;
     CQuarnWrkEvnt* GetWrkPrevEvntInEvntPosArray(DWORD no, int bNoteOnly) const;
+    // The nearest note-on of a selected track after (bNext) or before the
+    // number whose probability for the set is above 0, as a walk from note
+    // to note by their numbers finds it.
+    CQuarnWrkEvnt* GetWrkProbNoteInEvntPosArray(DWORD no, UINT setNo, int bNext) const;
+    // A store on one of this work's events turned its probability for the
+    // set from 0 or below to above 0, or back.
+    void ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, bool positive) const;
 
     // The first stored event later than the time (selected tracks, by owner).
     int GetNextTimeInEvntPosArray(ULONG time, int bNoteOnly, CQuarnWrkEvnt** ppEvnt) const;
@@ -289,6 +297,13 @@ private:
     CQuarnWrkEvnt* FirstInMeas(ULONG meas, bool bUp, int bNoteOnly) const;
     CQuarnWrkEvnt* NextByTime(LONGLONG time, bool bSelected, int bNoteOnly) const;
     CQuarnWrkEvnt* Overlap(DWORD no, LONGLONG minOverlap, bool bUp) const;
+    CQuarnWrkNoteIndex::Stamp NoteIndexStamp() const;
+    // The note index while it serves, or made anew once the walks it would
+    // have saved since it was last made have visited as many entries as the
+    // array holds (so that a work changed between every search never pays
+    // more than twice the walks); else none. With bProbs the set's
+    // probabilities are to be read as well.
+    CQuarnWrkNoteIndex* NoteIndex(bool bProbs = false, UINT setNo = 0) const;
     CQuarnPos* EntryAt(DWORD no) const;
     bool GrowEvntPosArray(DWORD no);
     void CopyTrkListImpl(const CQuarnWrkTrkList& src, bool bForCore);
@@ -305,6 +320,11 @@ private:
         uint64_t stamp = 0;
     };
     mutable EvntsByNo m_byNo;
+    // Not copied with the work either. The entries the walks visited, and
+    // their count when the index was last made (or read a set).
+    mutable CQuarnWrkNoteIndex m_noteIndex;
+    mutable uint64_t m_ullScanned = 0;
+    mutable uint64_t m_ullScannedAtIndex = 0;
     DWORD m_ulEvntNum = 0;
     int m_iChangeEvntNo = 0;
     int m_iMaxPartNum = 16;

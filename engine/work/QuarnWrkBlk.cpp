@@ -88,6 +88,17 @@ const CQuarnWrkNoteSpans& CQuarnWrkBlk::GetNoteSpans() const
     return m_noteSpans;
 }
 
+const CQuarnWrkNoteSpans* CQuarnWrkBlk::GetNoteSpansForWalk() const
+{
+    const CQuarnWrkNoteSpans::Stamp now{m_lstEvnt.GetChangeCount(), m_ullEvntChanges};
+    if (!m_noteSpans.IsFor(now)) {
+        if (m_noteSpans.GetWalked() < static_cast<size_t>(m_lstEvnt.GetCount()))
+            return nullptr;
+        m_noteSpans.Build(m_lstEvnt, now);
+    }
+    return &m_noteSpans;
+}
+
 CQuarnWrkBlk& CQuarnWrkBlk::operator=(const CQuarnWrkBlk& other)
 {
     CopyFrom(other, CopyMode::Assign, 0);
@@ -371,23 +382,64 @@ POSITION CQuarnWrkBlk::MoveBefore(POSITION pos, CQuarnWrkEvnt* pEvnt, int bReset
     return at;
 }
 
+bool CQuarnWrkBlk::InOrderBut(const CQuarnWrkEvnt* pEvnt) const
+{
+    return m_order.known && m_order.list == m_lstEvnt.GetChangeCount() &&
+           (!m_order.changed || m_order.changed == pEvnt);
+}
+
+void CQuarnWrkBlk::CheckOrder()
+{
+    m_order.walked = 0;
+    LONGLONG last = 0;
+    bool first = true;
+    for (const CQuarnWrkEvnt* e : m_lstEvnt) {
+        // An event that reports its changes elsewhere cannot be followed.
+        if (e->GetOwner() != this || (!first && e->GetTime() < last))
+            return;
+        first = false;
+        last = e->GetTime();
+    }
+    m_order.Set(m_lstEvnt.GetChangeCount());
+}
+
 POSITION CQuarnWrkBlk::Move(CQuarnWrkEvnt* pEvnt)
 {
+    const bool inOrder = pEvnt && pEvnt->GetOwner() == this && InOrderBut(pEvnt);
+    const POSITION before = pEvnt && pEvnt->GetPosEvnt() ? CQuarnWrkEvntOwnList::Prev(pEvnt->GetPosEvnt()) : nullptr;
+    const POSITION after = pEvnt && pEvnt->GetPosEvnt() ? CQuarnWrkEvntOwnList::Next(pEvnt->GetPosEvnt()) : nullptr;
     std::unique_ptr<CQuarnWrkEvnt> holder;
     if (!Unlink(pEvnt, holder))
         return nullptr;
-    POSITION pos = m_lstEvnt.GetTailPosition();
-    POSITION at = nullptr;
-    while (pos) {
-        const POSITION here = pos;
-        if (m_lstEvnt.GetPrev(pos)->GetTime() <= pEvnt->GetTime()) {
-            at = m_lstEvnt.InsertAfter(here, std::move(holder));
-            break;
+    const LONGLONG t = pEvnt->GetTime();
+    // The place is after the last other event at or before the time: in a
+    // list in time order, the end of the run of such events, which lies
+    // next to where the event stood when its time moved by little.
+    POSITION pos = nullptr;
+    if (inOrder) {
+        if (after && m_lstEvnt.GetAt(after)->GetTime() <= t) {
+            pos = after;
+            for (POSITION next = CQuarnWrkEvntOwnList::Next(pos); next && m_lstEvnt.GetAt(next)->GetTime() <= t;
+                 next = CQuarnWrkEvntOwnList::Next(next))
+                pos = next;
+        } else {
+            pos = before;
+            while (pos && m_lstEvnt.GetAt(pos)->GetTime() > t)
+                pos = CQuarnWrkEvntOwnList::Prev(pos);
+        }
+    } else {
+        pos = m_lstEvnt.GetTailPosition();
+        while (pos && m_lstEvnt.GetAt(pos)->GetTime() > t) {
+            pos = CQuarnWrkEvntOwnList::Prev(pos);
+            ++m_order.walked;
         }
     }
-    if (!at)
-        at = m_lstEvnt.AddHead(std::move(holder));
+    const POSITION at = pos ? m_lstEvnt.InsertAfter(pos, std::move(holder)) : m_lstEvnt.AddHead(std::move(holder));
     Placed(at, pEvnt, 0);
+    if (inOrder)
+        m_order.Set(m_lstEvnt.GetChangeCount());
+    else if (m_order.walked >= static_cast<size_t>(m_lstEvnt.GetCount()))
+        CheckOrder();
     ResetEvntPos(pEvnt);
     return at;
 }

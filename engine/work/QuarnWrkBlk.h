@@ -84,7 +84,9 @@ public:
     POSITION MoveAfter(POSITION pos, CQuarnWrkEvnt* pEvnt, int bReset);
     POSITION MoveBefore(POSITION pos, CQuarnWrkEvnt* pEvnt, int bReset);
     // Re-places one of this block's events after all events of its time and
-    // refreshes its work entry.
+    // refreshes its work entry. While the block knows its other events to
+    // stand in time order, the event is carried from where it stood past
+    // the events between, instead of being sought from the tail.
     POSITION Move(CQuarnWrkEvnt* pEvnt);
 
     POSITION Find(const CQuarnWrkEvnt* pEvnt) const;
@@ -106,9 +108,18 @@ public:
     // The onsets and ends of the block's notes, sorted; rebuilt here when the
     // event list or an event's time, gate time or status has changed.
     const CQuarnWrkNoteSpans& GetNoteSpans() const;
+    // The same for a search that can walk the block instead: current spans,
+    // or spans built anew once the walks reported to them have visited as
+    // many events as the block holds; else none, and the caller walks.
+    const CQuarnWrkNoteSpans* GetNoteSpansForWalk() const;
+    void NoteSpansWalked(size_t steps) const { m_noteSpans.Walked(steps); }
     // The block's events report every change of their time, gate time or
     // status here.
-    void EvntTimesChanged() { ++m_ullEvntChanges; }
+    void EvntTimesChanged(const CQuarnWrkEvnt* pEvnt)
+    {
+        ++m_ullEvntChanges;
+        m_order.Changed(pEvnt);
+    }
 
     // Puts every event (or, into an owning list, a copy with the same number
     // and this block as owner) into the list in time order; 0 when all went in.
@@ -221,6 +232,33 @@ private:
         CQuarnWrkEvnt* m_pEvnt = nullptr;
     };
     mutable SeekMark m_seek;
+    // What the block knows of its list's time order: in order as of the
+    // list's change count `list`, but for the one event whose time may
+    // have changed since. The steps Move walked from the tail, which pay
+    // for a look over the whole list.
+    struct Order {
+        bool known = false;
+        uint64_t list = 0;
+        const CQuarnWrkEvnt* changed = nullptr; // compared, never followed
+        size_t walked = 0;
+        void Changed(const CQuarnWrkEvnt* pEvnt)
+        {
+            if (!changed)
+                changed = pEvnt;
+            else if (changed != pEvnt)
+                known = false;
+        }
+        void Set(uint64_t count)
+        {
+            known = true;
+            list = count;
+            changed = nullptr;
+        }
+    };
+    Order m_order;
+    // Whether the list stands in time order, but for the event.
+    bool InOrderBut(const CQuarnWrkEvnt* pEvnt) const;
+    void CheckOrder();
     std::unique_ptr<CQuarnWrkCond> m_pCond;
     DWORD m_ulBlkNo;
     CExString m_strBlkName;

@@ -433,8 +433,9 @@ void CQuarnWrkEvnt::SetTime(LONGLONG time, int bCalcMeas)
 
 void CQuarnWrkEvnt::TimesChanged()
 {
+    CQuarnWrkEvntChanges::NoteEvnt();
     if (m_pOwner)
-        m_pOwner->EvntTimesChanged();
+        m_pOwner->EvntTimesChanged(this);
 }
 
 void CQuarnWrkEvnt::GetMeas(ULONG* pMeas, ULONG* pBeat, ULONG* pTick) const
@@ -625,8 +626,15 @@ int CQuarnWrkEvnt::StoreNumber(int kind, UINT setNo, T value)
         if (!res.GrowFor(k, setNo))
             return 0;
         if constexpr (std::is_same_v<T, double>) {
-            if (value != 0.0 || res.GetProb(setNo))
+            const double* old = res.GetProb(setNo);
+            const bool was = old && *old > 0;
+            if (value != 0.0 || old)
                 res.SetProb(setNo, value);
+            // The work's note index keeps which notes hold a probability
+            // above 0.
+            if (was != (value > 0))
+                if (const CQuarnWrk* pWrk = GetWrk())
+                    pWrk->ProbChanged(this, setNo, value > 0);
         } else {
             if (value != 0 || res.GetLong(k, setNo))
                 res.SetLong(k, setNo, value);
@@ -820,11 +828,20 @@ int CQuarnWrkEvnt::GetOutArray(const CQuarnLongSlots** ppArray) const
     return HasArray(Res::kOut) ? 1 : 0;
 }
 
+void CQuarnWrkEvnt::NoteBulkChange(int kind) const
+{
+    // An event outside every block is in no index until it is placed, which
+    // makes the index anew in any case.
+    if (kind == Res::kProb && m_pOwner)
+        CQuarnWrkEvntChanges::NoteProbs();
+}
+
 // Frees the kind's values; the array stays as it was (there or not).
 int CQuarnWrkEvnt::ClearArray(int kind)
 {
     if (!HasArray(kind))
         return 0;
+    NoteBulkChange(kind);
     if (m_pRes)
         m_pRes->Clear(static_cast<Res::Kind>(kind));
     return 1;
@@ -832,6 +849,7 @@ int CQuarnWrkEvnt::ClearArray(int kind)
 
 void CQuarnWrkEvnt::NewArray(int kind)
 {
+    NoteBulkChange(kind);
     if (m_pRes)
         m_pRes->Clear(static_cast<Res::Kind>(kind));
     m_byArrays |= 1u << kind;
@@ -839,6 +857,7 @@ void CQuarnWrkEvnt::NewArray(int kind)
 
 void CQuarnWrkEvnt::DeleteArray(int kind)
 {
+    NoteBulkChange(kind);
     if (m_pRes)
         m_pRes->Clear(static_cast<Res::Kind>(kind));
     m_byArrays &= ~(1u << kind);
@@ -852,6 +871,7 @@ void CQuarnWrkEvnt::CopyArray(int kind, const CQuarnSlotArray<T>* pSrc)
     if (!HasArray(kind) || !pSrc || (pSrc->GetOwner() == this && pSrc->GetKind() == kind))
         return;
     const auto k = static_cast<Res::Kind>(kind);
+    NoteBulkChange(kind);
     // Kinds lie apart in the store: clearing this one leaves a source of
     // another kind of this event as it was.
     const int size = pSrc->GetSize();
@@ -909,6 +929,7 @@ int CQuarnWrkEvnt::ClearPrmExpArray() { return ClearArray(Res::kPrm); }
 // A kind without its array is left as it is, as ClearArray leaves it.
 void CQuarnWrkEvnt::ClearResults()
 {
+    NoteBulkChange(Res::kProb);
     if (m_pRes)
         m_pRes->ClearKinds(m_byArrays);
 }

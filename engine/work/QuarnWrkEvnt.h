@@ -23,6 +23,7 @@
 #include "engine/work/QuarnFngrInfo.h"
 #include "engine/work/QuarnMeas.h"
 #include "engine/work/QuarnPlaceChanges.h"
+#include "engine/work/QuarnWrkEvntChanges.h"
 #include "engine/work/QuarnSetHeld.h"
 #include "engine/work/QuarnSlotArray.h"
 #include "platform/PtrList.h"
@@ -323,7 +324,11 @@ public:
 
     // Place in the work.
     DWORD GetEvntNo() const { return m_ulEvntNo; }
-    void SetEvntNo(DWORD no) { m_ulEvntNo = no; }
+    void SetEvntNo(DWORD no)
+    {
+        m_ulEvntNo = no;
+        CQuarnWrkEvntChanges::NoteEvnt();
+    }
     int GetOwner(CQuarnWrkBlk** ppBlk) const;
     CQuarnWrkBlk* GetOwner() const { return m_pOwner; }
     // Never reaches the old owner, which may be gone (condition entries).
@@ -367,6 +372,8 @@ private:
     // new owner or is reset leaves its old block's list on the way, which
     // the block notices by itself.
     void TimesChanged();
+    // Probabilities changed otherwise than by one store.
+    void NoteBulkChange(int kind) const;
 
     struct Extra;
     struct Views;

@@ -1,6 +1,7 @@
 #include "engine/work/QuarnWrkNoteSpans.h"
 
 #include <algorithm>
+#include <functional>
 
 void CQuarnWrkNoteSpans::Build(const CQuarnWrkEvntOwnList& list, Stamp stamp)
 {
@@ -10,6 +11,11 @@ void CQuarnWrkNoteSpans::Build(const CQuarnWrkEvntOwnList& list, Stamp stamp)
     m_starts.clear();
     m_latestEnd.clear();
     m_ends.clear();
+    m_notes.clear();
+    m_listEnds.clear();
+    m_places.clear();
+    m_bSounding = false;
+    m_events = static_cast<size_t>(list.GetCount());
     LONGLONG last = 0;
     bool first = true;
     for (const CQuarnWrkEvnt* e : list) {
@@ -26,6 +32,8 @@ void CQuarnWrkNoteSpans::Build(const CQuarnWrkEvntOwnList& list, Stamp stamp)
         m_starts.push_back(time);
         m_latestEnd.push_back(m_latestEnd.empty() ? end : std::max(m_latestEnd.back(), end));
         m_ends.push_back(end);
+        m_notes.push_back(e);
+        m_listEnds.push_back(end);
     }
     std::sort(m_ends.begin(), m_ends.end());
     m_bUsable = true;
@@ -47,4 +55,33 @@ int CQuarnWrkNoteSpans::Flags(LONGLONG from, LONGLONG to) const
     if (notesBefore > 0 && m_latestEnd[static_cast<size_t>(notesBefore - 1)] > to)
         flags |= 4;
     return flags;
+}
+
+bool CQuarnWrkNoteSpans::LastSoundingBefore(const CQuarnWrkEvnt* note, LONGLONG bound,
+                                            const CQuarnWrkEvnt*& found) const
+{
+    if (!m_bUsable)
+        return false;
+    if (!m_bSounding) {
+        if (m_walked < m_events)
+            return false;
+        m_places.resize(m_notes.size());
+        for (size_t i = 0; i < m_notes.size(); ++i)
+            m_places[i] = {m_notes[i], i};
+        std::sort(m_places.begin(), m_places.end(), [](const auto& a, const auto& b) {
+            return std::less<const CQuarnWrkEvnt*>()(a.first, b.first);
+        });
+        m_endTree.Assign(m_listEnds);
+        m_bSounding = true;
+        m_walked = 0;
+    }
+    const auto at = std::lower_bound(m_places.begin(), m_places.end(), note, [](const auto& place, const CQuarnWrkEvnt* e) {
+        return std::less<const CQuarnWrkEvnt*>()(place.first, e);
+    });
+    if (at == m_places.end() || at->first != note)
+        return false;
+    // In a list in time order every earlier note starts no later.
+    const size_t place = m_endTree.LastAbove(at->second, bound);
+    found = place == CQuarnMaxTree::kNone ? nullptr : m_notes[place];
+    return true;
 }

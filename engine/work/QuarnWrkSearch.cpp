@@ -1,8 +1,13 @@
 // Searches of the work's event-position array in event-number order. They
 // rely on the numbering Renumber gives: within one track, number order is
-// time order.
+// time order. The searches the rule sets make around every note (the notes
+// of the selected tracks before and after a number, with or without a
+// set's probability, and those of a time window) ask the note index while
+// it serves; the others walk the array.
 
 #include "engine/work/QuarnWrk.h"
+
+#include "engine/work/QuarnWrkEvntChanges.h"
 
 #include <algorithm>
 
@@ -44,9 +49,13 @@ CQuarnWrkEvnt* CQuarnWrk::Candidate(LONGLONG index, bool bSelected, int bNoteOnl
 template <class Fn>
 void CQuarnWrk::ScanUp(LONGLONG from, bool bSelected, int bNoteOnly, Fn fn) const
 {
-    for (LONGLONG i = std::max<LONGLONG>(from, 0); i < static_cast<LONGLONG>(m_aEvntPos.size()); ++i)
-        if (CQuarnWrkEvnt* e = Candidate(i, bSelected, bNoteOnly); e && fn(e))
+    const LONGLONG first = std::max<LONGLONG>(from, 0);
+    for (LONGLONG i = first; i < static_cast<LONGLONG>(m_aEvntPos.size()); ++i)
+        if (CQuarnWrkEvnt* e = Candidate(i, bSelected, bNoteOnly); e && fn(e)) {
+            m_ullScanned += static_cast<uint64_t>(i - first + 1);
             return;
+        }
+    m_ullScanned += static_cast<uint64_t>(std::max<LONGLONG>(static_cast<LONGLONG>(m_aEvntPos.size()) - first, 0));
 }
 
 template <class Fn>
@@ -56,14 +65,59 @@ void CQuarnWrk::ScanDown(LONGLONG from, bool bSelected, int bNoteOnly, Fn fn) co
     if (from >= static_cast<LONGLONG>(m_aEvntPos.size()))
         return;
     for (LONGLONG i = from; i >= 0; --i)
-        if (CQuarnWrkEvnt* e = Candidate(i, bSelected, bNoteOnly); e && fn(e))
+        if (CQuarnWrkEvnt* e = Candidate(i, bSelected, bNoteOnly); e && fn(e)) {
+            m_ullScanned += static_cast<uint64_t>(from - i + 1);
             return;
+        }
+    m_ullScanned += static_cast<uint64_t>(std::max<LONGLONG>(from + 1, 0));
+}
+
+CQuarnWrkNoteIndex::Stamp CQuarnWrk::NoteIndexStamp() const
+{
+    return {PlaceStamp(), CQuarnWrkEvntChanges::GetEvnts()};
+}
+
+CQuarnWrkNoteIndex* CQuarnWrk::NoteIndex(bool bProbs, UINT setNo) const
+{
+    const CQuarnWrkNoteIndex::Stamp stamp = NoteIndexStamp();
+    const bool serves = m_noteIndex.IsFor(stamp);
+    if (serves && (!bProbs || m_noteIndex.HasProbs(setNo)))
+        return &m_noteIndex;
+    if (m_ullScanned - m_ullScannedAtIndex < m_aEvntPos.size())
+        return nullptr;
+    m_ullScannedAtIndex = m_ullScanned;
+    if (!serves) {
+        RememberEvntsByNo();
+        const std::vector<CQuarnWrkEvnt*>* byNo = GetRememberedEvnts();
+        if (!byNo)
+            return nullptr;
+        m_noteIndex.Build(*byNo, stamp);
+    }
+    return &m_noteIndex;
+}
+
+void CQuarnWrk::ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, bool positive) const
+{
+    if (m_noteIndex.IsFor(NoteIndexStamp()))
+        m_noteIndex.ProbChanged(pEvnt, setNo, positive);
 }
 
 CQuarnWrkEvnt* CQuarnWrk::NthCandidate(LONGLONG start, UINT nth, bool bUp, bool bSelected, int bNoteOnly) const
 {
     if (nth == 0)
         return nullptr;
+    if (bSelected && bNoteOnly)
+        if (const CQuarnWrkNoteIndex* index = NoteIndex()) {
+            const LONGLONG size = static_cast<LONGLONG>(m_aEvntPos.size());
+            if (bUp) {
+                const size_t rank = start >= size ? index->GetNoteCount() : index->RankFrom(DWORD(std::max<LONGLONG>(start, 0)));
+                return rank + nth - 1 < index->GetNoteCount() ? index->GetNote(rank + nth - 1) : nullptr;
+            }
+            if (start < 0 || start >= size)
+                return nullptr;
+            const size_t below = index->RankAbove(static_cast<DWORD>(start));
+            return below >= nth ? index->GetNote(below - nth) : nullptr;
+        }
     CQuarnWrkEvnt* found = nullptr;
     UINT seen = 0;
     auto take = [&](CQuarnWrkEvnt* e) {
@@ -85,6 +139,21 @@ int CQuarnWrk::CandidatesToList(LONGLONG start, int count, bool bUp, bool bSelec
     if (!pList || count <= 0)
         return 1;
     int appended = 0;
+    if (bSelected && bNoteOnly)
+        if (const CQuarnWrkNoteIndex* index = NoteIndex()) {
+            const LONGLONG size = static_cast<LONGLONG>(m_aEvntPos.size());
+            const size_t notes = index->GetNoteCount();
+            if (bUp) {
+                size_t rank = start >= size ? notes : index->RankFrom(DWORD(std::max<LONGLONG>(start, 0)));
+                for (; rank < notes && appended < count; ++rank, ++appended)
+                    pList->AddTail(index->GetNote(rank));
+            } else if (start >= 0 && start < size) {
+                for (size_t below = index->RankAbove(static_cast<DWORD>(start)); below > 0 && appended < count;
+                     --below, ++appended)
+                    pList->AddTail(index->GetNote(below - 1));
+            }
+            return appended == count ? 0 : 1;
+        }
     auto take = [&](CQuarnWrkEvnt* e) {
         pList->AddTail(e);
         return ++appended >= count;
@@ -125,6 +194,10 @@ int CQuarnWrk::GetAreaWrkEvntInEvntPosArray(LONGLONG from, LONGLONG to, int bNot
 {
     if (to < from || !pList)
         return 1;
+    if (const CQuarnWrkNoteIndex* index = NoteIndex()) {
+        index->AppendArea(from, to, bNoteOnly != 0, *pList);
+        return 0;
+    }
     ScanUp(0, true, bNoteOnly, [&](CQuarnWrkEvnt* e) {
         if (e->GetTime() >= from && e->GetTime() <= to)
             pList->AddTail(e);
@@ -351,6 +424,32 @@ int CQuarnWrk::GetWrkPrevEvntInEvntPosArray(DWORD no, int bNoteOnly, CQuarnWrkEv
 int CQuarnWrk::GetWrkPrevEvntInEvntPosArray(DWORD no, int count, int bNoteOnly, CQuarnWrkEvntList* pList) const
 {
     return CandidatesToList(LONGLONG(no) - 1, count, false, true, bNoteOnly, pList);
+}
+
+CQuarnWrkEvnt* CQuarnWrk::GetWrkProbNoteInEvntPosArray(DWORD no, UINT setNo, int bNext) const
+{
+    // The index's ranks are the walk's steps only while every event carries
+    // the number it is found under.
+    CQuarnWrkNoteIndex* index = NoteIndex(true, setNo);
+    if (index && index->NumbersFollowArray()) {
+        const LONGLONG size = static_cast<LONGLONG>(m_aEvntPos.size());
+        size_t rank = CQuarnWrkNoteIndex::kNone;
+        if (bNext)
+            rank = LONGLONG(no) + 1 < size ? index->RankAbove(no) : CQuarnWrkNoteIndex::kNone;
+        else if (no >= 1 && LONGLONG(no) - 1 < size && index->RankFrom(no) > 0)
+            rank = index->RankFrom(no) - 1;
+        if (rank != CQuarnWrkNoteIndex::kNone)
+            rank = index->ProbRank(rank, bNext != 0, setNo);
+        return rank != CQuarnWrkNoteIndex::kNone ? index->GetNote(rank) : nullptr;
+    }
+    for (CQuarnWrkEvnt* e = NthCandidate(bNext ? LONGLONG(no) + 1 : LONGLONG(no) - 1, 1, bNext != 0, true, 1); e;
+         e = NthCandidate(bNext ? LONGLONG(e->GetEvntNo()) + 1 : LONGLONG(e->GetEvntNo()) - 1, 1, bNext != 0, true, 1)) {
+        // Each step counts as a visit, also when the index gave it.
+        ++m_ullScanned;
+        if (e->GetProb(setNo) > 0)
+            return e;
+    }
+    return nullptr;
 }
 
 // --- By time, rests and overlaps ---

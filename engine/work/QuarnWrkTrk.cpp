@@ -52,7 +52,7 @@ void CQuarnWrkTrk::CopyFrom(const CQuarnWrkTrk& other, CopyMode mode, int bSetSe
     m_ulOrgBlkID = other.m_ulOrgBlkID;
     Clear();
     CopyBlkList(other.m_lstBlk, mode, bSetSeq);
-    m_iSelTrk = other.m_iSelTrk;
+    SetSelTrk(other.m_iSelTrk);
     m_iSeqTrkNo = other.m_iSeqTrkNo;
 }
 

@@ -110,7 +110,11 @@ public:
         CQuarnPlaceChanges::Note();
     }
     LONG GetSelTrk() const { return m_iSelTrk; }
-    void SetSelTrk(LONG v) { m_iSelTrk = v; }
+    void SetSelTrk(LONG v)
+    {
+        m_iSelTrk = v;
+        CQuarnWrkEvntChanges::NoteEvnt();
+    }
     LONG GetTrkAttr() const { return m_iTrkAttr; }
     void SetTrkAttr(LONG v) { m_iTrkAttr = v; }
     // The song track and block the track was read from (host positions as

@@ -255,6 +255,11 @@ CQuarnWrkEvnt* ProbByNumber(const CQuarnWrkEvnt* pEvnt, int setIndex, bool bForw
 {
     if (setIndex < 0)
         return nullptr;
+    if (scope == Scope::Selected) {
+        const CQuarnWrk* pWrk = WrkOf(pEvnt);
+        return pWrk ? pWrk->GetWrkProbNoteInEvntPosArray(pEvnt->GetEvntNo(), static_cast<UINT>(setIndex), bForward)
+                    : nullptr;
+    }
     for (CQuarnWrkEvnt* e = NthByNumber(pEvnt, 1, bForward, scope); e; e = NthByNumber(e, 1, bForward, scope))
         if (e->GetProb(static_cast<UINT>(setIndex)) > 0)
             return e;
@@ -271,13 +276,32 @@ CQuarnWrkEvnt* ChordInBlock(const CQuarnWrkEvnt* pNote, LONGLONG tolerance, bool
         return nullptr;
     const LONGLONG s = pNote->GetTime();
     const LONGLONG end = EndOf(pNote);
+    // Backward, with a tolerance of 0 or more, an earlier note is a chord
+    // note when it ends more than the tolerance after the onset and the
+    // note itself lasts more than the tolerance.
+    if (!bForward && tolerance >= 0 && end - s <= tolerance)
+        return nullptr;
+    const CQuarnWrkNoteSpans* spans = pBlk->GetNoteSpansForWalk();
+    if (!bForward && tolerance >= 0 && spans) {
+        const CQuarnWrkEvnt* found = nullptr;
+        if (spans->LastSoundingBefore(pNote, s + tolerance, found))
+            return const_cast<CQuarnWrkEvnt*>(found);
+    }
+    // In a block in time order no later note starts within the note once
+    // one starts after it.
+    const bool inOrder = spans && spans->IsUsable();
+    size_t steps = 0;
     bForward ? pBlk->GetNext(pos) : pBlk->GetPrev(pos);
-    while (pos) {
+    CQuarnWrkEvnt* found = nullptr;
+    while (pos && !found) {
         CQuarnWrkEvnt* c = bForward ? pBlk->GetNext(pos) : pBlk->GetPrev(pos);
+        ++steps;
         if (!IsNote(c))
             continue;
         LONGLONG overlap = 0;
         if (bForward) {
+            if (c->GetTime() > end && inOrder)
+                break;
             if (c->GetTime() < s || c->GetTime() > end)
                 continue;
             overlap = std::min(EndOf(c), end) - c->GetTime();
@@ -287,9 +311,10 @@ CQuarnWrkEvnt* ChordInBlock(const CQuarnWrkEvnt* pNote, LONGLONG tolerance, bool
             overlap = EndOf(c) >= s ? std::min(EndOf(c), end) - s : 0;
         }
         if (overlap > tolerance)
-            return c;
+            found = c;
     }
-    return nullptr;
+    pBlk->NoteSpansWalked(steps);
+    return found;
 }
 
 int PutFound(CQuarnWrkEvnt* e, CQuarnWrkEvnt** ppEvnt)

@@ -298,13 +298,24 @@ TEST(SlotPool, ASongReadAfterAnotherReusesTheSlabsTheFirstFreed)
     close(next);
     close(open);
 
-    // With nothing in use, only the last run stays.
+    // With nothing in use (the document closed), the memory waits for the
+    // song read next, into a new document.
+    EXPECT_EQ(pool.SlabCount(), slabs);
+    open = read();
+    EXPECT_EQ(pool.SlabCount(), slabs) << "the song after a closed document asked the system for nothing";
+    close(open);
+    // Once two small songs are let go as well, only the last run stays.
+    for (int i = 0; i < 2; ++i) {
+        std::vector<void*> small = TakeSlabs(pool, 4);
+        close(small);
+    }
     EXPECT_EQ(pool.SlabCount(), SlotPool::SlabsPerRun);
 }
 
-// Once a large song is replaced by a small one, the memory kept follows the
-// small one's use: the large song's runs go back but for one.
-TEST(SlotPool, TheMemoryOfALargeSongGoesBackWhenASmallOneReplacesIt)
+// Once a large song is replaced by a small one, its memory waits for the
+// songs after; once two small ones are let go in turn, the memory kept
+// follows the small ones' use: the large song's runs go back but for one.
+TEST(SlotPool, TheMemoryOfALargeSongGoesBackWhenSmallOnesReplaceIt)
 {
     SlotPool pool(64);
     std::vector<void*> large, small;
@@ -313,11 +324,15 @@ TEST(SlotPool, TheMemoryOfALargeSongGoesBackWhenASmallOneReplacesIt)
     for (size_t i = 0; i < pool.SlotsPerSlab(); ++i)
         small.push_back(pool.Allocate());
     EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun);
-    for (void* p : large)
-        pool.Free(p);
+    FreeAll(pool, large);
+    EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun) << "kept for the song after";
+    std::vector<void*> next = TakeSlabs(pool, 4);
+    FreeAll(pool, small);
+    FreeAll(pool, next);
+    EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun) << "kept while one small song took its turn";
+    next = TakeSlabs(pool, 4);
+    FreeAll(pool, next);
     EXPECT_LE(pool.SlabCount(), 2 * SlotPool::SlabsPerRun);
-    for (void* p : small)
-        pool.Free(p);
 }
 
 // A pool keeping the last batch's peak: a batch let go whole leaves its

@@ -99,6 +99,16 @@ const Case kCases[] = {
      [](CVolantrixDoc& d, const SongPos& p) {
          return d.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 960, g_tempo), FALSE, 0) != nullptr;
      }},
+    {"shift events later in one change",
+     [](CVolantrixDoc& d, const SongPos& p) {
+         std::vector<CVolantrixDoc::EventShift> shifts{{p.piano, p.pianoBlock, {}}, {p.bass, p.bassBlock, {}}};
+         for (auto& s : shifts) {
+             const OwnedPtrList<CSongEvent>& list = d.GetTrackList().GetAt(s.track)->GetBlockList().GetAt(s.block)->GetEventList();
+             for (POSITION e = list.Next(list.GetHeadPosition()); e; e = list.Next(e))
+                 s.events.push_back(e);
+         }
+         return bool(d.ShiftEventsLater(shifts, 2500));
+     }},
     {"time signature off the bar line",
      [](CVolantrixDoc& d, const SongPos& p) {
          return d.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 4000, g_meter), FALSE, 0) != nullptr;

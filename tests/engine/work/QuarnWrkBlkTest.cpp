@@ -1,11 +1,14 @@
 #include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkUtil.h"
+#include "platform/Random15.h"
 #include "support/WorkBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 #include <utility>
 
 using namespace vxtest;
@@ -72,6 +75,104 @@ TEST(WorkBlockOrder, MoveReplacesAfterEventsOfTheNewTime)
 
     CQuarnWrkEvnt stranger;
     EXPECT_EQ(f.blk->Move(&stranger), nullptr) << "an event of no block is not moved";
+}
+
+// Move carries an event from where it stood while the block knows the
+// others to be in time order, and seeks from the tail otherwise: either way
+// the place must be the one the walk from the tail finds (after the last
+// other event at or before the new time). Many moves, mostly small ones of
+// a block in order, some far, some of an event whose neighbour was moved
+// without being re-placed (the block then out of order), checked against
+// that walk on a copy of the order.
+TEST(WorkBlockOrder, MoveFindsThePlaceTheWalkFromTheTailFinds)
+{
+    OneBlock f;
+    struct Model {
+        const CQuarnWrkEvnt* e;
+        LONGLONG time;
+    };
+    std::vector<Model> model;
+    std::vector<CQuarnWrkEvnt*> events;
+    for (int i = 0; i < 300; ++i) {
+        auto e = Make(f.blk, 0x90, static_cast<BYTE>(i % 128), (i / 3) * 40);
+        events.push_back(e.get());
+        model.push_back({e.get(), e->GetTime()});
+        f.blk->AddTail(std::move(e), 1);
+    }
+    Random15 random(7);
+    auto place = [&](CQuarnWrkEvnt* e, LONGLONG t) {
+        auto it = std::find_if(model.begin(), model.end(), [&](const Model& m) { return m.e == e; });
+        model.erase(it);
+        auto at = model.end();
+        while (at != model.begin() && std::prev(at)->time > t)
+            --at;
+        model.insert(at, {e, t});
+    };
+    auto listed = [&] {
+        std::vector<const CQuarnWrkEvnt*> order;
+        for (const CQuarnWrkEvnt* e : *f.blk->GetEvntList())
+            order.push_back(e);
+        return order;
+    };
+    auto check = [&](const char* phase, int round) {
+        std::vector<const CQuarnWrkEvnt*> expected;
+        for (const Model& m : model)
+            expected.push_back(m.e);
+        ASSERT_EQ(listed(), expected) << phase << ", round " << round;
+    };
+    auto pick = [&] { return events[static_cast<size_t>(random.Next()) % events.size()]; };
+    // Re-places the event at its time, which is set first when given.
+    auto move = [&](CQuarnWrkEvnt* e, LONGLONG t) {
+        if (e->GetTime() != t)
+            e->SetTime(t, 0);
+        ASSERT_NE(f.blk->Move(e), nullptr);
+        place(e, t);
+        ASSERT_EQ(f.wrk.GetEvntInEvntPosArray(e->GetEvntNo(), 1), e);
+    };
+    // In order: moves by little, onto the times of other events, and far.
+    for (int round = 0; round < 2000; ++round) {
+        CQuarnWrkEvnt* e = pick();
+        const LONGLONG t =
+            round % 10 == 0 ? random.Next() % 4000 : std::max<LONGLONG>(e->GetTime() + random.Next() % 81 - 40, 0);
+        if (round % 7 == 0)
+            e->SetGateTime(random.Next() % 100);
+        if (round % 13 == 0) {
+            // Its neighbour's time changes too, after its own, before it
+            // moves: two events out of place at once.
+            POSITION next = CQuarnWrkEvntOwnList::Next(e->GetPosEvnt());
+            CQuarnWrkEvnt* n = next ? f.blk->GetEvntList()->GetAt(next) : nullptr;
+            if (n) {
+                const LONGLONG u = random.Next() % 4000;
+                e->SetTime(t, 0);
+                n->SetTime(u, 0);
+                std::find_if(model.begin(), model.end(), [&](const Model& m) { return m.e == n; })->time = u;
+                move(e, t);
+                check("two out of place", round);
+                move(n, u);
+                check("both re-placed", round);
+                continue;
+            }
+        }
+        move(e, t);
+        check("in order", round);
+    }
+    // Out of order: an event moved without being re-placed, then others
+    // moved around it; then it is re-placed.
+    for (int round = 0; round < 300; ++round) {
+        CQuarnWrkEvnt* stray = pick();
+        const LONGLONG u = random.Next() % 4000;
+        stray->SetTime(u, 0);
+        std::find_if(model.begin(), model.end(), [&](const Model& m) { return m.e == stray; })->time = u;
+        for (int k = 0; k < 5; ++k) {
+            CQuarnWrkEvnt* e = pick();
+            if (e == stray)
+                continue;
+            move(e, std::max<LONGLONG>(e->GetTime() + random.Next() % 81 - 40, 0));
+            check("out of order", round);
+        }
+        move(stray, u);
+        check("re-placed", round);
+    }
 }
 
 TEST(WorkBlockOrder, RemovedEventsBelongToTheCallerAndNoLongerResolve)

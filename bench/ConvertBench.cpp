@@ -1,0 +1,287 @@
+// Whole songs converted as the command line converts them: the song's bytes
+// written to a file, then "volantrix convert SONG --output OUT --seed 1" run
+// through the application core on the data folder the build wrote, which
+// reads the song, converts every enabled channel and writes the converted
+// file. Each conversion starts the application anew, as the command does;
+// what a process start adds beside it (loading, the first touch of memory)
+// is measured by running the program itself.
+//
+// The songs: the example song of the data folder, and a band song of five
+// minutes with sixteen channels made from a seed; each also at two, four and
+// eight times its length. A song's time should grow with its length: x2, x4
+// and x8 should cost about two, four and eight times x1. Beside the time per
+// song each reports how many times faster than the song plays it converts
+// ("x realtime", from CPU time).
+//
+// The program runs reported with user and system CPU time and the peak
+// memory of the process (its largest resident set).
+//
+// The songs that push the sizes (many notes on one channel, every note at
+// one tick, one very long note) at growing sizes: their time should grow no
+// faster than their size.
+//
+// CONVERT_BENCH_DATA_DIR and CONVERT_BENCH_PROGRAM name another data folder
+// and program (a copy of an earlier build, to compare against).
+
+#include "app/cli/CliRunner.h"
+#include "support/SongBytes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using songbytes::Bytes;
+
+constexpr uint32_t kBandSeed = 64;
+constexpr int kBandMinutes = 5;
+
+std::string Setting(const char* variable, const char* fallback)
+{
+    const char* value = std::getenv(variable);
+    return value && *value ? value : fallback;
+}
+
+const fs::path& DataDir()
+{
+    static const fs::path dir = Setting("CONVERT_BENCH_DATA_DIR", VOLANTRIX_DATA_DIR);
+    return dir;
+}
+
+Bytes ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A folder of this run for the songs and what the program writes.
+const fs::path& Scratch()
+{
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("vx_convert_bench_" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+struct SongFile {
+    fs::path path;
+    double seconds = 0;
+    size_t bytes = 0;
+    std::vector<std::string> options; // beside the song, the output and the seed
+};
+
+// The song written once into the scratch folder under the name.
+const SongFile& Prepared(const std::string& name, const std::function<Bytes()>& make,
+                         const std::vector<std::string>& options = {})
+{
+    static std::map<std::string, SongFile> files;
+    auto it = files.find(name);
+    if (it != files.end())
+        return it->second;
+    const Bytes bytes = make();
+    SongFile f;
+    f.path = Scratch() / (name + ".mid");
+    std::ofstream(f.path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (const std::optional<songbytes::Song> song = songbytes::Read(bytes))
+        f.seconds = songbytes::Seconds(*song);
+    f.bytes = bytes.size();
+    f.options = options;
+    return files.emplace(name, f).first->second;
+}
+
+const SongFile& ExampleSong(int times)
+{
+    return Prepared("example_x" + std::to_string(times), [times] {
+        const Bytes once = ReadFile(DataDir() / "examples" / "demo_band.mid");
+        const std::optional<songbytes::Song> song = songbytes::Read(once);
+        return song ? songbytes::Write(songbytes::Repeated(*song, times)) : Bytes{};
+    });
+}
+
+// Twelve of the sixteen channels convert: the choir and the pop vocal are
+// switched on, the vocal singing a pop-vocal voice.
+const SongFile& BandSong(int times)
+{
+    return Prepared(
+        "band_x" + std::to_string(times), [times] { return songbytes::BandSong(kBandSeed, kBandMinutes * times); },
+        {"--enable", "6", "--enable", "7", "--voice", "7=Girls/DaBaDoBe"});
+}
+
+std::vector<std::string> ConvertArgs(const SongFile& song)
+{
+    const fs::path out = Scratch() / (song.path.stem().string() + "_out.mid");
+    std::vector<std::string> args{"convert", song.path.string(), "--output", out.string(), "--seed", "1"};
+    args.insert(args.end(), song.options.begin(), song.options.end());
+    return args;
+}
+
+double CpuSeconds()
+{
+    timespec t = {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The song's length and how many times faster than it plays one conversion
+// took, in CPU time.
+void SongCounters(benchmark::State& state, const SongFile& song, double cpuSecondsPerSong)
+{
+    state.counters["song s"] = song.seconds;
+    state.counters["x realtime"] = cpuSecondsPerSong > 0 ? song.seconds / cpuSecondsPerSong : 0;
+}
+
+// --- In this process ---
+
+void ConvertInProcess(benchmark::State& state, const SongFile& song)
+{
+    if (song.bytes == 0) {
+        state.SkipWithError("the song could not be made");
+        return;
+    }
+    const std::vector<std::string> args = ConvertArgs(song);
+    const double start = CpuSeconds();
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        const int code = CCliRunner::Run(args, DataDir(), out, err);
+        if (code != CCliRunner::ExitOk) {
+            state.SkipWithError(("the conversion failed: " + err.str()).c_str());
+            return;
+        }
+    }
+    SongCounters(state, song, (CpuSeconds() - start) / double(state.iterations()));
+    state.counters["written KB"] = double(fs::file_size(args[3])) / 1e3;
+}
+
+void BM_ExampleSong(benchmark::State& state) { ConvertInProcess(state, ExampleSong(int(state.range(0)))); }
+void BM_BandSong(benchmark::State& state) { ConvertInProcess(state, BandSong(int(state.range(0)))); }
+
+BENCHMARK(BM_ExampleSong)->ArgName("x")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BandSong)->ArgName("x")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// --- The program itself ---
+
+struct ProcessRun {
+    bool ok = false;
+    double cpuMs = 0;
+    double peakMiB = 0;
+};
+
+ProcessRun RunProgram(const std::vector<std::string>& args)
+{
+    static const std::string program = Setting("CONVERT_BENCH_PROGRAM", VOLANTRIX_PROGRAM);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ProcessRun run;
+    int status = 0;
+    struct rusage usage = {};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
+        return run;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    run.peakMiB = double(usage.ru_maxrss) / 1024;
+    return run;
+}
+
+// The time is the child's CPU time (user and system).
+void ConvertProcess(benchmark::State& state, const SongFile& song)
+{
+    const std::vector<std::string> args = ConvertArgs(song);
+    double peak = 0, cpu = 0;
+    for (auto _ : state) {
+        const ProcessRun run = RunProgram(args);
+        if (!run.ok) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        state.SetIterationTime(run.cpuMs / 1e3);
+        cpu += run.cpuMs / 1e3;
+        peak = std::max(peak, run.peakMiB);
+    }
+    SongCounters(state, song, cpu / double(state.iterations()));
+    state.counters["peak MiB"] = peak;
+}
+
+void BM_ExampleSongProgram(benchmark::State& state) { ConvertProcess(state, ExampleSong(int(state.range(0)))); }
+void BM_BandSongProgram(benchmark::State& state) { ConvertProcess(state, BandSong(int(state.range(0)))); }
+
+BENCHMARK(BM_ExampleSongProgram)->ArgName("x")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BandSongProgram)->ArgName("x")->Arg(1)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- The songs that push the sizes ---
+
+void ConvertSized(benchmark::State& state, const std::string& kind, const std::function<Bytes(uint32_t)>& make)
+{
+    const auto size = uint32_t(state.range(0));
+    const SongFile& song = Prepared(kind + "_" + std::to_string(size), [&] { return make(size); });
+    const std::vector<std::string> args = ConvertArgs(song);
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        const int code = CCliRunner::Run(args, DataDir(), out, err);
+        if (code == CCliRunner::ExitSetup) {
+            state.SkipWithError(("the program could not start: " + err.str()).c_str());
+            return;
+        }
+        state.counters["refused"] = code == CCliRunner::ExitOk ? 0 : 1;
+    }
+}
+
+void BM_ManyNotes(benchmark::State& state) { ConvertSized(state, "many_notes", songbytes::ManyNotesSong); }
+void BM_NotesAtOneTick(benchmark::State& state) { ConvertSized(state, "one_tick", songbytes::NotesAtOneTickSong); }
+void BM_OneLongNote(benchmark::State& state) { ConvertSized(state, "long_note", songbytes::OneLongNoteSong); }
+
+// Up to the limits the parts convert; beyond them they are refused.
+BENCHMARK(BM_ManyNotes)
+    ->ArgName("notes")
+    ->Arg(1 << 12)
+    ->Arg(1 << 14)
+    ->Arg(1 << 16)
+    ->Arg(1 << 18)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotesAtOneTick)
+    ->ArgName("notes")
+    ->RangeMultiplier(2)
+    ->Range(1 << 5, 1 << 7)
+    ->Arg(1 << 12)
+    ->Arg(1 << 16)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneLongNote)->ArgName("ticks")->RangeMultiplier(8)->Range(1 << 24, 1 << 30)->Unit(benchmark::kMillisecond);
+
+// The scratch folder goes with the program.
+const struct ScratchCleanup {
+    ~ScratchCleanup()
+    {
+        std::error_code ec;
+        fs::remove_all(fs::temp_directory_path() / ("vx_convert_bench_" + std::to_string(::getpid())), ec);
+    }
+} cleanup;
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Counts the changes that the note index of a work (CQuarnWrkNoteIndex) was
+// made without, beside the places CQuarnPlaceChanges counts: an event's
+// number, time, gate time or status, a track's selection, and probabilities
+// that change in bulk (a clear or a copy of a kind) instead of one store at
+// a time, which the work hears of itself. One count of each for all works:
+// a change anywhere only makes every work's index be made again.
+
+#include <cstdint>
+
+class CQuarnWrkEvntChanges {
+public:
+    static uint64_t GetEvnts() { return s_evnts; }
+    static void NoteEvnt() { ++s_evnts; }
+    static uint64_t GetProbs() { return s_probs; }
+    static void NoteProbs() { ++s_probs; }
+
+private:
+    inline static uint64_t s_evnts = 0;
+    inline static uint64_t s_probs = 0;
+};

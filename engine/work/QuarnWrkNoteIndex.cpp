@@ -1,0 +1,161 @@
+#include "engine/work/QuarnWrkNoteIndex.h"
+
+#include "engine/work/QuarnWrkBlk.h"
+#include "engine/work/QuarnWrkEvntChanges.h"
+#include "engine/work/QuarnWrkTrk.h"
+
+#include <bit>
+
+namespace {
+
+bool OnSelectedTrack(const CQuarnWrkEvnt* e)
+{
+    const CQuarnWrkBlk* b = e->GetOwner();
+    const CQuarnWrkTrk* t = b ? b->GetOwner() : nullptr;
+    return t && t->GetSelTrk() != 0;
+}
+
+} // namespace
+
+// --- Bits by rank ---
+
+void CQuarnWrkNoteIndex::RankBits::Reset(size_t size)
+{
+    m_size = size;
+    m_levels.clear();
+    size_t words = (size + 63) / 64;
+    do {
+        m_levels.emplace_back(std::max<size_t>(words, 1), 0);
+        words = (words + 63) / 64;
+    } while (m_levels.back().size() > 1);
+}
+
+void CQuarnWrkNoteIndex::RankBits::Set(size_t pos, bool on)
+{
+    for (std::vector<uint64_t>& level : m_levels) {
+        uint64_t& word = level[pos / 64];
+        const uint64_t bit = uint64_t(1) << (pos % 64);
+        const bool wasEmpty = word == 0;
+        word = on ? word | bit : word & ~bit;
+        // A level above changes only when this word turned empty or not.
+        if ((word == 0) == wasEmpty)
+            return;
+        pos /= 64;
+    }
+}
+
+size_t CQuarnWrkNoteIndex::RankBits::AtOrBelow(size_t pos) const
+{
+    if (m_size == 0)
+        return kNone;
+    pos = std::min(pos, m_size - 1);
+    // Up to the first level whose word holds a bit at or below the place;
+    // a level up, the place is the last word before the one found empty.
+    size_t level = 0;
+    for (;; ++level) {
+        if (level == m_levels.size())
+            return kNone;
+        const size_t bit = pos % 64;
+        const uint64_t mask = bit == 63 ? ~uint64_t(0) : (uint64_t(1) << (bit + 1)) - 1;
+        const uint64_t word = m_levels[level][pos / 64] & mask;
+        if (word) {
+            pos = pos / 64 * 64 + size_t(63 - std::countl_zero(word));
+            break;
+        }
+        if (pos / 64 == 0)
+            return kNone;
+        pos = pos / 64 - 1;
+    }
+    // Down through the highest bit of each word.
+    while (level-- > 0)
+        pos = pos * 64 + size_t(63 - std::countl_zero(m_levels[level][pos]));
+    return pos;
+}
+
+size_t CQuarnWrkNoteIndex::RankBits::AtOrAbove(size_t pos) const
+{
+    if (pos >= m_size)
+        return kNone;
+    size_t level = 0;
+    for (;; ++level) {
+        if (level == m_levels.size() || pos / 64 >= m_levels[level].size())
+            return kNone;
+        const uint64_t word = m_levels[level][pos / 64] & (~uint64_t(0) << (pos % 64));
+        if (word) {
+            pos = pos / 64 * 64 + size_t(std::countr_zero(word));
+            break;
+        }
+        pos = pos / 64 + 1;
+    }
+    while (level-- > 0)
+        pos = pos * 64 + size_t(std::countr_zero(m_levels[level][pos]));
+    return pos;
+}
+
+// --- The index ---
+
+void CQuarnWrkNoteIndex::Build(const std::vector<CQuarnWrkEvnt*>& byNo, Stamp stamp)
+{
+    m_bBuilt = true;
+    m_stamp = stamp;
+    m_bNumbersFollow = true;
+    m_notes.clear();
+    m_timed.clear();
+    m_probs.clear();
+    for (size_t no = 0; no < byNo.size(); ++no) {
+        CQuarnWrkEvnt* e = byNo[no];
+        if (!e || !OnSelectedTrack(e))
+            continue;
+        if (e->GetEvntNo() != no)
+            m_bNumbersFollow = false;
+        const bool noteOn = e->IsNoteOn();
+        if (noteOn)
+            m_notes.push_back({e, static_cast<DWORD>(no)});
+        m_timed.push_back({e->GetTime(), static_cast<DWORD>(no), noteOn, e});
+    }
+    std::stable_sort(m_timed.begin(), m_timed.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
+}
+
+size_t CQuarnWrkNoteIndex::RankAbove(DWORD no) const
+{
+    return size_t(std::upper_bound(m_notes.begin(), m_notes.end(), no,
+                                   [](DWORD n, const Note& note) { return n < note.no; }) -
+                  m_notes.begin());
+}
+
+size_t CQuarnWrkNoteIndex::RankFrom(DWORD no) const
+{
+    return size_t(std::lower_bound(m_notes.begin(), m_notes.end(), no,
+                                   [](const Note& note, DWORD n) { return note.no < n; }) -
+                  m_notes.begin());
+}
+
+bool CQuarnWrkNoteIndex::HasProbs(UINT setNo) const
+{
+    const auto it = m_probs.find(setNo);
+    return it != m_probs.end() && it->second.probs == CQuarnWrkEvntChanges::GetProbs() + 1;
+}
+
+size_t CQuarnWrkNoteIndex::ProbRank(size_t rank, bool bUp, UINT setNo)
+{
+    SetProbs& set = m_probs[setNo];
+    const uint64_t probs = CQuarnWrkEvntChanges::GetProbs();
+    if (set.probs != probs + 1) {
+        set.bits.Reset(m_notes.size());
+        for (size_t r = 0; r < m_notes.size(); ++r)
+            if (m_notes[r].evnt->GetProb(setNo) > 0)
+                set.bits.Set(r, true);
+        set.probs = probs + 1;
+    }
+    return bUp ? set.bits.AtOrAbove(rank) : set.bits.AtOrBelow(rank);
+}
+
+void CQuarnWrkNoteIndex::ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, bool positive)
+{
+    auto it = m_probs.find(setNo);
+    if (it == m_probs.end())
+        return;
+    const size_t rank = RankFrom(pEvnt->GetEvntNo());
+    if (rank < m_notes.size() && m_notes[rank].evnt == pEvnt)
+        it->second.bits.Set(rank, positive);
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The events of a work's selected tracks, indexed for the searches the rule
+// sets make around every note: the n-th note-on before or after an event
+// number, the nearest note-on before or after it on which a rule set left a
+// probability above 0, and the events whose onsets lie in a time window.
+// Walking the event-position array for these from the number (or from its
+// start) made a run over every note quadratic in the song's length; the
+// index answers by binary search and by scans of bits.
+//
+// The work makes it from the events it remembers by number, and it serves
+// while they do and no event's number, time, gate time or status and no
+// track's selection has changed (the stamp). A set's probabilities are
+// indexed when first asked for and serve until probabilities change in
+// bulk; single stores reach the index through the work. Owns copies of
+// numbers and times, and pointers to the work's events, which it does not
+// own.
+
+#include "engine/work/QuarnWrkEvnt.h"
+#include "platform/WinTypes.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class CQuarnWrkNoteIndex {
+public:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    struct Stamp {
+        uint64_t place = 0;
+        uint64_t evnts = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    bool IsFor(Stamp stamp) const { return m_bBuilt && m_stamp == stamp; }
+    // From the events by number: an entry is indexed when it leads to an
+    // event of a selected track.
+    void Build(const std::vector<CQuarnWrkEvnt*>& byNo, Stamp stamp);
+    // Whether every indexed event carries the number it is indexed under,
+    // as a walk from event to event by their numbers needs.
+    bool NumbersFollowArray() const { return m_bNumbersFollow; }
+
+    // The selected note-ons in number order: how many, the one of a rank,
+    // and the ranks around a number (the first rank above it; the first
+    // rank not below it).
+    size_t GetNoteCount() const { return m_notes.size(); }
+    CQuarnWrkEvnt* GetNote(size_t rank) const { return m_notes[rank].evnt; }
+    size_t RankAbove(DWORD no) const;
+    size_t RankFrom(DWORD no) const;
+
+    // The nearest rank at or below `rank` (bUp: at or above) whose note holds
+    // a probability above 0 for the set; kNone when there is none. The set's
+    // probabilities are read when the index has none of them from after the
+    // last change in bulk.
+    size_t ProbRank(size_t rank, bool bUp, UINT setNo);
+    // Whether the set's probabilities are indexed from after the last
+    // change in bulk.
+    bool HasProbs(UINT setNo) const;
+    // A store on one event turned its probability for the set from 0 or
+    // below to above 0, or back.
+    void ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, bool positive);
+
+    // Appends, in number order, the events (only note-ons with bNoteOnly)
+    // whose time lies in from..to, both included.
+    template <class List>
+    void AppendArea(LONGLONG from, LONGLONG to, bool bNoteOnly, List& list) const;
+
+private:
+    // Bits by rank with a summary bit per non-empty word above them, level
+    // by level, for the nearest set bit in either direction in a few words.
+    class RankBits {
+    public:
+        void Reset(size_t size);
+        void Set(size_t pos, bool on);
+        // The highest set position at or below pos (kNone when none).
+        size_t AtOrBelow(size_t pos) const;
+        // The lowest set position at or above pos (kNone when none).
+        size_t AtOrAbove(size_t pos) const;
+
+    private:
+        std::vector<std::vector<uint64_t>> m_levels;
+        size_t m_size = 0;
+    };
+    struct SetProbs {
+        RankBits bits;
+        uint64_t probs = 0; // the count of changes in bulk it was read after, plus 1
+    };
+    struct Note {
+        CQuarnWrkEvnt* evnt;
+        DWORD no;
+    };
+    struct Timed {
+        LONGLONG time;
+        DWORD no;
+        bool noteOn;
+        CQuarnWrkEvnt* evnt;
+    };
+
+    bool m_bBuilt = false;
+    bool m_bNumbersFollow = false;
+    Stamp m_stamp;
+    std::vector<Note> m_notes;   // selected note-ons by number
+    std::vector<Timed> m_timed;  // selected events by time, then number
+    std::unordered_map<UINT, SetProbs> m_probs;
+    // Scratch for the area searches.
+    mutable std::vector<const Timed*> m_area;
+};
+
+template <class List>
+void CQuarnWrkNoteIndex::AppendArea(LONGLONG from, LONGLONG to, bool bNoteOnly, List& list) const
+{
+    if (to < from)
+        return;
+    auto it = std::lower_bound(m_timed.begin(), m_timed.end(), from,
+                               [](const Timed& t, LONGLONG time) { return t.time < time; });
+    m_area.clear();
+    for (; it != m_timed.end() && it->time <= to; ++it)
+        if (!bNoteOnly || it->noteOn)
+            m_area.push_back(&*it);
+    std::sort(m_area.begin(), m_area.end(), [](const Timed* a, const Timed* b) { return a->no < b->no; });
+    for (const Timed* t : m_area)
+        list.AddTail(t->evnt);
+}

@@ -1,0 +1,314 @@
+// The searches the rule sets make around every note (the notes of the
+// selected tracks before and after a number, the nearest one a rule set
+// gave a probability, the notes of a time window, the chord note before a
+// note in its block) answer from indexes once walking would have cost more.
+// Each answer must be the walk's: here every search is asked for every
+// number (or note) of a work after the indexes were made, and after each
+// kind of change to the work, and compared with a walk written out below.
+
+#include "QuarnWrkUtilEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+using namespace vxedit;
+
+namespace {
+
+constexpr LONGLONG kAllTime = std::numeric_limits<LONGLONG>::max();
+
+// Two selected parts and one that is not, with notes of one time, a long
+// note across the others and events that are no notes.
+std::unique_ptr<CQuarnWrk> MixedWork()
+{
+    vxtest::SongPart other{{N(0, 40, 90, 100), N(240, 41, 90, 100), N(480, 42, 90, 100)}, 1, 0, 0, 0};
+    vxtest::SongPart second{{N(100, 70, 90, 900), N(700, 72, 90, 50), C(700, 11, 64)}, 2, 0, 0, 1};
+    return vxtest::WorkBuilder()
+        .Part({N(0, 60, 100, 240), C(0, 7, 100), N(100, 62, 100, 50), N(100, 63, 100, 60), N(200, 64, 100, 400),
+               P(300, 512), N(480, 65, 100, 100), N(960, 67, 100, 100)})
+        .Part(std::move(other))
+        .Part(std::move(second))
+        .Build();
+}
+
+// The searches walk until their walks have visited as many entries as the
+// array holds; two walks over the whole array make the index.
+void Warm(const CQuarnWrk& wrk)
+{
+    for (int i = 0; i < 2; ++i) {
+        CQuarnWrkEvntList list;
+        wrk.GetAreaWrkEvntInEvntPosArray(0, kAllTime, 0, &list);
+    }
+}
+
+// --- The walks, written out ---
+
+bool SelectedNote(const CQuarnWrkEvnt* e) { return e && e->IsNoteOn() && e->GetSelTrk(); }
+
+LONGLONG Size(const CQuarnWrk& wrk) { return static_cast<LONGLONG>(wrk.GetEvntPosArray()->size()); }
+
+CQuarnWrkEvnt* WalkNth(const CQuarnWrk& wrk, DWORD no, UINT nth, bool up)
+{
+    if (nth == 0 || (!up && LONGLONG(no) - 1 >= Size(wrk)))
+        return nullptr;
+    UINT seen = 0;
+    for (LONGLONG i = up ? LONGLONG(no) + 1 : LONGLONG(no) - 1; i >= 0 && i < Size(wrk); i += up ? 1 : -1) {
+        CQuarnWrkEvnt* e = wrk.GetEvntInEvntPosArray(static_cast<DWORD>(i), 1);
+        if (SelectedNote(e) && ++seen == nth)
+            return e;
+    }
+    return nullptr;
+}
+
+CQuarnWrkEvnt* WalkProb(const CQuarnWrk& wrk, DWORD no, UINT set, bool up)
+{
+    for (CQuarnWrkEvnt* e = WalkNth(wrk, no, 1, up); e; e = WalkNth(wrk, e->GetEvntNo(), 1, up))
+        if (e->GetProb(set) > 0)
+            return e;
+    return nullptr;
+}
+
+std::string WalkArea(const CQuarnWrk& wrk, LONGLONG from, LONGLONG to, bool noteOnly)
+{
+    CQuarnWrkEvntList list;
+    for (LONGLONG i = 0; i < Size(wrk); ++i) {
+        CQuarnWrkEvnt* e = wrk.GetEvntInEvntPosArray(static_cast<DWORD>(i), 1);
+        if (e && e->GetSelTrk() && (!noteOnly || e->IsNoteOn()) && e->GetTime() >= from && e->GetTime() <= to)
+            list.AddTail(e);
+    }
+    return Dump(list);
+}
+
+std::string Found(const CQuarnWrkEvnt* e) { return e ? Line(e) : "none"; }
+
+// Every search of the work against its walk, for every number and a little
+// beyond the array.
+void ExpectWalksAnswers(const CQuarnWrk& wrk)
+{
+    const LONGLONG size = Size(wrk);
+    for (LONGLONG n = 0; n <= size + 1; ++n) {
+        const auto no = static_cast<DWORD>(n);
+        SCOPED_TRACE("number " + std::to_string(n));
+        for (UINT nth = 0; nth <= 3; ++nth) {
+            EXPECT_EQ(Found(wrk.GetWrkNextEvntInEvntPosArray(no, nth, 1)), Found(WalkNth(wrk, no, nth, true)));
+            EXPECT_EQ(Found(wrk.GetWrkPrevEvntInEvntPosArray(no, nth, 1)), Found(WalkNth(wrk, no, nth, false)));
+        }
+        for (int count = 1; count <= 3; ++count) {
+            for (bool up : {true, false}) {
+                CQuarnWrkEvntList list, walked;
+                const int r = up ? wrk.GetWrkNextEvntInEvntPosArray(no, count, 1, &list)
+                                 : wrk.GetWrkPrevEvntInEvntPosArray(no, count, 1, &list);
+                for (int k = 1; k <= count; ++k)
+                    if (CQuarnWrkEvnt* e = WalkNth(wrk, no, static_cast<UINT>(k), up))
+                        walked.AddTail(e);
+                EXPECT_EQ(Dump(list), Dump(walked));
+                EXPECT_EQ(r, walked.GetCount() == count ? 0 : 1);
+            }
+        }
+        for (UINT set : {0u, 5u, 127u})
+            for (bool up : {true, false})
+                EXPECT_EQ(Found(wrk.GetWrkProbNoteInEvntPosArray(no, set, up)), Found(WalkProb(wrk, no, set, up)))
+                    << "set " << set << (up ? " next" : " previous");
+    }
+    const LONGLONG windows[][2] = {{0, 0}, {0, 100}, {100, 100}, {101, 479}, {200, 960}, {961, kAllTime}, {-5, -1}};
+    for (const auto& w : windows)
+        for (int noteOnly : {0, 1}) {
+            SCOPED_TRACE("window " + std::to_string(w[0]) + ".." + std::to_string(w[1]));
+            CQuarnWrkEvntList list;
+            EXPECT_EQ(wrk.GetAreaWrkEvntInEvntPosArray(w[0], w[1], noteOnly, &list), 0);
+            EXPECT_EQ(Dump(list), WalkArea(wrk, w[0], w[1], noteOnly != 0));
+        }
+}
+
+CQuarnWrkEvnt* NoteAt(const CQuarnWrk& wrk, int trk, LONGLONG time, BYTE key)
+{
+    for (CQuarnWrkEvnt* e : *Blk(wrk, trk)->GetEvntList())
+        if (e->GetTime() == time && e->IsNoteOn() && e->GetPost1() == key)
+            return e;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(NoteIndex, AnswersAsTheWalksDo)
+{
+    auto wrk = MixedWork();
+    NoteAt(*wrk, 1, 100, 62)->SetProb(5, 0.5);
+    NoteAt(*wrk, 3, 700, 72)->SetProb(5, 1.0);
+    NoteAt(*wrk, 2, 240, 41)->SetProb(5, 1.0); // a track that is not selected
+    NoteAt(*wrk, 1, 480, 65)->SetProb(5, -1.0);
+    Warm(*wrk);
+    ExpectWalksAnswers(*wrk);
+
+    // A few of them written out.
+    const CQuarnWrkEvnt* last = NoteAt(*wrk, 1, 960, 67);
+    EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), "700 90 72 90 g50");
+    EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(NoteAt(*wrk, 3, 700, 72), 5)), "100 90 62 100 g50");
+    EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkNextNote(NoteAt(*wrk, 1, 0, 60), 5)), "100 90 62 100 g50");
+    EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 127)), "none");
+    CQuarnWrkEvntList list;
+    wrk->GetAreaWrkEvntInEvntPosArray(100, 200, 1, &list);
+    EXPECT_EQ(Dump(list), "100 90 62 100 g50; 100 90 63 100 g60; 100 90 70 90 g900; 200 90 64 100 g400");
+}
+
+TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
+{
+    auto wrk = MixedWork();
+    Warm(*wrk);
+    CQuarnWrkEvnt* added = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a probability above 0", [&] { NoteAt(*wrk, 1, 200, 64)->SetProb(5, 0.25); }},
+        {"another one, further back", [&] { NoteAt(*wrk, 1, 0, 60)->SetProb(5, 1.0); }},
+        {"back to 0", [&] { NoteAt(*wrk, 1, 200, 64)->SetProb(5, 0.0); }},
+        {"below 0", [&] { NoteAt(*wrk, 1, 0, 60)->SetProb(5, -0.5); }},
+        {"above 0 in a set that was never asked for", [&] { NoteAt(*wrk, 1, 480, 65)->SetProb(127, 1.0); }},
+        {"every probability of a note cleared", [&] {
+             NoteAt(*wrk, 1, 480, 65)->SetProb(5, 1.0);
+             NoteAt(*wrk, 1, 480, 65)->ClearProbArray();
+         }},
+        {"results cleared", [&] {
+             NoteAt(*wrk, 1, 100, 63)->SetProb(5, 1.0);
+             NoteAt(*wrk, 1, 100, 63)->ClearResults();
+         }},
+        {"probabilities copied in", [&] {
+             CQuarnWrkEvnt model;
+             model.SetProb(5, 1.0);
+             NoteAt(*wrk, 1, 960, 67)->CopyProbArray(model.GetProbArray());
+         }},
+        {"a note moved later", [&] { NoteAt(*wrk, 1, 100, 62)->SetTime(600, 1); }},
+        {"a note that is no note any more", [&] { NoteAt(*wrk, 1, 200, 64)->SetStatus(0xB0); }},
+        {"a track no longer selected", [&] { wrk->Get(3)->SetSelTrk(0); }},
+        {"selected again", [&] { wrk->Get(3)->SetSelTrk(1); }},
+        {"the unselected track selected", [&] { wrk->Get(2)->SetSelTrk(1); }},
+        {"a new note in a block",
+         [&] {
+             auto e = std::make_unique<CQuarnWrkEvnt>(Blk(*wrk, 1), 99);
+             e->SetStatus(0x90);
+             e->SetGateTime(10);
+             e->SetTime(300, 1);
+             e->SetProb(5, 1.0);
+             added = e.get();
+             Blk(*wrk, 1)->Sort(std::move(e), 1);
+         }},
+        {"renumbered", [&] { wrk->Renumber(); }},
+        {"removed again", [&] { Blk(*wrk, 1)->Remove(added, nullptr); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        Warm(*wrk);
+        ExpectWalksAnswers(*wrk);
+    }
+}
+
+TEST(NoteIndex, NumbersThatDoNotFollowTheArrayAreWalked)
+{
+    // An event that carries a lower number than its entry's: the walk back
+    // goes on from the number the event carries, past a note it would
+    // otherwise have found.
+    auto wrk = MixedWork();
+    NoteAt(*wrk, 1, 0, 60)->SetProb(5, 1.0);
+    NoteAt(*wrk, 1, 480, 65)->SetProb(5, 1.0);
+    const CQuarnWrkEvnt* last = NoteAt(*wrk, 1, 960, 67);
+    ASSERT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), "480 90 65 100 g100");
+    NoteAt(*wrk, 3, 700, 72)->SetEvntNo(NoteAt(*wrk, 1, 0, 60)->GetEvntNo() + 1);
+    Warm(*wrk);
+    EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), "0 90 60 100 g240");
+    EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), Found(WalkProb(*wrk, last->GetEvntNo(), 5, false)));
+}
+
+TEST(NoteIndex, FarNeighboursAmongManyNotes)
+{
+    // Enough notes for the bits of a set to need more than two levels.
+    std::vector<SongEvent> notes;
+    for (int i = 0; i < 5000; ++i)
+        notes.push_back(N(i * 10, static_cast<BYTE>(40 + i % 40), 100, 5));
+    auto wrk = vxtest::WorkBuilder().Part(std::move(notes)).Build();
+    std::vector<CQuarnWrkEvnt*> byTime;
+    for (CQuarnWrkEvnt* e : *Blk(*wrk, 1)->GetEvntList())
+        byTime.push_back(e);
+    for (int i : {0, 63, 64, 4095, 4096, 4999})
+        byTime[static_cast<size_t>(i)]->SetProb(3, 1.0);
+    Warm(*wrk);
+    for (size_t i = 0; i < byTime.size(); i += 7) {
+        SCOPED_TRACE("note " + std::to_string(i));
+        const DWORD no = byTime[i]->GetEvntNo();
+        EXPECT_EQ(wrk->GetWrkProbNoteInEvntPosArray(no, 3, 0), WalkProb(*wrk, no, 3, false));
+        EXPECT_EQ(wrk->GetWrkProbNoteInEvntPosArray(no, 3, 1), WalkProb(*wrk, no, 3, true));
+    }
+    EXPECT_EQ(wrk->GetWrkProbNoteInEvntPosArray(byTime[4095]->GetEvntNo(), 3, 0), byTime[64]);
+    EXPECT_EQ(wrk->GetWrkProbNoteInEvntPosArray(byTime[64]->GetEvntNo(), 3, 1), byTime[4095]);
+    EXPECT_EQ(wrk->GetWrkProbNoteInEvntPosArray(byTime[0]->GetEvntNo(), 3, 0), nullptr);
+    EXPECT_EQ(wrk->GetWrkProbNoteInEvntPosArray(byTime[4999]->GetEvntNo(), 3, 1), nullptr);
+}
+
+namespace {
+
+// The chord note before a note in its block, as the walk back finds it.
+CQuarnWrkEvnt* WalkChordBefore(const CQuarnWrkEvnt* note, LONGLONG tolerance)
+{
+    const CQuarnWrkBlk* blk = note->GetOwner();
+    POSITION pos = note->GetPosEvnt();
+    const LONGLONG s = note->GetTime(), end = s + note->GetGateTime();
+    blk->GetPrev(pos);
+    while (pos) {
+        CQuarnWrkEvnt* c = blk->GetPrev(pos);
+        if (!c->IsNoteOn() || c->GetTime() > s)
+            continue;
+        const LONGLONG cEnd = c->GetTime() + c->GetGateTime();
+        if ((cEnd >= s ? std::min(cEnd, end) - s : 0) > tolerance)
+            return c;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(NoteIndex, ChordNoteBeforeANote)
+{
+    // Short notes, notes of one time, a long note early on that still
+    // sounds at the end, and events that are no notes.
+    std::vector<SongEvent> events{N(0, 36, 100, 3000), C(0, 7, 100)};
+    for (int i = 1; i < 200; ++i) {
+        events.push_back(N(i * 15, static_cast<BYTE>(50 + i % 20), 100, i % 7 == 0 ? 40 : 10));
+        if (i % 5 == 0)
+            events.push_back(N(i * 15, static_cast<BYTE>(80 + i % 10), 100, 25));
+        if (i % 11 == 0)
+            events.push_back(C(i * 15, 1, static_cast<BYTE>(i % 128)));
+    }
+    auto wrk = vxtest::WorkBuilder().Part(std::move(events)).Build();
+    CQuarnWrkBlk* blk = Blk(*wrk, 1);
+    auto check = [&] {
+        for (CQuarnWrkEvnt* e : *blk->GetEvntList()) {
+            if (!e->IsNoteOn())
+                continue;
+            for (LONGLONG tolerance : {LONGLONG{-1}, LONGLONG{0}, LONGLONG{9}, LONGLONG{20}, LONGLONG{5000}}) {
+                SCOPED_TRACE(Line(e) + " tolerance " + std::to_string(tolerance));
+                CQuarnWrkEvnt* out = nullptr;
+                const int r = CQuarnWrkUtil::GetPrevChordWrkEvnt(e, tolerance, &out);
+                EXPECT_EQ(Found(out), Found(WalkChordBefore(e, tolerance)));
+                EXPECT_EQ(r, out ? 0 : 1);
+            }
+        }
+    };
+    // Twice: the first pass walks, the second answers from the block's
+    // notes.
+    check();
+    check();
+    CQuarnWrkEvnt* out = nullptr;
+    CQuarnWrkUtil::GetPrevChordWrkEvnt(At(blk, 2940, 0x90), 30, &out);
+    EXPECT_EQ(Found(out), "0 90 36 100 g3000") << "only the long note still sounds long enough";
+    CQuarnWrkUtil::GetPrevChordWrkEvnt(At(blk, 2985, 0x90), 30, &out);
+    EXPECT_EQ(Found(out), "none") << "a note no longer than the tolerance has no chord note";
+
+    // After a change the answers follow it.
+    At(blk, 0, 0x90)->SetGateTime(100);
+    check();
+    check();
+}
