@@ -75,7 +75,7 @@ std::vector<Conversion> Conversions()
     for (const char* model : {"ULBRIN90", "PELMO-50", "Vandrel", "Demo12"})
         list.push_back({std::string("demo_band.") + model, example, {"--model", model}});
     list.push_back({"band_one_minute", {}, {"--enable", "6", "--enable", "7", "--voice", "7=Girls/DaBaDoBe"}});
-    for (const char* song : {"coconut_run2", "city_blues_redfarn", "tttheme2", "keep_on_rolling"})
+    for (const char* song : {"coconut_run2", "city_blues_redfarn", "tttheme2", "chuggachugga"})
         list.push_back({std::string("openmsx.") + song, kOpenMsx / (std::string(song) + ".mid"), {}});
     return list;
 }
