@@ -356,8 +356,13 @@ inline Bytes BandSong(uint32_t seed, int minutes)
         Track& t = Part(song, 10, 27, "Clean Guitar", end);
         for (int b = 2; b <= bars; ++b)
             for (uint32_t off : {240u, 720u, 1200u, 1680u})
-                for (int k : triad(chords[size_t(b)], 60))
-                    Note(t, at(b, off + uint32_t(range(0, 6))), 10, uint8_t(k), velocity(70, 100), 90);
+                for (int k : triad(chords[size_t(b)], 60)) {
+                    // One draw per statement: the order of a call's arguments
+                    // is the compiler's choice, and the song must not be.
+                    const uint8_t v = velocity(70, 100);
+                    const uint32_t late = uint32_t(range(0, 6));
+                    Note(t, at(b, off + late), 10, uint8_t(k), v, 90);
+                }
     }
     // Basses and drums.
     {
@@ -439,7 +444,8 @@ inline Bytes BandSong(uint32_t seed, int minutes)
                                                      {0, 240, 480, 960, 1920}};
             const auto& rhythm = onsets[range(0, 2)];
             for (int n = 0; n < 4; ++n) {
-                int move = range(1, 2) * (range(0, 1) ? 1 : -1);
+                const int steps = range(1, 2);
+                int move = steps * (range(0, 1) ? 1 : -1);
                 if (step + move < 0 || step + move > 14)
                     move = -move;
                 step += move;
