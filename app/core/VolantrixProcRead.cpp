@@ -11,13 +11,12 @@
 #include "engine/work/QuarnEditorUtil.h"
 #include "platform/CRuntime.h"
 #include "platform/TextCodec.h"
+#include "rulegen/framework/RuleTextWriter.h"
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 #include "song/VolantrixDoc.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <limits>
 
 namespace {
 
@@ -436,11 +435,4 @@ void CVolantrixProc::UpdatePortNames()
     CQuarnEditorUtil::ResetPortName(&names, ids.data(), static_cast<int>(ids.size()));
 }
 
-ULONG CVolantrixProc::PhraseThinningTicks(double time)
-{
-    if (std::isnan(time))
-        return 0;
-    const double lo = std::numeric_limits<int>::min();
-    const double hi = std::numeric_limits<int>::max();
-    return static_cast<ULONG>(static_cast<int>(time < lo ? lo : time > hi ? hi : time));
-}
+ULONG CVolantrixProc::PhraseThinningTicks(double time) { return static_cast<ULONG>(CRuleTextWriter::Trunc(time)); }
