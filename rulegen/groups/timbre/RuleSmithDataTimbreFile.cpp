@@ -10,6 +10,7 @@
 #include "rulegen/framework/RuleSmithEditPage.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -596,56 +597,151 @@ int CRuleSmithDataTimbre::GetPrmBlockSize(int setNo, int* size) { return RuleSmi
 
 // --- Detail page --------------------------------------------------------------------
 
-// The fret-noise pages of sets 110, 111 and 257 read their values; set
-// 110's also writes the five fret-noise keys of the layer table under a set.
-// The other features' pages read nothing yet.
+namespace {
+
+// A member and the page value it takes, numbered from 1: values 1 to 20 are
+// the expression rows, 21 to 30 the search rows.
+struct PageValue {
+    int n;
+    F field;
+};
+
+#define VX_V(n, m) PageValue{n, RuleSmithFieldOf<P>(#m, &P::m)}
+
+constexpr PageValue kPage110[] = {VX_V(21, m_sFNois1UKey), VX_V(22, m_sFNois1DKey), VX_V(23, m_dFNois1Pro),
+                                  VX_V(1, m_cFNois1Rnd)};
+constexpr PageValue kPage111[] = {VX_V(21, m_dFNois2Pro), VX_V(1, m_cFNois2Rnd), VX_V(2, m_sFNois2Vol)};
+constexpr PageValue kPage230[] = {
+    VX_V(26, m_bLumoRestStrum),          VX_V(28, m_bLumoPreRestStrum),       VX_V(29, m_dLumoPreRestStrumDiv),
+    VX_V(30, m_dLumoPreRestStrumVeloThresh), VX_V(11, m_bLumoRestLowStrong), VX_V(12, m_ulLumoRestStrumDur),
+    VX_V(13, m_dLumoStrumVeloMul),       VX_V(14, m_dLumoStrumSnglMul),       VX_V(15, m_bLumoStrumChangeDur),
+    VX_V(16, m_dLumoRestVeloMul),        VX_V(18, m_dLumoPreRestStrumSingleVelo), VX_V(19, m_dLumoPreRestStrumVeloMax),
+    VX_V(20, m_dLumoPreRestStrumVeloMin),
+};
+constexpr PageValue kPage257[] = {
+    VX_V(21, m_dFNois3Key),      VX_V(22, m_dFNois3GapLen),      VX_V(1, m_dFNois3DelayChord),
+    VX_V(2, m_dFNois3GapMono),   VX_V(3, m_ulFNois3DelayMono),   VX_V(4, m_ulFNois3UpDur),
+    VX_V(5, m_bFNois3Up),        VX_V(6, m_dFNois3KeyDep),       VX_V(7, m_dFNois3VeloCalib),
+    VX_V(8, m_bFretNoise3RndKeySw), VX_V(9, m_ulFNois3MaxDur),   VX_V(12, m_cFNois3Key2),
+    VX_V(13, m_cFNois3Key3),     VX_V(14, m_cFNois3Key4),        VX_V(15, m_cFNois3Key5),
+    VX_V(16, m_cFNois3Key6),     VX_V(18, m_cFNois3VeloMin),     VX_V(19, m_cFNois3VeloMax),
+};
+constexpr PageValue kPage232[] = {
+    VX_V(21, m_bLumoPreRestStrumExv2_4), VX_V(22, m_bLumoPreRestStrumExvCc), VX_V(29, m_dLumoPreRestStrumDiv),
+    VX_V(30, m_dLumoPreRestStrumVeloThresh), VX_V(1, m_ulLumoPreRestStrumDur1), VX_V(2, m_ulLumoPreRestStrumDur2),
+    VX_V(3, m_ulLumoPreRestStrumDur3),   VX_V(4, m_cLumoPreRestStrumKey1),   VX_V(5, m_cLumoPreRestStrumKey2),
+    VX_V(6, m_cLumoPreRestStrumKey3),    VX_V(18, m_dLumoPreRestStrumSingleVelo), VX_V(19, m_dLumoPreRestStrumVeloMax),
+    VX_V(20, m_dLumoPreRestStrumVeloMin),
+};
+constexpr PageValue kPage223[] = {VX_V(21, m_cAccentBodyTapVeloThre), VX_V(22, m_cAccentBodyTapVeloMaxDiff),
+                                  VX_V(1, m_cAccentBodyTapKey), VX_V(2, m_ulAccentBodyTapDur),
+                                  VX_V(3, m_dAccentBodyTapVeloMul)};
+// The pages below hold the feature's members from value 1 on, in member
+// order; those of sets 224, 225 and 206 also show the chord tolerance of
+// the Common group on value 21, as the Common group's own page does.
+constexpr PageValue kPage224[] = {VX_V(1, m_cOnBeatBodyTapKey), VX_V(2, m_ulOnBeatBodyTapDur),
+                                  VX_V(3, m_dOnBeatBodyTapVeloMul)};
+constexpr PageValue kPage225[] = {VX_V(1, m_cHalfGrpBodyTapKey1), VX_V(2, m_cHalfGrpBodyTapKey2),
+                                  VX_V(3, m_ulHalfGrpBodyTapDur), VX_V(4, m_dHalfGrpBodyTapVeloMul)};
+constexpr PageValue kPage226[] = {VX_V(1, m_dLumoBackingIntvlMulGrp), VX_V(2, m_dLumoBackingIntvlMulDur),
+                                  VX_V(3, m_ulLumoBackingMrgnIntvl), VX_V(4, m_dLumoBackingDurMulGrp),
+                                  VX_V(5, m_cLumoBackingHarmoType)};
+constexpr PageValue kPage227[] = {VX_V(1, m_ulSingleDeadDur), VX_V(2, m_cSingleDeadVelo)};
+constexpr PageValue kPage228[] = {VX_V(1, m_cLumoGhostPickKeyDn), VX_V(2, m_cLumoGhostPickKeyUp),
+                                  VX_V(3, m_cLumoGhostPickKeyPtn), VX_V(4, m_ulLumoGhostPickDivBeat)};
+constexpr PageValue kPage206[] = {VX_V(1, m_ulLumoMuteAfterShortNoteDur), VX_V(2, m_dLumoMuteAfterShortNoteGap),
+                                  VX_V(3, m_dLumoMuteAfterShortNoteMulDur), VX_V(4, m_dLumoMuteAfterShortNoteVeloMul)};
+constexpr PageValue kPage209[] = {VX_V(1, m_cIndexFingerStrumKey), VX_V(2, m_ulIndexFingerStrumDur),
+                                  VX_V(3, m_dIndexFingerStrumVeloMul)};
+constexpr PageValue kPage205[] = {
+    VX_V(1, m_dFretNoise4PosMul),    VX_V(2, m_cFretNoise4VelStd),   VX_V(3, m_ulFretNoise4DurShift),
+    VX_V(4, m_ulFretNoise4DurMin),   VX_V(5, m_ulFretNoise4DurMax),  VX_V(6, m_dFretNoise4VeloMul2),
+    VX_V(7, m_dFretNoise4VeloMul3),  VX_V(8, m_cFretNoise4Key4),     VX_V(9, m_cFretNoise4Key5),
+    VX_V(10, m_cFretNoise4Key6),     VX_V(11, m_cFretNoise4VeloMin), VX_V(12, m_cFretNoise4VeloMax),
+};
+constexpr PageValue kPage208[] = {VX_V(1, m_ulNoiseChordChangeGap), VX_V(2, m_dNoiseChordChangeVeloMul),
+                                  VX_V(3, m_cNoiseChordChangeVeloE1), VX_V(4, m_ulNoiseChordChangeDurMin)};
+
+#undef VX_V
+
+struct Page {
+    int setNo;
+    BOOL P::*on;
+    std::span<const PageValue> values;
+    bool chordTolerance; // value 21 goes to the Common group
+};
+
+constexpr Page kPages[] = {
+    {110, &P::m_bFNois1, kPage110, false},
+    {111, &P::m_bFNois2, kPage111, false},
+    {230, &P::m_bLumoStrum, kPage230, false},
+    {257, &P::m_bFNois3, kPage257, false},
+    {232, &P::m_bLumoPreRestStrum, kPage232, false},
+    {223, &P::m_bAccentBodyTap, kPage223, false},
+    {224, &P::m_bOnBeatBodyTap, kPage224, true},
+    {225, &P::m_bHalfGrpBodyTap, kPage225, true},
+    {226, &P::m_bLumoBackingHarmo, kPage226, false},
+    {227, &P::m_bSingleDead, kPage227, false},
+    {228, &P::m_bLumoGhostPick, kPage228, false},
+    {206, &P::m_bLumoMuteAfterShortNote, kPage206, true},
+    {209, &P::m_bIndexFingerStrum, kPage209, false},
+    {205, &P::m_bFretNoise4, kPage205, false},
+    {208, &P::m_bNoiseChordChange, kPage208, false},
+};
+
+double PageValueOf(const CRuleSmithEditPage& page, int n)
+{
+    return n <= 20 ? page.m_exp[size_t(n - 1)].value : page.m_srch[size_t(n - 21)].value;
+}
+
+// A double takes the value as it is; a whole-number member is cut toward
+// zero to its width.
+void FromPage(P& g, const F& f, double v)
+{
+    switch (f.kind) {
+    case RuleSmithFieldKind::Bool:
+    case RuleSmithFieldKind::Int: g.*f.i32 = PageInt<int32_t>(v); break;
+    case RuleSmithFieldKind::Char: g.*f.c = PageInt<signed char>(v); break;
+    case RuleSmithFieldKind::Byte: g.*f.by = PageInt<BYTE>(v); break;
+    case RuleSmithFieldKind::ULong: g.*f.ul = PageInt<ULONG>(v); break;
+    case RuleSmithFieldKind::Double: g.*f.d = v; break;
+    case RuleSmithFieldKind::Short: g.*f.s = PageInt<short>(v); break;
+    case RuleSmithFieldKind::Chars9: break;
+    }
+}
+
+} // namespace
+
+// Sets 231 and 256 have no page; set 110's and set 230's also write keys of
+// the owner's layer table, which their sets read from there.
 void CRuleSmithDataTimbre::PageToPrm(int setNo, CRuleSmithEditPage* page, int)
 {
-    if (!page)
+    const auto it =
+        std::find_if(std::begin(kPages), std::end(kPages), [setNo](const Page& p) { return p.setNo == setNo; });
+    if (!page || it == std::end(kPages))
         return;
-    // Values 1 to 20 are the expression rows, 21 to 30 the search rows.
-    const auto value = [&](int n) {
-        return n <= 20 ? page->m_exp[size_t(n - 1)].value : page->m_srch[size_t(n - 21)].value;
-    };
-    switch (setNo) {
-    case 110:
-        m_bFNois1 = page->m_iTitleFlag;
-        m_sFNois1UKey = PageInt<short>(value(21));
-        m_sFNois1DKey = PageInt<short>(value(22));
-        m_dFNois1Pro = value(23);
-        m_cFNois1Rnd = PageInt<signed char>(value(1));
-        if (CRuleSmithParamSet* owner = OwnerSet(*this))
-            for (int k = 0; k < 5; ++k)
-                owner->Lumo().m_cKeyFretNoise[k + 1] = PageInt<signed char>(value(12 + k));
-        break;
-    case 111:
-        m_bFNois2 = page->m_iTitleFlag;
-        m_dFNois2Pro = value(21);
-        m_cFNois2Rnd = PageInt<signed char>(value(1));
-        m_sFNois2Vol = PageInt<short>(value(2));
-        break;
-    case 257: {
-        m_bFNois3 = page->m_iTitleFlag;
-        m_dFNois3Key = value(21);
-        m_dFNois3GapLen = value(22);
-        m_dFNois3DelayChord = value(1);
-        m_dFNois3GapMono = value(2);
-        m_ulFNois3DelayMono = PageInt<ULONG>(value(3));
-        m_ulFNois3UpDur = PageInt<ULONG>(value(4));
-        m_bFNois3Up = PageInt<BOOL>(value(5));
-        m_dFNois3KeyDep = value(6);
-        m_dFNois3VeloCalib = value(7);
-        m_bFretNoise3RndKeySw = PageInt<BOOL>(value(8));
-        m_ulFNois3MaxDur = PageInt<ULONG>(value(9));
-        signed char* keys[5] = {&m_cFNois3Key2, &m_cFNois3Key3, &m_cFNois3Key4, &m_cFNois3Key5, &m_cFNois3Key6};
+    const auto value = [page](int n) { return PageValueOf(*page, n); };
+    this->*it->on = page->m_iTitleFlag;
+    for (const PageValue& v : it->values)
+        FromPage(*this, v.field, value(v.n));
+    CRuleSmithParamSet* owner = OwnerSet(*this);
+    if (!owner)
+        return;
+    if (it->chordTolerance)
+        owner->Common().m_dCommonDivChord = value(21);
+    CRuleSmithDataLumo& lumo = owner->Lumo();
+    if (setNo == 110) {
         for (int k = 0; k < 5; ++k)
-            *keys[k] = PageInt<signed char>(value(12 + k));
-        m_cFNois3VeloMin = PageInt<signed char>(value(18));
-        m_cFNois3VeloMax = PageInt<signed char>(value(19));
-        break;
-    }
-    default:
-        break;
+            lumo.m_cKeyFretNoise[k + 1] = PageInt<signed char>(value(12 + k));
+    } else if (setNo == 230) {
+        lumo.m_cKeyDnn = PageInt<signed char>(value(1));
+        lumo.m_cKeyDnt = PageInt<signed char>(value(2));
+        lumo.m_cKeyUp = PageInt<signed char>(value(3));
+        lumo.m_cKeySngl = PageInt<signed char>(value(4));
+        lumo.m_dVeloCalib = value(5);
+        lumo.m_cKeyRst = PageInt<signed char>(value(6));
+        lumo.m_cKeyStrumDn = PageInt<signed char>(value(8));
+        lumo.m_cKeyStrumUp = PageInt<signed char>(value(9));
     }
 }
 

@@ -231,6 +231,116 @@ TEST(RuleSmithDataTimbre, TheFretNoisePageTruncatesTowardZeroAndFillsTheLayerTab
     EXPECT_EQ(after.bytes(), before.bytes());
 }
 
+// A page whose value n is n + 0.75, so a whole-number member shows which
+// value it took.
+CRuleSmithEditPage NumberedPage()
+{
+    CRuleSmithEditPage page;
+    page.m_iTitleFlag = 0;
+    for (size_t i = 0; i < page.m_exp.size(); ++i)
+        page.m_exp[i].value = double(i + 1) + 0.75;
+    for (size_t i = 0; i < page.m_srch.size(); ++i)
+        page.m_srch[i].value = double(i + 21) + 0.75;
+    return page;
+}
+
+TEST(RuleSmithDataTimbre, EachFeaturesPageSwitchesItAndFillsItsMembersFromItsValues)
+{
+    struct Case {
+        int setNo;
+        const char* member;
+        double expected;
+        double (*read)(const CRuleSmithParamSet&);
+    };
+#define VX_T(m) [](const CRuleSmithParamSet& s) { return double(const_cast<CRuleSmithParamSet&>(s).Timbre().m); }
+#define VX_L(m) [](const CRuleSmithParamSet& s) { return double(const_cast<CRuleSmithParamSet&>(s).Lumo().m); }
+    const Case cases[] = {
+        {230, "m_bLumoStrum", 0, VX_T(m_bLumoStrum)},
+        {230, "m_bLumoRestStrum", 26, VX_T(m_bLumoRestStrum)},
+        {230, "m_dLumoPreRestStrumVeloThresh", 30.75, VX_T(m_dLumoPreRestStrumVeloThresh)},
+        {230, "m_ulLumoRestStrumDur", 12, VX_T(m_ulLumoRestStrumDur)},
+        {230, "m_dLumoPreRestStrumVeloMin", 20.75, VX_T(m_dLumoPreRestStrumVeloMin)},
+        {230, "down-strum key", 1, VX_L(m_cKeyDnn)},
+        {230, "down-strum key, thinned", 2, VX_L(m_cKeyDnt)},
+        {230, "up-strum key", 3, VX_L(m_cKeyUp)},
+        {230, "single-note strum key", 4, VX_L(m_cKeySngl)},
+        {230, "strum velocity factor", 5.75, VX_L(m_dVeloCalib)},
+        {230, "rest-strum key", 6, VX_L(m_cKeyRst)},
+        {230, "pre-rest down key", 8, VX_L(m_cKeyStrumDn)},
+        {230, "pre-rest up key", 9, VX_L(m_cKeyStrumUp)},
+        {232, "m_bLumoPreRestStrum", 0, VX_T(m_bLumoPreRestStrum)},
+        {232, "m_bLumoPreRestStrumExvCc", 22, VX_T(m_bLumoPreRestStrumExvCc)},
+        {232, "m_dLumoPreRestStrumDiv", 29.75, VX_T(m_dLumoPreRestStrumDiv)},
+        {232, "m_ulLumoPreRestStrumDur1", 1, VX_T(m_ulLumoPreRestStrumDur1)},
+        {232, "m_cLumoPreRestStrumKey3", 6, VX_T(m_cLumoPreRestStrumKey3)},
+        {232, "m_dLumoPreRestStrumSingleVelo", 18.75, VX_T(m_dLumoPreRestStrumSingleVelo)},
+        {223, "m_bAccentBodyTap", 0, VX_T(m_bAccentBodyTap)},
+        {223, "m_cAccentBodyTapVeloThre", 21, VX_T(m_cAccentBodyTapVeloThre)},
+        {223, "m_cAccentBodyTapVeloMaxDiff", 22, VX_T(m_cAccentBodyTapVeloMaxDiff)},
+        {223, "m_cAccentBodyTapKey", 1, VX_T(m_cAccentBodyTapKey)},
+        {223, "m_dAccentBodyTapVeloMul", 3.75, VX_T(m_dAccentBodyTapVeloMul)},
+        {224, "m_bOnBeatBodyTap", 0, VX_T(m_bOnBeatBodyTap)},
+        {224, "m_cOnBeatBodyTapKey", 1, VX_T(m_cOnBeatBodyTapKey)},
+        {224, "m_dOnBeatBodyTapVeloMul", 3.75, VX_T(m_dOnBeatBodyTapVeloMul)},
+        {225, "m_bHalfGrpBodyTap", 0, VX_T(m_bHalfGrpBodyTap)},
+        {225, "m_cHalfGrpBodyTapKey2", 2, VX_T(m_cHalfGrpBodyTapKey2)},
+        {225, "m_ulHalfGrpBodyTapDur", 3, VX_T(m_ulHalfGrpBodyTapDur)},
+        {225, "m_dHalfGrpBodyTapVeloMul", 4.75, VX_T(m_dHalfGrpBodyTapVeloMul)},
+        {226, "m_bLumoBackingHarmo", 0, VX_T(m_bLumoBackingHarmo)},
+        {226, "m_dLumoBackingIntvlMulGrp", 1.75, VX_T(m_dLumoBackingIntvlMulGrp)},
+        {226, "m_ulLumoBackingMrgnIntvl", 3, VX_T(m_ulLumoBackingMrgnIntvl)},
+        {226, "m_cLumoBackingHarmoType", 5, VX_T(m_cLumoBackingHarmoType)},
+        {227, "m_bSingleDead", 0, VX_T(m_bSingleDead)},
+        {227, "m_ulSingleDeadDur", 1, VX_T(m_ulSingleDeadDur)},
+        {227, "m_cSingleDeadVelo", 2, VX_T(m_cSingleDeadVelo)},
+        {228, "m_bLumoGhostPick", 0, VX_T(m_bLumoGhostPick)},
+        {228, "m_cLumoGhostPickKeyDn", 1, VX_T(m_cLumoGhostPickKeyDn)},
+        {228, "m_ulLumoGhostPickDivBeat", 4, VX_T(m_ulLumoGhostPickDivBeat)},
+        {206, "m_bLumoMuteAfterShortNote", 0, VX_T(m_bLumoMuteAfterShortNote)},
+        {206, "m_ulLumoMuteAfterShortNoteDur", 1, VX_T(m_ulLumoMuteAfterShortNoteDur)},
+        {206, "m_dLumoMuteAfterShortNoteVeloMul", 4.75, VX_T(m_dLumoMuteAfterShortNoteVeloMul)},
+        {209, "m_bIndexFingerStrum", 0, VX_T(m_bIndexFingerStrum)},
+        {209, "m_cIndexFingerStrumKey", 1, VX_T(m_cIndexFingerStrumKey)},
+        {209, "m_dIndexFingerStrumVeloMul", 3.75, VX_T(m_dIndexFingerStrumVeloMul)},
+        {205, "m_bFretNoise4", 0, VX_T(m_bFretNoise4)},
+        {205, "m_dFretNoise4PosMul", 1.75, VX_T(m_dFretNoise4PosMul)},
+        {205, "m_cFretNoise4Key4", 8, VX_T(m_cFretNoise4Key4)},
+        {205, "m_cFretNoise4VeloMax", 12, VX_T(m_cFretNoise4VeloMax)},
+        {208, "m_bNoiseChordChange", 0, VX_T(m_bNoiseChordChange)},
+        {208, "m_ulNoiseChordChangeGap", 1, VX_T(m_ulNoiseChordChangeGap)},
+        {208, "m_ulNoiseChordChangeDurMin", 4, VX_T(m_ulNoiseChordChangeDurMin)},
+        {111, "m_bFNois2", 0, VX_T(m_bFNois2)},
+        {111, "m_dFNois2Pro", 21.75, VX_T(m_dFNois2Pro)},
+        {111, "m_sFNois2Vol", 2, VX_T(m_sFNois2Vol)},
+    };
+#undef VX_T
+#undef VX_L
+    CRuleSmithEditPage page = NumberedPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.setNo << " " << c.member);
+        CRuleSmithParamSet set;
+        set.Timbre().PageToPrm(c.setNo, &page, 0);
+        EXPECT_EQ(c.read(set), c.expected);
+    }
+
+    // The body taps and the mutes after short notes show the Common group's
+    // chord tolerance on value 21 and write it back; the other pages leave it.
+    for (int setNo : {224, 225, 206, 226, 228, 223}) {
+        SCOPED_TRACE(setNo);
+        CRuleSmithParamSet set;
+        set.Common().m_dCommonDivChord = 0.17;
+        set.Timbre().PageToPrm(setNo, &page, 0);
+        EXPECT_EQ(set.Common().m_dCommonDivChord, setNo == 224 || setNo == 225 || setNo == 206 ? 21.75 : 0.17);
+    }
+
+    // Without a set the pages fill the group alone.
+    G alone;
+    alone.PageToPrm(224, &page, 0);
+    alone.PageToPrm(230, &page, 0);
+    EXPECT_EQ(alone.m_cOnBeatBodyTapKey, 1);
+    EXPECT_EQ(alone.m_ulLumoRestStrumDur, 12u);
+}
+
 TEST(RuleSmithDataTimbre, TheDumpMarksExactlyTheLinesThatDifferFromTheTwin)
 {
     CRuleSmithParamSet set;
