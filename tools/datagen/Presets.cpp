@@ -123,7 +123,11 @@ std::vector<PresetLayout> MakeLayouts()
 std::vector<PresetFamily> MakeFamilies()
 {
     return {
-        {"G", {On({93})}},
+        {"G",
+         {On({93}),
+          // Timbre: the random picking noise plays on a layer channel of
+          // its own; the Lumo voices sound their fret noises on their keys.
+          Off({111})}},
         {"B",
          {On({93}), On({402}), Set("Fingering.m_cFngrGenNum", {4}), Set("Fingering.m_cFngrOpenGenKey1", {43}),
           Set("Fingering.m_cFngrOpenGenKey2", {38}), Set("Fingering.m_cFngrOpenGenKey3", {33}),
@@ -131,7 +135,7 @@ std::vector<PresetFamily> MakeFamilies()
           // Stroke
           Off({125, 133, 136, 138, 144, 145, 153, 173, 233, 234, 235, 236, 276, 280}),
           // Timbre
-          Off({205, 206, 208, 209, 223, 224, 225, 226, 227, 228, 230, 231}),
+          Off({111, 205, 206, 208, 209, 223, 224, 225, 226, 227, 228, 230, 231}),
           // Choking
           Off({2, 3, 6, 100, 115, 116, 117, 118, 200, 263}), Set("Stroke.m_bLumoBass", {1})}},
         {"S", {Set("Strings.m_bUpperKeyC6", {1})}},

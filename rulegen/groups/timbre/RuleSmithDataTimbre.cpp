@@ -16,11 +16,8 @@ struct Entry {
 };
 
 // The sets the group writes; 207 and 220 have no feature of their own.
-// Set 111 is not routed yet: its layer notes need a channel of their own in
-// every guitar and bass part, which the channel assignment of a full song
-// cannot always give; until that is settled the set writes nothing.
 constexpr Entry kSets[] = {
-    {110, &G::MakeFretNoise},        {257, &G::MakeFretNoise3},
+    {110, &G::MakeFretNoise},        {111, &G::MakeFretNoise2},      {257, &G::MakeFretNoise3},
     {256, &G::MakeEstimatePosChange}, {230, &G::MakeLumoStrum},       {231, &G::MakeLumoRestStrum},
     {232, &G::MakePreRestStrum},     {220, &G::MakeEvaIndexFinger},  {223, &G::MakeAccentBodyStrum},
     {224, &G::MakeOnBeatBodyTap},    {225, &G::MakeHalfGrpBodyTap},  {226, &G::MakeLumoBackingHarmo},

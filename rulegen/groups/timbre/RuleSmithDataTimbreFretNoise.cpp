@@ -157,6 +157,13 @@ int CRuleSmithDataTimbre::MakeFretNoise()
     Put("#func132:CQuarnSrchPutArrayEvntAreaEvnt( _evnt11, _evnt12, &_val73)");
     Put("#func133:CQuarnSrchRmvArrayEvntNoteInfoBitType( 9, 23, 1, &_val76)");
     Put("#func134:CQuarnSrchRmvArrayEvntNoteInfoBitType( 9, 26, 1, &_val75)");
+    // A chord change whose notes are all tied or erased has no velocity to
+    // give: its mean would divide by zero and the noise would sound at
+    // velocity 0. Only that case stops; the other noises keep their notes.
+    Put("#func163:CQuarnSrchValMore( _val75, 0, &_val123)");
+    Put("#func164:CQuarnSrchValMore( _val92, 0, &_val124)");
+    Put("#val125:1 - ((1 - _val123) * _val124)");
+    Put("#func165:CQuarnSrchBreak( _val125)");
     Put("#func135:CQuarnSrchSortArrayEvntType( 0, &_val74)");
     Put("#func136:CQuarnSrchGetArrayEvnt( 0, &_evnt5)");
     Put("#func137:CQuarnSrchGetGen( _evnt5, &_val77)");

@@ -9,10 +9,12 @@
 #include "engine/control/QuarnProc.h"
 #include "engine/work/QuarnUtil.h"
 #include "rulegen/framework/RuleSmithDataFreeSet.h"
+#include "rulegen/groups/timbre/RuleSmithDataTimbre.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -223,6 +225,69 @@ TEST_F(VolantrixProcConvertTest, TheChannelsPresetRulesRunAndTheResultIsWrittenB
     ASSERT_FALSE(after.programs[3].empty());
     EXPECT_EQ(after.programs[3].front(), std::make_pair(int(s.Channel(3).m_byMsb), int(s.Channel(3).m_byPro)));
     EXPECT_EQ(s.Channel(3).m_bPitchBend, FALSE);
+}
+
+TEST_F(VolantrixProcConvertTest, TheRandomPickingNoiseOfAGuitarPlaysOnAChannelOfItsOwn)
+{
+    // The guitar preset with the random picking noise on every note, its key
+    // fixed at 65 and its level at 64.
+    CopyProgramFiles(folder.path);
+    Session probe(folder.path);
+    ASSERT_EQ(probe.Start(folder.path, Song({{0, SteelGuitar, 64}})), AppStart::Running);
+    const fs::path preset = folder.path / probe.Channel(0).GetPrmFileName();
+    {
+        CRuleSmithParamSet set;
+        const RuleSmithLoadResult load = set.LoadFile(preset);
+        ASSERT_TRUE(load.ok) << load.error;
+        set.Timbre().m_bFNois2 = 1;
+        set.Timbre().m_dFNois2Pro = 1.0;
+        set.Timbre().m_cFNois2Rnd = 0;
+        set.Timbre().m_sFNois2Vol = -4;
+        ASSERT_TRUE(WriteFileAtomically(preset, set.Store()).ok());
+    }
+
+    // Keys 64 to 68 lie on the first string: the part keeps one channel.
+    Session s(folder.path);
+    const Bytes song = Song({{0, SteelGuitar, 64}, {3, BrassSection, 60}});
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    s.EnableOnly({0});
+    ASSERT_EQ(s.control.SelectChannel(1), 0);
+    ASSERT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(0)));
+
+    // One channel plays bank 0, program 120, beside the guitar's channels
+    // (the Lumo voice, string by string) and the brass's: it holds a
+    // 50-tick note on key 65 at velocity 60 for each guitar note, starting
+    // 50 ticks before the converted note.
+    const FileNotes before = ReadNotes(song);
+    FileNotes after = ReadNotes(s.Written());
+    const long tick = after.division / 480;
+    std::set<int> layers;
+    for (const auto& [ch, programs] : after.programs)
+        if (!programs.empty() && programs.front() == std::make_pair(0, 120))
+            layers.insert(ch);
+    ASSERT_EQ(layers.size(), 1u);
+    const int layer = *layers.begin();
+    EXPECT_NE(layer, 3);
+    std::vector<NoteAt> noise;
+    std::multiset<long> guitarOnsets;
+    for (const NoteAt& n : after.notes)
+        if (n.channel == layer)
+            noise.push_back(n);
+        else if (n.channel != 3)
+            guitarOnsets.insert(n.onset);
+    const auto count = [](const FileNotes& f, int ch) {
+        return size_t(std::count_if(f.notes.begin(), f.notes.end(), [ch](const NoteAt& n) { return n.channel == ch; }));
+    };
+    ASSERT_EQ(noise.size(), count(before, 0));
+    for (const NoteAt& n : noise) {
+        SCOPED_TRACE(n.onset);
+        EXPECT_EQ(n.key, 65);
+        EXPECT_EQ(n.velocity, 60);
+        EXPECT_EQ(n.length, 50 * tick);
+        EXPECT_EQ(guitarOnsets.count(n.onset + 50 * tick), 1u);
+    }
+    EXPECT_EQ(guitarOnsets.size(), count(before, 0));
+    EXPECT_EQ(count(after, 3), count(before, 3));
 }
 
 TEST_F(VolantrixProcConvertTest, TheSetUpMessagesOfTheConvertedPartGoAndBendRangeStaysWithABend)

@@ -101,3 +101,42 @@ TEST(RuleSmithDataTimbreChordChange, MoreChangedLowStringsSoundSofterNoises)
 }
 
 } // namespace
+
+namespace {
+
+// At a chord change less than a bar after the previous chord, that chord's
+// notes whose keys do not come back give up their last 40 ticks (for the
+// noise in the cut); a key that comes back keeps its length.
+TEST(RuleSmithDataTimbreChordChange, TheNotesOfThePreviousChordThatDoNotRecurAreCut)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> next;
+        std::vector<int> lengths; // of the first chord afterwards
+        double prob;
+    };
+    const Case cases[] = {
+        {"every key changes", {53, 57, 60}, {1260, 1260, 1260}, 3},
+        {"the low key recurs", {52, 57, 60}, {1300, 1260, 1260}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string notes = "w1:1/1/0, Note, 52, 1300, 100\nw2:1/1/0, Note, 56, 1300, 100\n"
+                            "w3:1/1/0, Note, 59, 1300, 100\n";
+        for (size_t i = 0; i < c.next.size(); ++i)
+            notes += "w" + std::to_string(4 + i) + ":1/4/0, Note, " + std::to_string(c.next[i]) + ", 480, 100\n";
+        LumoGuitar g;
+        // Set 207 sees a change at the second chord, set 35 no gap before it.
+        const std::string extra = analysis_test::Generate(g.set, 10, true).text +
+                                  "\n#set:207\n#name:given\n#dir:0\n"
+                                  "#func1:CQuarnSrchValCmp( _thisEvnt.Time, 1440, 0, &_val1)\n#prob:_val1\n" +
+                                  ProbSet(35, "1");
+        analysis_test::SongRun run;
+        ASSERT_EQ(run.Go(notes, ConversionText(g.set, {114, 22, 127, 0, 208}, extra)), 0);
+        for (DWORD no = 1; no <= 3; ++no)
+            EXPECT_EQ(run.eng.Reg(no, 1), c.lengths[no - 1]) << no;
+        EXPECT_EQ(run.eng.Prob(4, 208), c.prob);
+    }
+}
+
+} // namespace

@@ -55,9 +55,7 @@ TEST(RuleSmithDataTimbreText, TheBackingChordsLayerFollowsTheHarmonicsKind)
 TEST(RuleSmithDataTimbreText, TheRandomFretNoiseHasNoDirectionAndPutsItsVolumeOn64)
 {
     G g;
-    // The group does not route the set yet; its generator writes it.
-    EXPECT_EQ(g.GenerateSet(111), 1);
-    Written w = analysis_test::WrittenAs(g, g.MakeFretNoise2() ? 0 : 1);
+    Written w = Generate(g, 111);
     EXPECT_EQ(w.result, 0);
     EXPECT_EQ(w.no, 111);
     EXPECT_EQ(w.name, "FretNoise2");
@@ -71,7 +69,7 @@ TEST(RuleSmithDataTimbreText, TheRandomFretNoiseHasNoDirectionAndPutsItsVolumeOn
 
     g.m_sFNois2Vol = -10;
     g.m_dFNois2Pro = 0;
-    w = analysis_test::WrittenAs(g, g.MakeFretNoise2() ? 0 : 1);
+    w = Generate(g, 111);
     EXPECT_TRUE(Has(w, "#val1: 100 *  0.00"));
     EXPECT_TRUE(Has(w, "#exp1:CQuarnExpLayerNote1( 1{_thisEvnt}, 1, 0, -50, 50, _val6, 54, 0, 0, 120)"));
 }
@@ -222,8 +220,7 @@ TEST(RuleSmithDataTimbreText, EverySetUsesEachLabelOnceAndLoadsInTheEngine)
     LumoGuitar g;
     for (int setNo : {110, 111, 205, 206, 207, 208, 209, 220, 223, 224, 225, 226, 227, 228, 230, 231, 232, 256, 257}) {
         SCOPED_TRACE(setNo);
-        const Written w = setNo == 111 ? analysis_test::WrittenAs(g.Timbre(), g.Timbre().MakeFretNoise2() ? 0 : 1)
-                                       : Generate(g.Timbre(), setNo);
+        const Written w = Generate(g.Timbre(), setNo);
         ASSERT_EQ(w.result, 0);
         EXPECT_EQ(w.no, setNo);
         std::set<std::string> labels;
