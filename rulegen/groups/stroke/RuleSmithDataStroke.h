@@ -542,6 +542,10 @@ private:
     // The key of a created dead note: the fixed key while its switch is
     // on, else the expression given.
     std::string DeadKey(const char* key) const;
+    // The string-count flags (six, five, four, three strings of _val<genNum>)
+    // and the open keys of the instrument's strings 0 to 5 from the six slots
+    // subroutine 8 leaves in _val1 to _val6.
+    void PutOpenKeys(int genNum, const int (&flags)[4], const int (&keys)[6], int firstFunc);
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataStroke* m_pDefault = nullptr;
