@@ -234,7 +234,8 @@ int CRuleSmithDataStroke::MakeBassFngrDmpAtck()
 
     Put("; a dead note on every string nothing else takes");
     for (const StringRow& s : kStrings)
-        PutF("#val%d:_val17 * (1 - (_val33 * _val%d)) * (1 - (_val76 * _val%d)) * (1 - (_val112 * _val%d)) * _val%d%s%s",
+        PutF("#val%d:_val17 * (1 - (_val33 * _val%d)) * (1 - (_val76 * _val%d)) * (1 - (_val112 * _val%d)) * "
+             "_val%d%s%s",
              s.cond, s.next, s.self, s.stop, s.free, s.lacking ? " * " : "", s.lacking ? s.lacking : "");
     PutLines(kFret);
     for (int g = 0; g < 6; ++g)
