@@ -155,6 +155,34 @@ public:
     int PutPrmBlockCutMabiki(int len, BYTE** block);
     int GetPrmBlockCutMabiki(int len, const BYTE* block);
 
+    // The pages and blocks of the Lumo tap (239), slap (258), distortion
+    // mute (259), mute (238) and harmonics (237) sets and of the Lumo bass
+    // family (94, 95, 240 to 248), which shares one switch and one block.
+    void PageToPrmLumoTap2_4(CRuleSmithEditPage* page, int reset);
+    void PrmToPageLumoTap2_4(CRuleSmithEditPage* page);
+    int PutPrmBlockLumoTap2_4(int len, BYTE** block);
+    int GetPrmBlockLumoTap2_4(int len, const BYTE* block);
+    void PageToPrmLumoSlapClean(CRuleSmithEditPage* page, int reset);
+    void PrmToPageLumoSlapClean(CRuleSmithEditPage* page);
+    int PutPrmBlockLumoSlapClean(int len, BYTE** block);
+    int GetPrmBlockLumoSlapClean(int len, const BYTE* block);
+    void PageToPrmLumoDistMuteByDur(CRuleSmithEditPage* page, int reset);
+    void PrmToPageLumoDistMuteByDur(CRuleSmithEditPage* page);
+    int PutPrmBlockLumoDistMuteByDur(int len, BYTE** block);
+    int GetPrmBlockLumoDistMuteByDur(int len, const BYTE* block);
+    void PageToPrmLumoMuteByDur(CRuleSmithEditPage* page, int reset);
+    void PrmToPageLumoMuteByDur(CRuleSmithEditPage* page);
+    int PutPrmBlockLumoMuteByDur(int len, BYTE** block);
+    int GetPrmBlockLumoMuteByDur(int len, const BYTE* block);
+    void PageToPrmLumoHarmoByDur(CRuleSmithEditPage* page, int reset);
+    void PrmToPageLumoHarmoByDur(CRuleSmithEditPage* page);
+    int PutPrmBlockLumoHarmoByDur(int len, BYTE** block);
+    int GetPrmBlockLumoHarmoByDur(int len, const BYTE* block);
+    void PageToPrmLumoBass(CRuleSmithEditPage* page, int reset);
+    void PrmToPageLumoBass(CRuleSmithEditPage* page);
+    int PutPrmBlockLumoBass(int len, BYTE** block);
+    int GetPrmBlockLumoBass(int len, const BYTE* block);
+
     // --- Quick edit ----------------------------------------------------------
 
     // The eight bases from the detailed parameters.
@@ -542,6 +570,10 @@ private:
     // The key of a created dead note: the fixed key while its switch is
     // on, else the expression given.
     std::string DeadKey(const char* key) const;
+    // The string-count flags (six, five, four, three strings of _val<genNum>)
+    // and the open keys of the instrument's strings 0 to 5 from the six slots
+    // subroutine 8 leaves in _val1 to _val6.
+    void PutOpenKeys(int genNum, const int (&flags)[4], const int (&keys)[6], int firstFunc);
 
     CRuleSmithDataCommon* m_pCommon = nullptr;
     CRuleSmithDataStroke* m_pDefault = nullptr;

@@ -61,10 +61,15 @@ void Cut(T& member, double value)
     member = static_cast<T>(SaturateToInt32(value));
 }
 
+// Sets 94, 95 and 240 to 248 share the Lumo bass page and block.
+bool IsLumoBassSet(int setNo) { return setNo == 94 || setNo == 95 || (setNo >= 240 && setNo <= 248); }
+
 } // namespace
 
 void CRuleSmithDataStroke::PageToPrm(int setNo, CRuleSmithEditPage* page, int recompute)
 {
+    if (IsLumoBassSet(setNo))
+        return PageToPrmLumoBass(page, recompute);
     switch (setNo) {
     case 125: PageToPrm3NoteArp(page); break;
     case 133: PageToPrmCutMute1(page); break;
@@ -78,6 +83,11 @@ void CRuleSmithDataStroke::PageToPrm(int setNo, CRuleSmithEditPage* page, int re
     case 234: PageToPrmCutMuteMute(page, recompute); break;
     case 235: PageToPrmCutMuteHarmo(page, recompute); break;
     case 236: PageToPrmCutMuteTap(page, recompute); break;
+    case 237: PageToPrmLumoHarmoByDur(page, recompute); break;
+    case 238: PageToPrmLumoMuteByDur(page, recompute); break;
+    case 239: PageToPrmLumoTap2_4(page, recompute); break;
+    case 258: PageToPrmLumoSlapClean(page, recompute); break;
+    case 259: PageToPrmLumoDistMuteByDur(page, recompute); break;
     case 265: PageToPrmPhraseStretchGen(page); break;
     case 280: PageToPrmCutMabiki(page, recompute); break;
     case 281: PageToPrmPhraseMabiki(page); break;
@@ -87,6 +97,8 @@ void CRuleSmithDataStroke::PageToPrm(int setNo, CRuleSmithEditPage* page, int re
 
 void CRuleSmithDataStroke::PrmToPage(int setNo, CRuleSmithEditPage* page)
 {
+    if (IsLumoBassSet(setNo))
+        return PrmToPageLumoBass(page);
     switch (setNo) {
     case 125: PrmToPage3NoteArp(page); break;
     case 133: PrmToPageCutMute1(page); break;
@@ -100,6 +112,11 @@ void CRuleSmithDataStroke::PrmToPage(int setNo, CRuleSmithEditPage* page)
     case 234: PrmToPageCutMuteMute(page); break;
     case 235: PrmToPageCutMuteHarmo(page); break;
     case 236: PrmToPageCutMuteTap(page); break;
+    case 237: PrmToPageLumoHarmoByDur(page); break;
+    case 238: PrmToPageLumoMuteByDur(page); break;
+    case 239: PrmToPageLumoTap2_4(page); break;
+    case 258: PrmToPageLumoSlapClean(page); break;
+    case 259: PrmToPageLumoDistMuteByDur(page); break;
     case 265: PrmToPagePhraseStretchGen(page); break;
     case 280: PrmToPageCutMabiki(page); break;
     case 281: PrmToPagePhraseMabiki(page); break;
@@ -109,6 +126,8 @@ void CRuleSmithDataStroke::PrmToPage(int setNo, CRuleSmithEditPage* page)
 
 int CRuleSmithDataStroke::PutPrmBlock(int setNo, int len, BYTE** block)
 {
+    if (IsLumoBassSet(setNo))
+        return PutPrmBlockLumoBass(len, block);
     switch (setNo) {
     case 125: return PutPrmBlock3NoteArp(len, block);
     case 133: return PutPrmBlockCutMute1(len, block);
@@ -122,6 +141,11 @@ int CRuleSmithDataStroke::PutPrmBlock(int setNo, int len, BYTE** block)
     case 234: return PutPrmBlockCutMuteMute(len, block);
     case 235: return PutPrmBlockCutMuteHarmo(len, block);
     case 236: return PutPrmBlockCutMuteTap(len, block);
+    case 237: return PutPrmBlockLumoHarmoByDur(len, block);
+    case 238: return PutPrmBlockLumoMuteByDur(len, block);
+    case 239: return PutPrmBlockLumoTap2_4(len, block);
+    case 258: return PutPrmBlockLumoSlapClean(len, block);
+    case 259: return PutPrmBlockLumoDistMuteByDur(len, block);
     case 265: return PutPrmBlockPhraseStretchGen(len, block);
     case 280: return PutPrmBlockCutMabiki(len, block);
     case 281: return PutPrmBlockPhraseMabiki(len, block);
@@ -131,6 +155,8 @@ int CRuleSmithDataStroke::PutPrmBlock(int setNo, int len, BYTE** block)
 
 int CRuleSmithDataStroke::GetPrmBlock(int setNo, int len, const BYTE* block)
 {
+    if (IsLumoBassSet(setNo))
+        return GetPrmBlockLumoBass(len, block);
     switch (setNo) {
     case 125: return GetPrmBlock3NoteArp(len, block);
     case 133: return GetPrmBlockCutMute1(len, block);
@@ -144,6 +170,11 @@ int CRuleSmithDataStroke::GetPrmBlock(int setNo, int len, const BYTE* block)
     case 234: return GetPrmBlockCutMuteMute(len, block);
     case 235: return GetPrmBlockCutMuteHarmo(len, block);
     case 236: return GetPrmBlockCutMuteTap(len, block);
+    case 237: return GetPrmBlockLumoHarmoByDur(len, block);
+    case 238: return GetPrmBlockLumoMuteByDur(len, block);
+    case 239: return GetPrmBlockLumoTap2_4(len, block);
+    case 258: return GetPrmBlockLumoSlapClean(len, block);
+    case 259: return GetPrmBlockLumoDistMuteByDur(len, block);
     case 265: return GetPrmBlockPhraseStretchGen(len, block);
     case 280: return GetPrmBlockCutMabiki(len, block);
     case 281: return GetPrmBlockPhraseMabiki(len, block);

@@ -177,6 +177,21 @@ void CRuleSmithDataStroke::PutDeadVelo(int reg, int velo, int top, int low, int 
     PutF("#val%d:((_val%d - 1) * (_val%d - %d) / 126) + %d", reg, velo, top, low, low);
 }
 
+void CRuleSmithDataStroke::PutOpenKeys(int genNum, const int (&flags)[4], const int (&keys)[6], int firstFunc)
+{
+    for (int m = 0; m < 4; ++m)
+        PutF("#func%d:CQuarnSrchValCmp( _val%d, %d, 0, &_val%d)", firstFunc + m, genNum, 6 - m, flags[m]);
+    // With n strings the instrument's string g sits in slot g + 6 - n; a
+    // slot past the sixth gives no key.
+    for (int g = 0; g < 6; ++g) {
+        std::string sum;
+        for (int m = 0; m < 4 && g + m < 6; ++m)
+            sum += std::string(sum.empty() ? "" : " + ") + "(_val" + std::to_string(g + m + 1) + " * _val" +
+                   std::to_string(flags[m]) + ")";
+        PutF("#val%d:%s", keys[g], sum.c_str());
+    }
+}
+
 std::string CRuleSmithDataStroke::DeadKey(const char* key) const
 {
     return m_bLumoSlapDeadKey ? std::to_string(m_cLumoSlapDeadKey) : std::string(key);

@@ -1,6 +1,7 @@
 // The Detail pages and parameter blocks of the arpeggio, cutting-mute, Lumo
-// cut-mute, thinning, let-ring and bass-line sets, which the edit dialogs
-// reach through their set numbers.
+// cut-mute, thinning, let-ring and bass-line sets, the Lumo tap, slap, mute
+// and harmonics sets and the Lumo bass family, which the edit dialogs reach
+// through their set numbers.
 
 #include "rulegen/framework/RuleSmithDataCommon.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
@@ -226,6 +227,69 @@ const std::vector<BlockCase>& BlockCases()
          },
          {{0, 4, 0}, {4, 8, 1.5}, {12, 8, 0.25}, {20, 8, 2.5}, {28, 8, -0.5}, {36, 8, 0.125}, {44, 8, -1.5},
           {52, 8, 0.875}}},
+        {239, 33,
+         [](G& g) {
+             g.m_bLumoTap24 = 0;
+             g.m_ulLumoTap24Dur = 70001;
+             g.m_cLumoTap24Key = -3;
+             g.m_dLumoTap24VeloMul = 1.5;
+             g.m_bLumoTap24ExvCc = 0;
+             g.m_dLumoTap24VeloMin = 0.25;
+             g.m_ulLumoTap24ExcArea = 70002;
+         },
+         {{0, 4, 0}, {4, 4, 70001}, {8, 1, -3}, {9, 8, 1.5}, {17, 4, 0}, {21, 8, 0.25}, {29, 4, 70002}}},
+        {258, 17,
+         [](G& g) {
+             g.m_bLumoSlapClean = 0;
+             g.m_dLumoSlapCleanLen = 0.75;
+             g.m_cLumoSlapCleanVelo = -5;
+             g.m_ulLumoSlapCleanGrpTime = 960;
+         },
+         {{0, 4, 0}, {4, 8, 0.75}, {12, 1, -5}, {13, 4, 960}}},
+        {259, 17,
+         [](G& g) {
+             g.m_bLumoDistMuteByDur = 0;
+             g.m_dLumoDistMuteLen = 0.125;
+             g.m_cLumoDistMuteKey = 41;
+             g.m_ulLumoDistMuteGrpTime = 240;
+         },
+         {{0, 4, 0}, {4, 8, 0.125}, {12, 1, 41}, {13, 4, 240}}},
+        {238, 17,
+         [](G& g) {
+             g.m_bLumoMuteDur = 0;
+             g.m_dLumoMuteDurLen = 0.5;
+             g.m_cLumoMuteDurVelo = -90;
+             g.m_ulLumoMuteDurGrpTime = 120;
+         },
+         {{0, 4, 0}, {4, 8, 0.5}, {12, 1, -90}, {13, 4, 120}}},
+        {237, 21,
+         [](G& g) {
+             g.m_bLumoHarmoDur = 0;
+             g.m_dLumoHarmoDurLen = 0.375;
+             g.m_dLumoHarmoDurVeloMul = 1.25;
+             g.m_cLumoHarmoDurWave = 2;
+         },
+         {{0, 4, 0}, {4, 8, 0.375}, {12, 8, 1.25}, {20, 1, 2}}},
+        {245, 54,
+         [](G& g) {
+             g.m_bLumoBass = 0;
+             g.m_dLumoBassSwingRatio = 0.625;
+             g.m_dLumoBassStopRatio = 0.75;
+             g.m_ulLumoBassMaxMuteLen = 70003;
+             g.m_bLumoBassPullSw = 0;
+             g.m_bLumoBassSlapSw = 0;
+             g.m_cLumoSlapDeadVelo = -1;
+             g.m_cLumoFngrDeadVeloFng = 2;
+             g.m_cLumoFngrDeadVeloOpn = 3;
+             g.m_bLumoJumpDeadSw = 0;
+             g.m_cLumoFngrDumpVelo = 4;
+             g.m_cLumoJumpKeyCond = 5;
+             g.m_cLumoSlapDeadKey = 6;
+             g.m_bLumoSlapDeadKey = 1;
+             g.m_dLumoBassSwingPairDiv = 0.125;
+         },
+         {{0, 4, 0}, {4, 8, 0.625}, {12, 8, 0.75}, {20, 4, 70003}, {24, 4, 0}, {28, 4, 0}, {32, 1, -1}, {33, 1, 2},
+          {34, 1, 3}, {35, 4, 0}, {39, 1, 4}, {40, 1, 5}, {41, 1, 6}, {42, 4, 1}, {46, 8, 0.125}}},
     };
     return cases;
 }
@@ -450,6 +514,57 @@ TEST(RuleSmithDataStrokeCutMutePrm, PagesGiveTheirRowsToTheirMembers)
                                         g.m_dCutMabikiRel,      g.m_dCutMabikiDur2};
          },
          {0, -1.5, -2.5, -3.5, -4.5, -6.5, -7.5, -8.5}},
+        {239,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bLumoTap24),      double(g.m_ulLumoTap24Dur), double(g.m_cLumoTap24Key),
+                                        g.m_dLumoTap24VeloMul,       double(g.m_bLumoTap24ExvCc), g.m_dLumoTap24VeloMin,
+                                        double(g.m_ulLumoTap24ExcArea)};
+         },
+         {0, 100, 101, 102.75, 103, 104.75, 105}},
+        {258,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bLumoSlapClean), g.m_dLumoSlapCleanLen,
+                                        double(g.m_cLumoSlapCleanVelo), double(g.m_ulLumoSlapCleanGrpTime)};
+         },
+         {0, 100.75, 101, 102}},
+        {259,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bLumoDistMuteByDur), g.m_dLumoDistMuteLen,
+                                        double(g.m_cLumoDistMuteKey), double(g.m_ulLumoDistMuteGrpTime)};
+         },
+         {0, 100.75, 101, 102}},
+        {238,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bLumoMuteDur), g.m_dLumoMuteDurLen, double(g.m_cLumoMuteDurVelo),
+                                        double(g.m_ulLumoMuteDurGrpTime)};
+         },
+         {0, 100.75, 101, 102}},
+        {237,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bLumoHarmoDur), g.m_dLumoHarmoDurLen, g.m_dLumoHarmoDurVeloMul,
+                                        double(g.m_cLumoHarmoDurWave), l.common.m_dCommonMulGap};
+         },
+         {0, 100.75, 101.75, 102, -1.5}},
+        // The bass page's slots count from 1 over the Exp rows, then the
+        // Search rows.
+        {245,
+         [](const Linked& l) {
+             const G& g = l.group;
+             return std::vector<double>{double(g.m_bLumoBass),          double(g.m_bLumoBassPullSw),
+                                        double(g.m_bLumoBassSlapSw),    double(g.m_cLumoSlapDeadVelo),
+                                        double(g.m_cLumoFngrDeadVeloFng), double(g.m_cLumoFngrDeadVeloOpn),
+                                        double(g.m_bLumoJumpDeadSw),    double(g.m_cLumoFngrDumpVelo),
+                                        double(g.m_bLumoSlapDeadKey),   double(g.m_cLumoSlapDeadKey),
+                                        g.m_dLumoBassSwingRatio,        g.m_dLumoBassStopRatio,
+                                        double(LONG(g.m_ulLumoBassMaxMuteLen)), g.m_dLumoBassSwingPairDiv,
+                                        double(g.m_cLumoJumpKeyCond)};
+         },
+         {0, 100, 101, 102, 103, 104, 106, 107, 110, 111, -1.5, -2.5, -3, -4.5, -5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setNo);
@@ -486,6 +601,25 @@ TEST(RuleSmithDataStrokeCutMutePrm, OnlyThePatternPageRecomputesTheMuteUnit)
     EXPECT_EQ(l.group.m_dQedStrokeMuteGrpTime, 120);
 }
 
+TEST(RuleSmithDataStrokeCutMutePrm, TheBassPageKeepsTheLowByteOfTwoSwitchesAndEverySetOfTheFamilyTakesIt)
+{
+    // Slot 7 (the leap switch) and slot 11 (the fixed-key switch) keep the
+    // low byte as a signed char; slot 1 (the pull switch) the whole value.
+    for (int setNo : {94, 95, 240, 244, 248}) {
+        SCOPED_TRACE(setNo);
+        G g;
+        CRuleSmithEditPage page = NumberedPage(1);
+        page.m_exp[0].value = 256;
+        page.m_exp[6].value = 256;
+        page.m_exp[10].value = 255;
+        g.PageToPrm(setNo, &page, 0);
+        EXPECT_EQ(g.m_bLumoBass, 1);
+        EXPECT_EQ(g.m_bLumoBassPullSw, 256);
+        EXPECT_EQ(g.m_bLumoJumpDeadSw, 0);
+        EXPECT_EQ(g.m_bLumoSlapDeadKey, -1);
+    }
+}
+
 TEST(RuleSmithDataStrokeCutMutePrm, ThinningAndStretchPagesNeedACommonGroup)
 {
     for (int setNo : {281, 265}) {
@@ -497,6 +631,12 @@ TEST(RuleSmithDataStrokeCutMutePrm, ThinningAndStretchPagesNeedACommonGroup)
         EXPECT_EQ(g.m_cPhraseMabikiEnd, 5);
         EXPECT_EQ(g.m_ulPhraseStretchGenMaxDur, 1920u);
     }
+    // The harmonics page takes its own rows without one.
+    G harmo;
+    CRuleSmithEditPage rows = NumberedPage(1);
+    harmo.PageToPrm(237, &rows, 0);
+    EXPECT_EQ(harmo.m_bLumoHarmoDur, 1);
+    EXPECT_EQ(harmo.m_dLumoHarmoDurLen, 100.75);
     // Without a group time the thinning unit keeps its share.
     Linked l;
     l.common.m_ulCommonGrpTime = 0;

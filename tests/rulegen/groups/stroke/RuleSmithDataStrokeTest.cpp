@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -271,11 +272,30 @@ TEST(RuleSmithDataStroke, BlockSizesComeFromTheSwitchTable)
         EXPECT_EQ(g.GetPrmBlockSize(c.setNo, &size), c.result);
         EXPECT_EQ(size, c.size);
     }
-    // The per-set blocks are not written yet.
-    BYTE buffer[64] = {};
-    BYTE* block = buffer;
-    EXPECT_EQ(g.PutPrmBlock(245, sizeof buffer, &block), 1);
-    EXPECT_EQ(g.GetPrmBlock(245, sizeof buffer, buffer), 1);
+    // Every set of the Lumo bass family writes and reads the family's one
+    // block.
+    g.m_cLumoJumpKeyCond = 9;
+    g.m_dLumoBassSwingPairDiv = 0.75;
+    std::vector<BYTE> bass(54, 0);
+    BYTE* block = bass.data();
+    ASSERT_EQ(g.PutPrmBlock(245, 54, &block), 0);
+    for (int setNo : {94, 95, 240, 241, 242, 243, 244, 246, 247, 248}) {
+        SCOPED_TRACE(setNo);
+        std::vector<BYTE> same(54, 0xEE);
+        BYTE* p = same.data();
+        EXPECT_EQ(g.PutPrmBlock(setNo, 54, &p), 0);
+        EXPECT_EQ(same, bass);
+        G back;
+        EXPECT_EQ(back.GetPrmBlock(setNo, 54, bass.data()), 0);
+        EXPECT_EQ(back.m_cLumoJumpKeyCond, 9);
+        EXPECT_EQ(back.m_dLumoBassSwingPairDiv, 0.75);
+    }
+    // A set without a block answers 1 and leaves the buffer.
+    std::vector<BYTE> none(54, 0xEE);
+    BYTE* p = none.data();
+    EXPECT_EQ(g.PutPrmBlock(249, 54, &p), 1);
+    EXPECT_EQ(g.GetPrmBlock(249, 54, none.data()), 1);
+    EXPECT_EQ(none, std::vector<BYTE>(54, 0xEE));
 }
 
 TEST(RuleSmithDataStroke, ACopyKeepsTheTargetsLinksAndBases)
