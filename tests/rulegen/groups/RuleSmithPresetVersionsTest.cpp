@@ -622,8 +622,16 @@ TEST(RuleSmithPresetVersions, AWholeOldPresetThatAsksForANumberUpgradesWith120On
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0], std::string("Convert [") + c.version + "] to [3.073]" +
                                 (c.ask ? std::string("\n") + c.ask : std::string()));
-        for (int setNo : c.off)
+        // The sets the version switches off after its groups, each once.
+        std::vector<std::string> switchedOff, wanted;
+        for (const std::string& line : trace)
+            if (line.rfind("SetSetOn(", 0) == 0)
+                switchedOff.push_back(line);
+        for (int setNo : c.off) {
+            wanted.push_back("SetSetOn(" + std::to_string(setNo) + ",0)");
             EXPECT_EQ(set.IsSetOn(setNo), 0) << setNo;
+        }
+        EXPECT_EQ(switchedOff, wanted);
         if (c.vibratoSpeed >= 0)
             EXPECT_EQ(set.Vibrato().Item(13)->m_dTs, c.vibratoSpeed);
         if (c.ask && c.vibratoSpeed < 0)
