@@ -255,10 +255,12 @@ int CQuarnExpPitchCrv2::CreWrkPitch(const Window& w)
         return plan.Run(b, [&](LONGLONG area) { return curve(w.end, area); });
     }
     // The curve stops a step short of the window end unless it ends at 0.
+    // A window no longer than one step leaves no curve to lay: that note
+    // keeps its bend as it was, and the other notes still get theirs.
     const LONGLONG devide = GetDevide();
     const LONGLONG end = w.end > devide ? (GetEndAdd() != 0 ? w.end - devide : w.end) : 0;
     if (end <= w.start)
-        return 1;
+        return 0;
     CurveEnd plan = CurveEnd::At(w.end);
     plan.keep = bKeep != 0;
     return plan.Run(b, [&](LONGLONG area) { return curve(end, area); });

@@ -53,9 +53,11 @@ protected:
         LONGLONG start = 0, end = 0, note = 0;
     };
     // fn(window) for every matched event in order that lies in a block; a
-    // window that does not open (start not before end) ends the walk with
-    // 1, so does a nonzero answer of fn with its code. 1 when no event was
-    // handled.
+    // nonzero answer of fn ends the walk with its code. A window that does
+    // not open (start not before end) holds nothing to lay: its note is
+    // passed over, so that one short note's empty window costs neither the
+    // other notes their curves nor the channel its conversion. 1 when no
+    // event lies in a block.
     template <class Fn>
     int EachWindow(LONG start, LONG end, Fn fn) const;
 
@@ -81,11 +83,11 @@ int CQuarnExpPitch::EachWindow(LONG start, LONG end, Fn fn) const
         w.note = e->GetTime();
         w.start = QuarnExpTick::Low32SumAt0(w.note, start);
         w.end = QuarnExpTick::Low32SumAt0(w.note, end);
+        ran = true;
         if (w.start >= w.end)
-            return 1;
+            continue;
         if (const int r = fn(w))
             return r;
-        ran = true;
     }
     return ran ? 0 : 1;
 }

@@ -90,6 +90,13 @@ struct CsvNote {
     long on, off;
 };
 
+// A program change with the bank select in force on its channel.
+struct CsvProgram {
+    long time;
+    int msb, lsb, program;
+    auto operator<=>(const CsvProgram&) const = default;
+};
+
 struct CsvSong {
     bool parsed = false;
     std::string complaint; // what midicsv wrote to its error output
@@ -101,6 +108,9 @@ struct CsvSong {
     std::vector<std::string> highBytes;
     std::vector<std::string> zeroVelocityOns; // note-ons with velocity 0
     std::set<int> channels;                   // the channels (0-15) of every channel message
+    std::map<int, std::vector<CsvProgram>> programs; // by channel
+    std::map<int, int> pitchBends;                   // count by channel
+    std::map<int, long> trackEnds;                   // the end-of-track time by track
 };
 
 inline std::vector<std::string> CsvFields(const std::string& line)
@@ -144,6 +154,7 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
         CsvNote note;
     };
     std::vector<NoteEvent> events;
+    std::map<int, std::pair<int, int>> banks; // channel -> (msb, lsb)
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> f = CsvFields(line);
@@ -177,6 +188,15 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
         }
         if (type == "Note_on_c" && v.size() >= 3 && v[2] == 0)
             song.zeroVelocityOns.push_back(where);
+        if (type == "Control_c" && v.size() >= 3 && (v[1] == 0 || v[1] == 32))
+            (v[1] == 0 ? banks[int(v[0])].first : banks[int(v[0])].second) = int(v[2]);
+        if (type == "Program_c" && v.size() >= 2)
+            song.programs[int(v[0])].push_back(
+                {time, banks[int(v[0])].first, banks[int(v[0])].second, int(v[1])});
+        if (type == "Pitch_bend_c" && !v.empty())
+            ++song.pitchBends[int(v[0])];
+        if (type == "End_track")
+            song.trackEnds[track] = time;
     }
     std::stable_sort(events.begin(), events.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.time < b.time; });
     // At one time, note-offs first end the notes begun earlier, then the

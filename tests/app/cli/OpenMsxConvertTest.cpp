@@ -127,6 +127,8 @@ TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
         return;
     }
     ASSERT_TRUE(fs::exists(output)) << run.err;
+    // One note's rule that has nothing to lay costs no channel its conversion.
+    EXPECT_EQ(run.code, 0) << run.err;
 
     const CsvSong before = ReadCsv(source, scratch);
     const CsvSong after = ReadCsv(output, scratch);

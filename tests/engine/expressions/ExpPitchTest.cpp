@@ -32,7 +32,7 @@ private:
 
 } // namespace
 
-TEST(ExpPitch, WindowsAroundEachNoteAreHeldAtZeroAndMustOpen)
+TEST(ExpPitch, WindowsAroundEachNoteAreHeldAtZeroAndOnesThatDoNotOpenArePassedOver)
 {
     struct Case {
         const char* name;
@@ -42,8 +42,8 @@ TEST(ExpPitch, WindowsAroundEachNoteAreHeldAtZeroAndMustOpen)
     };
     const Case cases[] = {
         {"around the notes", -30, 240, 0, {"0-250@10", "450-720@480"}},
-        {"both ends before the start", -100, -50, 1, {}},
-        {"end not after start", 20, 20, 1, {}},
+        {"both ends before the first note's start", -100, -50, 0, {"380-430@480"}},
+        {"end not after start", 20, 20, 0, {}},
         {"a window of one tick", 0, 1, 0, {"10-11@10", "480-481@480"}},
     };
     for (const Case& c : cases) {
@@ -184,16 +184,55 @@ TEST(ExpPitchCrv2, WithARestoreTheCurveStopsAStepShortOfTheWindowEnd)
     }
 }
 
-TEST(ExpPitchCrv2, AWindowThatDoesNotOpenStopsTheWalkAfterEarlierNotes)
+TEST(ExpPitchCrv2, AWindowNoLongerThanOneStepLeavesItsNoteAloneAndTheWalkGoesOn)
 {
-    ExpWork w("w1:1/1/0, Note, 60, 480\nw2:1/3/0, Note, 62, 480\n");
-    // The first note handled (at 960) has the window 460..940; the second
-    // (at 0) has both ends held at 0.
-    w.Add<CQuarnExpPitchCrv2>(w.List({2, 1}), BYTE{4}, LONG{-500}, LONG{-20}, short{100}, short{200},
-                              (signed char)0, WORD{10});
-    EXPECT_EQ(w.Run(), 1);
-    EXPECT_FALSE(Bends(w.PartBlk()).empty()) << "the first note's curve stays";
-    EXPECT_LE(Bends(w.PartBlk()).back().first, 940);
+    struct Case {
+        const char* name;
+        LONG start, end;
+        short endAdd;
+        std::vector<std::pair<long, int>> bends;
+    };
+    // Notes at 0 and 960, a step of 10, the former level restored at the
+    // window end: the curve stops a step short of that end (at the end
+    // itself when it ends at 0), and at 0 when the end lies within the
+    // song's first step. A curve that would end at or before its start is
+    // no curve; with Start above 0 the curve takes the bend at the note.
+    const Case cases[] = {
+        {"one step long", 100, 110, 200, {}},
+        {"shorter than a step", 100, 105, 200, {}},
+        {"ending within the song's first step", 0, 8, 200, {}},
+        {"a step and a tick", 100, 111, 200,
+         {{0, 100}, {100, 100}, {101, 200}, {111, 0}, {960, 100}, {1060, 100}, {1061, 200}, {1071, 0}}},
+        {"the first note's end at the song's first step", 0, 10, 0, {{960, 100}, {970, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpWork w("w1:1/1/0, Note, 60, 480\nw2:1/3/0, Note, 62, 480\n");
+        w.Add<CQuarnExpPitchCrv2>(w.List({1, 2}), BYTE{4}, c.start, c.end, short{100}, c.endAdd, (signed char)0,
+                                  WORD{10});
+        EXPECT_EQ(w.Run(), 0);
+        std::vector<std::pair<long, int>> got;
+        for (const auto& [t, v] : Bends(w.PartBlk()))
+            got.emplace_back(long(t), int(v));
+        EXPECT_EQ(got, c.bends);
+    }
+}
+
+TEST(ExpPitchCrv2, AWindowThatDoesNotOpenIsPassedOverAndTheWalkGoesOn)
+{
+    // The note at 960 has the window 460..940; the one at 0 has both ends
+    // held at 0 and gets nothing, before and after the other.
+    for (const bool laterFirst : {true, false}) {
+        SCOPED_TRACE(laterFirst ? "the later note first" : "the earlier note first");
+        ExpWork w("w1:1/1/0, Note, 60, 480\nw2:1/3/0, Note, 62, 480\n");
+        w.Add<CQuarnExpPitchCrv2>(laterFirst ? w.List({2, 1}) : w.List({1, 2}), BYTE{4}, LONG{-500}, LONG{-20}, short{100}, short{200},
+                                  (signed char)0, WORD{10});
+        EXPECT_EQ(w.Run(), 0);
+        const auto bends = Bends(w.PartBlk());
+        ASSERT_FALSE(bends.empty()) << "the other note's curve is laid";
+        EXPECT_EQ(bends.front().first, 460);
+        EXPECT_EQ(bends.back().first, 940);
+    }
 }
 
 TEST(ExpPitchSlide2, OffsetsAreRoundedToWholeSemitonesBeforeTheSlide)

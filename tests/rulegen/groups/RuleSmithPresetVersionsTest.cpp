@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -388,6 +389,317 @@ TEST(RuleSmithPresetVersions, StringsNoWriterUsedReadNothing)
             expected.push_back("notice:Input Error.");
         expected.push_back("Recalculate");
         EXPECT_EQ(run.trace, expected);
+    }
+}
+
+
+// --- Whole old presets, section by section ---------------------------------------
+
+// One group's section of an old file: zero bytes but for the members the
+// end-to-end walk below checks, written field by field in the layout the
+// loader reads.
+std::vector<uint8_t> SectionOf(const std::string& loader)
+{
+    Archive out;
+    const auto zeros = [&](size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            out << uint8_t(0);
+    };
+    if (loader == "Common.Serialize3056" || loader == "Common.Serialize2008") {
+        // Switch, eleven doubles (the first, the chord divisor, set), the two
+        // group-time modes, the group time, the gap and (3.056) the bend switch.
+        out << int32_t(0) << 0.375;
+        zeros(10 * 8 + 2);
+        out << uint32_t(777) << 12.5;
+        if (loader == "Common.Serialize3056")
+            out << int32_t(1);
+    } else if (loader == "Common.Serialize1366") {
+        // Switch, the old gap in ticks, eleven doubles, one group-time mode.
+        out << int32_t(0) << uint32_t(96) << 0.375;
+        zeros(10 * 8 + 1);
+    } else if (loader.rfind("Hammering.Serialize", 0) == 0 && loader != "Hammering.Serialize302") {
+        out << int32_t(1) << 0.75;
+    } else if (loader == "FreeSet.Serialize1253" || loader == "FreeSet2.Serialize1253") {
+        const bool second = loader[7] == '2';
+        out << int32_t(1);
+        out.WriteString(second ? "#set:2\n#name:two\n" : "#set:1\n#name:one\n");
+        out << int32_t(second ? 4 : 3);
+        out.WriteString(second ? "second" : "first");
+    } else if (loader == "FreeSet.Serialize1251") {
+        out << int32_t(1);
+    } else if (loader == "Timbre2.Serialize3067" || loader == "Timbre2.Serialize3057" ||
+               loader == "Timbre2.Serialize3046") {
+        // The release calibration's switch first, the filter's at byte 12.
+        out << int32_t(1);
+        zeros(8);
+        out << int32_t(1);
+    } else if (loader == "Timbre2.Serialize1320" || loader == "Timbre2.Serialize1206") {
+        out << int32_t(1);
+    }
+    std::vector<uint8_t> bytes = out.takeBytes();
+    if (bytes.size() < PresetFiles::SectionSize(loader))
+        bytes.resize(PresetFiles::SectionSize(loader), 0);
+    return bytes;
+}
+
+struct Section {
+    std::string group;
+    std::vector<uint8_t> bytes;
+};
+
+struct OldPreset {
+    std::vector<uint8_t> bytes;
+    size_t headerEnd = 0;
+    std::vector<Section> sections;
+    std::vector<std::string> loaders;
+};
+
+OldPreset BuildOldPreset(const std::string& version, int category, int voiceKind)
+{
+    const int key = Key(version);
+    std::vector<std::string> groups;
+    if (key >= 2000) {
+        groups = OrderOf(key);
+    } else {
+        for (int i = 0; i < Ver1GroupCount(key); ++i)
+            groups.push_back(kVer1Groups[i]);
+    }
+    OldPreset p;
+    Archive head;
+    head.WriteString(version);
+    if (category >= 0)
+        head << int32_t(category);
+    if (voiceKind >= 0)
+        head << int32_t(voiceKind);
+    p.bytes = head.takeBytes();
+    p.headerEnd = p.bytes.size();
+    for (size_t i = 0; i < groups.size(); ++i) {
+        p.loaders.push_back(LoaderOf(groups[i], key));
+        p.sections.push_back({groups[i], SectionOf(p.loaders.back())});
+        p.bytes.insert(p.bytes.end(), p.sections.back().bytes.begin(), p.sections.back().bytes.end());
+        if (i == 5 && key == 1101)
+            p.loaders.push_back("Common.SerializeOld");
+    }
+    return p;
+}
+
+// One version of each run of the dispatch tables, with what its file holds
+// (category and voice kind -1 where the version has none) and what the
+// members written into its sections read as once upgraded to 3.073.
+struct OldVersion {
+    const char* version;
+    int category, voiceKind;
+    const char* steps;  // the set's steps after the groups, as traced
+    int voiceKindAfter;
+    // Sets 122 and 272: both start off from layouts before 3.046, whatever
+    // the file held; older non-guitar presets switch them off too.
+    int filterOn, releaseOn;
+    BOOL common;
+    double chordDivisor, gap;
+    ULONG groupTime;
+    BOOL bendProc;
+    // The hammer-on probability: read by the layouts 1.327 to 3.02, started
+    // anew for older ones, held in an item from 3.03 on.
+    double hammerOn;
+    int freeSets;  // free texts the file holds whole (0, 1 or 2); -1: the switch alone
+};
+
+const OldVersion kOldVersions[] = {
+    {"3.073", 2, 2, "", 2, 1, 1, 0, 0.375, 12.5, 777, 1, 100, 2},
+    {"3.050", 3, 1, "", 1, 1, 1, 0, 0.375, 12.5, 777, 0, 100, 2},
+    {"3.01", 2, 2, "DataConv3050", 2, 0, 0, 0, 0.375, 12.5, 777, 0, 0.75, 2},
+    {"3.00", 0, 1, "DataConv3050", 1, 0, 0, 0, 0.375, 12.5, 777, 0, 0.75, 2},
+    {"2.104", 4, -1, "DataConv300 DataConv3050", 0, 0, 0, 0, 0.375, 12.5, 777, 0, 0.75, 2},
+    {"2.102", 0, -1, "DataConv300 DataConv3050", 0, 0, 0, 0, 0.375, 12.5, 777, 0, 0.75, 2},
+    {"2.065", 5, -1, "DataConv300 DataConv3050", 0, 0, 0, 0, 0.375, 12.5, 777, 0, 0.75, 2},
+    {"2.047", 1, -1, "DataConv300 DataConv3050", 0, 0, 0, 0, 0.375, 12.5, 777, 0, 0.75, 2},
+    {"2.046", 2, -1, "DataConv300 DataConv3050", 0, 0, 0, 0, 0.375, 12.5, 777, 0, 0.75, 1},
+    {"2.022", 0, -1, "Hammering.DataConv2046 DataConv300 DataConv3050", 0, 0, 0, 0, 0.375, 12.5, 777, 0, 0.75, 1},
+    {"2.001", 3, -1, "Hammering.DataConv2046 DataConv300 DataConv3050", 0, 0, 0, 0, 0.375, 100, 480, 0, 0.75, 1},
+    {"2.000", 0, -1,
+     "DataConv2001 Pedal.Serialize1100 Strings.Serialize1100 Hammering.DataConv2046 DataConv300 DataConv3050", 0, 0,
+     0, 0, 0.375, 100, 480, 0, 0.75, 1},
+    {"1.380", -1, -1,
+     "DataConv2001 Pedal.Serialize1100 Strings.Serialize1100 Hammering.DataConv2046 DataConv300 DataConv3050", 0, 0,
+     0, 0, 0.375, 100, 480, 0, 0.75, 1},
+    {"1.320", -1, -1,
+     "DataConv1321 Tempo.Serialize1100 DataConv2001 Pedal.Serialize1100 Strings.Serialize1100 "
+     "Hammering.DataConv2046 DataConv300 DataConv3050",
+     0, 0, 0, 1, 0.48, 4, 480, 0, 100, 1},
+    {"1.275", -1, -1,
+     "DataConv1320 Common.SerializeOld DataConv1321 Tempo.Serialize1100 DataConv2001 Pedal.Serialize1100 "
+     "Strings.Serialize1100 Hammering.DataConv2046 DataConv300 DataConv3050",
+     0, 0, 0, 1, 0.48, 4, 480, 0, 100, 1},
+    {"1.251", -1, -1,
+     "DataConv1320 Common.SerializeOld DataConv1321 Tempo.Serialize1100 DataConv2001 Pedal.Serialize1100 "
+     "Strings.Serialize1100 Hammering.DataConv2046 DataConv300 DataConv3050",
+     0, 0, 0, 1, 0.48, 4, 480, 0, 100, -1},
+};
+
+TEST(RuleSmithPresetVersions, AWholeOldPresetOfEachRunUpgradesEveryGroupAndStoresAs3073)
+{
+    for (const OldVersion& v : kOldVersions) {
+        SCOPED_TRACE(v.version);
+        const OldPreset old = BuildOldPreset(v.version, v.category, v.voiceKind);
+        std::vector<std::string> trace;
+        CRuleSmithParamSet set;
+        set.SetLoadTrace(&trace);
+        const RuleSmithLoadResult result = set.Load(old.bytes, "old.pr5");
+        ASSERT_TRUE(result.ok) << result.error;
+
+        // Each group's loader, in the file's order, then the set's steps.
+        std::vector<std::string> loaders, steps;
+        for (const std::string& line : trace) {
+            if (line == "Category" || line == "VoiceKind" || line == "Recalculate")
+                continue;
+            if (loaders.size() < old.loaders.size())
+                loaders.push_back(line);
+            else
+                steps.push_back(line);
+        }
+        EXPECT_EQ(loaders, old.loaders);
+        EXPECT_EQ(steps, Split(v.steps));
+
+        EXPECT_EQ(set.m_iCategory, std::max(v.category, 0));
+        EXPECT_EQ(set.m_iVoiceKind, v.voiceKindAfter);
+        EXPECT_EQ(set.IsSetOn(122), v.filterOn);
+        EXPECT_EQ(set.IsSetOn(272), v.releaseOn);
+        const CRuleSmithDataCommon& common = set.Common();
+        EXPECT_EQ(common.m_bCommon, v.common);
+        EXPECT_EQ(common.m_dCommonDivChord, v.chordDivisor);
+        EXPECT_DOUBLE_EQ(common.m_dCommonCnstGap, v.gap);
+        EXPECT_EQ(common.m_ulCommonGrpTime, v.groupTime);
+        EXPECT_EQ(common.m_bPbProc, v.bendProc);
+        EXPECT_EQ(set.Hammering().m_bHam01, 1);
+        EXPECT_EQ(set.Hammering().m_dHam01Pro, v.hammerOn);
+        EXPECT_EQ(set.FreeSet().m_bFreeSetOn, 1);
+        EXPECT_EQ(*set.FreeSet().GetRuleText(), v.freeSets >= 1 ? "#set:1\n#name:one\n" : "");
+        EXPECT_EQ(set.FreeSet().GetSetNo(), v.freeSets >= 1 ? 3 : 0);
+        EXPECT_EQ(*set.FreeSet2().GetRuleText(), v.freeSets >= 2 ? "#set:2\n#name:two\n" : "");
+        EXPECT_EQ(*set.FreeSet2().GetSetName(), v.freeSets >= 2 ? "second" : "");
+
+        // Stored, the set is a 3.073 preset that reads back without a notice
+        // and stores the same bytes again.
+        const std::vector<uint8_t> stored = set.Store();
+        ASSERT_GT(stored.size(), 6u);
+        EXPECT_EQ(std::string(stored.begin() + 1, stored.begin() + 6), "3.073");
+        CRuleSmithParamSet again;
+        ASSERT_TRUE(again.Load(stored, "new.pr5").ok);
+        EXPECT_TRUE(again.HeadlessPrompt().Texts().empty());
+        EXPECT_EQ(again.Store(), stored);
+    }
+}
+
+// The versions that ask the user for a number: asked once, and Cancel
+// upgrades with 120.
+TEST(RuleSmithPresetVersions, AWholeOldPresetThatAsksForANumberUpgradesWith120OnCancel)
+{
+    struct Case {
+        const char* version;
+        const char* ask;
+        std::vector<int> off;
+        double vibratoSpeed;  // -1: not asked for the tempo
+    };
+    const Case cases[] = {
+        {"1.206", nullptr, {}, -1},
+        {"1.201", "Please input Group-Time of CutAlt.", {122}, -1},
+        {"1.115", nullptr, {145, 122}, -1},
+        {"1.113", "Please input standard tempo.", {145, 122}, 0.0},
+        {"1.102", "Please input standard tempo.", {110, 111, 145, 122}, 200.0},
+        {"1.101", "Please input standard tempo.", {110, 111, 145, 122}, 200.0},
+        {"1.100", "Please input standard tempo.", {110, 111, 145, 122}, 200.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const OldPreset old = BuildOldPreset(c.version, -1, -1);
+        std::vector<std::string> trace;
+        CRuleSmithParamSet set;
+        set.SetLoadTrace(&trace);
+        ASSERT_TRUE(set.Load(old.bytes, "old.pr5").ok);
+        std::vector<std::string> loaders(trace.begin(), trace.begin() + long(old.loaders.size()));
+        EXPECT_EQ(loaders, old.loaders);
+        const std::vector<std::string>& asked = set.HeadlessPrompt().Texts();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], std::string("Convert [") + c.version + "] to [3.073]" +
+                                (c.ask ? std::string("\n") + c.ask : std::string()));
+        // The sets the version switches off after its groups, each once.
+        std::vector<std::string> switchedOff, wanted;
+        for (const std::string& line : trace)
+            if (line.rfind("SetSetOn(", 0) == 0)
+                switchedOff.push_back(line);
+        for (int setNo : c.off) {
+            wanted.push_back("SetSetOn(" + std::to_string(setNo) + ",0)");
+            EXPECT_EQ(set.IsSetOn(setNo), 0) << setNo;
+        }
+        EXPECT_EQ(switchedOff, wanted);
+        if (c.vibratoSpeed >= 0)
+            EXPECT_EQ(set.Vibrato().Item(13)->m_dTs, c.vibratoSpeed);
+        if (c.ask && c.vibratoSpeed < 0)
+            EXPECT_NEAR(set.Stroke().m_dCut1DnStrk, 1.242236024844720, 1e-12);
+        // Layouts before 1.327 held another scale: the probability starts anew.
+        EXPECT_EQ(set.Hammering().m_dHam01Pro, 100.0);
+        EXPECT_EQ(set.m_iVoiceKind, 0);
+        const std::vector<uint8_t> stored = set.Store();
+        CRuleSmithParamSet again;
+        ASSERT_TRUE(again.Load(stored, "new.pr5").ok);
+        EXPECT_TRUE(again.HeadlessPrompt().Texts().empty());
+        EXPECT_EQ(again.Store(), stored);
+    }
+}
+
+// Cut at the start of each group's section, inside it and one byte short of
+// its end: the error names the file, the group the cut fell in and the byte
+// where the read stopped, and the set keeps what it held. A cut at a start
+// fails at exactly that byte, so the group before consumed no more than its
+// section; a cut one byte short fails inside the group, so it needed all of it.
+TEST(RuleSmithPresetVersions, AWholeOldPresetCutAnywhereNamesFileGroupAndByteAndChangesNothing)
+{
+    std::vector<std::string> versions;
+    for (const OldVersion& v : kOldVersions)
+        versions.push_back(v.version);
+    for (const char* v : {"1.206", "1.201", "1.115", "1.113", "1.102", "1.101", "1.100"})
+        versions.push_back(v);
+    for (const std::string& version : versions) {
+        SCOPED_TRACE(version);
+        const int key = Key(version);
+        const OldPreset old = BuildOldPreset(version, key >= 2000 ? 2 : -1, key >= 3000 ? 2 : -1);
+        struct Cut {
+            size_t keep;
+            std::string part;
+            size_t from, to;  // where the read that fails may start
+        };
+        std::vector<Cut> cuts = {{0, "version", 0, 0}, {3, "version", 0, 1}};
+        if (old.headerEnd > version.size() + 1)
+            cuts.push_back({old.headerEnd - 1, "header", version.size() + 1, old.headerEnd - 1});
+        size_t start = old.headerEnd;
+        for (const Section& s : old.sections) {
+            const size_t end = start + s.bytes.size();
+            cuts.push_back({start, s.group, start, start});
+            cuts.push_back({start + s.bytes.size() / 2, s.group, start, start + s.bytes.size() / 2});
+            cuts.push_back({end - 1, s.group, start, end - 1});
+            start = end;
+        }
+        ASSERT_EQ(start, old.bytes.size());
+        for (const Cut& cut : cuts) {
+            SCOPED_TRACE(testing::Message() << "cut at " << cut.keep << " in " << cut.part);
+            CRuleSmithParamSet set;
+            set.m_iCategory = 4;
+            set.Lumo().SetProNum(82);
+            set.FreeSet().SetText("#set:9\n");
+            const auto before = set.Store();
+            const std::vector<uint8_t> bytes(old.bytes.begin(), old.bytes.begin() + long(cut.keep));
+            const RuleSmithLoadResult result = set.Load(bytes, "cut.pr5");
+            EXPECT_FALSE(result.ok);
+            const std::string lead = "cut.pr5: the preset is damaged in its " + cut.part + " part: ";
+            ASSERT_EQ(result.error.rfind(lead, 0), 0u) << result.error;
+            const size_t at = result.error.rfind(" at byte ");
+            ASSERT_NE(at, std::string::npos) << result.error;
+            const size_t offset = std::stoul(result.error.substr(at + 9));
+            EXPECT_GE(offset, cut.from) << result.error;
+            EXPECT_LE(offset, cut.to) << result.error;
+            EXPECT_EQ(set.m_iCategory, 4);
+            EXPECT_EQ(set.Store(), before);
+        }
     }
 }
 
