@@ -324,6 +324,11 @@ private:
     // The layer on the notes PutChordByKey read: the first always, the
     // others where they exist.
     void PutChordLayer(const char* layer);
+    // The longest note of the chord, its bend from an unbent start to the
+    // reach statement, and the bend removed (sets 488 and 489).
+    void PutLongestNote();
+    void PutUnbentStart(const char* reach);
+    void PutBendRemoved();
     void PutGraceHead(int setNo);
     void PutGraceTail(int setNo);
 

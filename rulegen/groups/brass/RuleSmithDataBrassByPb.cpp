@@ -34,6 +34,41 @@ void CRuleSmithDataBrass::PutChordLayer(const char* layer)
         PutF("#func%d:CQuarnSrchPutNoteInfoType( _val%d, _evnt%d, 6, %s)", 39 + k, 32 + k, 4 + k, layer);
 }
 
+// Sets 488 and 489 read the same chord the same way: its longest note, a
+// bend that starts unbent and reaches past the preset's pitch, and the bend
+// removed once the chord takes its layer.
+void CRuleSmithDataBrass::PutLongestNote()
+{
+    Put("; the longest note, about the given length");
+    Put("#func6:CQuarnSrchGetChord(_thisEvnt, &_ary1, &_val2)");
+    Put("#func17:CQuarnSrchClrAllArrayEvnt()");
+    Put("#func19:CQuarnSrchPutArrayEvntAry( _ary1, &_val28)");
+    Put("#func16:CQuarnSrchSortArrayEvntNoteInfoType( 1, 1, &_val25)");
+    Put("#func22:CQuarnSrchGetArrayEvnt( 0, &_evnt1)");
+    Put("#val17:_evnt1.Dur");
+}
+
+void CRuleSmithDataBrass::PutUnbentStart(const char* reach)
+{
+    Put("#val19:_val15 + _val17 - 20");
+    Put("#func48:CQuarnSrchPbMaxMin( _evnt1, _val15, _val19, &_val42, &_val43, &_val44)");
+    Put("#func52:CQuarnSrchGetAfctPb( _evnt1, 1, _val15, &_val20)");
+    Put("#func49:CQuarnSrchValCmp( _val20, 0, 20, &_val27)");
+    Put(reach);
+    Put("#val45:_val27 * _val40");
+    Put("#func51:CQuarnSrchBreak( _val45)");
+}
+
+void CRuleSmithDataBrass::PutBendRemoved()
+{
+    Put("; the bend goes");
+    Put("#val30:_thisEvnt.Time");
+    Put("#val31:_evnt1.Time + _evnt1.Dur");
+    Put("#func21:CQuarnSrchGetPb( _thisEvnt, _val30, _val31, &_ary2)");
+    Put("#exp1:CQuarnExpDel( _ary2)");
+    Put("#exp2:CQuarnExpPitchCrv2( 1{_thisEvnt}, 30, 0, 1, 0, 0, 3, 20)");
+}
+
 int CRuleSmithDataBrass::MakeChangeShakeByPb()
 {
     const bool section = m_cLumoBrass == 1;
@@ -201,13 +236,7 @@ int CRuleSmithDataBrass::MakeChangeFallsByPb()
     Put("#prob:1");
     const int layer = category == 2 ? 7 : category == 5 ? m_cChangeWowChordLumoNo : 5;
     PutF("#val3:%d  ; the layer", layer);
-    Put("; the longest note, about the given length");
-    Put("#func6:CQuarnSrchGetChord(_thisEvnt, &_ary1, &_val2)");
-    Put("#func17:CQuarnSrchClrAllArrayEvnt()");
-    Put("#func19:CQuarnSrchPutArrayEvntAry( _ary1, &_val28)");
-    Put("#func16:CQuarnSrchSortArrayEvntNoteInfoType( 1, 1, &_val25)");
-    Put("#func22:CQuarnSrchGetArrayEvnt( 0, &_evnt1)");
-    Put("#val17:_evnt1.Dur");
+    PutLongestNote();
     Put("#val15:_evnt1.Time");
     Put("#func11:CQuarnSrchMstrTempo(_val15, &_val21)");
     Put("#val22:_val11 * (_val21 /120)");
@@ -223,13 +252,7 @@ int CRuleSmithDataBrass::MakeChangeFallsByPb()
         Put("#func69:CQuarnSrchBreak( _val51)");
     }
     Put("; starting unbent and bending deep");
-    Put("#val19:_val15 + _val17 - 20");
-    Put("#func48:CQuarnSrchPbMaxMin( _evnt1, _val15, _val19, &_val42, &_val43, &_val44)");
-    Put("#func52:CQuarnSrchGetAfctPb( _evnt1, 1, _val15, &_val20)");
-    Put("#func49:CQuarnSrchValCmp( _val20, 0, 20, &_val27)");
-    Put("#func50:CQuarnSrchValLess( _val44, _val9, &_val40)");
-    Put("#val45:_val27 * _val40");
-    Put("#func51:CQuarnSrchBreak( _val45)");
+    PutUnbentStart("#func50:CQuarnSrchValLess( _val44, _val9, &_val40)");
     if (category == 4 || section) {
         Put("#func14:CQuarnSrchProbWrkPre( 127, &_evnt2, &_val8)");
         Put("#val18:_evnt2.Prob35");
@@ -241,12 +264,7 @@ int CRuleSmithDataBrass::MakeChangeFallsByPb()
     }
     PutChordByKey();
     PutChordLayer(own ? "_val3" : section ? "_val23" : "5");
-    Put("; the bend goes");
-    Put("#val30:_thisEvnt.Time");
-    Put("#val31:_evnt1.Time + _evnt1.Dur");
-    Put("#func21:CQuarnSrchGetPb( _thisEvnt, _val30, _val31, &_ary2)");
-    Put("#exp1:CQuarnExpDel( _ary2)");
-    Put("#exp2:CQuarnExpPitchCrv2( 1{_thisEvnt}, 30, 0, 1, 0, 0, 3, 20)");
+    PutBendRemoved();
     Put("#val26:_val44 * 100");
     Put("#exp3:CQuarnExpDebug_i2( 1{_thisEvnt}, \"MinBend\", _val26)");
     Put(";;#exp4:CQuarnExpDebug_i2( 1{_thisEvnt}, \"start bend\", _val20)");

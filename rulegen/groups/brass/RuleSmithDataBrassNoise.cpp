@@ -2,7 +2,9 @@
 // voice: a valve click before a trumpet note that moves by six semitones or
 // less (set 429), a breath at the start of a long note that fades in (446),
 // and a breath in a rest before a phrase, on the beat and with the
-// expression the noise needs (447).
+// expression the noise needs (447); and the key clicks of a tenor sax
+// (448), before a note on the groove after a gap or where the tube length
+// changes within a phrase.
 
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
 
@@ -185,5 +187,189 @@ int CRuleSmithDataBrass::MakeTrpBreathNoise()
     Put("#exp3:CQuarnExpStresContCcNoteCreAbs(1{_thisEvnt}, 3, 11, _val59, _val30)");
     Put("#exp4:_val33:CQuarnExpDel( _ary2)");
     Put("#exp1:CQuarnExpDebug_i2( 1{_thisEvnt}, \"offSet\", _val58)");
+    return 1;
+}
+
+// A fixed text: the set reads no member and serves every category. The
+// groove it reads comes from the Stroke group's sets 95, 99, 250 and 251.
+int CRuleSmithDataBrass::MakeLumoSaxKeyNoise()
+{
+    Head(448, "LumoSaxKeyNoise", 0);
+    Put("; the groove: swing rate (set 95), shift of the head (99) and their reliability (250, 251)");
+    Put("#val97:36");
+    Put("#val8:  4.00");
+    Put("#val115:_thisEvnt.Prob95");
+    Put("#val19: _val115/100");
+    Put("; beat and measure");
+    Put("#func1:CQuarnSrchMstrMeter(_thisEvnt.Time,&_val10,&_val11)");
+    Put("#func2:CQuarnSrchPow(2,_val11,&_val12)");
+    Put("#val13:1920/_val12");
+    Put("#val14:_val13*_val10");
+    Put("; the group time is the swing pair, half of it the groove unit");
+    Put("#val50:_thisEvnt.Prob22");
+    Put("#val51:_val50 *  0.16");
+    Put("#val53:_val50 *  0.50");
+    Put("#val23:_val50");
+    Put("#val119:_thisEvnt.Prob99 - _val50");
+    Put("#val177:_thisEvnt.Prob250");
+    Put("#val176:_thisEvnt.Prob251");
+    Put("; chord heads that do not sound with the chord head before");
+    Put("#val48:_thisEvnt.Prob127");
+    Put("#func18:CQuarnSrchBreak( _val48)");
+    Put("#func62:CQuarnSrchProbWrkPre2( 127, _thisEvnt , &_evnt3, &_val24)");
+    Put("#func82:CQuarnSrchIsChord( _thisEvnt, _evnt3, _val51, &_val139)");
+    Put("#val140:1 - _val139");
+    Put("#func83:CQuarnSrchBreak( _val140)");
+    Put("; the note before that ends latest, and where it lies as written");
+    Put("#sub21( _thisEvnt,_val51, &_evnt10, &_val116 )");
+    Put("#sub22(_evnt10,_val51,5,&_evnt11,&_evnt12,&_evnt13,&_evnt14,&_evnt15,&_evnt16,&_val120)");
+    Put("#func64:CQuarnSrchValMore(_val120,0,&_val121)");
+    Put("#func70:CQuarnSrchGetNoteInfoType( _val121, _evnt11, 0, &_val127)");
+    Put("#func71:CQuarnSrchGetNoteInfoType( _val121, _evnt11, 1, &_val128)");
+    Put("; a gap before the next chord shortens a noise; the interval that makes a gap");
+    Put("#val27:((_val53*5/6)-1)/2");
+    Put("#val29:_val53+_val51+1");
+    Put("#val31:1");
+    Put("; where the onset lies in the measure and in the swing pair");
+    Put("#func5:CQuarnSrchMstrGetTimeFromMeter(_thisEvnt,&_val15)");
+    Put("#val16:_val15+_val51");
+    Put("#func6:CQuarnSrchRem(_val16,_val14,&_val17)");
+    Put("#func27:CQuarnSrchRem(_val17,_val23,&_val49)");
+    Put("#val18:_thisEvnt.Prob99");
+    Put("#val178:_val17 - _val51");
+    Put("#func7:CQuarnSrchRem(_val178,_val23,&_val179)");
+    Put("#val180:_val179 + _val50");
+    Put("; on a groove head");
+    Put("#func30:CQuarnSrchValCmp(_val179,_val18,_val51,&_val181)");
+    Put("#func63:CQuarnSrchValCmp(_val180,_val18,_val51,&_val182)");
+    Put("#val52:(_val181 + _val182)*_val177");
+    Put("; on the back of the groove unit, straight or swung");
+    Put("#val54:_val53 + _val51");
+    Put("#func8:CQuarnSrchValCmp(_val49,_val54,_val51,&_val21)");
+    Put("#val55:(_val23 * _val19) + _val51");
+    Put("#func29:CQuarnSrchValCmp(_val49,_val55,_val51,&_val56)");
+    Put("#val57:(1 - ((1 - _val21) * (1 - _val56))) * _val31");
+    Put("#val7:_val52 * _val31");
+    Put("; a constant gap that follows the tempo");
+    Put("#func17:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val9)");
+    Put("#val20:_val8*(_val9/125)");
+    Put("; a gap before this note");
+    Put("#val47:_val53+_val29");
+    Put("#sub10( _evnt3, _thisEvnt,_val47, &_val95 )");
+    Put("#func46:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val83)");
+    Put("#val69:(1-_val95)");
+    Put("#val58:_val69");
+    Put("; a head noise sits on the groove position before the note, a back noise on the back position");
+    Put("#val22:(0-1)*(_val53*2*(1-_val19)-(_thisEvnt.Time - _val83)+_val119)");
+    Put("#val65:(0-1)*((_val49 -_val51)-(_thisEvnt.Time - _val83)-_val119)");
+    Put("; neither starts before the note before has ended");
+    Put("#val72:(_val127 + _val128)*_val121 +_val20");
+    Put("#val73:_val83 + _val22");
+    Put("#func32:CQuarnSrchValMore( _val72, _val73, &_val74)");
+    Put("#val76:_val83 + _val65");
+    Put("#func34:CQuarnSrchValMore( _val72, _val76, &_val77)");
+    Put("; head noise, back noise, either");
+    Put("#val46:_val58 * _val7 * _val177*(1-_val74)");
+    Put("#val59:_val58 * _val57 * _val176*(1-_val77)");
+    Put("#val60:_val46 + _val59");
+    Put("#func114:CQuarnSrchGetNoteInfo( _thisEvnt, 3, &_val184)");
+    Put("; tenor-sax registers: above 43 and up to 87; above 58, 76 and 82 the second to fourth");
+    Put("#func11:CQuarnSrchKeyMore( _thisEvnt, 43, &_val3)");
+    Put("#func12:CQuarnSrchBreak( _val3)");
+    Put("#func13:CQuarnSrchKeyMore( _thisEvnt, 58, &_val4)");
+    Put("#func14:CQuarnSrchKeyMore( _thisEvnt, 76, &_val6)");
+    Put("#func15:CQuarnSrchKeyMore( _thisEvnt, 82, &_val26)");
+    Put("#func19:CQuarnSrchKeyMore( _thisEvnt, 87, &_val32)");
+    Put("#val33:1-_val32");
+    Put("#func20:CQuarnSrchBreak( _val33)");
+    Put("; the tube length as a fundamental key");
+    Put("#val38:_thisEvnt.Key");
+    Put("#val39:_val38 - ((_val4*(1-_val6)*12)+(_val6*(1-_val26)*19)+(_val26*24))");
+    Put("; the same for the chord head before, known when it lies in 44 to 87");
+    Put("#func25:CQuarnSrchKeyMore( _evnt3, 43, &_val43)");
+    Put("#func26:CQuarnSrchKeyMore( _evnt3, 58, &_val44)");
+    Put("#func33:CQuarnSrchKeyMore( _evnt3, 76, &_val45)");
+    Put("#func35:CQuarnSrchKeyMore( _evnt3, 82, &_val61)");
+    Put("#func36:CQuarnSrchKeyMore( _evnt3, 87, &_val62)");
+    Put("#val63:_val43*(1-_val62)");
+    Put("#val64:_evnt3.Key");
+    Put("#val68:(_val64 - ((_val44*(1-_val45)*12)+(_val45*(1-_val61)*19)+(_val61*24)))*_val63");
+    Put("; the tube gets shorter (keys open) or longer (keys close); else only a head or back noise");
+    Put("#func39:CQuarnSrchValMore( _val39, _val68, &_val96)");
+    Put("#func40:CQuarnSrchValMore( _val68, _val39, &_val98)");
+    Put("#val99:(1-_val96)*(1-_val98)*(1-_val60)");
+    Put("#val100:1-_val99");
+    Put("#func41:CQuarnSrchBreak( _val100)");
+    Put("; key-on noises 96 to 107, key-off noises 108 to 119");
+    Put("#func23:CQuarnSrchValMore( _val39, 47, &_val40)");
+    Put("#func24:CQuarnSrchValMore( _val39, 58, &_val41)");
+    Put("#val42:(107*(1-_val40))+(106*_val41)+((_val39+48)*(_val40*(1-_val41)))");
+    Put("#func37:CQuarnSrchValMore( _val39, 46, &_val81)");
+    Put("#func38:CQuarnSrchValMore( _val39, 57, &_val88)");
+    Put("#val89:(118*(1-_val81))+(119*_val81*(1-_val40))+(117*_val88)+((_val39+60)*(_val40*(1-_val88)))");
+    Put("; a head or back noise on 71 to 76 is a key-off noise");
+    Put("#func42:CQuarnSrchKeyMore( _thisEvnt, 70, &_val101)");
+    Put("#val102:_val101*(1-_val6)");
+    Put("#val70: (_val42*(1-_val102)) + (_val89*_val102)");
+    Put("#val103:(((_val98*_val42)+(_val96*_val89))*_val63)+(_val70*(1-_val63))");
+    Put("#val104:1-_val60");
+    Put("; velocity from 20 to 36, three quarters for a key off");
+    Put("#val150:1-((1-_val60)*_val63)");
+    Put("#val105:(_val98*(1-_val150))+(_val150*(1-_val102))");
+    Put("#val106:(_val96*(1-_val150))+(_val150*_val102)");
+    Put("#val107:_val105 + (_val106*3/4)");
+    Put("#val185:(((_val184 - 1) * (_val97 - 20) / 126) + 20)*_val107");
+    Put("; at most 300 ticks at tempo 120, up to the next chord head or the one after");
+    Put("#func28:CQuarnSrchProbWrkNext2( 127, _thisEvnt , &_evnt4, &_val71)");
+    Put("#func31:CQuarnSrchProbWrkNext2( 127, _evnt4 , &_evnt5, &_val75)");
+    Put("#func44:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val110)");
+    Put("#val111:300*(_val110/120)");
+    Put("#val112:_evnt4.Time - _thisEvnt.Time");
+    Put("#val141:_evnt5.Time - _thisEvnt.Time");
+    Put("#val108:_evnt4.Time - (_thisEvnt.Time + _thisEvnt.Dur)");
+    Put("#val109:_evnt5.Time - (_evnt4.Time + _evnt4.Dur)");
+    Put("#func56:CQuarnSrchValLess( _val108, _val27, &_val122)");
+    Put("#func57:CQuarnSrchValLess( _val109, _val27, &_val123)");
+    Put("#func50:CQuarnSrchSelType( 1, _val23, _val108, &_val78)");
+    Put("#func55:CQuarnSrchSelType( 1, _val23, _val109, &_val79)");
+    Put("#val80:(_val112-(_val78*(1-_val122)))");
+    Put("#val87:(_val141-(_val79*(1-_val123)))");
+    Put("#func58:CQuarnSrchLim( _val112, 0, _val80, &_val124)");
+    Put("#func59:CQuarnSrchLim( _val141, 0, _val87, &_val125)");
+    Put("#val114:(_val124*_val71)+(_val111*(1-_val71))-(_val46*_val22)-(_val59*_val65)");
+    Put("#val142:(_val125*_val75)+(_val111*(1-_val75))-(_val46*_val22)-(_val59*_val65)");
+    Put("#val143:(_val60*_val70)+(_val104*_val103)");
+    Put("#func43:CQuarnSrchValCmp(_val143,106,0,&_val144)");
+    Put("#func52:CQuarnSrchValCmp(_val143,107,0,&_val145)");
+    Put("#func53:CQuarnSrchValCmp(_val143,117,0,&_val146)");
+    Put("#func54:CQuarnSrchValCmp(_val143,118,0,&_val147)");
+    Put("#val126:_val144+_val145+_val146+_val147");
+    Put("#val148:1-((1-_val126)*_val122)");
+    Put("#val149:(_val148*_val114)+((1-_val148)*_val142)");
+    Put("#func51:CQuarnSrchSelType( 1, _val111, _val149, &_val113)");
+    Put("#prob:1");
+    Put("; head and back noises, with the expression that lets them be heard");
+    Put("#exp1:_val46:CQuarnExpCreNote( 1{_thisEvnt}, 0, _val22,  _val113, _val70, _val185)");
+    Put("#exp2:_val59:CQuarnExpCreNote( 1{_thisEvnt}, 0, _val65, _val113, _val70, _val185)");
+    Put("#val5:((_val46 * _val22) + (_val59 * _val65)) - _val20");
+    Put("#val129:_thisEvnt.Time + 1");
+    Put("#func9:CQuarnSrchGetAfctCc( _thisEvnt, 11, _val129, &_val1)");
+    Put("#val2:_thisEvnt.Time + _val5");
+    Put("#func10:CQuarnSrchGetCc( _thisEvnt, _val2, _thisEvnt.Time, 11, &_ary1)");
+    // A deletion that finds no event fails the conversion, so it waits for
+    // an expression event to lie in the window, as set 447's does.
+    Put("#func115:CQuarnSrchCcExist( _thisEvnt, _val2, _thisEvnt.Time, 11, &_val186)");
+    Put("#val187:_val60 * _val186");
+    Put("#exp6:_val187:CQuarnExpDel( _ary1)");
+    Put("#exp7:_val60:CQuarnExpStresContCcNoteCreAbs(1{_thisEvnt}, 3, 11, _val5, _val1)");
+    Put("; a noise within a phrase, at the onset");
+    Put("#exp8:_val104:CQuarnExpCreNote( 1{_thisEvnt}, 0, 0,  _val113, _val103, _val185)");
+    Put("#exp3:CQuarnExpDebug_i2( 1{_thisEvnt}, \"基本？\", _val58)");
+    Put("#exp4:CQuarnExpDebug_i2( 1{_thisEvnt}, \"オモテの処理\", _val46)");
+    Put("#exp5:CQuarnExpDebug_i2( 1{_thisEvnt}, \"ウラの処理\", _val59)");
+    Put("#exp9:_val105:CQuarnExpDebug_i2( 1{_thisEvnt}, \"Key ON\", _val105)");
+    Put("#exp10:_val106:CQuarnExpDebug_i2( 1{_thisEvnt}, \"Key Off\", _val106)");
+    Put("#exp11:_val63:CQuarnExpDebug_i2( 1{_thisEvnt}, \"前が分かる\", _val63)");
+    Put("#exp12:_val63:CQuarnExpDebug_i2( 1{_thisEvnt}, \"差し替え\", _val102)");
     return 1;
 }

@@ -106,9 +106,19 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     EXPECT_GT(guitarNotes(true), 0u);
     EXPECT_GT(notesOn(after, parts[1]), notesOn(before, {1}));
     EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));
+    // The sax keeps its notes and gains key noises on the voice's noise
+    // keys, 96 to 119.
+    const auto saxNotes = [&](bool noise) {
+        return size_t(std::count_if(after.notes.begin(), after.notes.end(), [&](const convtest::NoteAt& n) {
+            return n.channel == 4 && (n.key >= 96 && n.key <= 119) == noise;
+        }));
+    };
+    EXPECT_EQ(saxNotes(false), notesOn(before, {4}));
+    EXPECT_GT(saxNotes(true), 0u);
     for (int ch : {3, 4}) {
         SCOPED_TRACE(ch);
-        EXPECT_EQ(notesOn(after, {ch}), notesOn(before, {ch}));
+        if (ch == 3)
+            EXPECT_EQ(notesOn(after, {ch}), notesOn(before, {ch}));
         ASSERT_FALSE(after.programs[ch].empty());
         EXPECT_EQ(after.programs[ch].front().first, 8);
     }

@@ -23,7 +23,7 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         {200, &g.m_choking},  {220, &g.m_timbre},  {229, &g.m_velocity}, {249, nullptr},      {256, &g.m_timbre},
         {272, &g.m_timbre2},  {282, &g.m_analysis}, {295, &g.m_velocity}, {300, &g.m_strings}, {307, &g.m_analysis},
         {308, &g.m_timing},   {309, nullptr},      {399, nullptr},      {400, &g.m_fingering}, {413, &g.m_brass},
-        {434, nullptr},       {438, &g.m_velocity}, {442, &g.m_hammering}, {445, &g.m_analysis}, {451, &g.m_analysis},
+        {434, nullptr},       {438, &g.m_velocity}, {442, &g.m_hammering}, {445, &g.m_analysis}, {448, &g.m_brass}, {451, &g.m_analysis},
         {459, &g.m_brass},    {460, nullptr},      {475, nullptr},      {476, &g.m_brass},    {499, &g.m_strings},
         {500, nullptr},       {599, nullptr},      {600, nullptr},      {0, nullptr},         {-5, nullptr},
     };
@@ -34,10 +34,9 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         // The groups that stand in for the real ones write nothing yet; the
         // analysis, Timing, Tempo, Pedal, Choking, Hammering, Vibrato, second
         // Timbre, Fingering and Strings groups write every set they own, the
-        // Velocity group every set but 48 and 438, the Brass group every set
-        // but the sax key noise, the Stroke group its harmony search and the
-        // groove sets.
-        const bool brass = c.group == &g.m_brass && c.setNo != 448;
+        // Velocity group every set but 48 and 438, the Brass group every set,
+        // the Stroke group its harmony search and the groove sets.
+        const bool brass = c.group == &g.m_brass;
         const bool writes = c.group == &g.m_analysis || c.group == &g.m_timing || c.group == &g.m_tempo ||
                             c.group == &g.m_pedal || c.group == &g.m_choking || c.group == &g.m_hammering ||
                             c.group == &g.m_vibrato || c.group == &g.m_timbre || c.group == &g.m_timbre2 || c.group == &g.m_fingering ||

@@ -1045,6 +1045,160 @@ inline const char* GoldenBrassSetsText()
 #func17:CQuarnSrchPutNoteInfoType( _val20, _thisEvnt, 6, 5)
 #func18:CQuarnSrchPutNoteInfoType( _val20, _thisEvnt, 1, _val27)
 #exp2:CQuarnExpDebug_i2( 1{_thisEvnt}, "装飾音？",_val37)
+@448
+#set:448
+#name:LumoSaxKeyNoise
+#dir:0
+#val97:36
+#val8:  4.00
+#val115:_thisEvnt.Prob95
+#val19: _val115/100
+#func1:CQuarnSrchMstrMeter(_thisEvnt.Time,&_val10,&_val11)
+#func2:CQuarnSrchPow(2,_val11,&_val12)
+#val13:1920/_val12
+#val14:_val13*_val10
+#val50:_thisEvnt.Prob22
+#val51:_val50 *  0.16
+#val53:_val50 *  0.50
+#val23:_val50
+#val119:_thisEvnt.Prob99 - _val50
+#val177:_thisEvnt.Prob250
+#val176:_thisEvnt.Prob251
+#val48:_thisEvnt.Prob127
+#func18:CQuarnSrchBreak( _val48)
+#func62:CQuarnSrchProbWrkPre2( 127, _thisEvnt , &_evnt3, &_val24)
+#func82:CQuarnSrchIsChord( _thisEvnt, _evnt3, _val51, &_val139)
+#val140:1 - _val139
+#func83:CQuarnSrchBreak( _val140)
+#sub21( _thisEvnt,_val51, &_evnt10, &_val116 )
+#sub22(_evnt10,_val51,5,&_evnt11,&_evnt12,&_evnt13,&_evnt14,&_evnt15,&_evnt16,&_val120)
+#func64:CQuarnSrchValMore(_val120,0,&_val121)
+#func70:CQuarnSrchGetNoteInfoType( _val121, _evnt11, 0, &_val127)
+#func71:CQuarnSrchGetNoteInfoType( _val121, _evnt11, 1, &_val128)
+#val27:((_val53*5/6)-1)/2
+#val29:_val53+_val51+1
+#val31:1
+#func5:CQuarnSrchMstrGetTimeFromMeter(_thisEvnt,&_val15)
+#val16:_val15+_val51
+#func6:CQuarnSrchRem(_val16,_val14,&_val17)
+#func27:CQuarnSrchRem(_val17,_val23,&_val49)
+#val18:_thisEvnt.Prob99
+#val178:_val17 - _val51
+#func7:CQuarnSrchRem(_val178,_val23,&_val179)
+#val180:_val179 + _val50
+#func30:CQuarnSrchValCmp(_val179,_val18,_val51,&_val181)
+#func63:CQuarnSrchValCmp(_val180,_val18,_val51,&_val182)
+#val52:(_val181 + _val182)*_val177
+#val54:_val53 + _val51
+#func8:CQuarnSrchValCmp(_val49,_val54,_val51,&_val21)
+#val55:(_val23 * _val19) + _val51
+#func29:CQuarnSrchValCmp(_val49,_val55,_val51,&_val56)
+#val57:(1 - ((1 - _val21) * (1 - _val56))) * _val31
+#val7:_val52 * _val31
+#func17:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val9)
+#val20:_val8*(_val9/125)
+#val47:_val53+_val29
+#sub10( _evnt3, _thisEvnt,_val47, &_val95 )
+#func46:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val83)
+#val69:(1-_val95)
+#val58:_val69
+#val22:(0-1)*(_val53*2*(1-_val19)-(_thisEvnt.Time - _val83)+_val119)
+#val65:(0-1)*((_val49 -_val51)-(_thisEvnt.Time - _val83)-_val119)
+#val72:(_val127 + _val128)*_val121 +_val20
+#val73:_val83 + _val22
+#func32:CQuarnSrchValMore( _val72, _val73, &_val74)
+#val76:_val83 + _val65
+#func34:CQuarnSrchValMore( _val72, _val76, &_val77)
+#val46:_val58 * _val7 * _val177*(1-_val74)
+#val59:_val58 * _val57 * _val176*(1-_val77)
+#val60:_val46 + _val59
+#func114:CQuarnSrchGetNoteInfo( _thisEvnt, 3, &_val184)
+#func11:CQuarnSrchKeyMore( _thisEvnt, 43, &_val3)
+#func12:CQuarnSrchBreak( _val3)
+#func13:CQuarnSrchKeyMore( _thisEvnt, 58, &_val4)
+#func14:CQuarnSrchKeyMore( _thisEvnt, 76, &_val6)
+#func15:CQuarnSrchKeyMore( _thisEvnt, 82, &_val26)
+#func19:CQuarnSrchKeyMore( _thisEvnt, 87, &_val32)
+#val33:1-_val32
+#func20:CQuarnSrchBreak( _val33)
+#val38:_thisEvnt.Key
+#val39:_val38 - ((_val4*(1-_val6)*12)+(_val6*(1-_val26)*19)+(_val26*24))
+#func25:CQuarnSrchKeyMore( _evnt3, 43, &_val43)
+#func26:CQuarnSrchKeyMore( _evnt3, 58, &_val44)
+#func33:CQuarnSrchKeyMore( _evnt3, 76, &_val45)
+#func35:CQuarnSrchKeyMore( _evnt3, 82, &_val61)
+#func36:CQuarnSrchKeyMore( _evnt3, 87, &_val62)
+#val63:_val43*(1-_val62)
+#val64:_evnt3.Key
+#val68:(_val64 - ((_val44*(1-_val45)*12)+(_val45*(1-_val61)*19)+(_val61*24)))*_val63
+#func39:CQuarnSrchValMore( _val39, _val68, &_val96)
+#func40:CQuarnSrchValMore( _val68, _val39, &_val98)
+#val99:(1-_val96)*(1-_val98)*(1-_val60)
+#val100:1-_val99
+#func41:CQuarnSrchBreak( _val100)
+#func23:CQuarnSrchValMore( _val39, 47, &_val40)
+#func24:CQuarnSrchValMore( _val39, 58, &_val41)
+#val42:(107*(1-_val40))+(106*_val41)+((_val39+48)*(_val40*(1-_val41)))
+#func37:CQuarnSrchValMore( _val39, 46, &_val81)
+#func38:CQuarnSrchValMore( _val39, 57, &_val88)
+#val89:(118*(1-_val81))+(119*_val81*(1-_val40))+(117*_val88)+((_val39+60)*(_val40*(1-_val88)))
+#func42:CQuarnSrchKeyMore( _thisEvnt, 70, &_val101)
+#val102:_val101*(1-_val6)
+#val70: (_val42*(1-_val102)) + (_val89*_val102)
+#val103:(((_val98*_val42)+(_val96*_val89))*_val63)+(_val70*(1-_val63))
+#val104:1-_val60
+#val150:1-((1-_val60)*_val63)
+#val105:(_val98*(1-_val150))+(_val150*(1-_val102))
+#val106:(_val96*(1-_val150))+(_val150*_val102)
+#val107:_val105 + (_val106*3/4)
+#val185:(((_val184 - 1) * (_val97 - 20) / 126) + 20)*_val107
+#func28:CQuarnSrchProbWrkNext2( 127, _thisEvnt , &_evnt4, &_val71)
+#func31:CQuarnSrchProbWrkNext2( 127, _evnt4 , &_evnt5, &_val75)
+#func44:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val110)
+#val111:300*(_val110/120)
+#val112:_evnt4.Time - _thisEvnt.Time
+#val141:_evnt5.Time - _thisEvnt.Time
+#val108:_evnt4.Time - (_thisEvnt.Time + _thisEvnt.Dur)
+#val109:_evnt5.Time - (_evnt4.Time + _evnt4.Dur)
+#func56:CQuarnSrchValLess( _val108, _val27, &_val122)
+#func57:CQuarnSrchValLess( _val109, _val27, &_val123)
+#func50:CQuarnSrchSelType( 1, _val23, _val108, &_val78)
+#func55:CQuarnSrchSelType( 1, _val23, _val109, &_val79)
+#val80:(_val112-(_val78*(1-_val122)))
+#val87:(_val141-(_val79*(1-_val123)))
+#func58:CQuarnSrchLim( _val112, 0, _val80, &_val124)
+#func59:CQuarnSrchLim( _val141, 0, _val87, &_val125)
+#val114:(_val124*_val71)+(_val111*(1-_val71))-(_val46*_val22)-(_val59*_val65)
+#val142:(_val125*_val75)+(_val111*(1-_val75))-(_val46*_val22)-(_val59*_val65)
+#val143:(_val60*_val70)+(_val104*_val103)
+#func43:CQuarnSrchValCmp(_val143,106,0,&_val144)
+#func52:CQuarnSrchValCmp(_val143,107,0,&_val145)
+#func53:CQuarnSrchValCmp(_val143,117,0,&_val146)
+#func54:CQuarnSrchValCmp(_val143,118,0,&_val147)
+#val126:_val144+_val145+_val146+_val147
+#val148:1-((1-_val126)*_val122)
+#val149:(_val148*_val114)+((1-_val148)*_val142)
+#func51:CQuarnSrchSelType( 1, _val111, _val149, &_val113)
+#prob:1
+#exp1:_val46:CQuarnExpCreNote( 1{_thisEvnt}, 0, _val22,  _val113, _val70, _val185)
+#exp2:_val59:CQuarnExpCreNote( 1{_thisEvnt}, 0, _val65, _val113, _val70, _val185)
+#val5:((_val46 * _val22) + (_val59 * _val65)) - _val20
+#val129:_thisEvnt.Time + 1
+#func9:CQuarnSrchGetAfctCc( _thisEvnt, 11, _val129, &_val1)
+#val2:_thisEvnt.Time + _val5
+#func10:CQuarnSrchGetCc( _thisEvnt, _val2, _thisEvnt.Time, 11, &_ary1)
+#func115:CQuarnSrchCcExist( _thisEvnt, _val2, _thisEvnt.Time, 11, &_val186)
+#val187:_val60 * _val186
+#exp6:_val187:CQuarnExpDel( _ary1)
+#exp7:_val60:CQuarnExpStresContCcNoteCreAbs(1{_thisEvnt}, 3, 11, _val5, _val1)
+#exp8:_val104:CQuarnExpCreNote( 1{_thisEvnt}, 0, 0,  _val113, _val103, _val185)
+#exp3:CQuarnExpDebug_i2( 1{_thisEvnt}, "基本？", _val58)
+#exp4:CQuarnExpDebug_i2( 1{_thisEvnt}, "オモテの処理", _val46)
+#exp5:CQuarnExpDebug_i2( 1{_thisEvnt}, "ウラの処理", _val59)
+#exp9:_val105:CQuarnExpDebug_i2( 1{_thisEvnt}, "Key ON", _val105)
+#exp10:_val106:CQuarnExpDebug_i2( 1{_thisEvnt}, "Key Off", _val106)
+#exp11:_val63:CQuarnExpDebug_i2( 1{_thisEvnt}, "前が分かる", _val63)
+#exp12:_val63:CQuarnExpDebug_i2( 1{_thisEvnt}, "差し替え", _val102)
 )golden";
 }
 

@@ -2,29 +2,14 @@
 // part through the engine on small works: the head and tail of a note's
 // bend, a top note stepping down, and the tenor sax's falls range.
 
-#include "BrassFixture.h"
+#include "BrassRules.h"
 
 #include <gtest/gtest.h>
 
 using namespace brass_test;
-using analysis_test::RuleText;
 using analysis_test::Work;
 
 namespace {
-
-// The analysis sets, the upper-key range of the Strings group, the extra
-// text and the Brass sets in the given order.
-std::string Rules(CRuleSmithParamSet& set, const std::string& extra, std::initializer_list<int> brass)
-{
-    std::string text = RuleText(set, {114, 127, 22, 19, 24}) + strings_test::Write(set.Strings(), 296).text +
-                       strings_test::Write(set.Strings(), 299).text + extra;
-    for (int no : brass) {
-        const Written w = WriteBrass(set.Brass(), no);
-        EXPECT_EQ(w.result, 0) << no;
-        text += w.text;
-    }
-    return text;
-}
 
 // A semitone of bend at the default range of two semitones.
 int Semis(double s) { return static_cast<int>(s * 4096); }

@@ -1,40 +1,14 @@
 // The legato sets and the valve and breath noises through the engine on
 // small works.
 
-#include "BrassFixture.h"
+#include "BrassRules.h"
 
 #include <gtest/gtest.h>
 
 using namespace brass_test;
-using analysis_test::RuleText;
 using analysis_test::Work;
 
 namespace {
-
-// The analysis sets, the upper-key range of the Strings group, the extra
-// text and the Brass sets in the given order.
-std::string Rules(CRuleSmithParamSet& set, const std::string& extra, std::initializer_list<int> brass)
-{
-    std::string text = RuleText(set, {114, 127, 22, 19, 24}) + strings_test::Write(set.Strings(), 296).text +
-                       strings_test::Write(set.Strings(), 299).text + extra;
-    for (int no : brass) {
-        const Written w = WriteBrass(set.Brass(), no);
-        EXPECT_EQ(w.result, 0) << no;
-        text += w.text;
-    }
-    return text;
-}
-
-// The expressions made for one note, without debug records.
-std::vector<std::string> MadeFor(const strings_test::StringsRun& r, int note)
-{
-    std::vector<std::string> out;
-    const std::string tag = "{:w" + std::to_string(note) + "}";
-    for (const std::string& e : r.eng.Expressions("Debug"))
-        if (e.find(tag) != std::string::npos)
-            out.push_back(e);
-    return out;
-}
 
 // Three notes 80 ticks apart and a fourth far behind, at tempo 120: the
 // second follows its chord closely on both sides, the third only on one.
@@ -193,6 +167,195 @@ TEST(RuleSmithDataBrassNoise, ABreathFillsARestBeforeAPhrase)
         ASSERT_EQ(r.Go(notes, Rules(set, others, {447}), {120, c.velocity}), 0);
         EXPECT_EQ(MadeFor(r, 2), c.made);
     }
+}
+
+// The sax key noise over a groove of quarter-note swing pairs (group time
+// 480 on every note, tempo 120, 4/4) whose heads lie on the grid; each note's
+// written onset, gate time and velocity stand in its registers.
+struct SaxNote {
+    int time, key, length, velocity;
+};
+struct Groove {
+    int swing = 50;         // set 95, percent
+    int headReliable = 1;   // set 250
+    int swingReliable = 1;  // set 251
+};
+
+std::string KeyNoiseRules(CRuleSmithParamSet& set, const std::vector<SaxNote>& notes, const Groove& g)
+{
+    const auto everywhere = [](int setNo, int value) {
+        return "\n#set:" + std::to_string(setNo) + "\n#name:standIn\n#dir:0\n#prob:" + std::to_string(value) + "\n";
+    };
+    std::string text = analysis_test::RuleText(set, {127});
+    for (auto make : {&CRuleSmithDataStroke::MakeSearchLatestOffTimeEvntNonHarmo,
+                      &CRuleSmithDataStroke::MakeSearchSameOffTime}) {
+        (set.Stroke().*make)();
+        text += *set.Stroke().GetRuleText();
+    }
+    text += everywhere(22, 480) + everywhere(95, g.swing) + everywhere(99, 480) + everywhere(250, g.headReliable) +
+            everywhere(251, g.swingReliable);
+    text += "\n#set:900\n#name:written\n#dir:0\n";
+    int f = 1;
+    for (const SaxNote& n : notes) {
+        const std::string at = "_val" + std::to_string(f);
+        text += "#func" + std::to_string(f) + ":CQuarnSrchValCmp( _thisEvnt.Time, " + std::to_string(n.time) +
+                ", 0, &" + at + ")\n";
+        int reg = 0;
+        for (int value : {n.time, n.length, 0, n.velocity}) {
+            if (reg != 2)
+                text += "#func" + std::to_string(f + 1 + reg) + ":CQuarnSrchPutNoteInfoType( " + at +
+                        ", _thisEvnt, " + std::to_string(reg) + ", " + std::to_string(value) + ")\n";
+            ++reg;
+        }
+        f += 5;
+    }
+    const Written w = WriteBrass(set.Brass(), 448);
+    EXPECT_EQ(w.result, 0);
+    return text + w.text;
+}
+
+std::string SaxWork(const std::vector<SaxNote>& notes)
+{
+    std::string text;
+    int no = 1;
+    for (const SaxNote& n : notes)
+        text += "w" + std::to_string(no++) + ":" + std::to_string(n.time / 1920 + 1) + "/" +
+                std::to_string(n.time % 1920 / 480 + 1) + "/" + std::to_string(n.time % 480) + ", Note, " +
+                std::to_string(n.key) + ", " + std::to_string(n.length) + "\n";
+    return text;
+}
+
+// What set 448 made for the second note, and the expression events it
+// deleted (for any note: a deletion of nothing would fail the conversion);
+// expression (controller 11) events at the given times follow the
+// notes.
+std::vector<std::string> SaxKeyNoise(const std::vector<SaxNote>& notes, const Groove& groove = {},
+                                     const std::vector<std::pair<int, BYTE>>& expression = {})
+{
+    CRuleSmithParamSet set;
+    set.m_iCategory = 4;
+    strings_test::StringsRun r;
+    EXPECT_EQ(r.eng.Load(Work(SaxWork(notes)), KeyNoiseRules(set, notes, groove)), 0);
+    DWORD no = static_cast<DWORD>(notes.size()) + 1;
+    for (const auto& [time, level] : expression)
+        Cc(r.eng, no++, time, 11, level);
+    EXPECT_EQ(r.eng.RunAll(), 0);
+    std::vector<std::string> made = MadeFor(r, 2);
+    for (const std::string& e : r.eng.Expressions())
+        if (e.rfind("CQuarnExpDel(", 0) == 0)
+            made.push_back(e);
+    return made;
+}
+
+// Two notes a quarter apart, without a gap: the tube length of the second
+// against the first's gives a key-on noise (longer tube, lower fundamental)
+// or a key-off noise at the second's onset.
+TEST(RuleSmithDataBrassNoise, SaxKeysClickWhereTheTubeLengthChangesInAPhrase)
+{
+    struct Case {
+        const char* what;
+        int first, second, velocity;
+        const char* noise; // empty: none
+    };
+    const Case cases[] = {
+        {"a step up shortens the tube: key off", 60, 62, 127, "CQuarnExpCreNote(1{:w2},0,0,300,110,27)"},
+        {"a step down: key on", 62, 60, 127, "CQuarnExpCreNote(1{:w2},0,0,300,96,36)"},
+        {"key on at the softest velocity", 62, 60, 1, "CQuarnExpCreNote(1{:w2},0,0,300,96,20)"},
+        {"key off at the softest velocity", 60, 62, 1, "CQuarnExpCreNote(1{:w2},0,0,300,110,15)"},
+        {"the same key", 60, 60, 127, ""},
+        {"key 59 is the second register, fundamental 47", 58, 59, 127, "CQuarnExpCreNote(1{:w2},0,0,300,107,36)"},
+        {"fundamental 47 after 45: key off", 45, 59, 127, "CQuarnExpCreNote(1{:w2},0,0,300,119,27)"},
+        {"key 77 is the third register", 76, 77, 127, "CQuarnExpCreNote(1{:w2},0,0,300,106,36)"},
+        {"key 83 is the fourth register", 82, 83, 127, "CQuarnExpCreNote(1{:w2},0,0,300,106,36)"},
+        {"a fundamental above 57: the top key-off key", 60, 72, 127, "CQuarnExpCreNote(1{:w2},0,0,300,117,27)"},
+        {"after a note below the range: the key-on key", 42, 44, 127, "CQuarnExpCreNote(1{:w2},0,0,300,107,36)"},
+        {"key 43", 45, 43, 127, ""},
+        {"key 88", 60, 88, 127, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto made = SaxKeyNoise({{480, c.first, 240, 127}, {720, c.second, 240, c.velocity}});
+        EXPECT_EQ(made, c.noise[0] ? std::vector<std::string>{c.noise} : std::vector<std::string>{});
+    }
+}
+
+TEST(RuleSmithDataBrassNoise, ASaxKeyNoiseLastsUpToTheNextChordOrTheOneAfter)
+{
+    struct Case {
+        const char* what;
+        std::vector<SaxNote> notes;
+        const char* noise;
+    };
+    const Case cases[] = {
+        {"the next chord after a gap: up to it, less the gap's unit", {{480, 60, 240, 127}, {720, 62, 240, 127}, {1440, 60, 240, 127}},
+         "CQuarnExpCreNote(1{:w2},0,0,240,110,27)"},
+        {"the next chord close: up to the one after", {{480, 60, 240, 127}, {720, 62, 240, 127}, {960, 60, 40, 127}, {1000, 60, 100, 127}},
+         "CQuarnExpCreNote(1{:w2},0,0,280,110,27)"},
+        {"never longer than 300 ticks at tempo 120", {{480, 60, 240, 127}, {720, 62, 240, 127}, {960, 60, 100, 127}, {1080, 60, 100, 127}},
+         "CQuarnExpCreNote(1{:w2},0,0,300,110,27)"},
+        {"a note sounding with the chord head before gets none", {{480, 60, 240, 127}, {500, 64, 240, 127}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SaxKeyNoise(c.notes), c.noise[0] ? std::vector<std::string>{c.noise} : std::vector<std::string>{});
+    }
+}
+
+// A note after a rest on a groove position: the noise comes before it on
+// the head of the groove unit, or on the back, and the expression in effect
+// at the note is set where the noise starts (4 ticks at tempo 125 before it).
+// The position in the swing pair is taken in whole ticks, so a back noise
+// starts a tick short of the tolerance's fraction.
+TEST(RuleSmithDataBrassNoise, ASaxKeyNoiseLeadsANoteOnTheGrooveAfterAGap)
+{
+    struct Case {
+        const char* what;
+        SaxNote before, note;
+        Groove groove;
+        std::vector<std::string> made;
+    };
+    // Expression events at 1300 and 1440; the level just after the onset
+    // is 90.
+    const std::vector<std::string> head = {"CQuarnExpCreNote(1{:w2},0,-240,300,96,36)",
+                                           "CQuarnExpStresContCcNoteCreAbs(1{:w2},3,11,-243,90)",
+                                           "CQuarnExpDel(2{:w3,:w4})"};
+    const Case cases[] = {
+        {"on the head of a beat", {480, 60, 240, 127}, {1440, 60, 240, 127}, {}, head},
+        {"the head's shift unreliable", {480, 60, 240, 127}, {1440, 60, 240, 127}, {50, 0, 1}, {}},
+        {"on the straight back",
+         {480, 60, 240, 127},
+         {1680, 60, 240, 127},
+         {},
+         {"CQuarnExpCreNote(1{:w2},0,-239,300,96,36)", "CQuarnExpStresContCcNoteCreAbs(1{:w2},3,11,-243,90)",
+          "CQuarnExpDel(1{:w4})"}},
+        {"the swing unreliable", {480, 60, 240, 127}, {1680, 60, 240, 127}, {50, 1, 0}, {}},
+        {"on a swung back",
+         {480, 60, 240, 127},
+         {1760, 60, 240, 127},
+         {67, 1, 1},
+         {"CQuarnExpCreNote(1{:w2},0,-319,300,96,36)", "CQuarnExpStresContCcNoteCreAbs(1{:w2},3,11,-323,90)",
+          "CQuarnExpDel(1{:w4})"}},
+        {"a swung back at straight eighths", {480, 60, 240, 127}, {1760, 60, 240, 127}, {}, {}},
+        {"the note before ends 4 ticks before the noise", {480, 60, 716, 127}, {1440, 60, 240, 127}, {}, head},
+        {"it ends later", {480, 60, 717, 127}, {1440, 60, 240, 127}, {}, {}},
+        {"onsets 558 apart make a gap", {882, 60, 100, 127}, {1440, 60, 240, 127}, {}, head},
+        {"557 do not", {883, 60, 100, 127}, {1440, 60, 240, 127}, {}, {}},
+        {"keys 71 to 76 take the key-off key",
+         {480, 72, 240, 127},
+         {1440, 72, 240, 127},
+         {},
+         {"CQuarnExpCreNote(1{:w2},0,-240,300,117,27)", "CQuarnExpStresContCcNoteCreAbs(1{:w2},3,11,-243,90)",
+          "CQuarnExpDel(2{:w3,:w4})"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SaxKeyNoise({c.before, c.note}, c.groove, {{1300, 50}, {1440, 90}}), c.made);
+    }
+    // Without expression events under the noise nothing is deleted; the
+    // level in effect, from 1100, is set all the same.
+    EXPECT_EQ(SaxKeyNoise({{480, 60, 240, 127}, {1440, 60, 240, 127}}, {}, {{1100, 90}}),
+              (std::vector<std::string>{"CQuarnExpCreNote(1{:w2},0,-240,300,96,36)",
+                                        "CQuarnExpStresContCcNoteCreAbs(1{:w2},3,11,-243,90)"}));
 }
 
 } // namespace

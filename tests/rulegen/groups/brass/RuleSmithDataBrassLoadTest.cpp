@@ -17,7 +17,7 @@ using strings_test::LoadRule;
 namespace {
 
 const int kBrassSets[] = {188, 189, 210, 211, 212, 213, 214, 215, 216, 217, 221, 413, 418, 419, 429, 446, 447,
-                          459, 476, 477, 478, 479, 480, 481, 482, 483, 484, 485, 486, 487, 488, 489, 490,
+                          448, 459, 476, 477, 478, 479, 480, 481, 482, 483, 484, 485, 486, 487, 488, 489, 490,
                           491, 492, 493, 494, 495};
 
 TEST(RuleSmithDataBrassLoad, EverySetLoadsWithTheSubroutinesItCalls)

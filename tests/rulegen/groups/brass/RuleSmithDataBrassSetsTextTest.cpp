@@ -238,7 +238,7 @@ TEST(RuleSmithDataBrassSetsText, IndexNamesOfTheShakeAndTheStraightLayer)
 // Sets that read no member write the same text whatever the preset holds.
 TEST(RuleSmithDataBrassSetsText, SetsWithoutMembersWriteOneText)
 {
-    for (int no : {476, 477, 478, 479, 480, 486, 491, 493, 217, 212}) {
+    for (int no : {476, 477, 478, 479, 480, 486, 491, 493, 217, 212, 448}) {
         SCOPED_TRACE(no);
         CRuleSmithParamSet plain;
         plain.m_iCategory = 3;

@@ -292,9 +292,9 @@ TEST(RuleSmithDataBrass, TwentyThreeSwitchesAndTheSetsThatSwitchAllLeavesAlone)
     }
     g.SetAllSetOn(1);
     EXPECT_EQ(g.IsSetOn(459), 1);
-    // Every set is written but the sax key noise; other numbers answer 1.
+    // Every set is written, the sax key noise too; other numbers answer 1.
     EXPECT_EQ(g.GenerateSet(481), 0);
-    EXPECT_EQ(g.GenerateSet(448), 1);
+    EXPECT_EQ(g.GenerateSet(448), 0);
     EXPECT_EQ(g.GenerateSet(5), 1);
 }
 

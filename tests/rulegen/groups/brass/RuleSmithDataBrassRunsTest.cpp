@@ -1,0 +1,186 @@
+// The Brass layer and bend sets through the engine on small works: which
+// layer a note or chord takes, where a written bend goes, and the pitch
+// movement of long single notes.
+
+#include "BrassRules.h"
+
+#include "engine/work/QuarnUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace brass_test;
+using analysis_test::SetRegisters;
+using analysis_test::Work;
+
+namespace {
+
+// A semitone of bend at the default range of two semitones.
+int Semis(double s) { return static_cast<int>(s * 4096); }
+
+// The layer (note word 6) of every note, from a start of 1 so that a set
+// that writes layer 0 shows.
+std::vector<int> Layers(strings_test::StringsRun& r, int notes)
+{
+    std::vector<int> out;
+    for (int n = 1; n <= notes; ++n)
+        out.push_back(r.eng.Reg(static_cast<DWORD>(n), 6));
+    return out;
+}
+std::string LayerOne(int time) { return SetRegisters("Time", {{time, 6, 1}}); }
+
+// A note at 480 that starts a phrase, of the given velocity and length.
+TEST(RuleSmithDataBrassRuns, ALongPhraseHeadAttacksOrScoopsByItsVelocity)
+{
+    struct Case {
+        const char* what;
+        int setNo, mode, velocity, length, layer;
+    };
+    const Case cases[] = {
+        {"section: loud and long attacks", 482, 1, 51, 1801, 0},
+        {"trumpet: loud and long plays straight", 482, 0, 51, 1801, 4},
+        {"velocity 50 is not loud", 482, 1, 50, 1801, 1},
+        {"1800 ticks are not long", 482, 1, 51, 1800, 1},
+        {"soft and long scoops", 483, 1, 70, 241, 4},
+        {"velocity 71 is not soft", 483, 1, 71, 241, 1},
+        {"240 ticks are not long", 483, 1, 70, 240, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 3;
+        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        strings_test::StringsRun r;
+        const std::string notes = "w1:1/2/0, Note, 60, " + std::to_string(c.length) + "\n";
+        ASSERT_EQ(r.Go(notes, Rules(set, ProbAt(198, {{480, 1}}) + LayerOne(480), {c.setNo}), {c.velocity}), 0);
+        EXPECT_EQ(r.eng.Reg(1, 6), c.layer);
+    }
+}
+
+TEST(RuleSmithDataBrassRuns, AShortNoteWithRoomAfterItFalls)
+{
+    struct Case {
+        const char* what;
+        int length;
+        int layer, gate;
+    };
+    const Case cases[] = {
+        {"129 ticks", 129, 5, 650},
+        {"130 ticks", 130, 1, 130},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 3;
+        set.Brass().m_cLumoBrass = 0;
+        strings_test::StringsRun r;
+        const std::string notes = "w1:1/1/0, Note, 60, 300\nw2:1/2/0, Note, 60, " + std::to_string(c.length) + "\n";
+        ASSERT_EQ(r.Go(notes, Rules(set, LayerOne(480), {484})), 0);
+        EXPECT_EQ(r.eng.Reg(2, 6), c.layer);
+        EXPECT_EQ(r.eng.Reg(2, 1), c.gate);
+    }
+}
+
+// A chord of 64 and 60 at 480 whose bend the evaluation sets judged; the
+// set plays it as a layer and removes the bend.
+TEST(RuleSmithDataBrassRuns, AJudgedBendBecomesTheChordsLayer)
+{
+    struct Case {
+        const char* what;
+        int setNo, category, mode;
+        std::string judged; // stand-ins for the evaluation sets
+        int length;
+        std::vector<std::pair<int, double>> bends;
+        int layer; // 1: left alone
+    };
+    const std::vector<std::pair<int, double>> rising = {{480, -1.0}, {540, -0.5}, {600, 0}};
+    const std::vector<std::pair<int, double>> falling = {{480, 0}, {700, -0.5}, {800, -1.0}, {900, -1.8}};
+    const std::vector<std::pair<int, double>> upAtTheEnd = {{480, 0}, {1200, 1.0}};
+    const Case cases[] = {
+        {"a shake", 485, 3, 1, ProbAt(480, {{480, 3}}), 960, rising, 8},
+        {"a vibrato is no shake", 485, 3, 1, ProbAt(480, {{480, 2}}), 960, rising, 1},
+        {"a section shake of 1920 ticks is too long", 485, 3, 1, ProbAt(480, {{480, 3}}), 1920, rising, 1},
+        {"the trumpet's shake has no longest length", 485, 3, 0, ProbAt(480, {{480, 3}}), 1920, rising, 8},
+        {"a scoop back to the unbent pitch", 486, 3, 1, ProbAt(274, {{480, 1}}) + ProbAt(476, {{480, 1}}), 480, rising, 4},
+        {"a head bend rising away is no scoop", 486, 3, 1, ProbAt(274, {{480, 1}}) + ProbAt(476, {{480, 2}}), 480, rising, 1},
+        {"a trumpet fall", 488, 3, 0, ProbAt(274, {{480, 1}}) + ProbAt(479, {{480, 2}}), 480, falling, 5},
+        {"a gliss-down", 488, 2, 0, ProbAt(274, {{480, 1}}) + ProbAt(479, {{480, 2}}), 480, falling, 7},
+        {"a wow", 488, 5, 0, ProbAt(274, {{480, 1}}) + ProbAt(479, {{480, 2}}), 480, falling, 2},
+        {"a fall 611 ticks long is too long", 488, 3, 0, ProbAt(274, {{480, 1}}) + ProbAt(479, {{480, 2}}), 611, falling, 1},
+        {"a gliss up", 489, 3, 1, ProbAt(274, {{480, 1}}) + ProbAt(478, {{480, 2}}), 960, upAtTheEnd, 7},
+        {"a bend harmonising with the next chord too", 489, 3, 1, ProbAt(274, {{480, 2}}) + ProbAt(478, {{480, 2}}), 960, upAtTheEnd, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = c.category;
+        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        // A preset whose falls reach below 1.5 semitones, within the default
+        // bend range.
+        set.Brass().m_dChangeFallsByPbPitch = -1.5;
+        strings_test::StringsRun r;
+        const std::string len = std::to_string(c.length);
+        ASSERT_EQ(r.eng.Load(Work("w1:1/2/0, Note, 64, " + len + "\nw2:1/2/0, Note, 60, " + len + "\n"),
+                             Rules(set, c.judged + LayerOne(480), {c.setNo})),
+                  0);
+        DWORD no = 3;
+        for (const auto& [time, semis] : c.bends)
+            Pb(r.eng, no++, time, Semis(semis));
+        ASSERT_EQ(r.eng.RunAll(), 0);
+        EXPECT_EQ(Layers(r, 2), std::vector<int>({c.layer, c.layer}));
+        // The written bend goes and the chord head gets a flat pitch curve.
+        std::string bends;
+        int count = 0;
+        for (size_t k = 0; k < c.bends.size(); ++k)
+            if (c.bends[k].first >= 480)
+                bends += (count++ ? ",:w" : ":w") + std::to_string(3 + k);
+        const std::vector<std::string> made = {"CQuarnExpDel(" + std::to_string(count) + "{" + bends + "})",
+                                               std::string("CQuarnExpPitchCrv2(1{:w1},") +
+                                                   (c.setNo == 485 ? "26" : "30") + ",0,1,0,0,3,20)"};
+        EXPECT_EQ(r.eng.Expressions("Debug"), c.layer == 1 ? std::vector<std::string>{} : made);
+    }
+}
+
+// A single note at 480 at tempo 120, group time 480: from two and a half
+// beats a shake of whole 128-tick cycles (the 160-tick phrase at 0.8) from a
+// beat in, else from a beat a slow vibrato over the fast one, else the fast
+// one alone.
+TEST(RuleSmithDataBrassRuns, ALongSingleNoteShakesOrWavers)
+{
+    struct Case {
+        const char* what;
+        int length;
+        int by; // the set that took the note
+        std::vector<std::string> made;
+    };
+    const std::string fast = "CQuarnExpFileSmfContPb4(1{:w1},TpFstVib.mid,22,0,";
+    const Case cases[] = {
+        {"1200 ticks shake up to their last whole cycle", 1200, 210,
+         {"CQuarnExpFileSmfContPb4(1{:w1},ShakePb.MID,22,480,1120,100,80,3)"}},
+        {"1199 ticks", 1199, 211,
+         {"CQuarnExpFileSmfContPbEg2(1{:w1},TpSlwVib.mid,22,288,1189,182,192,28,30,10,19)", fast + "1199,50,100,11)"}},
+        {"492 ticks leave room for the slow vibrato after its delay and attack", 492, 211,
+         {"CQuarnExpFileSmfContPbEg2(1{:w1},TpSlwVib.mid,22,288,482,182,192,28,30,10,19)", fast + "492,50,100,11)"}},
+        {"491 ticks do not", 491, 211, {fast + "491,50,100,11)"}},
+        {"479 ticks are shorter than a beat: only the wavering", 479, 212, {fast + "479,50,100,11)"}},
+    };
+#ifdef VOLANTRIX_DATA_DIR
+    CQuarnUtil::SetLibPath((std::filesystem::path(VOLANTRIX_DATA_DIR) / "Lib").string());
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 3;
+        strings_test::StringsRun r;
+        const std::string notes = "w1:1/2/0, Note, 60, " + std::to_string(c.length) + "\n";
+        ASSERT_EQ(r.Go(notes, Rules(set, "", {210, 211, 212})), 0);
+        EXPECT_EQ(r.eng.Expressions("Debug"), c.made);
+        for (int no : {210, 211, 212})
+            EXPECT_EQ(r.eng.Prob(1, no), no == c.by ? 1 : 0) << no;
+    }
+    CQuarnUtil::SetLibPath("");
+}
+
+} // namespace
+
