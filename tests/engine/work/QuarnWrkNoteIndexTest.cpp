@@ -217,7 +217,7 @@ TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
     CQuarnWrkEvnt* added = nullptr;
     auto loose = std::make_unique<CQuarnWrkEvnt>(nullptr, 0);
     loose->SetStatus(0x90);
-    loose->SetTime(50, 0);
+    loose->SetTime(2000, 0);
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -264,14 +264,16 @@ TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
              Blk(*wrk, 1)->Move(e);
          }},
         {"a longer note", [&] { NoteAt(*wrk, 1, 0, 60)->SetGateTime(1000); }},
+        // The first entry now stores the last note: the first event later
+        // than 0 by number.
         {"an entry that stores another event", [&] {
              CQuarnPos* pos = nullptr;
-             ASSERT_EQ(wrk->GetEvntPos(NoteAt(*wrk, 1, 960, 67), &pos), 0);
-             pos->SetWrkEvnt(NoteAt(*wrk, 3, 100, 70));
+             ASSERT_EQ(wrk->GetEvntPos(NoteAt(*wrk, 1, 0, 60), &pos), 0);
+             pos->SetWrkEvnt(NoteAt(*wrk, 1, 960, 67));
          }},
         {"an entry that stores an event of no block", [&] {
              CQuarnPos* pos = nullptr;
-             ASSERT_EQ(wrk->GetEvntPos(NoteAt(*wrk, 1, 0, 60), &pos), 0);
+             ASSERT_EQ(wrk->GetEvntPos(NoteAt(*wrk, 1, 600, 62), &pos), 0);
              pos->Set(pos->GetTrk(), pos->GetBlk(), pos->GetEvnt(), loose.get(), loose.get());
          }},
         {"that event deleted", [&] { loose.reset(); }},
