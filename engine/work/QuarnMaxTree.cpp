@@ -19,8 +19,9 @@ size_t CQuarnMaxTree::LastAbove(size_t before, LONGLONG bound) const
     before = std::min(before, m_leaves);
     // The places 0..before-1 split into whole nodes, met here from the
     // right: the first whose maximum is above the bound holds the answer.
+    // The whole row is the root's (hi 2 at the top level).
     for (size_t lo = m_leaves, hi = m_leaves + before; lo < hi; lo /= 2, hi /= 2) {
-        if (!(hi & 1))
+        if (!(hi & 1) && hi != 2)
             continue;
         size_t node = --hi;
         if (m_max[node] <= bound)

@@ -126,6 +126,9 @@ void CQuarnPos::Set(POSITION posTrk, POSITION posBlk, POSITION posEvnt)
 
 void CQuarnPos::StoreWrkEvnt(CQuarnWrkEvnt* pEvnt)
 {
+    // The searches by time read the stored event.
+    if (m_pWrkEvnt != pEvnt)
+        CQuarnPlaceChanges::Note();
     Hold(m_pWrkEvnt, pEvnt);
 }
 
@@ -149,6 +152,7 @@ void CQuarnPos::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
     if (m_pWrkEvnt != pEvnt)
         return;
     m_pWrkEvnt = nullptr;
+    CQuarnPlaceChanges::Note();
     m_byKeyHead = m_byKeyTail = kNoKey;
     // The positions led to the deleted event's list node.
     if (m_bFollowsWrkEvnt)

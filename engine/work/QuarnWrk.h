@@ -17,6 +17,7 @@
 #include "engine/work/QuarnWrkBlk.h"
 #include "engine/work/QuarnWrkEvnt.h"
 #include "engine/work/QuarnWrkNoteIndex.h"
+#include "engine/work/QuarnWrkTimeIndex.h"
 #include "engine/work/QuarnWrkTrk.h"
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
@@ -221,6 +222,10 @@ public:
     // set from 0 or below to above 0, or back.
     void ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, bool positive) const;
 
+    // The note-ons of selected tracks in number order, from the first up to
+    // the first that starts after `to`, that start or end at `from` or later.
+    void GetWrkSoundingInEvntPosArray(LONGLONG from, LONGLONG to, CQuarnWrkEvntList* pList) const;
+
     // The first stored event later than the time (selected tracks, by owner).
     int GetNextTimeInEvntPosArray(ULONG time, int bNoteOnly, CQuarnWrkEvnt** ppEvnt) const;
     CQuarnWrkEvnt* GetNextTimeInEvntPosArray(LONGLONG time, int bNoteOnly) const;
@@ -304,6 +309,9 @@ private:
     // more than twice the walks); else none. With bProbs the set's
     // probabilities are to be read as well.
     CQuarnWrkNoteIndex* NoteIndex(bool bProbs = false, UINT setNo = 0) const;
+    // The time index while it serves, or made anew on the same terms as the
+    // note index, counting the searches by time's own walks; else none.
+    const CQuarnWrkTimeIndex* TimeIndex() const;
     CQuarnPos* EntryAt(DWORD no) const;
     bool GrowEvntPosArray(DWORD no);
     void CopyTrkListImpl(const CQuarnWrkTrkList& src, bool bForCore);
@@ -325,6 +333,9 @@ private:
     mutable CQuarnWrkNoteIndex m_noteIndex;
     mutable uint64_t m_ullScanned = 0;
     mutable uint64_t m_ullScannedAtIndex = 0;
+    mutable CQuarnWrkTimeIndex m_timeIndex;
+    mutable uint64_t m_ullTimeScanned = 0;
+    mutable uint64_t m_ullTimeScannedAtIndex = 0;
     DWORD m_ulEvntNum = 0;
     int m_iChangeEvntNo = 0;
     int m_iMaxPartNum = 16;

@@ -102,6 +102,7 @@ void CQuarnWrkNoteIndex::Build(const std::vector<CQuarnWrkEvnt*>& byNo, Stamp st
     m_notes.clear();
     m_timed.clear();
     m_probs.clear();
+    m_bSounding = false;
     for (size_t no = 0; no < byNo.size(); ++no) {
         CQuarnWrkEvnt* e = byNo[no];
         if (!e || !OnSelectedTrack(e))
@@ -158,4 +159,22 @@ void CQuarnWrkNoteIndex::ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, boo
     const size_t rank = RankFrom(pEvnt->GetEvntNo());
     if (rank < m_notes.size() && m_notes[rank].evnt == pEvnt)
         it->second.bits.Set(rank, positive);
+}
+
+void CQuarnWrkNoteIndex::MakeSounding()
+{
+    if (m_bSounding)
+        return;
+    m_bSounding = true;
+    m_startMax.resize(m_notes.size());
+    std::vector<LONGLONG> reach(m_notes.size());
+    LONGLONG latest = std::numeric_limits<LONGLONG>::min();
+    for (size_t r = 0; r < m_notes.size(); ++r) {
+        const CQuarnWrkEvnt* e = m_notes[r].evnt;
+        const LONGLONG start = e->GetTime();
+        latest = std::max(latest, start);
+        m_startMax[r] = latest;
+        reach[r] = std::max(start, start + e->GetGateTime());
+    }
+    m_reach.Assign(reach);
 }

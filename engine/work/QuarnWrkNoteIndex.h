@@ -15,12 +15,14 @@
 // numbers and times, and pointers to the work's events, which it does not
 // own.
 
+#include "engine/work/QuarnMaxTree.h"
 #include "engine/work/QuarnWrkEvnt.h"
 #include "platform/WinTypes.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -66,8 +68,15 @@ public:
     // whose time lies in from..to, both included.
     template <class List>
     void AppendArea(LONGLONG from, LONGLONG to, bool bNoteOnly, List& list) const;
+    // Appends, in rank order, the notes that a walk from the first note to
+    // the first one starting after `to` finds starting or ending at `from`
+    // or later. What it needs is made when first asked for.
+    template <class List>
+    void AppendSounding(LONGLONG from, LONGLONG to, List& list);
 
 private:
+    void MakeSounding();
+
     // Bits by rank with a summary bit per non-empty word above them, level
     // by level, for the nearest set bit in either direction in a few words.
     class RankBits {
@@ -104,8 +113,14 @@ private:
     std::vector<Note> m_notes;   // selected note-ons by number
     std::vector<Timed> m_timed;  // selected events by time, then number
     std::unordered_map<UINT, SetProbs> m_probs;
-    // Scratch for the area searches.
+    // For the sounding notes, made on demand: the latest start up to each
+    // rank, and the later of each note's start and end over the ranks.
+    bool m_bSounding = false;
+    std::vector<LONGLONG> m_startMax;
+    CQuarnMaxTree m_reach;
+    // Scratch for the area and sounding searches.
     mutable std::vector<const Timed*> m_area;
+    std::vector<size_t> m_ranks;
 };
 
 template <class List>
@@ -122,4 +137,21 @@ void CQuarnWrkNoteIndex::AppendArea(LONGLONG from, LONGLONG to, bool bNoteOnly, 
     std::sort(m_area.begin(), m_area.end(), [](const Timed* a, const Timed* b) { return a->no < b->no; });
     for (const Timed* t : m_area)
         list.AddTail(t->evnt);
+}
+
+template <class List>
+void CQuarnWrkNoteIndex::AppendSounding(LONGLONG from, LONGLONG to, List& list)
+{
+    MakeSounding();
+    // The walk stops at the first note starting after `to`.
+    size_t rank = size_t(std::upper_bound(m_startMax.begin(), m_startMax.end(), to) - m_startMax.begin());
+    m_ranks.clear();
+    if (from == std::numeric_limits<LONGLONG>::min())
+        while (rank > 0)
+            m_ranks.push_back(--rank);
+    else
+        while ((rank = m_reach.LastAbove(rank, from - 1)) != CQuarnMaxTree::kNone)
+            m_ranks.push_back(rank);
+    for (auto it = m_ranks.rbegin(); it != m_ranks.rend(); ++it)
+        list.AddTail(m_notes[*it].evnt);
 }

@@ -452,12 +452,46 @@ CQuarnWrkEvnt* CQuarnWrk::GetWrkProbNoteInEvntPosArray(DWORD no, UINT setNo, int
     return nullptr;
 }
 
+void CQuarnWrk::GetWrkSoundingInEvntPosArray(LONGLONG from, LONGLONG to, CQuarnWrkEvntList* pList) const
+{
+    // The index's ranks are the walk's steps only while every event carries
+    // the number it is found under.
+    if (CQuarnWrkNoteIndex* index = NoteIndex(); index && index->NumbersFollowArray()) {
+        index->AppendSounding(from, to, *pList);
+        return;
+    }
+    for (CQuarnWrkEvnt* e = GetFirstEvntInEvntPosArray(1); e; e = GetWrkNextEvntInEvntPosArray(e->GetEvntNo(), 1)) {
+        const LONGLONG start = e->GetTime();
+        if (start > to)
+            break;
+        if (start >= from || start + e->GetGateTime() >= from)
+            pList->AddTail(e);
+    }
+}
+
 // --- By time, rests and overlaps ---
+
+const CQuarnWrkTimeIndex* CQuarnWrk::TimeIndex() const
+{
+    const CQuarnWrkNoteIndex::Stamp stamp = NoteIndexStamp();
+    if (m_timeIndex.IsFor(stamp))
+        return &m_timeIndex;
+    if (m_ullTimeScanned - m_ullTimeScannedAtIndex < m_aEvntPos.size())
+        return nullptr;
+    m_ullTimeScannedAtIndex = m_ullTimeScanned;
+    m_timeIndex.Build(m_aEvntPos, stamp);
+    return &m_timeIndex;
+}
 
 CQuarnWrkEvnt* CQuarnWrk::NextByTime(LONGLONG time, bool bSelected, int bNoteOnly) const
 {
     // The stored events are used as they stand, without following positions.
+    if (const CQuarnWrkTimeIndex* index = TimeIndex()) {
+        const DWORD no = index->FirstLater(time, bSelected, bNoteOnly != 0);
+        return no != CQuarnWrkTimeIndex::kNone ? m_aEvntPos[no]->GetWrkEvnt() : nullptr;
+    }
     for (const auto& entry : m_aEvntPos) {
+        ++m_ullTimeScanned;
         CQuarnWrkEvnt* e = entry ? entry->GetWrkEvnt() : nullptr;
         if (!e || (bNoteOnly && !e->IsNoteOn()))
             continue;

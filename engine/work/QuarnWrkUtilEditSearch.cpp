@@ -715,15 +715,10 @@ int CQuarnWrkUtilEdit::GetWrkHarmoNote(const CQuarnWrkEvnt* pNote, LONGLONG tole
     const LONGLONG we = EndOf(pNote) > tolerance ? EndOf(pNote) - tolerance : 0;
     if (we < ws)
         return 0;
-    for (CQuarnWrkEvnt* e = pWrk->GetFirstEvntInEvntPosArray(1); e;
-         e = pWrk->GetWrkNextEvntInEvntPosArray(e->GetEvntNo(), 1)) {
-        const LONGLONG s = e->GetTime();
-        const LONGLONG end = EndOf(e);
-        if (s > we)
-            break;
-        if ((s >= ws) || (end >= ws && end <= we) || (s < ws && end > we))
-            pList->AddTail(e);
-    }
+    // A note starting in the window, ending in it or lasting through it:
+    // as the window ends no earlier than it starts, one starting or ending
+    // at its start or later.
+    pWrk->GetWrkSoundingInEvntPosArray(ws, we, pList);
     return 0;
 }
 

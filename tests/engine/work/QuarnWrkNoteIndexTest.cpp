@@ -1,7 +1,8 @@
 // The searches the rule sets make around every note (the notes of the
 // selected tracks before and after a number, the nearest one a rule set
-// gave a probability, the notes of a time window, the chord note before a
-// note in its block) answer from indexes once walking would have cost more.
+// gave a probability, the notes of a time window, the notes sounding in a
+// window, the first event after a time, the chord note before a note in its
+// block) answer from indexes once walking would have cost more.
 // Each answer must be the walk's: here every search is asked for every
 // number (or note) of a work after the indexes were made, and after each
 // kind of change to the work, and compared with a walk written out below.
@@ -40,6 +41,7 @@ void Warm(const CQuarnWrk& wrk)
     for (int i = 0; i < 2; ++i) {
         CQuarnWrkEvntList list;
         wrk.GetAreaWrkEvntInEvntPosArray(0, kAllTime, 0, &list);
+        wrk.GetNextTimeInEvntPosArray(kAllTime, 0);
     }
 }
 
@@ -81,6 +83,36 @@ std::string WalkArea(const CQuarnWrk& wrk, LONGLONG from, LONGLONG to, bool note
     return Dump(list);
 }
 
+// The notes a walk from the first selected note finds sounding in the
+// window, up to the first starting after it.
+std::string WalkSounding(const CQuarnWrk& wrk, LONGLONG from, LONGLONG to)
+{
+    CQuarnWrkEvntList list;
+    for (LONGLONG i = 0; i < Size(wrk); ++i) {
+        CQuarnWrkEvnt* e = wrk.GetEvntInEvntPosArray(static_cast<DWORD>(i), 1);
+        if (!SelectedNote(e))
+            continue;
+        const LONGLONG s = e->GetTime(), end = s + e->GetGateTime();
+        if (s > to)
+            break;
+        if (s >= from || (end >= from && end <= to) || (s < from && end > to))
+            list.AddTail(e);
+    }
+    return Dump(list);
+}
+
+// The first event the entries store (not the one their positions lead to)
+// that lies later than the time.
+CQuarnWrkEvnt* WalkLater(const CQuarnWrk& wrk, LONGLONG time, bool selected, bool noteOnly)
+{
+    for (const auto& entry : *wrk.GetEvntPosArray()) {
+        CQuarnWrkEvnt* e = entry ? entry->GetWrkEvnt() : nullptr;
+        if (e && (!selected || e->GetSelTrk()) && (!noteOnly || e->IsNoteOn()) && e->GetTime() > time)
+            return e;
+    }
+    return nullptr;
+}
+
 std::string Found(const CQuarnWrkEvnt* e) { return e ? Line(e) : "none"; }
 
 // Every search of the work against its walk, for every number and a little
@@ -120,6 +152,24 @@ void ExpectWalksAnswers(const CQuarnWrk& wrk)
             EXPECT_EQ(wrk.GetAreaWrkEvntInEvntPosArray(w[0], w[1], noteOnly, &list), 0);
             EXPECT_EQ(Dump(list), WalkArea(wrk, w[0], w[1], noteOnly != 0));
         }
+    // Windows that start at a note's end (150, 240) or at its start (200).
+    const LONGLONG sounding[][2] = {{0, 0},     {0, 100},   {50, 99},   {100, 100},     {101, 479}, {150, 160},
+                                    {200, 960}, {240, 300}, {641, 700}, {800, 801},     {961, kAllTime},
+                                    {-5, -1},   {std::numeric_limits<LONGLONG>::min(), 150}};
+    for (const auto& w : sounding) {
+        SCOPED_TRACE("sounding " + std::to_string(w[0]) + ".." + std::to_string(w[1]));
+        CQuarnWrkEvntList list;
+        wrk.GetWrkSoundingInEvntPosArray(w[0], w[1], &list);
+        EXPECT_EQ(Dump(list), WalkSounding(wrk, w[0], w[1]));
+    }
+    for (LONGLONG time : {LONGLONG{-1}, LONGLONG{0}, LONGLONG{99}, LONGLONG{100}, LONGLONG{299}, LONGLONG{480},
+                          LONGLONG{699}, LONGLONG{700}, LONGLONG{959}, LONGLONG{960}, kAllTime})
+        for (int noteOnly : {0, 1}) {
+            SCOPED_TRACE("later than " + std::to_string(time) + (noteOnly ? ", notes" : ""));
+            EXPECT_EQ(Found(wrk.GetNextTimeInEvntPosArray(time, noteOnly)), Found(WalkLater(wrk, time, true, noteOnly)));
+            EXPECT_EQ(Found(wrk.GetWrkNextTimeInEvntPosArray(time, noteOnly)),
+                      Found(WalkLater(wrk, time, false, noteOnly)));
+        }
 }
 
 CQuarnWrkEvnt* NoteAt(const CQuarnWrk& wrk, int trk, LONGLONG time, BYTE key)
@@ -151,6 +201,13 @@ TEST(NoteIndex, AnswersAsTheWalksDo)
     CQuarnWrkEvntList list;
     wrk->GetAreaWrkEvntInEvntPosArray(100, 200, 1, &list);
     EXPECT_EQ(Dump(list), "100 90 62 100 g50; 100 90 63 100 g60; 100 90 70 90 g900; 200 90 64 100 g400");
+    // Sounding in 520..540: the other part's long note still, the note
+    // that ends in the window and the one it belongs to.
+    CQuarnWrkUtil::GetWrkHarmoNote(NoteAt(*wrk, 1, 480, 65), 40, &list);
+    EXPECT_EQ(Dump(list), "100 90 70 90 g900; 200 90 64 100 g400; 480 90 65 100 g100");
+    EXPECT_EQ(Found(wrk->GetNextTimeInEvntPosArray(LONGLONG{480}, 1)), "700 90 72 90 g50");
+    EXPECT_EQ(Found(wrk->GetWrkNextTimeInEvntPosArray(LONGLONG{300}, 0)), "480 90 42 90 g100")
+        << "every part";
 }
 
 TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
@@ -158,6 +215,9 @@ TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
     auto wrk = MixedWork();
     Warm(*wrk);
     CQuarnWrkEvnt* added = nullptr;
+    auto loose = std::make_unique<CQuarnWrkEvnt>(nullptr, 0);
+    loose->SetStatus(0x90);
+    loose->SetTime(2000, 0);
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -198,6 +258,25 @@ TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
          }},
         {"renumbered", [&] { wrk->Renumber(); }},
         {"removed again", [&] { Blk(*wrk, 1)->Remove(added, nullptr); }},
+        {"a note moved in its block", [&] {
+             CQuarnWrkEvnt* e = NoteAt(*wrk, 1, 480, 65);
+             e->SetTime(990, 0);
+             Blk(*wrk, 1)->Move(e);
+         }},
+        {"a longer note", [&] { NoteAt(*wrk, 1, 0, 60)->SetGateTime(1000); }},
+        // The first entry now stores the last note: the first event later
+        // than 0 by number.
+        {"an entry that stores another event", [&] {
+             CQuarnPos* pos = nullptr;
+             ASSERT_EQ(wrk->GetEvntPos(NoteAt(*wrk, 1, 0, 60), &pos), 0);
+             pos->SetWrkEvnt(NoteAt(*wrk, 1, 960, 67));
+         }},
+        {"an entry that stores an event of no block", [&] {
+             CQuarnPos* pos = nullptr;
+             ASSERT_EQ(wrk->GetEvntPos(NoteAt(*wrk, 1, 600, 62), &pos), 0);
+             pos->Set(pos->GetTrk(), pos->GetBlk(), pos->GetEvnt(), loose.get(), loose.get());
+         }},
+        {"that event deleted", [&] { loose.reset(); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
