@@ -287,10 +287,6 @@ constexpr PresetMember PlacedArray(const char* name, int min, int max)
     using Array = std::remove_reference_t<decltype((std::declval<S&>().*Group)().*Member)>;
     return {name, min, max, int(std::extent_v<Array>), AssignElement<Group, Member>, ReadElement<Group, Member>};
 }
-constexpr PresetMember Waiting(const char* name, int min, int max, int count = 1)
-{
-    return {name, min, max, count, nullptr, nullptr};
-}
 
 constexpr int kBoolMin = 0, kBoolMax = 1, kCharMin = -128, kCharMax = 127;
 
@@ -423,10 +419,7 @@ std::string ValuesText(const std::vector<int>& values)
 
 class RowApplier {
 public:
-    RowApplier(const PresetTables& tables, CRuleSmithParamSet& set, std::vector<std::string>& waiting)
-        : m_tables(tables), m_set(set), m_waiting(waiting)
-    {
-    }
+    RowApplier(const PresetTables& tables, CRuleSmithParamSet& set) : m_tables(tables), m_set(set) {}
 
     GenResult Apply(const PresetRow& row, const std::string& origin)
     {
@@ -470,10 +463,6 @@ private:
             if (v < member->min || v > member->max)
                 return GenResult::Fail(origin + ": " + name + " takes " + std::to_string(member->min) + " to " +
                                        std::to_string(member->max) + ", the row gives " + std::to_string(v));
-        if (!member->assign) {
-            m_waiting.push_back(name + ValuesText(values));
-            return GenResult::Done();
-        }
         for (int i = 0; i < member->count; ++i)
             member->assign(m_set, i, values[size_t(i)]);
         return GenResult::Done();
@@ -492,7 +481,6 @@ private:
 
     const PresetTables& m_tables;
     CRuleSmithParamSet& m_set;
-    std::vector<std::string>& m_waiting;
     CRuleSmithParamSet m_probe;
 };
 
@@ -596,7 +584,7 @@ GenResult BuildPreset(const PresetTables& t, size_t index, PresetOut& out)
     set.m_iVoiceKind = kLumoVoices;
     ApplyLayout(set.Lumo(), row, layout);
 
-    RowApplier applier(t, set, out.waiting);
+    RowApplier applier(t, set);
     for (const std::string& name : row.families) {
         const PresetFamily& family = *FindNamed(t.families, name);
         for (size_t r = 0; r < family.rows.size(); ++r)

@@ -19,10 +19,6 @@
 // group keeps no switch for, an unknown member or a value outside the
 // member's type refuses the whole table with a message naming the file and
 // the row.
-//
-// Some members have no place in their group yet (the group is still a
-// stand-in that lacks them). Their rows stay in the recipe and are reported
-// per preset as waiting for their group instead of being dropped.
 
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "tools/datagen/GenResult.h"
@@ -118,8 +114,7 @@ struct PresetMember {
     int min;           // the range of the member's type
     int max;
     int count;         // elements; 1 for a plain member
-    // Where the set keeps element i; null while the group has no place for
-    // the member yet.
+    // Where the set keeps element i.
     void (*assign)(CRuleSmithParamSet& set, int index, int value);
     int (*read)(CRuleSmithParamSet& set, int index);
 };
@@ -132,8 +127,6 @@ struct PresetOut {
     // The set as the recipe left it, and its stored bytes.
     std::unique_ptr<CRuleSmithParamSet> set;
     std::vector<uint8_t> bytes;
-    // Member rows that wait for their group, as "Group.m_member v1 v2 ...".
-    std::vector<std::string> waiting;
 };
 
 // Checks the tables and builds every preset, in table order.

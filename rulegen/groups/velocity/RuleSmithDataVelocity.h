@@ -412,9 +412,8 @@ private:
     int WriteStrongStress(int setNo, const char* name, short beat, short amount, const StrongSources& from);
     // Set 42 or 44.
     int WriteOffStress(int setNo, const char* name, int bit, short amount);
-    // Set 43 or 62: on-beat heads and syncopations by beat or by slot; set
-    // 62 leaves one parenthesis of its syncopation line open.
-    int WriteOnStress(int setNo, const char* name, int onSet, const StrongSources& from, bool closed);
+    // Set 43 or 62: on-beat heads and syncopations by beat or by slot.
+    int WriteOnStress(int setNo, const char* name, int onSet, const StrongSources& from);
     // Set 49 or 63: off-beat heads by beat or by slot.
     int WriteOffBeatStress(int setNo, const char* name, int offSet);
     // Set 123 or 124.

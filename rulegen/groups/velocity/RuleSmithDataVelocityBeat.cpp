@@ -95,8 +95,7 @@ int CRuleSmithDataVelocity::MakeOffStresBeat() { return WriteOffStress(42, "OffS
 
 int CRuleSmithDataVelocity::MakeOffStresTick() { return WriteOffStress(44, "OffStresTick", 2, m_sOffStrs3Val); }
 
-int CRuleSmithDataVelocity::WriteOnStress(int setNo, const char* name, int onSet, const StrongSources& from,
-                                          bool closed)
+int CRuleSmithDataVelocity::WriteOnStress(int setNo, const char* name, int onSet, const StrongSources& from)
 {
     Head(setNo, name, name, 0);
     Put("#exv:2");
@@ -108,8 +107,9 @@ int CRuleSmithDataVelocity::WriteOnStress(int setNo, const char* name, int onSet
     PutF("#val17:_thisEvnt.Prob%d", onSet);
     PutF("#val2:_thisEvnt.Prob%d", from.synco);
     PutF("#val3:_thisEvnt.Prob%d", from.next);
-    // The rule language closes a group still open at the end of a line.
-    Put(closed ? "#val11:_val2*(_val21 + ((1-_val21)*_val3))" : "#val11:_val2*(_val21 + ((1-_val21)*_val3)");
+    // Closed in both sets: the rule language would close a group still open
+    // at the end of the line, but the line reads as the sum it is.
+    Put("#val11:_val2*(_val21 + ((1-_val21)*_val3))");
     Put("#func1:CQuarnSrchProbWrkPre( 127, &_evnt1, &_val4)");
     PutF("#val20:_evnt1.Prob%d", setNo);
     Put("#val7:(_val1*(_val17+_val11)) + ((1-_val1)*_val20)");
@@ -123,7 +123,7 @@ int CRuleSmithDataVelocity::WriteOnStress(int setNo, const char* name, int onSet
     return 1;
 }
 
-int CRuleSmithDataVelocity::MakeStresOnBeat() { return WriteOnStress(43, "StresOnBeat", 28, kByBeat, true); }
+int CRuleSmithDataVelocity::MakeStresOnBeat() { return WriteOnStress(43, "StresOnBeat", 28, kByBeat); }
 
 int CRuleSmithDataVelocity::WriteOffBeatStress(int setNo, const char* name, int offSet)
 {

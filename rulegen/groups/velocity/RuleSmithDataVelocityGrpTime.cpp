@@ -24,7 +24,7 @@ int CRuleSmithDataVelocity::MakeStresGrpTime2()
 }
 
 // The on-beats of the slots (set 68) and their syncopations; the off-beats (set 71).
-int CRuleSmithDataVelocity::MakeStresOnGrpTime() { return WriteOnStress(62, "StresOnGrpTime", 68, kBySlot, false); }
+int CRuleSmithDataVelocity::MakeStresOnGrpTime() { return WriteOnStress(62, "StresOnGrpTime", 68, kBySlot); }
 
 int CRuleSmithDataVelocity::MakeStresOffGrpTime() { return WriteOffBeatStress(63, "StresOffGrpTime", 71); }
 

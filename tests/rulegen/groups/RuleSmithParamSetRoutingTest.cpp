@@ -31,8 +31,7 @@ TEST(RuleSmithParamSetRouting, EachSetNumberReachesTheGroupThatOwnsIt)
         SCOPED_TRACE(c.setNo);
         EXPECT_EQ(set.SetGroup(c.setNo), c.group);
         CRuleSmithData* group = reinterpret_cast<CRuleSmithData*>(&set);
-        // The groups that stand in for the real ones write nothing yet; the
-        // analysis, Timing, Tempo, Pedal, Choking, Hammering, Vibrato, second
+        // The analysis, Timing, Tempo, Pedal, Choking, Hammering, Vibrato, second
         // Timbre, Fingering and Strings groups write every set they own, the
         // Velocity group every set but 48 and 438, the Brass group every set,
         // the Stroke group its harmony search and the groove sets.
@@ -80,6 +79,22 @@ TEST(RuleSmithParamSetRouting, SwitchesGoToTheGroupsAnd445And451ToTheLayerTable)
     EXPECT_EQ(set.IsSetOn(309), 0);
     set.SetSetOn(309, 1);
     EXPECT_EQ(set.IsSetOn(600), 0);
+}
+
+TEST(RuleSmithParamSetRouting, SharedSwitchesAnswerForEveryNumberOfTheirRun)
+{
+    CRuleSmithParamSet set;
+    set.SetSetOn(192, 0);
+    EXPECT_EQ(set.IsSetOn(190), 0);
+    EXPECT_EQ(set.IsSetOn(191), 0);
+    set.SetSetOn(247, 1);
+    EXPECT_EQ(set.IsSetOn(94), 1);
+    // Owned sets without a switch answer off and cannot be switched.
+    for (int setNo : {300, 207, 146, 82, 400}) {
+        SCOPED_TRACE(setNo);
+        set.SetSetOn(setNo, 1);
+        EXPECT_EQ(set.IsSetOn(setNo), 0);
+    }
 }
 
 TEST(RuleSmithParamSetRouting, SubroutinesAlwaysGiveTheirTextAndIndexLine)

@@ -245,4 +245,19 @@ TEST(RuleSmithParamSet, InitResetsTheGroupsButNotTheLayerTableOrTheFreeTexts)
     EXPECT_EQ(OwnerSet(set.Velocity()), &set);
 }
 
+TEST(RuleSmithParamSet, TheLayerTableHandsTheOldKeysToTheStrokeAndTimbreGroups)
+{
+    CRuleSmithParamSet set;
+    set.Lumo().m_cOldTap[0] = 100;
+    set.Lumo().m_cOldTap[1] = 101;
+    for (int k = 0; k < 6; ++k)
+        set.Lumo().m_cKeyFretNoise[k] = static_cast<signed char>(90 + k);
+    set.Lumo().DataConv3046();
+    EXPECT_EQ(set.Stroke().m_cCutMuteTapKey1, 100);
+    EXPECT_EQ(set.Stroke().m_cLumoTap24Key, 100);
+    EXPECT_EQ(set.Stroke().m_cCutMuteTapKey2, 101);
+    EXPECT_EQ(set.Timbre().m_cFNois3Key2, 91);
+    EXPECT_EQ(set.Timbre().m_cFNois3Key6, 95);
+}
+
 } // namespace

@@ -1,12 +1,8 @@
-#include "engine/registry/QuarnExpUtil.h"
-#include "engine/rules/QuarnLoadMgr.h"
-#include "engine/rules/QuarnRul.h"
-#include "engine/search/SrchRegistry.h"
-#include "engine/work/QuarnWrk.h"
 #include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 
+#include "RuleTextChecks.h"
 #include "SetMarks.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +167,7 @@ TEST(RuleSmithRuleText, SubroutinesComeFirstAndAlwaysGiveTheirLine)
             firstSet = i;
         }
     }
-    // The stand-in generators write empty subroutines; each is listed anyway.
+    // Each subroutine is listed whatever its generator wrote.
     EXPECT_EQ(subs, (std::vector<std::string>{"; sub:8(SetOpenGen)", "; sub:7(whichPos2)", "; sub:19(GetChordNum)"}));
     EXPECT_EQ(lastSub, 7u);
     EXPECT_GT(firstSet, lastSub);
@@ -312,39 +308,32 @@ TEST(RuleSmithRuleText, FingeringDecidesHowStrokeSetsOrderChordNotes)
 
 TEST(RuleSmithRuleText, EveryPresetGivesTextTheRuleLoaderTakes)
 {
-    // The generated sets name real search and expression classes.
-    RegisterAllSearchFunctions();
-    CQuarnExpUtil::Register();
+    // Every category and voice kind, with the groups' own switches and with
+    // every switch of every group on, and a free text among the sets.
     for (int category = 0; category <= 5; ++category) {
         for (int voiceKind = 0; voiceKind <= 2; ++voiceKind) {
-            SCOPED_TRACE(testing::Message() << "category " << category << " voice kind " << voiceKind);
-            CRuleSmithParamSet set;
-            set.m_iCategory = category;
-            set.m_iVoiceKind = voiceKind;
-            set.SetSetOn(445, 1);
-            set.SetSetOn(451, 1);
-            // Until every group writes its sets, the tempo sets give the
-            // loader something to load.
-            std::vector<int> calls;
-            UseItems(set, set.Tempo(),
-                     {{160, "InitTempo", RecordingItem::kWrites}, {161, "Rit1", RecordingItem::kWrites}}, &calls);
-            set.FreeSet().SetOn(1);
-            set.FreeSet().SetPosition(10);
-            set.FreeSet().SetText("#set:47\r\n#prob:1\r\n");
-            set.SetPbFlags(1);
-            std::string text;
-            set.BuildRuleText(text);
+            for (BOOL allOn : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "category " << category << " voice kind " << voiceKind
+                                                << (allOn ? ", every switch on" : ""));
+                CRuleSmithParamSet set;
+                set.m_iCategory = category;
+                set.m_iVoiceKind = voiceKind;
+                if (allOn)
+                    set.SetAllSetOn(1);
+                set.SetSetOn(445, 1);
+                set.SetSetOn(451, 1);
+                set.FreeSet().SetOn(1);
+                set.FreeSet().SetPosition(10);
+                set.FreeSet().SetText("#set:47\r\n#prob:1\r\n");
+                set.SetPbFlags(1);
+                std::string text;
+                set.BuildRuleText(text);
 
-            const std::vector<std::string> lines = SplitRuleTextLines(text);
-            EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), lines.size());
-            CExStringList list(lines.begin(), lines.end());
-            CQuarnWrk wrk;
-            CQuarnRul rul(&wrk, nullptr);
-            rul.SetExpRegistry(&CQuarnExpUtil::Registry());
-            CQuarnLoadMgr loader(&wrk, &rul);
-            EXPECT_EQ(loader.LoadRul(list), 0);
-            EXPECT_NE(rul.GetBySetNo(160), nullptr);
-            EXPECT_NE(rul.GetBySetNo(47), nullptr);
+                const std::vector<std::string> lines = SplitRuleTextLines(text);
+                EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), lines.size());
+                ruletext_test::ExpectLoadsWhole(text);
+                EXPECT_NE(std::find(lines.begin(), lines.end(), "#set:47"), lines.end());
+            }
         }
     }
 }

@@ -1,9 +1,18 @@
 #pragma once
 // Checks on generated rule text shared by the group tests: whether the
-// statements of a text hold wanted lines in order, and which statement
-// labels a set repeats (the engine refuses such a set).
+// statements of a text hold wanted lines in order, which statement labels a
+// set repeats (the engine refuses such a set), which classes a text names
+// that the engine does not know, and what the rule loader makes of a text.
 
+#include "engine/rules/QuarnLoadMgr.h"
+#include "engine/rules/QuarnRul.h"
+#include "engine/rules/QuarnSrchUtil.h"
+#include "engine/search/SrchRegistry.h"
+#include "engine/work/QuarnWrk.h"
+#include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/analysis/AnalysisFixture.h"
+
+#include <algorithm>
 
 #include <regex>
 #include <set>
@@ -41,6 +50,68 @@ inline std::set<std::string> RepeatedLabels(const std::string& text)
             repeated.insert(m.str());
     }
     return repeated;
+}
+
+// Every search or expression class a text names that neither the factory
+// nor the expression registry knows.
+inline std::set<std::string> UnknownClasses(const std::string& text)
+{
+    RegisterAllSearchFunctions();
+    std::set<std::string> unknown;
+    static const std::regex cls("CQuarn(Srch|Exp)[A-Za-z0-9_]+");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), cls); it != std::sregex_iterator(); ++it) {
+        const std::string name = it->str();
+        bool known = false;
+        if (name.rfind("CQuarnExp", 0) == 0) {
+            known = analysis_test::AnalysisExpRegistry::Knows(name);
+        } else {
+            int inNum = 0, outNum = 0;
+            int in[CQuarnSrchUtil::kMaskSlots] = {}, out[CQuarnSrchUtil::kMaskSlots] = {};
+            known = CQuarnSrchUtil::GetArgmentInfo(CExString(name), &inNum, in, &outNum, out) == 0;
+        }
+        if (!known)
+            unknown.insert(name);
+    }
+    return unknown;
+}
+
+// A text through the rule loader: its answer, the sets and subroutines it
+// compiled, and the "#set:" and "#sub:" lines the text holds. A text loads
+// whole when the answer is 0 and each line gave one compiled set.
+struct Loaded {
+    int code = -1;
+    long sets = 0, subs = 0;
+    long setLines = 0, subLines = 0;
+};
+
+inline Loaded LoadRuleText(const std::string& text)
+{
+    RegisterAllSearchFunctions();
+    const std::vector<std::string> lines = SplitRuleTextLines(text);
+    const auto count = [&](const char* head) {
+        return long(std::count_if(lines.begin(), lines.end(),
+                                  [head](const std::string& line) { return line.rfind(head, 0) == 0; }));
+    };
+    CQuarnWrk wrk;
+    CQuarnRul rul(&wrk, nullptr);
+    rul.SetExpRegistry(&analysis_test::AnalysisExpRegistry::Get());
+    CQuarnLoadMgr loader(&wrk, &rul);
+    Loaded l;
+    l.code = loader.LoadRul(CExStringList(lines.begin(), lines.end()));
+    l.sets = long(rul.GetCount());
+    l.subs = long(rul.GetSubCount());
+    l.setLines = count("#set:");
+    l.subLines = count("#sub:");
+    return l;
+}
+
+inline void ExpectLoadsWhole(const std::string& text)
+{
+    EXPECT_EQ(UnknownClasses(text), std::set<std::string>{});
+    const Loaded l = LoadRuleText(text);
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.sets, l.setLines) << "sets discarded";
+    EXPECT_EQ(l.subs, l.subLines) << "subroutines discarded";
 }
 
 } // namespace ruletext_test

@@ -24,9 +24,7 @@ inline const std::vector<PresetOut>& StandardPresets()
     return presets;
 }
 
-// The set as its recipe left it. Groups that still stand in keep the
-// recipe's switches and members only in memory, so the tests that depend on
-// them read this set rather than the stored file.
+// The set as its recipe left it, before it was stored.
 inline CRuleSmithParamSet& BuiltSet(const std::string& fileName)
 {
     for (const PresetOut& p : StandardPresets())

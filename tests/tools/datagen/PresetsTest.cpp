@@ -4,16 +4,11 @@
 
 #include "BuiltPresets.h"
 #include "FolderFiles.h"
+#include "SelectionRows.h"
 #include "app/core/LumoVoiceTable.h"
 #include "platform/Archive.h"
-#include "engine/registry/QuarnExpUtil.h"
-#include "engine/rules/QuarnLoadMgr.h"
-#include "engine/rules/QuarnRul.h"
-#include "engine/search/SrchRegistry.h"
-#include "engine/work/QuarnWrk.h"
-#include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/RuleSmithGroups.h"
-#include "rulegen/groups/standin/RuleSmithStandIn.h"
+#include "rulegen/groups/RuleTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +133,28 @@ TEST_F(PresetsTest, EveryVoiceTypeHasItsPresetWhichLoadsWithoutANoticeAndStoresB
             EXPECT_EQ(set.m_iVoiceKind, 2);
             EXPECT_EQ(set.Store(), s_files[name]);
         }
+}
+
+// Every group of the set stores a section of its own, and loading reads
+// each in the file order through the group's newest loader.
+TEST_F(PresetsTest, EveryGroupReadsItsOwnSectionOfEveryPreset)
+{
+    const std::vector<std::string> groups = {"Common",   "Velocity", "Timing", "Hammering", "Choking", "Vibrato",
+                                             "Timbre",   "Stroke",   "Timbre2", "FreeSet",  "Fingering", "Tempo",
+                                             "Pedal",    "Strings",  "FreeSet2", "Brass",   "Lumo"};
+    for (const auto& [name, bytes] : s_files) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> trace;
+        CRuleSmithParamSet set;
+        set.SetLoadTrace(&trace);
+        ASSERT_TRUE(set.Load(bytes, name).ok);
+        std::vector<std::string> read;
+        for (const std::string& step : trace)
+            if (step.find(".Serialize") != std::string::npos)
+                read.push_back(step.substr(0, step.find('.')));
+        EXPECT_EQ(read, groups);
+        EXPECT_EQ(trace.front(), "Category");
+    }
 }
 
 TEST_F(PresetsTest, TwoRunsWriteTheSameBytesAndTheBuildWroteThemIntoTheDataFolder)
@@ -438,77 +455,24 @@ TEST(PresetRecipeTest, AFileRowOverridesItsFamilyAndALaterFamilyAnEarlierOne)
     EXPECT_EQ(built("49_2.pr5").Strings().m_bEvaPhraseStartCC11, 1);
 }
 
-// Members whose group has no place for them yet stay in the recipe and are
-// listed here, preset by preset, until their group arrives.
-TEST(PresetRecipeTest, MembersWithoutAPlaceInTheirGroupAreWaitingForTheirGroup)
-{
-    // Every member has its place now.
-    const std::map<std::string, std::vector<std::string>> expected;
-
-    std::map<std::string, std::vector<std::string>> waiting;
-    for (const PresetOut& p : StandardPresets())
-        if (!p.waiting.empty())
-            waiting[p.fileName] = p.waiting;
-    EXPECT_EQ(waiting, expected);
-}
-
-// The group that owns a recipe row, by name.
-std::string GroupName(CRuleSmithParamSet& set, const CRuleSmithData* group)
-{
-    const std::pair<const CRuleSmithData*, const char*> groups[] = {
-        {&set.Choking(), "Choking"},     {&set.Stroke(), "Stroke"},   {&set.Timbre(), "Timbre"},
-        {&set.Fingering(), "Fingering"}, {&set.Strings(), "Strings"}, {&set.Brass(), "Brass"},
-        {&set.Lumo(), "Lumo"},
-    };
-    for (const auto& [g, name] : groups)
-        if (g == group)
-            return name;
-    return "another group";
-}
-
-CRuleSmithData* GroupOfMember(CRuleSmithParamSet& set, const std::string& member)
-{
-    const std::string group = member.substr(0, member.find('.'));
-    if (group == "Stroke")
-        return &set.Stroke();
-    if (group == "Strings")
-        return &set.Strings();
-    if (group == "Brass")
-        return &set.Brass();
-    if (group == "Fingering")
-        return &set.Fingering();
-    return nullptr;
-}
-
-// A row reaches the file only through a group that stores its part of the
-// preset. Rows of groups that still stand in are applied in memory and wait
-// for their group; the rows of every real group must come back from the
-// file.
-TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirGroup)
+// A row reaches the file only through the group that stores its part of the
+// preset: every switch, member and cycle row of the recipe comes back from
+// the file.
+TEST_F(PresetsTest, EveryRecipeRowComesBackFromTheFile)
 {
     const PresetTables& tables = StandardPresetTables();
-    std::set<std::string> standingIn;
     for (const PresetFileRow& file : tables.files) {
         SCOPED_TRACE(file.fileName);
         CRuleSmithParamSet& loaded = Loaded(file.fileName);
         for (const PresetRow& row : RecipeRows(file)) {
             if (row.kind == PresetRow::Kind::Switch) {
-                for (int setNo : row.sets) {
-                    CRuleSmithData* group = loaded.SetGroup(setNo);
-                    if (dynamic_cast<CRuleSmithStandIn*>(group))
-                        standingIn.insert(GroupName(loaded, group));
-                    else
-                        EXPECT_EQ(loaded.IsSetOn(setNo), row.values[0]) << row.Text();
-                }
+                for (int setNo : row.sets)
+                    EXPECT_EQ(loaded.IsSetOn(setNo), row.values[0]) << row.Text();
             } else if (row.kind == PresetRow::Kind::Member) {
                 const PresetMember* member = FindPresetMember(row.name);
                 ASSERT_NE(member, nullptr) << row.name;
-                CRuleSmithData* group = GroupOfMember(loaded, row.name);
-                if (!member->read || dynamic_cast<CRuleSmithStandIn*>(group))
-                    standingIn.insert(GroupName(loaded, group));
-                else
-                    for (int i = 0; i < member->count; ++i)
-                        EXPECT_EQ(member->read(loaded, i), row.values[size_t(i)]) << row.Text();
+                for (int i = 0; i < member->count; ++i)
+                    EXPECT_EQ(member->read(loaded, i), row.values[size_t(i)]) << row.Text();
             } else {
                 // A cycle row: both syllable cycles of the pop vocal.
                 const auto cycle = std::find_if(tables.cycles.begin(), tables.cycles.end(),
@@ -521,7 +485,6 @@ TEST_F(PresetsTest, RowsOfRealGroupsComeBackFromTheFileAndTheOthersWaitForTheirG
             }
         }
     }
-    EXPECT_EQ(standingIn, std::set<std::string>());
 }
 
 // The bass presets finger single notes too, on four strings tuned E A D G;
@@ -544,8 +507,6 @@ TEST_F(PresetsTest, BassPresetsFingerFourStringsAndTheOthersKeepTheFingeringDefa
 // engine with every set and subroutine it holds.
 TEST_F(PresetsTest, TheRuleTextOfEveryPresetLoadsWithNothingLost)
 {
-    RegisterAllSearchFunctions();
-    CQuarnExpUtil::Register();
     for (const auto& [name, bytes] : s_files) {
         SCOPED_TRACE(name);
         CRuleSmithParamSet set;
@@ -553,18 +514,20 @@ TEST_F(PresetsTest, TheRuleTextOfEveryPresetLoadsWithNothingLost)
         set.SetPbFlags(1);
         std::string text;
         set.BuildRuleText(text);
-        const std::vector<std::string> lines = SplitRuleTextLines(text);
-        const auto count = [&](const char* head) {
-            return std::count_if(lines.begin(), lines.end(),
-                                 [head](const std::string& line) { return line.rfind(head, 0) == 0; });
-        };
-        CQuarnWrk wrk;
-        CQuarnRul rul(&wrk, nullptr);
-        rul.SetExpRegistry(&CQuarnExpUtil::Registry());
-        CQuarnLoadMgr loader(&wrk, &rul);
-        EXPECT_EQ(loader.LoadRul(CExStringList(lines.begin(), lines.end())), 0);
-        EXPECT_EQ(long(rul.GetCount()), count("#set:"));
-        EXPECT_EQ(long(rul.GetSubCount()), count("#sub:"));
+        ruletext_test::ExpectLoadsWhole(text);
+    }
+    // Every voice the selection pins, with its preset's switches and with
+    // every switch of every group on.
+    for (const presettest::SelectionRow& row : presettest::SelectionRows()) {
+        for (BOOL allOn : {0, 1}) {
+            SCOPED_TRACE(row.Key() + (allOn ? ", every switch on" : ""));
+            const std::unique_ptr<CRuleSmithParamSet> set = presettest::LoadRow(row);
+            if (allOn)
+                set->SetAllSetOn(1);
+            std::string text;
+            set->BuildRuleText(text);
+            ruletext_test::ExpectLoadsWhole(text);
+        }
     }
 }
 
@@ -633,7 +596,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
          [](PresetTables& t) { FamilyNamed(t, "S-Pop").rows[0].values = {2}; },
          {"file table row 26 (49_2.pr5), family S-Pop row 1 (Strings.m_bEvaPhraseStartCC11 2)",
           "takes 0 to 1, the row gives 2"}},
-        {"waiting member is checked too",
+        {"member of a family row",
          [](PresetTables& t) { FamilyNamed(t, "B").rows[2].values = {200}; },
          {"file table row 17 (17.pr5), family B row 3 (Fingering.m_cFngrGenNum 200)", "takes -128 to 127"}},
         {"member given too many values",

@@ -5,6 +5,7 @@
 // assembles around them; every class they name exists.
 
 #include "AnalysisFixture.h"
+#include "rulegen/groups/RuleTextChecks.h"
 
 #include "engine/rules/QuarnLoadMgr.h"
 #include "engine/rules/QuarnRul.h"
@@ -84,52 +85,28 @@ int CountLines(const std::string& text, const char* prefix)
     return n;
 }
 
-// Every search or expression class a text names that neither the factory
-// nor the expression registry knows.
-std::set<std::string> UnknownClasses(const std::string& text)
-{
-    RegisterAllSearchFunctions();
-    std::set<std::string> unknown;
-    const std::regex cls("CQuarn(Srch|Exp)[A-Za-z0-9_]+");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), cls); it != std::sregex_iterator(); ++it) {
-        const std::string name = it->str();
-        bool known = false;
-        if (name.rfind("CQuarnExp", 0) == 0) {
-            known = AnalysisExpRegistry::Knows(name);
-        } else {
-            int inNum = 0, outNum = 0;
-            int in[CQuarnSrchUtil::kMaskSlots] = {}, out[CQuarnSrchUtil::kMaskSlots] = {};
-            known = CQuarnSrchUtil::GetArgmentInfo(CExString(name), &inNum, in, &outNum, out) == 0;
-        }
-        if (!known)
-            unknown.insert(name);
-    }
-    return unknown;
-}
+using ruletext_test::UnknownClasses;
 
 TEST(RuleSmithDataAnalysisLoad, TheAssembledTextOfEveryCombinationLoadsWithNothingLost)
 {
     std::set<std::string> loaded;
     ForEachCombination([&](CRuleSmithParamSet& set) {
-        std::string text;
-        set.BuildRuleText(text);
-        const int sets = CountLines(text, "#set:");
-        ASSERT_GT(sets, 30);
-        // The chord-size subroutine is in: the voice sets call it.
-        EXPECT_NE(text.find("\n#sub:19\n"), std::string::npos);
-        if (!loaded.insert(text).second)
-            return;
-        EXPECT_EQ(UnknownClasses(text), std::set<std::string>{});
-        CQuarnWrk wrk;
-        CQuarnRul rul(&wrk, nullptr);
-        rul.SetExpRegistry(&AnalysisExpRegistry::Get());
-        CQuarnLoadMgr loader(&wrk, &rul);
-        const std::vector<std::string> lines = SplitRuleTextLines(text);
-        ASSERT_EQ(loader.LoadRul(CExStringList(lines.begin(), lines.end())), 0);
-        EXPECT_EQ(static_cast<int>(rul.GetCount()), sets);
-        EXPECT_EQ(static_cast<int>(rul.GetSubCount()), CountLines(text, "#sub:"));
+        // As the set stands, then with every switch of every group on.
+        for (BOOL allOn : {0, 1}) {
+            SCOPED_TRACE(allOn ? "every switch on" : "default switches");
+            if (allOn)
+                set.SetAllSetOn(1);
+            std::string text;
+            set.BuildRuleText(text);
+            ASSERT_GT(CountLines(text, "#set:"), 30);
+            // The chord-size subroutine is in: the voice sets call it.
+            EXPECT_NE(text.find("\n#sub:19\n"), std::string::npos);
+            if (!loaded.insert(text).second)
+                continue;
+            ruletext_test::ExpectLoadsWhole(text);
+        }
     });
-    EXPECT_GT(loaded.size(), 5u);
+    EXPECT_GT(loaded.size(), 10u);
 }
 
 TEST(RuleSmithDataAnalysisLoad, EveryClassNamedExists)

@@ -814,7 +814,7 @@ inline const char* GoldenVelocityText()
 #val17:_thisEvnt.Prob68
 #val2:_thisEvnt.Prob66
 #val3:_thisEvnt.Prob65
-#val11:_val2*(_val21 + ((1-_val21)*_val3)
+#val11:_val2*(_val21 + ((1-_val21)*_val3))
 #func1:CQuarnSrchProbWrkPre( 127, &_evnt1, &_val4)
 #val20:_evnt1.Prob62
 #val7:(_val1*(_val17+_val11)) + ((1-_val1)*_val20)
