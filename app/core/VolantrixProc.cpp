@@ -31,6 +31,8 @@ constexpr const char* NoTimeBaseText = "Failed to acquire time resolution inform
 constexpr const char* ExpressionsFailedText = "the expressions of the part could not be prepared.";
 const std::string RulesNotLoadedText = "the rule text could not be loaded.";
 const std::string WriteBackFailedText = "the converted part could not be written into the song.";
+const std::string PassesFailedText =
+    "some expressions could not be applied; the part was converted and written into the song without them.";
 
 } // namespace
 
@@ -180,9 +182,11 @@ bool CVolantrixProc::Convert(CLumoChInfo* channel)
                 m_pEngine->GetCreExpMgr()->SetProcDialog(this);
                 RunRules();
                 UpdateProgress(50);
-                if (WriteBack() == 0)
+                if (WriteBack() == 0) {
                     converted = true;
-                else
+                    if (m_pCore && m_pCore->GetPassResult() != 0)
+                        ShowChannelMessage(PassesFailedText + EngineMessages(), MessageType::IconWarning);
+                } else
                     ShowChannelMessage(WriteBackFailedText + EngineMessages(), MessageType::IconError);
                 UpdateProgress(90);
             }

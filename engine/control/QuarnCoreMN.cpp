@@ -51,6 +51,7 @@ int CQuarnCoreMN::ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, P
                              const CQuarnArrayCh* tableB, const CQuarnArrayCh* tableC)
 {
     CQuarnCore* core = m_pCore.get();
+    m_iPassResult = 0;
     if (CQuarnEditorMgr* mgr = core->GetEditorMgr()) {
         mgr->SetTransMode(transMode);
         mgr->SetSelMode(selMode);
@@ -65,25 +66,31 @@ int CQuarnCoreMN::ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, P
     Separate2(transMode, tableA, tableC);
     core->GetWrk()->GetEvntNum();
 
+    // Every step runs whatever the ones before answered. A failing
+    // expression of the passes leaves the rest of the part converted: it is
+    // posted as a warning and kept apart (GetPassResult), and the part is
+    // still written into the song. A failure in copying, ordering or the
+    // transfer into the song is the answer, so that the caller can keep the
+    // song as it was.
     int result = 0;
-    const auto step = [&result](int code) {
-        if (code && !result)
-            result = code;
+    const auto step = [](int& first, int code) {
+        if (code && !first)
+            first = code;
     };
-    step(core->Copy());
+    step(result, core->Copy());
     if (sortFile) {
         CExStringList classNames;
         ResetStrList(setting->GetExiFileName(), &classNames);
-        step(core->Sort(classNames));
+        step(result, core->Sort(classNames));
     } else {
-        step(core->ReLink());
+        step(result, core->ReLink());
     }
-    step(core->Convert());
-    step(core->ConvertCombine());
-    step(core->Convert2());
-    step(core->Convert3());
+    step(m_iPassResult, core->Convert());
+    step(m_iPassResult, core->ConvertCombine());
+    step(m_iPassResult, core->Convert2());
+    step(m_iPassResult, core->Convert3());
     SetLayer(tableA, tableB, tableC);
-    step(core->TransferRep(trkPos, blkPos, trkNos));
+    step(result, core->TransferRep(trkPos, blkPos, trkNos));
     return result;
 }
 

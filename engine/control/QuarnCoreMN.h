@@ -47,10 +47,17 @@ public:
     // transfer and selection modes, the first note-on time, and the used,
     // track and client channel tables of the editor manager. Every step
     // runs whatever the ones before answered; the answer is the first
-    // failing step's code, 1 when there was nothing to convert, else 0.
+    // failing code of copying, ordering or the transfer into the song, 1
+    // when there was nothing to convert, else 0. Failing expressions of the
+    // four passes do not change the answer (see GetPassResult).
     int ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, POSITION blkPos, int* trkNos, char transMode,
                    char selMode, ULONG firstNoteTime, const CQuarnArrayCh* tableA, const CQuarnArrayCh* tableB,
                    const CQuarnArrayCh* tableC);
+
+    // The first failing code of the last ConvertRep's four passes, 0 when
+    // every expression took effect. The failures are in the engine's
+    // message list as warnings.
+    int GetPassResult() const { return m_iPassResult; }
 
     // --- Pieces of the conversion ---
     // New copies of the core's work and expressions, handed to the caller.
@@ -95,4 +102,5 @@ private:
     CPLIXManager* m_pHost;
     std::unique_ptr<CQuarnCore> m_pCore;
     IQuarnProgress* m_pProc = nullptr;
+    int m_iPassResult = 0;
 };

@@ -8,9 +8,11 @@
 #include "engine/expressions/QuarnPasnData.h"
 #include "engine/expressions/QuarnProgressPump.h"
 #include "engine/work/QuarnCurExp.h"
+#include "engine/work/QuarnErr.h"
 #include "platform/CRuntime.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -206,10 +208,17 @@ void CQuarnExpBlk::CopyEvntStrList(const CExStringList& src)
 
 // --- Conversion ---
 
-int CQuarnExpBlk::RunPass(int (CQuarnExpEvnt::*pass)(), bool bStoreError)
+int CQuarnExpBlk::RunPass(int (CQuarnExpEvnt::*pass)(), const char* passName, bool bStoreError)
 {
     if (m_lstEvnt.IsEmpty())
         return 0;
+    struct Failures {
+        const char* cls;
+        DWORD firstNo;
+        int firstCode;
+        int count;
+    };
+    std::vector<Failures> failures;
     CQuarnProgressPump pump(m_pProc, 500);
     int result = 0;
     for (CQuarnExpEvnt* e : m_lstEvnt) {
@@ -220,17 +229,33 @@ int CQuarnExpBlk::RunPass(int (CQuarnExpEvnt::*pass)(), bool bStoreError)
             if (bStoreError && code)
                 e->SetError(code);
         }
-        if (code)
+        if (code) {
             result = code;
+            const std::string_view cls = e->ClassName();
+            auto it = std::find_if(failures.begin(), failures.end(),
+                                   [&](const Failures& f) { return cls == f.cls; });
+            if (it == failures.end())
+                failures.push_back({e->ClassName(), e->GetEvntNo(), code, 1});
+            else
+                ++it->count;
+        }
         pump.Tick();
     }
+    // The user learns what did not take effect; the pass still answers the
+    // last failing code for whoever needs it.
+    for (const Failures& f : failures)
+        CQuarnErr::SetWarning(CExString(std::string(f.cls) + " failed in " + passName + ": " +
+                                        std::to_string(f.count) + (f.count == 1 ? " expression" : " expressions") +
+                                        " (first e" + std::to_string(f.firstNo) + ", code " +
+                                        std::to_string(f.firstCode) + ")"),
+                              "CQuarnExpBlk", passName, "");
     return result;
 }
 
-int CQuarnExpBlk::ConvToWrk() { return RunPass(&CQuarnExpEvnt::ConvToWrk, true); }
-int CQuarnExpBlk::ConvToWrkCombine() { return RunPass(&CQuarnExpEvnt::ConvToWrkCombine, true); }
-int CQuarnExpBlk::ConvToWrk2() { return RunPass(&CQuarnExpEvnt::ConvToWrk2, false); }
-int CQuarnExpBlk::ConvToWrk3() { return RunPass(&CQuarnExpEvnt::ConvToWrk3, false); }
+int CQuarnExpBlk::ConvToWrk() { return RunPass(&CQuarnExpEvnt::ConvToWrk, "ConvToWrk", true); }
+int CQuarnExpBlk::ConvToWrkCombine() { return RunPass(&CQuarnExpEvnt::ConvToWrkCombine, "ConvToWrkCombine", true); }
+int CQuarnExpBlk::ConvToWrk2() { return RunPass(&CQuarnExpEvnt::ConvToWrk2, "ConvToWrk2", false); }
+int CQuarnExpBlk::ConvToWrk3() { return RunPass(&CQuarnExpEvnt::ConvToWrk3, "ConvToWrk3", false); }
 
 int CQuarnExpBlk::PasnExp(IQuarnPasn* pPasn)
 {

@@ -155,7 +155,10 @@ public:
 
 private:
     POSITION Insert(Where where, POSITION at, std::unique_ptr<CQuarnExpEvnt> pEvnt);
-    int RunPass(int (CQuarnExpEvnt::*pass)(), bool bStoreError);
+    // Runs one pass over every expression; a failing one does not stop it.
+    // Each class with failures is posted once as a warning naming the pass,
+    // how many of its expressions failed and the first of them.
+    int RunPass(int (CQuarnExpEvnt::*pass)(), const char* passName, bool bStoreError);
     // Replaces everything the block holds by re-linked copies, in order.
     int CopyInto(const std::vector<CQuarnExpEvnt*>& order, CQuarnWrk* pWrk);
     // Owned, then gathered expressions: what the copies are made from.

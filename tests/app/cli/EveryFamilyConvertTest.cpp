@@ -35,8 +35,9 @@ struct Conversion {
     int converted;
     bool everySetOn;  // converted with a copy of the data folder
     bool stringsSong;  // a song of the test's own in place of the example
-    // Channels (as the program counts them) whose conversion still fails.
-    std::set<int> failing = {};
+    // Channels (as the program counts them) converted with a warning that
+    // some of their expressions could not be applied.
+    std::set<int> warned = {};
 };
 
 const Conversion kRuns[] = {
@@ -44,12 +45,10 @@ const Conversion kRuns[] = {
     {"trumpet", {"--enable", "6", "--voice", "4=Trumpet"}, 6, false, false},
     {"girls", {"--enable", "6", "--voice", "6=Girls/DaBaDoBe"}, 6, false, false},
     {"boys", {"--enable", "6", "--voice", "6=Boys/DaBaDoBe"}, 6, false, false},
-    // Known fault: with every set on, the guitar and the bass fail to be
-    // written back. Sets that the presets keep apart then meet: note
-    // deletions of two sets reach notes already deleted, and the guitar's
-    // layer-note and bend expressions fail; any failing expression fails its
-    // channel's write-back, so both channels stay as the song had them.
-    {"every set on", {}, 5, true, false, {1, 2}},
+    // With every set on, sets that the presets keep apart meet: note
+    // deletions of two guitar sets reach notes already deleted. The rest of
+    // the guitar part is still converted, with a warning.
+    {"every set on", {}, 5, true, false, {1}},
     // The example's strings play at one level; this part goes from soft to loud.
     {"strings", {}, 1, false, true},
 };
@@ -263,19 +262,17 @@ TEST_F(EveryFamilyConvertTest, EachRunConvertsItsChannelsAndWritesTextsTheRuleLo
     for (const Conversion& run : kRuns) {
         SCOPED_TRACE(run.name);
         const Outcome& o = Of(run);
-        if (run.failing.empty()) {
-            ASSERT_EQ(o.convert.code, 0) << o.convert.err;
-            EXPECT_NE(o.convert.out.find("(" + std::to_string(run.converted) + " channels converted)"),
-                      std::string::npos)
-                << o.convert.out;
-        } else {
-            EXPECT_EQ(o.convert.code, 1);
-            for (int channel : run.failing)
-                EXPECT_NE(o.convert.err.find("Channel " + std::to_string(channel) +
-                                             ": the converted part could not be written into the song."),
-                          std::string::npos)
-                    << o.convert.err;
-        }
+        ASSERT_EQ(o.convert.code, 0) << o.convert.err;
+        EXPECT_NE(o.convert.out.find("(" + std::to_string(run.converted) + " channels converted)"), std::string::npos)
+            << o.convert.out;
+        for (int channel = 1; channel <= 16; ++channel)
+            EXPECT_EQ(o.convert.err.find("Channel " + std::to_string(channel) +
+                                         ": some expressions could not be applied") != std::string::npos,
+                      run.warned.count(channel) != 0)
+                << channel << "\n"
+                << o.convert.err;
+        if (!run.warned.empty())
+            EXPECT_NE(o.convert.err.find("\nCQuarnExpDel failed in ConvToWrk2: "), std::string::npos) << o.convert.err;
         EXPECT_EQ(int(o.parts.size()), run.converted);
         ASSERT_EQ(int(o.rules.size()), run.converted);
         for (const auto& [name, text] : o.rules) {
@@ -392,8 +389,6 @@ TEST_F(EveryFamilyConvertTest, EachFamilyReachesMoreThanItsNormalLayer)
         const Outcome& o = Of(run);
         for (const Part& part : o.parts) {
             SCOPED_TRACE(part.preset);
-            if (run.failing.count(part.channel + 1))
-                continue;
             const auto notes = NotesOf(o.song, part.channels);
             for (const Reach& r : ReachOf(part.preset)) {
                 int reached = 0;
@@ -406,7 +401,7 @@ TEST_F(EveryFamilyConvertTest, EachFamilyReachesMoreThanItsNormalLayer)
         }
         // The guitar: noise notes on the keys its voice keeps for them, and
         // pitch bends, though the song has none.
-        if (run.stringsSong || run.failing.count(1))
+        if (run.stringsSong)
             continue;
         const Part& guitar = o.parts.front();
         ASSERT_EQ(guitar.preset, "02.pr5");

@@ -227,6 +227,43 @@ TEST_F(VolantrixProcConvertTest, TheChannelsPresetRulesRunAndTheResultIsWrittenB
     EXPECT_EQ(s.Channel(3).m_bPitchBend, FALSE);
 }
 
+TEST_F(VolantrixProcConvertTest, AFailingExpressionIsAWarningAndThePartIsStillWrittenBack)
+{
+    // Every note is raised a tone and the notes but those at key 62 (which
+    // break the second set) are deleted twice: the second deletions find
+    // their notes gone.
+    CopyProgramFiles(folder.path);
+    Session probe(folder.path);
+    ASSERT_EQ(probe.Start(folder.path, Song({{3, BrassSection}})), AppStart::Running);
+    WritePresetWithFreeText(folder.path, probe.Channel(3).GetPrmFileName(),
+                            KeyUpRule + "#set:901\n#name:DropTop\n#val1:_thisEvnt.Key - 62\n"
+                                        "#func1:CQuarnSrchBreak(_val1)\n#prob:1\n#exp1:CQuarnExpDel(1{_thisEvnt})\n"
+                                        "#exp2:CQuarnExpDel(1{_thisEvnt})\n");
+
+    Session s(folder.path);
+    const Bytes song = Song({{3, BrassSection, 60}});
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    const FileNotes before = ReadNotes(song);
+    ASSERT_EQ(s.control.SelectChannel(1), 3);
+    ASSERT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(3)));
+
+    std::vector<int> keys, keysBefore;
+    for (const NoteAt& n : ReadNotes(s.Written()).notes)
+        keys.push_back(n.key);
+    for (const NoteAt& n : before.notes)
+        if (n.key == 62)
+            keysBefore.push_back(n.key + 2);
+    EXPECT_EQ(keys, keysBefore) << "the rest of the part is converted";
+    EXPECT_EQ(s.Doc().GetUndoCount(), 1);
+
+    const std::vector<CAutoAppUi::Shown> shown = s.ui.GetShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text.rfind("Channel 4: some expressions could not be applied", 0), 0u) << shown[0].text;
+    EXPECT_NE(shown[0].text.find("\nCQuarnExpDel failed in ConvToWrk2: 4 expressions"), std::string::npos)
+        << shown[0].text;
+    EXPECT_EQ(shown[0].type & 0xF0, UINT(MessageType::IconWarning));
+}
+
 TEST_F(VolantrixProcConvertTest, TheRandomPickingNoiseOfAGuitarPlaysOnAChannelOfItsOwn)
 {
     // The guitar preset with the random picking noise on every note, its key

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -111,6 +112,36 @@ TEST(ConvertRep, ATimeShiftMovesTheWrittenNotes)
     Converter c(Song());
     EXPECT_EQ(c.Run("#set:1\n#prob:1\n#exp1:CQuarnExpTimeSft(1{_thisEvnt},120)"), 0);
     EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 1200:N60/100/480 2160:N62/90/2 3120:N64/80/480 ");
+}
+
+TEST(ConvertRep, AFailingExpressionIsPostedAndTheRestOfThePartIsStillWritten)
+{
+    // Every note is raised a tone; the notes but the one at key 62 (which
+    // breaks the second set) are deleted twice, and the second deletion
+    // finds its note gone.
+    Converter c(Song());
+    const int steps = c.doc.GetUndoCount();
+    const int r = c.Run("#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)\n"
+                        "#set:2\n#val1:_thisEvnt.Key - 62\n#func1:CQuarnSrchBreak(_val1)\n#prob:1\n"
+                        "#exp1:CQuarnExpDel(1{_thisEvnt})\n#exp2:CQuarnExpDel(1{_thisEvnt})");
+    EXPECT_EQ(r, 0) << "a failing expression does not fail the transfer";
+    EXPECT_NE(c.core->GetPassResult(), 0);
+    EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 1920:N64/90/2 ");
+    EXPECT_EQ(c.doc.GetUndoCount(), steps + 1);
+
+    const std::vector<std::string> messages = c.Messages();
+    const auto at = [&](const std::string& line) {
+        return std::find(messages.begin(), messages.end(), line) - messages.begin();
+    };
+    const std::string failed = "CQuarnExpDel failed in ConvToWrk2: 2 expressions (first e4, code 1)";
+    ASSERT_LT(at(failed), std::ptrdiff_t(messages.size())) << testing::PrintToString(messages);
+    EXPECT_EQ(at(failed), at("== ｺﾝﾊﾞｰﾄ2ｴﾗｰ") + 1) << "under its pass's heading";
+    EXPECT_EQ(c.proc->IsError(), 0) << "a warning, not an error";
+    EXPECT_TRUE(c.errDialogs.empty());
+
+    // The next conversion starts with no failure of its own.
+    EXPECT_EQ(c.Run("#set:1\n#prob:0"), 0);
+    EXPECT_EQ(c.core->GetPassResult(), 0);
 }
 
 TEST(ConvertRep, ARefusedInsertLeavesTheSongAsItWasAndAnswersNonZero)

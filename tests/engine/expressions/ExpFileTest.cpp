@@ -62,8 +62,13 @@ TEST(ExpFile, NamesThatLeadToNoReadableFileChangeNothingAndSayWhichFile)
         for (const CQuarnExpEvnt* e : exps)
             EXPECT_EQ(e->GetError(), 1) << e->ClassName();
         EXPECT_EQ(w.Dump(), before);
-        EXPECT_EQ(CQuarnErr::GetMsgCount(), 1) << "one warning, not repeated for each expression";
-        EXPECT_NE(LastMessage().find(c.said), std::string::npos) << LastMessage();
+        CExStringList lines;
+        CQuarnErr::GetMsgStrList(&lines);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const CExString& l) { return l.find(c.said) != std::string::npos; }),
+                  1)
+            << "one warning for the file, not repeated for each expression";
+        EXPECT_EQ(lines.size(), 1 + exps.size()) << "and one line for each class whose expressions failed";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/expressions/ExpKey.h"
 #include "engine/expressions/QuarnExpReader.h"
 #include "engine/work/QuarnCurExp.h"
+#include "engine/work/QuarnErr.h"
 #include "support/ExpTestKit.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,38 @@ TEST(QuarnExpTree, PassesRunEveryExpressionAndStoreTheFirstTwoPassesErrors)
     EXPECT_EQ(log, (std::vector<std::string>{"0:4", "0:1", "0:2", "0:3", "1:4 error2", "1:1 error3", "1:2", "1:3",
                                              "2:4 error2", "2:1 error3", "2:2 error6", "2:3", "3:4 error2",
                                              "3:1 error3", "3:2 error6", "3:3"}));
+}
+
+TEST(QuarnExpTree, EachClassFailingInAPassIsPostedOnceWithItsCountAndFirstExpression)
+{
+    class OtherProbe : public ProbeExp {
+    public:
+        using ProbeExp::ProbeExp;
+        const char* ClassName() const override { return "CQuarnExpOther"; }
+    };
+    ExpWork w(kTwo);
+    CQuarnErr::Clear();
+    std::vector<std::string> log;
+    w.blk->AddTail(std::make_unique<ProbeExp>(w.blk, 7, std::vector<int>{0, 0, 0, 0}, &log));
+    w.blk->AddTail(std::make_unique<OtherProbe>(w.blk, 8, std::vector<int>{0, 0, 2, 0}, &log));
+    w.blk->AddTail(std::make_unique<ProbeExp>(w.blk, 9, std::vector<int>{0, 0, 1, 0}, &log));
+    w.blk->AddTail(std::make_unique<OtherProbe>(w.blk, 10, std::vector<int>{0, 0, 3, 0}, &log));
+    w.blk->AddTail(std::make_unique<ProbeExp>(w.blk, 11, std::vector<int>{0, 0, 1, 4}, &log));
+
+    const auto posted = [] {
+        CExStringList lines;
+        CQuarnErr::GetMsgStrList(&lines);
+        return std::vector<std::string>(lines.begin(), lines.end());
+    };
+    EXPECT_EQ(w.blk->ConvToWrk(), 0);
+    EXPECT_TRUE(posted().empty()) << "nothing failed, nothing posted";
+    EXPECT_EQ(w.blk->ConvToWrk2(), 1) << "the last failing code";
+    EXPECT_EQ(w.blk->ConvToWrk3(), 4);
+    EXPECT_EQ(posted(), (std::vector<std::string>{"CQuarnExpOther failed in ConvToWrk2: 2 expressions (first e8, code 2)",
+                                                  "CQuarnExpProbe failed in ConvToWrk2: 2 expressions (first e9, code 1)",
+                                                  "CQuarnExpProbe failed in ConvToWrk3: 1 expression (first e11, code 4)"}));
+    EXPECT_EQ(CQuarnErr::IsError(), 0) << "warnings only";
+    CQuarnErr::Delete();
 }
 
 TEST(QuarnExpTree, LoopsCallProgressOncePer51Expressions)
