@@ -2,7 +2,6 @@
 # Sets up the machine, builds everything and runs every test.
 #   tools/test.sh            normal build in build/
 #   SANITIZE=1 tools/test.sh build and tests under AddressSanitizer and UBSan in build-asan/
-#   SANITIZE=1 FUZZ=1 ...    the same build also makes the fuzz targets (tools/fuzz.sh runs them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,11 +26,9 @@ took() { echo "== $1: $((SECONDS - start)) s"; start=$SECONDS; }
 if [ -n "${SANITIZE:-}" ]; then
     build=${BUILD_DIR:-build-asan}
     # clang compiles the instrumented build in about half the time gcc takes.
-    # With FUZZ=1 the same instrumented libraries also serve the fuzz
-    # targets, so CI compiles the code once for both instead of twice.
     CC=${CC:-clang} CXX=${CXX:-clang++} \
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLANTRIX_SANITIZE=ON -DVOLANTRIX_BENCH=OFF \
-          -DVOLANTRIX_GUI=OFF -DVOLANTRIX_FUZZ=$([ -n "${FUZZ:-}" ] && echo ON || echo OFF)
+          -DVOLANTRIX_GUI=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
