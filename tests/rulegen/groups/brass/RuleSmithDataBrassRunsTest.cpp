@@ -221,6 +221,45 @@ TEST(RuleSmithDataBrassRuns, ABendInForceAtTheChordsStartMustBeSmall)
     }
 }
 
+// A 200-tick note at 480 and a run of short notes stepping down from 700:
+// the run goes and the note takes the falls layer in its place.
+TEST(RuleSmithDataBrassRuns, AQuickFallingRunBecomesAFall)
+{
+    struct Case {
+        const char* what;
+        int mode, count, gap, length;
+        int layer; // 1: left alone
+    };
+    const Case cases[] = {
+        {"trumpet", 0, 5, 60, 50, 5},
+        {"section", 1, 5, 60, 50, 6},
+        {"heads 69 ticks apart", 0, 5, 69, 50, 5},
+        {"heads 70 ticks apart are no run", 0, 5, 70, 50, 1},
+        {"notes of 80 ticks", 0, 5, 60, 80, 5},
+        {"notes of 81 ticks are no run", 0, 5, 60, 81, 1},
+        {"four notes are no run", 0, 4, 60, 50, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 3;
+        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        strings_test::StringsRun r;
+        std::string notes = "w1:1/2/0, Note, 72, 200\n";
+        std::string run;
+        const int keys[] = {71, 69, 67, 65, 64};
+        for (int k = 0; k < c.count; ++k) {
+            notes += "w" + std::to_string(k + 2) + ":1/2/" + std::to_string(220 + k * c.gap) + ", Note, " +
+                     std::to_string(keys[k]) + ", " + std::to_string(c.length) + "\n";
+            run += (k ? ",:w" : ":w") + std::to_string(k + 2);
+        }
+        ASSERT_EQ(r.Go(notes, Rules(set, LayerOne(480), {491, 490})), 0);
+        EXPECT_EQ(Layers(r, 1), std::vector<int>({c.layer}));
+        const std::vector<std::string> deleted = {"CQuarnExpDel(" + std::to_string(c.count) + "{" + run + "})"};
+        EXPECT_EQ(r.eng.Expressions("Debug"), c.layer == 1 ? std::vector<std::string>{} : deleted);
+    }
+}
+
 // A single note at 480 at tempo 120, group time 480: from two and a half
 // beats a shake of whole 128-tick cycles (the 160-tick phrase at 0.8) from a
 // beat in, else from a beat a slow vibrato over the fast one, else the fast
