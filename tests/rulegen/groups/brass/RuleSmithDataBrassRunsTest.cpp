@@ -58,6 +58,41 @@ TEST(RuleSmithDataBrassRuns, ALongPhraseHeadAttacksOrScoopsByItsVelocity)
     }
 }
 
+// A phrase from 480 of 400-tick notes at 960, 1920 and 1921 (the switch to
+// the softest layer comes 1440 ticks after the phrase start), then a note
+// at 2400; set 199 chose the head's layer.
+TEST(RuleSmithDataBrassRuns, APhraseGrowsSofterAndKeepsItsLoudNotes)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        std::vector<int> velocities;
+        std::vector<int> layers;
+    };
+    const Case cases[] = {
+        {"section: mf up to the switch, p after it", 1, {100, 100, 100, 100, 100}, {1, 2, 2, 1, 1}},
+        {"a velocity standing out of the phrase plays f", 1, {100, 100, 100, 100, 120}, {1, 2, 2, 1, 3}},
+        {"a lead of 8 is not enough to stand out", 1, {100, 100, 100, 100, 108}, {1, 2, 2, 1, 1}},
+        {"trumpet: only notes on the legato layer", 0, {100, 100, 100, 100, 100}, {1, 2, 7, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 3;
+        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        strings_test::StringsRun r;
+        const std::string notes = "w1:1/2/0, Note, 60, 400\nw2:1/3/0, Note, 60, 400\nw3:2/1/0, Note, 60, 400\n"
+                                  "w4:2/1/1, Note, 60, 400\nw5:2/2/0, Note, 60, 400\n";
+        const std::string start = ProbAt(198, {{480, 1}}) + ProbAt(199, {{480, 1}}) +
+                                  SetRegisters("Time", {{480, 6, 1}, {1920, 6, 7}});
+        ASSERT_EQ(r.eng.Load(Work(notes), Rules(set, start, {481})), 0);
+        for (int n = 0; n < 5; ++n)
+            r.eng.Evnt(static_cast<DWORD>(n + 1))->SetPost2(static_cast<BYTE>(c.velocities[n]));
+        ASSERT_EQ(r.eng.RunAll(), 0);
+        EXPECT_EQ(Layers(r, 5), c.layers);
+    }
+}
+
 TEST(RuleSmithDataBrassRuns, AShortNoteWithRoomAfterItFalls)
 {
     struct Case {
@@ -139,6 +174,89 @@ TEST(RuleSmithDataBrassRuns, AJudgedBendBecomesTheChordsLayer)
                                                std::string("CQuarnExpPitchCrv2(1{:w1},") +
                                                    (c.setNo == 485 ? "26" : "30") + ",0,1,0,0,3,20)"};
         EXPECT_EQ(r.eng.Expressions("Debug"), c.layer == 1 ? std::vector<std::string>{} : made);
+    }
+}
+
+// The chord of AJudgedBendBecomesTheChordsLayer numbered from 2, after a
+// bend at 400 still in force when it starts: within 20 cents the chord
+// counts as starting unbent. The pitch bend in force is looked up among
+// the events numbered before the note, hence the numbering.
+TEST(RuleSmithDataBrassRuns, ABendInForceAtTheChordsStartMustBeSmall)
+{
+    struct Case {
+        const char* what;
+        int setNo, mode, judge, length;
+        double before; // semitones, from 400
+        std::vector<std::pair<int, double>> bends;
+        int layer;
+    };
+    const std::vector<std::pair<int, double>> falling = {{700, -0.5}, {800, -1.0}, {900, -1.8}};
+    const std::vector<std::pair<int, double>> upAtTheEnd = {{1200, 1.0}};
+    const Case cases[] = {
+        {"a fall from 15 cents", 488, 0, 479, 480, 0.15, falling, 5},
+        {"a fall from -15 cents", 488, 0, 479, 480, -0.15, falling, 5},
+        {"a fall from 25 cents", 488, 0, 479, 480, 0.25, falling, 1},
+        {"a gliss up from 15 cents", 489, 1, 478, 960, 0.15, upAtTheEnd, 7},
+        {"a gliss up from -25 cents", 489, 1, 478, 960, -0.25, upAtTheEnd, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 3;
+        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        set.Brass().m_dChangeFallsByPbPitch = -1.5;
+        strings_test::StringsRun r;
+        const std::string len = std::to_string(c.length);
+        const std::string judged = ProbAt(274, {{480, 1}}) + ProbAt(c.judge, {{480, 2}});
+        ASSERT_EQ(r.eng.Load(Work("w2:1/2/0, Note, 64, " + len + "\nw3:1/2/0, Note, 60, " + len + "\n"),
+                             Rules(set, judged + LayerOne(480), {c.setNo})),
+                  0);
+        Pb(r.eng, 1, 400, Semis(c.before));
+        DWORD no = 4;
+        for (const auto& [time, semis] : c.bends)
+            Pb(r.eng, no++, time, Semis(semis));
+        ASSERT_EQ(r.eng.RunAll(), 0);
+        EXPECT_EQ(r.eng.Reg(2, 6), c.layer);
+        EXPECT_EQ(r.eng.Reg(3, 6), c.layer);
+    }
+}
+
+// A 200-tick note at 480 and a run of short notes stepping down from 700:
+// the run goes and the note takes the falls layer in its place.
+TEST(RuleSmithDataBrassRuns, AQuickFallingRunBecomesAFall)
+{
+    struct Case {
+        const char* what;
+        int mode, count, gap, length;
+        int layer; // 1: left alone
+    };
+    const Case cases[] = {
+        {"trumpet", 0, 5, 60, 50, 5},
+        {"section", 1, 5, 60, 50, 6},
+        {"heads 69 ticks apart", 0, 5, 69, 50, 5},
+        {"heads 70 ticks apart are no run", 0, 5, 70, 50, 1},
+        {"notes of 80 ticks", 0, 5, 60, 80, 5},
+        {"notes of 81 ticks are no run", 0, 5, 60, 81, 1},
+        {"four notes are no run", 0, 4, 60, 50, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 3;
+        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        strings_test::StringsRun r;
+        std::string notes = "w1:1/2/0, Note, 72, 200\n";
+        std::string run;
+        const int keys[] = {71, 69, 67, 65, 64};
+        for (int k = 0; k < c.count; ++k) {
+            notes += "w" + std::to_string(k + 2) + ":1/2/" + std::to_string(220 + k * c.gap) + ", Note, " +
+                     std::to_string(keys[k]) + ", " + std::to_string(c.length) + "\n";
+            run += (k ? ",:w" : ":w") + std::to_string(k + 2);
+        }
+        ASSERT_EQ(r.Go(notes, Rules(set, LayerOne(480), {491, 490})), 0);
+        EXPECT_EQ(Layers(r, 1), std::vector<int>({c.layer}));
+        const std::vector<std::string> deleted = {"CQuarnExpDel(" + std::to_string(c.count) + "{" + run + "})"};
+        EXPECT_EQ(r.eng.Expressions("Debug"), c.layer == 1 ? std::vector<std::string>{} : deleted);
     }
 }
 
