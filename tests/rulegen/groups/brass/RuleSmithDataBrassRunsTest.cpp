@@ -260,6 +260,49 @@ TEST(RuleSmithDataBrassRuns, AQuickFallingRunBecomesAFall)
     }
 }
 
+// A 1920-tick phrase head at 480 whose expression falls from 100 (in force
+// since 400) to a low and swells to 110 towards its end, and the next chord
+// at 2400. The notes are numbered after the controller changes, since the
+// level in force is looked up among the events numbered before the note.
+TEST(RuleSmithDataBrassRuns, ADipAndSwellSplitsTheHeadInTwo)
+{
+    struct Case {
+        const char* what;
+        int mode, low;
+        int layer, dur; // the first part's
+    };
+    const Case cases[] = {
+        {"trumpet", 0, 60, 4, 1080},
+        {"section", 1, 60, 0, 1080},
+        {"a range of 44 is no dip and swell", 0, 66, 1, 1920},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        set.m_iCategory = 3;
+        set.m_iVoiceKind = 2; // the Lumo velocity curve the new notes go through
+        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        strings_test::StringsRun r;
+        // No bend judged at the head or the tail and no periodic bend.
+        const std::string start = analysis_test::Generate(set, 24, true).text + ProbAt(198, {{480, 1}}) +
+                                  ProbAt(477, {}) + ProbAt(478, {}) + ProbAt(480, {}) + LayerOne(480);
+        ASSERT_EQ(r.eng.Load(Work("w7:1/2/0, Note, 72, 1920\nw8:2/2/0, Note, 60, 240\n"), Rules(set, start, {487})), 0);
+        DWORD no = 1;
+        for (const auto& [time, level] : std::vector<std::pair<int, int>>{
+                 {400, 100}, {560, 80}, {640, c.low}, {1500, 70}, {1800, 90}, {2100, 110}})
+            Cc(r.eng, no++, time, 11, static_cast<BYTE>(level));
+        ASSERT_EQ(r.eng.RunAll(), 0);
+        EXPECT_EQ(r.eng.Reg(7, 6), c.layer);
+        EXPECT_EQ(r.eng.Reg(7, 1), c.dur);
+        // The expression drawn down from 80 by 84 (limited to 20) and swelled
+        // back by 90; the rest of the note softly from the cut.
+        const std::vector<std::string> made = {"CQuarnExpStresContCcNoteCrv(1{:w7},5,11,120,440,80,20,-10,20)",
+                                               "CQuarnExpStresContCcNoteCrv(1{:w7},4,11,1200,1800,0,90,5,20)",
+                                               "CQuarnExpCreNote(1{:w7},0,1080,840,72,27)"};
+        EXPECT_EQ(r.eng.Expressions("Debug"), c.layer == 1 ? std::vector<std::string>{} : made);
+    }
+}
+
 // A single note at 480 at tempo 120, group time 480: from two and a half
 // beats a shake of whole 128-tick cycles (the 160-tick phrase at 0.8) from a
 // beat in, else from a beat a slow vibrato over the fast one, else the fast
