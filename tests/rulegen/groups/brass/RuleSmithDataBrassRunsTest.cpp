@@ -19,6 +19,13 @@ namespace {
 // A semitone of bend at the default range of two semitones.
 int Semis(double s) { return static_cast<int>(s * 4096); }
 
+// A brass preset of the category in the voice mode (0 trumpet, 1 section).
+void BrassVoice(CRuleSmithParamSet& set, int category, int mode)
+{
+    set.m_iCategory = category;
+    set.Brass().m_cLumoBrass = static_cast<signed char>(mode);
+}
+
 // The layer (note word 6) of every note, from a start of 1 so that a set
 // that writes layer 0 shows.
 std::vector<int> Layers(strings_test::StringsRun& r, int notes)
@@ -49,8 +56,7 @@ TEST(RuleSmithDataBrassRuns, ALongPhraseHeadAttacksOrScoopsByItsVelocity)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
-        set.m_iCategory = 3;
-        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        BrassVoice(set, 3, c.mode);
         strings_test::StringsRun r;
         const std::string notes = "w1:1/2/0, Note, 60, " + std::to_string(c.length) + "\n";
         ASSERT_EQ(r.Go(notes, Rules(set, ProbAt(198, {{480, 1}}) + LayerOne(480), {c.setNo}), {c.velocity}), 0);
@@ -78,8 +84,7 @@ TEST(RuleSmithDataBrassRuns, APhraseGrowsSofterAndKeepsItsLoudNotes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
-        set.m_iCategory = 3;
-        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        BrassVoice(set, 3, c.mode);
         strings_test::StringsRun r;
         const std::string notes = "w1:1/2/0, Note, 60, 400\nw2:1/3/0, Note, 60, 400\nw3:2/1/0, Note, 60, 400\n"
                                   "w4:2/1/1, Note, 60, 400\nw5:2/2/0, Note, 60, 400\n";
@@ -107,8 +112,7 @@ TEST(RuleSmithDataBrassRuns, AShortNoteWithRoomAfterItFalls)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
-        set.m_iCategory = 3;
-        set.Brass().m_cLumoBrass = 0;
+        BrassVoice(set, 3, 0);
         strings_test::StringsRun r;
         const std::string notes = "w1:1/1/0, Note, 60, 300\nw2:1/2/0, Note, 60, " + std::to_string(c.length) + "\n";
         ASSERT_EQ(r.Go(notes, Rules(set, LayerOne(480), {484})), 0);
@@ -149,8 +153,7 @@ TEST(RuleSmithDataBrassRuns, AJudgedBendBecomesTheChordsLayer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
-        set.m_iCategory = c.category;
-        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        BrassVoice(set, c.category, c.mode);
         // A preset whose falls reach below 1.5 semitones, within the default
         // bend range.
         set.Brass().m_dChangeFallsByPbPitch = -1.5;
@@ -202,8 +205,7 @@ TEST(RuleSmithDataBrassRuns, ABendInForceAtTheChordsStartMustBeSmall)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
-        set.m_iCategory = 3;
-        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        BrassVoice(set, 3, c.mode);
         set.Brass().m_dChangeFallsByPbPitch = -1.5;
         strings_test::StringsRun r;
         const std::string len = std::to_string(c.length);
@@ -242,8 +244,7 @@ TEST(RuleSmithDataBrassRuns, AQuickFallingRunBecomesAFall)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
-        set.m_iCategory = 3;
-        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
+        BrassVoice(set, 3, c.mode);
         strings_test::StringsRun r;
         std::string notes = "w1:1/2/0, Note, 72, 200\n";
         std::string run;
@@ -279,9 +280,8 @@ TEST(RuleSmithDataBrassRuns, ADipAndSwellSplitsTheHeadInTwo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
-        set.m_iCategory = 3;
+        BrassVoice(set, 3, c.mode);
         set.m_iVoiceKind = 2; // the Lumo velocity curve the new notes go through
-        set.Brass().m_cLumoBrass = static_cast<signed char>(c.mode);
         strings_test::StringsRun r;
         // No bend judged at the head or the tail and no periodic bend.
         const std::string start = analysis_test::Generate(set, 24, true).text + ProbAt(198, {{480, 1}}) +
