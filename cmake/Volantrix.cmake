@@ -9,6 +9,18 @@ function(volantrix_library target)
   volantrix_use_pch(${target} lib)
 endfunction()
 
+# volantrix_library_code(<target>)
+# The sanitizer build (Debug) compiles the libraries with -O1: the
+# conversions the tests run spend nearly all their time there, and
+# instrumented code at -O0, every standard accessor a call of its own, runs
+# them many times slower. The tests' own code stays at -O0. Every library
+# reaches this through its precompiled-header kind "lib".
+function(volantrix_library_code target)
+  if(VOLANTRIX_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
+  endif()
+endfunction()
+
 # volantrix_tests(<target> DEPENDS <libs...>)
 # One test program per test folder, built from every .cpp in it.
 function(volantrix_tests target)
@@ -26,13 +38,23 @@ function(volantrix_tests target)
     PROPERTIES ENVIRONMENT "VOLANTRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
+option(VOLANTRIX_UNITY "Compile the test sources in batches" ON)
+set(VOLANTRIX_UNITY_BATCH 8 CACHE STRING "Test sources per batch in the unity build")
+
 # volantrix_test_code(<target>)
 # A test program's own code is compiled with -O1 in the optimized builds:
 # the code under test comes from the libraries, built as the build type
 # says, and a test's checks gain nothing from -O3 but take twice as long
 # to compile.
+#
+# Test sources are compiled in batches (a unity build): most of a test
+# source's compile time goes to the headers and templates it shares with
+# the others of its folder, so a batch costs little more than one source.
 function(volantrix_test_code target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  if(VOLANTRIX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VOLANTRIX_UNITY_BATCH})
+  endif()
 endfunction()
 
 # volantrix_use_pch(<target> <kind>)
@@ -49,17 +71,24 @@ option(VOLANTRIX_PCH "Precompile the standard, GoogleTest and Qt headers" ON)
 set(VOLANTRIX_PCH_STD <algorithm> <array> <cstdint> <cstring> <filesystem> <functional> <map> <memory> <new>
     <optional> <span> <string> <string_view> <unordered_map> <utility> <vector>)
 function(volantrix_use_pch target kind)
+  if(kind STREQUAL "lib")
+    volantrix_library_code(${target})
+  endif()
   if(NOT VOLANTRIX_PCH)
     return()
   endif()
   set(holder vx_pch_${kind})
   if(NOT TARGET ${holder})
     add_library(${holder} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHolder.cpp)
+    if(kind STREQUAL "lib")
+      volantrix_library_code(${holder})
+    endif()
     set(headers ${VOLANTRIX_PCH_STD})
     if(kind MATCHES "test")
       target_link_libraries(${holder} PRIVATE GTest::gtest GTest::gmock)
       list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
       volantrix_test_code(${holder})
+      set_target_properties(${holder} PROPERTIES UNITY_BUILD OFF)
     endif()
     if(kind STREQUAL "gui")
       find_package(Qt6 REQUIRED COMPONENTS Widgets)
