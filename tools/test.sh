@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # fonts-vlgothic: the windows' half-width katakana texts, which DejaVu lacks.
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev ccache
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev lld libgtest-dev libgmock-dev libbenchmark-dev ccache
           midicsv openttd-openmsx qt6-base-dev xvfb xauth fonts-dejavu-core fonts-vlgothic)
 missing=()
 for p in "${packages[@]}"; do
