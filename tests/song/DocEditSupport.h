@@ -5,6 +5,7 @@
 // indices) to compare before and after.
 
 #include "song/Meter.h"
+#include "song/SmfTestSupport.h"
 #include "song/Tempo.h"
 #include "song/VolantrixDoc.h"
 
@@ -16,16 +17,7 @@
 
 namespace docedit {
 
-inline std::string Hex(const BYTE* p, DWORD n)
-{
-    std::string s;
-    char buf[4];
-    for (DWORD i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, "%02X", p[i]);
-        s += buf;
-    }
-    return s;
-}
+using smftest::Hex;
 
 inline std::string LinkText(const CVolantrixDoc& doc, const BlockRecord& rec)
 {

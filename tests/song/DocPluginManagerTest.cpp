@@ -23,7 +23,7 @@ namespace {
 // Stands for the end of a walk in loops that stop once the iterator is empty.
 constexpr HRESULT S_FALSE_END = 1;
 
-class FakeApp : public IDocumentApp {
+class PluginHostApp : public IDocumentApp {
 public:
     const CMidiPortMap* GetInputPortMap() const override { return &input; }
     const CMidiPortMap* GetOutputPortMap() const override { return &output; }
@@ -181,7 +181,7 @@ struct DocPluginManagerSong : ::testing::Test {
         return buf;
     }
 
-    FakeApp app;
+    PluginHostApp app;
     CVolantrixDoc doc{&app};
     CPLIXManager* plix = nullptr;
     POSITION masterPos = nullptr, pianoPos = nullptr, bassPos = nullptr, textPos = nullptr, emptyPos = nullptr;

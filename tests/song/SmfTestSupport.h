@@ -216,4 +216,8 @@ private:
     std::vector<std::unique_ptr<CTrack>> m_tracks;
 };
 
+// A tempo of 120 beats a minute, and a GS reset, as track events at time 0.
+inline const Bytes kTempo120 = Meta(0, 0x51, {0x07, 0xA1, 0x20});
+inline const Bytes kGsReset = Ev(0, {0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7});
+
 } // namespace smftest

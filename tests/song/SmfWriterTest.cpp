@@ -88,7 +88,7 @@ std::string Join(const std::vector<std::string>& v)
     return s;
 }
 
-std::unique_ptr<CSongEvent> Note(LONG time, BYTE key, BYTE velocity, LONG length, BYTE offVelocity = 64)
+std::unique_ptr<CSongEvent> NoteEvent(LONG time, BYTE key, BYTE velocity, LONG length, BYTE offVelocity = 64)
 {
     return Short(EventType::Note, time, 0, {key, velocity, offVelocity}, length);
 }
@@ -113,7 +113,7 @@ TEST(SmfWriterTest, AppliesTrackChannelAndTransposition)
 {
     TestDoc t;
     SongBuilder song;
-    song.Add(1, Note(0, 120, 100, 10)).Add(10, Note(0, 120, 100, 10)).Add(4, Short(EventType::PitchBend, 20, 9, {0, 64}));
+    song.Add(1, NoteEvent(0, 120, 100, 10)).Add(10, NoteEvent(0, 120, 100, 10)).Add(4, Short(EventType::PitchBend, 20, 9, {0, 64}));
     song.TrackAt(1).SetInfo([&] { TrackRecord r = song.TrackAt(1).GetRecord(); r.transpose = 12; return r; }(), TRUE);
     song.TrackAt(10).SetInfo([&] { TrackRecord r = song.TrackAt(10).GetRecord(); r.transpose = 12; return r; }(), TRUE);
     song.AdoptInto(t.doc);
@@ -129,7 +129,7 @@ TEST(SmfWriterTest, ExpandsCompositeEvents)
         .Add(1, Short(EventType::Rpn, 20, 0, {0, 0, 2, 0}))
         .Add(1, Short(EventType::Nrpn, 30, 0, {1, 8, 64, 0}))
         .Add(1, Data(EventType::CompoundNote, 40, {0, 62, 90, 70, 7, 0, 0, 0, 0x43, 0x10, 0xF7}))
-        .Add(1, Note(50, 64, 80, 0)) // a note of no length still ends after it begins
+        .Add(1, NoteEvent(50, 64, 80, 0)) // a note of no length still ends after it begins
         .Add(1, Short(EventType::Short10, 60, 0, {1}))
         .Add(1, Data(EventType::CompoundNote, 60, {1, 2, 3, 4, 5, 6, 7, 8, 9})); // not a compound note: dropped
     song.AdoptInto(t.doc);
@@ -144,7 +144,7 @@ TEST(SmfWriterTest, PutsNoteOffsBeforeEventsOfTheirTick)
 {
     TestDoc t;
     SongBuilder song;
-    song.Add(1, Note(0, 60, 100, 480)).Add(1, Note(480, 60, 90, 480)).Add(2, Note(0, 61, 1, 480, 30));
+    song.Add(1, NoteEvent(0, 60, 100, 480)).Add(1, NoteEvent(480, 60, 90, 480)).Add(2, NoteEvent(0, 61, 1, 480, 30));
     song.AdoptInto(t.doc);
     // At 480 the later-made note off goes first, then the note of that tick.
     EXPECT_EQ(Join(DecodeChunk(t.Write(SongFileType::Smf0), 0)),
@@ -162,7 +162,7 @@ TEST(SmfWriterTest, WritesABlockOutOfTimeOrderInTimeOrder)
         SongBuilder song(3);
         song.Add(1, Short(EventType::ControlChange, 10, 0, {7, 1}))
             .Add(1, Short(EventType::ControlChange, 20, 0, {7, 2}))
-            .Add(1, Note(30, 60, 100, 10))
+            .Add(1, NoteEvent(30, 60, 100, 10))
             .Add(1, Short(EventType::ControlChange, 40, 0, {7, 3}))
             .Add(2, Short(EventType::ControlChange, 5, 0, {7, 4}));
         if (twoBlocks) {
@@ -261,7 +261,7 @@ TEST(SmfWriterTest, WritesFormatOneOneChunkPerTrackMasterFirst)
 {
     TestDoc t;
     SongBuilder song(4);
-    song.Add(0, MetaEvent(0, {0x51, 0x07, 0xA1, 0x20})).Add(1, Note(0, 60, 1, 10)).Add(3, Short(EventType::ProgramChange, 5, 0, {9}));
+    song.Add(0, MetaEvent(0, {0x51, 0x07, 0xA1, 0x20})).Add(1, NoteEvent(0, 60, 1, 10)).Add(3, Short(EventType::ProgramChange, 5, 0, {9}));
     song.TrackAt(3).SetInfo([&] { TrackRecord r = song.TrackAt(3).GetRecord(); r.name = "Bass"; return r; }(), TRUE);
     song.AdoptInto(t.doc);
     const Bytes out = t.Write(SongFileType::Smf1);
@@ -280,7 +280,7 @@ TEST(SmfWriterTest, WritesXfWithKaraokeChunks)
         .Add(0, MetaEvent(0, {0x01, 'X', 'F'}))
         .Add(0, MetaEvent(10, {0x07, 'c'}))
         .Add(1, MetaEvent(10, {0x05, 'l', 'a'}))
-        .Add(1, Note(20, 60, 1, 5));
+        .Add(1, NoteEvent(20, 60, 1, 5));
     song.AdoptInto(t.doc);
     const Bytes out = t.Write(SongFileType::Xf);
     std::string tag;
@@ -302,7 +302,7 @@ TEST(SmfWriterTest, WritesOneChunkPerPort)
     port.name = "B";
     const WORD second = t.doc.GetOutputPortMap()->AddPort(std::make_unique<CMidiPort>(port));
     SongBuilder song(3);
-    song.Add(0, MetaEvent(0, {0x51, 0x07, 0xA1, 0x20})).Add(1, Note(0, 60, 1, 10)).Add(2, Note(0, 62, 1, 10));
+    song.Add(0, MetaEvent(0, {0x51, 0x07, 0xA1, 0x20})).Add(1, NoteEvent(0, 60, 1, 10)).Add(2, NoteEvent(0, 62, 1, 10));
     song.TrackAt(2).SetInfo([&] { TrackRecord r = song.TrackAt(2).GetRecord(); r.port = second; return r; }(), TRUE);
     song.AdoptInto(t.doc);
     const Bytes out = t.Write(SongFileType::PortSmf1);
@@ -475,7 +475,7 @@ struct RandomSong {
                 const unsigned kind = random.Next() % 7;
                 if (kind <= (dense ? 3u : 1u)) {
                     const LONG length = dense ? LONG(random.Next() % 200) - 1 : LONG(random.Next() % 12) - 1;
-                    add(track, at, Note(at, byte(), BYTE(1 + random.Next() % 127), length, byte()));
+                    add(track, at, NoteEvent(at, byte(), BYTE(1 + random.Next() % 127), length, byte()));
                     continue;
                 }
                 switch (kind) {
@@ -543,7 +543,7 @@ void EndBlocksAt(SongBuilder& song, int count, LONG end)
     }
 }
 
-// Note offs due at one time while nothing else waits take a short way
+// NoteEvent offs due at one time while nothing else waits take a short way
 // beside the queue; whatever breaks that state (a note ending elsewhere, a
 // chord too large for it, an event that expands into waiting parts, a note
 // beyond the queue's ring) hands them to the queue as they were made. The
@@ -556,7 +556,7 @@ TEST(SmfWriterTest, NoteOffsDueAtOneTimeKeepTheirOrderWhateverComesBetween)
     auto chord = [](LONG at, int notes, LONG length, BYTE firstKey = 60) {
         return [=](SongBuilder& song) {
             for (int n = 0; n < notes; ++n)
-                song.Add(1, Note(at, BYTE(firstKey + n), BYTE(100 + n), length, BYTE(n)));
+                song.Add(1, NoteEvent(at, BYTE(firstKey + n), BYTE(100 + n), length, BYTE(n)));
         };
     };
     auto cc = [](LONG at, BYTE value) {
@@ -625,7 +625,7 @@ void AddChords(TestDoc& t, int chords)
     EndBlocksAt(song, 2, 100000000);
     for (int c = 0; c < chords; ++c)
         for (int n = 0; n < ChordNotes; ++n)
-            song.Add(1, Note(LONG(c) * 8000, BYTE(40 + n), BYTE(64 + n), 4000, BYTE(n)));
+            song.Add(1, NoteEvent(LONG(c) * 8000, BYTE(40 + n), BYTE(64 + n), 4000, BYTE(n)));
     song.AdoptInto(t.doc);
 }
 
@@ -701,7 +701,7 @@ TEST_F(SmfWriterFileTest, AFailedWriteLeavesTheTargetAsItWas)
 
     TestDoc good;
     SongBuilder fine;
-    fine.Add(1, Note(0, 60, 1, 1));
+    fine.Add(1, NoteEvent(0, 60, 1, 1));
     fine.AdoptInto(good.doc);
     const auto missing = dir / "no" / "out.mid";
     EXPECT_FALSE(CFileManager(&good.doc).WriteSong(missing.string(), SongFileType::Smf0, 0, 0));
@@ -713,7 +713,7 @@ TEST_F(SmfWriterFileTest, WritesTheFileWhole)
 {
     TestDoc t;
     SongBuilder song;
-    song.Add(1, Note(0, 60, 100, 960));
+    song.Add(1, NoteEvent(0, 60, 100, 960));
     song.AdoptInto(t.doc);
     CFileManager fm(&t.doc);
     const auto target = dir / "song_lumo.mid";

@@ -21,7 +21,7 @@ SongEventRecord MetaRecord(std::vector<BYTE>& bytes, LONG time = 0)
     return rec;
 }
 
-std::vector<uint8_t> Store(CSongEvent& event)
+std::vector<uint8_t> StoreEvent(CSongEvent& event)
 {
     Archive out;
     event.Serialize(out);
@@ -326,7 +326,7 @@ TEST(SongEventArchive, EventsRoundTripWithTail)
     rec.tailBytes2[7] = 0xAA;
     ASSERT_TRUE(source.SetData(rec, TRUE));
 
-    std::vector<uint8_t> bytes = Store(source);
+    std::vector<uint8_t> bytes = StoreEvent(source);
     // time, type, channel, data, length, size, block, tail
     EXPECT_EQ(bytes.size(), 4u + 4 + 4 + 4 + 4 + 4 + text.size() + 4 + 5 + 4 + 8);
     Archive in(bytes);
@@ -355,7 +355,7 @@ TEST(SongEventArchive, NamedItemKeepsItsNameWhileThePointerIsReplaced)
     CSongEvent source;
     ASSERT_TRUE(source.SetData(rec));
 
-    std::vector<uint8_t> bytes = Store(source);
+    std::vector<uint8_t> bytes = StoreEvent(source);
     // The pointer bytes of the block are not written as an address.
     const size_t blockAt = 24;
     for (size_t i = 0; i < NamedItemFirstOffset; ++i)
@@ -380,7 +380,7 @@ TEST(SongEventArchive, RefusesTruncatedAndOversizedBlocks)
     CSongEvent source;
     std::vector<BYTE> text = {0x01, 'a', 'b'};
     ASSERT_TRUE(source.SetData(MetaRecord(text)));
-    const std::vector<uint8_t> bytes = Store(source);
+    const std::vector<uint8_t> bytes = StoreEvent(source);
 
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
         SCOPED_TRACE(cut);

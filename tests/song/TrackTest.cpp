@@ -34,7 +34,7 @@ std::vector<std::string> BlockNames(const CTrack& track)
     return names;
 }
 
-std::vector<uint8_t> Store(CTrack& track)
+std::vector<uint8_t> StoreTrack(CTrack& track)
 {
     Archive out;
     track.Serialize(out);
@@ -123,7 +123,7 @@ TEST(TrackArchive, TrackRoundTripsEveryFieldAndItsBlocks)
     Insert(*block, MakeShort(EventType::Note, 0, 36, 100, 240));
     ASSERT_NE(source.InsertBlock(block), nullptr);
 
-    std::vector<uint8_t> bytes = Store(source);
+    std::vector<uint8_t> bytes = StoreTrack(source);
     Archive in(bytes);
     CTrack loaded;
     loaded.Serialize(in);
@@ -183,7 +183,7 @@ TEST(TrackArchive, MidiTrackStoresPortZeroUnlessThePortIsUsable)
         rec.kind = c.kind;
         rec.port = c.port;
         track.SetInfo(rec, FALSE);
-        EXPECT_EQ(StoredPort(Store(track)), c.stored);
+        EXPECT_EQ(StoredPort(StoreTrack(track)), c.stored);
         EXPECT_EQ(track.GetInfo().port, c.port) << "storing leaves the track unchanged";
     }
 }

@@ -16,9 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Bytes kTempo120 = Meta(0, 0x51, {0x07, 0xA1, 0x20});
-const Bytes kGsReset = Ev(0, {0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7});
-
 // A folder of its own for each test, removed afterwards.
 class DocFileTest : public ::testing::Test {
 protected:

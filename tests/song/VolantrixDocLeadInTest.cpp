@@ -12,7 +12,7 @@ namespace {
 
 std::vector<BYTE> g_gmOn{0x7E, 0x7F, 0x09, 0x01, 0xF7};
 std::vector<BYTE> g_xgOn{0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7};
-std::vector<BYTE> g_tempo{0x51, 0x07, 0xA1, 0x20};
+std::vector<BYTE> g_leadInTempo{0x51, 0x07, 0xA1, 0x20};
 
 // A new song (4/4, 120 beats per minute) with the converted block on the
 // channel-1 track and, when given, a block on the channel-2 track; events at
@@ -70,7 +70,7 @@ struct LeadInSong {
 
 SongEventRecord Cc(LONG t) { return ShortRec(EventType::ControlChange, t, 7, 100); }
 SongEventRecord Pc(LONG t) { return ShortRec(EventType::ProgramChange, t, 5); }
-SongEventRecord Note(LONG t) { return NoteRec(t, 60, 100, 240); }
+SongEventRecord LeadInNote(LONG t) { return NoteRec(t, 60, 100, 240); }
 
 TEST(LeadIn, SetUpEventsMoveJustBeforeTheFirstNote)
 {
@@ -81,12 +81,12 @@ TEST(LeadIn, SetUpEventsMoveJustBeforeTheFirstNote)
         std::string after;
     };
     const Case cases[] = {
-        {"a program change on the note's tick minus one moves one more", {Cc(0), Pc(1919), Note(1920)}, 960,
+        {"a program change on the note's tick minus one moves one more", {Cc(0), Pc(1919), LeadInNote(1920)}, 960,
          "0s 1918s 1920n "},
-        {"already two ticks before", {Cc(0), Pc(1918), Note(1920)}, 960, "0s 1918s 1920n "},
-        {"the engine's first note lies before the block's", {Cc(0), Pc(1919), Note(1920)}, 959, "0s 1919s 1920n "},
-        {"close set-up events move together", {Cc(0), Pc(1918), Cc(1919), Note(1920)}, 960, "0s 1917s 1918s 1920n "},
-        {"the block's first event alone", {Pc(959), Note(960)}, 480, "958s 960n "},
+        {"already two ticks before", {Cc(0), Pc(1918), LeadInNote(1920)}, 960, "0s 1918s 1920n "},
+        {"the engine's first note lies before the block's", {Cc(0), Pc(1919), LeadInNote(1920)}, 959, "0s 1919s 1920n "},
+        {"close set-up events move together", {Cc(0), Pc(1918), Cc(1919), LeadInNote(1920)}, 960, "0s 1917s 1918s 1920n "},
+        {"the block's first event alone", {Pc(959), LeadInNote(960)}, 480, "958s 960n "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,19 +102,19 @@ TEST(LeadIn, ASystemOnMessageGetsFiftyMillisecondsOfRoom)
 {
     // At 120 beats per minute 50 ms are 96 ticks (the tempo map truncates
     // reference times, which costs one more); 25 engine ticks more.
-    LeadInSong song(0, {DataRec(EventType::SysEx, 1900, g_xgOn), Note(1930)});
+    LeadInSong song(0, {DataRec(EventType::SysEx, 1900, g_xgOn), LeadInNote(1930)});
     song.Reserve(965);
     EXPECT_EQ(song.Events(song.piano, song.block), "1783s 1930n ");
 
     // A GM system-on that cannot move that far stops at 0.
-    LeadInSong early(0, {DataRec(EventType::SysEx, 100, g_gmOn), Note(120)});
+    LeadInSong early(0, {DataRec(EventType::SysEx, 100, g_gmOn), LeadInNote(120)});
     early.Reserve(60);
     EXPECT_EQ(early.Events(early.piano, early.block), "0s 120n ");
 }
 
 TEST(LeadIn, ASetUpEventBeforeTheBlockStartMovesTheBlockToZero)
 {
-    LeadInSong song(1920, {DataRec(EventType::SysEx, 1920, g_xgOn), Note(1930)});
+    LeadInSong song(1920, {DataRec(EventType::SysEx, 1920, g_xgOn), LeadInNote(1930)});
     const std::string before = Snapshot(song.doc);
     song.Reserve(965);
     BlockRecord rec;
@@ -127,10 +127,10 @@ TEST(LeadIn, ASetUpEventBeforeTheBlockStartMovesTheBlockToZero)
 
 TEST(LeadIn, WhenNothingCanMoveAMeasureOfRoomIsInserted)
 {
-    LeadInSong song(0, {Note(0), Cc(480)}, {Cc(0), Cc(1920), Note(1920), Note(2400)});
+    LeadInSong song(0, {LeadInNote(0), Cc(480)}, {Cc(0), Cc(1920), LeadInNote(1920), LeadInNote(2400)});
     ASSERT_TRUE(song.doc.OpenUndoStep("tempo"));
     const POSITION master = song.doc.GetTrackList().GetHeadPosition();
-    ASSERT_TRUE(song.doc.InsertEvent(master, song.doc.GetFirstBlockPos(master), DataRec(EventType::Meta, 1920, g_tempo),
+    ASSERT_TRUE(song.doc.InsertEvent(master, song.doc.GetFirstBlockPos(master), DataRec(EventType::Meta, 1920, g_leadInTempo),
                                      FALSE, 0));
     song.doc.CloseUndoStep();
     song.doc.ResetEditState();
@@ -156,8 +156,8 @@ TEST(LeadIn, NothingHappensWithoutRoomToMakeOrNothingToMove)
         LONGLONG firstNoteOn;
     };
     const Case cases[] = {
-        {"the engine's note-on before the block's first note", {Cc(0), Note(960)}, 100},
-        {"no set-up event before the note", {Note(960), Cc(1000)}, 480},
+        {"the engine's note-on before the block's first note", {Cc(0), LeadInNote(960)}, 100},
+        {"no set-up event before the note", {LeadInNote(960), Cc(1000)}, 480},
         {"a block without notes", {Cc(0), Cc(10)}, 480},
     };
     for (const Case& c : cases) {
@@ -168,7 +168,7 @@ TEST(LeadIn, NothingHappensWithoutRoomToMakeOrNothingToMove)
         EXPECT_EQ(Snapshot(song.doc), before);
         EXPECT_EQ(song.doc.GetUndoCount(), 0) << "an empty step leaves no trace";
     }
-    LeadInSong song(0, {Cc(0), Pc(1919), Note(1920)});
+    LeadInSong song(0, {Cc(0), Pc(1919), LeadInNote(1920)});
     song.doc.ReserveLeadIn(nullptr, song.block, 960, 2);
     song.doc.ReserveLeadIn(song.piano, nullptr, 960, 2);
     EXPECT_EQ(song.Events(song.piano, song.block), "0s 1919s 1920n ");

@@ -7,11 +7,11 @@ using namespace docedit;
 
 namespace {
 
-struct Song {
+struct SelectionSong {
     CVolantrixDoc doc;
     SongPos p;
     POSITION link = nullptr;
-    Song()
+    SelectionSong()
     {
         p = BuildSong(doc);
         doc.OpenUndoStep("Link");
@@ -50,7 +50,7 @@ TEST(VolantrixDocSelection, SelectDataByKindAndScope)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Song s;
+        SelectionSong s;
         doctest::TestView view;
         s.doc.AddView(&view);
         MPPOS pos{s.p.piano, s.p.pianoBlock, s.p.firstNote};
@@ -74,7 +74,7 @@ TEST(VolantrixDocSelection, SelectDataByKindAndScope)
 
 TEST(VolantrixDocSelection, StaleOrMissingPositionsAreRefused)
 {
-    Song s;
+    SelectionSong s;
     MPPOS half{s.p.piano, nullptr, nullptr};
     EXPECT_EQ(s.doc.SelectData(2, 0, 0x80000000, &half), E_INVALIDARG);
     MPPOS stale{s.p.piano, s.p.bassBlock, nullptr};
@@ -88,7 +88,7 @@ TEST(VolantrixDocSelection, StaleOrMissingPositionsAreRefused)
 
 TEST(VolantrixDocSelection, SelectionFollowsItemsAndLeavesWithThem)
 {
-    Song s;
+    SelectionSong s;
     s.doc.SelectBlock(s.p.piano, s.p.pianoBlock);
     s.doc.SelectBlock(s.p.piano, s.p.pianoBlock);
     EXPECT_EQ(s.doc.GetBlockSelection().size(), 1u) << "selecting twice keeps one entry";
@@ -120,7 +120,7 @@ TEST(VolantrixDocSelection, SelectionFollowsItemsAndLeavesWithThem)
 
 TEST(VolantrixDocSelection, SelectTrackTakesTheChannelsBlocks)
 {
-    Song s;
+    SelectionSong s;
     s.doc.SelectBlock(s.p.piano, s.p.pianoBlock);
     ASSERT_TRUE(s.doc.SelectTrack(10));
     ASSERT_EQ(s.doc.GetBlockSelection().size(), 1u) << "the link block is left out";

@@ -16,29 +16,29 @@ using namespace docedit;
 
 namespace {
 
-std::vector<BYTE> g_tempo{0x51, 0x03, 0xD0, 0x90};           // 250000 microseconds
-std::vector<BYTE> g_slowTempo{0x51, 0xFF, 0xFF, 0xFF};       // beyond the accepted range
-std::vector<BYTE> g_meter{0x58, 0x03, 0x02, 0x18, 0x08};     // 3/4
+std::vector<BYTE> g_shiftTempo{0x51, 0x03, 0xD0, 0x90};       // 250000 microseconds
+std::vector<BYTE> g_slowTempo{0x51, 0xFF, 0xFF, 0xFF};        // beyond the accepted range
+std::vector<BYTE> g_shiftMeter{0x58, 0x03, 0x02, 0x18, 0x08}; // 3/4
 
 // BuildSong's song with more events in the piano block (ties at the times
 // the moved events reach, a note running past the block's end) and a tempo
 // and a time signature in the master block.
-SongPos Song(CVolantrixDoc& doc)
+SongPos SongPosOf(CVolantrixDoc& doc)
 {
     SongPos p = BuildSong(doc);
     EXPECT_TRUE(doc.OpenUndoStep("More"));
     for (LONG t : {100, 600, 960, 1460, 1460, 2420})
         doc.InsertEvent(p.piano, p.pianoBlock, ShortRec(EventType::ControlChange, t, 11, BYTE(t % 128)), FALSE, 0);
     doc.InsertEvent(p.piano, p.pianoBlock, NoteRec(3000, 72, 60, 700), FALSE, 0);
-    doc.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 1920, g_tempo), FALSE, 0);
-    doc.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 3840, g_meter), FALSE, 0);
+    doc.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 1920, g_shiftTempo), FALSE, 0);
+    doc.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 3840, g_shiftMeter), FALSE, 0);
     doc.CloseUndoStep();
     doc.ResetEditState();
     doc.SetModifiedFlag(FALSE);
     return p;
 }
 
-std::vector<POSITION> Events(const CVolantrixDoc& doc, POSITION track, POSITION block)
+std::vector<POSITION> BlockEvents(const CVolantrixDoc& doc, POSITION track, POSITION block)
 {
     std::vector<POSITION> events;
     const OwnedPtrList<CSongEvent>& list = doc.GetTrackList().GetAt(track)->GetBlockList().GetAt(block)->GetEventList();
@@ -56,7 +56,7 @@ std::vector<CVolantrixDoc::EventShift> Shifts(const CVolantrixDoc& doc, const So
 {
     std::vector<CVolantrixDoc::EventShift> shifts;
     const auto add = [&](POSITION track, POSITION block, const std::vector<size_t>& places) {
-        const std::vector<POSITION> all = Events(doc, track, block);
+        const std::vector<POSITION> all = BlockEvents(doc, track, block);
         CVolantrixDoc::EventShift s{track, block, {}};
         for (size_t i : places)
             s.events.push_back(all.at(i));
@@ -103,7 +103,7 @@ TEST(VolantrixDocShift, EndsAsMovingEachEventInTurn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CVolantrixDoc bulk, single;
-        const SongPos pb = Song(bulk), ps = Song(single);
+        const SongPos pb = SongPosOf(bulk), ps = SongPosOf(single);
         ASSERT_EQ(Snapshot(bulk), Snapshot(single));
         const std::string before = Snapshot(bulk);
 
@@ -167,7 +167,7 @@ TEST(VolantrixDocShift, RefusesWhatItCannotDoInOneChange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CVolantrixDoc doc;
-        const SongPos p = Song(doc);
+        const SongPos p = SongPosOf(doc);
         ASSERT_TRUE(doc.OpenUndoStep("Shift"));
         const std::vector<CVolantrixDoc::EventShift> shifts = c.prepare(doc, p);
         const std::string before = Snapshot(doc);
@@ -176,6 +176,6 @@ TEST(VolantrixDocShift, RefusesWhatItCannotDoInOneChange)
         doc.CloseUndoStep();
     }
     CVolantrixDoc doc;
-    const SongPos p = Song(doc);
+    const SongPos p = SongPosOf(doc);
     EXPECT_FALSE(doc.ShiftEventsLater(Shifts(doc, p, {{1}, {}}), 10)) << "no open step";
 }

@@ -43,7 +43,7 @@ public:
 };
 
 template <class... E>
-std::vector<std::unique_ptr<CSongEvent>> Events(E... events)
+std::vector<std::unique_ptr<CSongEvent>> EventList(E... events)
 {
     std::vector<std::unique_ptr<CSongEvent>> out;
     (out.push_back(std::move(events)), ...);
@@ -140,8 +140,8 @@ TEST(VolantrixDoc, AdoptTracksKeepsTheLastTempoAtATickAndRenumbers)
     master.push_back(Tempo(1920, 800000));
     std::vector<std::unique_ptr<CTrack>> tracks;
     tracks.push_back(TrackWithBlock(std::move(master), 7));
-    tracks.push_back(TrackWithBlock(Events(MakeShort(EventType::Note, 0, 60, 100, 10)), 0));
-    tracks.push_back(TrackWithBlock(Events(), 3));
+    tracks.push_back(TrackWithBlock(EventList(MakeShort(EventType::Note, 0, 60, 100, 10)), 0));
+    tracks.push_back(TrackWithBlock(EventList(), 3));
 
     ASSERT_TRUE(doc.AdoptTracks(tracks));
     EXPECT_TRUE(tracks.empty());
@@ -218,8 +218,8 @@ TEST(VolantrixDoc, AdoptTracksResolvesStoredLinkBlocks)
 {
     CVolantrixDoc source;
     std::vector<std::unique_ptr<CTrack>> tracks;
-    tracks.push_back(TrackWithBlock(Events(Tempo(0, 500000))));
-    tracks.push_back(TrackWithBlock(Events(MakeShort(EventType::Note, 0, 60, 100, 10))));
+    tracks.push_back(TrackWithBlock(EventList(Tempo(0, 500000))));
+    tracks.push_back(TrackWithBlock(EventList(MakeShort(EventType::Note, 0, 60, 100, 10))));
     tracks.push_back(std::make_unique<CTrack>());
     ASSERT_TRUE(source.AdoptTracks(tracks));
     POSITION sourceTrack = source.GetTrackList().FindIndex(1);
@@ -260,7 +260,7 @@ TEST(VolantrixDoc, TrackListPrimitivesAndRecordWalks)
     CVolantrixDoc doc;
     std::vector<std::unique_ptr<CTrack>> tracks;
     for (int i = 0; i < 3; ++i)
-        tracks.push_back(TrackWithBlock(Events(), 50 + i));
+        tracks.push_back(TrackWithBlock(EventList(), 50 + i));
     ASSERT_TRUE(doc.AdoptTracks(tracks));
 
     auto extra = std::make_unique<CTrack>(&doc);
@@ -412,7 +412,7 @@ TEST(VolantrixDoc, TimeConversionsOfTheHostInterface)
 {
     CVolantrixDoc doc;
     std::vector<std::unique_ptr<CTrack>> tracks;
-    tracks.push_back(TrackWithBlock(Events(Tempo(0, 500000), Tempo(960, 250000), TimeSignature(0, 4, 2))));
+    tracks.push_back(TrackWithBlock(EventList(Tempo(0, 500000), Tempo(960, 250000), TimeSignature(0, 4, 2))));
     ASSERT_TRUE(doc.AdoptTracks(tracks));
 
     struct Case {

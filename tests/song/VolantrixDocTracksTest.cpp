@@ -10,7 +10,7 @@ using songtest::Port;
 namespace {
 
 // Track names in list order from index 1 to 4.
-std::string Order(const CVolantrixDoc& doc)
+std::string TrackOrder(const CVolantrixDoc& doc)
 {
     std::string s;
     for (int i = 1; i <= 4; ++i)
@@ -52,7 +52,7 @@ TEST(VolantrixDocTracks, ChangingTheNumberMovesTheTrack)
         r.number = c.number;
         ASSERT_TRUE(doc.SetTrack(track, r, TRUE));
         doc.CloseUndoStep();
-        EXPECT_EQ(Order(doc), c.order);
+        EXPECT_EQ(TrackOrder(doc), c.order);
         for (int i = 0; i < doc.GetTrackList().GetCount(); ++i)
             ASSERT_EQ(doc.GetTrackList().GetAt(doc.GetTrackList().FindIndex(i))->GetInfo().number, i);
         if (doc.GetUndoCount() > 0) {

@@ -17,8 +17,8 @@ struct Case {
     std::function<bool(CVolantrixDoc&, const SongPos&)> edit;
 };
 
-std::vector<BYTE> g_tempo{0x51, 0x03, 0xD0, 0x90};       // 250000 microseconds
-std::vector<BYTE> g_meter{0x58, 0x03, 0x02, 0x18, 0x08}; // 3/4
+std::vector<BYTE> g_undoTempo{0x51, 0x03, 0xD0, 0x90};       // 250000 microseconds
+std::vector<BYTE> g_undoMeter{0x58, 0x03, 0x02, 0x18, 0x08}; // 3/4
 
 // Every kind of change the edit layer and the track operations record.
 const Case kCases[] = {
@@ -97,7 +97,7 @@ const Case kCases[] = {
      }},
     {"tempo of the master track",
      [](CVolantrixDoc& d, const SongPos& p) {
-         return d.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 960, g_tempo), FALSE, 0) != nullptr;
+         return d.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 960, g_undoTempo), FALSE, 0) != nullptr;
      }},
     {"shift events later in one change",
      [](CVolantrixDoc& d, const SongPos& p) {
@@ -111,7 +111,7 @@ const Case kCases[] = {
      }},
     {"time signature off the bar line",
      [](CVolantrixDoc& d, const SongPos& p) {
-         return d.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 4000, g_meter), FALSE, 0) != nullptr;
+         return d.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 4000, g_undoMeter), FALSE, 0) != nullptr;
      }},
 };
 
@@ -278,7 +278,7 @@ TEST(VolantrixDocUndo, UndoOfATempoChangeRebuildsTheMapAndTellsTheViews)
     doc.AddView(&view);
     const SongPos p = BuildSong(doc);
     ASSERT_TRUE(doc.OpenUndoStep("Tempo"));
-    ASSERT_TRUE(doc.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 960, g_tempo), FALSE, 0));
+    ASSERT_TRUE(doc.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 960, g_undoTempo), FALSE, 0));
     doc.CloseUndoStep();
     EXPECT_EQ(doc.TickToRefTime(1920), 5000000 + 2500000);
 
@@ -409,7 +409,7 @@ TEST(VolantrixDocUndo, AbortingTheOpenStepTakesItsChangesBackAndLeavesNoStep)
     const POSITION made = doc.InsertBlock(p.bass, rec, FALSE, 0);
     ASSERT_TRUE(made);
     ASSERT_TRUE(doc.InsertEvent(p.bass, made, NoteRec(0, 40, 90, 100), FALSE, 0));
-    ASSERT_TRUE(doc.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 960, g_tempo), FALSE, 0));
+    ASSERT_TRUE(doc.InsertEvent(p.master, p.masterBlock, DataRec(EventType::Meta, 960, g_undoTempo), FALSE, 0));
     doc.CloseUndoStep();
     ASSERT_NE(Snapshot(doc), before);
 

@@ -29,6 +29,15 @@ namespace exp_test {
 using rules_test::Lines;
 using rules_test::Work;
 
+// Lines of text, as the listings of the tests give them.
+using Strs = std::vector<std::string>;
+
+// A signed-char argument from an int literal (shifts and offsets).
+inline signed char Sc(int v)
+{
+    return static_cast<signed char>(v);
+}
+
 // A part assignment that keeps its records in a vector.
 class FakePasn : public IQuarnPasn {
 public:

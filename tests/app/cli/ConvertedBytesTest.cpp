@@ -62,16 +62,16 @@ std::string Fnv1a64(const std::string& bytes)
     return s.str();
 }
 
-struct Conversion {
+struct SongConversion {
     std::string name;
     fs::path song;                 // empty: the band song, written first
     std::vector<std::string> options;
 };
 
-std::vector<Conversion> Conversions()
+std::vector<SongConversion> Conversions()
 {
     const fs::path example = DataDir() / "examples" / "demo_band.mid";
-    std::vector<Conversion> list;
+    std::vector<SongConversion> list;
     for (const char* model : {"ULBRIN90", "PELMO-50", "Vandrel", "Demo12"})
         list.push_back({std::string("demo_band.") + model, example, {"--model", model}});
     list.push_back({"band_one_minute", {}, {"--enable", "6", "--enable", "7", "--voice", "7=Girls/DaBaDoBe"}});
@@ -98,7 +98,7 @@ TEST(ConvertedBytes, EveryRecordedConversionWritesTheSameBytes)
 
     // Recording keeps the values of songs that are not installed here.
     std::map<std::string, Recorded> now = record ? recorded : std::map<std::string, Recorded>{};
-    for (const Conversion& c : Conversions()) {
+    for (const SongConversion& c : Conversions()) {
         SCOPED_TRACE(c.name);
         const fs::path song = c.song.empty() ? band : c.song;
         if (!fs::exists(song)) {

@@ -29,7 +29,7 @@ namespace {
 
 using namespace clitest;
 
-struct Conversion {
+struct FamilyConversion {
     const char* name;
     std::vector<std::string> options;
     int converted;
@@ -40,7 +40,7 @@ struct Conversion {
     std::set<int> warned = {};
 };
 
-const Conversion kRuns[] = {
+const FamilyConversion kRuns[] = {
     {"plain", {}, 5, false, false},
     {"trumpet", {"--enable", "6", "--voice", "4=Trumpet"}, 6, false, false},
     {"girls", {"--enable", "6", "--voice", "6=Girls/DaBaDoBe"}, 6, false, false},
@@ -124,7 +124,7 @@ protected:
             .write(reinterpret_cast<const char*>(strings.data()), std::streamsize(strings.size()));
         stringsSource = ReadCsv(stringsSong, scratch);
 
-        for (const Conversion& run : kRuns) {
+        for (const FamilyConversion& run : kRuns) {
             Outcome& o = outcomes[run.name];
             const fs::path song = run.stringsSong ? stringsSong : EveryFamilyConvertTest::song;
             const CsvSong& source = run.stringsSong ? stringsSource : EveryFamilyConvertTest::source;
@@ -222,7 +222,7 @@ protected:
         }
     }
 
-    static const Outcome& Of(const Conversion& run) { return outcomes.at(run.name); }
+    static const Outcome& Of(const FamilyConversion& run) { return outcomes.at(run.name); }
 
     static inline fs::path scratch, song, stringsSong;
     static inline CsvSong source, stringsSource;
@@ -259,7 +259,7 @@ TEST_F(EveryFamilyConvertTest, EachRunConvertsItsChannelsAndWritesTextsTheRuleLo
 {
     RegisterAllSearchFunctions();
     CQuarnExpUtil::Register();
-    for (const Conversion& run : kRuns) {
+    for (const FamilyConversion& run : kRuns) {
         SCOPED_TRACE(run.name);
         const Outcome& o = Of(run);
         ASSERT_EQ(o.convert.code, 0) << o.convert.err;
@@ -297,7 +297,7 @@ TEST_F(EveryFamilyConvertTest, EachRunConvertsItsChannelsAndWritesTextsTheRuleLo
 
 TEST_F(EveryFamilyConvertTest, EveryNoteEndsWithinItsTrackAndUnconvertedChannelsKeepNotesAndPrograms)
 {
-    for (const Conversion& run : kRuns) {
+    for (const FamilyConversion& run : kRuns) {
         SCOPED_TRACE(run.name);
         const Outcome& o = Of(run);
         ASSERT_TRUE(o.song.parsed) << o.song.complaint;
@@ -340,7 +340,7 @@ TEST_F(EveryFamilyConvertTest, EveryNoteEndsWithinItsTrackAndUnconvertedChannels
 
 TEST_F(EveryFamilyConvertTest, EveryConvertedNoteLiesInAnEnabledWindowOfItsPreset)
 {
-    for (const Conversion& run : kRuns) {
+    for (const FamilyConversion& run : kRuns) {
         SCOPED_TRACE(run.name);
         for (const Part& part : Of(run).parts) {
             SCOPED_TRACE(part.preset);
@@ -384,7 +384,7 @@ std::vector<Reach> ReachOf(const std::string& preset)
 
 TEST_F(EveryFamilyConvertTest, EachFamilyReachesMoreThanItsNormalLayer)
 {
-    for (const Conversion& run : kRuns) {
+    for (const FamilyConversion& run : kRuns) {
         SCOPED_TRACE(run.name);
         const Outcome& o = Of(run);
         for (const Part& part : o.parts) {

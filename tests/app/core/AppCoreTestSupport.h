@@ -102,4 +102,18 @@ public:
     int openFilterAnswer = 1;
 };
 
+// Bytes of a stored file: a 32-bit little-endian value, and two runs joined.
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes I32(int32_t v)
+{
+    const auto u = static_cast<uint32_t>(v);
+    return {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
+}
+inline Bytes operator+(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 } // namespace apptest

@@ -8,19 +8,6 @@
 namespace {
 
 using namespace apptest;
-using Bytes = std::vector<uint8_t>;
-
-Bytes I32(int32_t v)
-{
-    const auto u = static_cast<uint32_t>(v);
-    return {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-}
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 CPtnTable TwoRecords()
 {
     CPtnTable table;

@@ -8,18 +8,10 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using apptest::Bytes;
+using apptest::I32;
+using apptest::operator+;
 
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-Bytes I32(int32_t v)
-{
-    const auto u = static_cast<uint32_t>(v);
-    return {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-}
 Bytes Str(const std::string& s)
 {
     Bytes out{uint8_t(s.size())};

@@ -124,6 +124,12 @@ inline SongTrack Trk(LONG channel, std::vector<SongBlock> blocks, LONG port = 0,
 inline std::vector<DataEvent> Evs(std::initializer_list<DataEvent> events) { return events; }
 inline DataEvent E(const SongEventRecord& r) { return {r, {}}; }
 
+// The master track: 4/4 unless events are given.
+inline SongTrack MasterTrack(std::vector<DataEvent> events = Evs({Meta(0, 0x58, {4, 2, 24, 8})}))
+{
+    return Trk(0, {Blk(std::move(events))});
+}
+
 // --- The document and the engine around it ---
 
 // Fills the document with the tracks (track 0 is the master track) and

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Messages()
+std::vector<std::string> DetailMessages()
 {
     CExStringList lines;
     CQuarnErr::GetMsgStrList(&lines);
@@ -45,7 +45,7 @@ TEST(QuarnCore, TheErrorReportPostsItsLinesAndTheBoxSilencesTheDialogForOneStep)
     EXPECT_EQ(CQuarnErr::GetMsgCount(), 1) << "no detail, no event line";
     core.DispErrMsg("content", "Func", "detail", 1);
     EXPECT_EQ(CQuarnErr::GetMsgCount(), 3);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"detail"})) << "the event line";
+    EXPECT_EQ(DetailMessages(), (std::vector<std::string>{"detail"})) << "the event line";
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_NE(shown[1].find("ｸﾗｽ名 : CQuarnCore"), std::string::npos) << shown[1];
 

@@ -9,9 +9,7 @@ using namespace bridgetest;
 
 namespace {
 
-SongTrack Master() { return Trk(0, {Blk(Evs({Meta(0, 0x58, {4, 2, 24, 8})}))}); }
-
-const QuarnLumoVoice kTarget{8, 2, 3};
+const QuarnLumoVoice kVceSetTarget{8, 2, 3};
 
 std::vector<BYTE> Text(const std::string& s) { return std::vector<BYTE>(s.begin(), s.end()); }
 
@@ -26,14 +24,14 @@ std::string Block(const CQuarnWrk& wrk, DWORD trkNo)
 
 TEST(VoiceSet, TheConvertedChannelGetsItsSetUpWithTheTargetVoice)
 {
-    Bridge b({Master(),
+    Bridge b({MasterTrack(),
               Trk(0, {Sel(Blk({Program(0, 5), Cc(10, 0, 1), Bend(20, 4096), Bend(30, 0), Cc(40, 126, 1),
                                Cc(100, 7, 90), Note(100, 60, 100, 10)}))}),
               Trk(0, {Blk({Cc(0, 10, 64)})})});
     b.pref.GetSetting()->SetKeepCont(0);
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(b.Read(wrk, &kVceSetTarget), 0);
     // Walking back from the first note: the volume at its very time is
     // taken, mono mode is not; the bank select before the program was met
     // first, so it is not copied and the target bank is appended instead;
@@ -51,10 +49,10 @@ TEST(VoiceSet, TheConvertedChannelGetsItsSetUpWithTheTargetVoice)
 
 TEST(VoiceSet, KeepContKeepsTheBendsAndTheAppendedBankLeadsTheBlock)
 {
-    Bridge b({Master(), Trk(0, {Sel(Blk({Bend(100, 4096), Note(200, 60, 100, 10)}))})});
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Bend(100, 4096), Note(200, 60, 100, 10)}))})});
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(b.Read(wrk, &kVceSetTarget), 0);
     // The block's first event is at host tick 100: the bank goes 60 and 40
     // ticks before it, the program 20.
     EXPECT_EQ(Block(wrk, 1), "w1:1/1/20, Cc, 0, 8 {v}\n"
@@ -68,11 +66,11 @@ TEST(VoiceSet, EachSelectedBlockOfTheChannelGetsTheTargetVoice)
 {
     // The second block's first event that counts is its note at 200: the
     // time signature before it is no set-up of the part.
-    Bridge b({Master(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10)})),
-                                Sel(Blk(Evs({Meta(0, 0x58, {4, 2, 24, 8}), E(Note(200, 62, 100, 10))}), 1920))})});
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10)})),
+                                     Sel(Blk(Evs({Meta(0, 0x58, {4, 2, 24, 8}), E(Note(200, 62, 100, 10))}), 1920))})});
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(b.Read(wrk, &kVceSetTarget), 0);
     std::string voice;
     for (const CQuarnWrkEvnt* e : *wrk.Get(static_cast<DWORD>(1))->Get(0)->GetEvntList())
         if (e->GetStatus() == 0xB0 || e->GetStatus() == 0xC0)
@@ -82,17 +80,17 @@ TEST(VoiceSet, EachSelectedBlockOfTheChannelGetsTheTargetVoice)
 
 TEST(VoiceSet, FurtherChannelsAndMetaEventsFollowTheSelectionOrder)
 {
-    Bridge b({Master(),
+    Bridge b({MasterTrack(),
               Trk(0, {Sel(Blk(Evs({XgPart(0, 0x00, 0x03, 40), XgPart(0, 0x01, 0x03, 41),
                                    SysEx(0, {0x43, 0x10, 0x4C, 0x0A, 0x00, 0x05, 7, 0xF7}), Meta(0, 0x01, Text("T1")),
                                    E(Note(100, 60, 100, 10))})))}),
               Trk(1, {Sel(Blk(Evs({XgPart(0, 0x01, 0x03, 41), E(Cc(0, 126, 1, 1)), E(Program(0, 9, 1)),
                                    Meta(0, 0x01, Text("T2")), E(Note(100, 62, 100, 10, 1))})))}),
               Trk(2, {Blk(Evs({Meta(0, 0x01, Text("T3")), E(Cc(0, 7, 80, 2)), E(Note(100, 64, 100, 10, 2))}))})});
-    b.view.voice = kTarget;
+    b.view.voice = kVceSetTarget;
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(b.Read(wrk, &kVceSetTarget), 0);
     // Channel 1: its own XG program is dropped for the target voice, the
     // part of channel 2 is not its own, its second parameter block is; the
     // text of the first selected track; the target bank and program are
@@ -118,11 +116,11 @@ TEST(VoiceSet, SetUpOfChannelsThatAreNotConvertedComesAlong)
 {
     // A track without fixed channel whose block selection converts channel
     // 0 only: the XG part of channel 5 comes into the block unchanged.
-    Bridge b({Master(), Trk(kNoCh, {Sel(Blk(Evs({XgPart(0, 0x05, 0x03, 9), E(Note(100, 60, 100, 10, 0))})))})});
-    b.view.voice = kTarget;
+    Bridge b({MasterTrack(), Trk(kNoCh, {Sel(Blk(Evs({XgPart(0, 0x05, 0x03, 9), E(Note(100, 60, 100, 10, 0))})))})});
+    b.view.voice = kVceSetTarget;
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(b.Read(wrk, &kVceSetTarget), 0);
     EXPECT_EQ(Block(wrk, 1), "w3:1/1/0, Cc, 0, 8 {v}\n"
                              "w2:1/1/0, Cc, 32, 2 {v}\n"
                              "w1:1/1/0, PrgChng, 3 {v}\n"
@@ -131,14 +129,14 @@ TEST(VoiceSet, SetUpOfChannelsThatAreNotConvertedComesAlong)
 
     // An event selection selects no block: the set-up of channel 5 stays out
     // even where its events are selected.
-    Bridge e({Master(), Trk(kNoCh, {Blk({Program(0, 7, 5), Cc(0, 7, 80, 5), Cc(0, 10, 20, 5), Note(100, 60, 100, 10, 0)})})});
-    e.view.voice = kTarget;
+    Bridge e({MasterTrack(), Trk(kNoCh, {Blk({Program(0, 7, 5), Cc(0, 7, 80, 5), Cc(0, 10, 20, 5), Note(100, 60, 100, 10, 0)})})});
+    e.view.voice = kVceSetTarget;
     e.SelectEvent(1, 0, 0);
     e.SelectEvent(1, 0, 1);
     e.SelectEvent(1, 0, 3);
     e.Prepare(1);
     CQuarnWrk ewrk;
-    ASSERT_EQ(e.Read(ewrk, &kTarget), 0);
+    ASSERT_EQ(e.Read(ewrk, &kVceSetTarget), 0);
     EXPECT_EQ(Block(ewrk, 1), "w1:1/1/50, Note, C3, 5, 100 {#0}\n");
 }
 
@@ -159,13 +157,13 @@ TEST(VoiceSet, SoundControllersOfTheTargetInstrumentAreLeftToIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Bridge b({Master(), Trk(0, {Sel(Blk({Cc(0, 71, 1), Cc(0, 72, 1), Cc(0, 73, 1), Cc(0, 74, 1),
-                                              Note(100, 60, 100, 10)}))})});
+        Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Cc(0, 71, 1), Cc(0, 72, 1), Cc(0, 73, 1), Cc(0, 74, 1),
+                                                   Note(100, 60, 100, 10)}))})});
         b.view.category = c.category;
         b.view.lumoBrass = c.lumoBrass;
         b.Prepare();
         CQuarnWrk wrk;
-        ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+        ASSERT_EQ(b.Read(wrk, &kVceSetTarget), 0);
         std::string kept;
         for (const CQuarnWrkEvnt* e : *wrk.Get(static_cast<DWORD>(1))->Get(0)->GetEvntList())
             if (e->GetStatus() == 0xB0 && e->GetPost1() >= 71 && e->GetPost1() <= 74)
@@ -180,15 +178,15 @@ TEST(VoiceSet, DataEntryNeedsTheSelectionThatFollowsIt)
     // after it in time: RPN 0/0 drops it while the part has no bends, an
     // NRPN selection keeps it.
     const auto song = std::vector<SongTrack>{
-        Master(), Trk(0, {Sel(Blk({Cc(0, 6, 5), Cc(1, 98, 0), Cc(2, 101, 0), Cc(2, 100, 0), Cc(4, 6, 9),
-                                   Cc(6, 101, 0), Cc(6, 100, 0), Note(100, 60, 100, 10)}))})};
+        MasterTrack(), Trk(0, {Sel(Blk({Cc(0, 6, 5), Cc(1, 98, 0), Cc(2, 101, 0), Cc(2, 100, 0), Cc(4, 6, 9),
+                                        Cc(6, 101, 0), Cc(6, 100, 0), Note(100, 60, 100, 10)}))})};
     for (BOOL pbExist : {0, 1}) {
         SCOPED_TRACE(pbExist);
         Bridge b(song);
         b.view.pbExist = pbExist;
         b.Prepare();
         CQuarnWrk wrk;
-        ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+        ASSERT_EQ(b.Read(wrk, &kVceSetTarget), 0);
         std::string entries;
         for (const CQuarnWrkEvnt* e : *wrk.Get(static_cast<DWORD>(1))->Get(0)->GetEvntList())
             if (e->GetStatus() == 0xB0 && e->GetPost1() == 6)
@@ -199,10 +197,10 @@ TEST(VoiceSet, DataEntryNeedsTheSelectionThatFollowsIt)
 
 TEST(VoiceSet, PitchBendRangesOfTheChannelAndPort)
 {
-    Bridge b({Master(), Trk(0, {Blk(Evs({E(Rpn(0, 0, 0, 12)), E(Rpn(10, 0, 1, 5)), E(Cc(20, 101, 0)),
-                                         E(Cc(20, 100, 0)), E(Cc(30, 6, 7)), E(Cc(40, 98, 0)), E(Cc(50, 6, 3)),
-                                         XgPart(60, 0x00, 0x23, 66), XgPart(70, 0x01, 0x23, 70),
-                                         E(Rpn(80, 0, 0, 0))}))}),
+    Bridge b({MasterTrack(), Trk(0, {Blk(Evs({E(Rpn(0, 0, 0, 12)), E(Rpn(10, 0, 1, 5)), E(Cc(20, 101, 0)),
+                                              E(Cc(20, 100, 0)), E(Cc(30, 6, 7)), E(Cc(40, 98, 0)), E(Cc(50, 6, 3)),
+                                              XgPart(60, 0x00, 0x23, 66), XgPart(70, 0x01, 0x23, 70),
+                                              E(Rpn(80, 0, 0, 0))}))}),
               Trk(1, {Blk({Rpn(5, 0, 0, 24, 1)})})});
     CQuarnPosList list;
     ASSERT_EQ(b.mgr.SetPBRangeList(&list, 0, 0), 0);
@@ -231,13 +229,13 @@ TEST(VoiceSet, PitchBendRangesOfTheChannelAndPort)
 
 TEST(VoiceSet, SelectedEventsAreMarkedAndOtherBlocksToo)
 {
-    Bridge b({Master(), Trk(0, {Blk({Cc(0, 7, 90), Cc(2, 10, 30), Note(100, 60, 100, 10)}),
-                                Blk({Cc(0, 11, 100)}, 960)})});
+    Bridge b({MasterTrack(), Trk(0, {Blk({Cc(0, 7, 90), Cc(2, 10, 30), Note(100, 60, 100, 10)}),
+                                     Blk({Cc(0, 11, 100)}, 960)})});
     b.SelectEvent(1, 0, 0);
     b.SelectEvent(1, 0, 2);
     b.Prepare(1);
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(b.Read(wrk, &kVceSetTarget), 0);
     // Event selection: a selected event is of the voice and of no other
     // block; an event beside it is of another block; no bank is appended.
     EXPECT_EQ(Block(wrk, 1), "w0:1/1/0, Cc, 7, 90 {vs}\n"
@@ -263,8 +261,8 @@ struct WithList {
 
 std::vector<SongTrack> XgProgramSong()
 {
-    return {Master(), Trk(0, {Sel(Blk(Evs({XgPart(0, 0x00, 0x01, 0), XgPart(0, 0x00, 0x03, 40),
-                                             E(Note(100, 60, 100, 10))})))})};
+    return {MasterTrack(), Trk(0, {Sel(Blk(Evs({XgPart(0, 0x00, 0x01, 0), XgPart(0, 0x00, 0x03, 40),
+                                                  E(Note(100, 60, 100, 10))})))})};
 }
 
 TEST(VoiceSet, ASuccessfulReadTakesTheChannelsOwnVoiceMessagesOutOfTheSongAsOneStep)
@@ -275,7 +273,7 @@ TEST(VoiceSet, ASuccessfulReadTakesTheChannelsOwnVoiceMessagesOutOfTheSongAsOneS
     w.b.Prepare();
     const int steps = w.b.doc.GetUndoCount();
     CQuarnWrk wrk;
-    ASSERT_EQ(w.b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(w.b.Read(wrk, &kVceSetTarget), 0);
     EXPECT_EQ(w.b.doc.GetEventCount(w.b.Track(1), w.b.Block(1)), 2);
     EXPECT_EQ(w.b.doc.GetUndoCount(), steps + 1);
     std::string name;
@@ -296,7 +294,7 @@ TEST(VoiceSet, AFailedReadLeavesTheSongAsItWas)
     w.b.Prepare();
     w.b.view.failTimes = true;
     CQuarnWrk wrk;
-    EXPECT_EQ(w.b.Read(wrk, &kTarget), 1);
+    EXPECT_EQ(w.b.Read(wrk, &kVceSetTarget), 1);
     EXPECT_EQ(w.b.doc.GetEventCount(w.b.Track(1), w.b.Block(1)), 3);
     EXPECT_EQ(w.b.mgr.GetMpLock(), nullptr);
 }
@@ -305,11 +303,11 @@ TEST(VoiceSet, AFailedReadLeavesTheSongAsItWas)
 TEST(VoiceSet, XgPartMessagesOfOneChannelAreCopiedToAnother)
 {
     // Engine limit 480 is host tick 960 of the block.
-    Bridge b({Master(), Trk(kNoCh, {Blk(Evs({XgPart(0, 0x01, 0x03, 7), XgPart(0, 0x01, 0x23, 5),
-                                              XgPart(0, 0x02, 0x03, 9),
-                                              SysEx(10, {0x43, 0x10, 0x4C, 0x0A, 0x01, 0x05, 3, 0xF7}),
-                                              XgPart(959, 0x01, 0x01, 8), XgPart(960, 0x01, 0x03, 6),
-                                              E(Note(1000, 60, 100, 10, 1))}))})});
+    Bridge b({MasterTrack(), Trk(kNoCh, {Blk(Evs({XgPart(0, 0x01, 0x03, 7), XgPart(0, 0x01, 0x23, 5),
+                                                   XgPart(0, 0x02, 0x03, 9),
+                                                   SysEx(10, {0x43, 0x10, 0x4C, 0x0A, 0x01, 0x05, 3, 0xF7}),
+                                                   XgPart(959, 0x01, 0x01, 8), XgPart(960, 0x01, 0x03, 6),
+                                                   E(Note(1000, 60, 100, 10, 1))}))})});
     b.Prepare();
     CQuarnWrk wrk;
     CQuarnWrkBlk* blk = wrk.NewTrk(0)->NewBlk();
@@ -333,7 +331,7 @@ TEST(VoiceSet, XgPartMessagesOfOneChannelAreCopiedIntoAnotherSongBlock)
     SongBlock source = Blk(Evs({XgPart(0, 0x01, 0x03, 7), XgPart(0, 0x01, 0x23, 5), XgPart(10, 0x02, 0x03, 9),
                                 XgPart(958, 0x01, 0x01, 8), XgPart(960, 0x01, 0x03, 6)}));
     source.start = 960;
-    Bridge b({Master(), Trk(kNoCh, {source}), Trk(kNoCh, {Blk({Note(0, 64, 100, 10)})})});
+    Bridge b({MasterTrack(), Trk(kNoCh, {source}), Trk(kNoCh, {Blk({Note(0, 64, 100, 10)})})});
     b.Prepare();
     ASSERT_EQ(b.host->BeginEdit(1, u"copy"), S_OK);
     EXPECT_EQ(b.mgr.SetEvntOtherCh(b.Track(2), b.Block(2), b.Track(1), b.Block(1), 960, 0, 1, 5), 0);

@@ -11,29 +11,23 @@ using namespace bridgetest;
 
 namespace {
 
-// The master track: 4/4 unless events are given.
-SongTrack Master(std::vector<DataEvent> events = Evs({Meta(0, 0x58, {4, 2, 24, 8})}))
-{
-    return Trk(0, {Blk(std::move(events))});
-}
-
 std::vector<DataEvent> Conductor()
 {
     return Evs({Meta(0, 0x58, {4, 2, 24, 8}), Meta(0, 0x51, {0x07, 0xA1, 0x20}), Meta(3840, 0x51, {0x06, 0x1A, 0x80})});
 }
 
-const QuarnLumoVoice kTarget{8, 2, 3};
+const QuarnLumoVoice kReadTarget{8, 2, 3};
 
 TEST(ChannelRead, TheSelectedChannelWithItsVoiceSetAndTheMasterTrack)
 {
-    Bridge b({Master(Conductor()),
+    Bridge b({MasterTrack(Conductor()),
               Trk(0, {Sel(Blk({Program(0, 24), Cc(0, 7, 100), Note(960, 60, 100, 480), Cc(1000, 1, 20),
-                               Bend(1200, 500), Program(1500, 30), Cc(1500, 0, 1), Note(1921, 62, 90, 961),
-                               Cc(2000, 11, 80)}))}),
+                                    Bend(1200, 500), Program(1500, 30), Cc(1500, 0, 1), Note(1921, 62, 90, 961),
+                                    Cc(2000, 11, 80)}))}),
               Trk(1, {Blk({Program(0, 40, 1), Note(0, 40, 100, 100, 1)})})});
     ASSERT_EQ(b.Prepare(), 0);
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0) << CQuarnEditorUtil::GetErrPos();
+    ASSERT_EQ(b.Read(wrk, &kReadTarget), 0) << CQuarnEditorUtil::GetErrPos();
     // Engine ticks are host ticks halved (an odd time or length loses its
     // last tick). The selected block's events before its first note are
     // left to the voice set; the voice set takes the target program in
@@ -75,7 +69,7 @@ tagMPEVENT Host(DWORD type, LONGLONG time, BYTE d0 = 0, BYTE d1 = 0, std::vector
 
 TEST(ChannelRead, TheFilterTakesWhatTheRulesMaySee)
 {
-    Bridge b({Master()});
+    Bridge b({MasterTrack()});
     b.mgr.SetFirstNoteOnTime(100); // host tick 200
     std::vector<BYTE> xgBend = {0x43, 0x10, 0x4C, 0x08, 0x00, 0x23, 66, 0xF7};
     std::vector<BYTE> xgBendOtherDevice = {0x43, 0x11, 0x4C, 0x08, 0x00, 0x23, 66, 0xF7};
@@ -143,7 +137,7 @@ std::string NotesOf(const CQuarnWrk& wrk, DWORD trkNo = 1)
 TEST(ChannelRead, VelocityOptionsApplyToTheReadOnly)
 {
     const auto song = std::vector<SongTrack>{
-        Master(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Note(10, 62, 10, 10), Note(20, 64, 11, 10)}))})};
+        MasterTrack(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Note(10, 62, 10, 10), Note(20, 64, 11, 10)}))})};
     {
         Bridge b(song);
         b.pref.GetSetting()->SetVeloLimit(1);
@@ -175,7 +169,7 @@ TEST(ChannelRead, VelocitySenseOfTheDriverShapesNoteVelocities)
         return e;
     };
     sens.InsertEvnt(entry(CVeloSensEvnt::kDepth, 0, 32));
-    Bridge b({Master(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Note(2, 62, 100, 10)}))})});
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Note(2, 62, 100, 10)}))})});
     b.view.veloSens = &sens;
     b.Prepare();
     CQuarnWrk wrk;
@@ -211,13 +205,13 @@ TEST(ChannelRead, VelocitySenseOfTheDriverShapesNoteVelocities)
 
 TEST(ChannelRead, OtherTracksGiveContextTracksWhenAllWorkIsOn)
 {
-    Bridge b({Master(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10)}))}),
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10)}))}),
               Trk(1, {Blk({Note(0, 50, 90, 10, 1), Cc(4, 7, 90, 1)}), Blk({Note(0, 52, 90, 10, 1)}, 960)}),
               Trk(2, {Blk({Note(0, 40, 90, 10, 2)})}, 0, true)});
     b.pref.GetSetting()->SetAllWrk(1);
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(b.Read(wrk, &kReadTarget), 0);
     // One context track per host track and block; the muted track gives
     // none; outside the selection only notes survive the clean-up.
     EXPECT_EQ(Listing(wrk), "TRK:0\nBLK:0\n  w3:1/1/0, Beat, 480, 4 {v#0}\n"
@@ -234,12 +228,12 @@ TEST(ChannelRead, ChannelTracksFollowTheUsedTable)
     // One track without fixed channel (as a format 0 song): channels 3 and 1
     // become work tracks 1 (channel 1) and 2 (channel 3); the system
     // exclusive of the selected block goes to work track 1.
-    Bridge b({Master(), Trk(kNoCh, {Sel(Blk(Evs({E(Note(0, 60, 100, 10, 3)), E(Note(0, 50, 100, 10, 1)),
-                                                  SysEx(4, {0x43, 0x10, 0x4C, 0x08, 0x00, 0x07, 0x40, 0xF7}),
-                                                  E(Cc(6, 10, 30, 3))})))})});
+    Bridge b({MasterTrack(), Trk(kNoCh, {Sel(Blk(Evs({E(Note(0, 60, 100, 10, 3)), E(Note(0, 50, 100, 10, 1)),
+                                                       SysEx(4, {0x43, 0x10, 0x4C, 0x08, 0x00, 0x07, 0x40, 0xF7}),
+                                                       E(Cc(6, 10, 30, 3))})))})});
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(b.Read(wrk, &kReadTarget), 0);
     EXPECT_EQ(Listing(wrk), "TRK:0\nBLK:0\n  w3:1/1/0, Beat, 480, 4 {v}\n"
                             "TRK:1, ch2, port0\nBLK:0\n  w2:1/1/0, Cc, 0, 8 {v}\n  w1:1/1/0, Cc, 32, 2 {v}\n"
                             "  w0:1/1/0, PrgChng, 3 {v}\n  w4:1/1/0, Note, D2, 5, 100 {#0}\n"
@@ -251,7 +245,7 @@ TEST(ChannelRead, ChannelTracksFollowTheUsedTable)
 TEST(ChannelRead, ASelectedEventOutsideTheUsedTableFailsTheRead)
 {
     CQuarnErr::Clear();
-    Bridge b({Master(), Trk(kNoCh, {Blk({Note(0, 60, 100, 10, 2), Cc(4, 7, 90, 5)})})});
+    Bridge b({MasterTrack(), Trk(kNoCh, {Blk({Note(0, 60, 100, 10, 2), Cc(4, 7, 90, 5)})})});
     b.SelectEvent(1, 0, 0);
     b.SelectEvent(1, 0, 1);
     b.Prepare(1);
@@ -275,8 +269,8 @@ TEST(ChannelRead, TextEventsNameTheTracksPart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const std::string t = c.text;
-        Bridge b({Master(), Trk(0, {Sel(Blk(Evs({E(Note(0, 60, 100, 10)),
-                                                  Meta(2, 0x01, std::vector<BYTE>(t.begin(), t.end()))})))})});
+        Bridge b({MasterTrack(), Trk(0, {Sel(Blk(Evs({E(Note(0, 60, 100, 10)),
+                                                       Meta(2, 0x01, std::vector<BYTE>(t.begin(), t.end()))})))})});
         b.Prepare();
         CQuarnWrk wrk;
         ASSERT_EQ(b.Read(wrk), 0);
@@ -288,7 +282,7 @@ TEST(ChannelRead, TheRpnSelectionOfOneTrackIsNotAnothers)
 {
     // Track 1 selects RPN 0/0 and sets a range; track 2's data entry comes
     // with no RPN of its own.
-    Bridge b({Master(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Cc(2, 101, 0), Cc(2, 100, 0), Cc(4, 6, 2)}))}),
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Cc(2, 101, 0), Cc(2, 100, 0), Cc(4, 6, 2)}))}),
               Trk(1, {Sel(Blk({Note(0, 50, 100, 10, 1), Cc(6, 6, 12, 1)}))})});
     b.Prepare();
     CQuarnWrk wrk;
@@ -306,9 +300,9 @@ TEST(ChannelRead, VoiceChangesAfterTheFirstNoteOfASelectedBlockAreDropped)
     };
     // The second selected block starts after the first note of the
     // selection: its program before its own first note is read and kept.
-    Bridge b({Master(),
+    Bridge b({MasterTrack(),
               Trk(0, {Sel(Blk({Note(0, 60, 100, 10)})),
-                      Sel(Blk(Evs({E(Program(0, 5)), E(Note(10, 62, 100, 10)), E(Program(12, 6)), E(Cc(12, 0, 1)),
+                           Sel(Blk(Evs({E(Program(0, 5)), E(Note(10, 62, 100, 10)), E(Program(12, 6)), E(Cc(12, 0, 1)),
                                    E(Cc(12, 32, 1)), E(Cc(12, 7, 1)), xg(12, 0x10, {0x03, 9, 0xF7}),
                                    xg(12, 0x13, {0x01, 9, 0xF7}), xg(12, 0x10, {0x02}),
                                    xg(12, 0x10, {0x04, 9, 0xF7}), xg(12, 0x10, {})}),
@@ -331,7 +325,7 @@ TEST(ChannelRead, VoiceChangesAfterTheFirstNoteOfASelectedBlockAreDropped)
 
 TEST(ChannelRead, AnEventSelectionKeepsTheVoiceChangesItSelects)
 {
-    Bridge b({Master(), Trk(0, {Blk({Note(0, 60, 100, 10), Program(2, 6)})})});
+    Bridge b({MasterTrack(), Trk(0, {Blk({Note(0, 60, 100, 10), Program(2, 6)})})});
     b.SelectEvent(1, 0, 0);
     b.SelectEvent(1, 0, 1);
     b.pref.GetSetting()->SetWrkVceOutput(0);
@@ -345,11 +339,11 @@ TEST(ChannelRead, BendMaterialOfTheChannelOutsideTheSelectionJoinsIt)
 {
     // The track's second block is read as context; its bend and its data
     // entry move to the channel track, its volume stays.
-    Bridge b({Master(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10)})),
-                                Blk({Note(0, 62, 100, 10), Bend(4, 600), Cc(6, 6, 2), Cc(8, 7, 90)}, 960)})});
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10)})),
+                                     Blk({Note(0, 62, 100, 10), Bend(4, 600), Cc(6, 6, 2), Cc(8, 7, 90)}, 960)})});
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget, 0, 0, 0, 1), 0);
+    ASSERT_EQ(b.Read(wrk, &kReadTarget, 0, 0, 0, 1), 0);
     EXPECT_EQ(Listing(wrk), "TRK:0\nBLK:0\n  w3:1/1/0, Beat, 480, 4 {v#0}\n"
                             "TRK:1, ch1, port0\nBLK:0\n"
                             "  w2:1/1/0, Cc, 0, 8 {v}\n  w1:1/1/0, Cc, 32, 2 {v}\n  w0:1/1/0, PrgChng, 3 {v}\n"
@@ -363,9 +357,9 @@ TEST(ChannelRead, XgBendRangesGoToThePartTheyAddress)
 {
     // Two parts on the second port, the first of its device (address 0,
     // port number 1); the bend ranges all sit in the first part's block.
-    Bridge b({Master(), Trk(0, {Sel(Blk(Evs({E(Note(0, 60, 100, 10)), XgPart(2, 0x01, 0x23, 66),
-                                              XgPart(4, 0x00, 0x23, 67), XgPart(6, 0x11, 0x23, 68)})))},
-                              2),
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk(Evs({E(Note(0, 60, 100, 10)), XgPart(2, 0x01, 0x23, 66),
+                                                   XgPart(4, 0x00, 0x23, 67), XgPart(6, 0x11, 0x23, 68)})))},
+                                   2),
               Trk(1, {Sel(Blk({Note(0, 62, 100, 10, 1)}))}, 2)},
              {"Synth A", "Piano 1"});
     const CExStringList names = {"Synth A", "Piano 1"};
@@ -373,7 +367,7 @@ TEST(ChannelRead, XgBendRangesGoToThePartTheyAddress)
     ASSERT_EQ(CQuarnEditorUtil::ResetPortName(&names, ids, 2), 0);
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget, 0, 0, 0, 1), 0);
+    ASSERT_EQ(b.Read(wrk, &kReadTarget, 0, 0, 0, 1), 0);
     const auto values = [&](DWORD trkNo) {
         std::string s;
         for (const CQuarnWrkEvnt* e : *wrk.Get(trkNo)->Get(0)->GetCond()->GetPbRangeList())
@@ -386,7 +380,7 @@ TEST(ChannelRead, XgBendRangesGoToThePartTheyAddress)
 
 TEST(ChannelRead, ReadsThatFindNothingToReadFail)
 {
-    Bridge b({Master(), Trk(0, {Blk({Note(0, 60, 100, 10)})})});
+    Bridge b({MasterTrack(), Trk(0, {Blk({Note(0, 60, 100, 10)})})});
     b.Prepare();
     CQuarnWrk wrk;
     EXPECT_EQ(b.Read(wrk), 1) << "no used channel: no voice set to copy";
@@ -409,21 +403,21 @@ TEST(ChannelRead, ProgressIsReportedEvery51EventsWalked)
     // (two calls); the unselected track's 103 cannot be taken and are not,
     // unless all work is asked for (two more). The work data's own long
     // loops call the hook too, the same number of times in both reads.
-    Bridge b({Master(), Trk(0, {Sel(Blk(events))}), Trk(1, {Blk(events)})});
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk(events))}), Trk(1, {Blk(events)})});
     b.Prepare();
     CQuarnWrk wrk;
-    b.Read(wrk, &kTarget);
+    b.Read(wrk, &kReadTarget);
     const int selectedOnly = b.view.progressCalls;
     EXPECT_GE(selectedOnly, 2);
     b.pref.GetSetting()->SetAllWrk(1);
     b.view.progressCalls = 0;
-    b.Read(wrk, &kTarget);
+    b.Read(wrk, &kReadTarget);
     EXPECT_EQ(b.view.progressCalls - selectedOnly, 2);
 }
 
 TEST(ChannelRead, KindsTheWorkCannotHoldAreLeftOut)
 {
-    Bridge b({Master({E(Short(EventType::Short10, 0, 0, 1)), Meta(0, 0x58, {4, 2, 24, 8})}),
+    Bridge b({MasterTrack({E(Short(EventType::Short10, 0, 0, 1)), Meta(0, 0x58, {4, 2, 24, 8})}),
               Trk(0, {Sel(Blk({Note(0, 60, 100, 10)}))})});
     b.Prepare();
     CQuarnWrk wrk;
@@ -433,12 +427,12 @@ TEST(ChannelRead, KindsTheWorkCannotHoldAreLeftOut)
 
 TEST(ChannelRead, GraceMarksAndWhiteningInOneRead)
 {
-    Bridge b({Master(), Trk(0, {Sel(Blk({Note(0, 60, 100, 60), Note(80, 62, 100, 800), Note(1920, 64, 100, 1920),
-                                          Bend(2320, 4096)}))})});
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Note(0, 60, 100, 60), Note(80, 62, 100, 800), Note(1920, 64, 100, 1920),
+                                               Bend(2320, 4096)}))})});
     b.pref.GetSetting()->SetPbWhiten(1);
     b.Prepare();
     CQuarnWrk wrk;
-    ASSERT_EQ(b.Read(wrk, &kTarget), 0);
+    ASSERT_EQ(b.Read(wrk, &kReadTarget), 0);
     EXPECT_EQ(Listing(wrk), "TRK:0\nBLK:0\n  w3:1/1/0, Beat, 480, 4 {v#0}\n"
                             "TRK:1, ch1, port0\nBLK:0\n"
                             "  w2:1/1/0, Cc, 0, 8 {v}\n  w1:1/1/0, Cc, 32, 2 {v}\n  w0:1/1/0, PrgChng, 3 {v}\n"
@@ -452,7 +446,7 @@ TEST(ChannelRead, GraceMarksAndWhiteningInOneRead)
 TEST(ChannelRead, EmptyMeasuresOfTheSelectedRangeGetAStrokePattern)
 {
     // Notes in measures 1 and 4 of a block that spans four measures.
-    Bridge b({Master(Evs({Meta(0, 0x58, {4, 2, 24, 8})})),
+    Bridge b({MasterTrack(Evs({Meta(0, 0x58, {4, 2, 24, 8})})),
               Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Note(11520, 62, 100, 10)}))})});
     b.Prepare();
     CQuarnWrk wrk;
@@ -487,7 +481,7 @@ TEST(ChannelRead, PatternsOfTheRecordedMeasuresAreDeletedAndMadeAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bridge b({Master(Evs({Meta(0, 0x58, {4, 2, 24, 8})})),
+        Bridge b({MasterTrack(Evs({Meta(0, 0x58, {4, 2, 24, 8})})),
                   Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Note(11520, 62, 100, 10)}))})});
         b.Prepare();
         CQuarnWrk wrk;
@@ -503,7 +497,7 @@ TEST(ChannelRead, PatternsOfTheRecordedMeasuresAreDeletedAndMadeAgain)
 TEST(ChannelRead, ChordPatternsPlayTheVoicingOfTheChordInForce)
 {
     // An XF chord C major at 0; one step per half measure.
-    Bridge b({Master(Evs({Meta(0, 0x58, {4, 2, 24, 8}), Meta(0, 0x7F, {0x43, 0x7B, 0x01, 0x31, 0x00, 0x31, 0x00})})),
+    Bridge b({MasterTrack(Evs({Meta(0, 0x58, {4, 2, 24, 8}), Meta(0, 0x7F, {0x43, 0x7B, 0x01, 0x31, 0x00, 0x31, 0x00})})),
               Trk(0, {Sel(Blk({Note(0, 60, 100, 10), Note(11520, 62, 100, 10)}))})});
     b.Prepare();
     CQuarnWrk wrk;
@@ -520,10 +514,10 @@ TEST(ChannelRead, NoMoreThanTwelveChannelTracks)
     std::vector<SongEventRecord> notes;
     for (DWORD ch = 0; ch < 13; ++ch)
         notes.push_back(Note(0, 60, 100, 10, ch));
-    Bridge b({Master(), Trk(kNoCh, {Sel(Blk(notes))})});
+    Bridge b({MasterTrack(), Trk(kNoCh, {Sel(Blk(notes))})});
     EXPECT_EQ(b.Prepare(), 1);
     CQuarnWrk wrk;
-    EXPECT_EQ(b.Read(wrk, &kTarget), 1) << "the thirteenth channel has no work track";
+    EXPECT_EQ(b.Read(wrk, &kReadTarget), 1) << "the thirteenth channel has no work track";
     EXPECT_EQ(wrk.GetCount(), 13) << "the master track and twelve channel tracks";
     CQuarnWrkTrk* selected[12] = {};
     EXPECT_EQ(CQuarnEditorUtil::GetSelTrk(&wrk, selected, 12), 12);
@@ -533,7 +527,7 @@ TEST(ChannelRead, NoMoreThanTwelveChannelTracks)
 TEST(ChannelRead, APortTheListDoesNotKnowIsPortZeroWithAWarning)
 {
     CQuarnErr::Clear();
-    Bridge b({Master(), Trk(0, {Blk({Note(0, 60, 100, 10)})}, 7)}, {"Out A", "Out B"});
+    Bridge b({MasterTrack(), Trk(0, {Blk({Note(0, 60, 100, 10)})}, 7)}, {"Out A", "Out B"});
     EXPECT_EQ(CQuarnEditorUtil::GetPortFromPortID(b.host, 2), 1u);
     EXPECT_EQ(CQuarnErr::GetMsgCount(), 0);
     EXPECT_EQ(CQuarnEditorUtil::GetPortFromPortID(b.host, 7), 0u);

@@ -10,14 +10,14 @@ using namespace bridgetest;
 namespace {
 
 constexpr DWORD kNoPort = static_cast<DWORD>(-1);
-constexpr DWORD kNoCh = static_cast<DWORD>(-2);
+constexpr DWORD kUnassignedCh = static_cast<DWORD>(-2);
 
 // Work tracks with one block each, after a master track; a block "read
 // from the song" carries a host position.
 struct PartWork {
     CQuarnWrk wrk;
-    PartWork() { CQuarnLoadMgrSep::AppendBlk(CQuarnLoadMgrSep::AppendTrk(&wrk, 0, kNoCh, kNoPort), 0); }
-    CQuarnWrkBlk* Block(DWORD trkNo, DWORD port = kNoPort, DWORD ch = kNoCh, POSITION hostTrk = nullptr,
+    PartWork() { CQuarnLoadMgrSep::AppendBlk(CQuarnLoadMgrSep::AppendTrk(&wrk, 0, kUnassignedCh, kNoPort), 0); }
+    CQuarnWrkBlk* Block(DWORD trkNo, DWORD port = kNoPort, DWORD ch = kUnassignedCh, POSITION hostTrk = nullptr,
                         POSITION hostBlk = nullptr)
     {
         CQuarnWrkBlk* blk = CQuarnLoadMgrSep::AppendBlk(CQuarnLoadMgrSep::AppendTrk(&wrk, trkNo, ch, port), 0);
@@ -42,7 +42,7 @@ std::unique_ptr<CQuarnPasnData> Part(CQuarnPasn& pasn, std::initializer_list<CQu
 }
 
 // Rows of port, channel, program and bank MSB.
-std::unique_ptr<CQuarnArrayCh> Table(std::initializer_list<std::array<int, 4>> rows)
+std::unique_ptr<CQuarnArrayCh> ChannelTable(std::initializer_list<std::array<int, 4>> rows)
 {
     auto t = std::make_unique<CQuarnArrayCh>();
     for (const auto& r : rows) {
@@ -171,9 +171,9 @@ TEST(Pasn, TheTableSearchSharesAChannelThatAlreadyPlaysTheVoice)
     CQuarnWrkBlk* blk = w.Block(1);
     CQuarnPasn pasn(b.host);
     auto part = Part(pasn, {blk});
-    const auto used = Table({{0, 0, 40, 8}});
-    const auto track = Table({{0, 2, 40, 8}, {1, 4, 40, 8}, {0, 5, 41, 8}});
-    const auto client = Table({{1, 0, 0, 0}, {1, 1, 0, 0}});
+    const auto used = ChannelTable({{0, 0, 40, 8}});
+    const auto track = ChannelTable({{0, 2, 40, 8}, {1, 4, 40, 8}, {0, 5, 41, 8}});
+    const auto client = ChannelTable({{1, 0, 0, 0}, {1, 1, 0, 0}});
     struct Case {
         const char* name;
         std::vector<DWORD> taken;
@@ -200,7 +200,7 @@ TEST(Pasn, TheTableSearchSharesAChannelThatAlreadyPlaysTheVoice)
     }
     // Without a used channel and without fingering the voice is 0/0/0.
     const CQuarnArrayCh empty;
-    const auto zeroVoice = Table({{0, 7, 0, 0}});
+    const auto zeroVoice = ChannelTable({{0, 7, 0, 0}});
     CQuarnArrayCh taken;
     DWORD port = 0, ch = 0;
     EXPECT_EQ(pasn.GetEmptyPortCh(*part, blk->GetOwner(), blk, &port, &ch, &empty, zeroVoice.get(), client.get(), &taken),
@@ -217,7 +217,7 @@ TEST(Pasn, PartsReadFromTheSongKeepTheSourceChannelOnceAndTheOthersGetFreeOnes)
     PartWork w;
     CQuarnWrkBlk* first = w.Block(1, 0, 0, b.Track(1), b.Block(1));
     CQuarnWrkBlk* second = w.Block(2, 0, 0, b.Track(1), b.Block(1));
-    CQuarnWrkBlk* third = w.Block(3, kNoPort, kNoCh);
+    CQuarnWrkBlk* third = w.Block(3, kNoPort, kUnassignedCh);
     CQuarnWrkBlk* layer = w.Block(4);
     CQuarnWrkBlk* masterLayer = w.Block(5);
     CQuarnPasn pasn(b.host);
@@ -225,8 +225,8 @@ TEST(Pasn, PartsReadFromTheSongKeepTheSourceChannelOnceAndTheOthersGetFreeOnes)
     pasn.AddTail(Part(pasn, {second}));
     pasn.AddTail(Part(pasn, {third}));
     pasn.AddTail(Part(pasn, {w.wrk.Get(0)->Get(0), masterLayer}));
-    const auto used = Table({{0, 0, 40, 8}});
-    const auto track = Table({{0, 0, 40, 8}});
+    const auto used = ChannelTable({{0, 0, 40, 8}});
+    const auto track = ChannelTable({{0, 0, 40, 8}});
     // Every channel of port 0 but 12 is the song's.
     CQuarnArrayCh client;
     for (DWORD ch = 0; ch < 16; ++ch)
@@ -261,9 +261,9 @@ TEST(Pasn, CommonLayerBlocksLookForTheCommonLayerVoice)
     pasn.AddTail(Part(pasn, {own}));
     pasn.GetCommon()->Set(0, noise, own);
     pasn.GetCommon()->Set(1, other, own);
-    const auto used = Table({{0, 0, 40, 8}});
+    const auto used = ChannelTable({{0, 0, 40, 8}});
     // Port 0, channel 5 already plays program 120 of bank 0/0.
-    const auto track = Table({{0, 0, 40, 8}, {0, 5, 120, 0}});
+    const auto track = ChannelTable({{0, 0, 40, 8}, {0, 5, 120, 0}});
     const CQuarnArrayCh client;
     CQuarnArrayCh taken;
     taken.UpdateOrigiCh(0);
@@ -290,7 +290,7 @@ TEST(Pasn, ThePortCountFormReadsTheFirstSongPartsTrack)
     Bridge b({Trk(0, {Blk({Note(0, 60, 100, 10)})}), Trk(6, {Blk({Note(0, 60, 100, 10, 6)})}, 2)},
              {"Port A", "Port B"});
     PartWork w;
-    CQuarnWrkBlk* first = w.Block(1, kNoPort, kNoCh, b.Track(1), b.Block(1));
+    CQuarnWrkBlk* first = w.Block(1, kNoPort, kUnassignedCh, b.Track(1), b.Block(1));
     CQuarnWrkBlk* made = w.Block(2, 1, 9);
     CQuarnWrkBlk* layer = w.Block(3);
     CQuarnPasn pasn(b.host);

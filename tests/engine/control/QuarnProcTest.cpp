@@ -33,7 +33,7 @@ struct DialogLog {
     }
 };
 
-std::vector<std::string> Messages(const CQuarnProc& proc)
+std::vector<std::string> ProcMessages(const CQuarnProc& proc)
 {
     CExStringList lines;
     proc.GetErrStrList(lines);
@@ -63,12 +63,12 @@ TEST(QuarnProc, RulesLoadFromTheTextListAndCreationNeedsIt)
     vxtest::QuarnViewDouble view;
     CQuarnProc proc(nullptr, &view);
     EXPECT_EQ(proc.LoadRul(), 1) << "an empty rule text list";
-    EXPECT_EQ(Messages(proc), (std::vector<std::string>{"== ﾙｰﾙ ﾛｰﾄﾞｴﾗｰ"}));
+    EXPECT_EQ(ProcMessages(proc), (std::vector<std::string>{"== ﾙｰﾙ ﾛｰﾄﾞｴﾗｰ"}));
 
     ASSERT_EQ(proc.LoadRul(Lines("#init:\n#procNest:1\n#set:5\n#prob:1\n#set:7\n#prob:0")), 0);
     EXPECT_EQ(proc.CreateAll(), 1) << "the lines given directly do not fill the list";
     EXPECT_EQ(proc.GetCreate(), 0);
-    EXPECT_EQ(Messages(proc).back(), "== ｸﾘｴｲﾄｴﾗｰ");
+    EXPECT_EQ(ProcMessages(proc).back(), "== ｸﾘｴｲﾄｴﾗｰ");
 
     EXPECT_EQ(proc.GetRulSetCount(), 2);
     struct Case {

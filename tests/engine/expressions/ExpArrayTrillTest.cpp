@@ -6,8 +6,6 @@ using namespace lib_test;
 
 namespace {
 
-signed char S(int v) { return static_cast<signed char>(v); }
-
 struct Trill {
     DWORD trillTime;
     int trillNote, downNote;
@@ -21,7 +19,7 @@ struct Trill {
 std::string Run1(BYTE key, LONGLONG gate, const Trill& t, int* pResult = nullptr)
 {
     LibWork w({N(480, key, 100, gate)});
-    w.Add<CQuarnExpArrayTrill1>(w.Notes({0}), t.trillTime, S(t.trillNote), S(t.downNote), t.front, t.frontTime,
+    w.Add<CQuarnExpArrayTrill1>(w.Notes({0}), t.trillTime, Sc(t.trillNote), Sc(t.downNote), t.front, t.frontTime,
                                 t.back, t.backTime);
     const int r = w.Run();
     if (pResult)
@@ -127,7 +125,7 @@ TEST(ExpArrayTrill1, AFigureThatCannotBeFinishedMakesNothingAndKeepsTheNote)
 TEST(ExpArrayTrill1, OnlyTheFirstMatchedNoteIsTrilled)
 {
     LibWork w({N(480, 60, 100, 120), N(960, 64, 100, 120)});
-    w.Add<CQuarnExpArrayTrill1>(w.Notes({0, 1}), DWORD{60}, S(2), S(1), BYTE{0}, DWORD{0}, BYTE{0}, DWORD{0});
+    w.Add<CQuarnExpArrayTrill1>(w.Notes({0, 1}), DWORD{60}, Sc(2), Sc(1), BYTE{0}, DWORD{0}, BYTE{0}, DWORD{0});
     ASSERT_EQ(w.Run(), 0);
     EXPECT_EQ(w.Dump(), "480 90 60 100 g60; 540 90 62 100 g60; 960 90 64 100 g120");
 }
@@ -153,14 +151,14 @@ TEST(ExpArrayTrill2, NeighboursAreScaleStepsOfTheKeyInEffect)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LibWork w({N(480, c.key, 100, 240)}, {vxtest::KeySig(0, c.keySig, 0)});
-        w.Add<CQuarnExpArrayTrill2>(w.Notes({0}), DWORD{60}, S(c.temp), S(0), S(0), BYTE{0}, DWORD{0}, BYTE{0},
+        w.Add<CQuarnExpArrayTrill2>(w.Notes({0}), DWORD{60}, Sc(c.temp), Sc(0), Sc(0), BYTE{0}, DWORD{0}, BYTE{0},
                                     DWORD{0});
         ASSERT_EQ(w.Run(), 0);
         EXPECT_EQ(w.Dump(), c.want);
     }
     // Front 1 plays the upper neighbour before the trill.
     LibWork w({N(480, 64, 100, 240)});
-    w.Add<CQuarnExpArrayTrill2>(w.Notes({0}), DWORD{80}, S(0), S(0), S(-1), BYTE{1}, DWORD{80}, BYTE{11},
+    w.Add<CQuarnExpArrayTrill2>(w.Notes({0}), DWORD{80}, Sc(0), Sc(0), Sc(-1), BYTE{1}, DWORD{80}, BYTE{11},
                                 DWORD{80});
     ASSERT_EQ(w.Run(), 0);
     EXPECT_EQ(w.Dump(), "480 90 65 100 g80; 560 90 64 100 g80; 640 90 61 100 g20; 660 90 64 100 g20; "

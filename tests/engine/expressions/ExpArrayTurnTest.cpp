@@ -8,8 +8,6 @@ using namespace lib_test;
 
 namespace {
 
-signed char S(int v) { return static_cast<signed char>(v); }
-
 using Make = std::function<void(LibWork&, const CQuarnWrkEvntList&)>;
 
 // The note of key and gate at 480 through one turn; the block afterwards.
@@ -27,13 +25,13 @@ std::string RunTurn(BYTE key, LONGLONG gate, const Make& make, int* pResult = nu
 template <class T>
 Make Semitones(BYTE type, int up, int down)
 {
-    return [=](LibWork& w, const CQuarnWrkEvntList& l) { w.Add<T>(l, type, S(up), S(down)); };
+    return [=](LibWork& w, const CQuarnWrkEvntList& l) { w.Add<T>(l, type, Sc(up), Sc(down)); };
 }
 
 template <class T>
 Make Diatonic(BYTE type, int temp, int upShift, int downShift)
 {
-    return [=](LibWork& w, const CQuarnWrkEvntList& l) { w.Add<T>(l, type, S(temp), S(upShift), S(downShift)); };
+    return [=](LibWork& w, const CQuarnWrkEvntList& l) { w.Add<T>(l, type, Sc(temp), Sc(upShift), Sc(downShift)); };
 }
 
 } // namespace
@@ -101,7 +99,7 @@ TEST(ExpArrayTurn, ATypeTheClassDoesNotOfferMakesNothingAndKeepsTheNote)
         {"type 2 of class 6", Diatonic<CQuarnExpArrayTurn6>(2, 0, 0, 0), 1},
         {"the base converts nothing",
          [](LibWork& w, const CQuarnWrkEvntList& l) {
-             w.Add<CQuarnExpArrayTurn>(l, BYTE{0}, S(2), S(-1), S(0), S(0), S(0));
+             w.Add<CQuarnExpArrayTurn>(l, BYTE{0}, Sc(2), Sc(-1), Sc(0), Sc(0), Sc(0));
          },
          0},
     };

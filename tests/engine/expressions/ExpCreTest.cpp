@@ -9,7 +9,7 @@ using namespace exp_test;
 namespace {
 
 // The notes of a block as "time:key" in list order.
-std::vector<std::string> Notes(const CQuarnWrkBlk* blk)
+std::vector<std::string> CreatedNotes(const CQuarnWrkBlk* blk)
 {
     std::vector<std::string> out;
     for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
@@ -39,7 +39,7 @@ TEST(ExpCre, NewNotesStartFromTheMatchedNotesAndLandInListOrder)
         w.Add<CQuarnExpCreNote>(w.List({1}), BYTE{0}, LONG{0}, DWORD{120}, BYTE{64}, BYTE{90});
         w.Add<CQuarnExpCreNote>(w.List({3}), BYTE{0}, LONG{-10}, DWORD{120}, BYTE{72}, BYTE{90});
         EXPECT_EQ(w.Run(), 0);
-        EXPECT_EQ(Notes(w.PartBlk()), c.want);
+        EXPECT_EQ(CreatedNotes(w.PartBlk()), c.want);
     }
 }
 
@@ -51,7 +51,7 @@ TEST(ExpCre, TimesLengthsAndKeysAsGiven)
     EXPECT_EQ(w.Run(), 0);
     EXPECT_EQ(early->GetError(), 0);
     EXPECT_EQ(silent->GetError(), 0) << "a length of 0 creates nothing and succeeds";
-    EXPECT_EQ(Notes(w.PartBlk()), (std::vector<std::string>{"0:200*", "5:60", "480:62"}));
+    EXPECT_EQ(CreatedNotes(w.PartBlk()), (std::vector<std::string>{"0:200*", "5:60", "480:62"}));
     const CQuarnWrkEvnt* made = w.PartBlk()->Get(0);
     EXPECT_EQ(made->GetGateTime(), 30);
     EXPECT_EQ(made->GetPost2(), 1);
@@ -67,7 +67,7 @@ TEST(ExpCre, ADeletedMatchedNoteStopsTheWalk)
     CQuarnWrkUtil::DelEvnt(w.Evnt(2));
     EXPECT_EQ(w.Run(), 1);
     EXPECT_EQ(e->GetError(), 1);
-    EXPECT_EQ(Notes(w.PartBlk()), (std::vector<std::string>{"0:60", "5:70*"}));
+    EXPECT_EQ(CreatedNotes(w.PartBlk()), (std::vector<std::string>{"0:60", "5:70*"}));
 }
 
 TEST(ExpCre, TheStringNumberPicksTheTrack)

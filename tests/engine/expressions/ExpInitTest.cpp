@@ -10,8 +10,6 @@ using namespace exp_test;
 
 namespace {
 
-using Strs = std::vector<std::string>;
-
 // The time no set-up event is written at.
 constexpr LONGLONG kUnset = CQuarnExpInit::kUnsetTime;
 

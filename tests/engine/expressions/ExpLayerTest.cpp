@@ -8,10 +8,8 @@ using namespace exp_test;
 
 namespace {
 
-using Strs = std::vector<std::string>;
-
 // The notes of a block as "time+length:key".
-Strs Notes(const CQuarnWrkBlk* blk)
+Strs LayeredNotes(const CQuarnWrkBlk* blk)
 {
     Strs out;
     for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
@@ -58,7 +56,7 @@ TEST(ExpLayerBow, RepeatedNotesOverEachNoteInALayerWithTheNotesVoice)
         w.Add<CQuarnExpLayerBow1>(w.List({1}), BYTE{0}, WORD{240});
         EXPECT_EQ(w.Run(), 0);
         ASSERT_EQ(w.Layers().size(), 1u);
-        EXPECT_EQ(Notes(w.Layers()[0]), c.notes);
+        EXPECT_EQ(LayeredNotes(w.Layers()[0]), c.notes);
         EXPECT_EQ(Evnts(w.Layers()[0], NotNote), (Strs{"95:VCE1/2/40*"}));
         EXPECT_EQ(w.eng.wrk.Get(2)->GetTrkNo(), 2u) << "the lowest free track number";
     }
@@ -98,11 +96,11 @@ TEST(ExpLayerNote, TheSecondListsEventsBecomeTheLayerNotes)
                                      BYTE{0}, BYTE{0}, BYTE{0}, &made);
     EXPECT_EQ(w.Run(), 0);
     const CQuarnWrkBlk* layer = w.Layers().at(0);
-    EXPECT_EQ(Notes(layer), (Strs{"0+60:50", "480+60:50"}));
+    EXPECT_EQ(LayeredNotes(layer), (Strs{"0+60:50", "480+60:50"}));
     EXPECT_EQ(layer->Get(0)->GetEvntNo(), 3u) << "the events keep their numbers";
     EXPECT_EQ(layer->Get(1), nine);
     EXPECT_EQ(w.eng.wrk.GetEvntInEvntPosArray(9, 1), nine) << "found through its block now";
-    EXPECT_EQ(Notes(w.PartBlk()), (Strs{"0+240:60", "480+240:62"}));
+    EXPECT_EQ(LayeredNotes(w.PartBlk()), (Strs{"0+240:60", "480+240:62"}));
 }
 
 TEST(ExpLayer, NoLayerWithoutAFreeTrackNoBowOfZeroAndNothingForOtherEvents)
@@ -136,6 +134,6 @@ TEST(ExpLayer, NoLayerWithoutAFreeTrackNoBowOfZeroAndNothingForOtherEvents)
         EXPECT_EQ(e->GetError(), 1);
         EXPECT_LE(w.eng.wrk.GetCount(), tracks + 1) << "no layer with notes";
         for (CQuarnWrkBlk* layer : w.Layers())
-            EXPECT_TRUE(Notes(layer).empty());
+            EXPECT_TRUE(LayeredNotes(layer).empty());
     }
 }

@@ -11,8 +11,6 @@ using namespace exp_test;
 
 namespace {
 
-using Strs = std::vector<std::string>;
-
 // C3 at 0, E3 at 480, G3 at 960 (each 480 long) and A3 at 1440.
 const char* const kRun = "w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 64, 480\nw3:1/3/0, Note, 67, 480\n"
                          "w4:1/4/0, Note, 69, 480\n";

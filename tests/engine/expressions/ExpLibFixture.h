@@ -30,6 +30,7 @@
 
 namespace lib_test {
 
+using exp_test::Sc;
 using vxedit::C;
 using vxedit::N;
 using vxedit::P;

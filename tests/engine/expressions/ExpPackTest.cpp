@@ -8,8 +8,6 @@ using namespace exp_test;
 
 namespace {
 
-using Strs = std::vector<std::string>;
-
 constexpr BYTE kNrpn = 0x10;
 
 } // namespace

@@ -8,9 +8,7 @@ using namespace exp_test;
 
 namespace {
 
-using Strs = std::vector<std::string>;
-
-std::string Notes(const char* second)
+std::string ThreeNotesWithSecond(const char* second)
 {
     return std::string("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, ") + second + ", 480\nw3:1/4/0, Note, 64, 240\n";
 }
@@ -27,7 +25,7 @@ TEST(ExpPitchGtrBend, AMoveUpOrDownInTheWindowAndTheBendsAfterItFollow)
     // The bend at 1000 lies between the move and the next note.
     for (const Case& c : {Case{"62", 0, -16, 8191}, Case{"58", 16, 0, -8092}}) {
         SCOPED_TRACE(c.key);
-        ExpWork w(Notes(c.key));
+        ExpWork w(ThreeNotesWithSecond(c.key));
         AddPb(w.PartBlk(), 1000, 100);
         w.Add<CQuarnExpPitchGtrBend>(w.List({1, 2}), BYTE{0}, LONG{0}, LONG{240}, c.up, c.down, WORD{10});
         EXPECT_EQ(w.Run(), 0);
@@ -45,7 +43,7 @@ TEST(ExpPitchGtrBend, AMoveUpOrDownInTheWindowAndTheBendsAfterItFollow)
 
 TEST(ExpPitchGtrBend, ABendAtTheWindowsEndTakesTheMoveOnce)
 {
-    ExpWork w(Notes("62"));
+    ExpWork w(ThreeNotesWithSecond("62"));
     AddEvnt(w.PartBlk(), 0, 0x20, 0, 0, 12);
     AddPb(w.PartBlk(), 720, 0);
     w.Add<CQuarnExpPitchGtrBend>(w.List({1, 2}), BYTE{0}, LONG{0}, LONG{240}, (signed char)0, (signed char)0,
@@ -65,7 +63,7 @@ TEST(ExpPitchGtrSlide, AStaircaseOfOneStepPerSemitone)
     // At range 12 a semitone is 683.
     for (const Case& c : {Case{"64", {683, 1366, 2049, 2732}}, Case{"60", {}}}) {
         SCOPED_TRACE(c.key);
-        ExpWork w(Notes(c.key));
+        ExpWork w(ThreeNotesWithSecond(c.key));
         AddEvnt(w.PartBlk(), 0, 0x20, 0, 0, 12);
         w.Add<CQuarnExpPitchGtrSlide>(w.List({1, 2}), BYTE{0}, LONG{0}, LONG{240}, (signed char)0, (signed char)0,
                                       WORD{10});
@@ -80,7 +78,7 @@ TEST(ExpPitchGtrSlide, AStaircaseOfOneStepPerSemitone)
 
 TEST(ExpPitchGtrBend, KeepingTheLaterNoteBendsItsSpanFromTheEarlierKey)
 {
-    ExpWork w(Notes("62"));
+    ExpWork w(ThreeNotesWithSecond("62"));
     AddPb(w.PartBlk(), 100, 100);
     w.Add<CQuarnExpPitchGtrBend>(w.List({1, 2}), BYTE{1}, LONG{-60}, LONG{120}, (signed char)0, (signed char)0,
                                  WORD{10});
@@ -105,7 +103,7 @@ TEST(ExpPitchGtr, AWindowThatDoesNotOpenOrAStepOf0LeavesTheNotes)
     for (const Case& c : {Case{"end before start", 100, 50, 10}, Case{"both before the song", -600, -500, 10},
                           Case{"step 0", 0, 240, 0}}) {
         SCOPED_TRACE(c.name);
-        ExpWork w(Notes("62"));
+        ExpWork w(ThreeNotesWithSecond("62"));
         AddPb(w.PartBlk(), 1000, 100);
         const Strs before = Evnts(w.PartBlk());
         auto* bend = w.Add<CQuarnExpPitchGtrBend>(w.List({1, 2}), BYTE{0}, c.start, c.end, (signed char)0,

@@ -8,8 +8,6 @@ using namespace exp_test;
 
 namespace {
 
-using Strs = std::vector<std::string>;
-
 // Records the windows of its matched notes as "start-end@note".
 class WindowLog : public CQuarnExpPitch {
 public:

@@ -8,8 +8,6 @@ using namespace exp_test;
 
 namespace {
 
-using Strs = std::vector<std::string>;
-
 // Notes at 0, 480 and 960; controller 11 at 0 (100), 240 (70), 480 (60),
 // 700 (50) and 1200 (40).
 struct CcWork : ExpWork {

@@ -10,8 +10,6 @@ using namespace exp_test;
 
 namespace {
 
-using Strs = std::vector<std::string>;
-
 bool IsTempo(const CQuarnWrkEvnt* e) { return e->GetStatus() == 0xFF && e->GetMetaType() == 0x51; }
 
 // A part with 4/4 and 500000 at 0 in the master block; the expressions

@@ -17,7 +17,7 @@ public:
     const char* ClassName() const override { return "CQuarnExpStray"; }
 };
 
-const char* const kTwo = "w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n";
+const char* const kTwoNotes = "w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n";
 
 } // namespace
 
@@ -38,7 +38,7 @@ TEST(QuarnExpEvnt, AnExpressionOutsideATreeReachesNothing)
 
 TEST(QuarnExpEvnt, CopyAssignmentTakesTypeTgNeedAndRecordOnly)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTwoNotes);
     CQuarnPasnData rec(&w.pasn);
     CQuarnExpDurRel src(w.blk, 9, nullptr, 50);
     src.SetEvntType(2);
@@ -60,7 +60,7 @@ TEST(QuarnExpEvnt, CopyAssignmentTakesTypeTgNeedAndRecordOnly)
 
 TEST(QuarnExpEvnt, MidWorkBlocksComeFromThePartAssignmentRecord)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTwoNotes);
     auto* e = w.Add<CQuarnExpDurRel>(w.List({1}), WORD{80});
     EXPECT_EQ(e->GetWrk(), &w.eng.wrk);
     w.exp.PasnExp(&w.pasn);
@@ -86,7 +86,7 @@ TEST(QuarnExpEvnt, MidWorkBlocksComeFromThePartAssignmentRecord)
 
 TEST(QuarnExpEvnt, RelinkingTheOwnBlockFollowsTheSongTrackNumber)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTwoNotes);
     auto* e = w.Add<CQuarnExpDurRel>(w.List({1}), WORD{80});
     w.exp.PasnExp(&w.pasn);
     CQuarnPasnData* rec = e->GetPasnData();
@@ -108,7 +108,7 @@ TEST(QuarnExpEvnt, RelinkingTheOwnBlockFollowsTheSongTrackNumber)
 
 TEST(QuarnExpEvnt, TextLineNeedsTheRegistryToKnowTheClass)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTwoNotes);
     auto* e = w.Add<CQuarnExpDurBp>(w.List({1, 2}), DWORD{240}, WORD{84});
     CExStringList lines;
     EXPECT_EQ(e->GetStrList(lines), 0);

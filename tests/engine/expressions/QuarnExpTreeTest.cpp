@@ -14,7 +14,7 @@ using namespace exp_test;
 
 namespace {
 
-const char* const kTwo = "w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n";
+const char* const kTreeNotes = "w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n";
 
 // Answers the codes it is given for the four passes and records what it
 // saw of itself while each ran.
@@ -69,7 +69,7 @@ std::vector<std::string> Names(const CQuarnExpBlk& blk)
 
 TEST(QuarnExpTree, RegistersExpressionsByEventNumber)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTreeNotes);
     EXPECT_EQ(w.exp.GetEvntPosArray()->size(), 2u);
     auto first = std::make_unique<CQuarnExpDurAbs>(w.blk, 5);
     CQuarnExpDurAbs* firstRaw = first.get();
@@ -139,7 +139,7 @@ TEST(QuarnExpTree, StoredTextsAreNumberedAcrossBlocks)
 
 TEST(QuarnExpTree, PassesRunEveryExpressionAndStoreTheFirstTwoPassesErrors)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTreeNotes);
     std::vector<std::string> log;
     w.blk->AddTail(std::make_unique<ProbeExp>(w.blk, 1, std::vector<int>{3, 0, 4, 5}, &log));
     w.blk->AddTail(std::make_unique<ProbeExp>(w.blk, 2, std::vector<int>{0, 6, 0, 0}, &log));
@@ -165,7 +165,7 @@ TEST(QuarnExpTree, EachClassFailingInAPassIsPostedOnceWithItsCountAndFirstExpres
         using ProbeExp::ProbeExp;
         const char* ClassName() const override { return "CQuarnExpOther"; }
     };
-    ExpWork w(kTwo);
+    ExpWork w(kTreeNotes);
     CQuarnErr::Clear();
     std::vector<std::string> log;
     w.blk->AddTail(std::make_unique<ProbeExp>(w.blk, 7, std::vector<int>{0, 0, 0, 0}, &log));
@@ -192,7 +192,7 @@ TEST(QuarnExpTree, EachClassFailingInAPassIsPostedOnceWithItsCountAndFirstExpres
 
 TEST(QuarnExpTree, LoopsCallProgressOncePer51Expressions)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTreeNotes);
     int ran = 0;
     class Counting : public CQuarnExpDurAbs {
     public:
@@ -221,7 +221,7 @@ TEST(QuarnExpTree, LoopsCallProgressOncePer51Expressions)
 
 TEST(QuarnExpTree, GatheredExpressionsAreSortedByClassIntoRelinkedCopies)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTreeNotes);
     w.Add<CQuarnExpDurAbs>(w.List({1}), DWORD{10});
     w.Add<CQuarnExpKeySft>(w.List({1}), static_cast<signed char>(2));
     auto* rel = w.Add<CQuarnExpDurRel>(w.List({2}), WORD{50});
@@ -258,7 +258,7 @@ TEST(QuarnExpTree, GatheredExpressionsAreSortedByClassIntoRelinkedCopies)
 
 TEST(QuarnExpTree, SortingInPlaceKeepsTheRegistrations)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTreeNotes);
     w.Add<CQuarnExpDurAbs>(w.List({1}), DWORD{10});
     w.Add<CQuarnExpKeySft>(w.List({1}), static_cast<signed char>(2));
     w.Add<CQuarnExpDurAbs>(w.List({2}), DWORD{20});
@@ -274,7 +274,7 @@ TEST(QuarnExpTree, SortingInPlaceKeepsTheRegistrations)
 
 TEST(QuarnExpTree, PartAssignmentGivesEachLinkedBlockOneRecord)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTreeNotes);
     auto* a = w.Add<CQuarnExpDurAbs>(w.List({1}), DWORD{10});
     auto* b = w.Add<CQuarnExpDurAbs>(w.List({2}), DWORD{10});
     w.exp.AddTrk(7, -2, -1, nullptr);
@@ -290,7 +290,7 @@ TEST(QuarnExpTree, PartAssignmentGivesEachLinkedBlockOneRecord)
 
 TEST(QuarnExpTree, ACopiedTreeListsTheSameAndRegistersItsOwnExpressions)
 {
-    ExpWork w(kTwo);
+    ExpWork w(kTreeNotes);
     w.Add<CQuarnExpDurBp>(w.List({1, 2}), DWORD{240}, WORD{84});
     w.Add<CQuarnExpKeySft>(w.List({2}), static_cast<signed char>(-3));
     w.exp.AddInitText(1, 0, "CQuarnExpInitXginit(1/1/0)");

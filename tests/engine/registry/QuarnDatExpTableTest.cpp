@@ -31,18 +31,15 @@
 #include <vector>
 
 using namespace exp_test;
-using namespace QuarnDatField;
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using TableBytes = std::vector<BYTE>;
 
-signed char Sc(int v) { return static_cast<signed char>(v); }
+TableBytes PayloadOf(const CQuarnDatExpEvnt& rec) { return {rec.Payload().begin(), rec.Payload().end()}; }
+TableBytes IdOf(const CQuarnDatExpEvnt& rec) { return {rec.ID().begin(), rec.ID().end()}; }
 
-Bytes PayloadOf(const CQuarnDatExpEvnt& rec) { return {rec.Payload().begin(), rec.Payload().end()}; }
-Bytes IdOf(const CQuarnDatExpEvnt& rec) { return {rec.ID().begin(), rec.ID().end()}; }
-
-std::vector<DWORD> Nos(const CQuarnWrkEvntList& list)
+std::vector<DWORD> ListedNos(const CQuarnWrkEvntList& list)
 {
     std::vector<DWORD> nos;
     for (const CQuarnWrkEvnt* e : list)
@@ -51,7 +48,7 @@ std::vector<DWORD> Nos(const CQuarnWrkEvntList& list)
 }
 
 // A record made from an ID and a payload as they would be stored.
-CQuarnDatExpEvnt Record(const Bytes& id, const Bytes& payload)
+CQuarnDatExpEvnt StoredRecord(const TableBytes& id, const TableBytes& payload)
 {
     CQuarnDatExpEvnt rec;
     rec.CopyID(id.data(), static_cast<int>(id.size()));
@@ -62,11 +59,11 @@ CQuarnDatExpEvnt Record(const Bytes& id, const Bytes& payload)
 // Notes numbered 5, 7 and 300 in the part, expressions made at the end of
 // the part's block, and a second block linked to the same work to decode
 // records into.
-struct Records {
+struct RecordTable {
     ExpWork w{"w5:1/1/0, Note, 60, 480\nw7:1/2/0, Note, 62, 480\nw300:1/3/0, Note, 64, 480\n"};
     CQuarnExpBlk* into = nullptr;
 
-    Records()
+    RecordTable()
     {
         auto blk = std::make_unique<CQuarnExpBlk>(w.exp.Get(1), 1);
         blk->SetWrkBlk(w.PartBlk());
@@ -104,7 +101,8 @@ private:
     CQuarnWrkEvntList m_made;
 };
 
-const CQuarnDatExpRow kMadeRow = Rec<MadeProbe, L, B<&MadeProbe::GetType>, L2>(6, 1, 2);
+const CQuarnDatExpRow kMadeRow =
+    Rec<MadeProbe, QuarnDatField::L, QuarnDatField::B<&MadeProbe::GetType>, QuarnDatField::L2>(6, 1, 2);
 
 // A class with two strings, made only when both are given.
 class TextProbe : public CQuarnExpMatched {
@@ -141,21 +139,23 @@ private:
     LONGLONG m_low;
 };
 
-const CQuarnDatExpRow kTimeRow = Rec<TimeProbe, Q<&TimeProbe::GetWhole>, QLow<&TimeProbe::GetLow>>(10, 1, 18);
+const CQuarnDatExpRow kTimeRow =
+    Rec<TimeProbe, QuarnDatField::Q<&TimeProbe::GetWhole>, QuarnDatField::QLow<&TimeProbe::GetLow>>(10, 1, 18);
 
 const CQuarnDatExpRow kTextRow =
-    Rec<TextProbe, L, S<&TextProbe::GetFileName>, W<&TextProbe::GetAdd>, S<&TextProbe::GetData>>(18, 2, 1);
+    Rec<TextProbe, QuarnDatField::L, QuarnDatField::S<&TextProbe::GetFileName>, QuarnDatField::W<&TextProbe::GetAdd>,
+        QuarnDatField::S<&TextProbe::GetData>>(18, 2, 1);
 
 } // namespace
 
 TEST(QuarnDatExpTable, AKeyShiftRecordHasTheBytesOfItsFields)
 {
-    Records r;
+    RecordTable r;
     auto* shift = r.w.Add<CQuarnExpKeySft>(r.w.List({5, 300}), static_cast<signed char>(-2));
     CQuarnDatExpEvnt rec;
     ASSERT_EQ(rec.SetExpEvnt(shift), 0);
-    EXPECT_EQ(IdOf(rec), (Bytes{0x83, 0x81, 0x01}));
-    EXPECT_EQ(PayloadOf(rec), (Bytes{0x02, 0x05, 0x82, 0x2C, 0x81, 0x7E}));
+    EXPECT_EQ(IdOf(rec), (TableBytes{0x83, 0x81, 0x01}));
+    EXPECT_EQ(PayloadOf(rec), (TableBytes{0x02, 0x05, 0x82, 0x2C, 0x81, 0x7E}));
     EXPECT_EQ(rec.GetExpEvnt(), shift);
     Archive out;
     ASSERT_EQ(rec.Save(&out), 0);
@@ -163,11 +163,11 @@ TEST(QuarnDatExpTable, AKeyShiftRecordHasTheBytesOfItsFields)
 
     // The payload under that ID is the same expression again.
     const auto* back = dynamic_cast<const CQuarnExpKeySft*>(
-        r.Decode(Record({0x83, 0x81, 0x01}, {0x02, 0x05, 0x82, 0x2C, 0x81, 0x7E}), 4));
+        r.Decode(StoredRecord({0x83, 0x81, 0x01}, {0x02, 0x05, 0x82, 0x2C, 0x81, 0x7E}), 4));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetShift(), -2);
     EXPECT_EQ(back->GetEvntNo(), 4u);
-    EXPECT_EQ(Nos(back->GetWrkEvntList()->Get()), (std::vector<DWORD>{5, 300}));
+    EXPECT_EQ(ListedNos(back->GetWrkEvntList()->Get()), (std::vector<DWORD>{5, 300}));
 
     // From the archive form, the record keeping what it read.
     Archive in(out.bytes());
@@ -184,7 +184,7 @@ TEST(QuarnDatExpTable, EveryClassHasTheIdOfTheTable)
 {
     struct Case {
         const char* name;
-        Bytes id;
+        TableBytes id;
     };
     const Case cases[] = {
         {"CQuarnExpTimeSft", {0x81, 0x81, 0x01}},       {"CQuarnExpTimeSwing", {0x81, 0x82, 0x01}},
@@ -210,7 +210,7 @@ TEST(QuarnDatExpTable, EveryClassHasTheIdOfTheTable)
 
 TEST(QuarnDatExpTable, EveryRecordClassDecodesToTheSameExpression)
 {
-    Records r;
+    RecordTable r;
     const std::vector<CQuarnExpEvnt*> made = {
         r.w.Add<CQuarnExpTimeSft>(r.w.List({5, 7}), LONG{-10}),
         r.w.Add<CQuarnExpTimeSft>(r.w.List({300}), LONG{480}),
@@ -239,7 +239,7 @@ TEST(QuarnDatExpTable, EveryRecordClassDecodesToTheSameExpression)
 
 TEST(QuarnDatExpTable, ARecordThatCannotBeMadeIsLeftEmpty)
 {
-    Records r;
+    RecordTable r;
     CQuarnWrkEvntList many;
     for (int i = 0; i < 256; ++i)
         many.AddTail(r.w.Evnt(5));
@@ -278,8 +278,8 @@ TEST(QuarnDatExpTable, DecodingRefusesWhatTheTableDoesNotHoldAndStopsAtThePayloa
 {
     struct Case {
         const char* name;
-        Bytes id;
-        Bytes payload;
+        TableBytes id;
+        TableBytes payload;
         const char* line; // null: refused
     };
     const Case cases[] = {
@@ -299,8 +299,8 @@ TEST(QuarnDatExpTable, DecodingRefusesWhatTheTableDoesNotHoldAndStopsAtThePayloa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Records r;
-        const CQuarnExpEvnt* e = r.Decode(Record(c.id, c.payload), 6);
+        RecordTable r;
+        const CQuarnExpEvnt* e = r.Decode(StoredRecord(c.id, c.payload), 6);
         if (!c.line)
             EXPECT_EQ(r.into->GetCount(), 0);
         else
@@ -309,24 +309,24 @@ TEST(QuarnDatExpTable, DecodingRefusesWhatTheTableDoesNotHoldAndStopsAtThePayloa
 
     // Without a linked work the lists cannot be resolved: the record fails
     // rather than read later fields from the list's bytes.
-    Records r;
+    RecordTable r;
     r.into->SetWrkBlk(nullptr);
-    EXPECT_EQ(Record({0x83, 0x81, 0x01}, {0x01, 0x05, 0x02}).LoadEvntSelf(r.into, 1), 1);
+    EXPECT_EQ(StoredRecord({0x83, 0x81, 0x01}, {0x01, 0x05, 0x02}).LoadEvntSelf(r.into, 1), 1);
     EXPECT_EQ(r.into->GetCount(), 0);
 }
 
 TEST(QuarnDatExpTable, ASecondListGetsPlaceholdersForTheNumbersTheWorkLacks)
 {
-    Records r;
+    RecordTable r;
     // Matched 5; type 3; made 7 (exists) and 9 (missing).
-    const Bytes payload = {0x01, 0x05, 0x03, 0x02, 0x07, 0x09};
+    const TableBytes payload = {0x01, 0x05, 0x03, 0x02, 0x07, 0x09};
     CQuarnDatCursor in{payload.data(), 0, static_cast<int>(payload.size()), &r.w.eng.wrk};
     ASSERT_EQ(kMadeRow.decode(in, r.into, 2), 0);
     const auto* made = dynamic_cast<const MadeProbe*>(r.into->GetEvntList()->GetTail());
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(Nos(made->GetWrkEvntList()->Get()), (std::vector<DWORD>{5}));
+    EXPECT_EQ(ListedNos(made->GetWrkEvntList()->Get()), (std::vector<DWORD>{5}));
     EXPECT_EQ(made->GetType(), 3);
-    ASSERT_EQ(Nos(*made->GetWrkEvntList2()), (std::vector<DWORD>{9}));
+    ASSERT_EQ(ListedNos(*made->GetWrkEvntList2()), (std::vector<DWORD>{9}));
     CQuarnWrkEvnt* placeholder = r.w.eng.wrk.GetEvntInEvntPosArray(9, 0);
     EXPECT_EQ(placeholder, made->GetWrkEvntList2()->GetHead()) << "registered in the work, which owns it";
     EXPECT_EQ(placeholder->GetOwner(), nullptr);
@@ -334,34 +334,34 @@ TEST(QuarnDatExpTable, ASecondListGetsPlaceholdersForTheNumbersTheWorkLacks)
     // Written again it keeps its fields.
     CQuarnDatExpEvnt rec;
     ASSERT_EQ(kMadeRow.encode(*made, &rec), 0);
-    EXPECT_EQ(PayloadOf(rec), (Bytes{0x01, 0x05, 0x03, 0x01, 0x09}));
+    EXPECT_EQ(PayloadOf(rec), (TableBytes{0x01, 0x05, 0x03, 0x01, 0x09}));
 }
 
 TEST(QuarnDatExpTable, RenumberingMovesTheListsToTheNewWorkAndLeavesTheOldOne)
 {
-    Records oldWork;
+    RecordTable oldWork;
     ExpWork newWork("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n");
     oldWork.w.Evnt(5)->SetSeqWrkEvnt(newWork.Evnt(1));
     oldWork.w.Evnt(7)->SetSeqWrkEvnt(newWork.Evnt(2));
     // 300 has no counterpart and keeps its number; 9 is not in the old work.
-    const Bytes tail = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x76};
-    Bytes payload = {0x04, 0x05, 0x09, 0x07, 0x82, 0x2C};
+    const TableBytes tail = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x76};
+    TableBytes payload = {0x04, 0x05, 0x09, 0x07, 0x82, 0x2C};
     payload.insert(payload.end(), tail.begin(), tail.end());
-    CQuarnDatExpEvnt rec = Record({0x81, 0x81, 0x01}, payload);
+    CQuarnDatExpEvnt rec = StoredRecord({0x81, 0x81, 0x01}, payload);
     ASSERT_EQ(rec.UpdateEvntNoInEvntListSelf(&newWork.eng.wrk, &oldWork.w.eng.wrk), 0);
-    Bytes want = {0x03, 0x01, 0x02, 0x82, 0x2C};
+    TableBytes want = {0x03, 0x01, 0x02, 0x82, 0x2C};
     want.insert(want.end(), tail.begin(), tail.end());
     EXPECT_EQ(PayloadOf(rec), want);
-    EXPECT_EQ(IdOf(rec), (Bytes{0x81, 0x81, 0x01}));
+    EXPECT_EQ(IdOf(rec), (TableBytes{0x81, 0x81, 0x01}));
     EXPECT_EQ(oldWork.w.Evnt(5)->GetEvntNo(), 5u) << "the old work keeps its numbers";
     EXPECT_EQ(oldWork.w.eng.wrk.GetEvntInEvntPosArray(9, 0), nullptr);
 
     // A second list keeps only the numbers the old work lacks.
-    const Bytes made = {0x01, 0x05, 0x00, 0x02, 0x07, 0x09};
+    const TableBytes made = {0x01, 0x05, 0x00, 0x02, 0x07, 0x09};
     CQuarnDatCursor in{made.data(), 0, static_cast<int>(made.size()), nullptr};
     CQuarnDatExpEvnt out;
     ASSERT_EQ(kMadeRow.renumber(in, &out, &newWork.eng.wrk, &oldWork.w.eng.wrk), 0);
-    EXPECT_EQ(PayloadOf(out), (Bytes{0x01, 0x01, 0x00, 0x01, 0x09}));
+    EXPECT_EQ(PayloadOf(out), (TableBytes{0x01, 0x01, 0x00, 0x01, 0x09}));
     EXPECT_EQ(oldWork.w.eng.wrk.GetEvntInEvntPosArray(9, 0), nullptr) << "no placeholder in the old work";
 
     struct Case {
@@ -370,11 +370,11 @@ TEST(QuarnDatExpTable, RenumberingMovesTheListsToTheNewWorkAndLeavesTheOldOne)
         int code;
     };
     const Case cases[] = {
-        {"a record without ID", Record({}, {0x01, 0x05}), 0},
-        {"an unknown kind", Record({0x8B, 0x81, 0x01}, {0x01, 0x05}), 1},
-        {"set-up records of sub-kind 1", Record({0x94, 0x81, 0x01}, {0x00}), 1},
-        {"a tempo record, which holds no list", Record({0x8A, 0x81, 0x01}, {0x01, 0x8F, 0x00, 0x83, 0x60, 0x78}), 0},
-        {"a program change by part and block", Record({0x94, 0x82, 0x01}, {0x01, 0x00, 0x05, 0x01, 0x02, 0x03}), 0},
+        {"a record without ID", StoredRecord({}, {0x01, 0x05}), 0},
+        {"an unknown kind", StoredRecord({0x8B, 0x81, 0x01}, {0x01, 0x05}), 1},
+        {"set-up records of sub-kind 1", StoredRecord({0x94, 0x81, 0x01}, {0x00}), 1},
+        {"a tempo record, which holds no list", StoredRecord({0x8A, 0x81, 0x01}, {0x01, 0x8F, 0x00, 0x83, 0x60, 0x78}), 0},
+        {"a program change by part and block", StoredRecord({0x94, 0x82, 0x01}, {0x01, 0x00, 0x05, 0x01, 0x02, 0x03}), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,21 +382,21 @@ TEST(QuarnDatExpTable, RenumberingMovesTheListsToTheNewWorkAndLeavesTheOldOne)
         EXPECT_EQ(copy.UpdateEvntNoInEvntListSelf(&newWork.eng.wrk, &oldWork.w.eng.wrk), c.code);
         EXPECT_EQ(PayloadOf(copy), PayloadOf(c.rec)) << "left as it was";
     }
-    CQuarnDatExpEvnt noOld = Record({0x81, 0x81, 0x01}, payload);
+    CQuarnDatExpEvnt noOld = StoredRecord({0x81, 0x81, 0x01}, payload);
     EXPECT_EQ(noOld.UpdateEvntNoInEvntListSelf(&newWork.eng.wrk, nullptr), 1);
     EXPECT_EQ(PayloadOf(noOld), payload);
 }
 
 TEST(QuarnDatExpTable, ATextReadForARuleLeavesItsRecordInTheHoldersList)
 {
-    Records r;
+    RecordTable r;
     CQuarnLoadMgrExp loader{&r.w.eng.wrk, &r.w.exp, &r.w.eng.rul};
     CQuarnPrmExp holder;
     ASSERT_EQ(r.w.exp.LoadExpEvnt("CQuarnExpKeySft(1{:w5},-2)", 3, 0, &holder), 0);
     ASSERT_EQ(holder.GetDatExpEvntCount(), 1);
     const CQuarnDatExpEvnt* rec = holder.GetDatExpEvntList().GetHead();
-    EXPECT_EQ(IdOf(*rec), (Bytes{0x83, 0x81, 0x01}));
-    EXPECT_EQ(PayloadOf(*rec), (Bytes{0x01, 0x05, 0x81, 0x7E}));
+    EXPECT_EQ(IdOf(*rec), (TableBytes{0x83, 0x81, 0x01}));
+    EXPECT_EQ(PayloadOf(*rec), (TableBytes{0x01, 0x05, 0x81, 0x7E}));
 
     // A class without record form is made all the same, and leaves none.
     ASSERT_EQ(r.w.exp.LoadExpEvnt("CQuarnExpTimeWaltz(1{:w5},1,1440,3,1,560,2,1000)", 4, 0, &holder), 0);
@@ -437,7 +437,7 @@ TEST(QuarnDatExpTable, AnArchiveFormWithoutPayloadIsRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Records r;
+        RecordTable r;
         Archive in(c.bytes);
         CQuarnDatExpEvnt rec;
         int consumed = -1;
@@ -449,15 +449,15 @@ TEST(QuarnDatExpTable, AnArchiveFormWithoutPayloadIsRefused)
 
 TEST(QuarnDatExpTable, StringFieldsAreCutAndAnEmptyOneMakesNothing)
 {
-    Records r;
+    RecordTable r;
     const std::string longName(300, 'n');
     const CQuarnWrkEvntList list = r.w.List({5});
     const TextProbe probe(r.w.blk, 1, &list, longName.c_str(), -3, "43 10");
     CQuarnDatExpEvnt rec;
     ASSERT_EQ(kTextRow.encode(probe, &rec), 0);
-    Bytes want = {0x01, 0x05, 0xFF};
+    TableBytes want = {0x01, 0x05, 0xFF};
     want.insert(want.end(), 255, 'n');
-    const Bytes tail = {0x83, 0xFF, 0x7D, 0x05, '4', '3', ' ', '1', '0'};
+    const TableBytes tail = {0x83, 0xFF, 0x7D, 0x05, '4', '3', ' ', '1', '0'};
     want.insert(want.end(), tail.begin(), tail.end());
     ASSERT_EQ(PayloadOf(rec), want);
 
@@ -470,7 +470,7 @@ TEST(QuarnDatExpTable, StringFieldsAreCutAndAnEmptyOneMakesNothing)
     EXPECT_EQ(back->GetData(), "43 10");
 
     // An empty string: every field is read, and nothing is made.
-    const Bytes empty = {0x01, 0x05, 0x01, 'f', 0x00, 0x00};
+    const TableBytes empty = {0x01, 0x05, 0x01, 'f', 0x00, 0x00};
     CQuarnDatCursor none{empty.data(), 0, static_cast<int>(empty.size()), &r.w.eng.wrk};
     EXPECT_EQ(kTextRow.decode(none, r.into, 3), 0);
     EXPECT_EQ(none.pos, 6);
@@ -479,11 +479,11 @@ TEST(QuarnDatExpTable, StringFieldsAreCutAndAnEmptyOneMakesNothing)
 
 TEST(QuarnDatExpTable, SixtyFourBitFieldsAndRowsWithoutDecoding)
 {
-    Records r;
+    RecordTable r;
     const TimeProbe probe(r.w.blk, 1, 0x100000005LL, 0x100000007LL);
     CQuarnDatExpEvnt rec;
     ASSERT_EQ(kTimeRow.encode(probe, &rec), 0);
-    EXPECT_EQ(PayloadOf(rec), (Bytes{0x90, 0x80, 0x80, 0x80, 0x05, 0x90, 0x80, 0x80, 0x80, 0x07}));
+    EXPECT_EQ(PayloadOf(rec), (TableBytes{0x90, 0x80, 0x80, 0x80, 0x05, 0x90, 0x80, 0x80, 0x80, 0x07}));
     EXPECT_EQ(kTimeRow.renumber, nullptr) << "no list: nothing to renumber";
     CQuarnDatCursor in{rec.GetBuffer(), 0, rec.GetLen(), nullptr};
     ASSERT_EQ(kTimeRow.decode(in, r.into, 2), 0);
@@ -499,19 +499,19 @@ TEST(QuarnDatExpTable, SixtyFourBitFieldsAndRowsWithoutDecoding)
 
 TEST(QuarnDatExpTable, LibraryCurveAndOrnamentRecordsHoldTheirFieldsInOrder)
 {
-    Records r;
-    const Bytes minus120 = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x08};
+    RecordTable r;
+    const TableBytes minus120 = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x08};
     struct Case {
         CQuarnExpEvnt* exp;
-        Bytes id;
-        Bytes payload;
+        TableBytes id;
+        TableBytes payload;
     };
     const Case cases[] = {
         {r.w.Add<CQuarnExpFileSmfContCc3>(r.w.List({5}), "a.mid", BYTE{40}, LONG{-120}, LONG{240}, BYTE{11},
                                           WORD{300}, WORD{1000}),
          {0x92, 0x82, 0x01},
          [&] {
-             Bytes b = {0x01, 0x05, 0x05, 'a', '.', 'm', 'i', 'd', 0x28};
+             TableBytes b = {0x01, 0x05, 0x05, 'a', '.', 'm', 'i', 'd', 0x28};
              b.insert(b.end(), minus120.begin(), minus120.end());
              b.insert(b.end(), {0x81, 0x70, 0x0B, 0x82, 0x2C, 0x87, 0x68});
              return b;
@@ -564,27 +564,27 @@ TEST(QuarnDatExpTable, LibraryCurveAndOrnamentRecordsHoldTheirFieldsInOrder)
 
     // A curve whose file name is empty is read whole and makes nothing.
     const int count = r.into->GetCount();
-    EXPECT_EQ(Record({0x92, 0x83, 0x01}, {0x01, 0x07, 0x00, 0x16, 0x00, 0x83, 0x60, 0x5A, 0x32, 0x0A})
-                  .LoadEvntSelf(r.into, 9),
-              0);
+    EXPECT_EQ(StoredRecord({0x92, 0x83, 0x01}, {0x01, 0x07, 0x00, 0x16, 0x00, 0x83, 0x60, 0x5A, 0x32, 0x0A})
+                        .LoadEvntSelf(r.into, 9),
+                    0);
     EXPECT_EQ(r.into->GetCount(), count);
 }
 
 TEST(QuarnDatExpTable, TempoSetUpLayerPitchAndMergeRecordsHoldTheirFieldsInOrder)
 {
-    Records r;
+    RecordTable r;
     const CQuarnWrkEvntList five = r.w.List({5});
-    const Bytes ff8 = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    auto cat = [](std::initializer_list<Bytes> parts) {
-        Bytes b;
-        for (const Bytes& p : parts)
+    const TableBytes ff8 = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    auto cat = [](std::initializer_list<TableBytes> parts) {
+        TableBytes b;
+        for (const TableBytes& p : parts)
             b.insert(b.end(), p.begin(), p.end());
         return b;
     };
     struct Case {
         CQuarnExpEvnt* exp;
-        Bytes id;
-        Bytes payload;
+        TableBytes id;
+        TableBytes payload;
     };
     const Case cases[] = {
         {r.w.Add<CQuarnExpDel>(r.w.List({})), {0x95, 0x01}, {0x00}},
@@ -634,7 +634,7 @@ TEST(QuarnDatExpTable, TempoSetUpLayerPitchAndMergeRecordsHoldTheirFieldsInOrder
     auto* tempo = r.w.AddNoList<CQuarnExpTempoAbs>(BYTE{1}, LONGLONG{0x100000780}, WORD{480}, WORD{120});
     CQuarnDatExpEvnt rec;
     ASSERT_EQ(rec.SetExpEvnt(tempo), 0);
-    EXPECT_EQ(PayloadOf(rec), (Bytes{0x01, 0x90, 0x80, 0x80, 0x8F, 0x00, 0x83, 0x60, 0x78}));
+    EXPECT_EQ(PayloadOf(rec), (TableBytes{0x01, 0x90, 0x80, 0x80, 0x8F, 0x00, 0x83, 0x60, 0x78}));
     const auto* back = dynamic_cast<const CQuarnExpTempoAbs*>(r.Decode(rec, 30));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetTime(), 1920);
@@ -643,10 +643,10 @@ TEST(QuarnDatExpTable, TempoSetUpLayerPitchAndMergeRecordsHoldTheirFieldsInOrder
 
 TEST(QuarnDatExpTable, LayerNotesGetAPlaceholderForTheirMissingNewEvent)
 {
-    Records r;
+    RecordTable r;
     // Matched 5; type 0, layer 1, time 5, length 60, key 50, velocity 80,
     // bank 0/0, program 7; new events 7 (exists) and 9 (missing).
-    const CQuarnDatExpEvnt rec = Record(
+    const CQuarnDatExpEvnt rec = StoredRecord(
         {0x86, 0x81, 0x02}, {0x01, 0x05, 0x00, 0x01, 0x05, 0x3C, 0x32, 0x50, 0x00, 0x00, 0x07, 0x02, 0x07, 0x09});
     const auto* notes = dynamic_cast<const CQuarnExpLayerNote2*>(r.Decode(rec, 2));
     ASSERT_NE(notes, nullptr);
@@ -659,16 +659,16 @@ TEST(QuarnDatExpTable, LayerNotesGetAPlaceholderForTheirMissingNewEvent)
 
 TEST(QuarnDatExpTable, SetUpRecordsWithAnEmptyTextMakeNothing)
 {
-    Records r;
+    RecordTable r;
     // Part 1, block 0, time 5, model "", address "01", data "x".
-    EXPECT_EQ(Record({0x94, 0x84, 0x01}, {0x01, 0x00, 0x05, 0x00, 0x02, '0', '1', 0x01, 'x'}).LoadEvntSelf(r.into, 1),
-              0);
+    EXPECT_EQ(StoredRecord({0x94, 0x84, 0x01}, {0x01, 0x00, 0x05, 0x00, 0x02, '0', '1', 0x01, 'x'}).LoadEvntSelf(r.into, 1),
+                    0);
     // Matched 5, time 5, address "080007", data "".
-    EXPECT_EQ(Record({0x94, 0x84, 0x04}, {0x01, 0x05, 0x05, 0x06, '0', '8', '0', '0', '0', '7', 0x00})
-                  .LoadEvntSelf(r.into, 2),
-              0);
+    EXPECT_EQ(StoredRecord({0x94, 0x84, 0x04}, {0x01, 0x05, 0x05, 0x06, '0', '8', '0', '0', '0', '7', 0x00})
+                        .LoadEvntSelf(r.into, 2),
+                    0);
     EXPECT_EQ(r.into->GetCount(), 0);
     // The same with every text given is made.
-    EXPECT_NE(r.Decode(Record({0x94, 0x84, 0x01}, {0x01, 0x00, 0x05, 0x01, '4', 0x02, '0', '1', 0x01, 'x'}), 3),
+    EXPECT_NE(r.Decode(StoredRecord({0x94, 0x84, 0x01}, {0x01, 0x00, 0x05, 0x01, '4', 0x02, '0', '1', 0x01, 'x'}), 3),
               nullptr);
 }

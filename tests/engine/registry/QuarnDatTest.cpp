@@ -6,6 +6,7 @@
 #include "engine/registry/QuarnDat.h"
 #include "engine/work/QuarnPrmExp.h"
 #include "platform/Archive.h"
+#include "support/ExpLoading.h"
 #include "support/ExpTestKit.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,7 @@ using namespace exp_test;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-std::string Joined(const CExStringList& lines)
-{
-    std::string out;
-    for (const CExString& line : lines)
-        out += line + "\n";
-    return out;
-}
+using FileBytes = std::vector<uint8_t>;
 
 std::string WorkListing(const CQuarnWrk& wrk)
 {
@@ -35,8 +28,8 @@ std::string WorkListing(const CQuarnWrk& wrk)
 }
 
 // An event of the part's block, sorted in and registered.
-CQuarnWrkEvnt* AddEvnt(ExpWork& w, LONGLONG time, BYTE status, std::vector<BYTE> posts, BYTE metaType = 0,
-                       std::vector<BYTE> data = {})
+CQuarnWrkEvnt* AddEvntWithData(ExpWork& w, LONGLONG time, BYTE status, std::vector<BYTE> posts, BYTE metaType = 0,
+                               std::vector<BYTE> data = {})
 {
     std::unique_ptr<CQuarnWrkEvnt> e;
     CQuarnWrkUtil::CreateWrkEvnt(&w.eng.wrk, w.PartBlk(), &e);
@@ -56,7 +49,7 @@ CQuarnWrkEvnt* AddEvnt(ExpWork& w, LONGLONG time, BYTE status, std::vector<BYTE>
     return raw;
 }
 
-Bytes Saved(CQuarnWrk* wrk)
+FileBytes Saved(CQuarnWrk* wrk)
 {
     Archive out;
     CQuarnDat dat;
@@ -69,13 +62,13 @@ Bytes Saved(CQuarnWrk* wrk)
 TEST(QuarnDat, AWorkAndItsExpressionsReadBackToEqualListings)
 {
     ExpWork w("w1:1/1/0, Note, 60, 240, 100\nw2:1/2/0, Note, 62, 480, 90\n");
-    AddEvnt(w, 120, 0xB0, {7, 100});
-    AddEvnt(w, 130, 0xC0, {5});
-    AddEvnt(w, 140, 0xE0, {0x00, 0x50});
-    AddEvnt(w, 150, 0x20, {0, 0, 12, 0});
-    AddEvnt(w, 160, 0x30, {1, 2, 3});
-    AddEvnt(w, 170, 0xF0, {}, 0, {0x43, 0x10, 0x4C, 0xF7});
-    AddEvnt(w, 180, 0xFF, {}, 0x01, {'h', 'i'});
+    AddEvntWithData(w, 120, 0xB0, {7, 100});
+    AddEvntWithData(w, 130, 0xC0, {5});
+    AddEvntWithData(w, 140, 0xE0, {0x00, 0x50});
+    AddEvntWithData(w, 150, 0x20, {0, 0, 12, 0});
+    AddEvntWithData(w, 160, 0x30, {1, 2, 3});
+    AddEvntWithData(w, 170, 0xF0, {}, 0, {0x43, 0x10, 0x4C, 0xF7});
+    AddEvntWithData(w, 180, 0xFF, {}, 0x01, {'h', 'i'});
     auto prm = std::make_unique<CQuarnPrmExp>();
     const BYTE block[] = {1, 2, 3};
     prm->GetPrm()->SetSize(3);
@@ -102,7 +95,7 @@ TEST(QuarnDat, AWorkAndItsExpressionsReadBackToEqualListings)
     EXPECT_EQ(wrk.GetMeasBlk(), wrk.Get(DWORD{0})->Get(DWORD{0}));
     const CQuarnPrmExp* rec = wrk.GetEvntInEvntPosArray(2, 1)->GetPrmExpArray(4);
     ASSERT_NE(rec, nullptr);
-    EXPECT_EQ(Bytes(rec->GetPrm()->GetData(), rec->GetPrm()->GetData() + 3), (Bytes{1, 2, 3}));
+    EXPECT_EQ(FileBytes(rec->GetPrm()->GetData(), rec->GetPrm()->GetData() + 3), (FileBytes{1, 2, 3}));
 
     CExStringList lines;
     exp.GetStrList(lines);
@@ -134,7 +127,7 @@ TEST(QuarnDat, ChunksHaveTheirFixedLayout)
     cc->SetTime(100, 0);
     blk->AddTail(std::move(cc), 1);
 
-    const Bytes want = {
+    const FileBytes want = {
         'W', 'H', 'a', 'd', 0, 0, 0, 1, 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0,    // version, length, format, 2 tracks, 480
         'W', 'T', 'r', 'k', 0, 0, 0, 2, 0, 1, 'W', 'B', 'l', 'k', 0, 0, 0, 0,  // no prefix without port and channel
         'W', 'T', 'r', 'k', 0, 0, 0, 2, 0, 1, 'W', 'B', 'l', 'k', 0, 0, 0, 21, //
@@ -153,11 +146,11 @@ TEST(QuarnDat, ChunksHaveTheirFixedLayout)
     EXPECT_EQ(back.Get(DWORD{1})->GetCh(), 2u);
     EXPECT_EQ(back.Get(DWORD{1})->Get(DWORD{0})->GetCount(), 2) << "the prefix is not kept as an event";
     // Each event record keeps its own bytes, number and delta included.
-    std::vector<Bytes> kept;
+    std::vector<FileBytes> kept;
     for (const CQuarnDatWrkEvnt* rec : dat.GetTrkList().GetTail()->GetBlkList().GetHead()->GetEvntList())
         kept.emplace_back(rec->GetBuffer().begin(), rec->GetBuffer().end());
-    EXPECT_EQ(kept, (std::vector<Bytes>{{0x01, 0x81, 0x0C, 0x90, 60, 100, 0x81, 0x70, 0x00, 0x00},
-                                        {0x02, 0x00, 0xB0, 7, 100}}));
+    EXPECT_EQ(kept, (std::vector<FileBytes>{{0x01, 0x81, 0x0C, 0x90, 60, 100, 0x81, 0x70, 0x00, 0x00},
+                                            {0x02, 0x00, 0xB0, 7, 100}}));
 
     // A status without a body form cannot be written.
     blk->GetEvntList()->GetTail()->SetStatus(0x80);
@@ -168,7 +161,7 @@ TEST(QuarnDat, ChunksHaveTheirFixedLayout)
 TEST(QuarnDat, WrongHeadersAreRefusedNamingTheChunkAndOffset)
 {
     ExpWork w("w1:1/1/0, Note, 60, 240, 100\n");
-    const Bytes good = Saved(&w.eng.wrk);
+    const FileBytes good = Saved(&w.eng.wrk);
     struct Case {
         const char* name;
         size_t at;
@@ -185,7 +178,7 @@ TEST(QuarnDat, WrongHeadersAreRefusedNamingTheChunkAndOffset)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bytes bytes = good;
+        FileBytes bytes = good;
         bytes[c.at] = c.value;
         Archive in(bytes);
         CQuarnWrk wrk;
@@ -196,7 +189,7 @@ TEST(QuarnDat, WrongHeadersAreRefusedNamingTheChunkAndOffset)
     // Cut anywhere, the archive is refused without reading past its end.
     for (size_t n = 0; n < good.size(); ++n) {
         SCOPED_TRACE(n);
-        const Bytes cut(good.begin(), good.begin() + n);
+        const FileBytes cut(good.begin(), good.begin() + n);
         Archive in(cut);
         CQuarnWrk wrk;
         CQuarnDat dat;

@@ -15,8 +15,6 @@ using namespace exp_test;
 
 namespace {
 
-signed char S(int v) { return static_cast<signed char>(v); }
-
 std::vector<std::string> Texts(const CQuarnExpEvnt* e)
 {
     CExStringList list;
@@ -75,25 +73,25 @@ TEST(QuarnExpUtilFileParam, CopiesKeepEveryParameterAndWriteItInArgumentOrder)
          {"1{:w1}", "\"vib3-g02.mid\"", "22", "0", "480", "90", "60", "120", "50", "20", "10"}},
         {[&] {
              return w.Add<CQuarnExpFileSmfNoteTril2>(one, "f.mid", "m.mid", "e.mid", DWORD{480}, DWORD{60},
-                                                     DWORD{120}, BYTE{1}, BYTE{2}, BYTE{3}, S(-1), S(1), S(-2));
+                                                     DWORD{120}, BYTE{1}, BYTE{2}, BYTE{3}, Sc(-1), Sc(1), Sc(-2));
          },
          {"1{:w1}", "\"f.mid\"", "\"m.mid\"", "\"e.mid\"", "480", "60", "120", "1", "2", "3", "-1", "1", "-2"}},
         {[&] {
              return w.Add<CQuarnExpFileSmfNoteTril3>(one, "f.mid", "m.mid", "e.mid", DWORD{480}, DWORD{60},
-                                                     DWORD{120}, S(2), S(0), S(-1));
+                                                     DWORD{120}, Sc(2), Sc(0), Sc(-1));
          },
          {"1{:w1}", "\"f.mid\"", "\"m.mid\"", "\"e.mid\"", "480", "60", "120", "2", "0", "-1"}},
-        {[&] { return w.Add<CQuarnExpFileSmfNoteTurn>(one, "t.mid", DWORD{240}, BYTE{5}, S(1), S(2), S(3)); },
+        {[&] { return w.Add<CQuarnExpFileSmfNoteTurn>(one, "t.mid", DWORD{240}, BYTE{5}, Sc(1), Sc(2), Sc(3)); },
          {"1{:w1}", "\"t.mid\"", "240", "5", "1", "2", "3"}},
-        {[&] { return w.Add<CQuarnExpFileSmfNoteTurn2>(one, "t.mid", DWORD{240}, S(-2), S(2), S(-1)); },
+        {[&] { return w.Add<CQuarnExpFileSmfNoteTurn2>(one, "t.mid", DWORD{240}, Sc(-2), Sc(2), Sc(-1)); },
          {"1{:w1}", "\"t.mid\"", "240", "-2", "2", "-1"}},
-        {[&] { return w.Add<CQuarnExpFileSmfNoteMord2>(one, "m.mid", DWORD{120}, S(1), S(0), S(-1)); },
+        {[&] { return w.Add<CQuarnExpFileSmfNoteMord2>(one, "m.mid", DWORD{120}, Sc(1), Sc(0), Sc(-1)); },
          {"1{:w1}", "\"m.mid\"", "120", "1", "0", "-1"}},
         {[&] { return w.Add<CQuarnExpFileSmfNoteTrml1>(one, "r.mid", DWORD{480}, BYTE{8}, BYTE{10}, BYTE{20}); },
          {"1{:w1}", "\"r.mid\"", "480", "8", "10", "20"}},
         {[&] {
              return w.Add<CQuarnExpFileSmfNoteTrml2>(one, &second, "r.mid", DWORD{480}, BYTE{8}, BYTE{10}, BYTE{20},
-                                                     S(10), S(-5));
+                                                     Sc(10), Sc(-5));
          },
          {"1{:w1}", "1{:w2}", "\"r.mid\"", "480", "8", "10", "20", "10", "-5"}},
         {[&] { return w.Add<CQuarnExpFileSmfNoteGlis1>(two, "GlisDn.mid", DWORD{120}); },
@@ -102,17 +100,17 @@ TEST(QuarnExpUtilFileParam, CopiesKeepEveryParameterAndWriteItInArgumentOrder)
          {"2{:w1,:w2}", "\"Arp.mid\"", "480"}},
         {[&] { return w.AddNoList<CQuarnExpFileSmfFree>("free.mid", &end); }, {"\"free.mid\"", "3/2/120"}},
         {[&] {
-             return w.Add<CQuarnExpArrayTrill1>(one, DWORD{60}, S(-2), S(1), BYTE{2}, DWORD{80}, BYTE{14},
+             return w.Add<CQuarnExpArrayTrill1>(one, DWORD{60}, Sc(-2), Sc(1), BYTE{2}, DWORD{80}, BYTE{14},
                                                 DWORD{100});
          },
          {"1{:w1}", "60", "-2", "1", "2", "80", "14", "100"}},
         {[&] {
-             return w.Add<CQuarnExpArrayTrill2>(one, DWORD{60}, S(1), S(0), S(-1), BYTE{3}, DWORD{80}, BYTE{10},
+             return w.Add<CQuarnExpArrayTrill2>(one, DWORD{60}, Sc(1), Sc(0), Sc(-1), BYTE{3}, DWORD{80}, BYTE{10},
                                                 DWORD{100});
          },
          {"1{:w1}", "60", "1", "0", "-1", "3", "80", "10", "100"}},
-        {[&] { return w.Add<CQuarnExpArrayTurn2>(one, BYTE{1}, S(2), S(-1)); }, {"1{:w1}", "1", "2", "-1"}},
-        {[&] { return w.Add<CQuarnExpArrayTurn6>(one, BYTE{0}, S(1), S(2), S(-2)); },
+        {[&] { return w.Add<CQuarnExpArrayTurn2>(one, BYTE{1}, Sc(2), Sc(-1)); }, {"1{:w1}", "1", "2", "-1"}},
+        {[&] { return w.Add<CQuarnExpArrayTurn6>(one, BYTE{0}, Sc(1), Sc(2), Sc(-2)); },
          {"1{:w1}", "0", "1", "2", "-2"}},
     };
     for (const Case& c : cases) {
@@ -131,8 +129,8 @@ TEST(QuarnExpUtilFileParam, BothListsOfATwoGroupTremoloFollowTheWork)
 {
     ExpWork w("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\nw3:1/3/0, Note, 64, 480\n");
     const CQuarnWrkEvntList lower = w.List({1, 3}), upper = w.List({2, 3});
-    auto* src = w.Add<CQuarnExpFileSmfNoteTrml2>(lower, &upper, "r.mid", DWORD{480}, BYTE{2}, BYTE{0}, BYTE{0}, S(0),
-                                                 S(0));
+    auto* src = w.Add<CQuarnExpFileSmfNoteTrml2>(lower, &upper, "r.mid", DWORD{480}, BYTE{2}, BYTE{0}, BYTE{0}, Sc(0),
+                                                 Sc(0));
     // A work without event 3: both lists lose it and keep their order.
     CQuarnWrk other;
     other.CopyForCore(w.eng.wrk);

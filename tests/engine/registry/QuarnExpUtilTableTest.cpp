@@ -144,14 +144,14 @@ std::string RuleCall(std::string text)
     return text;
 }
 
-const char* const kNotes = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
+const char* const kTableNotes = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
 
 } // namespace
 
 TEST(QuarnExpUtilTable, EveryClassGoesFromTextThroughCopiesAndRecordsBackToTheSameText)
 {
     const auto samples = SamplesByClass();
-    ExpLoading l(kNotes);
+    ExpLoading l(kTableNotes);
     std::string text = "TRK:1, ch1, port0\nBLK:0\n";
     int rowCount = 0;
     const CQuarnExpClassRow* rows = CQuarnExpUtil::GetRows(&rowCount);
@@ -211,7 +211,7 @@ TEST(QuarnExpUtilTable, EveryClassGoesFromTextThroughCopiesAndRecordsBackToTheSa
 
 TEST(QuarnExpUtilTable, ARuleTextApplyingOneExpressionOfEveryClassComesOutThroughTheDriver)
 {
-    ExpLoading l(kNotes);
+    ExpLoading l(kTableNotes);
     CQuarnCreExpMgr driver{&l.eng.wrk, &l.exp, &l.eng.rul};
     // Only the note w3 (key 64) passes.
     std::string rule = "#set:1\n#val1:_thisEvnt.Key-63\n#str1:2/1/0\n#str2:3/2/120\n#str3:960\n#prob:_val1\n";

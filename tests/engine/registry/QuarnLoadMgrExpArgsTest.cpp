@@ -17,11 +17,23 @@
 #include <vector>
 
 using namespace exp_test;
-using namespace QuarnArg;
+using QuarnArg::Byte;
+using QuarnArg::Char;
+using QuarnArg::Double;
+using QuarnArg::End;
+using QuarnArg::Evnts;
+using QuarnArg::Long;
+using QuarnArg::Meas;
+using QuarnArg::Name;
+using QuarnArg::NewEvnts;
+using QuarnArg::Short;
+using QuarnArg::StartMeas;
+using QuarnArg::ULong;
+using QuarnArg::Word;
 
 namespace {
 
-std::vector<DWORD> Nos(const CQuarnWrkEvntList& list)
+std::vector<DWORD> ArgNos(const CQuarnWrkEvntList& list)
 {
     std::vector<DWORD> nos;
     for (const CQuarnWrkEvnt* e : list)
@@ -82,7 +94,7 @@ class NewEvntsProbe : public CQuarnExpMatched {
 public:
     NewEvntsProbe(CQuarnExpBlk* blk, DWORD no, const CQuarnWrkEvntList* list, BYTE type,
                   const CQuarnWrkEvntList* made)
-        : CQuarnExpMatched(blk, no, list), type(type), made(Nos(*made))
+        : CQuarnExpMatched(blk, no, list), type(type), made(ArgNos(*made))
     {
     }
     BYTE type;
@@ -153,7 +165,7 @@ TEST(QuarnLoadMgrExpArgs, EveryClassReadsBackTheLineItsWriterMade)
 
     const auto* sft = dynamic_cast<const CQuarnExpTimeSft*>(r.w.exp.GetEvntInEvntPosArray(12));
     ASSERT_NE(sft, nullptr);
-    EXPECT_EQ(Nos(sft->GetWrkEvntList()->Get()), (std::vector<DWORD>{5, 7}));
+    EXPECT_EQ(ArgNos(sft->GetWrkEvntList()->Get()), (std::vector<DWORD>{5, 7}));
     EXPECT_EQ(sft->GetTime(), -10);
     EXPECT_EQ(r.LastMessage(), "") << "nothing lenient in a writer's line";
 }
@@ -165,7 +177,7 @@ TEST(QuarnLoadMgrExpArgs, ArgumentsOfEveryKindAreConvertedWhole)
     const ArgsProbe* p = r.Last<ArgsProbe>();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetEvntNo(), 3u);
-    EXPECT_EQ(Nos(p->GetWrkEvntList()->Get()), (std::vector<DWORD>{1}));
+    EXPECT_EQ(ArgNos(p->GetWrkEvntList()->Get()), (std::vector<DWORD>{1}));
     EXPECT_EQ(p->b, 255);
     EXPECT_EQ(p->c, -128);
     EXPECT_EQ(p->s, -32768);

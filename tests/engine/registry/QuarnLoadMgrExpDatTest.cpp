@@ -14,9 +14,9 @@ using namespace exp_test;
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using DatBytes = std::vector<BYTE>;
 
-std::unique_ptr<CQuarnDatExpEvnt> Record(const Bytes& id, const Bytes& payload)
+std::unique_ptr<CQuarnDatExpEvnt> DatRecord(const DatBytes& id, const DatBytes& payload)
 {
     auto rec = std::make_unique<CQuarnDatExpEvnt>();
     rec->CopyID(id.data(), static_cast<int>(id.size()));
@@ -24,10 +24,10 @@ std::unique_ptr<CQuarnDatExpEvnt> Record(const Bytes& id, const Bytes& payload)
     return rec;
 }
 
-const Bytes kKeySft = {0x83, 0x81, 0x01};
-const Bytes kDurRel = {0x82, 0x81, 0x02};
-const Bytes kTimeSft = {0x81, 0x81, 0x01};
-const Bytes kUnknown = {0x8B, 0x81, 0x01};
+const DatBytes kKeySft = {0x83, 0x81, 0x01};
+const DatBytes kDurRel = {0x82, 0x81, 0x02};
+const DatBytes kTimeSft = {0x81, 0x81, 0x01};
+const DatBytes kUnknown = {0x8B, 0x81, 0x01};
 
 // A master track holding w0 and a part holding w1 to w3, a rule of three
 // sets, and a loader over both.
@@ -62,8 +62,8 @@ struct FromRecords {
     }
 };
 
-std::vector<std::unique_ptr<CQuarnDatExpEvnt>> Records(std::unique_ptr<CQuarnDatExpEvnt> a,
-                                                       std::unique_ptr<CQuarnDatExpEvnt> b = nullptr)
+std::vector<std::unique_ptr<CQuarnDatExpEvnt>> RecordList(std::unique_ptr<CQuarnDatExpEvnt> a,
+                                                          std::unique_ptr<CQuarnDatExpEvnt> b = nullptr)
 {
     std::vector<std::unique_ptr<CQuarnDatExpEvnt>> recs;
     recs.push_back(std::move(a));
@@ -79,13 +79,13 @@ TEST(QuarnLoadMgrExpDat, MasterRecordsGoToTheFirstTrackAndTheOthersToTheSecondIn
     FromRecords f;
     // Master records first, set by set and track by track; the master
     // track's records of the part are never read.
-    f.Put(0, 1, 1, Records(Record(kKeySft, {0x01, 0x01, 0x01})));
-    f.Put(0, 2, 0, Records(Record(kKeySft, {0x01, 0x02, 0x05})));
-    f.Put(2, 2, 0, Records(Record(kDurRel, {0x01, 0x02, 0x50}), Record(kDurRel, {0x01, 0x03, 0x46})));
-    f.Put(3, 3, 0, Records(Record(kTimeSft, {0x01, 0x03, 0x05})));
-    f.Put(1, 0, 1, Records(Record(kTimeSft, {0x01, 0x01, 0x0A})));
+    f.Put(0, 1, 1, RecordList(DatRecord(kKeySft, {0x01, 0x01, 0x01})));
+    f.Put(0, 2, 0, RecordList(DatRecord(kKeySft, {0x01, 0x02, 0x05})));
+    f.Put(2, 2, 0, RecordList(DatRecord(kDurRel, {0x01, 0x02, 0x50}), DatRecord(kDurRel, {0x01, 0x03, 0x46})));
+    f.Put(3, 3, 0, RecordList(DatRecord(kTimeSft, {0x01, 0x03, 0x05})));
+    f.Put(1, 0, 1, RecordList(DatRecord(kTimeSft, {0x01, 0x01, 0x0A})));
     // An empty record (a class without record form) takes its number only.
-    f.Put(1, 1, 0, Records(std::make_unique<CQuarnDatExpEvnt>()));
+    f.Put(1, 1, 0, RecordList(std::make_unique<CQuarnDatExpEvnt>()));
 
     EXPECT_EQ(f.loader.LoadExpByDat(), 0);
     EXPECT_EQ(f.Listing(), "TRK:0, ch1, port0\nBLK:0\ne0:CQuarnExpTimeSft( 1{:w1}, 10 )\n"
@@ -99,7 +99,7 @@ TEST(QuarnLoadMgrExpDat, MasterRecordsGoToTheFirstTrackAndTheOthersToTheSecondIn
 TEST(QuarnLoadMgrExpDat, ARecordThatFailsIsReportedAndTheWalkGoesOn)
 {
     FromRecords f;
-    f.Put(1, 2, 0, Records(Record(kUnknown, {0x00}), Record(kKeySft, {0x01, 0x01, 0x81, 0x7E})));
+    f.Put(1, 2, 0, RecordList(DatRecord(kUnknown, {0x00}), DatRecord(kKeySft, {0x01, 0x01, 0x81, 0x7E})));
     EXPECT_EQ(f.loader.LoadExpByDat(), 1);
     EXPECT_EQ(f.Listing(), "TRK:0, ch1, port0\nBLK:0\nTRK:1, ch1, port0\nBLK:0\ne1:CQuarnExpKeySft( 1{:w1}, -2 )\n");
     CExString content, cls, func, detail;

@@ -18,8 +18,8 @@ using namespace exp_test;
 namespace {
 
 // Notes w1, w2 and w5 and one block to read into.
-struct Loading : ExpLoading {
-    Loading() : ExpLoading("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\nw5:1/3/0, Note, 64, 480\n") {}
+struct FileLoading : ExpLoading {
+    FileLoading() : ExpLoading("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\nw5:1/3/0, Note, 64, 480\n") {}
 
     // The class's own reader, as the class table names it.
     int Read(const char* cls, const char* args)
@@ -30,7 +30,7 @@ struct Loading : ExpLoading {
     }
 };
 
-std::vector<DWORD> Nos(const CQuarnExpWrkEvntList* list)
+std::vector<DWORD> FileNos(const CQuarnExpWrkEvntList* list)
 {
     std::vector<DWORD> nos;
     for (const CQuarnWrkEvnt* e : list->Get())
@@ -42,7 +42,7 @@ std::vector<DWORD> Nos(const CQuarnExpWrkEvntList* list)
 
 TEST(QuarnLoadMgrExpFile, EveryLibraryClassReadsBackTheLineItsWriterMade)
 {
-    Loading l;
+    FileLoading l;
     const CExStringList text = Lines(
         "TRK:1, ch1, port0\nBLK:0\n"
         "e0:CQuarnExpFileSmfContCc( 1{:w1}, \"GlisDn.mid\", 9, 2/1/0, 3/2/120, 11, 65535 )\n"
@@ -79,8 +79,8 @@ TEST(QuarnLoadMgrExpFile, EveryLibraryClassReadsBackTheLineItsWriterMade)
     EXPECT_EQ(cc->GetTimeW(), 960u);
     const auto* trml = dynamic_cast<const CQuarnExpFileSmfNoteTrml2*>(l.exp.GetEvntInEvntPosArray(17));
     ASSERT_NE(trml, nullptr);
-    EXPECT_EQ(Nos(trml->GetWrkEvntList()), (std::vector<DWORD>{1, 5}));
-    EXPECT_EQ(Nos(trml->GetWrkEvntList2()), (std::vector<DWORD>{2}));
+    EXPECT_EQ(FileNos(trml->GetWrkEvntList()), (std::vector<DWORD>{1, 5}));
+    EXPECT_EQ(FileNos(trml->GetWrkEvntList2()), (std::vector<DWORD>{2}));
 }
 
 TEST(QuarnLoadMgrExpFile, AnArgumentOutsideItsKindCreatesNothing)
@@ -119,7 +119,7 @@ TEST(QuarnLoadMgrExpFile, AnArgumentOutsideItsKindCreatesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        Loading l;
+        FileLoading l;
         EXPECT_EQ(l.Read(c.cls, c.args), c.code);
         EXPECT_EQ(l.blk->GetCount(), 0);
     }

@@ -9,15 +9,15 @@ using namespace exp_test;
 namespace {
 
 // A part work with notes w1 and w2.
-struct Loading : ExpLoading {
-    Loading() : ExpLoading("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n") {}
+struct OrnamentLoading : ExpLoading {
+    OrnamentLoading() : ExpLoading("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n") {}
 };
 
 } // namespace
 
 TEST(QuarnLoadMgrExpOrnament, TrillsAndTurnsReadBackWhatTheyWrite)
 {
-    Loading l;
+    OrnamentLoading l;
     const CExStringList text = Lines("TRK:1, ch1, port0\nBLK:0\n"
                                      "e0:CQuarnExpArrayTurn1( 1{:w1}, 0, 2, -1 )\n"
                                      "e1:CQuarnExpArrayTurn2( 1{:w1}, 1, 127, -128 )\n"
@@ -49,12 +49,12 @@ TEST(QuarnLoadMgrExpOrnament, ValuesOutOfRangeOrMissingMakeNothing)
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
-        Loading l;
+        OrnamentLoading l;
         EXPECT_EQ(l.loader.LoadExpEvnt(text, 4, l.blk), 0) << "the line is skipped, not failed";
         EXPECT_EQ(l.blk->GetCount(), 0);
     }
     // A text for the master track keeps its ending unread.
-    Loading l;
+    OrnamentLoading l;
     EXPECT_EQ(l.loader.LoadExpEvnt("CQuarnExpArrayTrill1(1{:w1},60,2,1,0,0,0,0),Mstr", 4, l.blk), 0);
     EXPECT_EQ(l.blk->GetCount(), 1);
 }
@@ -77,7 +77,7 @@ TEST(QuarnLoadMgrExpOrnament, TheSharedReadersMakeOnlyTheClassesOfTheirGroup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
-        Loading l;
+        OrnamentLoading l;
         EXPECT_EQ((l.loader.*c.read)(c.cls, c.args, 3, l.blk), 0);
         EXPECT_EQ(l.blk->GetCount(), c.made);
     }

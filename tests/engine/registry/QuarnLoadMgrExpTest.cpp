@@ -10,12 +10,12 @@ using namespace exp_test;
 namespace {
 
 // A part work with notes w1 and w2 and an expression loader over it.
-struct Loading {
+struct LoadedWork {
     rules_test::Engine eng;
     CQuarnExp exp;
     CQuarnLoadMgrExp loader{&eng.wrk, &exp, &eng.rul};
 
-    Loading() { EXPECT_EQ(eng.LoadWork(Work("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n")), 0); }
+    LoadedWork() { EXPECT_EQ(eng.LoadWork(Work("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 480\n")), 0); }
     CExStringList Listing() const
     {
         CExStringList out;
@@ -39,7 +39,7 @@ struct MessageLog {
 
 TEST(QuarnLoadMgrExp, EveryClassWithAReaderReadsBackWhatItWrites)
 {
-    Loading l;
+    LoadedWork l;
     const CExStringList text = Lines(
         "TRK:0\nBLK:0\ne0:CQuarnExpStresVeloTimeAbs( 0, 2/1/0, 100 )\nTRK:1, ch1, port0\nBLK:0\n"
         "e1:CQuarnExpDurRel( 1{:w1}, 80 )\ne2:CQuarnExpDurRel2( 2{:w1,:w2}, -30 )\ne3:CQuarnExpDurAbs( 1{:w2}, 120 )\n"
@@ -82,11 +82,11 @@ TEST(QuarnLoadMgrExp, ALineThatFailsLeavesTheOthersToBeRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Loading l;
+        LoadedWork l;
         EXPECT_EQ(l.loader.LoadExp(Lines(c.lines)), c.code);
         EXPECT_EQ(l.Listing(), Lines(c.listing));
     }
-    Loading l;
+    LoadedWork l;
     EXPECT_EQ(l.loader.LoadExp(CExStringList{}), 1);
 }
 
@@ -118,7 +118,7 @@ TEST(QuarnLoadMgrExp, ArgumentsThatDoNotFitCreateNothingAndSayWhy)
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
-        Loading l;
+        LoadedWork l;
         MessageLog log;
         ASSERT_EQ(l.loader.LoadExp(Lines("TRK:1\nBLK:0")), 0);
         CQuarnExpBlk* blk = l.exp.Get(0)->Get(0);
@@ -126,7 +126,7 @@ TEST(QuarnLoadMgrExp, ArgumentsThatDoNotFitCreateNothingAndSayWhy)
         EXPECT_EQ(blk->GetCount(), 0);
         EXPECT_EQ(log.Last().substr(0, log.Last().find('|')), "ｲﾍﾞﾝﾄの引数に誤りがあります。");
     }
-    Loading l;
+    LoadedWork l;
     MessageLog log;
     l.loader.LoadExp(Lines("TRK:1\nBLK:0"));
     CQuarnExpBlk* blk = l.exp.Get(0)->Get(0);
@@ -136,7 +136,7 @@ TEST(QuarnLoadMgrExp, ArgumentsThatDoNotFitCreateNothingAndSayWhy)
 
 TEST(QuarnLoadMgrExp, UnknownClassesAndUnsupportedPositionsAreSkippedWithAMessage)
 {
-    Loading l;
+    LoadedWork l;
     MessageLog log;
     ASSERT_EQ(l.loader.LoadExp(Lines("TRK:1\nBLK:0\ne3:CQuarnExpDurRell(1{:w1},80)")), 0);
     EXPECT_EQ(l.exp.GetEvntNum(), 0);
@@ -159,7 +159,7 @@ TEST(QuarnLoadMgrExp, UnknownClassesAndUnsupportedPositionsAreSkippedWithAMessag
 
 TEST(QuarnLoadMgrExp, EventListItems)
 {
-    Loading l;
+    LoadedWork l;
     struct Case {
         const char* text;
         DWORD count;

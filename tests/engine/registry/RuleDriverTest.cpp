@@ -15,7 +15,7 @@ using namespace exp_test;
 
 namespace {
 
-const char* const kNotes = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
+const char* const kDriverNotes = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
 
 // Set 1 keeps the note-ons above key 61 and shortens them; set 2 keeps the
 // one above 63 and shifts it, addressed to the master track.
@@ -28,7 +28,7 @@ struct Engine {
     CQuarnLoadMgrExp loader{&eng.wrk, &exp, &eng.rul};
     CQuarnCreExpMgr driver{&eng.wrk, &exp, &eng.rul};
 
-    Engine() { EXPECT_EQ(eng.LoadWork(Work(kNotes)), 0); }
+    Engine() { EXPECT_EQ(eng.LoadWork(Work(kDriverNotes)), 0); }
     int Rule(const std::string& text) { return eng.LoadRule(text); }
     CExStringList Listing() const
     {

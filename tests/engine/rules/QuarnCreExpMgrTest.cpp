@@ -6,7 +6,7 @@ using namespace rules_test;
 
 namespace {
 
-const char* const kThree = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
+const char* const kCreNotes = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
 
 std::vector<std::string> Texts(const FakeExpTarget& exp)
 {
@@ -37,7 +37,7 @@ std::string Notes(int count, Key key)
 TEST(QuarnCreExpMgr, StoresEachSetsProbabilityOnTheNoteOns)
 {
     Engine eng;
-    ASSERT_EQ(eng.LoadWork(Work(kThree)), 0);
+    ASSERT_EQ(eng.LoadWork(Work(kCreNotes)), 0);
     ASSERT_EQ(eng.LoadRule("#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n#prob:_val1*0.5\n"
                            "#set:2\n#prob:_thisEvnt.Prob1+0.25"),
               0);
@@ -56,7 +56,7 @@ TEST(QuarnCreExpMgr, StoresEachSetsProbabilityOnTheNoteOns)
 TEST(QuarnCreExpMgr, CreatesTheExpressionsOfEveryKeptNoteOn)
 {
     Engine eng;
-    eng.LoadWork(Work(kThree));
+    eng.LoadWork(Work(kCreNotes));
     ASSERT_EQ(eng.LoadRule("#set:4\n#val1:_thisEvnt.Key-60\n#prob:1\n"
                            "#exp1:CQuarnExpNote(1{_thisEvnt},_thisEvnt.Velo)\n#exp2:_val1:Mstr:CQuarnExpVal(_val1)"),
               0);
@@ -82,7 +82,7 @@ TEST(QuarnCreExpMgr, DrawKeepsExactlyOneOfTwoHalves)
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         Engine eng;
-        eng.LoadWork(Work(kThree));
+        eng.LoadWork(Work(kCreNotes));
         ASSERT_EQ(eng.LoadRule("#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n#prob:_val1*0.5\n"
                                "#exp1:CQuarnExpVal(_thisEvnt.Key)"),
                   0);
@@ -100,7 +100,7 @@ TEST(QuarnCreExpMgr, DrawKeepsEverythingAtProbabilityOneAndNothingAtZero)
 {
     for (uint32_t seed : {3u, 99u}) {
         Engine eng;
-        eng.LoadWork(Work(kThree));
+        eng.LoadWork(Work(kCreNotes));
         ASSERT_EQ(eng.LoadRule("#set:1\n#prob:1\n#exp1:CQuarnExpNone()\n#set:2\n#prob:0\n#exp1:CQuarnExpNone()\n"
                                "#set:3\n#prob:-1\n#exp1:CQuarnExpNone()"),
                   0);
@@ -125,7 +125,7 @@ TEST(QuarnCreExpMgr, ANoteKeptByOneSetLosesTheExpressionOfASetItExcludes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prob2);
         Engine eng;
-        eng.LoadWork(Work(kThree));
+        eng.LoadWork(Work(kCreNotes));
         ASSERT_EQ(eng.LoadRule(std::string("#set:1\n#exv:3\n#prob:1\n#exp1:CQuarnExpVal(1)\n#set:2\n") + c.prob2 +
                                "\n#exp1:CQuarnExpVal(2)"),
                   0);
@@ -157,7 +157,7 @@ TEST(QuarnCreExpMgr, SkipsNotesASetMarkedSearched)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         Engine eng;
-        eng.LoadWork(Work(kThree));
+        eng.LoadWork(Work(kCreNotes));
         ASSERT_EQ(eng.LoadRule(std::string("#set:1\n") + c.body), 0);
         eng.driver.Create();
         EXPECT_EQ(eng.Evnt(1)->GetProb(1), 1.0);
@@ -187,7 +187,7 @@ TEST(QuarnCreExpMgr, WalksSetBySetInEachSetsDirection)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.init) + c.dir);
         Engine eng;
-        eng.LoadWork(Work(kThree));
+        eng.LoadWork(Work(kCreNotes));
         ASSERT_EQ(eng.LoadRule(std::string(c.init) + "#set:1\n" + c.dir + body), 0);
         EXPECT_EQ(eng.driver.Create(), 1);
         EXPECT_EQ(eng.Evnt(1)->GetProb(1), c.first);
@@ -198,7 +198,7 @@ TEST(QuarnCreExpMgr, WalksSetBySetInEachSetsDirection)
 TEST(QuarnCreExpMgr, FailsOnWalksItCannotMake)
 {
     Engine eng;
-    eng.LoadWork(Work(kThree));
+    eng.LoadWork(Work(kCreNotes));
     ASSERT_EQ(eng.LoadRule("#init:\n#procNest:0:dir1\n#set:1\n#prob:1"), 0);
     eng.rul.SetDirection(2);
     EXPECT_EQ(eng.driver.CalcProb(), 1);
@@ -215,7 +215,7 @@ TEST(QuarnCreExpMgr, FailsOnWalksItCannotMake)
 TEST(QuarnCreExpMgr, RunsInitScriptsAndListsTheirTexts)
 {
     Engine eng;
-    eng.LoadWork(Work(kThree));
+    eng.LoadWork(Work(kCreNotes));
     ASSERT_EQ(eng.LoadRule("#init:\n#procNest:1\n#trk1:\n#blk0:\n#exp1:CQuarnExpInitXginit(1/1/0)\n#set:1\n#prob:0"),
               0);
     eng.driver.Create();
@@ -225,7 +225,7 @@ TEST(QuarnCreExpMgr, RunsInitScriptsAndListsTheirTexts)
 TEST(QuarnCreExpMgr, StoresNonFiniteProbabilitiesAsZero)
 {
     Engine eng;
-    eng.LoadWork(Work(kThree));
+    eng.LoadWork(Work(kCreNotes));
     ASSERT_EQ(eng.LoadRule("#set:1\n#prob:1/0\n#exp1:CQuarnExpNone()\n#set:2\n#prob:0/0\n#exp1:CQuarnExpNone()"), 0);
     ASSERT_EQ(eng.driver.Create(), 0);
     EXPECT_TRUE(eng.exp.created.empty());
@@ -249,7 +249,7 @@ TEST(QuarnCreExpMgr, CallsTheProgressHostOnlyWhenOneIsAttached)
 TEST(QuarnCreExpMgr, ASecondRunKeepsNothingOfTheFirst)
 {
     Engine eng;
-    eng.LoadWork(Work(kThree));
+    eng.LoadWork(Work(kCreNotes));
     ASSERT_EQ(eng.LoadRule("#set:1\n#func1:CQuarnSrchValMore(_thisEvnt.Key,61,&_val1)\n#prob:_val1\n"
                            "#exp1:CQuarnExpVal(_thisEvnt.Key)"),
               0);
@@ -279,7 +279,7 @@ TEST(QuarnCreExpMgr, ASecondRunKeepsNothingOfTheFirst)
 TEST(QuarnCreExpMgr, OutputActsOnMarksAndRecordsWithoutProbabilities)
 {
     Engine eng;
-    eng.LoadWork(Work(kThree));
+    eng.LoadWork(Work(kCreNotes));
     ASSERT_EQ(eng.LoadRule("#set:1\n#prob:0\n#exp1:CQuarnExpVal(1)"), 0);
     auto record = [](const char* text) {
         auto rec = std::make_unique<CQuarnPrmExp>();
@@ -326,7 +326,7 @@ TEST(QuarnCreExpMgr, TheDrawCallsTheProgressHostOnlyForTheEventsItVisits)
 TEST(QuarnCreExpMgr, AnswersOneWhenTheLastSelectedTrackHasNoBlocks)
 {
     Engine eng;
-    eng.LoadWork(Work(kThree) + "TRK:2, ch2, port0\n");
+    eng.LoadWork(Work(kCreNotes) + "TRK:2, ch2, port0\n");
     ASSERT_EQ(eng.wrk.GetCount(), 3);
     ASSERT_EQ(eng.LoadRule("#set:1\n#prob:1\n#exp1:CQuarnExpVal(_thisEvnt.Key)"), 0);
     EXPECT_EQ(eng.driver.Create(), 1);

@@ -6,7 +6,7 @@ using namespace rules_test;
 
 namespace {
 
-const char* const kThree = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
+const char* const kSubNotes = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
 const char* const kSub = "#sub:1\n#in1:_val3\n#in2:_evnt1\n#val4:_val3*2+_evnt1.Key\n#out1:_val4\n";
 
 double Prob(Engine& eng, DWORD note) { return eng.Evnt(note)->GetProb(1); }
@@ -28,7 +28,7 @@ TEST(QuarnRulSub, BindsInputsAndCopiesOutputsBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
         Engine eng;
-        eng.LoadWork(Work(kThree));
+        eng.LoadWork(Work(kSubNotes));
         ASSERT_EQ(eng.LoadRule(std::string(kSub) + "#set:1\n" + c.call), 0);
         eng.driver.Create();
         EXPECT_EQ(Prob(eng, 1), c.p1);
@@ -48,7 +48,7 @@ TEST(QuarnRulSub, RefusesCallsThatDoNotMatchTheParameters)
     for (const char* call : calls) {
         SCOPED_TRACE(call);
         Engine eng;
-        eng.LoadWork(Work(kThree));
+        eng.LoadWork(Work(kSubNotes));
         EXPECT_EQ(eng.LoadRule(std::string(kSub) + "#set:1\n" + call + "\n#prob:1"), 1);
     }
 }
@@ -71,7 +71,7 @@ TEST(QuarnRulSub, ASetHoldsCallsNumberedUpToTheHighestRuleNumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Engine eng;
-        eng.LoadWork(Work(kThree));
+        eng.LoadWork(Work(kSubNotes));
         EXPECT_EQ(eng.LoadRule("#sub:2\n#in1:_val3\n#set:1\n" + calls + c.extra + "#prob:1"), c.code);
     }
 }
@@ -79,7 +79,7 @@ TEST(QuarnRulSub, ASetHoldsCallsNumberedUpToTheHighestRuleNumber)
 TEST(QuarnRulSub, KeepsItsDataBetweenCallsAndPassesTexts)
 {
     Engine eng;
-    eng.LoadWork(Work(kThree));
+    eng.LoadWork(Work(kSubNotes));
     ASSERT_EQ(eng.LoadRule("#sub:3\n#in1:_str1\n#in2:_val1\n#func1:CQuarnSrchCopy(_val1,&_val2)\n#out1:_str1\n"
                            "#out2:_val2\n#set:1\n#sub3(\"abc\",_thisEvnt.Key,&_str5,&_val5)\n#prob:_val5"),
               0);
@@ -95,7 +95,7 @@ TEST(QuarnRulSub, KeepsItsDataBetweenCallsAndPassesTexts)
 TEST(QuarnRulSub, PassesVirtualEventArraysInAndOut)
 {
     Engine eng;
-    eng.LoadWork(Work(kThree));
+    eng.LoadWork(Work(kSubNotes));
     ASSERT_EQ(eng.LoadRule("#sub:2\n#in1:_vary1\n#out1:_vary1\n#set:1\n#exp1:CQuarnExpOut(1,&_vary2)\n"
                            "#sub2(_vary2,&_vary3)\n#prob:1"),
               0);

@@ -244,4 +244,12 @@ inline std::unique_ptr<CQuarnSrchEvnt> BuildEmpty(CQuarnRulSet* set, const char*
     return f;
 }
 
+// Two part tracks whose event numbers interleave: track 1 holds w1 and w3,
+// track 2 holds w2 and w4 (on the second string).
+inline std::string TwoTracks()
+{
+    return Work("w1:1/1/0, Note, 60, 240\nw3:2/1/0, Note, 64, 240\n") +
+           "TRK:2, ch2, port0\nBLK:0, Normal\nw2:1/2/0, Note, 62, 240\nw4:3/1/0, Note, 67, 240\n";
+}
+
 } // namespace search_test

@@ -14,7 +14,7 @@ namespace {
 // A note w1 at 0 lasting a measure and a note w90 at the next bar line, with
 // controllers or bends added between them (numbered in time order, as the
 // area scan expects).
-const std::string kNotes = "w1:1/1/0, Note, 60, 1920\nw90:2/1/0, Note, 62, 480\n";
+const std::string kAreaNotes = "w1:1/1/0, Note, 60, 1920\nw90:2/1/0, Note, 62, 480\n";
 
 void Cc(SearchEngine& eng, DWORD no, LONGLONG time, BYTE cc, BYTE level)
 {
@@ -60,7 +60,7 @@ struct OneCall {
     int result = -1;
     NoteRun run;
     OneCall(const std::string& call, const std::function<void(SearchEngine&)>& events, DWORD note = 1,
-            const std::string& notes = kNotes)
+            const std::string& notes = kAreaNotes)
     {
         EXPECT_EQ(eng.Load(Work(notes), "#set:1\n#func1:" + call + "\n#prob:1"), 0) << call;
         events(eng);
@@ -208,11 +208,11 @@ TEST(SrchArea, ListsWriteFromPositionZeroAndLeaveTheRest)
     // The arrays are made by the statements and filled with five events
     // before the statements run.
     SearchEngine eng;
-    ASSERT_EQ(eng.Load(Work(kNotes), "#set:1\n"
-                                     "#func1:CQuarnSrchGetCc(_thisEvnt,0,1919,11,&_ary2)\n"
-                                     "#func2:CQuarnSrchGetPb(_thisEvnt,0,1919,&_ary3)\n"
-                                     "#func3:CQuarnSrchGetCc(_thisEvnt.Pre,0,1919,11,&_ary4)\n"
-                                     "#prob:1"),
+    ASSERT_EQ(eng.Load(Work(kAreaNotes), "#set:1\n"
+                                         "#func1:CQuarnSrchGetCc(_thisEvnt,0,1919,11,&_ary2)\n"
+                                         "#func2:CQuarnSrchGetPb(_thisEvnt,0,1919,&_ary3)\n"
+                                         "#func3:CQuarnSrchGetCc(_thisEvnt.Pre,0,1919,11,&_ary4)\n"
+                                         "#prob:1"),
               0);
     Controllers(eng);
     Pb(eng, 20, 1200, 100);

@@ -6,7 +6,7 @@ using namespace search_test;
 
 namespace {
 
-struct Case {
+struct AttributeCase {
     const char* call;   // the "#func1" line without its head
     double val;         // _val1 afterwards
     int result;
@@ -14,8 +14,8 @@ struct Case {
 };
 
 // Calls each case on note cur of the work, after prepare.
-void CheckAll(const std::string& work, DWORD cur, std::initializer_list<Case> cases,
-              const std::function<void(SearchEngine&)>& prepare = {}, const std::string& head = "")
+void CheckAttributes(const std::string& work, DWORD cur, std::initializer_list<AttributeCase> cases,
+                     const std::function<void(SearchEngine&)>& prepare = {}, const std::string& head = "")
 {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
@@ -43,17 +43,17 @@ std::function<void(SearchEngine&)> SetNote(BYTE key, BYTE velo)
 
 TEST(SrchAttribute, KeyTestsTakeTheNumberAsAByte)
 {
-    CheckAll(OneNote(240), 1,
-             {{"CQuarnSrchKeyCmp(_thisEvnt,60.9,&_val1)", 1.0, 0},
-              {"CQuarnSrchKeyCmp(_thisEvnt,316,&_val1)", 1.0, 0},
-              {"CQuarnSrchKeyCmp(_thisEvnt,-1,&_val1)", 0.0, 0},
-              {"CQuarnSrchKeyCmp(_thisEvnt,61,&_val1)", 0.0, 0},
-              {"CQuarnSrchKeyLess(_thisEvnt,61,&_val1)", 1.0, 0},
-              {"CQuarnSrchKeyLess(_thisEvnt,60,&_val1)", 0.0, 0},
-              {"CQuarnSrchKeyLess(_thisEvnt,-1,&_val1)", 1.0, 0},
-              {"CQuarnSrchKeyMore(_thisEvnt,59,&_val1)", 1.0, 0},
-              {"CQuarnSrchKeyMore(_thisEvnt,316,&_val1)", 0.0, 0}});
-    CheckAll(OneNote(240), 1, {{"CQuarnSrchKeyCmp(_thisEvnt,-1,&_val1)", 1.0, 0}}, SetNote(255, 64));
+    CheckAttributes(OneNote(240), 1,
+                    {{"CQuarnSrchKeyCmp(_thisEvnt,60.9,&_val1)", 1.0, 0},
+                     {"CQuarnSrchKeyCmp(_thisEvnt,316,&_val1)", 1.0, 0},
+                     {"CQuarnSrchKeyCmp(_thisEvnt,-1,&_val1)", 0.0, 0},
+                     {"CQuarnSrchKeyCmp(_thisEvnt,61,&_val1)", 0.0, 0},
+                     {"CQuarnSrchKeyLess(_thisEvnt,61,&_val1)", 1.0, 0},
+                     {"CQuarnSrchKeyLess(_thisEvnt,60,&_val1)", 0.0, 0},
+                     {"CQuarnSrchKeyLess(_thisEvnt,-1,&_val1)", 1.0, 0},
+                     {"CQuarnSrchKeyMore(_thisEvnt,59,&_val1)", 1.0, 0},
+                     {"CQuarnSrchKeyMore(_thisEvnt,316,&_val1)", 0.0, 0}});
+    CheckAttributes(OneNote(240), 1, {{"CQuarnSrchKeyCmp(_thisEvnt,-1,&_val1)", 1.0, 0}}, SetNote(255, 64));
 }
 
 TEST(SrchAttribute, VelocityBandIsCutAtZeroAnd127)
@@ -78,7 +78,7 @@ TEST(SrchAttribute, VelocityBandIsCutAtZeroAnd127)
     };
     for (const auto& b : bands) {
         SCOPED_TRACE(int(b.velo));
-        CheckAll(OneNote(240), 1, {{b.call, b.val, 0}}, SetNote(60, b.velo));
+        CheckAttributes(OneNote(240), 1, {{b.call, b.val, 0}}, SetNote(60, b.velo));
     }
 }
 
@@ -105,7 +105,7 @@ TEST(SrchAttribute, GateTimeBandsAndLimitsAreUnsigned32BitCounts)
     };
     for (const auto& g : gates) {
         SCOPED_TRACE(g.gate);
-        CheckAll(OneNote(g.gate), 1, {{g.call, g.val, 0}});
+        CheckAttributes(OneNote(g.gate), 1, {{g.call, g.val, 0}});
     }
 }
 
@@ -113,18 +113,18 @@ TEST(SrchAttribute, DurContChecksARunOfNotesOnTheString)
 {
     const std::string work = Work("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 235\nw3:1/3/0, Note, 64, 250\n"
                                   "w4:1/4/0, Note, 65, 100\n");
-    CheckAll(work, 1,
-             {{"CQuarnSrchDurCont(_thisEvnt,240,3,10,&_val1)", 1.0, 0},
-              {"CQuarnSrchDurCont(_thisEvnt,240,3.9,10,&_val1)", 1.0, 0},
-              {"CQuarnSrchDurCont(_thisEvnt,240,4,10,&_val1)", 0.0, 0},
-              {"CQuarnSrchDurCont(_thisEvnt,240,3,5,&_val1)", 0.0, 0},
-              {"CQuarnSrchDurCont(_thisEvnt,240,1.5,10,&_val1)", 0.0, 1, "1"},
-              {"CQuarnSrchDurCont(_thisEvnt,240,3,-1,&_val1)", 0.0, 1, "-1"}});
+    CheckAttributes(work, 1,
+                    {{"CQuarnSrchDurCont(_thisEvnt,240,3,10,&_val1)", 1.0, 0},
+                     {"CQuarnSrchDurCont(_thisEvnt,240,3.9,10,&_val1)", 1.0, 0},
+                     {"CQuarnSrchDurCont(_thisEvnt,240,4,10,&_val1)", 0.0, 0},
+                     {"CQuarnSrchDurCont(_thisEvnt,240,3,5,&_val1)", 0.0, 0},
+                     {"CQuarnSrchDurCont(_thisEvnt,240,1.5,10,&_val1)", 0.0, 1, "1"},
+                     {"CQuarnSrchDurCont(_thisEvnt,240,3,-1,&_val1)", 0.0, 1, "-1"}});
     // From the second-to-last note a run of three runs out of notes.
-    CheckAll(work, 3, {{"CQuarnSrchDurCont(_thisEvnt,175,3,75,&_val1)", 0.0, 0}});
+    CheckAttributes(work, 3, {{"CQuarnSrchDurCont(_thisEvnt,175,3,75,&_val1)", 0.0, 0}});
     // A note on another string breaks the run of w1's string.
-    CheckAll(work, 1, {{"CQuarnSrchDurCont(_thisEvnt,240,3,10,&_val1)", 0.0, 0}},
-             [](SearchEngine& eng) { eng.Evnt(3)->SetFngrInfo(0, 1, 0, 0); });
+    CheckAttributes(work, 1, {{"CQuarnSrchDurCont(_thisEvnt,240,3,10,&_val1)", 0.0, 0}},
+                    [](SearchEngine& eng) { eng.Evnt(3)->SetFngrInfo(0, 1, 0, 0); });
 }
 
 TEST(SrchAttribute, KeySummitNeedsTwoLowerNeighbours)
@@ -137,7 +137,7 @@ TEST(SrchAttribute, KeySummitNeedsTwoLowerNeighbours)
     };
     for (const Summit s : {Summit{1, 0.0}, Summit{2, 1.0}, Summit{3, 0.0}, Summit{4, 0.0}}) {
         SCOPED_TRACE(s.note);
-        CheckAll(work, s.note, {{"CQuarnSrchKeySummit(_thisEvnt,&_val1)", s.val, 0}});
+        CheckAttributes(work, s.note, {{"CQuarnSrchKeySummit(_thisEvnt,&_val1)", s.val, 0}});
     }
 }
 
@@ -147,25 +147,25 @@ TEST(SrchAttribute, StartAndEndTimesAgainstTicksOrMeasurePositions)
     const std::string work = "TRK:0\nBLK:0\nw0:1/1/0, Beat, 480, 4\nw9:2/1/0, Beat, 480, 3\n"
                              "TRK:1, ch1, port0\nBLK:0, Normal\n"
                              "w1:1/1/0, Note, 60, 480\nw2:2/1/0, Note, 62, 240\nw3:3/1/0, Note, 64, 240\n";
-    CheckAll(work, 1,
-             {{"CQuarnSrchOffTimeMore(_thisEvnt,479,&_val1)", 1.0, 0},
-              {"CQuarnSrchOffTimeMore(_thisEvnt,480,&_val1)", 0.0, 0},
-              {"CQuarnSrchOffTimeLess(_thisEvnt,481,&_val1)", 1.0, 0},
-              {"CQuarnSrchOffTimeCmp(_thisEvnt,500,20,&_val1)", 1.0, 0},
-              {"CQuarnSrchOnTimeLess(_thisEvnt,-1,&_val1)", 1.0, 0},
-              {"CQuarnSrchOnTimeLess(_thisEvnt,_str1,&_val1)", 1.0, 0}},
-             {}, "#str1:2/1/0\n");
-    CheckAll(work, 3,
-             {{"CQuarnSrchOnTimeCmp(_thisEvnt,_str1,0,&_val1)", 1.0, 0},
-              {"CQuarnSrchOnTimeMore(_thisEvnt,_str1,&_val1)", 0.0, 0},
-              {"CQuarnSrchOnTimeMore(_thisEvnt,3359,&_val1)", 1.0, 0},
-              {"CQuarnSrchOffTimeCmp(_thisEvnt,_str1,239,&_val1)", 0.0, 0},
-              {"CQuarnSrchOffTimeCmp(_thisEvnt,_str1,-240,&_val1)", 1.0, 0}},
-             {}, "#str1:3/1/0\n");
+    CheckAttributes(work, 1,
+                    {{"CQuarnSrchOffTimeMore(_thisEvnt,479,&_val1)", 1.0, 0},
+                     {"CQuarnSrchOffTimeMore(_thisEvnt,480,&_val1)", 0.0, 0},
+                     {"CQuarnSrchOffTimeLess(_thisEvnt,481,&_val1)", 1.0, 0},
+                     {"CQuarnSrchOffTimeCmp(_thisEvnt,500,20,&_val1)", 1.0, 0},
+                     {"CQuarnSrchOnTimeLess(_thisEvnt,-1,&_val1)", 1.0, 0},
+                     {"CQuarnSrchOnTimeLess(_thisEvnt,_str1,&_val1)", 1.0, 0}},
+                    {}, "#str1:2/1/0\n");
+    CheckAttributes(work, 3,
+                    {{"CQuarnSrchOnTimeCmp(_thisEvnt,_str1,0,&_val1)", 1.0, 0},
+                     {"CQuarnSrchOnTimeMore(_thisEvnt,_str1,&_val1)", 0.0, 0},
+                     {"CQuarnSrchOnTimeMore(_thisEvnt,3359,&_val1)", 1.0, 0},
+                     {"CQuarnSrchOffTimeCmp(_thisEvnt,_str1,239,&_val1)", 0.0, 0},
+                     {"CQuarnSrchOffTimeCmp(_thisEvnt,_str1,-240,&_val1)", 1.0, 0}},
+                    {}, "#str1:3/1/0\n");
     // Numbers in hexadecimal and octal are read as such.
-    CheckAll(work, 2, {{"CQuarnSrchOnTimeCmp(_thisEvnt,_str1,0,&_val1)", 1.0, 0}}, {}, "#str1:0x2/01/0\n");
+    CheckAttributes(work, 2, {{"CQuarnSrchOnTimeCmp(_thisEvnt,_str1,0,&_val1)", 1.0, 0}}, {}, "#str1:0x2/01/0\n");
     // Before the measure window the band's lower end stays 0.
-    CheckAll(work, 1, {{"CQuarnSrchOnTimeCmp(_thisEvnt,_str1,2000,&_val1)", 1.0, 0}}, {}, "#str1:1/2/0\n");
+    CheckAttributes(work, 1, {{"CQuarnSrchOnTimeCmp(_thisEvnt,_str1,2000,&_val1)", 1.0, 0}}, {}, "#str1:1/2/0\n");
 }
 
 TEST(SrchAttribute, BadMeasurePositionEndsTheTestAndKeepsTheOutput)
@@ -188,10 +188,10 @@ TEST(SrchAttribute, BadMeasurePositionEndsTheTestAndKeepsTheOutput)
 TEST(SrchAttribute, MissingEventGivesZeroWithoutMarkOrText)
 {
     const std::string work = Work("w1:1/1/0, Note, 60, 240\n");
-    CheckAll(work, 1,
-             {{"CQuarnSrchKeyCmp(_thisEvnt.Next,60,&_val1)", 0.0, 1},
-              {"CQuarnSrchDurCmp(_thisEvnt.Pre,240,0,&_val1)", 0.0, 1},
-              {"CQuarnSrchOnTimeLess(_thisEvnt.WrkNext,_str1,&_val1)", 0.0, 1},
-              {"CQuarnSrchKeySummit(_thisEvnt.AllNext,&_val1)", 0.0, 1}},
-             {}, "#str1:2/1/0\n");
+    CheckAttributes(work, 1,
+                    {{"CQuarnSrchKeyCmp(_thisEvnt.Next,60,&_val1)", 0.0, 1},
+                     {"CQuarnSrchDurCmp(_thisEvnt.Pre,240,0,&_val1)", 0.0, 1},
+                     {"CQuarnSrchOnTimeLess(_thisEvnt.WrkNext,_str1,&_val1)", 0.0, 1},
+                     {"CQuarnSrchKeySummit(_thisEvnt.AllNext,&_val1)", 0.0, 1}},
+                    {}, "#str1:2/1/0\n");
 }

@@ -22,16 +22,16 @@ namespace {
 //   w7  72   1440  240   1680  110
 //   w8  48   1920  480   2400  40
 //   w9  55   0     240   240   64   (track 2)
-const std::string kNotes = "w1:1/1/0, Note, 60, 240\n"
-                           "w2:1/1/0, Note, 64, 480\n"
-                           "w3:1/1/0, Note, 67, 120\n"
-                           "w4:1/2/0, Note, 62, 240\n"
-                           "w5:1/2/0, Note, 65, 960\n"
-                           "w6:1/3/0, Note, 60, 240\n"
-                           "w7:1/4/0, Note, 72, 240\n"
-                           "w8:2/1/0, Note, 48, 480\n"
-                           "TRK:2, ch2, port0\nBLK:0, Normal\n"
-                           "w9:1/1/0, Note, 55, 240\n";
+const std::string kClearNotes = "w1:1/1/0, Note, 60, 240\n"
+                                "w2:1/1/0, Note, 64, 480\n"
+                                "w3:1/1/0, Note, 67, 120\n"
+                                "w4:1/2/0, Note, 62, 240\n"
+                                "w5:1/2/0, Note, 65, 960\n"
+                                "w6:1/3/0, Note, 60, 240\n"
+                                "w7:1/4/0, Note, 72, 240\n"
+                                "w8:2/1/0, Note, 48, 480\n"
+                                "TRK:2, ch2, port0\nBLK:0, Normal\n"
+                                "w9:1/1/0, Note, 55, 240\n";
 
 void Velocities(ArraySet& s)
 {
@@ -51,13 +51,13 @@ struct ThinCase {
 // Runs each call over the given array with the velocities set; prepare
 // changes the work first.
 void CheckThinning(const std::vector<ThinCase>& cases, void (*prepare)(ArraySet&) = nullptr, DWORD current = 1,
-                   const std::string& notes = kNotes)
+                   const std::string& notes = kClearNotes)
 {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
         ArraySet s(notes, std::string("#func1:") + c.call);
         ASSERT_EQ(s.loaded, 0);
-        if (notes == kNotes)
+        if (notes == kClearNotes)
             Velocities(s);
         if (prepare)
             prepare(s);
@@ -74,20 +74,20 @@ const std::vector<DWORD> kAll = {1, 2, 3, 4, 5, 6, 7, 8};
 
 TEST(SrchGlobalArrayClear, BuildsEveryNameOfTheFamilyFromRuleText)
 {
-    ArraySet s(kNotes, "#func1:CQuarnSrchGetArrayEvntAry(&_ary1,&_val1)\n"
-                       "#func2:CQuarnSrchClrAllArrayEvnt()\n"
-                       "#func3:CQuarnSrchClrAllArrayEvntType(0)\n"
-                       "#func4:CQuarnSrchClrArrayEvnt(9)\n"
-                       "#func5:CQuarnSrchClrNumArrayEvnt(0,9,&_val2)\n"
-                       "#func6:CQuarnSrchClrDupArrayEvnt(&_val3)\n"
-                       "#func7:CQuarnSrchClrExvArrayEvnt(_ary1,&_val4)\n"
-                       "#func8:CQuarnSrchRmvArrayEvntTimeCmp(9999,&_val5)\n"
-                       "#func9:CQuarnSrchRmvArrayEvntAttri(3,0,&_val6)\n"
-                       "#func10:CQuarnSrchRmvArrayEvntChord(0,0,&_val7)\n"
-                       "#func11:CQuarnSrchRmvArrayEvntProb(1,1,&_val8)\n"
-                       "#func12:CQuarnSrchRmvArrayEvntType(0,0,&_val9)\n"
-                       "#func13:CQuarnSrchRmvArrayEvntNoteInfoType(0,0,0,&_val10)\n"
-                       "#func14:CQuarnSrchRmvArrayEvntNoteInfoBitType(9,27,1,&_val11)");
+    ArraySet s(kClearNotes, "#func1:CQuarnSrchGetArrayEvntAry(&_ary1,&_val1)\n"
+                            "#func2:CQuarnSrchClrAllArrayEvnt()\n"
+                            "#func3:CQuarnSrchClrAllArrayEvntType(0)\n"
+                            "#func4:CQuarnSrchClrArrayEvnt(9)\n"
+                            "#func5:CQuarnSrchClrNumArrayEvnt(0,9,&_val2)\n"
+                            "#func6:CQuarnSrchClrDupArrayEvnt(&_val3)\n"
+                            "#func7:CQuarnSrchClrExvArrayEvnt(_ary1,&_val4)\n"
+                            "#func8:CQuarnSrchRmvArrayEvntTimeCmp(9999,&_val5)\n"
+                            "#func9:CQuarnSrchRmvArrayEvntAttri(3,0,&_val6)\n"
+                            "#func10:CQuarnSrchRmvArrayEvntChord(0,0,&_val7)\n"
+                            "#func11:CQuarnSrchRmvArrayEvntProb(1,1,&_val8)\n"
+                            "#func12:CQuarnSrchRmvArrayEvntType(0,0,&_val9)\n"
+                            "#func13:CQuarnSrchRmvArrayEvntNoteInfoType(0,0,0,&_val10)\n"
+                            "#func14:CQuarnSrchRmvArrayEvntNoteInfoBitType(9,27,1,&_val11)");
     ASSERT_EQ(s.loaded, 0);
     const std::vector<const char*> names = {"CQuarnSrchGetArrayEvntAry",     "CQuarnSrchClrAllArrayEvnt",
                            "CQuarnSrchClrAllArrayEvntType", "CQuarnSrchClrArrayEvnt",
@@ -138,7 +138,7 @@ TEST(SrchGlobalArrayClear, EmptiedPositionsAreSkippedAndPackedAway)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        ArraySet s(kNotes, std::string("#func1:CQuarnSrchClrArrayEvnt(1)\n#func2:") + c.call);
+        ArraySet s(kClearNotes, std::string("#func1:CQuarnSrchClrArrayEvnt(1)\n#func2:") + c.call);
         ASSERT_EQ(s.loaded, 0);
         s.Fill({1, 2, 3, 4});
         EXPECT_EQ(s.CallUpTo(2, 1), c.result);
@@ -153,9 +153,9 @@ TEST(SrchGlobalArrayClear, DropsRepeatsAndListedEventsAndPacks)
         {"CQuarnSrchClrDupArrayEvnt(&_val1)", {1, 2, 1, 3, 2}, "w1 w2 w3", 3.0, 0},
         {"CQuarnSrchClrDupArrayEvnt(&_val1)", {}, "", 0.0, 0},
     });
-    ArraySet s(kNotes, "#func1:CQuarnSrchGetArrayEvntAry(&_ary1,&_val1)\n"
-                       "#func2:CQuarnSrchClrArrayEvnt(1)\n"
-                       "#func3:CQuarnSrchClrExvArrayEvnt(_ary1,&_val2)");
+    ArraySet s(kClearNotes, "#func1:CQuarnSrchGetArrayEvntAry(&_ary1,&_val1)\n"
+                            "#func2:CQuarnSrchClrArrayEvnt(1)\n"
+                            "#func3:CQuarnSrchClrExvArrayEvnt(_ary1,&_val2)");
     ASSERT_EQ(s.loaded, 0);
     s.Fill({2, 5});
     s.Call(1, 1);
@@ -319,7 +319,7 @@ TEST(SrchGlobalArrayClear, RangeFailuresOfTheRemoversAreRecorded)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        ArraySet s(kNotes, std::string("#val1:4\n#val2:1\n#val3:14\n#func1:") + c.call);
+        ArraySet s(kClearNotes, std::string("#val1:4\n#val2:1\n#val3:14\n#func1:") + c.call);
         ASSERT_EQ(s.loaded, 0);
         s.Fill({1, 2});
         EXPECT_EQ(s.Call(1, 1), 1);

@@ -13,28 +13,28 @@ namespace {
 
 // String 0: w1 60, w2 64 at 0, w4 62 at 480 (long), w6 60 at 960.
 // String 1: w9 60 at 0.
-const std::string kNotes = "w1:1/1/0, Note, 60, 240\n"
-                           "w2:1/1/0, Note, 64, 480\n"
-                           "w4:1/2/0, Note, 62, 960\n"
-                           "w6:1/3/0, Note, 60, 240\n"
-                           "TRK:2, ch2, port0\nBLK:0, Normal\n"
-                           "w9:1/1/0, Note, 60, 240\n";
+const std::string kReadNotes = "w1:1/1/0, Note, 60, 240\n"
+                               "w2:1/1/0, Note, 64, 480\n"
+                               "w4:1/2/0, Note, 62, 960\n"
+                               "w6:1/3/0, Note, 60, 240\n"
+                               "TRK:2, ch2, port0\nBLK:0, Normal\n"
+                               "w9:1/1/0, Note, 60, 240\n";
 
 } // namespace
 
 TEST(SrchGlobalArrayRead, BuildsEveryNameOfTheFamilyFromRuleText)
 {
-    ArraySet s(kNotes, "#val1:1\n"
-                       "#func1:CQuarnSrchGetArrayEvnt(0,&_evnt1)\n"
-                       "#func2:CQuarnSrchGetArrayEvntType(0,60,&_evnt2)\n"
-                       "#func3:CQuarnSrchGetArrayEvntAry(&_ary1,&_val2)\n"
-                       "#func4:CQuarnSrchGetDupArrayEvnt(&_ary2,&_val3)\n"
-                       "#func5:CQuarnSrchGetHarmoArrayEvntAry(_thisEvnt,&_ary3,&_val4)\n"
-                       "#func6:CQuarnSrchCmpAry(_ary1,_ary3,&_val5)\n"
-                       "#func7:CQuarnSrchGetDupAry(_ary1,_ary3,&_ary4,&_val6)\n"
-                       "#func8:CQuarnSrchGetExvAry(_ary1,_ary3,&_ary5,&_val7)\n"
-                       "#func9:CQuarnSrchSelAry(_val1,_ary1,_ary3,&_ary6)\n"
-                       "#func10:CQuarnSrchProcArea(&_val8,&_val9)");
+    ArraySet s(kReadNotes, "#val1:1\n"
+                           "#func1:CQuarnSrchGetArrayEvnt(0,&_evnt1)\n"
+                           "#func2:CQuarnSrchGetArrayEvntType(0,60,&_evnt2)\n"
+                           "#func3:CQuarnSrchGetArrayEvntAry(&_ary1,&_val2)\n"
+                           "#func4:CQuarnSrchGetDupArrayEvnt(&_ary2,&_val3)\n"
+                           "#func5:CQuarnSrchGetHarmoArrayEvntAry(_thisEvnt,&_ary3,&_val4)\n"
+                           "#func6:CQuarnSrchCmpAry(_ary1,_ary3,&_val5)\n"
+                           "#func7:CQuarnSrchGetDupAry(_ary1,_ary3,&_ary4,&_val6)\n"
+                           "#func8:CQuarnSrchGetExvAry(_ary1,_ary3,&_ary5,&_val7)\n"
+                           "#func9:CQuarnSrchSelAry(_val1,_ary1,_ary3,&_ary6)\n"
+                           "#func10:CQuarnSrchProcArea(&_val8,&_val9)");
     ASSERT_EQ(s.loaded, 0);
     const std::vector<const char*> names = {"CQuarnSrchGetArrayEvnt",         "CQuarnSrchGetArrayEvntType", "CQuarnSrchGetArrayEvntAry",
                            "CQuarnSrchGetDupArrayEvnt",      "CQuarnSrchGetHarmoArrayEvntAry", "CQuarnSrchCmpAry",
@@ -47,20 +47,20 @@ TEST(SrchGlobalArrayRead, BuildsEveryNameOfTheFamilyFromRuleText)
     EXPECT_EQ(s.Ary(6), "w1 w1") << "the notes sounding with w1, selected by _val1";
     s.eng.rul.SetTimeInfo(nullptr);
     // A switch that is not a value operand does not compile.
-    ArraySet bad(kNotes, "#func1:CQuarnSrchGetArrayEvntAry(&_ary1,&_val2)\n"
-                         "#func2:CQuarnSrchSelAry(1,_ary1,_ary1,&_ary2)");
+    ArraySet bad(kReadNotes, "#func1:CQuarnSrchGetArrayEvntAry(&_ary1,&_val2)\n"
+                             "#func2:CQuarnSrchSelAry(1,_ary1,_ary1,&_ary2)");
     EXPECT_EQ(bad.loaded, 1);
 }
 
 TEST(SrchGlobalArrayRead, ReadsAPositionAsAnEventOrNone)
 {
-    ArraySet s(kNotes, "#func1:CQuarnSrchGetArrayEvnt(0,&_evnt1)\n"
-                       "#func2:CQuarnSrchGetArrayEvnt(5,&_evnt2)\n"
-                       "#func3:CQuarnSrchGetArrayEvnt(-1,&_evnt3)\n"
-                       "#func4:CQuarnSrchClrArrayEvnt(1)\n"
-                       "#func5:CQuarnSrchGetArrayEvnt(1,&_evnt4)\n"
-                       "#func6:CQuarnSrchGetArrayEvnt(2.7,&_evnt5)\n"
-                       "#func7:CQuarnSrchGetArrayEvntAry(&_ary1,&_val1)");
+    ArraySet s(kReadNotes, "#func1:CQuarnSrchGetArrayEvnt(0,&_evnt1)\n"
+                           "#func2:CQuarnSrchGetArrayEvnt(5,&_evnt2)\n"
+                           "#func3:CQuarnSrchGetArrayEvnt(-1,&_evnt3)\n"
+                           "#func4:CQuarnSrchClrArrayEvnt(1)\n"
+                           "#func5:CQuarnSrchGetArrayEvnt(1,&_evnt4)\n"
+                           "#func6:CQuarnSrchGetArrayEvnt(2.7,&_evnt5)\n"
+                           "#func7:CQuarnSrchGetArrayEvntAry(&_ary1,&_val1)");
     ASSERT_EQ(s.loaded, 0);
     s.Fill({1, 2, 4});
     s.eng.Set(1)->GetDataEvnt(2)->SetEvnt(s.Note(6), 1);
@@ -106,14 +106,14 @@ TEST(SrchGlobalArrayRead, FindsTheFirstOrLastNoteByKeyTimeOrString)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        ArraySet s(kNotes, std::string("#func1:") + c.call);
+        ArraySet s(kReadNotes, std::string("#func1:") + c.call);
         ASSERT_EQ(s.loaded, 0);
         s.Fill({9, 1, 6, 4});
         s.eng.Set(1)->GetDataEvnt(1)->SetEvnt(s.Note(2), 1);
         EXPECT_EQ(s.Call(1, 1), c.result);
         EXPECT_EQ(s.Evnt(1), c.found);
     }
-    ArraySet s(kNotes, "#func1:CQuarnSrchGetArrayEvntType(7,0,&_evnt1)\n#func2:CQuarnSrchGetArrayEvntType(0,-1,&_evnt2)");
+    ArraySet s(kReadNotes, "#func1:CQuarnSrchGetArrayEvntType(7,0,&_evnt1)\n#func2:CQuarnSrchGetArrayEvntType(0,-1,&_evnt2)");
     ASSERT_EQ(s.loaded, 0);
     EXPECT_EQ(s.Call(1, 1), 1);
     EXPECT_EQ(s.Err(), "") << "an unknown type is not recorded";
@@ -123,7 +123,7 @@ TEST(SrchGlobalArrayRead, FindsTheFirstOrLastNoteByKeyTimeOrString)
 
 TEST(SrchGlobalArrayRead, ListsRepeatedEventsOnce)
 {
-    ArraySet s(kNotes, "#func1:CQuarnSrchGetDupArrayEvnt(&_ary1,&_val1)\n#func2:CQuarnSrchGetArrayEvntAry(&_ary2,&_val2)");
+    ArraySet s(kReadNotes, "#func1:CQuarnSrchGetDupArrayEvnt(&_ary1,&_val1)\n#func2:CQuarnSrchGetArrayEvntAry(&_ary2,&_val2)");
     ASSERT_EQ(s.loaded, 0);
     s.Fill({1, 2, 1, 4, 2, 2});
     EXPECT_EQ(s.Call(1, 1), 0);
@@ -140,8 +140,8 @@ TEST(SrchGlobalArrayRead, ListsRepeatedEventsOnce)
 
 TEST(SrchGlobalArrayRead, ListsTheNotesSoundingAtANotesOnset)
 {
-    ArraySet s(kNotes, "#func1:CQuarnSrchGetHarmoArrayEvntAry(_thisEvnt,&_ary1,&_val1)\n"
-                       "#func2:CQuarnSrchGetHarmoArrayEvntAry(_thisEvnt.Next,&_ary2,&_val2)");
+    ArraySet s(kReadNotes, "#func1:CQuarnSrchGetHarmoArrayEvntAry(_thisEvnt,&_ary1,&_val1)\n"
+                           "#func2:CQuarnSrchGetHarmoArrayEvntAry(_thisEvnt.Next,&_ary2,&_val2)");
     ASSERT_EQ(s.loaded, 0);
     s.Fill({9, 1, 2, 4, 6});
     // At 480 w2 (0 to 480) has ended and w4 begins.
@@ -190,7 +190,7 @@ TEST(SrchGlobalArrayRead, ComparesIntersectsAndSubtractsEventArrays)
             if (c.outAry != n)
                 funcs += "\n#func" + std::to_string(n + 1) + ":CQuarnSrchGetArrayEvntAry(&_ary" + std::to_string(n) +
                          ",&_val" + std::to_string(n + 5) + ")";
-        ArraySet s(kNotes, funcs);
+        ArraySet s(kReadNotes, funcs);
         ASSERT_EQ(s.loaded, 0);
         s.SetAry(1, c.a);
         s.SetAry(2, c.b);
@@ -204,11 +204,11 @@ TEST(SrchGlobalArrayRead, ComparesIntersectsAndSubtractsEventArrays)
 
 TEST(SrchGlobalArrayRead, SelectsOneOfTwoArraysBySwitch)
 {
-    ArraySet s(kNotes, "#val5:0\n#val6:0.5\n"
-                       "#func1:CQuarnSrchSelAry(_val5,_ary1,_ary2,&_ary3)\n"
-                       "#func2:CQuarnSrchSelAry(_val6,_ary1,_ary2,&_ary4)\n"
-                       "#func3:CQuarnSrchSelAry(_val5,_ary1,_ary2,&_ary1)\n"
-                       "#func4:CQuarnSrchGetArrayEvntAry(&_ary2,&_val2)");
+    ArraySet s(kReadNotes, "#val5:0\n#val6:0.5\n"
+                           "#func1:CQuarnSrchSelAry(_val5,_ary1,_ary2,&_ary3)\n"
+                           "#func2:CQuarnSrchSelAry(_val6,_ary1,_ary2,&_ary4)\n"
+                           "#func3:CQuarnSrchSelAry(_val5,_ary1,_ary2,&_ary1)\n"
+                           "#func4:CQuarnSrchGetArrayEvntAry(&_ary2,&_val2)");
     ASSERT_EQ(s.loaded, 0);
     s.SetAry(1, {1, 2});
     s.SetAry(2, {4});
@@ -222,7 +222,7 @@ TEST(SrchGlobalArrayRead, SelectsOneOfTwoArraysBySwitch)
 
 TEST(SrchGlobalArrayRead, ReadsTheBoundsOfTheRulesTimeRange)
 {
-    ArraySet s(kNotes, "#func1:CQuarnSrchProcArea(&_val1,&_val2)");
+    ArraySet s(kReadNotes, "#func1:CQuarnSrchProcArea(&_val1,&_val2)");
     ASSERT_EQ(s.loaded, 0);
     CQuarnTimeInfo range(nullptr);
     range.SetTimeS(1920);
@@ -243,16 +243,16 @@ TEST(SrchGlobalArrayRead, ReadsSetUpByTheRuleRunOverEveryNote)
     // Each note finds the lowest note sounding at its onset among the notes
     // of its measure.
     SearchEngine eng;
-    ASSERT_EQ(eng.Load(Work(kNotes), "#set:1\n"
-                                     "#func1:CQuarnSrchClrAllArrayEvnt()\n"
-                                     "#func2:CQuarnSrchPutArrayEvntMeasWrk(_thisEvnt,&_val1)\n"
-                                     "#func3:CQuarnSrchGetHarmoArrayEvntAry(_thisEvnt,&_ary1,&_val2)\n"
-                                     "#func4:CQuarnSrchClrAllArrayEvnt()\n"
-                                     "#func5:CQuarnSrchPutArrayEvntAry(_ary1,&_val3)\n"
-                                     "#func6:CQuarnSrchSortArrayEvntFwdKey(&_val4)\n"
-                                     "#func7:CQuarnSrchGetArrayEvnt(0,&_evnt1)\n"
-                                     "#val5:_evnt1.Key\n"
-                                     "#prob:1"),
+    ASSERT_EQ(eng.Load(Work(kReadNotes), "#set:1\n"
+                                         "#func1:CQuarnSrchClrAllArrayEvnt()\n"
+                                         "#func2:CQuarnSrchPutArrayEvntMeasWrk(_thisEvnt,&_val1)\n"
+                                         "#func3:CQuarnSrchGetHarmoArrayEvntAry(_thisEvnt,&_ary1,&_val2)\n"
+                                         "#func4:CQuarnSrchClrAllArrayEvnt()\n"
+                                         "#func5:CQuarnSrchPutArrayEvntAry(_ary1,&_val3)\n"
+                                         "#func6:CQuarnSrchSortArrayEvntFwdKey(&_val4)\n"
+                                         "#func7:CQuarnSrchGetArrayEvnt(0,&_evnt1)\n"
+                                         "#val5:_evnt1.Key\n"
+                                         "#prob:1"),
               0);
     const auto runs = eng.Run(1);
     struct Expect {

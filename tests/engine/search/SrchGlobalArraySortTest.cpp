@@ -15,11 +15,11 @@ namespace {
 //   w2  60   0     240   240  0
 //   w3  64   240   120   360  0
 //   w4  67   120   240   360  1 (track 2)
-const std::string kNotes = "w1:1/1/0, Note, 64, 480\n"
-                           "w2:1/1/0, Note, 60, 240\n"
-                           "w3:1/1/240, Note, 64, 120\n"
-                           "TRK:2, ch2, port0\nBLK:0, Normal\n"
-                           "w4:1/1/120, Note, 67, 240\n";
+const std::string kSortNotes = "w1:1/1/0, Note, 64, 480\n"
+                               "w2:1/1/0, Note, 60, 240\n"
+                               "w3:1/1/240, Note, 64, 120\n"
+                               "TRK:2, ch2, port0\nBLK:0, Normal\n"
+                               "w4:1/1/120, Note, 67, 240\n";
 
 struct EvalCase {
     const char* call;  // writes _val1
@@ -62,15 +62,15 @@ std::string Figure(const std::vector<std::pair<int, int>>& notes)
 
 TEST(SrchGlobalArraySort, BuildsEveryNameOfTheFamilyFromRuleText)
 {
-    ArraySet s(kNotes, "#func1:CQuarnSrchSortArrayEvntFwdKey(&_val1)\n"
-                       "#func2:CQuarnSrchSortArrayEvntRvsKey(&_val2)\n"
-                       "#func3:CQuarnSrchSortArrayEvntFwdTime(&_val3)\n"
-                       "#func4:CQuarnSrchSortArrayEvntRvsTime(&_val4)\n"
-                       "#func5:CQuarnSrchSortArrayEvntType(0,&_val5)\n"
-                       "#func6:CQuarnSrchSortArrayEvntNoteInfoType(1,1,&_val6)\n"
-                       "#func7:CQuarnSrchEvaArrayEvntArp(0,&_val7)\n"
-                       "#func8:CQuarnSrchEvaArrayEvntRng(5,&_val8)\n"
-                       "#func9:CQuarnSrchEvaArrayEvntType(1,480,&_val9)");
+    ArraySet s(kSortNotes, "#func1:CQuarnSrchSortArrayEvntFwdKey(&_val1)\n"
+                           "#func2:CQuarnSrchSortArrayEvntRvsKey(&_val2)\n"
+                           "#func3:CQuarnSrchSortArrayEvntFwdTime(&_val3)\n"
+                           "#func4:CQuarnSrchSortArrayEvntRvsTime(&_val4)\n"
+                           "#func5:CQuarnSrchSortArrayEvntType(0,&_val5)\n"
+                           "#func6:CQuarnSrchSortArrayEvntNoteInfoType(1,1,&_val6)\n"
+                           "#func7:CQuarnSrchEvaArrayEvntArp(0,&_val7)\n"
+                           "#func8:CQuarnSrchEvaArrayEvntRng(5,&_val8)\n"
+                           "#func9:CQuarnSrchEvaArrayEvntType(1,480,&_val9)");
     ASSERT_EQ(s.loaded, 0);
     const std::vector<const char*> names = {"CQuarnSrchSortArrayEvntFwdKey",  "CQuarnSrchSortArrayEvntRvsKey",
                            "CQuarnSrchSortArrayEvntFwdTime", "CQuarnSrchSortArrayEvntRvsTime",
@@ -112,7 +112,7 @@ TEST(SrchGlobalArraySort, SortsStablyByEveryKey)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        ArraySet s(kNotes, std::string("#func1:CQuarnSrchClrArrayEvnt(2)\n#func2:") + c.call);
+        ArraySet s(kSortNotes, std::string("#func1:CQuarnSrchClrArrayEvnt(2)\n#func2:") + c.call);
         ASSERT_EQ(s.loaded, 0);
         s.Note(3)->SetNoteInfo(4, 5);
         s.Note(1)->SetNoteInfo(4, -2);
@@ -139,7 +139,7 @@ TEST(SrchGlobalArraySort, RefusesUnknownSortsAndRegisters)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        ArraySet s(kNotes, std::string("#val1:12\n#val2:1\n#val3:10\n#func1:") + c.call);
+        ArraySet s(kSortNotes, std::string("#val1:12\n#val2:1\n#val3:10\n#func1:") + c.call);
         ASSERT_EQ(s.loaded, 0);
         s.Fill({3, 1});
         EXPECT_EQ(s.Call(1, 1), 1);

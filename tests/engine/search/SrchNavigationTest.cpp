@@ -8,18 +8,10 @@ namespace {
 
 // Five notes over three measures of 4/4 in one block: w1 and w2 in measure
 // 1, w3 and w4 in measure 2, w5 in measure 3.
-const char* const kFive = "w1:1/1/0, Note, 60, 240\nw2:1/3/0, Note, 62, 240\nw3:2/1/0, Note, 64, 240\n"
-                          "w4:2/2/0, Note, 65, 480\nw5:3/1/0, Note, 67, 240\n";
+const char* const kNavigationNotes = "w1:1/1/0, Note, 60, 240\nw2:1/3/0, Note, 62, 240\nw3:2/1/0, Note, 64, 240\n"
+                                     "w4:2/2/0, Note, 65, 480\nw5:3/1/0, Note, 67, 240\n";
 
-// Two part tracks whose event numbers interleave: track 1 holds w1 and w3,
-// track 2 holds w2 and w4 (on the second string).
-std::string TwoTracks()
-{
-    return Work("w1:1/1/0, Note, 60, 240\nw3:2/1/0, Note, 64, 240\n") +
-           "TRK:2, ch2, port0\nBLK:0, Normal\nw2:1/2/0, Note, 62, 240\nw4:3/1/0, Note, 67, 240\n";
-}
-
-struct Case {
+struct NavigationCase {
     const char* call;   // the "#func1" line without its head
     DWORD cur;          // the current event
     long long evnt;     // event number in _evnt1, -1 for none
@@ -28,7 +20,7 @@ struct Case {
     const char* err;    // the set's error text afterwards
 };
 
-void Check(const std::string& work, const Case& c, const std::function<void(SearchEngine&)>& prepare = {})
+void CheckNavigation(const std::string& work, const NavigationCase& c, const std::function<void(SearchEngine&)>& prepare = {})
 {
     SCOPED_TRACE(c.call);
     const CallResult r = CallOnce(work, std::string("#func1:") + c.call, c.cur, prepare);
@@ -44,16 +36,16 @@ void Check(const std::string& work, const Case& c, const std::function<void(Sear
 TEST(SrchNavigation, FirstAndLastOfBlockMeasureAndWork)
 {
     SearchEngine eng;
-    ASSERT_EQ(eng.Load(Work(kFive), "#set:1\n"
-                                    "#func1:CQuarnSrchFirstEvnt(_thisEvnt,&_evnt1)\n"
-                                    "#func2:CQuarnSrchLastEvnt(_thisEvnt,&_evnt2)\n"
-                                    "#func3:CQuarnSrchFirstEvntMeas(_thisEvnt,&_evnt3)\n"
-                                    "#func4:CQuarnSrchLastEvntMeas(_thisEvnt,&_evnt4)\n"
-                                    "#func5:CQuarnSrchWrkFirstEvnt(&_evnt5)\n"
-                                    "#func6:CQuarnSrchWrkLastEvnt(&_evnt6)\n"
-                                    "#func7:CQuarnSrchWrkFirstEvntMeas(_thisEvnt,&_evnt7)\n"
-                                    "#func8:CQuarnSrchWrkLastEvntMeas(_thisEvnt,&_evnt8)\n"
-                                    "#prob:1"),
+    ASSERT_EQ(eng.Load(Work(kNavigationNotes), "#set:1\n"
+                                               "#func1:CQuarnSrchFirstEvnt(_thisEvnt,&_evnt1)\n"
+                                               "#func2:CQuarnSrchLastEvnt(_thisEvnt,&_evnt2)\n"
+                                               "#func3:CQuarnSrchFirstEvntMeas(_thisEvnt,&_evnt3)\n"
+                                               "#func4:CQuarnSrchLastEvntMeas(_thisEvnt,&_evnt4)\n"
+                                               "#func5:CQuarnSrchWrkFirstEvnt(&_evnt5)\n"
+                                               "#func6:CQuarnSrchWrkLastEvnt(&_evnt6)\n"
+                                               "#func7:CQuarnSrchWrkFirstEvntMeas(_thisEvnt,&_evnt7)\n"
+                                               "#func8:CQuarnSrchWrkLastEvntMeas(_thisEvnt,&_evnt8)\n"
+                                               "#prob:1"),
               0);
     struct Want {
         DWORD note;
@@ -83,7 +75,7 @@ TEST(SrchNavigation, MeasuresOfATimeAndShiftedMeasureWindows)
     // w2 lies 220 ticks before the bar line of measure 2 (tick 1920).
     const std::string work = Work("w1:1/1/0, Note, 60, 240\nw2:1/4/260, Note, 62, 100\nw3:2/1/0, Note, 64, 240\n"
                                   "w4:2/4/0, Note, 65, 240\nw5:3/1/0, Note, 67, 240\n");
-    const Case cases[] = {
+    const NavigationCase cases[] = {
         {"CQuarnSrchFirstEvntMeas2(1920,&_evnt1)", 1, 3, 0, 0, ""},
         {"CQuarnSrchLastEvntMeas2(2500,&_evnt1)", 1, 4, 0, 0, ""},
         {"CQuarnSrchFirstEvntMeas2(10000,&_evnt1)", 1, -1, 0, 1, ""},
@@ -104,12 +96,12 @@ TEST(SrchNavigation, MeasuresOfATimeAndShiftedMeasureWindows)
         {"CQuarnSrchWrkLastEvntMeas3(-1,0,&_evnt1)", 1, -1, 1, 0, "-1"},
     };
     for (const auto& c : cases)
-        Check(work, c);
+        CheckNavigation(work, c);
 }
 
 TEST(SrchNavigation, CountedStepsFollowTheStringOrTheWorkSequence)
 {
-    const Case cases[] = {
+    const NavigationCase cases[] = {
         {"CQuarnSrchNextNum(_thisEvnt,2,&_evnt1)", 1, 3, 0, 0, ""},
         {"CQuarnSrchNextNum(_thisEvnt,2.9,&_evnt1)", 1, 3, 0, 0, ""},
         {"CQuarnSrchPreNum(_thisEvnt,1,&_evnt1)", 5, 4, 0, 0, ""},
@@ -122,43 +114,43 @@ TEST(SrchNavigation, CountedStepsFollowTheStringOrTheWorkSequence)
         {"CQuarnSrchWrkPreNum(_thisEvnt,1,&_evnt1)", 1, -1, 0, 1, ""},
     };
     for (const auto& c : cases)
-        Check(Work(kFive), c);
+        CheckNavigation(Work(kNavigationNotes), c);
 }
 
 TEST(SrchNavigation, BlockCountsSkipOtherStringsAndNotesWithoutFingering)
 {
     // w2 moves to string 1: counted steps pass over it.
-    Check(Work(kFive), {"CQuarnSrchNextNum(_thisEvnt,1,&_evnt1)", 1, 3, 0, 0, ""},
-          [](SearchEngine& eng) { eng.Evnt(2)->SetFngrInfo(0, 1, 0, 0); });
+    CheckNavigation(Work(kNavigationNotes), {"CQuarnSrchNextNum(_thisEvnt,1,&_evnt1)", 1, 3, 0, 0, ""},
+                    [](SearchEngine& eng) { eng.Evnt(2)->SetFngrInfo(0, 1, 0, 0); });
     // Without fingering records the member Next still finds w2, while the
     // counted step finds nothing and marks the current note.
     auto bare = [](SearchEngine& eng) {
         for (DWORD n = 1; n <= 5; ++n)
             eng.Evnt(n)->DeleteFngrInfo();
     };
-    Check(Work(kFive), {"CQuarnSrchNextNum(_thisEvnt,1,&_evnt1)", 1, -1, 0, 1, ""}, bare);
-    Check(Work(kFive), {"CQuarnSrchFirstEvnt(_thisEvnt.Next,&_evnt1)", 1, 1, 0, 0, ""}, bare);
+    CheckNavigation(Work(kNavigationNotes), {"CQuarnSrchNextNum(_thisEvnt,1,&_evnt1)", 1, -1, 0, 1, ""}, bare);
+    CheckNavigation(Work(kNavigationNotes), {"CQuarnSrchFirstEvnt(_thisEvnt.Next,&_evnt1)", 1, 1, 0, 0, ""}, bare);
 }
 
 TEST(SrchNavigation, WorkSequenceCrossesTracksAndPassesOverUnselectedOnes)
 {
-    const Case all[] = {
+    const NavigationCase all[] = {
         {"CQuarnSrchWrkNextNum(_thisEvnt,1,&_evnt1)", 1, 2, 0, 0, ""},
         {"CQuarnSrchNextNum(_thisEvnt,1,&_evnt1)", 1, 3, 0, 0, ""},
         {"CQuarnSrchWrkLastEvnt(&_evnt1)", 1, 4, 0, 0, ""},
         {"CQuarnSrchWrkLastEvntMeas2(0,&_evnt1)", 1, 2, 0, 0, ""},
     };
     for (const auto& c : all)
-        Check(TwoTracks(), c);
-    const Case firstOnly[] = {
+        CheckNavigation(TwoTracks(), c);
+    const NavigationCase firstOnly[] = {
         {"CQuarnSrchWrkNextNum(_thisEvnt,1,&_evnt1)", 1, 3, 0, 0, ""},
         {"CQuarnSrchWrkLastEvnt(&_evnt1)", 1, 3, 0, 0, ""},
         {"CQuarnSrchWrkLastEvntMeas2(0,&_evnt1)", 1, 1, 0, 0, ""},
     };
     for (const auto& c : firstOnly)
-        Check(TwoTracks(), c, [](SearchEngine& eng) { eng.Select(2, 0); });
+        CheckNavigation(TwoTracks(), c, [](SearchEngine& eng) { eng.Select(2, 0); });
     // No note on a selected track: the work-sequence ends give none, unmarked.
-    Check(TwoTracks(), {"CQuarnSrchWrkFirstEvnt(&_evnt1)", 1, -1, 0, 0, ""}, [](SearchEngine& eng) {
+    CheckNavigation(TwoTracks(), {"CQuarnSrchWrkFirstEvnt(&_evnt1)", 1, -1, 0, 0, ""}, [](SearchEngine& eng) {
         eng.Select(1, 0);
         eng.Select(2, 0);
     });
@@ -169,7 +161,7 @@ TEST(SrchNavigation, NonChordFindsTheFirstNoteStartingAfterTheLimit)
     // w1 sounds from 0 to 480; w2 starts with it, w3 inside it, w4 at its end.
     const std::string work = Work("w1:1/1/0, Note, 60, 480\nw2:1/1/0, Note, 64, 240\nw3:1/1/400, Note, 67, 240\n"
                                   "w4:1/2/0, Note, 72, 240\nw5:1/2/1, Note, 74, 240\n");
-    const Case cases[] = {
+    const NavigationCase cases[] = {
         {"CQuarnSrchNonChord(_thisEvnt,0,&_evnt1)", 1, 5, 0, 0, ""},
         {"CQuarnSrchNonChord(_thisEvnt,100,&_evnt1)", 1, 3, 0, 0, ""},
         {"CQuarnSrchNonChord(_thisEvnt,-100,&_evnt1)", 1, 5, 0, 0, ""},
@@ -180,7 +172,7 @@ TEST(SrchNavigation, NonChordFindsTheFirstNoteStartingAfterTheLimit)
         {"CQuarnSrchNonChord(_thisEvnt,0,&_evnt1)", 5, -1, 0, 0, ""},
     };
     for (const auto& c : cases)
-        Check(work, c);
+        CheckNavigation(work, c);
 }
 
 TEST(SrchNavigation, AreaTypeTakesTheEarliestOrLatestOtherNoteOfTheKey)
@@ -223,7 +215,7 @@ TEST(SrchNavigation, AreaTypeTakesTheEarliestOrLatestOtherNoteOfTheKey)
 TEST(SrchNavigation, MissingEventOperandFailsWithoutMarkingTheCurrentNote)
 {
     // The last note has no next note: the read fails quietly, the output is none.
-    const Case cases[] = {
+    const NavigationCase cases[] = {
         {"CQuarnSrchFirstEvnt(_thisEvnt.Next,&_evnt1)", 5, -1, 1, 0, ""},
         {"CQuarnSrchFirstEvntMeas(_thisEvnt.Next,&_evnt1)", 5, -1, 1, 0, ""},
         {"CQuarnSrchWrkNextNum(_thisEvnt.WrkNext,1,&_evnt1)", 5, -1, 1, 0, ""},
@@ -231,6 +223,6 @@ TEST(SrchNavigation, MissingEventOperandFailsWithoutMarkingTheCurrentNote)
         {"CQuarnSrchNextNum(_thisEvnt,_evnt2.Key,&_evnt1)", 1, -1, 1, 0, ""},
     };
     for (const auto& c : cases)
-        Check(Work(kFive), c);
+        CheckNavigation(Work(kNavigationNotes), c);
 }
 

@@ -11,11 +11,11 @@ using namespace array_test;
 namespace {
 
 // w1 and w2 in measure 1, w3 in measure 2 (starting at 1920); w9 on track 2.
-const std::string kNotes = "w1:1/1/0, Note, 60, 240\n"
-                           "w2:1/2/0, Note, 62, 240\n"
-                           "w3:2/2/0, Note, 64, 240\n"
-                           "TRK:2, ch2, port0\nBLK:0, Normal\n"
-                           "w9:1/1/0, Note, 55, 240\n";
+const std::string kNoteInfoNotes = "w1:1/1/0, Note, 60, 240\n"
+                                   "w2:1/2/0, Note, 62, 240\n"
+                                   "w3:2/2/0, Note, 64, 240\n"
+                                   "TRK:2, ch2, port0\nBLK:0, Normal\n"
+                                   "w9:1/1/0, Note, 55, 240\n";
 
 // Register values of the current note w3 before each call.
 void Registers(ArraySet& s)
@@ -38,7 +38,7 @@ void Registers(ArraySet& s)
 void OnW3(const char* call, const std::function<void(ArraySet&, int)>& check)
 {
     SCOPED_TRACE(call);
-    ArraySet s(kNotes, std::string("#func1:") + call);
+    ArraySet s(kNoteInfoNotes, std::string("#func1:") + call);
     ASSERT_EQ(s.loaded, 0);
     Registers(s);
     check(s, s.Call(1, 3));
@@ -80,31 +80,31 @@ void CheckWrites(const std::vector<WriteCase>& cases)
 
 TEST(SrchNoteInfo, BuildsEveryNameOfTheFamilyFromRuleText)
 {
-    ArraySet s(kNotes, "#func1:CQuarnSrchGetNoteInfo(_thisEvnt,0,&_val1)\n"
-                       "#func2:CQuarnSrchGetNoteInfoBit(_thisEvnt,0,1,&_val2)\n"
-                       "#func3:CQuarnSrchGetNoteInfoType(1,_thisEvnt,0,&_val3)\n"
-                       "#func4:CQuarnSrchGetNoteInfoBitType(1,_thisEvnt,0,1,&_val4)\n"
-                       "#func5:CQuarnSrchPutNoteInfo(_thisEvnt,0,7)\n"
-                       "#func6:CQuarnSrchPutNoteInfoBit(_thisEvnt,9,7,1)\n"
-                       "#func7:CQuarnSrchPutNoteInfoType(1,_thisEvnt,6,2)\n"
-                       "#func8:CQuarnSrchPutNoteInfoBitType(1,_thisEvnt,9,7,1)\n"
-                       "#func9:CQuarnSrchNoteInfoValCmp(_thisEvnt,0,7,1,&_val5)\n"
-                       "#func10:CQuarnSrchNoteInfoValLess(_thisEvnt,0,7,&_val6)\n"
-                       "#func11:CQuarnSrchNoteInfoValMore(_thisEvnt,0,7,&_val7)\n"
-                       "#func12:CQuarnSrchNoteInfoTimeFromMeas(_thisEvnt,0,&_val8)\n"
-                       "#func13:CQuarnSrchNoteInfoSwapOnTime(_thisEvnt,1,&_val9)\n"
-                       "#func14:CQuarnSrchNoteInfoSwapDur(_thisEvnt,1,&_val10)\n"
-                       "#func15:CQuarnSrchNoteInfoSwapKey(_thisEvnt,2,&_val11)\n"
-                       "#func16:CQuarnSrchNoteInfoSwapVelo(_thisEvnt,3,&_val12)\n"
-                       "#func17:CQuarnSrchSwapArrayEvntNoteInfo(0,4,&_val13)\n"
-                       "#func18:CQuarnSrchGetGen(_thisEvnt,&_val14)\n"
-                       "#func19:CQuarnSrchGetPos(_thisEvnt,&_val15)\n"
-                       "#func20:CQuarnSrchPutGen(_thisEvnt,1)\n"
-                       "#func21:CQuarnSrchPutGenType(1,_thisEvnt,2)\n"
-                       "#func22:CQuarnSrchPutPos(_thisEvnt,3)\n"
-                       "#func23:CQuarnSrchPutPosType(1,_thisEvnt,4)\n"
-                       "#func24:CQuarnSrchGetGracedFlg(_thisEvnt,&_val16)\n"
-                       "#func25:CQuarnSrchGetPbWhitenFlg(_thisEvnt,&_val17)");
+    ArraySet s(kNoteInfoNotes, "#func1:CQuarnSrchGetNoteInfo(_thisEvnt,0,&_val1)\n"
+                               "#func2:CQuarnSrchGetNoteInfoBit(_thisEvnt,0,1,&_val2)\n"
+                               "#func3:CQuarnSrchGetNoteInfoType(1,_thisEvnt,0,&_val3)\n"
+                               "#func4:CQuarnSrchGetNoteInfoBitType(1,_thisEvnt,0,1,&_val4)\n"
+                               "#func5:CQuarnSrchPutNoteInfo(_thisEvnt,0,7)\n"
+                               "#func6:CQuarnSrchPutNoteInfoBit(_thisEvnt,9,7,1)\n"
+                               "#func7:CQuarnSrchPutNoteInfoType(1,_thisEvnt,6,2)\n"
+                               "#func8:CQuarnSrchPutNoteInfoBitType(1,_thisEvnt,9,7,1)\n"
+                               "#func9:CQuarnSrchNoteInfoValCmp(_thisEvnt,0,7,1,&_val5)\n"
+                               "#func10:CQuarnSrchNoteInfoValLess(_thisEvnt,0,7,&_val6)\n"
+                               "#func11:CQuarnSrchNoteInfoValMore(_thisEvnt,0,7,&_val7)\n"
+                               "#func12:CQuarnSrchNoteInfoTimeFromMeas(_thisEvnt,0,&_val8)\n"
+                               "#func13:CQuarnSrchNoteInfoSwapOnTime(_thisEvnt,1,&_val9)\n"
+                               "#func14:CQuarnSrchNoteInfoSwapDur(_thisEvnt,1,&_val10)\n"
+                               "#func15:CQuarnSrchNoteInfoSwapKey(_thisEvnt,2,&_val11)\n"
+                               "#func16:CQuarnSrchNoteInfoSwapVelo(_thisEvnt,3,&_val12)\n"
+                               "#func17:CQuarnSrchSwapArrayEvntNoteInfo(0,4,&_val13)\n"
+                               "#func18:CQuarnSrchGetGen(_thisEvnt,&_val14)\n"
+                               "#func19:CQuarnSrchGetPos(_thisEvnt,&_val15)\n"
+                               "#func20:CQuarnSrchPutGen(_thisEvnt,1)\n"
+                               "#func21:CQuarnSrchPutGenType(1,_thisEvnt,2)\n"
+                               "#func22:CQuarnSrchPutPos(_thisEvnt,3)\n"
+                               "#func23:CQuarnSrchPutPosType(1,_thisEvnt,4)\n"
+                               "#func24:CQuarnSrchGetGracedFlg(_thisEvnt,&_val16)\n"
+                               "#func25:CQuarnSrchGetPbWhitenFlg(_thisEvnt,&_val17)");
     ASSERT_EQ(s.loaded, 0);
     const std::vector<const char*> names = {
         "CQuarnSrchGetNoteInfo",        "CQuarnSrchGetNoteInfoBit",     "CQuarnSrchGetNoteInfoType",
@@ -174,9 +174,9 @@ TEST(SrchNoteInfo, WritesRegistersAndSingleBits)
         {"CQuarnSrchPutNoteInfoBitType(1,_thisEvnt,9,33,1)", 9, 1 << 26, 0},
     });
     // Setting bit 26 of 0 and clearing it again; bit 31 gives the lowest long.
-    ArraySet s(kNotes, "#func1:CQuarnSrchPutNoteInfoBit(_thisEvnt,9,26,1)\n"
-                       "#func2:CQuarnSrchPutNoteInfoBit(_thisEvnt,9,26,0)\n"
-                       "#func3:CQuarnSrchPutNoteInfoBit(_thisEvnt,9,31,1)");
+    ArraySet s(kNoteInfoNotes, "#func1:CQuarnSrchPutNoteInfoBit(_thisEvnt,9,26,1)\n"
+                               "#func2:CQuarnSrchPutNoteInfoBit(_thisEvnt,9,26,0)\n"
+                               "#func3:CQuarnSrchPutNoteInfoBit(_thisEvnt,9,31,1)");
     ASSERT_EQ(s.loaded, 0);
     s.Call(1, 1);
     EXPECT_EQ(s.Note(1)->GetNoteInfo(9), 67108864);
@@ -201,7 +201,7 @@ TEST(SrchNoteInfo, MissingEventFailsEveryClassWhateverTheSwitch)
     };
     for (const char* call : calls) {
         SCOPED_TRACE(call);
-        ArraySet s(kNotes, std::string("#func1:") + call);
+        ArraySet s(kNoteInfoNotes, std::string("#func1:") + call);
         ASSERT_EQ(s.loaded, 0);
         EXPECT_EQ(s.Call(1, 3), 1);
         const double v = s.Val(1);
@@ -247,7 +247,7 @@ TEST(SrchNoteInfo, SwapsRegistersWithTheNotesFields)
 
 TEST(SrchNoteInfo, StartSwapRetimesTheMeasurePositionAndSwapsBack)
 {
-    ArraySet s(kNotes, "#func1:CQuarnSrchNoteInfoSwapOnTime(_thisEvnt,0,&_val1)");
+    ArraySet s(kNoteInfoNotes, "#func1:CQuarnSrchNoteInfoSwapOnTime(_thisEvnt,0,&_val1)");
     ASSERT_EQ(s.loaded, 0);
     s.Note(3)->SetNoteInfo(0, 480);
     ASSERT_EQ(s.Call(1, 3), 0);
@@ -263,9 +263,9 @@ TEST(SrchNoteInfo, OnlyTheStartSwapTakesEventsOtherThanNotes)
 {
     // Event data hold notes only; a controller reaches a swap only through a
     // datum filled without the note test.
-    ArraySet s(kNotes, "#evnt1:_thisEvnt\n"
-                       "#func1:CQuarnSrchNoteInfoSwapOnTime(_evnt1,0,&_val1)\n"
-                       "#func2:CQuarnSrchNoteInfoSwapDur(_evnt1,0,&_val2)");
+    ArraySet s(kNoteInfoNotes, "#evnt1:_thisEvnt\n"
+                               "#func1:CQuarnSrchNoteInfoSwapOnTime(_evnt1,0,&_val1)\n"
+                               "#func2:CQuarnSrchNoteInfoSwapDur(_evnt1,0,&_val2)");
     ASSERT_EQ(s.loaded, 0);
     CQuarnWrkEvnt* cc = s.eng.AddEvnt(1, 0, 20, 100, 0xB0, 7, 100, 30);
     ASSERT_NE(cc, nullptr);
@@ -288,7 +288,7 @@ TEST(SrchNoteInfo, TakesARegisterAsATimeFromTheBarLine)
         {"CQuarnSrchNoteInfoTimeFromMeas(_thisEvnt,3,&_val1)", 0.0, 1},
         {"CQuarnSrchNoteInfoTimeFromMeas(_thisEvnt,10,&_val1)", 0.0, 1},
     });
-    ArraySet s(kNotes, "#func1:CQuarnSrchNoteInfoTimeFromMeas(_thisEvnt,0,&_val1)");
+    ArraySet s(kNoteInfoNotes, "#func1:CQuarnSrchNoteInfoTimeFromMeas(_thisEvnt,0,&_val1)");
     ASSERT_EQ(s.loaded, 0);
     s.Note(1)->SetNoteInfo(0, 1000);
     EXPECT_EQ(s.Call(1, 1), 0);
@@ -315,7 +315,7 @@ TEST(SrchNoteInfo, SwapsOverEveryNoteOfTheGlobalArray)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        ArraySet s(kNotes, std::string("#func1:") + c.call);
+        ArraySet s(kNoteInfoNotes, std::string("#func1:") + c.call);
         ASSERT_EQ(s.loaded, 0);
         s.Note(1)->SetNoteInfo(4, 5);
         s.Note(2)->SetNoteInfo(4, 70);
@@ -353,7 +353,7 @@ TEST(SrchNoteInfo, ReadsAndWritesTheFingeringRecord)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        ArraySet s(kNotes, std::string("#func1:") + c.call);
+        ArraySet s(kNoteInfoNotes, std::string("#func1:") + c.call);
         ASSERT_EQ(s.loaded, 0);
         if (!c.fingering)
             s.Note(3)->DeleteFngrInfo();
@@ -365,7 +365,7 @@ TEST(SrchNoteInfo, ReadsAndWritesTheFingeringRecord)
         }
     }
     // The string of a note on the second track.
-    ArraySet s(kNotes, "#func1:CQuarnSrchGetGen(_thisEvnt,&_val1)\n#func2:CQuarnSrchGetPos(_thisEvnt,&_val2)");
+    ArraySet s(kNoteInfoNotes, "#func1:CQuarnSrchGetGen(_thisEvnt,&_val1)\n#func2:CQuarnSrchGetPos(_thisEvnt,&_val2)");
     ASSERT_EQ(s.loaded, 0);
     s.Note(9)->GetFngrInfo()->SetPos(-3);
     EXPECT_EQ(s.CallUpTo(2, 9), 0);
@@ -375,8 +375,8 @@ TEST(SrchNoteInfo, ReadsAndWritesTheFingeringRecord)
 
 TEST(SrchNoteInfo, ReadsTheCleanUpFlags)
 {
-    ArraySet s(kNotes, "#func1:CQuarnSrchGetGracedFlg(_thisEvnt,&_val1)\n"
-                       "#func2:CQuarnSrchGetPbWhitenFlg(_thisEvnt,&_val2)");
+    ArraySet s(kNoteInfoNotes, "#func1:CQuarnSrchGetGracedFlg(_thisEvnt,&_val1)\n"
+                               "#func2:CQuarnSrchGetPbWhitenFlg(_thisEvnt,&_val2)");
     ASSERT_EQ(s.loaded, 0);
     EXPECT_EQ(s.CallUpTo(2, 1), 0);
     EXPECT_DOUBLE_EQ(s.Val(1), 0.0);
@@ -393,14 +393,14 @@ TEST(SrchNoteInfo, RegistersCarryValuesFromOneSetToTheNext)
     // Set 1 prepares a key in register 2 for every note; set 2 reads it back
     // and swaps it in.
     SearchEngine eng;
-    ASSERT_EQ(eng.Load(Work(kNotes), "#set:1\n"
-                                     "#val1:_thisEvnt.Key+12\n"
-                                     "#func1:CQuarnSrchPutNoteInfo(_thisEvnt,2,_val1)\n"
-                                     "#prob:1\n"
-                                     "#set:2\n"
-                                     "#func1:CQuarnSrchGetNoteInfo(_thisEvnt,2,&_val1)\n"
-                                     "#func2:CQuarnSrchNoteInfoSwapKey(_thisEvnt,2,&_val2)\n"
-                                     "#prob:_val2"),
+    ASSERT_EQ(eng.Load(Work(kNoteInfoNotes), "#set:1\n"
+                                             "#val1:_thisEvnt.Key+12\n"
+                                             "#func1:CQuarnSrchPutNoteInfo(_thisEvnt,2,_val1)\n"
+                                             "#prob:1\n"
+                                             "#set:2\n"
+                                             "#func1:CQuarnSrchGetNoteInfo(_thisEvnt,2,&_val1)\n"
+                                             "#func2:CQuarnSrchNoteInfoSwapKey(_thisEvnt,2,&_val2)\n"
+                                             "#prob:_val2"),
               0);
     const auto runs = eng.Run(2);
     for (DWORD no : {1u, 2u, 3u, 9u}) {

@@ -7,8 +7,8 @@ using namespace search_test;
 namespace {
 
 // Keys 60, 64, 60, 65, 60 in one block.
-const char* const kFive = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 64, 240\nw3:1/3/0, Note, 60, 240\n"
-                          "w4:1/4/0, Note, 65, 240\nw5:2/1/0, Note, 60, 240\n";
+const char* const kProbNotes = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 64, 240\nw3:1/3/0, Note, 60, 240\n"
+                               "w4:1/4/0, Note, 65, 240\nw5:2/1/0, Note, 60, 240\n";
 
 // Set 1 accepts the notes above key 61.
 const char* const kAcceptHigh = "#set:1\n#func1:CQuarnSrchKeyMore(_thisEvnt,61,&_val1)\n#prob:_val1\n";
@@ -27,10 +27,10 @@ std::function<void(SearchEngine&)> Accept(std::initializer_list<DWORD> list, dou
 TEST(SrchProb, PreviousAcceptedNoteSeesOnlyWhatTheDriverStoredSoFar)
 {
     SearchEngine eng;
-    ASSERT_EQ(eng.Load(Work(kFive), std::string(kAcceptHigh) +
-                                        "#set:2\n#func1:CQuarnSrchProbPre(1,&_evnt1,&_val1)\n"
-                                        "#func2:CQuarnSrchProbWrkPre(1,&_evnt2,&_val2)\n"
-                                        "#func3:CQuarnSrchProbNext(1,&_evnt3,&_val3)\n#prob:1"),
+    ASSERT_EQ(eng.Load(Work(kProbNotes), std::string(kAcceptHigh) +
+                                             "#set:2\n#func1:CQuarnSrchProbPre(1,&_evnt1,&_val1)\n"
+                                             "#func2:CQuarnSrchProbWrkPre(1,&_evnt2,&_val2)\n"
+                                             "#func3:CQuarnSrchProbNext(1,&_evnt3,&_val3)\n#prob:1"),
               0);
     struct Want {
         DWORD note;
@@ -89,7 +89,7 @@ TEST(SrchProb, NeighbourWalksByStringAndByWorkSequence)
         // A missing start event fails too.
         {"CQuarnSrchProbNext2(1,_thisEvnt.Pre,&_evnt1,&_val1)", 1, Accept({2}), -1, 1},
     };
-    const std::string work = Work(kFive) + "TRK:2, ch2, port0\nBLK:0, Normal\nw6:1/1/10, Note, 70, 240\n";
+    const std::string work = Work(kProbNotes) + "TRK:2, ch2, port0\nBLK:0, Normal\nw6:1/1/10, Note, 70, 240\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
         SCOPED_TRACE(c.cur);
@@ -119,7 +119,7 @@ TEST(SrchProb, MarkedNotesAreNotSearchedByTheLaterSet)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mark);
         SearchEngine eng;
-        ASSERT_EQ(eng.Load(Work(kFive), std::string("#set:1\n#func1:") + c.mark + "\n#prob:1\n#set:2\n#prob:1"), 0);
+        ASSERT_EQ(eng.Load(Work(kProbNotes), std::string("#set:1\n#func1:") + c.mark + "\n#prob:1\n#set:2\n#prob:1"), 0);
         const auto runs = eng.Run(2);
         ASSERT_EQ(runs.size(), 5u);
         for (int k = 0; k < 5; ++k) {
@@ -133,7 +133,7 @@ TEST(SrchProb, MarkedNotesAreNotSearchedByTheLaterSet)
 TEST(SrchProb, ThisFormsMarkForTheirOwnSet)
 {
     SearchEngine eng;
-    ASSERT_EQ(eng.Load(Work(kFive), "#set:3\n#func1:CQuarnSrchSetSearchedThis(1,_thisEvnt.Next)\n#prob:1"), 0);
+    ASSERT_EQ(eng.Load(Work(kProbNotes), "#set:3\n#func1:CQuarnSrchSetSearchedThis(1,_thisEvnt.Next)\n#prob:1"), 0);
     const auto runs = eng.Run(3);
     const bool ran[] = {true, false, true, false, true};
     ASSERT_EQ(runs.size(), 5u);

@@ -6,15 +6,15 @@ using namespace search_test;
 
 namespace {
 
-struct Case {
+struct RelationCase {
     const char* call;   // the "#func1" line without its head
     DWORD cur;
     double val;         // _val1 afterwards
     int result;
 };
 
-void CheckAll(const std::string& work, std::initializer_list<Case> cases,
-              const std::function<void(SearchEngine&)>& prepare = {})
+void CheckRelations(const std::string& work, std::initializer_list<RelationCase> cases,
+                    const std::function<void(SearchEngine&)>& prepare = {})
 {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
@@ -26,13 +26,6 @@ void CheckAll(const std::string& work, std::initializer_list<Case> cases,
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.data.errMark, 0);
     }
-}
-
-// One note per string on tracks 1 and 2, interleaved by event number.
-std::string TwoTracks()
-{
-    return Work("w1:1/1/0, Note, 60, 240\nw3:2/1/0, Note, 64, 240\n") +
-           "TRK:2, ch2, port0\nBLK:0, Normal\nw2:1/2/0, Note, 62, 240\nw4:3/1/0, Note, 67, 240\n";
 }
 
 } // namespace
@@ -72,18 +65,18 @@ TEST(SrchRelation, NeighbourAndIdentityTestsPerNote)
 
 TEST(SrchRelation, WorkNeighboursIgnoreUnselectedTracks)
 {
-    CheckAll(TwoTracks(), {{"CQuarnSrchIsWrkNext(_thisEvnt,&_val1)", 3, 0.0, 0},
-                           {"CQuarnSrchIsWrkPre(_thisEvnt,&_val1)", 3, 1.0, 0},
-                           {"CQuarnSrchIsWrkPre(_thisEvnt,&_val1)", 1, 0.0, 0}},
-             [](SearchEngine& eng) { eng.Select(2, 0); });
+    CheckRelations(TwoTracks(), {{"CQuarnSrchIsWrkNext(_thisEvnt,&_val1)", 3, 0.0, 0},
+                                 {"CQuarnSrchIsWrkPre(_thisEvnt,&_val1)", 3, 1.0, 0},
+                                 {"CQuarnSrchIsWrkPre(_thisEvnt,&_val1)", 1, 0.0, 0}},
+                   [](SearchEngine& eng) { eng.Select(2, 0); });
 }
 
 TEST(SrchRelation, DistinctNotesAtOneTickAreNotTheSameEvent)
 {
     const std::string work = Work("w1:1/1/0, Note, 60, 240\nw2:1/1/0, Note, 64, 240\n");
-    CheckAll(work, {{"CQuarnSrchIsSameEvnt(_thisEvnt,_thisEvnt.Next,&_val1)", 1, 0.0, 0},
-                    {"CQuarnSrchIsSameEvnt(_thisEvnt.Next,_thisEvnt.WrkNext,&_val1)", 1, 1.0, 0},
-                    {"CQuarnSrchIsSameEvnt(_thisEvnt,_thisEvnt.Next,&_val1)", 2, 0.0, 1}});
+    CheckRelations(work, {{"CQuarnSrchIsSameEvnt(_thisEvnt,_thisEvnt.Next,&_val1)", 1, 0.0, 0},
+                          {"CQuarnSrchIsSameEvnt(_thisEvnt.Next,_thisEvnt.WrkNext,&_val1)", 1, 1.0, 0},
+                          {"CQuarnSrchIsSameEvnt(_thisEvnt,_thisEvnt.Next,&_val1)", 2, 0.0, 1}});
 }
 
 TEST(SrchRelation, ChordAndHarmonyMeasureTheOverlap)
@@ -92,7 +85,7 @@ TEST(SrchRelation, ChordAndHarmonyMeasureTheOverlap)
     // lists them as w1, w4, w2, w3.
     const std::string work = Work("w1:1/1/0, Note, 60, 480\nw4:1/1/0, Note, 55, 100\nw2:1/1/240, Note, 64, 720\n"
                                   "w3:1/2/0, Note, 67, 480\n");
-    CheckAll(work, {
+    CheckRelations(work, {
                        {"CQuarnSrchIsChord(_thisEvnt,_thisEvnt.WrkNext,239,&_val1)", 1, 1.0, 0},
                        {"CQuarnSrchIsChord(_thisEvnt,_thisEvnt.WrkNext,240,&_val1)", 1, 0.0, 0},
                        {"CQuarnSrchHarmoNext(_thisEvnt,1,&_val1)", 2, 1.0, 0},
@@ -113,18 +106,18 @@ TEST(SrchRelation, ChordAndHarmonyMeasureTheOverlap)
                        {"CQuarnSrchHarmoWrkPre(_thisEvnt,239,&_val1)", 2, 1.0, 0},
                        {"CQuarnSrchHarmoWrkPre(_thisEvnt,240,&_val1)", 2, 0.0, 0},
                        {"CQuarnSrchHarmoWrkPre(_thisEvnt,0,&_val1)", 2, 0.0, 1},
-                   });
+                         });
     // Notes that only touch never sound together, whatever the tolerance.
-    CheckAll(Work("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 240\n"),
-             {{"CQuarnSrchIsChord(_thisEvnt,_thisEvnt.Next,-5,&_val1)", 1, 0.0, 0},
-              {"CQuarnSrchIsChord(_thisEvnt,_thisEvnt.Next,0,&_val1)", 1, 0.0, 0}});
+    CheckRelations(Work("w1:1/1/0, Note, 60, 480\nw2:1/2/0, Note, 62, 240\n"),
+                   {{"CQuarnSrchIsChord(_thisEvnt,_thisEvnt.Next,-5,&_val1)", 1, 0.0, 0},
+                    {"CQuarnSrchIsChord(_thisEvnt,_thisEvnt.Next,0,&_val1)", 1, 0.0, 0}});
 }
 
 TEST(SrchRelation, RestBeforeANoteAgainstUnsignedOrSignedThresholds)
 {
     // w2 starts 240 ticks after w1 ends; w3 starts while w2 still sounds.
     const std::string work = Work("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 480\nw3:1/2/240, Note, 64, 240\n");
-    CheckAll(work, {
+    CheckRelations(work, {
                        {"CQuarnSrchPreRest(_thisEvnt,240,&_val1)", 2, 1.0, 0},
                        {"CQuarnSrchPreRest(_thisEvnt,241,&_val1)", 2, 0.0, 0},
                        {"CQuarnSrchPreRest(_thisEvnt,0,&_val1)", 1, 1.0, 0},
@@ -134,7 +127,7 @@ TEST(SrchRelation, RestBeforeANoteAgainstUnsignedOrSignedThresholds)
                        {"CQuarnSrchWrkPreRest(_thisEvnt,240,&_val1)", 2, 1.0, 0},
                        {"CQuarnSrchWrkPreRest(_thisEvnt,-1,&_val1)", 1, 1.0, 0},
                        {"CQuarnSrchWrkPreRest(_thisEvnt,-1,&_val1)", 3, 1.0, 0},
-                   });
+                         });
 }
 
 TEST(SrchRelation, WindowFlagsOfABlockAndOfTheWork)
@@ -157,10 +150,10 @@ TEST(SrchRelation, WindowFlagsOfABlockAndOfTheWork)
         {"w1:1/1/0, Note, 60, 1920\n", "CQuarnSrchWrkTime(480,-960,&_val1)", 0.0, 1},
     };
     for (const auto& w : windows)
-        CheckAll(Work(w.note), {{w.call, 1, w.val, w.result}});
+        CheckRelations(Work(w.note), {{w.call, 1, w.val, w.result}});
     // Flags of several blocks combine; without a selected track the test fails.
-    CheckAll(TwoTracks(), {{"CQuarnSrchWrkTime(200,500,&_val1)", 1, 3.0, 0}});
-    CheckAll(TwoTracks(), {{"CQuarnSrchWrkTime(200,500,&_val1)", 1, 0.0, 1}}, [](SearchEngine& eng) {
+    CheckRelations(TwoTracks(), {{"CQuarnSrchWrkTime(200,500,&_val1)", 1, 3.0, 0}});
+    CheckRelations(TwoTracks(), {{"CQuarnSrchWrkTime(200,500,&_val1)", 1, 0.0, 1}}, [](SearchEngine& eng) {
         eng.Select(0, 0);
         eng.Select(1, 0);
         eng.Select(2, 0);

@@ -69,14 +69,14 @@ public:
 
 std::vector<BYTE> Tempo(DWORD us) { return {BYTE(us >> 16), BYTE(us >> 8), BYTE(us)}; }
 
-struct Case {
+struct QueryCase {
     const char* call;   // the "#func1" line without its head
     std::vector<double> vals;  // _val1, _val2, ... afterwards
     int result;
 };
 
-void CheckAll(const std::string& work, DWORD cur, std::initializer_list<Case> cases, const std::string& head = "",
-              const std::function<void(SearchEngine&)>& prepare = {})
+void CheckQueries(const std::string& work, DWORD cur, std::initializer_list<QueryCase> cases, const std::string& head = "",
+                  const std::function<void(SearchEngine&)>& prepare = {})
 {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
@@ -108,11 +108,11 @@ TEST(SrchSongQuery, PositionTextsGiveTheirParts)
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
         const std::string head = std::string("#str1:") + t.text + "\n";
-        CheckAll(kOne, 1,
-                 {{"CQuarnSrchMeasToMeas(_str1,&_val1)", {t.meas}, t.result},
-                  {"CQuarnSrchMeasToBeat(str1,&_val1)", {t.beat}, t.result},
-                  {"CQuarnSrchMeasToTick(_str1,&_val1)", {t.tick}, t.result}},
-                 head);
+        CheckQueries(kOne, 1,
+                     {{"CQuarnSrchMeasToMeas(_str1,&_val1)", {t.meas}, t.result},
+                      {"CQuarnSrchMeasToBeat(str1,&_val1)", {t.beat}, t.result},
+                      {"CQuarnSrchMeasToTick(_str1,&_val1)", {t.tick}, t.result}},
+                     head);
     }
 }
 
@@ -135,36 +135,36 @@ TEST(SrchSongQuery, TimesTurnIntoPositionTextsAndBack)
         EXPECT_EQ(r.data.Str(1), t.text);
         EXPECT_EQ(r.err, "");
     }
-    CheckAll(work, 1, {{"CQuarnSrchTimeFromMeas(_thisEvnt,&_val1)", {100}, 0}});
-    CheckAll(work, 2, {{"CQuarnSrchTimeFromMeas(_thisEvnt,&_val1)", {967}, 0}});
-    CheckAll(work, 2, {{"CQuarnSrchTimeFromMeas(_thisEvnt.Next,&_val1)", {0}, 1}});
+    CheckQueries(work, 1, {{"CQuarnSrchTimeFromMeas(_thisEvnt,&_val1)", {100}, 0}});
+    CheckQueries(work, 2, {{"CQuarnSrchTimeFromMeas(_thisEvnt,&_val1)", {967}, 0}});
+    CheckQueries(work, 2, {{"CQuarnSrchTimeFromMeas(_thisEvnt.Next,&_val1)", {0}, 1}});
 }
 
 TEST(SrchSongQuery, TempoInForceOnTheMasterTrack)
 {
     FakeHost host;
     host.master = {{960, 0x51, Tempo(500000), 960}, {1920, 0x51, Tempo(600000), 0}, {3840, 0x51, Tempo(461538), 0}};
-    CheckAll(kOne, 1,
-             {{"CQuarnSrchMstrTempo(0,&_val1)", {120}, 0},
-              {"CQuarnSrchMstrTempo(1000,&_val1)", {120}, 0},
-              {"CQuarnSrchMstrTempo(1920,&_val1)", {100}, 0},
-              {"CQuarnSrchMstrTempo(1919,&_val1)", {120}, 0},
-              {"CQuarnSrchMstrTempo(4000,&_val1)", {130}, 0},
-              {"CQuarnSrchMstrTempo(-1,&_val1)", {120}, 1},
-              {"CQuarnSrchMstrTempo2(1000,&_val1,&_val2)", {120, 960}, 0},
-              {"CQuarnSrchMstrTempo2(500,&_val1,&_val2)", {120, 0}, 0},
-              {"CQuarnSrchMstrTempo2(-5,&_val1,&_val2)", {120, 0}, 1}});
+    CheckQueries(kOne, 1,
+                 {{"CQuarnSrchMstrTempo(0,&_val1)", {120}, 0},
+                  {"CQuarnSrchMstrTempo(1000,&_val1)", {120}, 0},
+                  {"CQuarnSrchMstrTempo(1920,&_val1)", {100}, 0},
+                  {"CQuarnSrchMstrTempo(1919,&_val1)", {120}, 0},
+                  {"CQuarnSrchMstrTempo(4000,&_val1)", {130}, 0},
+                  {"CQuarnSrchMstrTempo(-1,&_val1)", {120}, 1},
+                  {"CQuarnSrchMstrTempo2(1000,&_val1,&_val2)", {120, 960}, 0},
+                  {"CQuarnSrchMstrTempo2(500,&_val1,&_val2)", {120, 0}, 0},
+                  {"CQuarnSrchMstrTempo2(-5,&_val1,&_val2)", {120, 0}, 1}});
     // A tempo of 0 microseconds is passed over instead of dividing by zero.
     host.master.push_back({4000, 0x51, Tempo(0), 0});
-    CheckAll(kOne, 1, {{"CQuarnSrchMstrTempo(4000,&_val1)", {130}, 0}, {"CQuarnSrchMstrTempo(3999,&_val1)", {130}, 0}});
+    CheckQueries(kOne, 1, {{"CQuarnSrchMstrTempo(4000,&_val1)", {130}, 0}, {"CQuarnSrchMstrTempo(3999,&_val1)", {130}, 0}});
     // A master track that cannot be read gives the walk's failure.
     host.walkResult = 1;
-    CheckAll(kOne, 1, {{"CQuarnSrchMstrTempo(0,&_val1)", {120}, 1}});
+    CheckQueries(kOne, 1, {{"CQuarnSrchMstrTempo(0,&_val1)", {120}, 1}});
     // Without a host song the outputs keep their starting values.
     host.hasHost = false;
-    CheckAll(kOne, 1,
-             {{"CQuarnSrchMstrTempo(4000,&_val1)", {120}, 0},
-              {"CQuarnSrchMstrMeter(4000,&_val1,&_val2)", {0, 0}, 0}});
+    CheckQueries(kOne, 1,
+                 {{"CQuarnSrchMstrTempo(4000,&_val1)", {120}, 0},
+                  {"CQuarnSrchMstrMeter(4000,&_val1,&_val2)", {0, 0}, 0}});
 }
 
 TEST(SrchSongQuery, MeterKeyAndChordInForce)
@@ -176,16 +176,16 @@ TEST(SrchSongQuery, MeterKeyAndChordInForce)
                    {960, 0x7F, {0x43, 0x7B, 0x00, 1, 1, 1, 1}},
                    {1920, 0x58, {3, 2, 24, 8}},
                    {1920, 0x59, {2, 1}}};
-    CheckAll(kOne, 1,
-             {{"CQuarnSrchMstrMeter(0,&_val1,&_val2)", {6, 3}, 0},
-              {"CQuarnSrchMstrMeter(1920,&_val1,&_val2)", {3, 2}, 0},
-              {"CQuarnSrchMstrKey(1919,&_val1,&_val2)", {255, 0}, 0},
-              {"CQuarnSrchMstrKey(1920,&_val1,&_val2)", {2, 1}, 0},
-              {"CQuarnSrchMstrChord(959,&_val1,&_val2,&_val3,&_val4)", {0, 0, 0, 0}, 0},
-              {"CQuarnSrchMstrChord(960,&_val1,&_val2,&_val3,&_val4)", {0x31, 2, 0x35, 0x7F}, 0},
-              {"CQuarnSrchMstrChord(-1,&_val1,&_val2,&_val3,&_val4)", {0, 0, 0, 0}, 1}});
+    CheckQueries(kOne, 1,
+                 {{"CQuarnSrchMstrMeter(0,&_val1,&_val2)", {6, 3}, 0},
+                  {"CQuarnSrchMstrMeter(1920,&_val1,&_val2)", {3, 2}, 0},
+                  {"CQuarnSrchMstrKey(1919,&_val1,&_val2)", {255, 0}, 0},
+                  {"CQuarnSrchMstrKey(1920,&_val1,&_val2)", {2, 1}, 0},
+                  {"CQuarnSrchMstrChord(959,&_val1,&_val2,&_val3,&_val4)", {0, 0, 0, 0}, 0},
+                  {"CQuarnSrchMstrChord(960,&_val1,&_val2,&_val3,&_val4)", {0x31, 2, 0x35, 0x7F}, 0},
+                  {"CQuarnSrchMstrChord(-1,&_val1,&_val2,&_val3,&_val4)", {0, 0, 0, 0}, 1}});
     host.master.clear();
-    CheckAll(kOne, 1, {{"CQuarnSrchMstrMeter(100,&_val1,&_val2)", {0, 0}, 0}});
+    CheckQueries(kOne, 1, {{"CQuarnSrchMstrMeter(100,&_val1,&_val2)", {0, 0}, 0}});
 }
 
 TEST(SrchSongQuery, TimeSinceTheLastSignature)
@@ -194,13 +194,13 @@ TEST(SrchSongQuery, TimeSinceTheLastSignature)
     host.master = {{0, 0x58, {4, 2, 24, 8}}, {1000, 0x58, {3, 2, 24, 8}}, {2000, 0x58, {4, 2, 24, 8}},
                    {500, 0x59, {0, 0}}};
     // w1 lies at tick 2020 (measure 2, tick 100).
-    CheckAll(kOne, 1,
-             {{"CQuarnSrchMstrGetTimeFromMeter(_thisEvnt,&_val1)", {20}, 0},
-              {"CQuarnSrchMstrGetTimeFromKey(_thisEvnt,&_val1)", {1520}, 0}});
+    CheckQueries(kOne, 1,
+                 {{"CQuarnSrchMstrGetTimeFromMeter(_thisEvnt,&_val1)", {20}, 0},
+                  {"CQuarnSrchMstrGetTimeFromKey(_thisEvnt,&_val1)", {1520}, 0}});
     host.master.clear();
-    CheckAll(kOne, 1, {{"CQuarnSrchMstrGetTimeFromKey(_thisEvnt,&_val1)", {2020}, 0}});
+    CheckQueries(kOne, 1, {{"CQuarnSrchMstrGetTimeFromKey(_thisEvnt,&_val1)", {2020}, 0}});
     host.hasHost = false;
-    CheckAll(kOne, 1, {{"CQuarnSrchMstrGetTimeFromMeter(_thisEvnt,&_val1)", {0}, 0}});
+    CheckQueries(kOne, 1, {{"CQuarnSrchMstrGetTimeFromMeter(_thisEvnt,&_val1)", {0}, 0}});
 }
 
 TEST(SrchSongQuery, ProgramOfTheSongChannelAndOfTheChosenVoice)
@@ -209,20 +209,20 @@ TEST(SrchSongQuery, ProgramOfTheSongChannelAndOfTheChosenVoice)
     // Track 1 plays channel 0 of port 0; track 2 channel 3 of port 1.
     const std::string work = kOne + "TRK:2, ch4, port1\nBLK:0, Normal\nw2:1/1/0, Note, 62, 240\n";
     host.channels[0 * 256 + 0] = {25, 0, 112};
-    CheckAll(work, 1, {{"CQuarnSrchProNum(_thisEvnt,&_val1,&_val2,&_val3)", {25, 0, 112}, 0}});
+    CheckQueries(work, 1, {{"CQuarnSrchProNum(_thisEvnt,&_val1,&_val2,&_val3)", {25, 0, 112}, 0}});
     // A channel the song never set: failure, the outputs stay as they were.
-    CheckAll(work, 2, {{"CQuarnSrchProNum(_thisEvnt,&_val1,&_val2,&_val3)", {7, 7, 7}, 1}}, "",
-             [](SearchEngine& eng) {
+    CheckQueries(work, 2, {{"CQuarnSrchProNum(_thisEvnt,&_val1,&_val2,&_val3)", {7, 7, 7}, 1}}, "",
+                 [](SearchEngine& eng) {
                  for (UINT k = 1; k <= 3; ++k)
                      eng.Set(1)->GetDataVal(k)->SetData(7);
              });
     host.channels[1 * 256 + 3] = {1, 2, 3};
-    CheckAll(work, 2, {{"CQuarnSrchProNum(_thisEvnt,&_val1,&_val2,&_val3)", {1, 2, 3}, 0}});
+    CheckQueries(work, 2, {{"CQuarnSrchProNum(_thisEvnt,&_val1,&_val2,&_val3)", {1, 2, 3}, 0}});
 
-    CheckAll(work, 1, {{"CQuarnSrchProNumOfLumo(&_val1,&_val2,&_val3)", {0, 0, 0}, 0}});
+    CheckQueries(work, 1, {{"CQuarnSrchProNumOfLumo(&_val1,&_val2,&_val3)", {0, 0, 0}, 0}});
     host.hasVoice = true;
     host.voice = {41, 104, 3};
-    CheckAll(work, 1, {{"CQuarnSrchProNumOfLumo(&_val1,&_val2,&_val3)", {41, 104, 3}, 0}});
+    CheckQueries(work, 1, {{"CQuarnSrchProNumOfLumo(&_val1,&_val2,&_val3)", {41, 104, 3}, 0}});
 }
 
 TEST(SrchSongQuery, TrackFlagsOfANote)
@@ -232,13 +232,13 @@ TEST(SrchSongQuery, TrackFlagsOfANote)
         eng.Select(2, 0);
         eng.wrk.Get(DWORD(1))->SetTrkAttr(5);
     };
-    CheckAll(work, 1,
-             {{"CQuarnSrchTrkSelected(_thisEvnt,&_val1)", {1}, 0},
-              {"CQuarnSrchTrkSelected(_thisEvnt.WrkNext,&_val1)", {0}, 1},
-              {"CQuarnSrchTrkSelected(_thisEvnt.AllNext,&_val1)", {0}, 0},
-              {"CQuarnSrchTrkAttri(_thisEvnt,&_val1)", {5}, 0},
-              {"CQuarnSrchSelTrk(&_val1)", {0}, 0}},
-             "", prepare);
+    CheckQueries(work, 1,
+                 {{"CQuarnSrchTrkSelected(_thisEvnt,&_val1)", {1}, 0},
+                  {"CQuarnSrchTrkSelected(_thisEvnt.WrkNext,&_val1)", {0}, 1},
+                  {"CQuarnSrchTrkSelected(_thisEvnt.AllNext,&_val1)", {0}, 0},
+                  {"CQuarnSrchTrkAttri(_thisEvnt,&_val1)", {5}, 0},
+                  {"CQuarnSrchSelTrk(&_val1)", {0}, 0}},
+                 "", prepare);
 }
 
 namespace {
@@ -306,22 +306,22 @@ TEST(SrchSongQuery, PhraseFileLengthComesFromTheCacheOrTheReader)
 {
     LibFolder lib;
     lib.Cache("Phrase.mid", {0, 480, 1440});
-    CheckAll(kOne, 1,
-             {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {1440}, 0}}, "#str1:Phrase.mid\n");
+    CheckQueries(kOne, 1,
+                 {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {1440}, 0}}, "#str1:Phrase.mid\n");
     // Not a phrase file; missing; outside the folder.
     CQuarnCash::Clear();
-    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {0}, 1}}, "#str1:Phrase.mid\n");
-    CheckAll(kOne, 1,
-             {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {0}, 1}}, "#str1:Other.mid\n");
-    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {0}, 1}}, "#str1:..\\Phrase.mid\n");
+    CheckQueries(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {0}, 1}}, "#str1:Phrase.mid\n");
+    CheckQueries(kOne, 1,
+                 {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {0}, 1}}, "#str1:Other.mid\n");
+    CheckQueries(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {0}, 1}}, "#str1:..\\Phrase.mid\n");
 
     // A file not cached yet is read once through the host's reader, then cached.
     CQuarnCash::Clear();
     FakeHost host;
     FakeReader reader;
     host.io = &reader;
-    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {960}, 0}}, "#str1:phrase.MID\n");
-    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {960}, 0}}, "#str1:phrase.MID\n");
+    CheckQueries(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {960}, 0}}, "#str1:phrase.MID\n");
+    CheckQueries(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {960}, 0}}, "#str1:phrase.MID\n");
     EXPECT_EQ(reader.reads, 1);
 }
 
@@ -329,8 +329,8 @@ TEST(SrchSongQuery, PhraseFileLengthOfOurLibraryIsOneCycle)
 {
     CQuarnUtil::SetLibPath((std::filesystem::path(VOLANTRIX_DATA_DIR) / "Lib").string());
     CQuarnCash::Clear();
-    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {160}, 0}}, "#str1:ShakePb.MID\n");
-    CheckAll(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {480}, 0}}, "#str1:glisdn.mid\n");
+    CheckQueries(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {160}, 0}}, "#str1:ShakePb.MID\n");
+    CheckQueries(kOne, 1, {{"CQuarnSrchGetSmfSize(_str1,&_val1)", {480}, 0}}, "#str1:glisdn.mid\n");
     CQuarnCash::Delete();
     CQuarnUtil::SetLibPath("");
 }

@@ -10,8 +10,8 @@ namespace {
 
 // Notes at 0, 240, 360, 600 and 1200 ticks; groups of 480 ticks split in
 // two, the middle swung to 320 unless a case says otherwise.
-const std::string kNotes = "w1:1/1/0, Note, 60, 240\nw2:1/1/240, Note, 62, 240\nw3:1/1/360, Note, 64, 120\n"
-                           "w5:1/2/120, Note, 65, 240\nw6:1/3/240, Note, 67, 40\n";
+const std::string kSwingNotes = "w1:1/1/0, Note, 60, 240\nw2:1/1/240, Note, 62, 240\nw3:1/1/360, Note, 64, 120\n"
+                                "w5:1/2/120, Note, 65, 240\nw6:1/3/240, Note, 67, 40\n";
 
 struct Swung {
     int result;
@@ -22,7 +22,7 @@ struct Swung {
 Swung Run(const std::string& call, DWORD note, void (*prepare)(SearchEngine&) = nullptr)
 {
     SearchEngine eng;
-    EXPECT_EQ(eng.Load(Work(kNotes), "#set:1\n#func1:" + call + "\n#prob:1"), 0) << call;
+    EXPECT_EQ(eng.Load(Work(kSwingNotes), "#set:1\n#func1:" + call + "\n#prob:1"), 0) << call;
     if (prepare)
         prepare(eng);
     const int result = eng.Call(1, 1, note);
@@ -30,13 +30,13 @@ Swung Run(const std::string& call, DWORD note, void (*prepare)(SearchEngine&) = 
     return {result, run.Val(1), run.Val(2)};
 }
 
-struct Case {
+struct SwingCase {
     const char* call;
     DWORD note;
     Swung expected;
 };
 
-void Check(const Case& c, void (*prepare)(SearchEngine&) = nullptr)
+void CheckSwing(const SwingCase& c, void (*prepare)(SearchEngine&) = nullptr)
 {
     SCOPED_TRACE(std::string(c.call) + " on w" + std::to_string(c.note));
     const Swung got = Run(c.call, c.note, prepare);
@@ -51,7 +51,7 @@ TEST(SrchSwing, ModeFlagsChooseWhatMoves)
 {
     // w5 starts 120 ticks into the group 480-960 and ends 360 into it:
     // 120 maps to 160, 360 to 400.
-    const Case cases[] = {
+    const SwingCase cases[] = {
         {"CQuarnSrchSwing(1,_thisEvnt,480,2,1,320,&_val1,&_val2)", 5, {0, 640, 240}},
         {"CQuarnSrchSwing(5,_thisEvnt,480,2,1,320,&_val1,&_val2)", 5, {0, 640, 200}}, // end kept
         {"CQuarnSrchSwing(3,_thisEvnt,480,2,1,320,&_val1,&_val2)", 5, {0, 600, 280}}, // start kept
@@ -70,12 +70,12 @@ TEST(SrchSwing, ModeFlagsChooseWhatMoves)
         {"CQuarnSrchSwing(5,_thisEvnt,480,2,1,320,&_val1,&_val2)", 6, {0, 1280, 0}},
     };
     for (const auto& c : cases)
-        Check(c);
+        CheckSwing(c);
 }
 
 TEST(SrchSwing, ImpossibleGroupsFailWithZeroOutputs)
 {
-    const Case cases[] = {
+    const SwingCase cases[] = {
         // One division has no straight point to map.
         {"CQuarnSrchSwing(1,_thisEvnt,480,1,1,320,&_val1,&_val2)", 5, {1, 0, 0}},
         // ... which does not matter when nothing moves.
@@ -88,7 +88,7 @@ TEST(SrchSwing, ImpossibleGroupsFailWithZeroOutputs)
         {"CQuarnSrchSwing(1,_thisEvnt.Pre,480,2,1,320,&_val1,&_val2)", 1, {1, 0, 0}},
     };
     for (const auto& c : cases)
-        Check(c);
+        CheckSwing(c);
 }
 
 TEST(SrchSwing, NoteInfoSwingSwingsTheRegisters)
@@ -100,7 +100,7 @@ TEST(SrchSwing, NoteInfoSwingSwingsTheRegisters)
         eng.Evnt(1)->SetNoteInfo(1, 240);
         eng.Evnt(1)->SetNoteInfo(2, -1);
     };
-    const Case cases[] = {
+    const SwingCase cases[] = {
         {"CQuarnSrchNoteInfoSwing(5,_thisEvnt,0,1,480,2,1,320,&_val1,&_val2)", 1, {0, 640, 200}},
         {"CQuarnSrchNoteInfoSwing(3,_thisEvnt,0,1,480,2,1,320,&_val1,&_val2)", 1, {0, 600, 280}},
         {"CQuarnSrchNoteInfoSwing(5,_thisEvnt,2,1,480,2,1,320,&_val1,&_val2)", 1, {1, 0, 0}},
@@ -110,7 +110,7 @@ TEST(SrchSwing, NoteInfoSwingSwingsTheRegisters)
         {"CQuarnSrchNoteInfoSwing(5,_thisEvnt,0,1,0,2,1,320,&_val1,&_val2)", 1, {1, 0, 0}},
     };
     for (const auto& c : cases)
-        Check(c, prepare);
+        CheckSwing(c, prepare);
 }
 
 TEST(SrchSwing, TheSwingSetsFormulasReachTheMapping)
@@ -118,11 +118,11 @@ TEST(SrchSwing, TheSwingSetsFormulasReachTheMapping)
     // The generated set computes the group and the swung point in values and
     // blends; the note and its registers stay as they were.
     SearchEngine eng;
-    ASSERT_EQ(eng.Load(Work(kNotes), "#set:1\n#val1:240\n#val4:0.6667\n#val7:(_val1*2)\n#val8:_val7*_val4\n"
-                                     "#func1:CQuarnSrchNoteInfoSwing(5,_thisEvnt,0,1,_val7,2,1,_val8,&_val40,&_val41)\n"
-                                     "#func2:CQuarnSrchNoteInfoSwing(3,_thisEvnt,0,1,_val7,2,1,_val8,&_val20,&_val21)\n"
-                                     "#func3:CQuarnSrchSwing(1,_thisEvnt,_val7,2,1,_val8,&_val30,&_val31)\n"
-                                     "#prob:1"),
+    ASSERT_EQ(eng.Load(Work(kSwingNotes), "#set:1\n#val1:240\n#val4:0.6667\n#val7:(_val1*2)\n#val8:_val7*_val4\n"
+                                          "#func1:CQuarnSrchNoteInfoSwing(5,_thisEvnt,0,1,_val7,2,1,_val8,&_val40,&_val41)\n"
+                                          "#func2:CQuarnSrchNoteInfoSwing(3,_thisEvnt,0,1,_val7,2,1,_val8,&_val20,&_val21)\n"
+                                          "#func3:CQuarnSrchSwing(1,_thisEvnt,_val7,2,1,_val8,&_val30,&_val31)\n"
+                                          "#prob:1"),
               0);
     ASSERT_EQ(eng.Set(1)->GetSrchEvnt(1)->GetClassNameA(), std::string("CQuarnSrchNoteInfoSwing"));
     ASSERT_EQ(eng.Set(1)->GetSrchEvnt(3)->GetClassNameA(), std::string("CQuarnSrchSwing"));

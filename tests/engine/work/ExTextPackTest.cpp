@@ -15,7 +15,7 @@ CExStringList Lines(const CExTextPack& pack)
     return lines;
 }
 
-CExTextPack Packed(const CExStringList& lines)
+CExTextPack PackedText(const CExStringList& lines)
 {
     CExTextPack pack;
     pack.AssignNonEmpty(lines);
@@ -46,19 +46,19 @@ TEST(ExTextPack, ReadsBackTheLinesThatAreNotEmptyInEveryForm)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const CExTextPack pack = Packed(c.lines);
+        const CExTextPack pack = PackedText(c.lines);
         EXPECT_EQ(Lines(pack), c.kept);
         EXPECT_EQ(pack.Count(), c.kept.size());
         EXPECT_EQ(pack.Empty(), c.kept.empty());
         const CExTextPack copy = pack;
         EXPECT_EQ(Lines(copy), c.kept);
-        CExTextPack moved = Packed(c.lines);
+        CExTextPack moved = PackedText(c.lines);
         const CExTextPack to = std::move(moved);
         EXPECT_EQ(Lines(to), c.kept);
         EXPECT_TRUE(moved.Empty());
         EXPECT_EQ(pack.List(), c.kept);
         EXPECT_EQ(Lines(pack), c.kept) << "read one by one from the list";
-        CExTextPack over = Packed({std::string(40, 'z')});
+        CExTextPack over = PackedText({std::string(40, 'z')});
         over = pack;
         EXPECT_EQ(Lines(over), c.kept) << "a copy over a longer set";
     }
@@ -66,7 +66,7 @@ TEST(ExTextPack, ReadsBackTheLinesThatAreNotEmptyInEveryForm)
 
 TEST(ExTextPack, AListOnceHandedOutStaysTheObjectsForGood)
 {
-    CExTextPack pack = Packed({"one"});
+    CExTextPack pack = PackedText({"one"});
     CExStringList& list = pack.List();
     EXPECT_EQ(list, CExStringList{"one"});
     pack.AssignNonEmpty({"two", "", std::string(30, 'w')});
@@ -81,7 +81,7 @@ TEST(ExTextPack, AListOnceHandedOutStaysTheObjectsForGood)
     EXPECT_TRUE(list.empty()) << "the moved-from object keeps its list, emptied";
     EXPECT_EQ(&pack.List(), &list);
 
-    pack = Packed({"four"});
+    pack = PackedText({"four"});
     EXPECT_EQ(list, CExStringList{"four"}) << "lines moved onto an object with a list go into that list";
     pack.Clear();
     EXPECT_TRUE(list.empty());
@@ -91,7 +91,7 @@ TEST(ExTextPack, AListOnceHandedOutStaysTheObjectsForGood)
 TEST(ExTextPack, ARecordReadsItsPackedTextsWithoutAList)
 {
     CQuarnPrmExp rec;
-    rec.TakeExpStrs(Packed({"a(1)", std::string(25, 'b'), "c, Mstr"}));
+    rec.TakeExpStrs(PackedText({"a(1)", std::string(25, 'b'), "c, Mstr"}));
     EXPECT_EQ(rec.GetExpStrCount(), 3);
     CExString text;
     EXPECT_EQ(rec.GetExpStr(1, &text), 0);

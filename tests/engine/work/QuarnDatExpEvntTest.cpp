@@ -11,13 +11,13 @@
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using PayloadBytes = std::vector<BYTE>;
 
-Bytes Payload(const CQuarnDatExpEvnt& rec) { return {rec.Payload().begin(), rec.Payload().end()}; }
-Bytes Id(const CQuarnDatExpEvnt& rec) { return {rec.ID().begin(), rec.ID().end()}; }
+PayloadBytes Payload(const CQuarnDatExpEvnt& rec) { return {rec.Payload().begin(), rec.Payload().end()}; }
+PayloadBytes Id(const CQuarnDatExpEvnt& rec) { return {rec.ID().begin(), rec.ID().end()}; }
 
 template <class T>
-Bytes Written(T value)
+PayloadBytes WrittenQuantity(T value)
 {
     CQuarnDatExpEvnt rec;
     rec.SetVarLenQnt(value);
@@ -28,25 +28,25 @@ TEST(QuarnDatExpEvnt, NumberWritersTakeTheShortestFormOfTheirWidth)
 {
     struct Case {
         const char* name;
-        Bytes got;
-        Bytes want;
+        PayloadBytes got;
+        PayloadBytes want;
     };
     const Case cases[] = {
-        {"B 0", Written(BYTE{0}), {0x00}},
-        {"B 127", Written(BYTE{127}), {0x7F}},
-        {"B 128", Written(BYTE{128}), {0x81, 0x00}},
-        {"B 255", Written(BYTE{255}), {0x81, 0x7F}},
-        {"W 16383", Written(WORD{16383}), {0xFF, 0x7F}},
-        {"W 16384", Written(WORD{16384}), {0x81, 0x80, 0x00}},
-        {"W 65535", Written(WORD{65535}), {0x83, 0xFF, 0x7F}},
-        {"D 300", Written(DWORD{300}), {0x82, 0x2C}},
-        {"D 0x0FFFFFFF", Written(DWORD{0x0FFFFFFF}), {0xFF, 0xFF, 0xFF, 0x7F}},
-        {"D 2^28", Written(DWORD{268435456}), {0x81, 0x80, 0x80, 0x80, 0x00}},
-        {"D 2^32 - 1", Written(DWORD{4294967295u}), {0x8F, 0xFF, 0xFF, 0xFF, 0x7F}},
-        {"Q 480", Written(LONGLONG{480}), {0x83, 0x60}},
-        {"Q -1", Written(LONGLONG{-1}), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
-        {"Q -10", Written(LONGLONG{-10}), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x76}},
-        {"Q 2^63 - 1", Written(std::numeric_limits<LONGLONG>::max()),
+        {"B 0", WrittenQuantity(BYTE{0}), {0x00}},
+        {"B 127", WrittenQuantity(BYTE{127}), {0x7F}},
+        {"B 128", WrittenQuantity(BYTE{128}), {0x81, 0x00}},
+        {"B 255", WrittenQuantity(BYTE{255}), {0x81, 0x7F}},
+        {"W 16383", WrittenQuantity(WORD{16383}), {0xFF, 0x7F}},
+        {"W 16384", WrittenQuantity(WORD{16384}), {0x81, 0x80, 0x00}},
+        {"W 65535", WrittenQuantity(WORD{65535}), {0x83, 0xFF, 0x7F}},
+        {"D 300", WrittenQuantity(DWORD{300}), {0x82, 0x2C}},
+        {"D 0x0FFFFFFF", WrittenQuantity(DWORD{0x0FFFFFFF}), {0xFF, 0xFF, 0xFF, 0x7F}},
+        {"D 2^28", WrittenQuantity(DWORD{268435456}), {0x81, 0x80, 0x80, 0x80, 0x00}},
+        {"D 2^32 - 1", WrittenQuantity(DWORD{4294967295u}), {0x8F, 0xFF, 0xFF, 0xFF, 0x7F}},
+        {"Q 480", WrittenQuantity(LONGLONG{480}), {0x83, 0x60}},
+        {"Q -1", WrittenQuantity(LONGLONG{-1}), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+        {"Q -10", WrittenQuantity(LONGLONG{-10}), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x76}},
+        {"Q 2^63 - 1", WrittenQuantity(std::numeric_limits<LONGLONG>::max()),
          {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
     };
     for (const Case& c : cases) {
@@ -56,14 +56,14 @@ TEST(QuarnDatExpEvnt, NumberWritersTakeTheShortestFormOfTheirWidth)
     BYTE out[5] = {};
     int n = 0;
     CQuarnDatExpEvnt::SetVarLenQnt(DWORD{128}, out, &n);
-    EXPECT_EQ(Bytes(out, out + n), (Bytes{0x81, 0x00}));
+    EXPECT_EQ(PayloadBytes(out, out + n), (PayloadBytes{0x81, 0x00}));
 }
 
 TEST(QuarnDatExpEvnt, NumberReadersStopAtTheirWidthAndAtTheEnd)
 {
     struct Case {
         const char* name;
-        Bytes bytes;
+        PayloadBytes bytes;
         int end;
         LONGLONG value;
         int consumed;
@@ -74,7 +74,7 @@ TEST(QuarnDatExpEvnt, NumberReadersStopAtTheirWidthAndAtTheEnd)
         {"cut short: the groups so far", {0x83, 0x60}, 1, 3, 1},
         {"at the end", {0x83}, 0, 0, 0},
         // Ten groups of 1 summed in 64 bits, wrapping.
-        {"never more than ten", Bytes(12, 0x81), 12, static_cast<LONGLONG>(0x8102040810204081ull), 10},
+        {"never more than ten", PayloadBytes(12, 0x81), 12, static_cast<LONGLONG>(0x8102040810204081ull), 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +85,7 @@ TEST(QuarnDatExpEvnt, NumberReadersStopAtTheirWidthAndAtTheEnd)
         EXPECT_EQ(v, c.value);
     }
     // The narrow readers take at most their width and keep the low bits.
-    const Bytes b = {0x83, 0xFF, 0x7F};
+    const PayloadBytes b = {0x83, 0xFF, 0x7F};
     int pos = 0;
     BYTE byte = 0;
     EXPECT_EQ(CQuarnDatExpEvnt::GetVarLenQnt(b.data(), &pos, 3, &byte), 2);
@@ -109,7 +109,7 @@ TEST(QuarnDatExpEvnt, StringsAreCutAt255BytesAndReadUpToTheirEnd)
 
     struct Case {
         const char* name;
-        Bytes bytes;
+        PayloadBytes bytes;
         std::string text;
         int consumed;
     };
@@ -138,10 +138,10 @@ TEST(QuarnDatExpEvnt, BuffersGrowToWhatTheyNeedAndCopiesOwnTheirBytes)
     rec.SetVarLenQnt(DWORD{300});
     rec.SetVarLenQnt(BYTE{1});
     EXPECT_EQ(rec.GetSize(), 3);
-    EXPECT_EQ(Payload(rec), (Bytes{0x82, 0x2C, 0x01}));
+    EXPECT_EQ(Payload(rec), (PayloadBytes{0x82, 0x2C, 0x01}));
     const BYTE id[] = {3, 1, 1};
     rec.SetIDBytes(id);
-    EXPECT_EQ(Id(rec), (Bytes{0x83, 0x81, 0x01}));
+    EXPECT_EQ(Id(rec), (PayloadBytes{0x83, 0x81, 0x01}));
 
     CQuarnDatExpEvnt copy;
     copy = rec;
@@ -155,7 +155,7 @@ TEST(QuarnDatExpEvnt, BuffersGrowToWhatTheyNeedAndCopiesOwnTheirBytes)
     EXPECT_EQ(rec.GetLenID(), 0);
     EXPECT_EQ(rec.GetSize(), 3) << "clearing keeps the allocation";
     rec.SetLen(0x01020304);
-    EXPECT_EQ(Payload(rec), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(Payload(rec), (PayloadBytes{1, 2, 3, 4}));
 }
 
 TEST(QuarnDatExpEvnt, ArchiveFormPutsThePayloadLengthBetweenIdAndPayload)
@@ -163,7 +163,7 @@ TEST(QuarnDatExpEvnt, ArchiveFormPutsThePayloadLengthBetweenIdAndPayload)
     CQuarnDatExpEvnt rec;
     const BYTE id[] = {3, 1, 1};
     rec.SetIDBytes(id);
-    const Bytes payload = {0x02, 0x05, 0x82, 0x2C, 0x81, 0x7E};
+    const PayloadBytes payload = {0x02, 0x05, 0x82, 0x2C, 0x81, 0x7E};
     rec.CopyBuffer(payload.data(), static_cast<int>(payload.size()));
     Archive out;
     ASSERT_EQ(rec.Save(&out), 0);

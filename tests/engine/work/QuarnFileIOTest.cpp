@@ -7,8 +7,19 @@
 #include "EngineSmfFixture.h"
 #include "QuarnWrkUtilShapeFixture.h"
 
-using namespace smftest;
-using namespace vxsmf;
+using smftest::Be32;
+using smftest::Bytes;
+using smftest::Eot;
+using smftest::Ev;
+using smftest::Header;
+using smftest::Smf0;
+using smftest::Text;
+using smftest::Track;
+using smftest::operator+;
+using vxsmf::Listing;
+using vxsmf::ReadBytes;
+using vxsmf::TempFolder;
+using vxsmf::WriteBytes;
 namespace fs = std::filesystem;
 
 namespace {

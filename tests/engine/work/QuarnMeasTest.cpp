@@ -6,7 +6,11 @@
 
 namespace {
 
-using namespace QuarnMeasMath;
+using QuarnMeasMath::MeasToTime;
+using QuarnMeasMath::MeasToTimeDefault;
+using QuarnMeasMath::TicksPerBeat;
+using QuarnMeasMath::TimeToMeas;
+using QuarnMeasMath::TimeToMeasDefault;
 
 struct Mbt {
     ULONG meas, beat, tick;

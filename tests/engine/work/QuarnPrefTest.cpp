@@ -69,7 +69,7 @@ TEST(QuarnPref, TheLibraryPathOfTheSettingsIsAlsoTheEnginesUntilInitialize)
     EXPECT_EQ(CQuarnUtil::GetLibPath(), "C:\\Prog\\Lib\\");
 }
 
-std::vector<int> Keys(const CQuarnPrefFngr& f)
+std::vector<int> FingerKeys(const CQuarnPrefFngr& f)
 {
     std::vector<int> keys;
     for (int i = 0; i < CQuarnPrefFngr::kKeys; ++i)
@@ -96,7 +96,7 @@ TEST(QuarnPref, OpenStringsOfEachTuningLeaveTheOtherStringsAlone)
         CQuarnPrefFngr f;
         for (int mode : c.modes)
             f.InitOpenKey(mode);
-        EXPECT_EQ(Keys(f), c.keys);
+        EXPECT_EQ(FingerKeys(f), c.keys);
     }
     CQuarnPrefFngr f;
     f.SetMode(2);

@@ -13,7 +13,7 @@ std::unique_ptr<CQuarnDatExpEvnt> Record(std::vector<BYTE> payload)
     return rec;
 }
 
-std::vector<BYTE> Bytes(const CQuarnDatExpEvnt* rec) { return {rec->Payload().begin(), rec->Payload().end()}; }
+std::vector<BYTE> PayloadOf(const CQuarnDatExpEvnt* rec) { return {rec->Payload().begin(), rec->Payload().end()}; }
 
 TEST(QuarnPrmExpTest, AssignmentCopiesDataButNotExpressionObjects)
 {
@@ -39,7 +39,7 @@ TEST(QuarnPrmExpTest, AssignmentCopiesDataButNotExpressionObjects)
     ASSERT_EQ(dst.GetDatExpEvntCount(), 1);
     // New records, not shared ones.
     EXPECT_NE(dst.GetDatExpEvntList().GetHead(), src.GetDatExpEvntList().GetHead());
-    EXPECT_EQ(Bytes(dst.GetDatExpEvntList().GetHead()), (std::vector<BYTE>{9, 8}));
+    EXPECT_EQ(PayloadOf(dst.GetDatExpEvntList().GetHead()), (std::vector<BYTE>{9, 8}));
     EXPECT_EQ(dst.GetMaster(), 0) << "a copy starts as no master record";
 
     CQuarnPrmExp copy(src);

@@ -3,8 +3,23 @@
 #include "EngineSmfFixture.h"
 #include "QuarnWrkUtilShapeFixture.h"
 
-using namespace smftest;
-using namespace vxsmf;
+using smftest::Be16;
+using smftest::Be32;
+using smftest::Bytes;
+using smftest::Chunk;
+using smftest::Data;
+using smftest::Eot;
+using smftest::Ev;
+using smftest::Header;
+using smftest::Hex;
+using smftest::Meta;
+using smftest::Smf0;
+using smftest::Text;
+using smftest::Track;
+using smftest::operator+;
+using vxsmf::Listing;
+using vxsmf::ReadBytes;
+using vxsmf::WriteBytes;
 using vxshape::FreeEv;
 
 namespace {
@@ -18,7 +33,7 @@ std::string Read(const Bytes& file, int list = 1)
 
 // The track bytes of the file the writer made from the list, in hex, after
 // checking the header and the track length.
-std::string Written(const CQuarnWrkEvntOwnList& list)
+std::string WrittenTrack(const CQuarnWrkEvntOwnList& list)
 {
     CQuarnSmf smf;
     std::vector<uint8_t> out;
@@ -210,7 +225,7 @@ TEST(EngineSmfWrite, AnEmptyListGivesTheShortestFile)
 TEST(EngineSmfWrite, NoteOffsComeBeforeLaterEventsAtTheirTime)
 {
     const auto list = List(FreeEv(0x90, 60, 100, 0, 480), FreeEv(0x90, 62, 90, 480, 240), FreeEv(0xB0, 7, 1, 720));
-    EXPECT_EQ(Written(list), "00903C64" "8360803C64" "00903E5A" "8170803E5A" "00B00701" "00FF2F00");
+    EXPECT_EQ(WrittenTrack(list), "00903C64" "8360803C64" "00903E5A" "8170803E5A" "00B00701" "00FF2F00");
     EXPECT_EQ(Listing(list), "0 90 60 100 g480; 480 90 62 90 g240; 720 B0 7 1"); // the caller's list is not changed
 }
 
@@ -249,16 +264,16 @@ TEST(EngineSmfWrite, EachKindHasItsBytes)
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Written(List(std::move(c.event))), c.track);
+        EXPECT_EQ(WrittenTrack(List(std::move(c.event))), c.track);
     }
 }
 
 TEST(EngineSmfWrite, TheTrackEndsOnceAtTheLatestEnd)
 {
     const auto list = List(FreeEv(0xB0, 7, 1, 0), Data(960, 0xFF, 0x2F, {}), FreeEv(0xB0, 7, 2, 480));
-    EXPECT_EQ(Written(list), "00B00701" "8360B00702" "8360FF2F00");
+    EXPECT_EQ(WrittenTrack(list), "00B00701" "8360B00702" "8360FF2F00");
     const auto early = List(FreeEv(0xB0, 7, 1, 480), Data(0, 0xFF, 0x2F, {}));
-    EXPECT_EQ(Written(early), "8360B00701" "00FF2F00");
+    EXPECT_EQ(WrittenTrack(early), "8360B00701" "00FF2F00");
 }
 
 TEST(EngineSmfWrite, RefusesListsThatNeedImpossibleDeltas)
@@ -284,7 +299,7 @@ TEST(EngineSmfWrite, RefusesListsThatNeedImpossibleDeltas)
     }
     // The largest delta a file can hold is written.
     const auto widest = List(FreeEv(0xB0, 7, 1, 0x0FFFFFFF));
-    EXPECT_EQ(Written(widest), "FFFFFF7FB00701" "00FF2F00");
+    EXPECT_EQ(WrittenTrack(widest), "FFFFFF7FB00701" "00FF2F00");
     CQuarnSmf smf;
     std::vector<uint8_t> out;
     EXPECT_EQ(smf.SaveSmf(nullptr, &out), 0);

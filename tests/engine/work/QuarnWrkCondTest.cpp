@@ -6,7 +6,7 @@
 
 namespace {
 
-std::unique_ptr<CQuarnWrkEvnt> Tempo(LONGLONG time, BYTE marker)
+std::unique_ptr<CQuarnWrkEvnt> MarkedTempo(LONGLONG time, BYTE marker)
 {
     auto e = std::make_unique<CQuarnWrkEvnt>();
     e->SetStatus(0xFF);
@@ -33,8 +33,8 @@ TEST(ConditionLists, LookupsInEffectNextAndPrevious)
     EXPECT_EQ(cond.GetEvntTempo(0, &e), 1);
     EXPECT_EQ(cond.GetNextEvntTempo(0, &e), 1);
     EXPECT_EQ(cond.GetPrevEvntTempo(0, &e), 1);
-    cond.SetEvntTempo(Tempo(1920, 2).get());
-    cond.SetEvntTempo(Tempo(0, 1).get());
+    cond.SetEvntTempo(MarkedTempo(1920, 2).get());
+    cond.SetEvntTempo(MarkedTempo(0, 1).get());
 
     struct Case {
         LONGLONG time;
@@ -54,8 +54,8 @@ TEST(ConditionLists, LookupsInEffectNextAndPrevious)
 TEST(ConditionLists, OneEntryPerTimeHoldingTheLastFiled)
 {
     CQuarnWrkCond cond(nullptr);
-    cond.SetEvntTempo(Tempo(480, 1).get());
-    cond.SetEvntTempo(Tempo(480, 2).get());
+    cond.SetEvntTempo(MarkedTempo(480, 1).get());
+    cond.SetEvntTempo(MarkedTempo(480, 2).get());
     CQuarnWrkEvnt* e = nullptr;
     ASSERT_EQ(cond.GetEvntTempo(480, &e), 0);
     EXPECT_EQ(e->GetData()[2], 2);
@@ -102,7 +102,7 @@ TEST(ConditionLists, CopiedBlocksOwnTheirConditionEntries)
 {
     auto src = std::make_unique<CQuarnWrk>();
     CQuarnWrkBlk* blk = src->NewTrk(0)->NewBlk();
-    blk->GetCond()->SetEvntTempo(Tempo(0, 1).get());
+    blk->GetCond()->SetEvntTempo(MarkedTempo(0, 1).get());
     CQuarnWrk copy;
     copy = *src;
     src.reset();

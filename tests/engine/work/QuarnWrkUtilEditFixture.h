@@ -43,6 +43,16 @@ inline SongEvent S(LONGLONG t, std::vector<BYTE> bytes)
     return vxtest::SysEx(2 * t, std::move(bytes));
 }
 
+// The "no time" the toolbox's time functions give and take.
+constexpr LONGLONG kNo = CQuarnWrkUtil::kNoTime;
+
+// A work of one part holding the events (engine ticks), with the master
+// track's events if any.
+inline std::unique_ptr<CQuarnWrk> PartWork(std::vector<SongEvent> events, std::vector<SongEvent> master = {})
+{
+    return vxtest::WorkBuilder().Master(std::move(master)).Part(std::move(events)).Build();
+}
+
 // The first block of the track at the index (0 is the master track).
 inline CQuarnWrkBlk* Blk(const CQuarnWrk& wrk, int trkIndex)
 {

@@ -4,17 +4,6 @@
 
 using namespace vxedit;
 
-namespace {
-
-constexpr LONGLONG kNo = CQuarnWrkUtil::kNoTime;
-
-std::unique_ptr<CQuarnWrk> PartWork(std::vector<SongEvent> events)
-{
-    return vxtest::WorkBuilder().Part(std::move(events)).Build();
-}
-
-} // namespace
-
 TEST(ToolboxLevelDeletes, OnlyTheKindAtTheTimeLeavesTheBlock)
 {
     auto wrk = PartWork({P(100, 500), N(100, 60, 100, 240), P(101, 600), C(100, 7, 90), C(100, 11, 80), C(50, 7, 70)});

@@ -6,17 +6,6 @@
 
 using namespace vxedit;
 
-namespace {
-
-constexpr LONGLONG kNo = CQuarnWrkUtil::kNoTime;
-
-std::unique_ptr<CQuarnWrk> PartWork(std::vector<SongEvent> events, std::vector<SongEvent> master = {})
-{
-    return vxtest::WorkBuilder().Master(std::move(master)).Part(std::move(events)).Build();
-}
-
-} // namespace
-
 TEST(ToolboxNotes, CreateNote)
 {
     auto wrk = PartWork({C(0, 7, 100)});

@@ -8,11 +8,6 @@ using namespace vxedit;
 
 namespace {
 
-std::unique_ptr<CQuarnWrk> PartWork(std::vector<SongEvent> events)
-{
-    return vxtest::WorkBuilder().Part(std::move(events)).Build();
-}
-
 // Two parts; the second one's selection flag as given.
 std::unique_ptr<CQuarnWrk> TwoParts(std::vector<SongEvent> a, std::vector<SongEvent> b, LONG bSelected)
 {

@@ -11,8 +11,6 @@ using namespace vxedit;
 
 namespace {
 
-constexpr LONGLONG kNo = CQuarnWrkUtil::kNoTime;
-
 // Notes 400..500 and 560..760 (engine ticks), in time order.
 CQuarnWrkEvntOwnList TwoNotes()
 {

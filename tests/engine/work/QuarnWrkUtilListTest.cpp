@@ -51,7 +51,7 @@ CQuarnWrkEvntOwnList Owned(std::vector<std::unique_ptr<CQuarnWrkEvnt>> events)
 
 // "time:status:p1:p2" per event, or with the gate time for notes.
 template <class L>
-std::string Dump(const L& list)
+std::string ListDump(const L& list)
 {
     std::string s;
     for (const CQuarnWrkEvnt* e : list) {
@@ -65,7 +65,7 @@ std::string Dump(const L& list)
     return s;
 }
 
-std::vector<std::unique_ptr<CQuarnWrkEvnt>> Ccs(std::initializer_list<std::pair<LONGLONG, BYTE>> points, BYTE ctrl = 7)
+std::vector<std::unique_ptr<CQuarnWrkEvnt>> VolumeCcs(std::initializer_list<std::pair<LONGLONG, BYTE>> points, BYTE ctrl = 7)
 {
     std::vector<std::unique_ptr<CQuarnWrkEvnt>> v;
     for (auto [t, value] : points)
@@ -77,19 +77,19 @@ std::vector<std::unique_ptr<CQuarnWrkEvnt>> Ccs(std::initializer_list<std::pair<
 
 TEST(EventListDelete, ByPositionAndByRange)
 {
-    auto list = Owned(Ccs({{0, 1}, {240, 2}, {480, 3}}));
+    auto list = Owned(VolumeCcs({{0, 1}, {240, 2}, {480, 3}}));
     CQuarnWrkUtil::DelEvntList(&list, list.GetTailPosition());
     EXPECT_EQ(list.GetCount(), 3);
     CQuarnWrkUtil::DelEvntList(&list, list.GetHeadPosition());
-    EXPECT_EQ(Dump(list), "0:B0:7:1");
+    EXPECT_EQ(ListDump(list), "0:B0:7:1");
     CQuarnWrkUtil::DelEvntList(&list, nullptr);
     EXPECT_EQ(list.GetCount(), 1);
 
-    auto mixed = Owned(Ccs({{0, 1}, {240, 2}, {480, 3}, {720, 4}}));
+    auto mixed = Owned(VolumeCcs({{0, 1}, {240, 2}, {480, 3}, {720, 4}}));
     mixed.AddTail(Ev(0xB0, 11, 9, 240));
     mixed.AddTail(Ev(0xE0, 0, 64, 240));
     EXPECT_EQ(CQuarnWrkUtil::DelEvntList(&mixed, 240, 480, 0xB0, 7), 0);
-    EXPECT_EQ(Dump(mixed), "0:B0:7:1 720:B0:7:4 240:B0:11:9 240:E0:0:64");
+    EXPECT_EQ(ListDump(mixed), "0:B0:7:1 720:B0:7:4 240:B0:11:9 240:E0:0:64");
     EXPECT_EQ(CQuarnWrkUtil::DelEvntList(nullptr, 0, 1, 0xB0, 7), 1);
 }
 
@@ -111,15 +111,15 @@ TEST(EventListCopy, NewCopiesOwnTheirBytes)
 
 TEST(EventListCopy, RangeCopiesAndPointers)
 {
-    auto src = Owned(Ccs({{0, 1}, {240, 2}, {480, 3}}));
+    auto src = Owned(VolumeCcs({{0, 1}, {240, 2}, {480, 3}}));
     src.AddTail(Ev(0xB0, 11, 5, 240));
     CQuarnWrkEvntList refs;
     CQuarnWrkUtil::CopyEvntList(&src, &refs, BYTE{0xB0}, BYTE{7}, LONGLONG{240}, LONGLONG{480});
-    EXPECT_EQ(Dump(refs), "240:B0:7:2 480:B0:7:3");
+    EXPECT_EQ(ListDump(refs), "240:B0:7:2 480:B0:7:3");
     EXPECT_EQ(refs.GetHead(), src.FindIndex(1) ? src.GetAt(src.FindIndex(1)) : nullptr) << "pointers, not copies";
     CQuarnWrkEvntOwnList copies;
     CQuarnWrkUtil::CopyEvntList(&src, &copies, BYTE{0xB0}, BYTE{11}, LONGLONG{0}, LONGLONG{1000});
-    EXPECT_EQ(Dump(copies), "240:B0:11:5");
+    EXPECT_EQ(ListDump(copies), "240:B0:11:5");
     EXPECT_NE(copies.GetHead(), src.GetTail());
 }
 
@@ -150,7 +150,7 @@ TEST(EventListCopy, SpanFromMaterialAndMarkers)
         CQuarnWrkUtil::CopyEvntList(&src, &copies, BYTE{0x90}, BYTE{0}, LONGLONG{0}, LONGLONG{1000}, &first, &last);
         EXPECT_EQ(first, c.first);
         EXPECT_EQ(last, c.last);
-        EXPECT_EQ(Dump(copies), "480:90:60:100/240") << "markers are not copied; the range still applies";
+        EXPECT_EQ(ListDump(copies), "480:90:60:100/240") << "markers are not copied; the range still applies";
     }
 }
 
@@ -162,7 +162,7 @@ TEST(EventListCopy, ByTempoScalesTimes)
     src.AddTail(Ev(0x90, 60, 100, 240, 120));
     CQuarnWrkEvntOwnList dst;
     EXPECT_EQ(CQuarnWrkUtil::CopyEvntListByTempo(wrk.get(), 0, &src, &dst), 0);
-    EXPECT_EQ(Dump(dst), "0:FF:0:0 480:90:60:100/240");
+    EXPECT_EQ(ListDump(dst), "0:FF:0:0 480:90:60:100/240");
     EXPECT_EQ(dst.GetHead()->GetDataLen(), 3u);
     EXPECT_NE(dst.GetHead()->GetData(), src.GetHead()->GetData());
     CQuarnWrk empty;
@@ -179,7 +179,7 @@ TEST(EventListStore, StoresNonMetaEventsIntoTheBlock)
     src.AddTail(Ev(0x90, 64, 90, 0, 120));
     src.AddTail(Ev(0xB0, 7, 80, -500));
     EXPECT_EQ(CQuarnWrkUtil::StoreEvntList(wrk.get(), blk, &src, 240), 0);
-    EXPECT_EQ(Dump(*blk->GetEvntList()), "0:90:60:100/240 0:B0:7:80 240:90:64:90/120");
+    EXPECT_EQ(ListDump(*blk->GetEvntList()), "0:90:60:100/240 0:B0:7:80 240:90:64:90/120");
     for (const CQuarnWrkEvnt* e : *blk->GetEvntList()) {
         EXPECT_EQ(wrk->GetEvntInEvntPosArray(e->GetEvntNo(), 1), e);
         EXPECT_EQ(e->GetCreate(), e->GetPost1() != 60 ? 1 : 0);
@@ -281,51 +281,51 @@ TEST(EventListScale, ControllerAndPitchBendValues)
 
 TEST(EventListScale, ScaleAndAddInARange)
 {
-    auto list = Owned(Ccs({{0, 64}, {240, 100}, {480, 100}}));
+    auto list = Owned(VolumeCcs({{0, 64}, {240, 100}, {480, 100}}));
     CQuarnWrkUtil::MagAddEvntList(&list, 100, 480, 50, 10, 0);
-    EXPECT_EQ(Dump(list), "0:B0:7:64 240:B0:7:60 480:B0:7:60");
+    EXPECT_EQ(ListDump(list), "0:B0:7:64 240:B0:7:60 480:B0:7:60");
     CQuarnWrkUtil::MagAddEvntList(&list, 0, 0, 100, -70, 1);
-    EXPECT_EQ(Dump(list), "0:B0:7:0 240:B0:7:60 480:B0:7:60") << "centred: 0 - 70 falls below -64";
+    EXPECT_EQ(ListDump(list), "0:B0:7:0 240:B0:7:60 480:B0:7:60") << "centred: 0 - 70 falls below -64";
 }
 
 TEST(EventListTimes, ScaleStretchShiftAndExtend)
 {
-    auto list = Owned(Ccs({{100, 1}, {200, 2}, {400, 3}}));
+    auto list = Owned(VolumeCcs({{100, 1}, {200, 2}, {400, 3}}));
     CQuarnWrkUtil::TimeMagEvntList(&list, 200, 1000, 1300);
-    EXPECT_EQ(Dump(list), "100:B0:7:1 300:B0:7:2") << "an offset of 600 exceeds 300 and leaves the list";
+    EXPECT_EQ(ListDump(list), "100:B0:7:1 300:B0:7:2") << "an offset of 600 exceeds 300 and leaves the list";
 
-    auto refsOwner = Owned(Ccs({{0, 1}, {100, 2}}));
+    auto refsOwner = Owned(VolumeCcs({{0, 1}, {100, 2}}));
     CQuarnWrkEvntList refs;
     CQuarnWrkUtil::CopyEvntList(&refsOwner, &refs);
     CQuarnWrkUtil::TimeMagEvntList(&refs, 500, 0, 100);
     EXPECT_EQ(refs.GetCount(), 1);
     EXPECT_EQ(refsOwner.GetCount(), 2) << "a referring list only lets go";
 
-    auto stretch = Owned(Ccs({{0, 1}, {100, 2}, {300, 3}}));
+    auto stretch = Owned(VolumeCcs({{0, 1}, {100, 2}, {300, 3}}));
     CQuarnWrkUtil::ExpsEvntList(&stretch, 1000, 1600);
-    EXPECT_EQ(Dump(stretch), "0:B0:7:1 200:B0:7:2 600:B0:7:3");
+    EXPECT_EQ(ListDump(stretch), "0:B0:7:1 200:B0:7:2 600:B0:7:3");
 
     CQuarnWrkUtil::ShiftTimeEvntList(&stretch, LONGLONG{-300});
-    EXPECT_EQ(Dump(stretch), "0:B0:7:1 0:B0:7:2 300:B0:7:3");
+    EXPECT_EQ(ListDump(stretch), "0:B0:7:1 0:B0:7:2 300:B0:7:3");
 
     CQuarnWrkUtil::DupLastEvntList(&stretch, 900, 1, 1);
     CQuarnWrkUtil::AddInitEvntList(&stretch, -10);
-    EXPECT_EQ(Dump(stretch), "-10:B0:7:1 0:B0:7:1 0:B0:7:2 300:B0:7:3 900:B0:7:64");
+    EXPECT_EQ(ListDump(stretch), "-10:B0:7:1 0:B0:7:1 0:B0:7:2 300:B0:7:3 900:B0:7:64");
     EXPECT_EQ(stretch.GetTail()->GetCreate(), 1);
 }
 
 TEST(EventListRepeat, FillsTheRangeWithTheFigure)
 {
-    auto list = Owned(Ccs({{0, 10}, {240, 20}, {480, 30}}));
+    auto list = Owned(VolumeCcs({{0, 10}, {240, 20}, {480, 30}}));
     list.AddTail(Ev(0xB0, 11, 99, 100));
     CQuarnWrkUtil::RepEvntList(&list, 0xB0, 7, 0, 1000);
-    EXPECT_EQ(Dump(list), "0:B0:7:10 240:B0:7:20 480:B0:7:10 720:B0:7:20 960:B0:7:10");
+    EXPECT_EQ(ListDump(list), "0:B0:7:10 240:B0:7:20 480:B0:7:10 720:B0:7:20 960:B0:7:10");
 
-    auto scaled = Owned(Ccs({{0, 100}, {240, 100}}));
+    auto scaled = Owned(VolumeCcs({{0, 100}, {240, 100}}));
     CQuarnWrkUtil::RepEvntList(&scaled, 0xB0, 7, 0, 50, 0, 0, 500);
-    EXPECT_EQ(Dump(scaled), "0:B0:7:50 240:B0:7:50 480:B0:7:50");
+    EXPECT_EQ(ListDump(scaled), "0:B0:7:50 240:B0:7:50 480:B0:7:50");
 
-    auto flat = Owned(Ccs({{0, 1}}));
+    auto flat = Owned(VolumeCcs({{0, 1}}));
     CQuarnWrkUtil::RepEvntList(&flat, 0xB0, 7, 0, 1000);
     EXPECT_EQ(flat.GetCount(), 0) << "a figure without length repeats nothing";
 }
@@ -339,20 +339,20 @@ TEST(EventListSort, ByTimeAndByKey)
     list.AddTail(Ev(0x90, 62, 4, -5));
     list.AddTail(Ev(0x90, 60, 5, 0));
     EXPECT_EQ(CQuarnWrkUtil::SortByTime(&list), 0);
-    EXPECT_EQ(Dump(list), "-5:90:62:4/0 0:B0:7:3 0:90:60:5/0 0:90:60:2/0 0:90:64:1/0");
+    EXPECT_EQ(ListDump(list), "-5:90:62:4/0 0:B0:7:3 0:90:60:5/0 0:90:60:2/0 0:90:64:1/0");
 
     CQuarnWrkEvntList refs;
     CQuarnWrkUtil::CopyEvntList(&list, &refs);
     EXPECT_EQ(CQuarnWrkUtil::SortByKey(&refs, 1), 0);
-    EXPECT_EQ(Dump(refs), "0:B0:7:3 0:90:60:5/0 0:90:60:2/0 -5:90:62:4/0 0:90:64:1/0");
+    EXPECT_EQ(ListDump(refs), "0:B0:7:3 0:90:60:5/0 0:90:60:2/0 -5:90:62:4/0 0:90:64:1/0");
     EXPECT_EQ(CQuarnWrkUtil::SortByKey(&refs, 0), 0);
-    EXPECT_EQ(Dump(refs), "0:90:64:1/0 -5:90:62:4/0 0:90:60:2/0 0:90:60:5/0 0:B0:7:3");
+    EXPECT_EQ(ListDump(refs), "0:90:64:1/0 -5:90:62:4/0 0:90:60:2/0 0:90:60:5/0 0:B0:7:3");
     EXPECT_EQ(CQuarnWrkUtil::SortByTime(static_cast<CQuarnWrkEvntList*>(nullptr)), 1);
 }
 
 TEST(EventListPick, SelectorsAndTies)
 {
-    auto list = Owned(Ccs({{100, 5}, {300, 9}, {300, 9}, {0, 5}}));
+    auto list = Owned(VolumeCcs({{100, 5}, {300, 9}, {300, 9}, {0, 5}}));
     list.AddTail(Ev(0xB0, 2, 0, 300)); // data byte 1 is 7 for the others
     auto pick = [&](int selector) {
         CQuarnWrkEvnt* e = nullptr;
@@ -370,7 +370,7 @@ TEST(EventListPick, SelectorsAndTies)
 
 TEST(EventListPick, ValueAtATime)
 {
-    auto list = Owned(Ccs({{0, 90}, {480, 100}, {960, 110}}, 11));
+    auto list = Owned(VolumeCcs({{0, 90}, {480, 100}, {960, 110}}, 11));
     LONG value = 0;
     CQuarnWrkEvnt* at = nullptr;
     EXPECT_EQ(CQuarnWrkUtil::CheckSameTimeEvnt(&list, 480, 0xB0, 11, &value, &at), 1);

@@ -23,7 +23,7 @@ Chord MakeChord(std::initializer_list<BYTE> keys)
     return c;
 }
 
-std::string Made(const CQuarnWrkBlk* blk)
+std::string MadeArpeggio(const CQuarnWrkBlk* blk)
 {
     std::string s;
     for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
@@ -75,7 +75,7 @@ TEST(ShapeArpeggio, TargetsTakeOnsetAndReleaseOfThePatternNoteOfTheirRank)
         CQuarnWrkBlk* blk = Blk(*chord.wrk, 1);
         const auto ptn = c.pattern();
         EXPECT_EQ(CQuarnWrkUtil::InsertNoteArpg(chord.wrk.get(), blk, &chord.notes, &ptn, 1000, 480, 0, 0), 0);
-        EXPECT_EQ(Made(blk), c.made);
+        EXPECT_EQ(MadeArpeggio(blk), c.made);
         ExpectRegistered(*chord.wrk, blk);
     }
 }
@@ -101,7 +101,7 @@ TEST(ShapeArpeggio, MoreTargetsThanPatternNotesMakeNotesInBetween)
     Chord chord = MakeChord({60, 62, 64});
     EXPECT_EQ(CQuarnWrkUtil::InsertNoteArpg(chord.wrk.get(), Blk(*chord.wrk, 1), &chord.notes, &ptn, 1000, 480, 0, 0),
               0);
-    EXPECT_EQ(Made(Blk(*chord.wrk, 1)), "1000 90 60 100 g480; 1080 90 62 113 g400; 1160 90 64 127 g320");
+    EXPECT_EQ(MadeArpeggio(Blk(*chord.wrk, 1)), "1000 90 60 100 g480; 1080 90 62 113 g400; 1160 90 64 127 g320");
 }
 
 TEST(ShapeArpeggio, DirectionFromTheEarliestNote)

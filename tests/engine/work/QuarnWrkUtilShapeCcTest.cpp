@@ -6,7 +6,7 @@ using namespace vxshape;
 namespace {
 
 // The block's control changes of one controller, "time:value" each.
-std::string Ccs(const CQuarnWrkBlk* blk, BYTE ctrl)
+std::string CcLevels(const CQuarnWrkBlk* blk, BYTE ctrl)
 {
     std::string s;
     for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
@@ -25,8 +25,8 @@ TEST(ShapeControlCurve, ReplaceLaysTheCurveOnZeroAnchors)
     auto wrk = PartWork({N(0, 60, 100, 960), C(240, 11, 50), C(600, 11, 90), C(240, 7, 33)});
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     EXPECT_EQ(CQuarnWrkUtil::CreContCcCrv(wrk.get(), blk, 0, 0, 0, 0, 0, 480, 480, 0xB0, 11, 0, 100, 0, 240), 0);
-    EXPECT_EQ(Ccs(blk, 11), "0:0 240:50 480:100 600:90");
-    EXPECT_EQ(Ccs(blk, 7), "240:33");
+    EXPECT_EQ(CcLevels(blk, 11), "0:0 240:50 480:100 600:90");
+    EXPECT_EQ(CcLevels(blk, 7), "240:33");
     ExpectRegistered(*wrk, blk);
 }
 
@@ -39,7 +39,7 @@ TEST(ShapeControlCurve, AddLiftsTheValuesInForce)
         EXPECT_EQ(CQuarnWrkUtil::CreContCcCrv(wrk.get(), blk, 1, tail, 0, 0, 0, 480, 480, 0xB0, 11, 0, 20, 0, 240), 0);
         // Before the first control change expression is in force at 127;
         // with the tail flag the value at the end of the range comes back.
-        EXPECT_EQ(Ccs(blk, 11), std::string("0:127 240:60 480:") + (tail ? "50" : "70"));
+        EXPECT_EQ(CcLevels(blk, 11), std::string("0:127 240:60 480:") + (tail ? "50" : "70"));
     }
 }
 
@@ -49,7 +49,7 @@ TEST(ShapeControlCurve, TrimMovesTheFirstRisingPointToTheStart)
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     // Table shape from 0 every 120 ticks: 0, 0, 0, 1, 3, 9, 24, 51, 100.
     EXPECT_EQ(CQuarnWrkUtil::CreContCcCrv(wrk.get(), blk, 0, 0, 1, 0, 0, 960, 960, 0xB0, 1, 0, 100, 16, 120), 0);
-    EXPECT_EQ(Ccs(blk, 1), "0:1 192:3 384:9 576:24 768:51 960:100");
+    EXPECT_EQ(CcLevels(blk, 1), "0:1 192:3 384:9 576:24 768:51 960:100");
 }
 
 TEST(ShapeControlCurve, CentredCurveLiesAboutTheCentre)
@@ -57,7 +57,7 @@ TEST(ShapeControlCurve, CentredCurveLiesAboutTheCentre)
     auto wrk = PartWork({N(0, 60, 100, 960)});
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     EXPECT_EQ(CQuarnWrkUtil::CreContCcCrv(wrk.get(), blk, 0, 0, 0, 1, 0, 480, 480, 0xB0, 10, -20, 20, 0, 240), 0);
-    EXPECT_EQ(Ccs(blk, 10), "0:44 240:64 480:84");
+    EXPECT_EQ(CcLevels(blk, 10), "0:44 240:64 480:84");
 }
 
 TEST(ShapeControlCurve, InitialFormAppliesTheStartLevelFromTheInitialTime)
@@ -66,7 +66,7 @@ TEST(ShapeControlCurve, InitialFormAppliesTheStartLevelFromTheInitialTime)
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     EXPECT_EQ(CQuarnWrkUtil::CreContCcCrvI(wrk.get(), blk, 1, 0, 0, 0, 0, 240, 720, 720, 0xB0, 11, 10, 30, 0, 240), 0);
     // The event at 120 meets a point carrying the start level.
-    EXPECT_EQ(Ccs(blk, 11), "0:127 120:90 240:90 480:100 720:110");
+    EXPECT_EQ(CcLevels(blk, 11), "0:127 120:90 240:90 480:100 720:110");
 }
 
 TEST(ShapeControlCurve, UnusableCurvesFailAndLeaveTheBlockAlone)
@@ -143,8 +143,8 @@ TEST(ShapeRelativeControl, FixedChangeLeavesTheEventsOutsideTheRangeAlone)
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     EXPECT_EQ(CQuarnWrkUtil::ContCcTimeRelFix(wrk.get(), blk, 120, 480, 0, 0, 7, 50, 0), 0);
     // The anchor at 120 carries the old value before it is halved.
-    EXPECT_EQ(Ccs(blk, 7), "0:100 120:50 240:40 480:60");
-    EXPECT_EQ(Ccs(blk, 11), "240:90");
+    EXPECT_EQ(CcLevels(blk, 7), "0:100 120:50 240:40 480:60");
+    EXPECT_EQ(CcLevels(blk, 11), "240:90");
 }
 
 TEST(ShapeRelativeControl, FixedChangeCanRunToTheNextNoteOn)
@@ -152,7 +152,7 @@ TEST(ShapeRelativeControl, FixedChangeCanRunToTheNextNoteOn)
     auto wrk = PartWork({N(0, 60, 100, 240), N(480, 62, 100, 240), C(0, 7, 100), C(240, 7, 80)});
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     EXPECT_EQ(CQuarnWrkUtil::ContCcTimeRelFix(wrk.get(), blk, 0, 5000, 1, 0, 7, 50, 0), 0);
-    EXPECT_EQ(Ccs(blk, 7), "0:50 240:40 480:80");
+    EXPECT_EQ(CcLevels(blk, 7), "0:50 240:40 480:80");
 }
 
 TEST(ShapeRelativeControl, AreaChangeOfGivenEvents)
@@ -163,9 +163,9 @@ TEST(ShapeRelativeControl, AreaChangeOfGivenEvents)
         CQuarnWrkBlk* blk = Blk(*wrk, 1);
         CQuarnWrkEvntList none;
         EXPECT_EQ(CQuarnWrkUtil::CcTimeRelAreaFix(wrk.get(), blk, &none, 100, kNo, 0xB0, 7, 50, 0, 0, 0, 100, 90), 0);
-        EXPECT_EQ(Ccs(blk, 7), "100:50");
+        EXPECT_EQ(CcLevels(blk, 7), "100:50");
         EXPECT_EQ(CQuarnWrkUtil::CcTimeRelAreaFix(wrk.get(), blk, &none, -50, 300, 0xB0, 11, 50, 0, 1, 0, 100, 90), 0);
-        EXPECT_EQ(Ccs(blk, 11), "0:50 300:100");
+        EXPECT_EQ(CcLevels(blk, 11), "0:50 300:100");
     }
     {
         auto wrk = PartWork({N(0, 60, 100, 960), C(100, 7, 100), C(200, 7, 40)});
@@ -174,7 +174,7 @@ TEST(ShapeRelativeControl, AreaChangeOfGivenEvents)
         some.AddTail(At(blk, 100, 0xB0));
         some.AddTail(At(blk, 200, 0xB0));
         EXPECT_EQ(CQuarnWrkUtil::CcTimeRelAreaFix(wrk.get(), blk, &some, 100, 300, 0xB0, 7, 50, 0, 0, 0, 100, 90), 0);
-        EXPECT_EQ(Ccs(blk, 7), "100:50 200:20 300:90");
+        EXPECT_EQ(CcLevels(blk, 7), "100:50 200:20 300:90");
     }
     Recorder rec;
     EXPECT_EQ(CQuarnWrkUtil::CcTimeRelAreaFix(nullptr, nullptr, nullptr, 0, 1, 0xB0, 7, 50, 0, 0, 0, 0, 0), 1);
@@ -190,7 +190,7 @@ TEST(ShapeRelativeControl, CurveOfAddendsKeepsItsEndLevelAfterTheRange)
         auto wrk = PartWork({N(0, 60, 100, 960), C(0, 7, 100), C(300, 7, 80)});
         CQuarnWrkBlk* blk = Blk(*wrk, 1);
         EXPECT_EQ(CQuarnWrkUtil::ContCcTimeRelCrv(wrk.get(), blk, 0, 480, 0xB0, 7, 0, 0, 0, 240, nullptr), 0);
-        EXPECT_EQ(Ccs(blk, 7), "0:100 240:100 300:80 480:80");
+        EXPECT_EQ(CcLevels(blk, 7), "0:100 240:100 300:80 480:80");
     }
     auto wrk = PartWork({N(0, 60, 100, 960), C(0, 7, 100), C(300, 7, 80), C(600, 7, 50), P(700, 1000)});
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
@@ -198,7 +198,7 @@ TEST(ShapeRelativeControl, CurveOfAddendsKeepsItsEndLevelAfterTheRange)
     after.AddTail(At(blk, 600, 0xB0));
     after.AddTail(At(blk, 700, 0xE0));
     EXPECT_EQ(CQuarnWrkUtil::ContCcTimeRelCrv(wrk.get(), blk, 0, 480, 0xB0, 7, 0, 20, 0, 240, &after), 0);
-    EXPECT_EQ(Ccs(blk, 7), "0:100 240:110 300:92 480:100 600:70");
+    EXPECT_EQ(CcLevels(blk, 7), "0:100 240:110 300:92 480:100 600:70");
     EXPECT_EQ(CQuarnWrkUtil::GetPitchBend(At(blk, 700, 0xE0)->Get()), 1020);
     ExpectRegistered(*wrk, blk);
 
@@ -235,7 +235,7 @@ TEST(ShapeResolution, ThinsToTheResolutionKeepingTheEnds)
     auto wrk = PartWork({C(0, 1, 1), C(10, 1, 2), C(20, 1, 3), C(10, 2, 9)});
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     EXPECT_EQ(CQuarnWrkUtil::ResoContCc(wrk.get(), blk, 1, 0, 20, 50), 0);
-    EXPECT_EQ(Ccs(blk, 1), "0:1 20:3");
-    EXPECT_EQ(Ccs(blk, 2), "10:9");
+    EXPECT_EQ(CcLevels(blk, 1), "0:1 20:3");
+    EXPECT_EQ(CcLevels(blk, 2), "10:9");
     EXPECT_EQ(CQuarnWrkUtil::ResoContCc(wrk.get(), nullptr, 1, 0, 20, 50), 1);
 }

@@ -15,13 +15,8 @@
 
 namespace vxshape {
 
-constexpr LONGLONG kNo = CQuarnWrkUtil::kNoTime;
-
-// A work of one part holding the events (engine ticks).
-inline std::unique_ptr<CQuarnWrk> PartWork(std::vector<vxtest::SongEvent> events)
-{
-    return vxtest::WorkBuilder().Part(std::move(events)).Build();
-}
+using vxedit::kNo;
+using vxedit::PartWork;
 
 // A part with a pitch-bend range from the start (RPN 0/0), a note and a bend.
 inline std::unique_ptr<CQuarnWrk> RangedWork(BYTE range)

@@ -5,7 +5,7 @@ using namespace vxshape;
 
 namespace {
 
-std::string Keys(const CQuarnNoteList& list)
+std::string GlisKeys(const CQuarnNoteList& list)
 {
     std::string s;
     for (const BYTE* key : list)
@@ -13,7 +13,7 @@ std::string Keys(const CQuarnNoteList& list)
     return s;
 }
 
-std::string Made(const CQuarnWrkBlk* blk)
+std::string MadeGlis(const CQuarnWrkBlk* blk)
 {
     std::string s;
     for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
@@ -50,7 +50,7 @@ TEST(ShapeGlissando, KeysOfTheStartColourUpToTheTarget)
         EXPECT_EQ(CQuarnWrkUtil::GetGlisNoteNum(c.start, c.target, CQuarnUtil::IsWhiteNote(c.start),
                                                 CQuarnUtil::IsWhiteNote(c.target), c.start < c.target, &keys),
                   0);
-        EXPECT_EQ(Keys(keys), c.keys);
+        EXPECT_EQ(GlisKeys(keys), c.keys);
     }
     EXPECT_EQ(CQuarnWrkUtil::GetGlisNoteNum(60, 67, 1, 1, 1, nullptr), 1);
 }
@@ -81,7 +81,7 @@ TEST(ShapeGlissando, PatternRhythmLaidOverTheKeys)
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     const auto ptn = Pattern({{0, 60, 80, 120}, {120, 61, 70, 120}, {240, 62, 80, 120}, {360, 63, 70, 120}});
     EXPECT_EQ(CQuarnWrkUtil::InsertNoteGlis(wrk.get(), blk, &ptn, 60, 67, 100, 1000, 960, 0, 0), 0);
-    EXPECT_EQ(Made(blk), "1000 90 60 100 g240; 1240 90 62 90 g240; 1480 90 64 100 g240; 1720 90 65 90 g240");
+    EXPECT_EQ(MadeGlis(blk), "1000 90 60 100 g240; 1240 90 62 90 g240; 1480 90 64 100 g240; 1720 90 65 90 g240");
     ExpectRegistered(*wrk, blk);
 }
 
@@ -91,7 +91,7 @@ TEST(ShapeGlissando, LongerGlissandoStretchesAShortPattern)
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     const auto ptn = Pattern({{0, 60, 80, 120}, {240, 60, 80, 120}});
     EXPECT_EQ(CQuarnWrkUtil::InsertNoteGlis(wrk.get(), blk, &ptn, 60, 67, 100, 1000, 720, 0, 0), 0);
-    EXPECT_EQ(Made(blk), "1000 90 60 100 g240; 1180 90 62 100 g240; 1360 90 64 100 g240; 1540 90 65 100 g240");
+    EXPECT_EQ(MadeGlis(blk), "1000 90 60 100 g240; 1180 90 62 100 g240; 1360 90 64 100 g240; 1540 90 65 100 g240");
 }
 
 TEST(ShapeGlissando, UnusableGlissandiFailAndAddNothing)

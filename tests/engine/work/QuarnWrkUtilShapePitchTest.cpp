@@ -137,7 +137,7 @@ CQuarnWrkEvntOwnList Points(std::initializer_list<short> values)
     return list;
 }
 
-std::string Values(const CQuarnWrkEvntOwnList& list)
+std::string BendValues(const CQuarnWrkEvntOwnList& list)
 {
     std::string s;
     for (const CQuarnWrkEvnt* e : list)
@@ -156,7 +156,7 @@ TEST(ShapePitchSlide, QuantisersKeepOnePointPerLevel)
         // semitones below the end (1365 is 200 cents under range 12: 683).
         auto crv = Points({0, 300, 700, 1000, 1365});
         EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList(&crv, 0, 1365, semitone12, 0), 0);
-        EXPECT_EQ(Values(crv), "0:683 200:683");
+        EXPECT_EQ(BendValues(crv), "0:683 200:683");
     }
     {
         // Falling mirrors it.
@@ -164,30 +164,30 @@ TEST(ShapePitchSlide, QuantisersKeepOnePointPerLevel)
         EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList(&crv, 0, -1365, -semitone12, 0), 0);
         // The falling advance rounds towards the centre, so the first level is
         // one unit short of the capped end level.
-        EXPECT_EQ(Values(crv), "0:-682 200:-683");
+        EXPECT_EQ(BendValues(crv), "0:-682 200:-683");
     }
     {
         // The crossing form keeps the start and jumps when a level is reached.
         auto crv = Points({100, 400, 700, 900, 1400, 1600});
         EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList2(&crv, 100, 1500, semitone12, 0), 0);
-        EXPECT_EQ(Values(crv), "0:100 200:683 400:1365 500:1500");
+        EXPECT_EQ(BendValues(crv), "0:100 200:683 400:1365 500:1500");
     }
     {
         // Fret steps of 250: a point below the next level is set to it once,
         // a point at or beyond it keeps its value; the last point stays.
         auto crv = Points({0, 100, 200, 300, 600, 748, 1000});
         EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList(&crv, 0, 1000, short{4}, 0), 0);
-        EXPECT_EQ(Values(crv), "0:250 300:300 400:600 500:750 600:1000");
+        EXPECT_EQ(BendValues(crv), "0:250 300:300 400:600 500:750 600:1000");
     }
     {
         // Points before the from-time are left alone; no step or a flat slide does nothing.
         auto crv = Points({0, 300, 700});
         EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList(&crv, 0, 1365, semitone12, 150), 0);
-        EXPECT_EQ(Values(crv), "0:0 100:300 200:683");
+        EXPECT_EQ(BendValues(crv), "0:0 100:300 200:683");
         EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList(&crv, 0, 1365, 0.0, 0), 0);
         EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList(&crv, 0, 1000, short{0}, 0), 0);
         EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList(&crv, 500, 500, short{4}, 0), 0);
-        EXPECT_EQ(Values(crv), "0:0 100:300 200:683");
+        EXPECT_EQ(BendValues(crv), "0:0 100:300 200:683");
     }
     EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList(nullptr, 0, 1000, semitone12, 0), 1);
     EXPECT_EQ(CQuarnWrkUtil::ModPitchSlideEvntList2(nullptr, 0, 1000, semitone12, 0), 1);

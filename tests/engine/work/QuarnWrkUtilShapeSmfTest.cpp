@@ -10,7 +10,7 @@ using namespace vxshape;
 namespace {
 
 // The block's events of one kind, "time:value" each.
-std::string Values(const CQuarnWrkBlk* blk, BYTE status, BYTE ctrl = 0)
+std::string KindValues(const CQuarnWrkBlk* blk, BYTE status, BYTE ctrl = 0)
 {
     std::string s;
     for (const CQuarnWrkEvnt* e : *blk->GetEvntList()) {
@@ -212,7 +212,7 @@ TEST(ShapeTemplateContent, ZeroTemplateAddsEventsButNoLevel)
     CQuarnWrkBlk* blk = Blk(*wrk, 1);
     const auto tmpl = Bends({{0, 0}, {240, 0}});
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContPb(wrk.get(), blk, 1000, 1480, &tmpl, 0x04, 100, 100), 0);
-    EXPECT_EQ(Values(blk, 0xE0), "1000:0 1200:1000 1240:1000 1480:1000");
+    EXPECT_EQ(KindValues(blk, 0xE0), "1000:0 1200:1000 1240:1000 1480:1000");
     ExpectRegistered(*wrk, blk);
 }
 
@@ -223,7 +223,7 @@ TEST(ShapeTemplateContent, ReplaceGivesTheTemplateWithCentreAtTheEnds)
     const auto tmpl = Bends({{120, 500}, {240, 700}});
     // The tail is the next note-on after the end, where the bend is reset.
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContPb(wrk.get(), blk, 1000, 1480, &tmpl, 0x08, 100, 100), 0);
-    EXPECT_EQ(Values(blk, 0xE0), "1000:0 1120:500 1240:700 2000:0 2500:77");
+    EXPECT_EQ(KindValues(blk, 0xE0), "1000:0 1120:500 1240:700 2000:0 2500:77");
     ExpectRegistered(*wrk, blk);
 }
 
@@ -245,7 +245,7 @@ TEST(ShapeTemplateContent, SumsAreClampedToTheValueRange)
     auto wrk = PartWork({C(1000, 7, 100)});
     const auto tmpl = Controls(7, {{0, 50}});
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContCc(wrk.get(), Blk(*wrk, 1), 1000, 1480, &tmpl, 0x04, 7, 100), 0);
-    EXPECT_EQ(Values(Blk(*wrk, 1), 0xB0, 7), "1000:127 1480:100");
+    EXPECT_EQ(KindValues(Blk(*wrk, 1), 0xB0, 7), "1000:127 1480:100");
 }
 
 TEST(ShapeTemplateContent, WithoutTailNothingIsLeftAtTheEndOfTime)
@@ -255,13 +255,13 @@ TEST(ShapeTemplateContent, WithoutTailNothingIsLeftAtTheEndOfTime)
     const auto tmpl = Controls(7, {{0, 10}, {240, 20}});
     // Controller 7 has no tail: the reset copy goes to the end of time and away.
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContCc(wrk.get(), blk, 1000, 1480, &tmpl, 0x00, 7, 100), 0);
-    EXPECT_EQ(Values(blk, 0xB0, 7), "1000:110 1200:90 1240:100");
+    EXPECT_EQ(KindValues(blk, 0xB0, 7), "1000:110 1200:90 1240:100");
     EXPECT_EQ(At(blk, kNo, 0xB0), nullptr);
 
     // Replace without a tail clears every event of the kind from the start on.
     auto rep = PartWork({N(0, 60, 100, 2000), C(1200, 7, 80), C(5000, 7, 70), C(900, 7, 60)});
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContCc(rep.get(), Blk(*rep, 1), 1000, 1480, &tmpl, 0x08, 7, 100), 0);
-    EXPECT_EQ(Values(Blk(*rep, 1), 0xB0, 7), "900:60 1000:10 1240:20");
+    EXPECT_EQ(KindValues(Blk(*rep, 1), 0xB0, 7), "900:60 1000:10 1240:20");
     ExpectRegistered(*rep, Blk(*rep, 1));
 }
 
@@ -271,10 +271,10 @@ TEST(ShapeTemplateContent, CentredControllerTemplatesCountAboutTheCentre)
     auto add = PartWork({C(0, 11, 100)});
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContCc(add.get(), Blk(*add, 1), 1000, 1480, &tmpl, 0x44, 11, 100), 0);
     // The template ends before the tail, so the value at the tail stays.
-    EXPECT_EQ(Values(Blk(*add, 1), 0xB0, 11), "0:100 1000:100 1240:76 1480:100");
+    EXPECT_EQ(KindValues(Blk(*add, 1), 0xB0, 11), "0:100 1000:100 1240:76 1480:100");
     auto rep = PartWork({C(0, 11, 100)});
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContCc(rep.get(), Blk(*rep, 1), 1000, 1480, &tmpl, 0x4C, 11, 100), 0);
-    EXPECT_EQ(Values(Blk(*rep, 1), 0xB0, 11), "0:100 1000:0 1240:0 1480:0");
+    EXPECT_EQ(KindValues(Blk(*rep, 1), 0xB0, 11), "0:100 1000:0 1240:0 1480:0");
 }
 
 TEST(ShapeTemplateContent, InitialTimeEqualToTheStartIsThePlainForm)
@@ -292,7 +292,7 @@ TEST(ShapeTemplateContent, InitialTimeEqualToTheStartIsThePlainForm)
     // past the template's last event the value in force stays as it was.
     auto early = PartWork({N(900, 60, 100, 1000), P(950, 40)});
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContPbI(early.get(), Blk(*early, 1), 800, 1000, 1480, &tmpl, 0x04, 100, 100), 0);
-    EXPECT_EQ(Values(Blk(*early, 1), 0xE0), "800:300 950:340 1000:340 1240:640 1480:40");
+    EXPECT_EQ(KindValues(Blk(*early, 1), 0xE0), "800:300 950:340 1000:340 1240:640 1480:40");
 }
 
 TEST(ShapeTemplateContent, EnvelopeFadesTheTemplateInAndOut)
@@ -300,7 +300,7 @@ TEST(ShapeTemplateContent, EnvelopeFadesTheTemplateInAndOut)
     auto wrk = PartWork({N(0, 60, 100, 3000)});
     const auto tmpl = Bends({{0, 1000}, {1920, 1000}});
     EXPECT_EQ(CQuarnWrkUtil::CreFileSmfContPbEg(wrk.get(), Blk(*wrk, 1), 0, 1920, &tmpl, 0x0C, 480, 480, 100, 100), 0);
-    EXPECT_EQ(Values(Blk(*wrk, 1), 0xE0), "0:0 480:1000 1440:1000 1920:0");
+    EXPECT_EQ(KindValues(Blk(*wrk, 1), 0xE0), "0:0 480:1000 1440:1000 1920:0");
 }
 
 TEST(ShapeTemplateContent, UnusableTemplatesFailAndLeaveTheBlockAlone)

@@ -46,7 +46,7 @@ std::vector<uint8_t> Layout(const char* pieces)
     return out.takeBytes();
 }
 
-struct LayoutCase {
+struct CommonLayoutCase {
     const char* name;
     const char* pieces;
     size_t size;
@@ -66,7 +66,7 @@ void ExpectDoubles(const CRuleSmithDataCommon& c, int count)
 TEST(RuleSmithDataCommon, EveryStoredLayoutLoadsExactlyItsSizeAndUpgrades)
 {
     using C = CRuleSmithDataCommon;
-    const LayoutCase cases[] = {
+    const CommonLayoutCase cases[] = {
         {"3.056", "switch doubles11 mode mode2 time240 cnstgap pb", 110, &C::Serialize3056,
          [](const C& c) {
              EXPECT_EQ(c.m_bCommon, 0);

@@ -111,7 +111,7 @@ struct Writer {
 
 using Check = std::function<void(const CRuleSmithDataLumo&, const FakeOwner&)>;
 
-struct LayoutCase {
+struct LumoLayoutCase {
     const char* name;
     const char* pieces;
     const char* voice;  // name and program number, where the layout has them
@@ -154,7 +154,7 @@ void ExpectFreshVariantsAndUpperSlotsOff(const CRuleSmithDataLumo& t)
 TEST(RuleSmithDataLumoStore, EveryOlderLayoutLoadsExactlyItsSizeAndUpgrades)
 {
     using T = CRuleSmithDataLumo;
-    const LayoutCase cases[] = {
+    const LumoLayoutCase cases[] = {
         {"3.048",
          "name bank slots9 keys6 curve hammer strum calib fret exec eva", "Nylon", 5,
          151, &T::Serialize3048,

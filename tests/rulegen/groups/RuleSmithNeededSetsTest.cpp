@@ -12,9 +12,9 @@ namespace {
 using namespace SetMarks;
 
 // Every switch off, the generation switches on, the default guitar layers.
-struct Quiet {
+struct QuietSet {
     CRuleSmithParamSet set;
-    Quiet(int category, int voiceKind)
+    QuietSet(int category, int voiceKind)
     {
         set.m_iCategory = category;
         set.m_iVoiceKind = voiceKind;
@@ -34,27 +34,27 @@ TEST(RuleSmithNeededSets, NoteInformationAndBeatSetsAreAlwaysNeeded)
     for (int category = 0; category <= 5; ++category) {
         for (int voiceKind : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "category " << category << " voice kind " << voiceKind);
-            Quiet q(category, voiceKind);
+            QuietSet q(category, voiceKind);
             ExpectMarks(q.set, voiceKind == 1 ? "113 114 121 126 139 282-294" : "113 114 121 126 139", "");
         }
     }
     // The CC initialisation set goes with the vibrato switch and its own.
-    Quiet noVibrato(0, 0);
+    QuietSet noVibrato(0, 0);
     noVibrato.set.m_bGenVibrato = 0;
     EXPECT_EQ(Mark(noVibrato.set).sets, "113 114 126 139");
-    Quiet noInitCc(0, 0);
+    QuietSet noInitCc(0, 0);
     noInitCc.set.m_bInitCcOn = 0;
     EXPECT_EQ(Mark(noInitCc.set).sets, "113 114 126 139");
 }
 
 TEST(RuleSmithNeededSets, LayerSetsFollowTheLayersOfTheVoice)
 {
-    Quiet normalOnly(0, 2);
+    QuietSet normalOnly(0, 2);
     UseLayers(normalOnly.set.Lumo(), {1});
     ExpectMarks(normalOnly.set, "113 114 121 126 139 282 295 445", "24");
 
     // Dead, mute and hammer sets of the stroke group ask for their layers.
-    Quiet gated(0, 2);
+    QuietSet gated(0, 2);
     UseLayers(gated.set.Lumo(), {1});
     for (int setNo : {233, 234, 237})
         gated.set.SetSetOn(setNo, 1);
@@ -63,7 +63,7 @@ TEST(RuleSmithNeededSets, LayerSetsFollowTheLayersOfTheVoice)
     ExpectMarks(gated.set, "22 113 114 121 126 127 134 139 143 233 282 283 295 445", "19 20 24");
 
     // Vocal layers go by syllable; the "Hee" syllable serves two layer sets.
-    Quiet vocal(5, 2);
+    QuietSet vocal(5, 2);
     UseLayers(vocal.set.Lumo(), {39});
     ExpectMarks(vocal.set, "113 114 121 126 139 286 287 445", "");
     UseLayers(vocal.set.Lumo(), {47, 50});
@@ -86,7 +86,7 @@ TEST(RuleSmithNeededSets, TheLumoSlideFollowsTheSlideLayer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Quiet q(0, c.voiceKind);
+        QuietSet q(0, c.voiceKind);
         UseLayers(q.set.Lumo(), c.kinds);
         q.set.SetSetOn(93, 1);
         EXPECT_EQ(Mark(q.set).sets, c.sets);
@@ -163,7 +163,7 @@ TEST(RuleSmithNeededSets, ModesSwitchesAndQuickEditChecksChooseTheirSets)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Quiet q(0, 0);
+        QuietSet q(0, 0);
         c.setUp(q.set);
         ExpectMarks(q.set, c.sets, c.subs);
     }
@@ -194,7 +194,7 @@ TEST(RuleSmithNeededSets, SetsThatNeedEachOtherAreMarkedOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Quiet q(c.category, 2);
+        QuietSet q(c.category, 2);
         UseLayers(q.set.Lumo(), c.kinds);
         q.set.SetSetOn(c.setNo, 1);
         ExpectMarks(q.set, c.sets, c.subs);
@@ -231,7 +231,7 @@ TEST(RuleSmithNeededSets, CompanionsFollowTheirGroupSwitches)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Quiet q(c.category, 2);
+        QuietSet q(c.category, 2);
         UseLayers(q.set.Lumo(), {});
         q.set.SetSetOn(c.setNo, 1);
         c.companions(q.set);

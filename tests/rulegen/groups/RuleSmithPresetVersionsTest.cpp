@@ -91,7 +91,7 @@ std::string LoaderOf(const std::string& group, int key)
     return "";
 }
 
-std::vector<std::string> Split(const char* words)
+std::vector<std::string> SplitWords(const char* words)
 {
     std::istringstream in(words);
     std::vector<std::string> out;
@@ -106,15 +106,15 @@ std::vector<std::string> OrderOf(int key)
     const char* order1 = "Common Velocity Timing Hammering Choking Vibrato Timbre Stroke Timbre2 FreeSet Fingering "
                          "Tempo Pedal Strings FreeSet2 Brass Lumo";
     if (key >= 3001)
-        return Split(order1);
+        return SplitWords(order1);
     if (key >= 2102) {
-        auto order = Split(order1);
+        auto order = SplitWords(order1);
         order.pop_back();
         return order;
     }
     const char* order3 = "Velocity Timing Hammering Choking Vibrato Timbre Stroke Timbre2 FreeSet Fingering Common "
                          "Tempo Pedal Strings FreeSet2 Brass";
-    auto order = Split(order3);
+    auto order = SplitWords(order3);
     if (key >= 2065)
         return order;
     order.pop_back();
@@ -558,7 +558,7 @@ TEST(RuleSmithPresetVersions, AWholeOldPresetOfEachRunUpgradesEveryGroupAndStore
                 steps.push_back(line);
         }
         EXPECT_EQ(loaders, old.loaders);
-        EXPECT_EQ(steps, Split(v.steps));
+        EXPECT_EQ(steps, SplitWords(v.steps));
 
         EXPECT_EQ(set.m_iCategory, std::max(v.category, 0));
         EXPECT_EQ(set.m_iVoiceKind, v.voiceKindAfter);

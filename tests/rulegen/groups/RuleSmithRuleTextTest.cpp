@@ -66,7 +66,7 @@ struct RuleText {
     std::string body;
 };
 
-RuleText Split(const std::string& text)
+RuleText SplitRuleText(const std::string& text)
 {
     const size_t init = text.find("#init:");
     return {text.substr(0, init), init == std::string::npos ? std::string() : text.substr(init)};
@@ -97,10 +97,10 @@ const std::string kInit = "#init:\n;\n; Initial settings\n;\n#procNest:1  ; ever
 
 // A pedal preset with every switch off: nothing but the always-needed sets,
 // 121, and what the recording groups bring.
-struct Quiet {
+struct QuietGroups {
     CRuleSmithParamSet set;
     std::vector<int> calls;
-    Quiet(int category = 1)
+    QuietGroups(int category = 1)
     {
         set.m_iCategory = category;
         set.m_iVoiceKind = 0;
@@ -110,7 +110,7 @@ struct Quiet {
 
 TEST(RuleSmithRuleText, HeaderListsWhatWasWrittenInOutputOrder)
 {
-    Quiet q;
+    QuietGroups q;
     UseItems(q.set, q.set.Tempo(), {{160, "InitTempo", RecordingItem::kWrites}, {161, "Rit1", RecordingItem::kRefuses}},
              &q.calls);
     UseItems(q.set, q.set.Vibrato(),
@@ -118,7 +118,7 @@ TEST(RuleSmithRuleText, HeaderListsWhatWasWrittenInOutputOrder)
     std::string text = "left over";
     q.set.BuildRuleText(text);
 
-    const RuleText r = Split(text);
+    const RuleText r = SplitRuleText(text);
     const std::vector<std::string> header = Lines(r.header);
     ASSERT_GE(header.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(header.begin(), header.begin() + 5),
@@ -148,7 +148,7 @@ TEST(RuleSmithRuleText, HeaderListsWhatWasWrittenInOutputOrder)
 
 TEST(RuleSmithRuleText, SubroutinesComeFirstAndAlwaysGiveTheirLine)
 {
-    Quiet q(0);
+    QuietGroups q(0);
     q.set.SetSetOn(402, 1);  // subroutines 7 and 8
     q.set.SetSetOn(45, 1);   // subroutine 19
     UseItems(q.set, q.set.Tempo(), {{160, "InitTempo", RecordingItem::kWrites}}, &q.calls);
@@ -158,7 +158,7 @@ TEST(RuleSmithRuleText, SubroutinesComeFirstAndAlwaysGiveTheirLine)
     std::vector<std::string> subs;
     size_t firstSet = 0;
     size_t lastSub = 0;
-    const std::vector<std::string> header = Lines(Split(text).header);
+    const std::vector<std::string> header = Lines(SplitRuleText(text).header);
     for (size_t i = 0; i < header.size(); ++i) {
         if (header[i].rfind("; sub:", 0) == 0) {
             subs.push_back(header[i]);
@@ -205,7 +205,7 @@ TEST(RuleSmithRuleText, FreeTextsStandAfterTheSetAtTheirPosition)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Quiet q;
+        QuietGroups q;
         UseItems(q.set, q.set.Tempo(),
                  {{160, "InitTempo", RecordingItem::kWrites}, {161, "Rit1", RecordingItem::kWrites}}, &q.calls);
         q.set.FreeSet().SetOn(c.on);
@@ -216,7 +216,7 @@ TEST(RuleSmithRuleText, FreeTextsStandAfterTheSetAtTheirPosition)
         q.set.FreeSet2().SetText("Y");
         std::string text;
         q.set.BuildRuleText(text);
-        const RuleText r = Split(text);
+        const RuleText r = SplitRuleText(text);
         EXPECT_NE(r.body.find(c.body), std::string::npos);
         EXPECT_EQ(OwnLines(q.set, r.header, "; set:"), c.header);
         if (c.name == std::string("the last entry")) {
@@ -229,7 +229,7 @@ TEST(RuleSmithRuleText, FreeTextsStandAfterTheSetAtTheirPosition)
 
 TEST(RuleSmithRuleText, AFreeTextAtPositionZeroFollowsTheFirstOrderEntry)
 {
-    Quiet q;
+    QuietGroups q;
     UseItems(q.set, q.set.Tempo(), {{160, "InitTempo", RecordingItem::kWrites}}, &q.calls);
     q.set.FreeSet().SetOn(1);
     q.set.FreeSet().SetPosition(0);
@@ -242,7 +242,7 @@ TEST(RuleSmithRuleText, AFreeTextAtPositionZeroFollowsTheFirstOrderEntry)
     std::string text114;
     const bool written = q.set.GetSetText(114, text114) == 0;
     const std::string block = "\n\n;\n;   *** FreeSet Start ***\n;\n\nX\n;\n;   *** FreeSet End ***\n;\n";
-    const RuleText r = Split(text);
+    const RuleText r = SplitRuleText(text);
     const size_t at = r.body.find(text114 + block);
     ASSERT_NE(at, std::string::npos);
     EXPECT_LT(at, r.body.find("#set:160"));
@@ -259,7 +259,7 @@ TEST(RuleSmithRuleText, AFreeTextAtPositionZeroFollowsTheFirstOrderEntry)
 
 TEST(RuleSmithRuleText, AFreeTextIsInsertedAsWrittenAndLosesOnlyItsCarriageReturns)
 {
-    Quiet q;
+    QuietGroups q;
     UseItems(q.set, q.set.Tempo(), {{160, "InitTempo", RecordingItem::kWrites}}, &q.calls);
     const std::string free = "#set:47\r\n#name:mine\r\n#prob:1\r\n\r\n;\xe6\x97\xa5 \x01\x7f";
     q.set.FreeSet().SetOn(1);

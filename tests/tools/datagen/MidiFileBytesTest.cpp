@@ -6,7 +6,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using MidiBytes = std::vector<uint8_t>;
 
 TEST(MidiFileBytesTest, OrdersEventsOfOneTickNoteOffsFirstAndNoteOnsLast)
 {
@@ -19,7 +19,7 @@ TEST(MidiFileBytesTest, OrdersEventsOfOneTickNoteOffsFirstAndNoteOnsLast)
     file.Channel(t, 10, 0xC0, 3, 5, 77); // a program change has one data byte
     file.EndAt(t, 100); // before the last event: the track ends at that event
 
-    const Bytes expected = {
+    const MidiBytes expected = {
         'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0, 96, //
         'M', 'T', 'r', 'k', 0, 0, 0, 34, //
         0x00, 0x90, 60, 100, //
@@ -41,7 +41,7 @@ TEST(MidiFileBytesTest, EndsEachTrackWhereAskedWithLongDeltas)
     const int b = file.AddTrack();
     file.EndAt(a, 0x200000);
     file.Meta(b, 0x0FFFFFFF, 0x51, {0x07, 0xA1, 0x20});
-    const Bytes expected = {
+    const MidiBytes expected = {
         'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0, //
         'M', 'T', 'r', 'k', 0, 0, 0, 7, 0x81, 0x80, 0x80, 0x00, 0xFF, 0x2F, 0x00, //
         'M', 'T', 'r', 'k', 0, 0, 0, 14, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20, //

@@ -26,7 +26,7 @@ using foldertest::FilesIn;
 
 namespace {
 
-fs::path TestFolder(const std::string& name) { return foldertest::FreshFolder("vx_models", name); }
+fs::path ModelsFolder(const std::string& name) { return foldertest::FreshFolder("vx_models", name); }
 
 std::string EntryText(const CProNameTable& e)
 {
@@ -40,7 +40,7 @@ class ModelsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_folder = TestFolder("standard");
+        s_folder = ModelsFolder("standard");
         const GenResult written = WriteModels(s_folder);
         ASSERT_TRUE(written.ok) << written.message;
         s_manager = std::make_unique<CModelManager>(s_folder, &s_choices);
@@ -424,7 +424,7 @@ TEST(ModelTablesTest, RefusesInconsistentTablesNamingTheRowAndWritesNothing)
         {"one name made twice", [](ModelTables& t) { t.models[3].name = "ULBRIN90"; },
          {"model table row 4 (ULBRIN90)", "already makes a model of this name"}},
     };
-    const fs::path folder = TestFolder("refused");
+    const fs::path folder = ModelsFolder("refused");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ModelTables tables = StandardModelTables();
@@ -443,14 +443,14 @@ TEST(ModelTablesTest, RefusesInconsistentTablesNamingTheRowAndWritesNothing)
 
 TEST(ModelTablesTest, TwoRunsWriteTheSameBytesAndAFileThatCannotBeWrittenIsNamed)
 {
-    const fs::path first = TestFolder("first"), second = TestFolder("second");
+    const fs::path first = ModelsFolder("first"), second = ModelsFolder("second");
     ASSERT_TRUE(WriteModels(first).ok);
     ASSERT_TRUE(WriteModels(second).ok);
     const auto files = FilesIn(first);
     EXPECT_EQ(files.size(), 4u);
     EXPECT_EQ(FilesIn(second), files);
 
-    const fs::path taken = TestFolder("taken");
+    const fs::path taken = ModelsFolder("taken");
     fs::create_directories(taken / "Vandrel.exm");
     const GenResult r = WriteModels(taken);
     EXPECT_FALSE(r.ok);

@@ -24,7 +24,7 @@ using foldertest::FilesIn;
 
 namespace {
 
-fs::path TestFolder(const std::string& name)
+fs::path PicturesFolder(const std::string& name)
 {
     const fs::path dir = fs::temp_directory_path() / ("vx_pictures_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir);
@@ -345,7 +345,7 @@ TEST_F(PicturesTest, VoicePicturesShowTheirFamilyAndState)
 
 TEST_F(PicturesTest, WritesEveryPictureIntoThePicturesFolderAndTwoRunsGiveTheSameBytes)
 {
-    const fs::path first = TestFolder("first"), second = TestFolder("second");
+    const fs::path first = PicturesFolder("first"), second = PicturesFolder("second");
     ASSERT_TRUE(WritePictures(first).ok);
     ASSERT_TRUE(WritePictures(second).ok);
     EXPECT_TRUE(FilesIn(first / "pictures") == s_files);
@@ -411,7 +411,7 @@ TEST(PicturesTableTest, RefusesInconsistentTablesNamingTheRowAndWritesNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path folder = TestFolder("bad");
+        const fs::path folder = PicturesFolder("bad");
         const GenResult r = WritePictures(folder, {c.rows, c.voices});
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
@@ -430,7 +430,7 @@ TEST(PicturesTableTest, WritesExactlyWhatAConsistentTableNames)
         {6300, 6301, 6302, "G", "GUITAR", "8-0-0", VoiceFamily::Guitar},
         {6300, 6301, 6159, "", "", "", VoiceFamily::Guitar, true},
     };
-    const fs::path folder = TestFolder("small");
+    const fs::path folder = PicturesFolder("small");
     const GenResult r = WritePictures(folder, {rows, voices});
     ASSERT_TRUE(r.ok) << r.message;
     std::set<std::string> names;
@@ -443,7 +443,7 @@ TEST(PicturesTableTest, WritesExactlyWhatAConsistentTableNames)
 
 TEST(PicturesTableTest, ReportsAFolderThatCannotBeMade)
 {
-    const fs::path folder = TestFolder("blocked");
+    const fs::path folder = PicturesFolder("blocked");
     {
         std::vector<uint8_t> bytes{1};
         ASSERT_TRUE(WriteFileAtomically(folder / "pictures", bytes).ok());

@@ -26,7 +26,7 @@ using presettest::StandardPresets;
 
 namespace {
 
-fs::path TestFolder(const std::string& name) { return foldertest::FreshFolder("vx_presets", name); }
+fs::path PresetsFolder(const std::string& name) { return foldertest::FreshFolder("vx_presets", name); }
 
 const std::map<int, std::vector<std::string>> kFilesByCategory = {
     {0,
@@ -46,7 +46,7 @@ class PresetsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_folder = TestFolder("standard");
+        s_folder = PresetsFolder("standard");
         const GenResult written = WritePresets(s_folder);
         ASSERT_TRUE(written.ok) << written.message;
         s_files = FilesIn(s_folder);
@@ -159,7 +159,7 @@ TEST_F(PresetsTest, EveryGroupReadsItsOwnSectionOfEveryPreset)
 
 TEST_F(PresetsTest, TwoRunsWriteTheSameBytesAndTheBuildWroteThemIntoTheDataFolder)
 {
-    const fs::path again = TestFolder("again");
+    const fs::path again = PresetsFolder("again");
     ASSERT_TRUE(WritePresets(again).ok);
     EXPECT_EQ(FilesIn(again), s_files);
     fs::remove_all(again);
@@ -659,7 +659,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
         {"one target program with two layouts", [](PresetTables& t) { Row(t, "18_1.pr5").layout = "BF"; },
          {"file table row 19 (18_1.pr5)", "layout BF, but file table row 18 (18.pr5) gives the same target layout BS"}},
     };
-    const fs::path folder = TestFolder("refused");
+    const fs::path folder = PresetsFolder("refused");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PresetTables tables = StandardPresetTables();
@@ -678,7 +678,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
 
 TEST(PresetTablesTest, AFileThatCannotBeWrittenIsNamed)
 {
-    const fs::path taken = TestFolder("taken");
+    const fs::path taken = PresetsFolder("taken");
     fs::create_directories(taken / "55_3.pr5");
     const GenResult r = WritePresets(taken);
     EXPECT_FALSE(r.ok);

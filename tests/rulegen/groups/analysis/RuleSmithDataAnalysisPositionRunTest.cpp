@@ -78,12 +78,12 @@ const char* const kSyncopatedBar = "w1:2/1/0, Note, 60, 240\n"
                                    "w6:2/3/240, Note, 67, 600\n"
                                    "w7:3/1/0, Note, 60, 240\n";
 
-struct Expected {
+struct ExpectedPosition {
     int setNo;
     double values[7]; // w1 to w7
 };
 
-void ExpectOnTheBar(std::initializer_list<int> order, std::initializer_list<Expected> expected)
+void ExpectOnTheBar(std::initializer_list<int> order, std::initializer_list<ExpectedPosition> expected)
 {
     CRuleSmithParamSet set;
     MasterSong song;
@@ -92,7 +92,7 @@ void ExpectOnTheBar(std::initializer_list<int> order, std::initializer_list<Expe
     AnalysisEngine eng;
     ASSERT_EQ(eng.Load(Work(kSyncopatedBar), RuleText(set, order)), 0);
     ASSERT_EQ(eng.RunAll(), 0);
-    for (const Expected& e : expected)
+    for (const ExpectedPosition& e : expected)
         for (DWORD n = 1; n <= 7; ++n) {
             SCOPED_TRACE(testing::Message() << "set " << e.setNo << ", w" << n);
             EXPECT_DOUBLE_EQ(eng.Prob(n, e.setNo), e.values[n - 1]);

@@ -12,12 +12,12 @@ using namespace analysis_test;
 
 namespace {
 
-struct Expected {
+struct ExpectedSpacing {
     int setNo;
     std::vector<double> values; // w1, w2, ...
 };
 
-void ExpectRun(const std::string& notes, std::initializer_list<int> order, const std::vector<Expected>& expected,
+void ExpectRun(const std::string& notes, std::initializer_list<int> order, const std::vector<ExpectedSpacing>& expected,
                int chordWidth = 0, const std::function<void(CRuleSmithParamSet&)>& prepare = {})
 {
     CRuleSmithParamSet set;
@@ -29,7 +29,7 @@ void ExpectRun(const std::string& notes, std::initializer_list<int> order, const
     AnalysisEngine eng;
     ASSERT_EQ(eng.Load(Work(notes), RuleText(set, order, chordWidth)), 0);
     ASSERT_EQ(eng.RunAll(), 0);
-    for (const Expected& e : expected)
+    for (const ExpectedSpacing& e : expected)
         for (size_t n = 1; n <= e.values.size(); ++n) {
             SCOPED_TRACE(testing::Message() << "set " << e.setNo << ", w" << n);
             EXPECT_DOUBLE_EQ(eng.Prob(static_cast<DWORD>(n), e.setNo), e.values[n - 1]);

@@ -21,7 +21,7 @@ namespace {
 
 using Golden = GoldenSections;
 
-Golden ReadGolden() { return ReadGoldenSections(GoldenAnalysisText()); }
+Golden ReadAnalysisGolden() { return ReadGoldenSections(GoldenAnalysisText()); }
 
 // Writes the text a golden key names with the set as it stands.
 Written WriteKey(CRuleSmithParamSet& set, const std::string& key)
@@ -82,7 +82,7 @@ void ExpectGolden(CRuleSmithParamSet& set, const Golden& golden)
 TEST(RuleSmithDataAnalysisText, EverySetAndSubroutineWritesItsStatementsInOrder)
 {
     CRuleSmithParamSet set;
-    const Golden golden = ReadGolden();
+    const Golden golden = ReadAnalysisGolden();
     ASSERT_EQ(golden.size(), 59u);
     for (const auto& [key, lines] : golden) {
         SCOPED_TRACE(key);
@@ -165,7 +165,7 @@ TEST(RuleSmithDataAnalysisText, EachCommonValueIsFormattedWhereItBelongs)
         {"not fast", &C::m_dCommonMulNFast, 0.999, " 0.33", " 1.00", 1},
         {"tempo multiplier", &C::m_dCommonMulTime, 2.0, " 1.00", " 2.00", 1},
     };
-    const Golden golden = ReadGolden();
+    const Golden golden = ReadAnalysisGolden();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
         CRuleSmithParamSet set;
@@ -222,7 +222,7 @@ TEST(RuleSmithDataAnalysisText, FormatsAsTheOriginalPrintfInAnyLocale)
     EXPECT_EQ(RuleTextFormat("%5.2lf", 0.02), " 0.02");
     CRuleSmithParamSet set;
     EXPECT_EQ(Generate(set, 30).lines[6], "#val6:_val8 *  0.02");
-    ExpectGolden(set, ReadGolden());
+    ExpectGolden(set, ReadAnalysisGolden());
 }
 
 TEST(RuleSmithDataAnalysisText, FormatsFieldWidthAndTwoDecimals)

@@ -20,7 +20,7 @@ using namespace analysis_test;
 
 namespace {
 
-std::map<std::string, std::vector<std::string>> ReadGolden()
+std::map<std::string, std::vector<std::string>> ReadTuneGolden()
 {
     std::map<std::string, std::vector<std::string>> out;
     std::istringstream in(GoldenTuneText());
@@ -88,7 +88,7 @@ TEST(RuleSmithDataAnalysisTuneText, PopVocalSetsWriteEverySyllableWithItsWindows
     set.m_iCategory = 5;
     set.Strings().m_bChange_p_f_PopVocal = 1;
     PopVocalTable(set.Lumo());
-    const auto golden = ReadGolden();
+    const auto golden = ReadTuneGolden();
     for (int no : kTuneSets) {
         SCOPED_TRACE(no);
         const Written w = Generate(set, no);
@@ -102,7 +102,7 @@ TEST(RuleSmithDataAnalysisTuneText, PopVocalSetsWriteEverySyllableWithItsWindows
 
 TEST(RuleSmithDataAnalysisTuneText, LumoFormForAGuitarAndForStrings)
 {
-    const auto golden = ReadGolden();
+    const auto golden = ReadTuneGolden();
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
     set.m_iCategory = 0;

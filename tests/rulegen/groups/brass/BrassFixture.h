@@ -13,6 +13,9 @@ namespace brass_test {
 
 using strings_test::Written;
 
+// A semitone of bend at the default range of two semitones.
+inline int Semis(double s) { return static_cast<int>(s * 4096); }
+
 inline Written WriteBrass(CRuleSmithDataBrass& g, int no)
 {
     Written w;

@@ -11,9 +11,6 @@ using analysis_test::Work;
 
 namespace {
 
-// A semitone of bend at the default range of two semitones.
-int Semis(double s) { return static_cast<int>(s * 4096); }
-
 // One note from 480 to 1440 at tempo 120 and bends at the given times, with
 // set 274 standing in as "bend, no harmony with the next chord".
 struct BendCase {

@@ -17,7 +17,7 @@ namespace {
 constexpr double kTempo = 125;
 
 // The analysis sets, then the Brass sets in the given order.
-std::string Rules(CRuleSmithParamSet& set, std::initializer_list<int> brass)
+std::string EnvelopeRules(CRuleSmithParamSet& set, std::initializer_list<int> brass)
 {
     std::string text = RuleText(set, {114, 127, 22, 24});
     for (int no : brass) {
@@ -78,7 +78,7 @@ TEST(RuleSmithDataBrassEnvelope, KeyAndVelocityScaleTheAttack)
         strings_test::StringsRun r(kTempo);
         // After a rest of 480 ticks.
         ASSERT_EQ(r.Go("w1:1/2/0, Note, " + std::to_string(c.key) + ", " + std::to_string(c.length) + "\n",
-                       Rules(set, {213, 214}), {c.velocity}),
+                       EnvelopeRules(set, {213, 214}), {c.velocity}),
                   0);
         EXPECT_EQ(Curves(r), c.curves);
         EXPECT_EQ(r.eng.Prob(1, 214), 0);
@@ -98,7 +98,7 @@ TEST(RuleSmithDataBrassEnvelope, TheSecondAttackTakesTheRestAndNeverSlowsASoftNo
         set.Brass().m_iTrpEgRnd = 0;
         strings_test::StringsRun r(kTempo);
         ASSERT_EQ(r.Go("w1:1/1/0, Note, 58, 240\nw2:1/1/" + std::to_string(240 + c.gap) + ", Note, 58, 240\n",
-                       Rules(set, {213, 214}), {40, 64}),
+                       EnvelopeRules(set, {213, 214}), {40, 64}),
                   0);
         // The first note has no rest before it: the weaker attack, at half
         // the time and start values, not slowed by its low velocity.
@@ -153,7 +153,7 @@ TEST(RuleSmithDataBrassEnvelope, AReleaseFillsTheGapBeforeTheNextNote)
         std::string notes = "w1:1/1/0, Note, 58, 240\n";
         if (c.gap)
             notes += "w2:1/1/" + std::to_string(240 + c.gap) + ", Note, 60, 240\n";
-        ASSERT_EQ(r.Go(notes, Rules(set, {215, 216})), 0);
+        ASSERT_EQ(r.Go(notes, EnvelopeRules(set, {215, 216})), 0);
         EXPECT_EQ(r.eng.Prob(1, 216), c.full);
         EXPECT_EQ(r.eng.Prob(1, 215), c.shortened);
         EXPECT_EQ(r.eng.Reg(1, 1), c.length);
@@ -199,7 +199,7 @@ TEST(RuleSmithDataBrassEnvelope, ALongLumoChordOpensOnItsShortestAndClosesOnItsL
                             std::to_string(onset) + ", Note, 64, " + std::to_string(c.shortest) + "\n";
         if (c.next)
             notes += "w4:1/1/" + std::to_string(c.next) + ", Note, 62, 100\n";
-        ASSERT_EQ(r.Go(notes, Rules(set, {188, 189}), {64, 64, 64}), 0);
+        ASSERT_EQ(r.Go(notes, EnvelopeRules(set, {188, 189}), {64, 64, 64}), 0);
         std::vector<std::string> expected;
         // Attack 880 ms shortened by the key (64 is six above 58): only
         // controller 11, since the start pitch and controller 74 are 0.

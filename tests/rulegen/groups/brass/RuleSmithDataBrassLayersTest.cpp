@@ -1,28 +1,21 @@
 // The Brass sets that work on the layers other sets chose: their text, and
 // runs through the engine on small works.
 
+#include "BrassFixture.h"
 #include "GoldenBrassText.h"
 
 #include "rulegen/groups/strings/StringsFixture.h"
 
 #include <gtest/gtest.h>
 
-using namespace strings_test;
+using brass_test::WriteBrass;
+using strings_test::StringsRun;
+using strings_test::Write;
+using strings_test::Written;
 using analysis_test::RuleText;
 using analysis_test::Work;
 
 namespace {
-
-Written WriteBrass(CRuleSmithDataBrass& g, int no)
-{
-    Written w;
-    w.result = g.GenerateSet(no);
-    w.no = g.GetSetNo();
-    w.name = *g.GetSetName();
-    w.text = *g.GetRuleText();
-    w.lines = Statements(w.text);
-    return w;
-}
 
 TEST(RuleSmithDataBrassLayers, TheGrowlAndFilterSetsWriteTheirStatementsInEveryCategory)
 {

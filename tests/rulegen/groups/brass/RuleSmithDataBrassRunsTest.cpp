@@ -16,9 +16,6 @@ using analysis_test::Work;
 
 namespace {
 
-// A semitone of bend at the default range of two semitones.
-int Semis(double s) { return static_cast<int>(s * 4096); }
-
 // A brass preset of the category in the voice mode (0 trumpet, 1 section).
 void BrassVoice(CRuleSmithParamSet& set, int category, int mode)
 {

@@ -26,6 +26,9 @@ namespace choking_test {
 using analysis_test::Statements;
 using analysis_test::Written;
 
+// The group under test.
+using G = CRuleSmithDataChoking;
+
 inline Written Generate(CRuleSmithDataChoking& group, int setNo) { return analysis_test::WrittenBy(group, setNo); }
 
 // What the group writes into a preset.
@@ -142,6 +145,14 @@ inline LoadedRule LoadRule(const std::string& text, const std::vector<int>& sets
         if (!rul.GetBySetNo(no))
             out.dropped.push_back(no);
     return out;
+}
+
+// The rule text of the sets a choking run needs with the Choking set given.
+inline std::string ChokingRule(CRuleSmithParamSet& set, int choking)
+{
+    std::string text = analysis_test::RuleText(set, {22, 114, 127, 24, 34, 35, 36, 38});
+    EXPECT_EQ(set.Choking().GenerateSet(choking), 0) << choking;
+    return text + *set.Choking().GetRuleText();
 }
 
 } // namespace choking_test

@@ -15,8 +15,6 @@ using namespace choking_test;
 
 namespace {
 
-using G = CRuleSmithDataChoking;
-
 TEST(RuleSmithDataChokingEdit, EachSetWithABlockGivesItsSizeAndOthersAnswerOne)
 {
     const std::pair<int, int> sizes[] = {{100, 56}, {6, 124}, {115, 56}, {116, 64}, {117, 56}, {118, 46},

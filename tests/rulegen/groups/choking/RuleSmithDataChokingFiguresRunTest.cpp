@@ -8,16 +8,10 @@
 
 #include <string>
 
-using namespace analysis_test;
+using analysis_test::SongRun;
+using choking_test::ChokingRule;
 
 namespace {
-
-std::string Rule(CRuleSmithParamSet& set, int choking)
-{
-    std::string text = RuleText(set, {22, 114, 127, 24, 34, 35, 36, 38});
-    EXPECT_EQ(set.Choking().GenerateSet(choking), 0) << choking;
-    return text + *set.Choking().GetRuleText();
-}
 
 // Two notes a quarter apart with a gap of 20 ticks (group time 480): the
 // second at key, lasting dur.
@@ -49,7 +43,7 @@ TEST(RuleSmithDataChokingFiguresRun, JumpsAndLongNotesTakeOnlyWhatLiesBeyondThei
         SCOPED_TRACE(c.name);
         CRuleSmithParamSet set;
         SongRun r;
-        ASSERT_EQ(r.Go(Pair(c.firstKey, c.key, c.dur), Rule(set, c.setNo)), 0);
+        ASSERT_EQ(r.Go(Pair(c.firstKey, c.key, c.dur), ChokingRule(set, c.setNo)), 0);
         EXPECT_EQ(r.eng.Prob(2, c.setNo), c.prob);
         EXPECT_EQ(r.eng.Prob(1, c.setNo), 0);
     }
@@ -61,7 +55,7 @@ TEST(RuleSmithDataChokingFiguresRun, InARunOfRepeatsTheMiddleBendNeverTakesTheLa
     SongRun r;
     ASSERT_EQ(r.Go("w1:1/1/0, Note, 60, 460\nw2:1/2/0, Note, 60, 460\nw3:1/3/0, Note, 60, 460\n"
                    "w4:1/4/0, Note, 60, 460\nw5:2/1/0, Note, 62, 460\n",
-                   Rule(set, 118)),
+                   ChokingRule(set, 118)),
               0);
     // Last note first: w4 is followed by another key; w3 is taken, which
     // marks w2; w2 is then refused, and w1 has nothing before it.
@@ -92,7 +86,7 @@ TEST(RuleSmithDataChokingFiguresRun, TheQuarterToneBendTakesTheMinorThirdAndSeve
         const std::string notes = "w1:1/1/0, Note, " + std::to_string(c.passing[0]) + ", 460\nw2:2/1/0, Note, " +
                                   std::to_string(c.passing[1]) + ", 460\nw3:3/1/0, Note, " +
                                   std::to_string(c.failing) + ", 460\n";
-        ASSERT_EQ(r.Go(notes, Rule(set, 263)), 0);
+        ASSERT_EQ(r.Go(notes, ChokingRule(set, 263)), 0);
         EXPECT_EQ(r.eng.Prob(1, 263), 1);
         EXPECT_EQ(r.eng.Prob(2, 263), 1);
         EXPECT_EQ(r.eng.Prob(3, 263), 0);
@@ -113,7 +107,7 @@ TEST(RuleSmithDataChokingFiguresRun, TheQuarterToneBendStartsNoEarlierThanTheMid
         set.Choking().m_sChoQtrPchRnd = 0;
         SongRun r;
         r.song.Key(0, 0, 0);
-        ASSERT_EQ(r.Go("w1:1/1/0, Note, 63, " + std::to_string(c.dur) + "\n", Rule(set, 263)), 0);
+        ASSERT_EQ(r.Go("w1:1/1/0, Note, 63, " + std::to_string(c.dur) + "\n", ChokingRule(set, 263)), 0);
         ASSERT_EQ(r.eng.Prob(1, 263), 1);
         std::vector<std::string> curves;
         for (const std::string& e : r.eng.Expressions())
@@ -134,7 +128,7 @@ TEST(RuleSmithDataChokingFiguresRun, AQuarterToneBendThatCannotEndAfterItBeginsI
         set.Common().m_ulCommonGrpTime = grpTime;
         SongRun r;
         r.song.Key(0, 0, 0);
-        ASSERT_EQ(r.Go("w1:1/1/0, Note, 63, 110\n", Rule(set, 263)), 0);
+        ASSERT_EQ(r.Go("w1:1/1/0, Note, 63, 110\n", ChokingRule(set, 263)), 0);
         EXPECT_EQ(r.eng.Prob(1, 263), expected);
         bool curve = false;
         for (const std::string& e : r.eng.Expressions())

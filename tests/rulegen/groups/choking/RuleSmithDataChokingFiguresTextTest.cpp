@@ -18,7 +18,7 @@ const char* const kTie[] = {"#exp1:CQuarnExpKeySft( 1{_evnt1}, _val35)",
                             "#exp5:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, 0, 20, _val21, _val21, 0, 100)",
                             "#exp3:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val50, _val51, 0, _val36, 3, 10)"};
 
-const Variant kVariants[] = {
+const Variant kFigureVariants[] = {
     // Up, up and back down.
     {"11: pitch randomness, offset and curve", 11,
      [](auto& s) {
@@ -226,7 +226,7 @@ const Variant kVariants[] = {
 
 TEST(RuleSmithDataChokingFiguresText, EachVariantChangesOnlyItsLines)
 {
-    for (const Variant& v : kVariants) {
+    for (const Variant& v : kFigureVariants) {
         SCOPED_TRACE(v.name);
         CRuleSmithParamSet set;
         v.prepare(set);

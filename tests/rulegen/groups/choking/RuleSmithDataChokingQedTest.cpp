@@ -14,8 +14,6 @@ using namespace choking_test;
 
 namespace {
 
-using G = CRuleSmithDataChoking;
-
 std::vector<double> Bases(const G& g)
 {
     std::vector<double> out;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using analysis_test::RuleText;
+using analysis_test::SongRun;
+using analysis_test::Work;
 using choking_test::Containing;
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 constexpr int kChokingMark = 1 << 3;
 constexpr int kCurveMark = 1 << 24;
 
-std::string Rule(CRuleSmithParamSet& set, std::initializer_list<int> choking)
+std::string ChokingSetsRule(CRuleSmithParamSet& set, std::initializer_list<int> choking)
 {
     std::string text = RuleText(set, {22, 114, 127, 24, 34, 35, 38});
     for (int no : choking) {
@@ -34,7 +36,7 @@ TEST(RuleSmithDataChokingRun, TheLongNoteBendTakesARepeatedLongNoteAndLeavesASho
     ASSERT_EQ(r.Go("w1:1/1/0, Note, 60, 460\n"
                    "w2:1/2/0, Note, 60, 460\n"
                    "w3:1/3/0, Note, 60, 200\n",
-                   Rule(set, {100})),
+                   ChokingSetsRule(set, {100})),
               0);
     EXPECT_EQ(r.eng.Prob(1, 100), 0) << "nothing before it";
     EXPECT_EQ(r.eng.Prob(2, 100), 1);
@@ -57,7 +59,7 @@ TEST(RuleSmithDataChokingRun, TheLongNoteBendLeavesADifferentKeyAndAClaimedNote)
                    "w2:1/2/0, Note, 62, 460\n"
                    "w3:1/3/0, Note, 62, 460\n"
                    "w4:1/4/0, Note, 62, 460\n",
-                   Rule(set, {100})),
+                   ChokingSetsRule(set, {100})),
               0);
     EXPECT_EQ(r.eng.Prob(2, 100), 0) << "another key before it";
     // Last note first: w4 takes w3, so w3 may not take w2.
@@ -92,7 +94,7 @@ TEST(RuleSmithDataChokingRun, TheRisingPairJoinsTwoNotesAStepApartOnOneString)
         for (int n = 0; n < 3; ++n)
             notes += "w" + std::to_string(n + 1) + ":1/" + std::to_string(n + 1) + "/0, Note, " +
                      std::to_string(c.keys[n]) + ", 460\n";
-        ASSERT_EQ(r.eng.Load(Work(notes), Rule(set, {7})), 0);
+        ASSERT_EQ(r.eng.Load(Work(notes), ChokingSetsRule(set, {7})), 0);
         for (int n = 0; n < 3; ++n)
             r.eng.Evnt(DWORD(n + 1))->SetFngrInfo(0, BYTE(c.strings[n]), 0, 0);
         ASSERT_EQ(r.eng.RunAll(), 0);

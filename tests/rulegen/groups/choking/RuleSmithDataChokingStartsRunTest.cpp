@@ -8,7 +8,9 @@
 
 #include <string>
 
-using namespace analysis_test;
+using analysis_test::SongRun;
+using analysis_test::Work;
+using choking_test::ChokingRule;
 using choking_test::Containing;
 
 namespace {
@@ -16,13 +18,6 @@ namespace {
 constexpr int kJoinFirst = 1 << 8;
 constexpr int kJoinSecond = 1 << 23;
 constexpr int kSilence = 1 << 26;
-
-std::string Rule(CRuleSmithParamSet& set, int choking)
-{
-    std::string text = RuleText(set, {22, 114, 127, 24, 34, 35, 36, 38});
-    EXPECT_EQ(set.Choking().GenerateSet(choking), 0) << choking;
-    return text + *set.Choking().GetRuleText();
-}
 
 std::string Note(int no, const char* at, int key, int dur)
 {
@@ -53,7 +48,7 @@ TEST(RuleSmithDataChokingStartsRun, ATwoNoteChordSlidesInParallelOntoTheNextOnTh
         SongRun r;
         const std::string notes = Note(1, "1/1/0", 60, 460) + Note(2, "1/1/0", 64, 460) +
                                   Note(3, "1/2/0", c.low, 460) + Note(4, "1/2/0", c.high, 460);
-        ASSERT_EQ(r.eng.Load(Work(notes), Rule(set, 3)), 0);
+        ASSERT_EQ(r.eng.Load(Work(notes), ChokingRule(set, 3)), 0);
         const int strings[] = {3, 2, c.lowString, 2};
         for (int n = 0; n < 4; ++n)
             r.eng.Evnt(DWORD(n + 1))->SetFngrInfo(0, BYTE(strings[n]), 0, 0);
@@ -89,7 +84,7 @@ TEST(RuleSmithDataChokingStartsRun, ThreeNoteChordsAndAChordAfterASingleNoteDoNo
         SCOPED_TRACE(notes);
         CRuleSmithParamSet set;
         SongRun r;
-        ASSERT_EQ(r.Go(notes, Rule(set, 3)), 0);
+        ASSERT_EQ(r.Go(notes, ChokingRule(set, 3)), 0);
         EXPECT_TRUE(Containing(r.eng.Expressions(), "CQuarnExpPitchGtrSlide").empty());
     }
 }
@@ -109,7 +104,7 @@ TEST(RuleSmithDataChokingStartsRun, AJoinTakesStepsOfOneToElevenSemitonesEitherW
             CRuleSmithParamSet set;
             set.SetSetVal(setNo, c.hand);
             SongRun r;
-            ASSERT_EQ(r.Go(Note(1, "1/1/0", 60, 460) + Note(2, "1/2/0", 60 + c.step, 200), Rule(set, setNo)), 0);
+            ASSERT_EQ(r.Go(Note(1, "1/1/0", 60, 460) + Note(2, "1/2/0", 60 + c.step, 200), ChokingRule(set, setNo)), 0);
             EXPECT_EQ(r.eng.Prob(2, setNo), c.prob);
             EXPECT_EQ(r.eng.Prob(1, setNo), 0) << "nothing before it";
             const std::vector<std::string> joins =
@@ -139,7 +134,7 @@ TEST(RuleSmithDataChokingStartsRun, AJoinNeedsLessThanSixtyTicksOfSilenceBefore)
         CRuleSmithParamSet set;
         set.SetSetVal(443, 1);
         SongRun r;
-        ASSERT_EQ(r.Go(Note(1, "1/1/0", 60, 480 - gap) + Note(2, "1/2/0", 62, 460), Rule(set, 443)), 0);
+        ASSERT_EQ(r.Go(Note(1, "1/1/0", 60, 480 - gap) + Note(2, "1/2/0", 62, 460), ChokingRule(set, 443)), 0);
         EXPECT_EQ(r.eng.Prob(2, 443), prob);
     }
 }
@@ -168,7 +163,7 @@ TEST(RuleSmithDataChokingStartsRun, GraceNotesBelowALongNoteAreTiedIntoItOnTheSl
         SCOPED_TRACE(c.name);
         CRuleSmithParamSet set;
         SongRun r;
-        ASSERT_EQ(r.Go(c.notes, Rule(set, 93)), 0);
+        ASSERT_EQ(r.Go(c.notes, ChokingRule(set, 93)), 0);
         const std::vector<std::string> ties = Containing(r.eng.Expressions(), "CQuarnExpArrayTie");
         const bool taken = c.tied != 0;
         EXPECT_EQ(r.eng.Prob(4, 93), taken ? 1 : 0);
@@ -194,7 +189,7 @@ TEST(RuleSmithDataChokingStartsRun, AGraceNoteThatStartsWithTheMainNoteIsSilence
     // is the main note.
     ASSERT_EQ(r.Go(Note(1, "1/1/0", 50, 200) + Note(2, "1/2/0", 52, 200) + Note(3, "1/3/0", 61, 40) +
                        Note(4, "1/3/0", 62, 460),
-                   Rule(set, 93)),
+                   ChokingRule(set, 93)),
               0);
     EXPECT_TRUE(Containing(r.eng.Expressions(), "CQuarnExpArrayTie").empty());
     EXPECT_EQ(r.eng.Reg(3, 9) & kSilence, kSilence);

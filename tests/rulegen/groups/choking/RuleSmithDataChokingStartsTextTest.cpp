@@ -16,7 +16,7 @@ namespace {
 const char* const kStartSlide = "#exp1:CQuarnExpPitchSlide2( 1{_thisEvnt}, 5, _val2, _val6, _val29, 0, -3, 1)";
 const char* const kStartBend = "#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 5, _val1, _val17, _val27, 0, -3, 10)";
 
-const Variant kVariants[] = {
+const Variant kStartVariants[] = {
     // Double slide: no branch by voice.
     {"3: widest step, signed", 3, [](auto& s) { s.Choking().m_sSlide1Key = -3; },
      {{"#val38:_val4 + 12", {"#val38:_val4 + -3"}},
@@ -221,7 +221,7 @@ const Variant kVariants[] = {
 
 TEST(RuleSmithDataChokingStartsText, EachVariantChangesOnlyItsLines)
 {
-    for (const Variant& v : kVariants) {
+    for (const Variant& v : kStartVariants) {
         SCOPED_TRACE(v.name);
         CRuleSmithParamSet set;
         v.prepare(set);

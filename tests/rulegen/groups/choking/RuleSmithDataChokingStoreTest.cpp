@@ -13,8 +13,6 @@ using namespace choking_test;
 
 namespace {
 
-using G = CRuleSmithDataChoking;
-
 template <class T>
 T At(const std::vector<uint8_t>& bytes, size_t offset)
 {

@@ -14,8 +14,6 @@ using namespace choking_test;
 
 namespace {
 
-using G = CRuleSmithDataChoking;
-
 // A marker in every quick-edit value, which a recompute with a reset
 // replaces by the bases.
 void MarkQuickEdit(G& g)

@@ -52,7 +52,7 @@ const char* const kSlide82 = "#exp1:CQuarnExpPitchSlide2( 1{_thisEvnt}, 1, _val2
 const char* const kCrv4 = "#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 5, _val36, _val22, _val3, 0, -5, 10)";
 const char* const kSlide80 = "#exp1:CQuarnExpPitchSlide2( 1{_thisEvnt}, 5, _val36, _val22, -300, 0, 1, 1)";
 
-const Variant kVariants[] = {
+const Variant kChokingVariants[] = {
     // Same-key long note, bend form.
     {"100: a tune marks the choking channel instead of bending", 100, [](auto& s) { s.m_iVoiceKind = 1; },
      {{kCrv100, {"#func27:CQuarnSrchPutGenType( 1, _thisEvnt, 7)"}}}},
@@ -226,7 +226,7 @@ const Variant kVariants[] = {
 
 TEST(RuleSmithDataChokingText, EachVariantChangesOnlyItsLines)
 {
-    for (const Variant& v : kVariants) {
+    for (const Variant& v : kChokingVariants) {
         SCOPED_TRACE(v.name);
         CRuleSmithParamSet set;
         v.prepare(set);

@@ -15,7 +15,6 @@ using namespace choking_test;
 
 namespace {
 
-using G = CRuleSmithDataChoking;
 using P = CRuleSmithChokingPrm;
 using Loader = void (G::*)(Archive&);
 

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
 using namespace hammering_test;
+using analysis_test::AnalysisEngine;
+using analysis_test::MasterSong;
+using analysis_test::RuleText;
+using analysis_test::SongRun;
+using analysis_test::Work;
 
 namespace {
 

@@ -16,7 +16,10 @@
 
 #include <set>
 
-using namespace analysis_test;
+using analysis_test::AnalysisEngine;
+using analysis_test::AnalysisExpRegistry;
+using analysis_test::MasterSong;
+using analysis_test::Work;
 
 namespace {
 

@@ -15,8 +15,6 @@ using namespace strings_test;
 
 namespace {
 
-using G = CRuleSmithDataStrings;
-
 // A member's value by name (element 0 of an array).
 double Value(const G& g, const std::string& name)
 {

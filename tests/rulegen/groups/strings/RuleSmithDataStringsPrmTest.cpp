@@ -16,7 +16,6 @@ using namespace strings_test;
 
 namespace {
 
-using G = CRuleSmithDataStrings;
 using P = CRuleSmithStringsPrm;
 
 TEST(RuleSmithDataStringsPrm, ANewGroupHoldsTheDefaultsAndInitRestoresThem)
@@ -358,7 +357,7 @@ TEST(RuleSmithDataStringsPrm, DetailPagesTakeTheirRowsIntoTheMembers)
     EXPECT_TRUE(static_cast<const P&>(g) == before);
 }
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> TextLines(const std::string& text)
 {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -373,7 +372,7 @@ TEST(RuleSmithDataStringsPrm, TheDumpListsEveryMemberAndMarksWhatDiffersFromTheT
     CRuleSmithParamSet set;
     std::string dump;
     set.Strings().DumpPrm(dump);
-    const std::vector<std::string> lines = Lines(dump);
+    const std::vector<std::string> lines = TextLines(dump);
     ASSERT_EQ(lines.size(), 156u);
     EXPECT_EQ(lines[0], "Strings");
     EXPECT_EQ(dump.find("[***]"), std::string::npos);
@@ -398,7 +397,7 @@ TEST(RuleSmithDataStringsPrm, TheDumpListsEveryMemberAndMarksWhatDiffersFromTheT
     dump.clear();
     set.Strings().DumpPrm(dump);
     std::vector<std::string> marked;
-    for (const std::string& line : Lines(dump))
+    for (const std::string& line : TextLines(dump))
         if (line.find("[***]") != std::string::npos)
             marked.push_back(line);
     EXPECT_EQ(marked, (std::vector<std::string>{"\t\tm_dChangeTremoloPgDur\t3.900000\t[***]",

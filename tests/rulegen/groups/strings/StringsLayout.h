@@ -14,6 +14,9 @@
 
 namespace strings_test {
 
+// The group under test.
+using G = CRuleSmithDataStrings;
+
 // One row of the current layout: name, width in bytes (9 for a char array
 // of nine), default (every element of an array).
 struct Row {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using analysis_test::AnalysisEngine;
+using analysis_test::Statements;
+using analysis_test::Work;
 
 namespace {
 

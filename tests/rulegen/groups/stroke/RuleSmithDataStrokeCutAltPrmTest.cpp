@@ -14,8 +14,6 @@ using namespace stroke_test;
 
 namespace {
 
-using G = CRuleSmithDataStroke;
-
 // Every field of the block given a value of its own.
 void Distinct(G& g)
 {
@@ -65,14 +63,6 @@ void Distinct(G& g)
     g.m_dQedStrokSpeedL = 13.5;
 }
 
-template <class T>
-T At(const std::vector<BYTE>& block, size_t offset)
-{
-    T v{};
-    std::memcpy(&v, block.data() + offset, sizeof v);
-    return v;
-}
-
 TEST(RuleSmithDataStrokeCutAltPrm, TheBlockHoldsEveryFieldAtItsPlace)
 {
     G g;
@@ -85,24 +75,24 @@ TEST(RuleSmithDataStrokeCutAltPrm, TheBlockHoldsEveryFieldAtItsPlace)
     BYTE* p = block.data();
     ASSERT_EQ(g.PutPrmBlock(145, 200, &p), 0);
     EXPECT_EQ(p, block.data()) << "the caller's pointer stays";
-    EXPECT_EQ(At<int32_t>(block, 0), 0);
-    EXPECT_EQ(At<int8_t>(block, 4), 1);
-    EXPECT_EQ(At<int16_t>(block, 5), -300);
-    EXPECT_EQ(At<double>(block, 7), -12.5);
-    EXPECT_EQ(At<int16_t>(block, 23), 301);
-    EXPECT_EQ(At<int8_t>(block, 41), -2);
-    EXPECT_EQ(At<int8_t>(block, 67), 4);
-    EXPECT_EQ(At<int16_t>(block, 68), -5);
-    EXPECT_EQ(At<int16_t>(block, 80), -11);
-    EXPECT_EQ(At<int16_t>(block, 90), 16);
-    EXPECT_EQ(At<double>(block, 92), 3.5);
-    EXPECT_EQ(At<int8_t>(block, 101), 6);
-    EXPECT_EQ(At<int16_t>(block, 110), -17);
-    EXPECT_EQ(At<int32_t>(block, 120), 1);
-    EXPECT_EQ(At<int32_t>(block, 144), 0);
-    EXPECT_EQ(At<double>(block, 148), 8.5);
-    EXPECT_EQ(At<int32_t>(block, 156), 1);
-    EXPECT_EQ(At<double>(block, 192), 13.5);
+    EXPECT_EQ(ValueAt<int32_t>(block, 0), 0);
+    EXPECT_EQ(ValueAt<int8_t>(block, 4), 1);
+    EXPECT_EQ(ValueAt<int16_t>(block, 5), -300);
+    EXPECT_EQ(ValueAt<double>(block, 7), -12.5);
+    EXPECT_EQ(ValueAt<int16_t>(block, 23), 301);
+    EXPECT_EQ(ValueAt<int8_t>(block, 41), -2);
+    EXPECT_EQ(ValueAt<int8_t>(block, 67), 4);
+    EXPECT_EQ(ValueAt<int16_t>(block, 68), -5);
+    EXPECT_EQ(ValueAt<int16_t>(block, 80), -11);
+    EXPECT_EQ(ValueAt<int16_t>(block, 90), 16);
+    EXPECT_EQ(ValueAt<double>(block, 92), 3.5);
+    EXPECT_EQ(ValueAt<int8_t>(block, 101), 6);
+    EXPECT_EQ(ValueAt<int16_t>(block, 110), -17);
+    EXPECT_EQ(ValueAt<int32_t>(block, 120), 1);
+    EXPECT_EQ(ValueAt<int32_t>(block, 144), 0);
+    EXPECT_EQ(ValueAt<double>(block, 148), 8.5);
+    EXPECT_EQ(ValueAt<int32_t>(block, 156), 1);
+    EXPECT_EQ(ValueAt<double>(block, 192), 13.5);
 
     // Read back into a group with other values, every field comes back.
     G back;

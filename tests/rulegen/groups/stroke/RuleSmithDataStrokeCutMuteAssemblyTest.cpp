@@ -20,10 +20,10 @@
 
 namespace {
 
-const std::set<int> kFamily = {153, 125, 135, 143, 133, 136, 138, 144, 134};
+const std::set<int> kCutMuteFamily = {153, 125, 135, 143, 133, 136, 138, 144, 134};
 
 // The set numbers of the index lines, in their order.
-std::vector<int> Listed(const std::string& text)
+std::vector<int> ListedCutMuteSets(const std::string& text)
 {
     std::vector<int> out;
     for (const std::string& line : SplitRuleTextLines(text))
@@ -50,7 +50,7 @@ void ExpectLoadsWhole(const std::string& text)
     rul.SetExpRegistry(&CQuarnExpUtil::Registry());
     CQuarnLoadMgr loader(&wrk, &rul);
     ASSERT_EQ(loader.LoadRul(CExStringList(lines.begin(), lines.end())), 0);
-    for (int no : Listed(text))
+    for (int no : ListedCutMuteSets(text))
         EXPECT_NE(rul.GetBySetNo(no), nullptr) << "set " << no << " was not loaded";
 }
 
@@ -81,8 +81,8 @@ TEST(RuleSmithDataStrokeCutMuteAssembly, TheSwitchesBringTheirSetsInOutputOrderA
                 set.SetSetOn(no, 1);
             std::string text;
             set.BuildRuleText(text);
-            const std::vector<int> listed = Listed(text);
-            EXPECT_EQ(Of(listed, kFamily), c.listed);
+            const std::vector<int> listed = ListedCutMuteSets(text);
+            EXPECT_EQ(Of(listed, kCutMuteFamily), c.listed);
             ExpectLoadsWhole(text);
         }
 }
@@ -97,7 +97,7 @@ TEST(RuleSmithDataStrokeCutMuteAssembly, OtherInstrumentsTakeNoneOfThem)
             set.SetSetOn(no, 1);
         std::string text;
         set.BuildRuleText(text);
-        EXPECT_EQ(Of(Listed(text), kFamily), std::vector<int>{});
+        EXPECT_EQ(Of(ListedCutMuteSets(text), kCutMuteFamily), std::vector<int>{});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "rulegen/framework/RuleSmithDataCommon.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
+#include "StrokeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,11 @@
 #include <functional>
 #include <vector>
 
+using stroke_test::G;
+using stroke_test::Linked;
+using stroke_test::ValueAt;
+
 namespace {
-
-using G = CRuleSmithDataStroke;
-
-struct Linked {
-    CRuleSmithDataCommon common;
-    G group;
-    Linked() { group.SetCommon(&common); }
-};
-
-template <class T>
-T At(const std::vector<BYTE>& block, size_t offset)
-{
-    T v{};
-    std::memcpy(&v, block.data() + offset, sizeof v);
-    return v;
-}
 
 // A value of each width written at an offset, as the block must hold it.
 struct Expect {
@@ -41,10 +30,10 @@ struct Expect {
 double Read(const std::vector<BYTE>& block, const Expect& e)
 {
     switch (e.width) {
-    case 1: return At<int8_t>(block, e.offset);
-    case 2: return At<int16_t>(block, e.offset);
-    case 4: return At<int32_t>(block, e.offset);
-    default: return At<double>(block, e.offset);
+    case 1: return ValueAt<int8_t>(block, e.offset);
+    case 2: return ValueAt<int16_t>(block, e.offset);
+    case 4: return ValueAt<int32_t>(block, e.offset);
+    default: return ValueAt<double>(block, e.offset);
     }
 }
 
@@ -365,8 +354,8 @@ TEST(RuleSmithDataStrokeCutMutePrm, AShortOrMissingBlockStopsAtTheFirstFieldThat
     std::vector<BYTE> block(47, 0);
     BYTE* p = block.data();
     EXPECT_EQ(g.PutPrmBlock(125, 46, &p), 1);
-    EXPECT_EQ(At<double>(block, 31), 9.5);
-    EXPECT_EQ(At<double>(block, 39), 0.0);
+    EXPECT_EQ(ValueAt<double>(block, 31), 9.5);
+    EXPECT_EQ(ValueAt<double>(block, 39), 0.0);
 }
 
 // A page with every row numbered: Exp row n holds 100 + n + 0.75, Search row

@@ -35,12 +35,10 @@ std::string ThreeNoteFigure(int length)
 
 // A chord of three notes at a tick from the song's start, numbered on from
 // first.
-std::string Chord(int& first, int tick, int length = 100, std::initializer_list<int> keys = {60, 64, 67})
+std::string MuteChord(int& first, int tick, int length = 100, std::initializer_list<int> keys = {60, 64, 67})
 {
     return ChordAt(first, tick, keys, length);
 }
-
-constexpr int kBit3 = 1 << 3, kBit7 = 1 << 7, kBit10 = 1 << 10;
 
 TEST(RuleSmithDataStrokeCutMuteRun, AThreeNoteFigurePlayedTwiceRingsOnWithItsAccents)
 {
@@ -130,11 +128,11 @@ TEST(RuleSmithDataStrokeCutMuteRun, AFourNoteFigureIsTakenBeforeTheThreeNoteSetS
 TEST(RuleSmithDataStrokeCutMuteRun, ChordsAreNumberedInTheirMeasureWhateverTheirSize)
 {
     int next = 1;
-    std::string notes = Chord(next, 0, 100, {60});
-    notes += Chord(next, 480, 100, {60, 64, 67});
-    notes += Chord(next, 960, 100, {60, 64});
-    notes += Chord(next, 1920, 100, {60, 64, 67});
-    notes += Chord(next, 2400, 100, {55});
+    std::string notes = MuteChord(next, 0, 100, {60});
+    notes += MuteChord(next, 480, 100, {60, 64, 67});
+    notes += MuteChord(next, 960, 100, {60, 64});
+    notes += MuteChord(next, 1920, 100, {60, 64, 67});
+    notes += MuteChord(next, 2400, 100, {55});
     MuteRun r;
     ASSERT_EQ(r.Go(notes, {135}), 0);
     const double expected[] = {1, 2, 0, 0, 3, 0, 1, 0, 0, 2};
@@ -143,7 +141,7 @@ TEST(RuleSmithDataStrokeCutMuteRun, ChordsAreNumberedInTheirMeasureWhateverTheir
 }
 
 // Bit 10 of register 4 on each note of the chords whose heads are given.
-std::vector<int> Marked(MuteRun& r, int notes)
+std::vector<int> MarkedNotes(MuteRun& r, int notes)
 {
     std::vector<int> out;
     for (DWORD no = 1; no <= static_cast<DWORD>(notes); ++no)
@@ -156,7 +154,7 @@ std::vector<int> Marked(MuteRun& r, int notes)
 std::vector<int> MarkedChords(MuteRun& r, int chords)
 {
     std::vector<int> out;
-    const std::vector<int> notes = Marked(r, 3 * chords);
+    const std::vector<int> notes = MarkedNotes(r, 3 * chords);
     for (int c = 0; c < chords; ++c) {
         const int sum = notes[3 * c] + notes[3 * c + 1] + notes[3 * c + 2];
         out.push_back(sum == 3 ? 1 : sum == 0 ? 0 : -1);
@@ -184,8 +182,8 @@ TEST(RuleSmithDataStrokeCutMuteRun, TheStrumPairDecidesWhichChordIsMuted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int next = 1;
-        std::string notes = Chord(next, 480);
-        notes += Chord(next, 960);
+        std::string notes = MuteChord(next, 480);
+        notes += MuteChord(next, 960);
         MuteRun r;
         r.set.Stroke().m_cCutMuteMode = c.mode;
         const std::string bits = analysis_test::SetRegisters("Time", {{480, 4, c.bitsA}, {960, 4, c.bitsB}});
@@ -195,10 +193,10 @@ TEST(RuleSmithDataStrokeCutMuteRun, TheStrumPairDecidesWhichChordIsMuted)
 
     // A chord of two notes is never muted.
     int next = 1;
-    std::string notes = Chord(next, 480, 100, {60, 64});
+    std::string notes = MuteChord(next, 480, 100, {60, 64});
     MuteRun r;
     ASSERT_EQ(r.Go(notes, {0, 133}, analysis_test::SetRegisters("Time", {{480, 4, 1}})), 0);
-    EXPECT_EQ(Marked(r, 2), (std::vector<int>{0, 0}));
+    EXPECT_EQ(MarkedNotes(r, 2), (std::vector<int>{0, 0}));
 }
 
 TEST(RuleSmithDataStrokeCutMuteRun, ChordsOnChosenPlacesOfTheCountAreMuted)
@@ -221,7 +219,7 @@ TEST(RuleSmithDataStrokeCutMuteRun, ChordsOnChosenPlacesOfTheCountAreMuted)
         int next = 1;
         std::string notes;
         for (int i = 0; i < 6; ++i)
-            notes += Chord(next, 240 * i);
+            notes += MuteChord(next, 240 * i);
         MuteRun r;
         CRuleSmithDataStroke& g = r.set.Stroke();
         g.m_cCutMute2ModBase = c.base;
@@ -235,13 +233,13 @@ TEST(RuleSmithDataStrokeCutMuteRun, ChordsOnChosenPlacesOfTheCountAreMuted)
 
     // A chord with one note longer than the limit stays.
     int next = 1;
-    std::string notes = Chord(next, 0);
-    notes += Chord(next, 240, 100, {60, 64});
+    std::string notes = MuteChord(next, 0);
+    notes += MuteChord(next, 240, 100, {60, 64});
     notes += "w6:1/1/240, Note, 67, 301\n";
     MuteRun r;
     r.set.Stroke().m_cCutMute2Mod0 = 2;
     ASSERT_EQ(r.Go(notes, {135, 136}), 0);
-    EXPECT_EQ(Marked(r, 6), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(MarkedNotes(r, 6), (std::vector<int>{0, 0, 0, 0, 0, 0}));
 }
 
 // Sixteen three-note chords a measure, on every sixteenth note.
@@ -250,7 +248,7 @@ std::string Sixteenths(int measures)
     int next = 1;
     std::string notes;
     for (int i = 0; i < 16 * measures; ++i)
-        notes += Chord(next, 120 * i);
+        notes += MuteChord(next, 120 * i);
     return notes;
 }
 
@@ -310,7 +308,7 @@ TEST(RuleSmithDataStrokeCutMuteRun, APatternMutesItsStepsFoldedIntoItsRange)
         g.SetCutMute3Rthm(5, 1);
         g.m_cCutMute3Start = 4;
         g.m_cCutMute3End = 7;
-        ASSERT_EQ(r.Go(Chord(next, c.tick), {138}), 0);
+        ASSERT_EQ(r.Go(MuteChord(next, c.tick), {138}), 0);
         EXPECT_EQ(MarkedChords(r, 1), std::vector<int>{c.muted ? 1 : 0});
     }
 }
@@ -344,7 +342,7 @@ TEST(RuleSmithDataStrokeCutMuteRun, ThePatternLeavesLongChordsShortChordsAndForb
         CRuleSmithDataStroke& g = r.set.Stroke();
         g.SetCutMute3Rthm(4, 1);
         c.change(g);
-        ASSERT_EQ(r.Go(Chord(next, 480, c.length), {0, 138}, c.extra), 0);
+        ASSERT_EQ(r.Go(MuteChord(next, 480, c.length), {0, 138}, c.extra), 0);
         EXPECT_EQ(MarkedChords(r, 1), std::vector<int>{c.muted});
     }
 }
@@ -367,9 +365,9 @@ TEST(RuleSmithDataStrokeCutMuteRun, ALongChordBetweenShortOnesForbidsTheMute)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int next = 1;
-        std::string notes = Chord(next, 0, 100);
-        notes += Chord(next, 480, c.middle);
-        notes += Chord(next, 960, c.after);
+        std::string notes = MuteChord(next, 0, 100);
+        notes += MuteChord(next, 480, c.middle);
+        notes += MuteChord(next, 960, c.after);
         MuteRun r;
         ASSERT_EQ(r.Go(notes, {67, 55, 143}), 0);
         EXPECT_EQ(r.Prob(4, 143), c.forbidden);

@@ -21,31 +21,12 @@ using namespace stroke_test;
 
 namespace {
 
-using G = CRuleSmithDataStroke;
-
-std::vector<std::string> LinesOf(const char* text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-// A group linked to a Common group of its own, as the set links it, but
-// with no owner set and no second timbre group.
-struct Linked {
-    CRuleSmithDataCommon common;
-    G group;
-    Linked() { group.SetCommon(&common); }
-};
-
-struct Named {
+struct NamedSet {
     int no;
     const char* name;
     const char* golden;
 };
-const Named kSets[] = {
+const NamedSet kCutMuteSets[] = {
     {153, "4NoteArp", kArp4Note},     {125, "3NoteArp", kArp3Note},       {135, "CntChordInMeas", kCntChordInMeas},
     {143, "exvCutMute3", kExvCutMute3}, {133, "CutMute1", kCutMute1},     {136, "CutMute2", kCutMute2},
     {138, "CutMute3", kCutMute3},     {144, "CutMute4", kCutMute4},       {134, "execCutMute", kExecCutMute},
@@ -54,7 +35,7 @@ const Named kSets[] = {
 TEST(RuleSmithDataStrokeCutMuteText, StatementsWithTheInitialParameters)
 {
     Linked l;
-    for (const Named& s : kSets) {
+    for (const NamedSet& s : kCutMuteSets) {
         SCOPED_TRACE(s.name);
         const Written w = Generate(l.group, s.no);
         EXPECT_EQ(w.result, 0);
@@ -68,7 +49,7 @@ TEST(RuleSmithDataStrokeCutMuteText, StatementsWithTheInitialParameters)
 TEST(RuleSmithDataStrokeCutMuteText, CommentsAreAsciiAndHoldNoStatement)
 {
     Linked l;
-    for (const Named& s : kSets) {
+    for (const NamedSet& s : kCutMuteSets) {
         SCOPED_TRACE(s.name);
         std::istringstream in(Generate(l.group, s.no).text);
         for (std::string line; std::getline(in, line);) {
@@ -88,7 +69,7 @@ TEST(RuleSmithDataStrokeCutMuteText, NoSetRepeatsAStatementLabel)
     const std::regex label("^#(val|evnt|func|exp)([0-9]+):");
     CRuleSmithParamSet set;
     for (int voiceKind : {0, 1, 2})
-        for (const Named& s : kSets) {
+        for (const NamedSet& s : kCutMuteSets) {
             SCOPED_TRACE(testing::Message() << s.name << ", voice kind " << voiceKind);
             set.m_iVoiceKind = voiceKind;
             std::map<std::string, std::set<int>> seen;

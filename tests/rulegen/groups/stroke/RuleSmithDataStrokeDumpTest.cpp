@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> DumpLines(const std::string& text)
 {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -32,7 +32,7 @@ std::string Dump(CRuleSmithParamSet& set)
     return text;
 }
 
-std::vector<std::string> Marked(const std::vector<std::string>& lines)
+std::vector<std::string> MarkedLines(const std::vector<std::string>& lines)
 {
     std::vector<std::string> out;
     for (const std::string& l : lines)
@@ -44,9 +44,9 @@ std::vector<std::string> Marked(const std::vector<std::string>& lines)
 TEST(RuleSmithDataStrokeDump, AGroupEqualToItsDefaultPrintsEveryParameterUnmarked)
 {
     CRuleSmithParamSet set;
-    const auto lines = Lines(Dump(set));
+    const auto lines = DumpLines(Dump(set));
     ASSERT_EQ(lines.size(), 337u);
-    EXPECT_TRUE(Marked(lines).empty());
+    EXPECT_TRUE(MarkedLines(lines).empty());
     EXPECT_EQ(lines[0], "Stroke");
     EXPECT_EQ(lines[1], "\tDispStroke\tm_bDispCut1\t1");
     EXPECT_EQ(lines[5], "\tcutAlt\tm_bCut1\t1");
@@ -90,7 +90,7 @@ TEST(RuleSmithDataStrokeDump, ValuesThatDifferFromTheDefaultAreMarked)
         SCOPED_TRACE(c.name);
         CRuleSmithParamSet set;
         c.change(set.Stroke());
-        EXPECT_EQ(Marked(Lines(Dump(set))), c.marked);
+        EXPECT_EQ(MarkedLines(DumpLines(Dump(set))), c.marked);
     }
 }
 
@@ -99,12 +99,12 @@ TEST(RuleSmithDataStrokeDump, WholeValuesOfTheMinimumDurationCompareTruncated)
     CRuleSmithParamSet set;
     set.Stroke().m_dStretchArpGenMinDur = 40.2;
     set.Groups().m_defStroke.m_dStretchArpGenMinDur = 40.9;
-    const auto lines = Lines(Dump(set));
-    EXPECT_TRUE(Marked(lines).empty());
+    const auto lines = DumpLines(Dump(set));
+    EXPECT_TRUE(MarkedLines(lines).empty());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "\t\tm_dStretchArpGenMinDur\t40"), lines.end());
     // Far past the range of a whole number it prints at the end of the range.
     set.Stroke().m_dStretchArpGenMinDur = 1e300;
-    const auto far = Lines(Dump(set));
+    const auto far = DumpLines(Dump(set));
     EXPECT_NE(std::find(far.begin(), far.end(), "\t\tm_dStretchArpGenMinDur\t2147483647\t[***]"), far.end());
 }
 
@@ -120,7 +120,7 @@ TEST(RuleSmithDataStrokeDump, EachCallAppendsTheWholeDump)
     std::string def;
     set.Groups().m_defStroke.m_sCut1DnSft = 9;
     set.Groups().m_defStroke.DumpPrm(def);
-    EXPECT_EQ(Lines(def).size(), 337u);
+    EXPECT_EQ(DumpLines(def).size(), 337u);
     EXPECT_EQ(def.find("[***]"), std::string::npos);
 }
 

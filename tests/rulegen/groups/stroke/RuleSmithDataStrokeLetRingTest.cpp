@@ -6,23 +6,30 @@
 #include "rulegen/groups/RuleTextChecks.h"
 #include "rulegen/groups/analysis/AnalysisFixture.h"
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
+#include "StrokeFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
-using namespace analysis_test;
+using analysis_test::AnalysisEngine;
+using analysis_test::ChordFirstSet;
+using analysis_test::ChordSizeSub;
+using analysis_test::Generate;
+using analysis_test::SongRun;
+using analysis_test::Statements;
+using analysis_test::Work;
 using ruletext_test::FirstMissing;
 using ruletext_test::RepeatedLabels;
 
-namespace {
+using stroke_test::G;
 
-using G = CRuleSmithDataStroke;
+namespace {
 
 const int kLetRingSets[] = {273, 274, 275, 276, 277, 278, 279, 252, 253, 269};
 
-std::vector<std::string> Lines(G& g, int setNo)
+std::vector<std::string> LetRingLines(G& g, int setNo)
 {
     EXPECT_EQ(g.GenerateSet(setNo), 0) << setNo;
     return Statements(*g.GetRuleText());
@@ -127,7 +134,7 @@ TEST(RuleSmithDataStrokeLetRing, EverySetHoldsItsFixedLinesInOrder)
     CRuleSmithParamSet set;
     for (const auto& [no, wanted] : fixed) {
         SCOPED_TRACE(no);
-        EXPECT_EQ(FirstMissing(Lines(set.Stroke(), no), wanted), "") << "missing or out of order";
+        EXPECT_EQ(FirstMissing(LetRingLines(set.Stroke(), no), wanted), "") << "missing or out of order";
     }
 }
 
@@ -171,13 +178,13 @@ TEST(RuleSmithDataStrokeLetRing, ParametersReachTheLinesThatWriteThem)
         {278, "#val23:11.75"}, {253, "#val48:60"},  {253, "#val54: 0.60"}, {269, "#val2:200"},
     };
     for (const auto& [no, line] : written) {
-        const std::vector<std::string> lines = Lines(g, no);
+        const std::vector<std::string> lines = LetRingLines(g, no);
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << no << " " << line;
     }
     // Without a Common group two sets write the tolerances they were made with.
     G alone;
     for (const auto& [no, line] : {std::pair{274, "#val8: 0.17"}, std::pair{253, "#val54: 0.50"}}) {
-        const std::vector<std::string> lines = Lines(alone, no);
+        const std::vector<std::string> lines = LetRingLines(alone, no);
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << no << " " << line;
     }
 }

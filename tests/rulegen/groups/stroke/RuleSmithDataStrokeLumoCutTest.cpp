@@ -14,8 +14,6 @@ using namespace stroke_test;
 
 namespace {
 
-using G = CRuleSmithDataStroke;
-
 // The statements of set 233 with the given lines (counted from 1) replaced
 // and lines appended after the last one kept.
 std::vector<std::string> Like233(const std::map<size_t, std::string>& replaced, size_t keep = 153,
@@ -181,19 +179,17 @@ TEST(RuleSmithDataStrokeLumoCutText, WithoutACommonGroupNothingIsWritten)
 
 // --- Runs -------------------------------------------------------------------
 
-constexpr int kBit10 = 1 << 10, kBit26 = 1 << 26;
-
 // On a Lumo voice.
-struct LumoRun : StrokeRun {
-    LumoRun() { set.m_iVoiceKind = 2; }
+struct LumoCutRun : StrokeRun {
+    LumoCutRun() { set.m_iVoiceKind = 2; }
 };
 
-std::string Chord(int& first, int tick, std::initializer_list<int> keys, int length = 100)
+std::string CutChord(int& first, int tick, std::initializer_list<int> keys, int length = 100)
 {
     return ChordAt(first, tick, keys, length);
 }
 
-std::vector<int> Registers(LumoRun& r, int notes, int reg, int mask = -1)
+std::vector<int> Registers(LumoCutRun& r, int notes, int reg, int mask = -1)
 {
     std::vector<int> out;
     for (DWORD no = 1; no <= static_cast<DWORD>(notes); ++no)
@@ -232,27 +228,27 @@ TEST(RuleSmithDataStrokeLumoCutRun, ChordsOnAChosenStepArePlayedDead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LumoRun r;
+        LumoCutRun r;
         G& g = r.set.Stroke();
         g.m_dCutMuteDeadGrpTime = 120;
         g.m_cCutMuteDeadRthm1 = 1;
         c.change(g);
         int next = 1;
-        ASSERT_EQ(r.Go(Chord(next, c.tick, c.keys, c.length), {233}), 0);
+        ASSERT_EQ(r.Go(CutChord(next, c.tick, c.keys, c.length), {233}), 0);
         EXPECT_EQ(Registers(r, next - 1, 6), c.layer);
     }
 }
 
 TEST(RuleSmithDataStrokeLumoCutRun, OnlyTheFirstChordTakenCarriesTheRecord)
 {
-    LumoRun r;
+    LumoCutRun r;
     G& g = r.set.Stroke();
     g.m_dCutMuteDeadGrpTime = 120;
     g.m_cCutMuteDeadRthm1 = 1;
     int next = 1;
-    std::string notes = Chord(next, 0, {64, 67});
-    notes += Chord(next, 120, {64, 67});
-    notes += Chord(next, 1920, {64, 67});
+    std::string notes = CutChord(next, 0, {64, 67});
+    notes += CutChord(next, 120, {64, 67});
+    notes += CutChord(next, 1920, {64, 67});
     ASSERT_EQ(r.Go(notes, {233}), 0);
     EXPECT_EQ(Registers(r, 6, 6), (std::vector<int>{1, 1, 0, 0, 1, 1}));
     const std::vector<std::string> records = r.Expressions("CutMuteDead");
@@ -275,11 +271,11 @@ TEST(RuleSmithDataStrokeLumoCutRun, TheMuteAndHarmonicsSetsWriteTheirLayers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LumoRun r;
+        LumoCutRun r;
         G& g = r.set.Stroke();
         g.m_cCutMuteDeadRthm1 = g.m_cCutMuteMuteRthm1 = g.m_cCutMuteHarmoRthm1 = 1;
         int next = 1;
-        ASSERT_EQ(r.Go(Chord(next, 0, {60, 62, 64, 67, 69, 72}), c.sets), 0);
+        ASSERT_EQ(r.Go(CutChord(next, 0, {60, 62, 64, 67, 69, 72}), c.sets), 0);
         EXPECT_EQ(Registers(r, 6, 6), std::vector<int>(6, c.layer));
         EXPECT_EQ(Registers(r, 6, 4, kBit10), std::vector<int>(6, c.bit10));
     }
@@ -301,13 +297,13 @@ TEST(RuleSmithDataStrokeLumoCutRun, TapsOnTheChosenStepsSilenceTheChordOnStepsOf
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LumoRun r;
+        LumoCutRun r;
         r.set.Stroke().m_cCutMuteTapRthm1 = c.step;
         int next = 1;
         // The highest note is first in order: its velocity is the tap's.
         const std::string velocities = analysis_test::SetRegisters("Key", {{67, 3, 90}, {64, 3, 40}});
         // Notes written lowest first, as a song lists a chord.
-        ASSERT_EQ(r.Go(Chord(next, 0, {60, 64, 67}), {0, 236}, velocities), 0);
+        ASSERT_EQ(r.Go(CutChord(next, 0, {60, 64, 67}), {0, 236}, velocities), 0);
         std::vector<std::string> taps;
         for (const std::string& e : r.run.eng.Expressions("Debug"))
             taps.push_back(e);
@@ -317,10 +313,10 @@ TEST(RuleSmithDataStrokeLumoCutRun, TapsOnTheChosenStepsSilenceTheChordOnStepsOf
     }
 
     // Set 266 erases the silenced chord, not the tap.
-    LumoRun r;
+    LumoCutRun r;
     r.set.Stroke().m_cCutMuteTapRthm1 = 2;
     int next = 1;
-    ASSERT_EQ(r.Go(Chord(next, 0, {60, 64, 67}), {236, 266}), 0);
+    ASSERT_EQ(r.Go(CutChord(next, 0, {60, 64, 67}), {236, 266}), 0);
     EXPECT_EQ(r.Expressions("Del"), (std::vector<std::string>{"CQuarnExpDel(1{:w1})", "CQuarnExpDel(1{:w2})",
                                                                "CQuarnExpDel(1{:w3})"}));
 }

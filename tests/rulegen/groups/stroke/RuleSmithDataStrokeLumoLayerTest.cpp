@@ -96,13 +96,13 @@ TEST(RuleSmithDataStrokeLumoLayer, TheHarmonicsSetWritesMuteForWaveOneElseHarmon
 
 // The chord of a case: notes at tick 0 (numbered from 1), then a far note
 // at beat 3 that is left alone (long and soft).
-struct Chord {
+struct LayerChord {
     const char* name;
     std::initializer_list<At> notes;
     std::vector<int> kinds; // register 6 of the chord's notes afterwards
 };
 
-void CheckKinds(LumoRun& r, const Chord& c)
+void CheckKinds(LumoRun& r, const LayerChord& c)
 {
     for (size_t i = 0; i < c.kinds.size(); ++i)
         EXPECT_EQ(r.Reg(DWORD(i + 1), 6), c.kinds[i]) << "w" << i + 1;
@@ -112,7 +112,7 @@ TEST(RuleSmithDataStrokeLumoLayer, SlapsShortLoudNotesOfOneOrTwo)
 {
     // At tempo 100 the limit is 480 x 100/120 x 0.52 = 208 ticks; the mean
     // velocity must exceed 110.
-    const Chord cases[] = {
+    const LayerChord cases[] = {
         {"single note", {{0, 40, 100, 120}}, {6}},
         {"two notes", {{0, 40, 100, 120}, {0, 47, 100, 111}}, {6, 6}},
         {"three notes", {{0, 40, 100, 120}, {0, 47, 100, 120}, {0, 52, 100, 120}}, {0, 0, 0}},
@@ -120,7 +120,7 @@ TEST(RuleSmithDataStrokeLumoLayer, SlapsShortLoudNotesOfOneOrTwo)
         {"one note over the length limit", {{0, 40, 100, 120}, {0, 47, 210, 120}}, {0, 0}},
         {"just under it", {{0, 40, 205, 120}}, {6}},
     };
-    for (const Chord& c : cases) {
+    for (const LayerChord& c : cases) {
         SCOPED_TRACE(c.name);
         LumoRun r;
         ASSERT_EQ(r.GoAt(c.notes, {258}), 0);
@@ -148,7 +148,7 @@ TEST(RuleSmithDataStrokeLumoLayer, MutesShortLowNotesAtEightyBeatsAMinute)
 {
     // At tempo 100 the limit is 480 x 100/80 x 0.26 = 156 ticks; the top
     // key must lie below 53; a kind given before is overwritten.
-    const Chord cases[] = {
+    const LayerChord cases[] = {
         {"single low note", {{0, 52, 150}}, {2}},
         {"two notes, only the top one tested", {{0, 52, 150}, {0, 70, 150}}, {0, 0}},
         {"two low notes", {{0, 52, 150}, {0, 45, 150}}, {2, 2}},
@@ -156,7 +156,7 @@ TEST(RuleSmithDataStrokeLumoLayer, MutesShortLowNotesAtEightyBeatsAMinute)
         {"too long", {{0, 52, 158}}, {0}},
         {"three notes", {{0, 40, 100}, {0, 45, 100}, {0, 50, 100}}, {0, 0, 0}},
     };
-    for (const Chord& c : cases) {
+    for (const LayerChord& c : cases) {
         SCOPED_TRACE(c.name);
         LumoRun r;
         ASSERT_EQ(r.Go(NotesAt(c.notes), {0, 259}, analysis_test::SetRegisters("Time", {{0, 6, 6}})), 0);
@@ -169,14 +169,14 @@ TEST(RuleSmithDataStrokeLumoLayer, ShortNotesBeforeAGapBecomeMuteWhenLoudAndDead
 {
     // Group time 480 at tempo 100: limit and least gap 480 x 100/120 x 0.13
     // = 52 ticks.
-    const Chord cases[] = {
+    const LayerChord cases[] = {
         {"loud", {{0, 52, 40, 91}, {960}}, {2}},
         {"velocity at the limit", {{0, 52, 40, 90}, {960}}, {1}},
         {"two notes, mean above", {{0, 52, 40, 100}, {0, 45, 40, 82}, {960}}, {2, 2}},
         {"too long", {{0, 52, 55, 100}, {960}}, {0}},
         {"last in the part", {{0, 52, 40, 100}}, {2}},
     };
-    for (const Chord& c : cases) {
+    for (const LayerChord& c : cases) {
         SCOPED_TRACE(c.name);
         LumoRun r;
         ASSERT_EQ(r.GoAt(c.notes, {19, 238}), 0);

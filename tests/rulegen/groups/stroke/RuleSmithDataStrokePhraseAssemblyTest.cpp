@@ -22,16 +22,16 @@
 
 namespace {
 
-const std::set<int> kFamily = {233, 234, 235, 236, 262, 261, 281, 173, 174, 265, 155, 280, 267, 266};
+const std::set<int> kPhraseFamily = {233, 234, 235, 236, 262, 261, 281, 173, 174, 265, 155, 280, 267, 266};
 
 // The set numbers of the index lines that are of the family, in order.
-std::vector<int> Listed(const std::string& text)
+std::vector<int> ListedPhraseSets(const std::string& text)
 {
     std::vector<int> out;
     for (const std::string& line : SplitRuleTextLines(text))
         if (line.rfind("; set:", 0) == 0) {
             const int no = std::atoi(line.c_str() + 6);
-            if (kFamily.count(no))
+            if (kPhraseFamily.count(no))
                 out.push_back(no);
         }
     return out;
@@ -69,7 +69,7 @@ TEST(RuleSmithDataStrokePhraseAssembly, TheSwitchesBringTheirSetsInOutputOrderAn
             set.SetSetOn(no, 1);
         std::string text;
         set.BuildRuleText(text);
-        EXPECT_EQ(Listed(text), c.listed);
+        EXPECT_EQ(ListedPhraseSets(text), c.listed);
 
         const std::vector<std::string> lines = SplitRuleTextLines(text);
         CQuarnWrk wrk;

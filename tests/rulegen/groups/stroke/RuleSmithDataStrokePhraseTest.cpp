@@ -14,8 +14,6 @@ using namespace stroke_test;
 
 namespace {
 
-using G = CRuleSmithDataStroke;
-
 // The statement lines that differ from those with the initial parameters,
 // keyed by their number counted from 1.
 std::map<size_t, std::string> ChangedLines(int setNo, const std::function<void(Linked&)>& change)
@@ -141,8 +139,6 @@ TEST(RuleSmithDataStrokePhraseText, WithoutACommonGroupNeitherIsWritten)
 }
 
 // --- Runs -------------------------------------------------------------------
-
-constexpr int kBit23 = 1 << 23, kBit26 = 1 << 26;
 
 // Two chords of three notes, a quarter apart; chord 1 on the fifth to the
 // third string, chord 2 on the third to the first. The thinning unit is a

@@ -15,8 +15,6 @@ using namespace stroke_test;
 
 namespace {
 
-using G = CRuleSmithDataStroke;
-
 TEST(RuleSmithDataStrokeStopAndThinText, StatementsWithTheInitialParameters)
 {
     struct Case {
@@ -44,7 +42,7 @@ TEST(RuleSmithDataStrokeStopAndThinText, StatementsWithTheInitialParameters)
 
 // The statement lines that differ from those of the initial parameters,
 // keyed by their number counted from 1.
-std::map<size_t, std::string> Changed(const Written& plain, const Written& w)
+std::map<size_t, std::string> ChangedBytes(const Written& plain, const Written& w)
 {
     std::map<size_t, std::string> out;
     for (size_t i = 0; i < std::max(plain.lines.size(), w.lines.size()); ++i) {
@@ -97,7 +95,7 @@ TEST(RuleSmithDataStrokeStopAndThinText, EachMemberReachesItsLine)
         const Written plain = Generate(before.group, c.no);
         Linked l;
         c.change(l);
-        EXPECT_EQ(Changed(plain, Generate(l.group, c.no)), c.lines);
+        EXPECT_EQ(ChangedBytes(plain, Generate(l.group, c.no)), c.lines);
     }
 }
 
@@ -135,7 +133,7 @@ TEST(RuleSmithDataStrokeStopAndThinText, ThinningBySortedStringsAndOnLumoVoices)
         ASSERT_EQ(line.substr(line.size() - 3), ",3)");
         ties[no] = line.replace(line.size() - 3, 3, ",1)");
     }
-    EXPECT_EQ(Changed(plain, Generate(set.Stroke(), 280)), ties);
+    EXPECT_EQ(ChangedBytes(plain, Generate(set.Stroke(), 280)), ties);
 }
 
 TEST(RuleSmithDataStrokeStopAndThinText, SetsThatReadTheCommonGroupNeedOne)
@@ -155,9 +153,7 @@ TEST(RuleSmithDataStrokeStopAndThinText, SetsThatReadTheCommonGroupNeedOne)
 
 // --- Runs -------------------------------------------------------------------
 
-constexpr int kBit10 = 1 << 10, kBit23 = 1 << 23, kBit26 = 1 << 26;
-
-std::string Chord(int& first, int tick, std::initializer_list<int> keys, int length = 200)
+std::string ThinChord(int& first, int tick, std::initializer_list<int> keys, int length = 200)
 {
     return ChordAt(first, tick, keys, length);
 }
@@ -173,8 +169,8 @@ TEST(RuleSmithDataStrokeStopAndThinRun, AChordChangesWhenTheIndexFingerMovesMore
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int next = 1;
-        std::string notes = Chord(next, 0, {55, 59, 62});
-        notes += Chord(next, 960, {57, 60, 64});
+        std::string notes = ThinChord(next, 0, {55, 59, 62});
+        notes += ThinChord(next, 960, {57, 60, 64});
         StrokeRun r;
         const std::string frets = Frets({{55, 5, 3},
                                          {59, 4, 5},
@@ -192,9 +188,9 @@ TEST(RuleSmithDataStrokeStopAndThinRun, AChordChangesWhenTheIndexFingerMovesMore
 TEST(RuleSmithDataStrokeStopAndThinRun, AStretchStopsAtACutMuteAndAtAChordChange)
 {
     int next = 1;
-    std::string notes = Chord(next, 0, {55, 59, 62});
-    notes += Chord(next, 960, {57, 60, 64});
-    notes += Chord(next, 1920, {57, 60, 64});
+    std::string notes = ThinChord(next, 0, {55, 59, 62});
+    notes += ThinChord(next, 960, {57, 60, 64});
+    notes += ThinChord(next, 1920, {57, 60, 64});
     struct Case {
         const char* name;
         int secondFret;
@@ -239,8 +235,8 @@ TEST(RuleSmithDataStrokeStopAndThinRun, ThinnedAndErasedNotesAreCountedOnTheChor
         SCOPED_TRACE(c.name);
         int next = 1;
         StrokeRun r;
-        ASSERT_EQ(r.Go(Chord(next, 0, {55, 60, 64, 67, 72, 76, 79}), {0, 267},
-                       analysis_test::SetRegisters("Key", c.marks)),
+        ASSERT_EQ(r.Go(ThinChord(next, 0, {55, 60, 64, 67, 72, 76, 79}), {0, 267},
+                           analysis_test::SetRegisters("Key", c.marks)),
                   0);
         EXPECT_EQ(r.Prob(1, 267), c.count);
         EXPECT_EQ(r.Prob(2, 267), 0);
@@ -251,8 +247,8 @@ TEST(RuleSmithDataStrokeStopAndThinRun, NotesMarkedToBeErasedAreDeletedChordHead
 {
     int next = 1;
     StrokeRun r;
-    ASSERT_EQ(r.Go(Chord(next, 0, {60, 64, 67}), {0, 266},
-                   analysis_test::SetRegisters("Key", {{64, 9, kBit26}, {67, 9, kBit23}})),
+    ASSERT_EQ(r.Go(ThinChord(next, 0, {60, 64, 67}), {0, 266},
+                       analysis_test::SetRegisters("Key", {{64, 9, kBit26}, {67, 9, kBit23}})),
               0);
     EXPECT_EQ(r.Expressions("Del"), (std::vector<std::string>{"CQuarnExpDel(1{:w2})"}));
     EXPECT_EQ(r.Prob(2, 266), 1);
@@ -273,10 +269,10 @@ TEST(RuleSmithDataStrokeStopAndThinRun, TheMeanVelocitiesOfStrummedChordsAndThei
         std::vector<std::string> range;
     };
     int a = 1;
-    const std::string one = Chord(a, 0, {60, 64, 67});
+    const std::string one = ThinChord(a, 0, {60, 64, 67});
     int b = 1;
-    std::string two = Chord(b, 0, {60, 64, 67});
-    two += Chord(b, 960, {60, 64, 67});
+    std::string two = ThinChord(b, 0, {60, 64, 67});
+    two += ThinChord(b, 960, {60, 64, 67});
     const Case cases[] = {
         {"one chord: both ends of the range are its mean", one,
          analysis_test::SetRegisters("Key", {{60, 3, 30}, {64, 3, 60}, {67, 3, 90}}),
@@ -321,8 +317,8 @@ TEST(RuleSmithDataStrokeStopAndThinRun, ASoftChordTiesItsFirstPlaceToTheLouderCh
         StrokeRun r;
         r.set.m_iVoiceKind = c.voiceKind;
         int next = 1;
-        std::string notes = Chord(next, 0, {60, 64, 67}, 400);
-        notes += Chord(next, 480, {60, 64, 67}, 400);
+        std::string notes = ThinChord(next, 0, {60, 64, 67}, 400);
+        notes += ThinChord(next, 480, {60, 64, 67}, 400);
         const std::string velocities = analysis_test::SetRegisters("Time", {{0, 3, c.first}, {480, 3, c.second}});
         ASSERT_EQ(r.Go(notes, {0, 155, 280}, velocities + kStrummed), 0);
         EXPECT_EQ(r.Expressions("ArrayTie"), c.ties);
@@ -360,8 +356,8 @@ TEST(RuleSmithDataStrokeStopAndThinRun, TheBassLineRingsUpToTheNextBassNote)
         SCOPED_TRACE(c.name);
         StrokeRun r;
         int next = 1;
-        std::string notes = Chord(next, 0, {40}, 100);
-        notes += Chord(next, c.secondAt, {43}, 100);
+        std::string notes = ThinChord(next, 0, {40}, 100);
+        notes += ThinChord(next, c.secondAt, {43}, 100);
         const std::string extra = Frets({{40, c.string, 0}, {43, c.string, 0}}) + kBottomVoices;
         ASSERT_EQ(r.Go(notes, {0, 173, 174}, extra), 0);
         EXPECT_EQ((std::vector<int>{r.run.eng.Reg(1, 1), r.run.eng.Reg(2, 1)}), c.lengths);

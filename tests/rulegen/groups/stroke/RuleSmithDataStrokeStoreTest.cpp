@@ -22,8 +22,6 @@ using namespace stroke_test;
 
 namespace {
 
-using G = CRuleSmithDataStroke;
-
 // Members the dump does not name: their value by name, as the dump would
 // print it, and a way to give them a value.
 struct Undumped {

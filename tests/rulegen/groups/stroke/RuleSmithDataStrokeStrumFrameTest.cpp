@@ -20,17 +20,17 @@ using namespace stroke_test;
 
 namespace {
 
-struct Named {
+struct FrameSet {
     int no;
     const char* name;
 };
-const Named kSets[] = {{127, "cntChordNum"}, {162, "SearchHarmo"}, {164, "qtzCutAlt"},  {148, "evaCutAltRnd"},
-                       {145, "evaCutAlt1"},  {147, "evaCutAlt2"},  {149, "setAllDownStrk"}, {146, "execCutAlt"}};
+const FrameSet kFrameSets[] = {{127, "cntChordNum"}, {162, "SearchHarmo"}, {164, "qtzCutAlt"},  {148, "evaCutAltRnd"},
+                               {145, "evaCutAlt1"},  {147, "evaCutAlt2"},  {149, "setAllDownStrk"}, {146, "execCutAlt"}};
 
 TEST(RuleSmithDataStrokeStrumFrame, EveryTextStartsWithItsSetNameAndDirection)
 {
     Linked l;
-    for (const Named& s : kSets) {
+    for (const FrameSet& s : kFrameSets) {
         SCOPED_TRACE(s.name);
         const Written w = Generate(l.group, s.no);
         EXPECT_EQ(w.result, 0);
@@ -48,8 +48,8 @@ TEST(RuleSmithDataStrokeStrumFrame, EveryTextStartsWithItsSetNameAndDirection)
 TEST(RuleSmithDataStrokeStrumFrame, AGenerationLeavesOnlyItsOwnSet)
 {
     Linked l;
-    for (const Named& first : kSets)
-        for (const Named& second : kSets) {
+    for (const FrameSet& first : kFrameSets)
+        for (const FrameSet& second : kFrameSets) {
             SCOPED_TRACE(testing::Message() << first.no << " then " << second.no);
             const std::string alone = Generate(l.group, second.no).text;
             Generate(l.group, first.no);
@@ -76,7 +76,7 @@ TEST(RuleSmithDataStrokeStrumFrame, NoSetRepeatsAStatementLabel)
     // repeats a function or expression number.
     const std::regex label("^#(val|evnt|func|exp)([0-9]+):");
     Linked l;
-    for (const Named& s : kSets) {
+    for (const FrameSet& s : kFrameSets) {
         SCOPED_TRACE(s.name);
         std::map<std::string, std::set<int>> seen;
         for (const std::string& line : Generate(l.group, s.no).lines) {

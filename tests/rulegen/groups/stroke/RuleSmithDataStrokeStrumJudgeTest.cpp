@@ -13,8 +13,6 @@ using namespace stroke_test;
 
 namespace {
 
-using G = CRuleSmithDataStroke;
-
 TEST(RuleSmithDataStrokeStrumJudge, StatementsWithTheInitialParameters)
 {
     struct Case {
@@ -95,7 +93,7 @@ TEST(RuleSmithDataStrokeStrumJudge, SetsThatReadTheCommonGroupWriteNothingWithou
 
 // A chord of the given keys at a measure/beat/tick onset, numbered on from
 // first; every note lasts length ticks.
-std::string Chord(int& first, const std::string& at, std::initializer_list<int> keys, int length = 240)
+std::string JudgedChord(int& first, const std::string& at, std::initializer_list<int> keys, int length = 240)
 {
     std::string notes;
     for (int key : keys)
@@ -146,7 +144,7 @@ TEST(RuleSmithDataStrokeStrumJudge, BasicJudgementOfChordsInTheBeat)
         int next = 1;
         for (const std::string& at : c.onsets) {
             heads.push_back(static_cast<DWORD>(next));
-            notes += c.keys == 3 ? Chord(next, at, {60, 64, 67}) : Chord(next, at, {60, 64});
+            notes += c.keys == 3 ? JudgedChord(next, at, {60, 64, 67}) : JudgedChord(next, at, {60, 64});
         }
         StrumRun r;
         r.Go(notes, {145});
@@ -166,7 +164,7 @@ TEST(RuleSmithDataStrokeStrumJudge, ARunOfCloseChordsIsPairedAtRandomAndThenJudg
     std::string notes;
     int next = 1;
     for (const char* at : {"1/2/0", "1/2/60", "1/2/120", "1/2/180", "1/2/240"})
-        notes += Chord(next, at, {60, 64, 67}, 50);
+        notes += JudgedChord(next, at, {60, 64, 67}, 50);
     StrumRun r;
     r.Go(notes, {148, 145, 147});
     struct Expect {
@@ -207,8 +205,8 @@ TEST(RuleSmithDataStrokeStrumJudge, DownAfterDownWithinThreeEighthsOfTheGroup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int next = 1;
-        std::string notes = Chord(next, "1/2/0", {60, 64, 67}, 50);
-        notes += Chord(next, c.second, {60, 64, 67}, 50);
+        std::string notes = JudgedChord(next, "1/2/0", {60, 64, 67}, 50);
+        notes += JudgedChord(next, c.second, {60, 64, 67}, 50);
         // The bits of set 145 written by hand on the first note of each chord.
         const std::string bits = "\n#set:900\n#name:registers\n#dir:0\n"
                                  "#val1:_thisEvnt.Prob127\n#func1:CQuarnSrchBreak( _val1)\n"
@@ -227,9 +225,9 @@ TEST(RuleSmithDataStrokeStrumJudge, DownAfterDownWithinThreeEighthsOfTheGroup)
 TEST(RuleSmithDataStrokeStrumJudge, AllDownMarksChordsOfThreeNotesOrMore)
 {
     int next = 1;
-    std::string notes = Chord(next, "1/1/0", {60, 64});
-    notes += Chord(next, "1/2/0", {60, 64, 67});
-    notes += Chord(next, "1/3/0", {55, 60, 64, 67});
+    std::string notes = JudgedChord(next, "1/1/0", {60, 64});
+    notes += JudgedChord(next, "1/2/0", {60, 64, 67});
+    notes += JudgedChord(next, "1/3/0", {55, 60, 64, 67});
     StrumRun r;
     r.Go(notes, {149});
     const int expected[] = {0, 0, 2, 0, 0, 2, 0, 0, 0};

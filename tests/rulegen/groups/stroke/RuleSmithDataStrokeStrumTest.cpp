@@ -16,8 +16,6 @@ using namespace stroke_test;
 
 namespace {
 
-using G = CRuleSmithDataStroke;
-
 TEST(RuleSmithDataStrokeStrum, StatementsWithTheInitialParameters)
 {
     Linked l;
@@ -36,12 +34,12 @@ TEST(RuleSmithDataStrokeStrum, StatementsWithTheInitialParameters)
 }
 
 // The statements (numbered from 1) that a change rewrites, with their text.
-using Changed = std::map<int, std::string>;
+using StrumChanges = std::map<int, std::string>;
 
 // The down or up onset table in statements from..from+5.
-Changed Table(int from, std::initializer_list<int> values, bool up)
+StrumChanges Table(int from, std::initializer_list<int> values, bool up)
 {
-    Changed out;
+    StrumChanges out;
     static const int vals[] = {91, 92, 93, 94, 95, 96};
     static const char* const upVals[] = {"39", "40", "49", "50", "55", "59"};
     static const int steps[] = {3, 4, 6, 6, 7, 7};
@@ -60,9 +58,9 @@ Changed Table(int from, std::initializer_list<int> values, bool up)
 }
 
 // The five velocity values and the five up-minus-down differences.
-Changed Velocities(std::initializer_list<int> down, std::initializer_list<int> diff)
+StrumChanges Velocities(std::initializer_list<int> down, std::initializer_list<int> diff)
 {
-    Changed out;
+    StrumChanges out;
     int k = 0;
     for (int v : down) {
         out[140 + k] = "#val" + std::to_string(70 + k) + ":" + std::to_string(v);
@@ -79,7 +77,7 @@ Changed Velocities(std::initializer_list<int> down, std::initializer_list<int> d
     return out;
 }
 
-Changed Merge(Changed a, const Changed& b)
+StrumChanges Merge(StrumChanges a, const StrumChanges& b)
 {
     a.insert(b.begin(), b.end());
     return a;
@@ -90,7 +88,7 @@ TEST(RuleSmithDataStrokeStrum, EachValueGoesIntoItsOwnStatements)
     struct Case {
         const char* name;
         std::function<void(Linked&)> change;
-        Changed changed;
+        StrumChanges changed;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {

@@ -8,6 +8,7 @@
 #include "rulegen/framework/RuleSmithEditDesc.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
+#include "StrokeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,10 @@
 #include <string>
 #include <vector>
 
-namespace {
+using stroke_test::G;
+using stroke_test::Linked;
 
-using G = CRuleSmithDataStroke;
+namespace {
 
 std::array<double, 8> Values(const G& g)
 {
@@ -38,13 +40,6 @@ void ExpectQuickEdit(const std::array<double, 8>& actual, const std::array<doubl
     for (size_t i = 0; i < actual.size(); ++i)
         EXPECT_DOUBLE_EQ(actual[i], expected[i]) << "quick-edit value " << i;
 }
-
-// A group linked to a Common group of its own, as the set links it.
-struct Linked {
-    CRuleSmithDataCommon common;
-    G group;
-    Linked() { group.SetCommon(&common); }
-};
 
 TEST(RuleSmithDataStroke, TheLinkedGroupStartsWithItsFlagsAndQuickEditAtTheBases)
 {

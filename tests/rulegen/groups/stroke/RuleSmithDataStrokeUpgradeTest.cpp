@@ -4,6 +4,7 @@
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
 #include "rulegen/framework/RuleSmithDataCommon.h"
+#include "StrokeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@
 #include <functional>
 #include <map>
 
-namespace {
+using stroke_test::G;
 
-using G = CRuleSmithDataStroke;
+namespace {
 
 // A group linked to a Common group whose trace lets one step run and
 // records the step it calls.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -17,6 +18,21 @@ namespace stroke_test {
 
 using analysis_test::Statements;
 using analysis_test::Written;
+
+// The group under test.
+using G = CRuleSmithDataStroke;
+
+// Single bits of the flag words the runs set.
+inline constexpr int kBit3 = 1 << 3, kBit7 = 1 << 7, kBit10 = 1 << 10, kBit23 = 1 << 23, kBit26 = 1 << 26;
+
+// The value of type T stored at the offset of a parameter block.
+template <class T>
+T ValueAt(const std::vector<BYTE>& block, size_t offset)
+{
+    T v{};
+    std::memcpy(&v, block.data() + offset, sizeof v);
+    return v;
+}
 
 // A group linked to a Common group of its own, as the set links it.
 struct Linked {

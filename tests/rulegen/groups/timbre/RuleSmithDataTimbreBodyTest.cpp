@@ -24,7 +24,7 @@ struct Chord {
 };
 
 // The chords' notes, numbered from 1 in the order given.
-std::string Notes(std::initializer_list<Chord> chords)
+std::string ChordNotes(std::initializer_list<Chord> chords)
 {
     std::string out;
     int no = 1;
@@ -36,7 +36,7 @@ std::string Notes(std::initializer_list<Chord> chords)
 
 TEST(RuleSmithDataTimbreBody, AChordOfThreeOrMoreOnABeatGetsATapAsLoudAsItsMeanForSixStrings)
 {
-    const std::string notes = Notes({
+    const std::string notes = ChordNotes({
         {0, {40, 45, 50, 55, 59, 64}, 480}, // six strings on the beat: 0.7 of their mean
         {1920, {52, 56, 59}, 480},          // three: half of that share
         {2400, {52, 56, 59}, 480},          // off the beat
@@ -102,7 +102,7 @@ TEST(RuleSmithDataTimbreBody, AnOffBeatChordGetsATapOnTheBeatBeforeItKeyedByWhet
 
 TEST(RuleSmithDataTimbreBody, AnUpStrokeBackingChordAfterARestSoundsItsTopThreeAsHarmonicsAndDropsTheRest)
 {
-    const std::string notes = Notes({
+    const std::string notes = ChordNotes({
         {0, {48, 52, 55}, 120},           // a short chord, then a rest
         {240, {43, 48, 52, 55, 60}, 240}, // on the second half of the unit
         {480, {48, 52, 55}, 480},         // the next chord, on the beat
@@ -119,7 +119,7 @@ TEST(RuleSmithDataTimbreBody, AnUpStrokeBackingChordAfterARestSoundsItsTopThreeA
                                   analysis_test::SetRegisters("Time", {{240, 4, c.stroke}});
         analysis_test::SongRun run;
         ASSERT_EQ(run.Go(notes, ConversionText(g.set, {114, 22, 127, 19, 36, 0, 226}, extra)), 0);
-        // Notes 4 to 8 are the chord, lowest first.
+        // ChordNotes 4 to 8 are the chord, lowest first.
         for (DWORD no : {6u, 7u, 8u}) {
             EXPECT_EQ(run.eng.Reg(no, 6), c.changed ? 5 : 0) << no;
             EXPECT_EQ(run.eng.Reg(no, 9) >> 26 & 1, 0) << no;

@@ -22,7 +22,7 @@ struct Note {
 };
 
 // The note lines of a part, numbered from 1.
-std::string Notes(std::initializer_list<Note> notes)
+std::string StrumNotes(std::initializer_list<Note> notes)
 {
     std::string out;
     int no = 1;
@@ -33,7 +33,7 @@ std::string Notes(std::initializer_list<Note> notes)
 
 TEST(RuleSmithDataTimbreStrum, AChordBeforeARestOrAtThePartsEndEndsWithARestStrum)
 {
-    const std::string notes = Notes({
+    const std::string notes = StrumNotes({
         // Straight into the next chord: no rest strum.
         {0, 52, 480}, {0, 56, 300}, {0, 59, 200},
         // A rest of two group times follows: a strum where the longest note
@@ -63,7 +63,7 @@ std::string PreRestNeeds(const char* partMean)
 // loudest plus 0.25 of the softest for a chord, 0.46 for a single note.
 TEST(RuleSmithDataTimbreStrum, AChordLouderThanThePartAfterARestGetsAStrumHalfAGroupTimeBefore)
 {
-    const std::string notes = Notes({
+    const std::string notes = StrumNotes({
         {1920, 52, 480}, {1920, 56, 480}, {1920, 59, 480}, // the part's first chord
         {2400, 52, 480}, {2400, 56, 480},                  // no rest before it
         {3840, 60, 240},                                   // single notes after rests
@@ -93,9 +93,9 @@ TEST(RuleSmithDataTimbreStrum, AChordLouderThanThePartAfterARestGetsAStrumHalfAG
     // A down stroke takes the down key.
     LumoGuitar down;
     analysis_test::SongRun run;
-    ASSERT_EQ(run.Go(Notes({{1920, 60, 240}}),
-                     ConversionText(down.set, {114, 22, 127, 0, 232},
-                                    PreRestNeeds("50") + analysis_test::SetRegisters("Key", {{60, 4, 2}}))),
+    ASSERT_EQ(run.Go(StrumNotes({{1920, 60, 240}}),
+                          ConversionText(down.set, {114, 22, 127, 0, 232},
+                                         PreRestNeeds("50") + analysis_test::SetRegisters("Key", {{60, 4, 2}}))),
               0);
     EXPECT_EQ(Created(run.eng, "CQuarnExpCreNote"),
               (std::vector<std::string>{"CQuarnExpCreNote(1{:w1},0,-240,40,104,29)"}));

@@ -13,8 +13,6 @@
 
 namespace {
 
-using G = CRuleSmithDataTiming;
-
 TEST(RuleSmithDataTimingEdit, EachSwitchableSetHasABlockOfItsSize)
 {
     const std::pair<int, int> sizes[] = {{1, 21},   {101, 14}, {150, 31}, {157, 138}, {202, 8},  {203, 24}, {204, 28},
@@ -37,7 +35,7 @@ TEST(RuleSmithDataTimingEdit, EachSwitchableSetHasABlockOfItsSize)
 TEST(RuleSmithDataTimingEdit, ABlockGoesOutAndBackWithoutTheRoundingSwitch)
 {
     CRuleSmithParamSet source;
-    G& s = source.Timing();
+    CRuleSmithDataTiming& s = source.Timing();
     s.m_bExecGateTimeSft = 1;
     s.m_iExecGateTimeSftGrpT = 240;
     s.m_bExecGateTimeSftOffCutSw = 0;
@@ -53,7 +51,7 @@ TEST(RuleSmithDataTimingEdit, ABlockGoesOutAndBackWithoutTheRoundingSwitch)
     EXPECT_EQ(buffer[36], 1);
 
     CRuleSmithParamSet target;
-    G& t = target.Timing();
+    CRuleSmithDataTiming& t = target.Timing();
     ASSERT_EQ(t.GetPrmBlock(436, 40, buffer.data()), 0);
     EXPECT_EQ(t.m_bExecGateTimeSft, 1);
     EXPECT_EQ(t.m_iExecGateTimeSftGrpT, 240);
@@ -76,7 +74,7 @@ TEST(RuleSmithDataTimingEdit, ABlockGoesOutAndBackWithoutTheRoundingSwitch)
 TEST(RuleSmithDataTimingEdit, TheGroovingPageShowsItsRowsAndRecalculatesOnRead)
 {
     CRuleSmithParamSet set;
-    G& t = set.Timing();
+    CRuleSmithDataTiming& t = set.Timing();
     t.m_bGroovNote2 = 0;
     CRuleSmithEditPage page;
     t.PrmToPage(150, &page);
@@ -105,7 +103,7 @@ TEST(RuleSmithDataTimingEdit, TheGroovingPageShowsItsRowsAndRecalculatesOnRead)
 TEST(RuleSmithDataTimingEdit, PagesOfOtherSets)
 {
     CRuleSmithParamSet set;
-    G& t = set.Timing();
+    CRuleSmithDataTiming& t = set.Timing();
     t.m_wTimeRndRnd = 500;
     CRuleSmithEditPage page;
     t.PrmToPage(202, &page);

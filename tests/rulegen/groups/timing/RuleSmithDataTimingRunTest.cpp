@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using analysis_test::AnalysisEngine;
+using analysis_test::ChordFirstSet;
+using analysis_test::ChordSizeSub;
+using analysis_test::Generate;
+using analysis_test::MasterSong;
+using analysis_test::Work;
+using analysis_test::Written;
 using group_test::WriteSet;
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using analysis_test::ChordFirstSet;
+using analysis_test::SongRun;
+using analysis_test::Statements;
 
 namespace {
 

@@ -97,7 +97,7 @@ TEST(RuleSmithDataVibratoFile, TheDefaultBlocksHaveTheirSizes)
 
 // Every stored member of every item changed, so that a field read into the
 // wrong place shows.
-void Change(V& g)
+void ChangeGroup(V& g)
 {
     int n = 1;
     for (const auto& base : g.Items()) {
@@ -134,7 +134,7 @@ void Change(V& g)
 TEST(RuleSmithDataVibratoFile, AStoreReloadsToEqualItemsAndLeavesTheFlatMembers)
 {
     V source;
-    Change(source);
+    ChangeGroup(source);
     source.m_dQedDepth = 42;
     source.m_bDispChkVibFB = 1;
     Archive out;

@@ -17,7 +17,8 @@
 #include <regex>
 #include <set>
 
-using namespace analysis_test;
+using analysis_test::RuleText;
+using analysis_test::SongRun;
 
 namespace {
 

@@ -29,7 +29,6 @@
 
 namespace {
 
-using V = CRuleSmithDataVibrato;
 const int kSets[] = {13, 112, 105, 106, 264, 435, 449, 450};
 
 // A group as the set prepares it: linked to a Common group, so that Init
@@ -407,6 +406,7 @@ TEST(RuleSmithDataVibrato, TheDumpShowsTheSwitchesTheFlatMembersAndTheQuickEditV
 
 TEST(RuleSmithDataVibrato, OldPresetsSwitchTheQuickEditOnWhenAnyKindIsOn)
 {
+    using V = CRuleSmithDataVibrato;
     for (BOOL V::*check : {&V::m_bChkVib1, &V::m_bChkGlis1, &V::m_bChkVib2, &V::m_bChkGlis2Poly, &V::m_bChkVibFB}) {
         CRuleSmithDataVibrato g;
         g.m_bQedChkVib = 0;

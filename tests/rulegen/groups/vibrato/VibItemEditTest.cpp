@@ -28,7 +28,7 @@ std::vector<uint8_t> Stored(CVibRule& item)
 }
 
 // Every stored member changed from its default.
-void Change(CVibRule& r)
+void ChangeRule(CVibRule& r)
 {
     r.m_bOn = !r.m_bOn;
     r.m_dMl = 1.5;
@@ -82,7 +82,7 @@ TEST(VibItemEdit, TheByteBlockCarriesEveryStoredMemberAndRefusesAShortBlock)
         EXPECT_EQ(item->GetPrmBlockSize(&size), 0);
         EXPECT_EQ(size, k.defaultSize);
 
-        Change(*item);
+        ChangeRule(*item);
         ASSERT_EQ(item->GetPrmBlockSize(&size), 0);
         std::vector<BYTE> bytes(size_t(size), 0xEE);
         BYTE* block = bytes.data();
