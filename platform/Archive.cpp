@@ -50,31 +50,7 @@ void Archive::Read(void* data, size_t count)
 }
 
 void Archive::WriteLE(const void* v, size_t n) { Write(v, n); }
-// Presets read thousands of single fields: a copy of a constant size is a
-// plain load, where a copy of n bytes is a library call.
-void Archive::ReadLE(void* v, size_t n)
-{
-    if (m_storing || n > m_in.size() - m_pos)
-        Need(n);
-    const uint8_t* p = m_in.data() + m_pos;
-    switch (n) {
-    case 1:
-        std::memcpy(v, p, 1);
-        break;
-    case 2:
-        std::memcpy(v, p, 2);
-        break;
-    case 4:
-        std::memcpy(v, p, 4);
-        break;
-    case 8:
-        std::memcpy(v, p, 8);
-        break;
-    default:
-        std::memcpy(v, p, n);
-    }
-    m_pos += n;
-}
+void Archive::ReadLE(void* v, size_t n) { Read(v, n); }
 
 void Archive::WriteString(const std::string& s)
 {
