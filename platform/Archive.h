@@ -9,6 +9,7 @@
 #include "platform/WinTypes.h"
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -51,11 +52,18 @@ public:
         WriteLE(&v, sizeof v);
         return *this;
     }
+    // A preset is thousands of single fields: the read of one that fits is
+    // a plain load here, the rest goes through the checks of ReadLE.
     template <class T>
     Archive& operator>>(T& v)
     {
         static_assert(std::is_arithmetic_v<T>);
-        ReadLE(&v, sizeof v);
+        if (!m_storing && sizeof v <= m_in.size() - m_pos) {
+            std::memcpy(&v, m_in.data() + m_pos, sizeof v);
+            m_pos += sizeof v;
+        } else {
+            ReadLE(&v, sizeof v);
+        }
         return *this;
     }
 

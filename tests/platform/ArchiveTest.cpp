@@ -112,6 +112,9 @@ TEST(Archive, TruncatedInputThrowsWithTheOffset)
     };
     const Case cases[] = {
         {"int past end", {1, 2}, [](Archive& a) { int32_t v; a >> v; }, 0},
+        {"int past end after a read", {1, 2, 3, 4, 5, 6, 7}, [](Archive& a) { int32_t v; a >> v >> v; }, 4},
+        {"double one byte short", {1, 2, 3, 4, 5, 6, 7}, [](Archive& a) { double v; a >> v; }, 0},
+        {"byte at the end", {1}, [](Archive& a) { uint8_t v; a >> v >> v; }, 1},
         {"string longer than the rest", {5, 'a', 'b'}, [](Archive& a) { a.ReadString(); }, 1},
         {"wide string longer than the rest", {0xFF, 0xFE, 0xFF, 4, 'a', 0}, [](Archive& a) { a.ReadString(); }, 4},
         {"unknown class index", {0x05, 0x80}, [](Archive& a) { a.ReadObjectHeader(); }, 2},
@@ -126,6 +129,15 @@ TEST(Archive, TruncatedInputThrowsWithTheOffset)
             EXPECT_EQ(e.offset(), c.offset);
         }
     }
+}
+
+TEST(Archive, StoringArchiveRefusesReads)
+{
+    Archive out;
+    out << int32_t(5);
+    int32_t v = 0;
+    EXPECT_THROW(out >> v, ArchiveError);
+    EXPECT_EQ(v, 0);
 }
 
 } // namespace

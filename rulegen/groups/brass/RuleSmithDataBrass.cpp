@@ -6,6 +6,8 @@
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "rulegen/groups/strings/RuleSmithDataStrings.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <string_view>
 #include <vector>
@@ -214,6 +216,18 @@ int LayoutOf(size_t index)
     return byName ? byName : RunLayout(index + 1);
 }
 
+// Every field's layout, worked out once: a preset load asks for all of them.
+const std::array<int, std::size(kFile)>& FieldLayouts()
+{
+    static const std::array<int, std::size(kFile)> layouts = [] {
+        std::array<int, std::size(kFile)> out{};
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = LayoutOf(i);
+        return out;
+    }();
+    return layouts;
+}
+
 // The parameter block of a set: a run of members, first to last by name.
 struct Run {
     int setNo;
@@ -404,9 +418,15 @@ void CRuleSmithDataBrass::Serialize(Archive& ar)
 
 void CRuleSmithDataBrass::LoadLayout(Archive& ar, int layoutKey)
 {
+    const std::array<int, std::size(kFile)>& layouts = FieldLayouts();
+    if (std::all_of(layouts.begin(), layouts.end(), [&](int layout) { return layout <= layoutKey; })) {
+        RuleSmithFields::Load(ar, static_cast<P&>(*this), std::span<const F>(kFile));
+        return;
+    }
     std::vector<F> fields;
+    fields.reserve(std::size(kFile));
     for (size_t i = 0; i < std::size(kFile); ++i)
-        if (LayoutOf(i) <= layoutKey)
+        if (layouts[i] <= layoutKey)
             fields.push_back(kFile[i]);
     RuleSmithFields::Load(ar, static_cast<P&>(*this), std::span<const F>(fields));
 }
