@@ -275,28 +275,40 @@ POSITION CQuarnWrkBlk::Placed(POSITION pos, CQuarnWrkEvnt* pEvnt, int bReg)
     return pos;
 }
 
+POSITION CQuarnWrkBlk::Inserted(bool bWasInOrder, POSITION pos, CQuarnWrkEvnt* pEvnt, int bReg)
+{
+    Placed(pos, pEvnt, bReg);
+    if (bWasInOrder && BetweenNeighbours(pos))
+        m_order.Set(m_lstEvnt.GetChangeCount());
+    return pos;
+}
+
 POSITION CQuarnWrkBlk::AddHead(std::unique_ptr<CQuarnWrkEvnt> pEvnt, int bReg)
 {
     CQuarnWrkEvnt* e = pEvnt.get();
-    return e ? Placed(m_lstEvnt.AddHead(std::move(pEvnt)), e, bReg) : nullptr;
+    const bool inOrder = InOrderBut(nullptr);
+    return e ? Inserted(inOrder, m_lstEvnt.AddHead(std::move(pEvnt)), e, bReg) : nullptr;
 }
 
 POSITION CQuarnWrkBlk::AddTail(std::unique_ptr<CQuarnWrkEvnt> pEvnt, int bReg)
 {
     CQuarnWrkEvnt* e = pEvnt.get();
-    return e ? Placed(m_lstEvnt.AddTail(std::move(pEvnt)), e, bReg) : nullptr;
+    const bool inOrder = InOrderBut(nullptr);
+    return e ? Inserted(inOrder, m_lstEvnt.AddTail(std::move(pEvnt)), e, bReg) : nullptr;
 }
 
 POSITION CQuarnWrkBlk::InsertAfter(POSITION pos, std::unique_ptr<CQuarnWrkEvnt> pEvnt, int bReg)
 {
     CQuarnWrkEvnt* e = pEvnt.get();
-    return e ? Placed(m_lstEvnt.InsertAfter(pos, std::move(pEvnt)), e, bReg) : nullptr;
+    const bool inOrder = InOrderBut(nullptr);
+    return e ? Inserted(inOrder, m_lstEvnt.InsertAfter(pos, std::move(pEvnt)), e, bReg) : nullptr;
 }
 
 POSITION CQuarnWrkBlk::InsertBefore(POSITION pos, std::unique_ptr<CQuarnWrkEvnt> pEvnt, int bReg)
 {
     CQuarnWrkEvnt* e = pEvnt.get();
-    return e ? Placed(m_lstEvnt.InsertBefore(pos, std::move(pEvnt)), e, bReg) : nullptr;
+    const bool inOrder = InOrderBut(nullptr);
+    return e ? Inserted(inOrder, m_lstEvnt.InsertBefore(pos, std::move(pEvnt)), e, bReg) : nullptr;
 }
 
 POSITION CQuarnWrkBlk::SeekTime(LONGLONG time) const
@@ -351,8 +363,15 @@ CQuarnWrkEvnt* CQuarnWrkBlk::Unlink(CQuarnWrkEvnt* pEvnt, std::unique_ptr<CQuarn
     // Only an event of this block carries a position of this list.
     if (!pEvnt || pEvnt->GetOwner() != this || !pEvnt->GetPosEvnt())
         return nullptr;
+    // Taking an event out leaves the others in the order they stood in.
+    const bool known = m_order.known && m_order.list == m_lstEvnt.GetChangeCount();
     holder = m_lstEvnt.RemoveAt(pEvnt->GetPosEvnt());
     pEvnt->SetPosEvnt(nullptr);
+    if (known) {
+        m_order.list = m_lstEvnt.GetChangeCount();
+        if (m_order.changed == pEvnt)
+            m_order.changed = nullptr;
+    }
     return pEvnt;
 }
 
@@ -363,7 +382,8 @@ POSITION CQuarnWrkBlk::MoveAfter(POSITION pos, CQuarnWrkEvnt* pEvnt, int bReset)
     std::unique_ptr<CQuarnWrkEvnt> holder;
     if (!Unlink(pEvnt, holder))
         return nullptr;
-    const POSITION at = Placed(m_lstEvnt.InsertAfter(pos, std::move(holder)), pEvnt, 0);
+    const bool inOrder = InOrderBut(nullptr);
+    const POSITION at = Inserted(inOrder, m_lstEvnt.InsertAfter(pos, std::move(holder)), pEvnt, 0);
     if (bReset)
         ResetEvntPos(pEvnt);
     return at;
@@ -376,7 +396,8 @@ POSITION CQuarnWrkBlk::MoveBefore(POSITION pos, CQuarnWrkEvnt* pEvnt, int bReset
     std::unique_ptr<CQuarnWrkEvnt> holder;
     if (!Unlink(pEvnt, holder))
         return nullptr;
-    const POSITION at = Placed(m_lstEvnt.InsertBefore(pos, std::move(holder)), pEvnt, 0);
+    const bool inOrder = InOrderBut(nullptr);
+    const POSITION at = Inserted(inOrder, m_lstEvnt.InsertBefore(pos, std::move(holder)), pEvnt, 0);
     if (bReset)
         ResetEvntPos(pEvnt);
     return at;
@@ -388,19 +409,55 @@ bool CQuarnWrkBlk::InOrderBut(const CQuarnWrkEvnt* pEvnt) const
            (!m_order.changed || m_order.changed == pEvnt);
 }
 
-void CQuarnWrkBlk::CheckOrder()
+void CQuarnWrkBlk::CheckOrder() const
 {
     m_order.walked = 0;
     LONGLONG last = 0;
     bool first = true;
-    for (const CQuarnWrkEvnt* e : m_lstEvnt) {
-        // An event that reports its changes elsewhere cannot be followed.
-        if (e->GetOwner() != this || (!first && e->GetTime() < last))
+    for (POSITION pos = m_lstEvnt.GetHeadPosition(); pos; pos = CQuarnWrkEvntOwnList::Next(pos)) {
+        const CQuarnWrkEvnt* e = m_lstEvnt.GetAt(pos);
+        // An event that reports its changes elsewhere, or that does not
+        // know where it stands, cannot be followed.
+        if (e->GetOwner() != this || e->GetPosEvnt() != pos || (!first && e->GetTime() < last))
             return;
         first = false;
         last = e->GetTime();
     }
     m_order.Set(m_lstEvnt.GetChangeCount());
+}
+
+bool CQuarnWrkBlk::KnowsTimeOrder() const
+{
+    if (!InOrderBut(nullptr) && m_order.walked >= static_cast<size_t>(m_lstEvnt.GetCount()))
+        CheckOrder();
+    return InOrderBut(nullptr);
+}
+
+bool CQuarnWrkBlk::BetweenNeighbours(POSITION pos) const
+{
+    const LONGLONG t = m_lstEvnt.GetAt(pos)->GetTime();
+    const POSITION prev = CQuarnWrkEvntOwnList::Prev(pos);
+    const POSITION next = CQuarnWrkEvntOwnList::Next(pos);
+    return (!prev || m_lstEvnt.GetAt(prev)->GetTime() <= t) && (!next || t <= m_lstEvnt.GetAt(next)->GetTime());
+}
+
+void CQuarnWrkBlk::EvntTimesChanged(const CQuarnWrkEvnt* pEvnt)
+{
+    ++m_ullEvntChanges;
+    if (m_order.known && m_order.list == m_lstEvnt.GetChangeCount()) {
+        // An event outside the list (one being made for it, say) orders
+        // nothing in it.
+        const POSITION pos = pEvnt->GetPosEvnt();
+        if (!m_lstEvnt.IsLivePosition(pos) || m_lstEvnt.GetAt(pos) != pEvnt)
+            return;
+        // One that still lies between its neighbours leaves the order whole,
+        // and sets it right when it was the one out of place.
+        if ((!m_order.changed || m_order.changed == pEvnt) && BetweenNeighbours(pos)) {
+            m_order.changed = nullptr;
+            return;
+        }
+    }
+    m_order.Changed(pEvnt);
 }
 
 POSITION CQuarnWrkBlk::Move(CQuarnWrkEvnt* pEvnt)

@@ -115,11 +115,16 @@ public:
     void NoteSpansWalked(size_t steps) const { m_noteSpans.Walked(steps); }
     // The block's events report every change of their time, gate time or
     // status here.
-    void EvntTimesChanged(const CQuarnWrkEvnt* pEvnt)
-    {
-        ++m_ullEvntChanges;
-        m_order.Changed(pEvnt);
-    }
+    void EvntTimesChanged(const CQuarnWrkEvnt* pEvnt);
+
+    // Whether the block knows its events to stand in time order, so that a
+    // search may start from SeekTime instead of the head. The block keeps
+    // that through its own inserts, removes and moves and through the time
+    // changes its events report; after any other change of the list it
+    // looks over the list again once the walks reported to WalkedInstead
+    // have visited as many events as it holds.
+    bool KnowsTimeOrder() const;
+    void WalkedInstead(size_t steps) const { m_order.walked += steps; }
 
     // Puts every event (or, into an owning list, a copy with the same number
     // and this block as owner) into the list in time order; 0 when all went in.
@@ -255,10 +260,15 @@ private:
             changed = nullptr;
         }
     };
-    Order m_order;
+    mutable Order m_order;
     // Whether the list stands in time order, but for the event.
     bool InOrderBut(const CQuarnWrkEvnt* pEvnt) const;
-    void CheckOrder();
+    void CheckOrder() const;
+    // Whether the event at pos lies between its neighbours in time.
+    bool BetweenNeighbours(POSITION pos) const;
+    // The order known before an insert holds on when the new event lies
+    // between its neighbours; a removal keeps what was known.
+    POSITION Inserted(bool bWasInOrder, POSITION pos, CQuarnWrkEvnt* pEvnt, int bReg);
     std::unique_ptr<CQuarnWrkCond> m_pCond;
     DWORD m_ulBlkNo;
     CExString m_strBlkName;

@@ -11,6 +11,7 @@
 #include "engine/work/QuarnWrkCond.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -68,14 +69,48 @@ void EraseAt(CQuarnWrkEvntList* pList, POSITION at)
         pBlk->Remove(e->GetPosEvnt());
 }
 
-// Deletes the matching events of from..to; the walk ends at the first event
-// after `to`.
+// The block whose own list this is: such a list can be searched from the
+// block's seek while the block knows it in time order. A walk from the
+// head in its place is reported to the block, which looks over its order
+// again once such walks have paid for it.
+CQuarnWrkBlk* OwningBlock(const CQuarnWrkEvntOwnList* pList)
+{
+    const CQuarnWrkEvnt* head = pList->GetHead();
+    CQuarnWrkBlk* pBlk = head ? head->GetOwner() : nullptr;
+    return pBlk && pBlk->GetEvntList() == pList ? pBlk : nullptr;
+}
+
+CQuarnWrkBlk* OwningBlock(const CQuarnWrkEvntList*)
+{
+    return nullptr;
+}
+
+template <class L>
+const CQuarnWrkBlk* OrderedBlock(const L* pList)
+{
+    const CQuarnWrkBlk* pBlk = OwningBlock(pList);
+    return pBlk && pBlk->KnowsTimeOrder() ? pBlk : nullptr;
+}
+
+template <class L>
+void ReportWalk(const L* pList, size_t walked)
+{
+    if (const CQuarnWrkBlk* pBlk = OwningBlock(pList))
+        pBlk->WalkedInstead(walked);
+}
+
+// Deletes the matching events of from..to, in list order; a walk ends at
+// the first event after `to`. In a list in time order the events of the
+// range follow the last one before `from`.
 template <class L, class MatchFn>
 int EraseRange(L* pList, LONGLONG from, LONGLONG to, MatchFn match)
 {
     if (!pList)
         return 1;
-    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+    const CQuarnWrkBlk* pBlk = OrderedBlock(pList);
+    const POSITION ahead = pBlk && from != LLONG_MIN ? pBlk->SeekTime(from - 1) : nullptr;
+    size_t walked = 0;
+    for (POSITION pos = ahead ? L::Next(ahead) : pList->GetHeadPosition(); pos; ++walked) {
         const POSITION at = pos;
         CQuarnWrkEvnt* e = pList->GetNext(pos);
         if (e->GetTime() > to)
@@ -83,7 +118,34 @@ int EraseRange(L* pList, LONGLONG from, LONGLONG to, MatchFn match)
         if (e->GetTime() >= from && match(e))
             EraseAt(pList, at);
     }
+    if (!pBlk)
+        ReportWalk(pList, walked);
     return 0;
+}
+
+// The last matching event that a walk from the head meets before the first
+// event at or after the time; in a list in time order, the first matching
+// one back from the last event before the time.
+template <class L, class MatchFn>
+const CQuarnWrkEvnt* LastBefore(const L* pList, LONGLONG time, MatchFn match)
+{
+    if (const CQuarnWrkBlk* pBlk = OrderedBlock(pList)) {
+        for (POSITION pos = time == LLONG_MIN ? nullptr : pBlk->SeekTime(time - 1); pos; pos = L::Prev(pos))
+            if (match(pList->GetAt(pos)))
+                return pList->GetAt(pos);
+        return nullptr;
+    }
+    const CQuarnWrkEvnt* found = nullptr;
+    size_t walked = 0;
+    for (const CQuarnWrkEvnt* e : *pList) {
+        if (e->GetTime() >= time)
+            break;
+        ++walked;
+        if (match(e))
+            found = e;
+    }
+    ReportWalk(pList, walked);
+    return found;
 }
 
 // Rewrites the matching events of from..to through their record.
@@ -460,14 +522,8 @@ BYTE CQuarnWrkUtilEdit::GetFrontContVal(const L* pList, LONGLONG time, BYTE cc)
 {
     if (!pList)
         return 0;
-    auto value = static_cast<BYTE>(CQuarnUtil::GetDefaultContVal(cc));
-    for (const CQuarnWrkEvnt* e : *pList) {
-        if (e->GetTime() >= time)
-            break;
-        if (IsCc(e, cc))
-            value = e->GetPost2();
-    }
-    return value;
+    const CQuarnWrkEvnt* e = LastBefore(pList, time, [cc](const CQuarnWrkEvnt* e) { return IsCc(e, cc); });
+    return e ? e->GetPost2() : static_cast<BYTE>(CQuarnUtil::GetDefaultContVal(cc));
 }
 
 template <class L>
@@ -475,14 +531,9 @@ BYTE CQuarnWrkUtilEdit::GetFrontPackedVal(const L* pList, LONGLONG time, BYTE st
 {
     if (!pList)
         return 0;
-    auto value = static_cast<BYTE>(CQuarnUtil::GetDefaultPackedVal(status, msb, lsb));
-    for (const CQuarnWrkEvnt* e : *pList) {
-        if (e->GetTime() >= time)
-            break;
-        if (IsPacked(e, status, msb, lsb))
-            value = e->GetPost3();
-    }
-    return value;
+    const CQuarnWrkEvnt* e =
+        LastBefore(pList, time, [=](const CQuarnWrkEvnt* e) { return IsPacked(e, status, msb, lsb); });
+    return e ? e->GetPost3() : static_cast<BYTE>(CQuarnUtil::GetDefaultPackedVal(status, msb, lsb));
 }
 
 LONGLONG CQuarnWrkUtilEdit::GetEndTime(const CQuarnWrkBlk* pBlk, LONGLONG time, BYTE status, BYTE cc)

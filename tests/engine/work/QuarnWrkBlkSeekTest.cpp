@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,4 +73,215 @@ TEST(WorkBlockSeek, EventsTakenOutOfTheBlockAreNotWhereASearchStarts)
     EXPECT_EQ(b.Seek(30), -1);
     b.blk->AddTail(std::move(kept), 0);
     EXPECT_EQ(b.Seek(30), 1);
+}
+
+namespace {
+
+// A block of controller events and notes made through the block, as the
+// rule sets make them. Events are named by their time and controller.
+struct OrderBlock {
+    CQuarnWrk wrk;
+    CQuarnWrkTrk* trk = wrk.NewTrk(0);
+    CQuarnWrkBlk* blk = trk->NewBlk();
+    CQuarnWrkEvntOwnList* list = blk->GetEvntList();
+
+    OrderBlock()
+    {
+        for (auto [t, status, p1, p2] : std::initializer_list<std::array<int, 4>>{
+                 {0, 0xB0, 7, 10}, {100, 0xB0, 11, 20}, {200, 0xB0, 7, 30}, {200, 0x90, 60, 90},
+                 {300, 0xB0, 7, 40}, {400, 0xB0, 11, 50}, {500, 0x90, 62, 90}})
+            blk->Sort(Make(t, BYTE(status), BYTE(p1), BYTE(p2)), 1);
+    }
+    std::unique_ptr<CQuarnWrkEvnt> Make(LONGLONG t, BYTE status, BYTE p1, BYTE p2)
+    {
+        std::unique_ptr<CQuarnWrkEvnt> e;
+        CQuarnWrkUtil::CreateWrkEvnt(blk, &e);
+        e->SetStatus(status);
+        e->SetPost1(p1);
+        e->SetPost2(p2);
+        e->SetTime(t, 0);
+        return e;
+    }
+    std::unique_ptr<CQuarnWrkEvnt> Cc(LONGLONG t, BYTE cc, BYTE value) { return Make(t, 0xB0, cc, value); }
+    CQuarnWrkEvnt* At(LONGLONG t, BYTE p1) const
+    {
+        for (CQuarnWrkEvnt* e : *list)
+            if (e->GetTime() == t && e->GetPost1() == p1)
+                return e;
+        return nullptr;
+    }
+    // A search that walks the whole list makes the block look its order
+    // over; whether it now knows it.
+    bool LookOver() const
+    {
+        CQuarnWrkUtil::GetFrontContVal(list, 10000, 7);
+        return blk->KnowsTimeOrder();
+    }
+    bool Sorted() const
+    {
+        const CQuarnWrkEvnt* prev = nullptr;
+        for (const CQuarnWrkEvnt* e : *list) {
+            if (prev && e->GetTime() < prev->GetTime())
+                return false;
+            prev = e;
+        }
+        return true;
+    }
+    std::string Dump() const
+    {
+        std::string s;
+        for (const CQuarnWrkEvnt* e : *list)
+            s += std::to_string(e->GetTime()) + ":" + std::to_string(e->GetPost1()) + "=" +
+                 std::to_string(e->GetPost2()) + " ";
+        return s;
+    }
+};
+
+// The controller's value as a walk from the head finds it: the last of its
+// events before the first event at or after the time, else the default.
+int WalkValue(const CQuarnWrkEvntOwnList& list, LONGLONG time, BYTE cc)
+{
+    int value = cc == 7 ? 100 : 127;
+    for (const CQuarnWrkEvnt* e : list) {
+        if (e->GetTime() >= time)
+            break;
+        if (e->GetStatus() == 0xB0 && e->GetPost1() == cc)
+            value = e->GetPost2();
+    }
+    return value;
+}
+
+// The list's dump after a walk from the head deleted the controller's
+// events of from..to, stopping at the first event after `to`.
+std::string WalkDelete(const OrderBlock& b, LONGLONG from, LONGLONG to, BYTE cc)
+{
+    std::string s;
+    bool past = false;
+    for (const CQuarnWrkEvnt* e : *b.list) {
+        past = past || e->GetTime() > to;
+        if (!past && e->GetTime() >= from && e->GetStatus() == 0xB0 && e->GetPost1() == cc)
+            continue;
+        s += std::to_string(e->GetTime()) + ":" + std::to_string(e->GetPost1()) + "=" +
+             std::to_string(e->GetPost2()) + " ";
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(WorkBlockOrder, SearchesFromTheSeekAnswerAsWalksFromTheHeadAfterEveryKindOfEdit)
+{
+    struct Case {
+        const char* name;
+        std::function<void(OrderBlock&)> edit;
+        bool known; // whether the block still knows its order without a look over it
+    };
+    const Case cases[] = {
+        {"insert in time order", [](OrderBlock& b) { b.blk->Sort(b.Cc(250, 7, 45), 1); }, true},
+        {"insert before its time's events", [](OrderBlock& b) { b.blk->SortBefore(b.Cc(200, 7, 35), 1); }, true},
+        {"insert out of place",
+         [](OrderBlock& b) { b.blk->InsertAfter(b.blk->GetHeadPos(), b.Cc(350, 7, 99), 1); }, false},
+        {"append in order", [](OrderBlock& b) { b.blk->AddTail(b.Cc(600, 11, 60), 1); }, true},
+        {"append out of place", [](OrderBlock& b) { b.blk->AddTail(b.Cc(450, 7, 99), 1); }, false},
+        {"put at the head out of place", [](OrderBlock& b) { b.blk->AddHead(b.Cc(250, 7, 99), 1); }, false},
+        {"insert before a later event", [](OrderBlock& b) { b.blk->InsertBefore(b.At(400, 11)->GetPosEvnt(), b.Cc(350, 7, 45), 1); }, true},
+        {"remove", [](OrderBlock& b) { b.blk->Remove(b.At(200, 7)->GetPosEvnt()); }, true},
+        {"delete", [](OrderBlock& b) { CQuarnWrkUtil::DelEvnt(b.At(300, 7)); }, true},
+        {"retime between its neighbours", [](OrderBlock& b) { b.At(300, 7)->SetTime(250, 0); }, true},
+        {"retime past a neighbour", [](OrderBlock& b) { b.At(100, 11)->SetTime(350, 0); }, false},
+        {"retime past a neighbour and move",
+         [](OrderBlock& b) {
+             CQuarnWrkEvnt* e = b.At(100, 11);
+             e->SetTime(350, 0);
+             b.blk->Move(e);
+         },
+         true},
+        {"retime out of place and back",
+         [](OrderBlock& b) {
+             CQuarnWrkEvnt* e = b.At(100, 11);
+             e->SetTime(350, 0);
+             e->SetTime(150, 0);
+         },
+         true},
+        {"two events retimed out of place, one put back",
+         [](OrderBlock& b) {
+             b.At(100, 11)->SetTime(350, 0);
+             b.At(300, 7)->SetTime(50, 0);
+             b.At(350, 11)->SetTime(100, 0);
+         },
+         false},
+        {"one event out of place, another retimed between its neighbours",
+         [](OrderBlock& b) {
+             b.At(100, 11)->SetTime(350, 0);
+             b.At(400, 11)->SetTime(420, 0);
+         },
+         false},
+        {"retime out of place and take out",
+         [](OrderBlock& b) {
+             CQuarnWrkEvnt* e = b.At(100, 11);
+             e->SetTime(450, 0);
+             b.blk->Remove(e->GetPosEvnt());
+         },
+         true},
+        {"move after a wrong place",
+         [](OrderBlock& b) { b.blk->MoveAfter(b.blk->GetTailPos(), b.At(0, 7), 1); }, false},
+        {"move before a wrong place",
+         [](OrderBlock& b) { b.blk->MoveBefore(b.blk->GetHeadPos(), b.At(400, 11), 1); }, false},
+        {"retime and move after its right place",
+         [](OrderBlock& b) {
+             CQuarnWrkEvnt* e = b.At(300, 7);
+             e->SetTime(450, 0);
+             b.blk->MoveAfter(b.At(400, 11)->GetPosEvnt(), e, 1);
+         },
+         true},
+        {"status change", [](OrderBlock& b) { b.At(200, 60)->SetStatus(0xB0); }, true},
+        {"an event being made changes its time",
+         [](OrderBlock& b) {
+             std::unique_ptr<CQuarnWrkEvnt> e = b.Cc(50, 7, 1);
+             e->SetTime(900, 0);
+         },
+         true},
+        {"an event added behind the block's back",
+         [](OrderBlock& b) { b.list->AddTail(b.Cc(900, 7, 99)); }, false},
+        {"an event added behind the block's back, looked over and retimed",
+         [](OrderBlock& b) {
+             std::unique_ptr<CQuarnWrkEvnt> e = b.Cc(900, 7, 99);
+             CQuarnWrkEvnt* added = e.get();
+             b.list->AddTail(std::move(e));
+             b.LookOver();
+             added->SetTime(50, 0);
+         },
+         false},
+        {"events reordered behind the block's back",
+         [](OrderBlock& b) {
+             std::vector<POSITION> order;
+             for (POSITION p = b.list->GetTailPosition(); p; p = CQuarnWrkEvntOwnList::Prev(p))
+                 order.push_back(p);
+             b.list->Reorder(order);
+         },
+         false},
+    };
+    const LONGLONG times[] = {LLONG_MIN, -1, 0, 1, 99, 100, 101, 150, 200, 201, 250, 251, 300, 301,
+                              350, 351, 400, 401, 450, 451, 500, 501, 900, 901, 10000};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderBlock b;
+        ASSERT_TRUE(b.LookOver());
+        c.edit(b);
+        EXPECT_EQ(b.blk->KnowsTimeOrder(), c.known);
+        for (LONGLONG t : times)
+            for (BYTE cc : {7, 11}) {
+                SCOPED_TRACE(std::to_string(t) + " cc " + std::to_string(cc));
+                EXPECT_EQ(CQuarnWrkUtil::GetFrontContVal(b.list, t, cc), WalkValue(*b.list, t, cc));
+                // The block never takes a list out of order for one in order.
+                if (b.blk->KnowsTimeOrder())
+                    ASSERT_TRUE(b.Sorted()) << b.Dump();
+            }
+        for (auto [from, to] : {std::pair<LONGLONG, LONGLONG>{250, 400}, {0, 0}, {350, 10000}}) {
+            SCOPED_TRACE(std::to_string(from) + ".." + std::to_string(to));
+            const std::string expected = WalkDelete(b, from, to, 7);
+            EXPECT_EQ(CQuarnWrkUtil::DelContCcTimeArea(b.list, from, to, 7), 0);
+            EXPECT_EQ(b.Dump(), expected);
+        }
+    }
 }
