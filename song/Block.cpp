@@ -51,7 +51,7 @@ POSITION CBlock::InsertEvent(std::unique_ptr<CSongEvent>& event)
     if (!event || IsLink())
         return nullptr;
     PassLock();
-    return InsertOrderedFromTail(m_events, event, [](const CSongEvent& e) { return e.GetTime(); });
+    return InsertOrderedFromTail(m_events, event, [](const CSongEvent& e) { return e.GetTime(); }, m_insertHint);
 }
 
 std::unique_ptr<CSongEvent> CBlock::RemoveEvent(POSITION pos)

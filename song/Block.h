@@ -5,6 +5,7 @@
 
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
+#include "song/ListInsert.h"
 #include "song/SongEvent.h"
 
 #include <cstdint>
@@ -104,6 +105,9 @@ private:
     CVolantrixDoc* m_pDoc = nullptr;
     BlockRecord m_rec;
     OwnedPtrList<CSongEvent> m_events{10};
+    // Where the last InsertEvent went: the write-back of a conversion merges
+    // the events of several parts, each in time order, into one block.
+    OrderedInsertHint m_insertHint;
     LONG m_loadedLinkTrack = -1;
     LONG m_loadedLinkBlock = -1;
     NamedItemCache m_named;
