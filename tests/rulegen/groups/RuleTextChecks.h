@@ -13,8 +13,7 @@
 #include "rulegen/groups/analysis/AnalysisFixture.h"
 
 #include <algorithm>
-
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,20 +35,71 @@ inline std::string FirstMissing(const std::vector<std::string>& lines, const std
     return "";
 }
 
+// The statement label a line starts with ("#func3:", "#val7:", ...), or
+// empty. A plain scan: these checks run over every preset's whole text, and
+// a regular expression there cost the sanitizer build minutes.
+inline std::string LeadingLabel(const std::string& line)
+{
+    static const char* const kinds[] = {"func", "exp", "val", "evnt", "str"};
+    if (line.empty() || line[0] != '#')
+        return "";
+    for (const char* kind : kinds) {
+        const size_t len = std::char_traits<char>::length(kind);
+        if (line.compare(1, len, kind) != 0)
+            continue;
+        size_t at = 1 + len;
+        const size_t digits = at;
+        while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])))
+            ++at;
+        if (at > digits && at < line.size() && line[at] == ':')
+            return line.substr(0, at + 1);
+    }
+    return "";
+}
+
 // The labels ("#func3:", "#val7:", ...) that stand twice within one set or
 // subroutine of the text.
 inline std::set<std::string> RepeatedLabels(const std::string& text)
 {
     std::set<std::string> seen, repeated;
-    static const std::regex label("^#(func|exp|val|evnt|str)[0-9]+:");
     for (const std::string& line : analysis_test::Statements(text)) {
         if (line.rfind("#set:", 0) == 0 || line.rfind("#sub:", 0) == 0)
             seen.clear();
-        std::smatch m;
-        if (std::regex_search(line, m, label) && !seen.insert(m.str()).second)
-            repeated.insert(m.str());
+        const std::string label = LeadingLabel(line);
+        if (!label.empty() && !seen.insert(label).second)
+            repeated.insert(label);
     }
     return repeated;
+}
+
+// Every "CQuarnSrch..." or "CQuarnExp..." name in a text, in order, each
+// with the whole run of name characters that follows.
+inline std::vector<std::string> ClassNames(const std::string& text)
+{
+    const auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::vector<std::string> names;
+    size_t at = 0;
+    while ((at = text.find("CQuarn", at)) != std::string::npos) {
+        size_t end = at + 6;
+        if (text.compare(end, 4, "Srch") == 0)
+            end += 4;
+        else if (text.compare(end, 3, "Exp") == 0)
+            end += 3;
+        else {
+            at += 1;
+            continue;
+        }
+        const size_t stem = end;
+        while (end < text.size() && nameChar(text[end]))
+            ++end;
+        if (end == stem) {
+            at += 1;
+            continue;
+        }
+        names.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return names;
 }
 
 // Every search or expression class a text names that neither the factory
@@ -58,9 +108,7 @@ inline std::set<std::string> UnknownClasses(const std::string& text)
 {
     RegisterAllSearchFunctions();
     std::set<std::string> unknown;
-    static const std::regex cls("CQuarn(Srch|Exp)[A-Za-z0-9_]+");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), cls); it != std::sregex_iterator(); ++it) {
-        const std::string name = it->str();
+    for (const std::string& name : ClassNames(text)) {
         bool known = false;
         if (name.rfind("CQuarnExp", 0) == 0) {
             known = analysis_test::AnalysisExpRegistry::Knows(name);

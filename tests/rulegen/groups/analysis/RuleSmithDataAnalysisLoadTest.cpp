@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <set>
 
 using namespace analysis_test;
@@ -123,6 +122,8 @@ TEST(RuleSmithDataAnalysisLoad, EveryClassNamedExists)
     // A name the factory does not know is seen.
     EXPECT_EQ(UnknownClasses(all + "#func1:CQuarnSrchNoSuchThing( 1, &_val1)\n"),
               std::set<std::string>{"CQuarnSrchNoSuchThing"});
+    EXPECT_EQ(UnknownClasses("#exp1:CQuarnExpNoSuch_2(&_evnt1)\nCQuarnSrch( CQuarnOther CQuarnExp"),
+              std::set<std::string>{"CQuarnExpNoSuch_2"});
 }
 
 } // namespace

@@ -299,9 +299,12 @@ TEST(RuleSmithDataFingeringText, EveryTextLoadsIntoTheEngineWithNothingLost)
         EXPECT_EQ(static_cast<int>(eng.rul.GetCount()), sets);
         EXPECT_EQ(static_cast<int>(eng.rul.GetSubCount()), subs);
     }
-    // The check above sees a repeated number.
+    // The check above sees a repeated number, of every kind of label, and
+    // takes neither a longer number nor a line that is no label for it.
     EXPECT_EQ(RepeatedLabels("#set:1\n#func1:A()\n#func1:B()\n#set:2\n#func1:A()\n"),
               std::set<std::string>{"#func1:"});
+    EXPECT_EQ(RepeatedLabels("#sub:1\n#str4:a\n#str4:b\n#evnt12:x\n#evnt1:y\n#val:z\n#val:z\n#exp2 :a\n#exp2 :b\n"),
+              std::set<std::string>{"#str4:"});
 }
 
 } // namespace
