@@ -15,10 +15,49 @@ endfunction()
 # instrumented code at -O0, every standard accessor a call of its own, runs
 # them many times slower. The tests' own code stays at -O0. Every library
 # reaches this through its precompiled-header kind "lib".
+#
+# Library sources are compiled in batches too (see volantrix_unity).
 function(volantrix_library_code target)
   if(VOLANTRIX_SANITIZE)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
   endif()
+  volantrix_unity(${target})
+endfunction()
+
+# volantrix_unity(<target>)
+# Compiles a target's sources in batches of VOLANTRIX_UNITY_BATCH (a unity
+# build): most of a source's compile time goes to the headers and the
+# templates it shares with its neighbours, so a batch costs little more
+# than one source. A batch never mixes two folders: names local to a file
+# are unique within its folder, not across a library's folders.
+function(volantrix_unity target)
+  if(NOT VOLANTRIX_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  list(SORT sources)
+  set(last "")
+  set(count 0)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.(cpp|cxx|cc)$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${dir}/${source})
+    endif()
+    get_filename_component(folder ${source} DIRECTORY)
+    if(NOT folder STREQUAL last)
+      set(last ${folder})
+      set(count 0)
+    endif()
+    math(EXPR batch "${count} / ${VOLANTRIX_UNITY_BATCH}")
+    file(RELATIVE_PATH group ${PROJECT_SOURCE_DIR} ${folder})
+    string(MAKE_C_IDENTIFIER "${group}_${batch}" group)
+    set_property(SOURCE ${source} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP ${group})
+    math(EXPR count "${count} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # volantrix_tests(<target> DEPENDS <libs...>)
@@ -38,8 +77,8 @@ function(volantrix_tests target)
     PROPERTIES ENVIRONMENT "VOLANTRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-option(VOLANTRIX_UNITY "Compile the test sources in batches" ON)
-set(VOLANTRIX_UNITY_BATCH 8 CACHE STRING "Test sources per batch in the unity build")
+option(VOLANTRIX_UNITY "Compile the sources in batches" ON)
+set(VOLANTRIX_UNITY_BATCH 8 CACHE STRING "Sources per batch in the unity build")
 
 # volantrix_test_code(<target>)
 # A test program's own code is compiled with -O1 in the optimized builds:
@@ -52,9 +91,7 @@ set(VOLANTRIX_UNITY_BATCH 8 CACHE STRING "Test sources per batch in the unity bu
 # the others of its folder, so a batch costs little more than one source.
 function(volantrix_test_code target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
-  if(VOLANTRIX_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VOLANTRIX_UNITY_BATCH})
-  endif()
+  volantrix_unity(${target})
 endfunction()
 
 # volantrix_use_pch(<target> <kind>)
@@ -82,6 +119,7 @@ function(volantrix_use_pch target kind)
     add_library(${holder} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHolder.cpp)
     if(kind STREQUAL "lib")
       volantrix_library_code(${holder})
+      set_target_properties(${holder} PROPERTIES UNITY_BUILD OFF)
     endif()
     set(headers ${VOLANTRIX_PCH_STD})
     if(kind MATCHES "test")

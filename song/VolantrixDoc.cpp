@@ -26,7 +26,7 @@ constexpr BYTE NewSongTimeSignature[5] = {0x58, 0x04, 0x02, 0x18, 0x08}; // 4/4,
 constexpr BYTE NewSongTempo[4] = {0x51, 0x07, 0xA1, 0x20}; // 500000 microseconds
 constexpr int NewSongOtherTracks = 8;
 constexpr int MidiChannels = 16;
-constexpr LONG DrumChannel = 9;
+constexpr LONG kDrumChannelNo = 9;
 
 BOOL InsertMetaEvent(CBlock& block, const BYTE* bytes, DWORD size)
 {
@@ -158,7 +158,7 @@ BOOL CVolantrixDoc::NewSongTracks()
         if (ports)
             rec.port = static_cast<LONG>(GetFirstTrackPort());
         rec.channel = channel;
-        rec.melodic = channel == DrumChannel ? 0 : 1;
+        rec.melodic = channel == kDrumChannelNo ? 0 : 1;
         m_tracks.GetAt(pos)->SetInfo(rec, TRUE);
     }
     RenumberTracks();

@@ -4,6 +4,7 @@
 // views.
 
 #include "song/DocListMove.h"
+#include "song/DocNotify.h"
 #include "song/KeySig.h"
 #include "song/Meter.h"
 #include "song/Tempo.h"
@@ -17,8 +18,6 @@
 
 namespace {
 constexpr DWORD NotifyInsertedNew = 0x80020000; // inserted, from the edit layer
-constexpr DWORD NotifyBlockEnd = 0x10020;
-constexpr DWORD NotifyKindChange = 0x210001;
 
 // The edit flag of a tempo, meter or key event; 0 for other events.
 DWORD MasterEventFlag(const SongEventRecord& rec)
@@ -521,7 +520,7 @@ BOOL CVolantrixDoc::SetBlockEnd(POSITION track, POSITION block, LONG end)
         end = found->GetStart() + lastEnd;
     found->SetEnd(end);
     UpdateLinkEnds(track, block, end - found->GetStart());
-    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyBlockEnd, MPPOS{track, block, nullptr});
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, DocNotify::BlockEnd, MPPOS{track, block, nullptr});
     return TRUE;
 }
 
@@ -556,7 +555,7 @@ void CVolantrixDoc::EnsureBlockEnd(POSITION track, POSITION block, const SongEve
         Record(UndoType::BlockEnd, track, block, found->GetInfo().linkTrack, found->GetInfo().linkBlock, 0,
                found->GetEnd());
     found->SetEnd(end);
-    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyBlockEnd, MPPOS{track, block, nullptr});
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, DocNotify::BlockEnd, MPPOS{track, block, nullptr});
     UpdateLinkEnds(track, block, end - found->GetStart());
 }
 
@@ -575,7 +574,7 @@ BOOL CVolantrixDoc::UnlinkBlock(POSITION track, POSITION block)
     found->SetInfo(rec, TRUE);
     if (!Record(UndoType::UnlinkBlock, track, block, old.linkTrack, old.linkBlock, 0, 0))
         return FALSE;
-    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyKindChange, MPPOS{track, block, nullptr});
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, DocNotify::KindChange, MPPOS{track, block, nullptr});
     CDocumentLock::Scoped hold(m_lock);
     for (const CSongEvent* event : source->GetEventList())
         if (!InsertEvent(track, block, event->Record(), FALSE, 0))
@@ -742,7 +741,7 @@ void CVolantrixDoc::FitBlockToNamedItem(POSITION track, POSITION block)
             if (m_editDepth > 0)
                 Record(UndoType::BlockEnd, track, block, nullptr, nullptr, 0, found->GetEnd());
             found->SetEnd(end);
-            Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyBlockEnd, MPPOS{track, block, nullptr});
+            Notify(MPNotify::DataChanged, MP_KIND_BLOCK, DocNotify::BlockEnd, MPPOS{track, block, nullptr});
         }
         return;
     }
@@ -993,7 +992,7 @@ POSITION CVolantrixDoc::InsertEventAbsolute(POSITION track, POSITION block, cons
     const LONG end = found->GetStart() + EventEndTime(relative);
     if (end > found->GetEnd()) {
         found->SetEnd(end);
-        blockFlags |= NotifyBlockEnd;
+        blockFlags |= DocNotify::BlockEnd;
     }
     Notify(MPNotify::DataChanged, MP_KIND_BLOCK, blockFlags, MPPOS{track, block, nullptr});
     Notify(MPNotify::DataChanged, MP_KIND_EVENT, 0x80020000, {}, MPPOS{track, block, pos});

@@ -3,6 +3,7 @@
 // and the re-pointing of record handles when an item moves to a new node.
 
 #include "song/DocListMove.h"
+#include "song/DocNotify.h"
 #include "song/Meter.h"
 #include "song/VolantrixDoc.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 constexpr DWORD NotifyTrackMoved = 0x10100;
-constexpr DWORD NotifyBlockEnd = 0x10020;
-constexpr DWORD NotifyKindChange = 0x210001;
 constexpr DWORD NotifyEventTime = 0x200010;
 
 bool IsBlockRecord(LONG type) { return type >= UndoType::InsertBlock && type <= UndoType::BlockEnd; }
@@ -418,7 +417,7 @@ BOOL CVolantrixDoc::ApplyUnlink(CUndoObj& record, bool relink)
         rec.linkTrack = rec.linkBlock = nullptr;
     }
     found->SetInfo(rec, FALSE);
-    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyKindChange, MPPOS{w.Pos(1), w.Pos(2), nullptr});
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, DocNotify::KindChange, MPPOS{w.Pos(1), w.Pos(2), nullptr});
     return TRUE;
 }
 
@@ -431,7 +430,7 @@ BOOL CVolantrixDoc::ApplyBlockEnd(CUndoObj& record)
     const LONG previous = found->GetEnd();
     found->SetEnd(w.Long(6));
     w.Set(6, previous);
-    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyBlockEnd, MPPOS{w.Pos(1), w.Pos(2), nullptr});
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, DocNotify::BlockEnd, MPPOS{w.Pos(1), w.Pos(2), nullptr});
     return TRUE;
 }
 
@@ -521,7 +520,7 @@ BOOL CVolantrixDoc::SwapBlockEnd(POSITION track, POSITION block, UndoWords& w)
     const LONG previous = found->GetEnd();
     found->SetEnd(w.Long(6));
     w.Set(6, previous);
-    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, NotifyBlockEnd, MPPOS{track, block, nullptr});
+    Notify(MPNotify::DataChanged, MP_KIND_BLOCK, DocNotify::BlockEnd, MPPOS{track, block, nullptr});
     return TRUE;
 }
 

@@ -3,7 +3,7 @@
 #include "app/core/Settings.h"
 
 namespace {
-constexpr const char* Section = "AlgLastSel";
+constexpr const char* kAlgSection = "AlgLastSel";
 
 struct Category {
     const char* entry; // null: the category is not remembered
@@ -52,7 +52,7 @@ void CAlgLastSel::Load(const ISettings& profile)
 {
     for (int c = 0; c < Categories; ++c)
         if (Remembered(c))
-            m_values[c] = profile.GetInt(Section, Table[c].entry, Table[c].defaultType);
+            m_values[c] = profile.GetInt(kAlgSection, Table[c].entry, Table[c].defaultType);
     Validate();
 }
 
@@ -60,5 +60,5 @@ void CAlgLastSel::Save(ISettings& profile) const
 {
     for (int c = 0; c < Categories; ++c)
         if (Remembered(c))
-            profile.WriteInt(Section, Table[c].entry, m_values[c]);
+            profile.WriteInt(kAlgSection, Table[c].entry, m_values[c]);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* Section = "Recent File List";
+constexpr const char* kRecentSection = "Recent File List";
 
 std::string EntryName(int index) { return "File" + std::to_string(index + 1); }
 } // namespace
@@ -30,7 +30,7 @@ void CRecentFileList::ReadList(const ISettings& profile)
 {
     m_entries.clear();
     for (int i = 0; i < m_size; ++i) {
-        const std::string path = profile.GetString(Section, EntryName(i));
+        const std::string path = profile.GetString(kRecentSection, EntryName(i));
         if (!path.empty() && std::find(m_entries.begin(), m_entries.end(), path) == m_entries.end())
             m_entries.push_back(path);
     }
@@ -40,8 +40,8 @@ void CRecentFileList::WriteList(ISettings& profile) const
 {
     for (int i = 0; i < m_size; ++i) {
         if (static_cast<size_t>(i) < m_entries.size())
-            profile.WriteString(Section, EntryName(i), m_entries[static_cast<size_t>(i)]);
+            profile.WriteString(kRecentSection, EntryName(i), m_entries[static_cast<size_t>(i)]);
         else
-            profile.DeleteEntry(Section, EntryName(i));
+            profile.DeleteEntry(kRecentSection, EntryName(i));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/control/QuarnArrayChTable.h"
 #include "engine/control/QuarnCheckExp.h"
+#include "engine/control/QuarnListMessages.h"
 #include "engine/control/QuarnPrefPortMap.h"
 #include "engine/control/QuarnStep.h"
 #include "engine/registry/QuarnExpUtil.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-constexpr const char* kWrkListFailed = "音符ﾃﾞｰﾀを文字列ﾘｽﾄに変換する際にｴﾗｰが発生しました。";
 constexpr const char* kMidListFailed = "音符ﾃﾞｰﾀ（MIDI出力用）を文字列ﾘｽﾄに変換する際にｴﾗｰが発生しました。";
-constexpr const char* kExpListFailed = "表現ﾃﾞｰﾀを文字列ﾘｽﾄに変換する際にｴﾗｰが発生しました。";
-constexpr const char* kErrListFailed = "ｴﾗｰ情報を文字列ﾘｽﾄに変換する際にｴﾗｰが発生しました。";
 // The core's work listings take no rule set.
 constexpr UINT kAnySet = CQuarnWrkEvnt::kNoSetNo;
 constexpr int kOutputs = CQuarnPrefSep::kOutputs;

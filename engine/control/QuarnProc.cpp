@@ -1,6 +1,7 @@
 #include "engine/control/QuarnProc.h"
 
 #include "engine/control/QuarnCheckExp.h"
+#include "engine/control/QuarnListMessages.h"
 #include "engine/control/QuarnStep.h"
 #include "engine/registry/QuarnExpUtil.h"
 #include "engine/search/QuarnSrchHost.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-constexpr const char* kWrkListFailed = "音符ﾃﾞｰﾀを文字列ﾘｽﾄに変換する際にｴﾗｰが発生しました。";
-constexpr const char* kExpListFailed = "表現ﾃﾞｰﾀを文字列ﾘｽﾄに変換する際にｴﾗｰが発生しました。";
 constexpr const char* kOutExpFailed = "表現ﾙｰﾙから作成された表現ﾃﾞｰﾀ（文字列）を出力する際にｴﾗｰが発生した。";
-constexpr const char* kErrListFailed = "ｴﾗｰ情報を文字列ﾘｽﾄに変換する際にｴﾗｰが発生しました。";
 
 // The search functions' song host for one run, removed afterwards (also
 // when the run fails).

@@ -11,7 +11,7 @@ namespace {
 
 using U = CQuarnWrkUtil;
 
-BYTE Clamp127(LONG v) { return static_cast<BYTE>(std::clamp<LONG>(v, 0, 127)); }
+BYTE ClampTurnKey(LONG v) { return static_cast<BYTE>(std::clamp<LONG>(v, 0, 127)); }
 
 } // namespace
 
@@ -74,15 +74,15 @@ int CQuarnExpArrayTurn::CreWrkTurn(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const CQ
     LONGLONG start = 0, gate = 0;
     if (const int r = CreWrkEvntInfo(GetFirstEvnt(), &key, &start, &gate, &velo))
         return r;
-    CQuarnExpNoteFigure::Keys keys{key, Clamp127(LONG{key} + m_cUpNote), Clamp127(LONG{key} + m_cDownNote)};
+    CQuarnExpNoteFigure::Keys keys{key, ClampTurnKey(LONG{key} + m_cUpNote), ClampTurnKey(LONG{key} + m_cDownNote)};
     if (bDiatonic) {
         LONG up = key, down = key;
         if (const int r = U::GetDia1Note(pWrk, pBlk, 1, start, key, m_cTemp, m_cUpShift, 0, &up))
             return r;
         if (const int r = U::GetDia1Note(pWrk, pBlk, 0, start, key, m_cTemp, 0, m_cDownShift, &down))
             return r;
-        keys.upper = Clamp127(up);
-        keys.lower = Clamp127(down);
+        keys.upper = ClampTurnKey(up);
+        keys.lower = ClampTurnKey(down);
     }
     return figure.Make(pWrk, pBlk, start, gate, keys, velo);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr BYTE kProgramStatus = 48;
+constexpr BYTE kLayerProgramStatus = 48;
 
 CQuarnPasnData* RecordOf(const CQuarnExpEvnt& exp, const CQuarnWrkBlk* pBlk)
 {
@@ -77,7 +77,7 @@ int CQuarnExpLayer::CreVoice(CQuarnWrk* pWrk, LONGLONG time, CQuarnWrkBlk* pLaye
     std::unique_ptr<CQuarnWrkEvnt> e;
     if (const int r = CQuarnWrkUtil::CreateWrkEvnt(pWrk, pLayer, &e))
         return r;
-    e->SetStatus(kProgramStatus);
+    e->SetStatus(kLayerProgramStatus);
     e->SetPost1(msb);
     e->SetPost2(lsb);
     e->SetPost3(prog);

@@ -15,7 +15,7 @@ short ToShort(LONG v)
     return static_cast<short>(std::clamp<LONG>(v, -32768, 32767));
 }
 
-bool KeepLast(BYTE type)
+bool KeepLastNote(BYTE type)
 {
     return type & 1;
 }
@@ -26,7 +26,7 @@ int CQuarnExpPitchGtr::ConvToWrkCombine()
 {
     if (m_wDevide == 0)
         return 1;
-    const bool keepLast = KeepLast(GetType());
+    const bool keepLast = KeepLastNote(GetType());
     if (!(keepLast ? IsSameWrkBlkType1() : IsSameWrkBlkType0()))
         return 1;
     CQuarnWrkBlk* blk = GetEvntWrkBlk();
@@ -41,7 +41,7 @@ int CQuarnExpPitchGtr::ConvToWrk2()
 {
     if (GetError())
         return 0;
-    return CQuarnExpMerge::DelWrkNote(GetEvntWrkBlk(), GetWrkEvntList(), KeepLast(GetType()));
+    return CQuarnExpMerge::DelWrkNote(GetEvntWrkBlk(), GetWrkEvntList(), KeepLastNote(GetType()));
 }
 
 void CQuarnExpPitchGtr::Merge::Window(const CQuarnWrkEvnt* pB, LONGLONG* pStart, LONGLONG* pEnd) const

@@ -20,7 +20,7 @@ struct IsCc {
     bool operator()(const CQuarnWrkEvnt* e) const { return e->GetStatus() == kCc && e->GetPost1() == cc; }
 };
 
-BYTE Clamp127(int v)
+BYTE ClampCcValue(int v)
 {
     return static_cast<BYTE>(std::clamp(v, 0, 127));
 }
@@ -67,7 +67,7 @@ int CQuarnExpStresContCcNote::Apply(CQuarnExpBlkScan& scan, LONGLONG t, LONGLONG
                                     bool clear, bool shift, signed char add) const
 {
     const IsCc cc{GetContNo()};
-    const auto raise = [add](CQuarnWrkEvnt* e) { e->SetPost2(Clamp127(e->GetPost2() + add)); };
+    const auto raise = [add](CQuarnWrkEvnt* e) { e->SetPost2(ClampCcValue(e->GetPost2() + add)); };
     // The value that returns is the one in force there before the change.
     const BYTE old = keep ? 0 : ValueAt(scan, r);
     if (const int code = SetAt(scan, t, value))
@@ -140,7 +140,7 @@ int CQuarnExpStresContCcNoteCreRel::Walk(bool bTimeR, LONG timeR, bool bFromEnd)
     return EachNote([&](CQuarnWrkEvnt* note) {
         CQuarnExpBlkScan scan(note->GetOwner()->GetWrk(), note->GetOwner(), note);
         const LONGLONG t = QuarnExpTick::Low32SumAt0(note->GetTime(), m_iTime);
-        const BYTE value = Clamp127(ValueAt(scan, t) + m_cAdd);
+        const BYTE value = ClampCcValue(ValueAt(scan, t) + m_cAdd);
         int found = 0;
         const LONGLONG r = bTimeR ? ReturnPoint(scan, note, bFromEnd, timeR, &found)
                                   : scan.NextNoteOn(note->GetTime(), false, &found);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kNoteMsg = "音符ﾃﾞｰﾀ・ｲﾍﾞﾝﾄ編集中にｴﾗｰが発生しました。";
 
-BYTE Clamp127(LONG v) { return static_cast<BYTE>(std::clamp<LONG>(v, 0, 127)); }
+BYTE ClampVelo(LONG v) { return static_cast<BYTE>(std::clamp<LONG>(v, 0, 127)); }
 
 // The nearest note-on of the block to t (either side, the later of two at
 // the same distance); false when the block has none.
@@ -46,7 +46,7 @@ int CQuarnExpStresVeloNoteRel::ModWrkNoteVel(CQuarnWrkEvnt* pEvnt)
 {
     if (!pEvnt || pEvnt->GetStatus() != 0x90)
         return 1;
-    pEvnt->SetPost2(Clamp127(LONG{pEvnt->GetPost2()} + m_cAdd));
+    pEvnt->SetPost2(ClampVelo(LONG{pEvnt->GetPost2()} + m_cAdd));
     return 0;
 }
 
@@ -193,13 +193,13 @@ int CQuarnExpStresVeloTimeRelCrv::VeloCrv(CQuarnWrkBlk* pBlk, LONGLONG s, LONGLO
             if (!keep || t >= limit)
                 break;
             if (note)
-                ev->SetPost2(Clamp127((bReplace ? 0 : LONG{ev->GetPost2()}) + m_cEndAdd));
+                ev->SetPost2(ClampVelo((bReplace ? 0 : LONG{ev->GetPost2()}) + m_cEndAdd));
             continue;
         }
         if (t < s || !note || s >= e)
             continue;
         const LONG level = CQuarnWrkUtil::CalcCrvLevel(t - s, width, range, base, m_cCurve);
-        ev->SetPost2(Clamp127((bReplace ? 0 : LONG{ev->GetPost2()}) + level));
+        ev->SetPost2(ClampVelo((bReplace ? 0 : LONG{ev->GetPost2()}) + level));
     }
     return 0;
 }

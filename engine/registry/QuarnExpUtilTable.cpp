@@ -31,7 +31,7 @@
 
 namespace {
 
-using Row = CQuarnExpClassRow;
+using ClassRow = CQuarnExpClassRow;
 using namespace QuarnArg;
 
 // Argument kinds by letter: N number, T text, V text variable, L event
@@ -39,19 +39,19 @@ using namespace QuarnArg;
 int Kind(char c)
 {
     switch (c) {
-    case 'N': return Row::kNumber;
-    case 'T': return Row::kText;
-    case 'V': return Row::kTextVar;
-    case 'L': return Row::kEvntList;
-    case 'O': return Row::kAryOut;
+    case 'N': return ClassRow::kNumber;
+    case 'T': return ClassRow::kText;
+    case 'V': return ClassRow::kTextVar;
+    case 'L': return ClassRow::kEvntList;
+    case 'O': return ClassRow::kAryOut;
     default: return 0;
     }
 }
 
 // A class known by its signature; copier, writer and reader come with it.
-Row Sig(const char* name, const char* base, std::string_view kinds)
+ClassRow Sig(const char* name, const char* base, std::string_view kinds)
 {
-    Row row;
+    ClassRow row;
     row.name = name;
     row.base = base;
     row.count = static_cast<int>(kinds.size());
@@ -77,9 +77,9 @@ int WriteAs(const CQuarnExpEvnt* exp, CExStringList* list)
 
 // A built class: its name comes from the class itself.
 template <class T, auto Write>
-Row Cls(const char* base, std::string_view kinds, Row::Reader reader = nullptr)
+ClassRow Cls(const char* base, std::string_view kinds, ClassRow::Reader reader = nullptr)
 {
-    Row row = Sig(T::kClassName, base, kinds);
+    ClassRow row = Sig(T::kClassName, base, kinds);
     row.copier = &CopyAs<T>;
     row.writer = &WriteAs<T, Write>;
     row.reader = reader;
@@ -87,7 +87,7 @@ Row Cls(const char* base, std::string_view kinds, Row::Reader reader = nullptr)
 }
 
 // In the order the text reader compares the names.
-const Row kRows[] = {
+const ClassRow kClassRows[] = {
     Cls<CQuarnExpTempoAbs, &CQuarnExpUtil::GetExpTempoAbsParam>("CQuarnExpTempo", "NTNN", &CQuarnLoadMgrExp::LoadExpTempoAbs),
     Cls<CQuarnExpTempoAbsRel, &CQuarnExpUtil::GetExpTempoAbsRelParam>("CQuarnExpTempo", "NT", &CQuarnLoadMgrExp::LoadExpTempoAbsRel),
     Cls<CQuarnExpTempoRelFix, &CQuarnExpUtil::GetExpTempoRelFixParam>("CQuarnExpTempo", "NTN", &CQuarnLoadMgrExp::LoadExpTempoRelFix),
@@ -241,15 +241,15 @@ const Row kRows[] = {
 const CQuarnExpClassRow* CQuarnExpUtil::GetRows(int* count)
 {
     if (count)
-        *count = static_cast<int>(std::size(kRows));
-    return kRows;
+        *count = static_cast<int>(std::size(kClassRows));
+    return kClassRows;
 }
 
 const CQuarnExpClassRow* CQuarnExpUtil::Find(std::string_view name)
 {
-    static const std::unordered_map<std::string_view, const Row*> byName = [] {
-        std::unordered_map<std::string_view, const Row*> map;
-        for (const Row& row : kRows)
+    static const std::unordered_map<std::string_view, const ClassRow*> byName = [] {
+        std::unordered_map<std::string_view, const ClassRow*> map;
+        for (const ClassRow& row : kClassRows)
             map.emplace(row.name, &row);
         return map;
     }();

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kDelims = ":,(){}";
+const char* const kExpDelims = ":,(){}";
 
 bool StartsWith(const CExString& s, const char* p) { return s.rfind(p, 0) == 0; }
 
@@ -81,7 +81,7 @@ int CQuarnLoadMgrExp::LoadExpEvnt(const CExString& line, CQuarnExpTrk** ppTrk, C
     if (line.empty() || !ppTrk || !ppBlk)
         return 1;
     CExString rest;
-    const CExString tok = line.GetToken(&rest, kDelims);
+    const CExString tok = line.GetToken(&rest, kExpDelims);
     if (!tok.empty() && tok[0] == ';')
         return 0;
     if (rest.empty() || rest[0] != ':')
@@ -104,14 +104,14 @@ int CQuarnLoadMgrExp::LoadTrkText(const CExString& text, CQuarnExpTrk** ppTrk, C
     if (!m_pExp)
         return 1;
     CExString rest, unused;
-    const CExString numTok = text.GetToken(&rest, kDelims);
+    const CExString numTok = text.GetToken(&rest, kExpDelims);
     const LONG trkNo = numTok.GetLong(&unused, 10);
     if (numTok.empty() || trkNo < 0)
         return 1;
     LONG ch = CQuarnExpTrk::kNoCh, port = CQuarnExpTrk::kNoPort;
     for (int i = 0; i < 2 && !rest.empty(); ++i) {
         CExString after;
-        const CExString p = rest.GetToken(&after, kDelims);
+        const CExString p = rest.GetToken(&after, kExpDelims);
         rest = after;
         LONG v = 0;
         if (StartsWith(p, "ch")) {
@@ -146,7 +146,7 @@ int CQuarnLoadMgrExp::LoadBlkText(const CExString& text, CQuarnExpTrk* trk, CQua
 {
     CExString rest;
     LONG blkNo = 0;
-    if (!CQuarnLoadArgs::ParseCount(std::string_view(text.GetToken(&rest, kDelims)), &blkNo) || !trk)
+    if (!CQuarnLoadArgs::ParseCount(std::string_view(text.GetToken(&rest, kExpDelims)), &blkNo) || !trk)
         return 1;
     auto blk = std::make_unique<CQuarnExpBlk>(trk, static_cast<DWORD>(blkNo));
     CQuarnExpBlk* raw = blk.get();
@@ -182,8 +182,8 @@ int CQuarnLoadMgrExp::LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpTrk*
         return 1;
     // The class name, then the arguments from the delimiter that ends it.
     const std::string_view all(text);
-    const size_t start = std::min(all.find_first_not_of(kDelims), all.size());
-    const size_t end = std::min(all.find_first_of(kDelims, start), all.size());
+    const size_t start = std::min(all.find_first_not_of(kExpDelims), all.size());
+    const size_t end = std::min(all.find_first_of(kExpDelims, start), all.size());
     const std::string_view cls = all.substr(start, end - start);
     const std::string_view args = all.substr(end);
     const CQuarnExpClassRow* row = CQuarnExpUtil::Find(cls);
@@ -210,7 +210,7 @@ int CQuarnLoadMgrExp::GetMeas(CExString* text, ULONG* pMeas, ULONG* pBeat, ULONG
     if (!text)
         return 1;
     const std::string_view all(*text);
-    const size_t end = all.find_first_of(kDelims);
+    const size_t end = all.find_first_of(kExpDelims);
     CQuarnMeas meas;
     if (!CQuarnLoadArgs::ParseMeas(all.substr(0, end), &meas))
         return 1;

@@ -18,7 +18,7 @@ namespace {
 
 using QuarnLoad::Make;
 
-struct Position {
+struct InitPosition {
     bool bMeas = false;
     CQuarnMeas meas;
     LONGLONG time = 0;
@@ -82,7 +82,7 @@ int CQuarnLoadMgrExp::LoadExpInitPbRange(std::string_view, std::string_view text
 {
     CQuarnLoadArgs args(text);
     BYTE type = 0, range = 0;
-    Position pos;
+    InitPosition pos;
     if (!args.Byte(&type) || !pos.Read(args) || !args.Byte(&range))
         return 1;
     return pos.Use([&](auto at) { return Make<CQuarnExpInitPbRange>(blk, no, type, at, range); });
@@ -93,7 +93,7 @@ int CQuarnLoadMgrExp::LoadExpInitPbRange2(std::string_view, std::string_view tex
     CQuarnLoadArgs args(text);
     BYTE type = 0, range = 0;
     WORD trk = 0, blkNo = 0;
-    Position pos;
+    InitPosition pos;
     if (!args.Byte(&type) || !args.Word(&trk) || !args.Word(&blkNo) || !pos.Read(args) || !args.Byte(&range))
         return 1;
     return pos.Use([&](auto at) { return Make<CQuarnExpInitPbRange2>(blk, no, type, trk, blkNo, at, range); });
@@ -124,7 +124,7 @@ bool ReadVoice(CQuarnLoadArgs& args, BYTE* msb, BYTE* lsb, BYTE* prog)
 int CQuarnLoadMgrExp::LoadExpInitPro(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    Position pos;
+    InitPosition pos;
     BYTE msb = 0, lsb = 0, prog = 0;
     if (!pos.Read(args) || !ReadVoice(args, &msb, &lsb, &prog))
         return 1;
@@ -135,7 +135,7 @@ int CQuarnLoadMgrExp::LoadExpInitPro2(std::string_view, std::string_view text, D
 {
     CQuarnLoadArgs args(text);
     WORD trk = 0, blkNo = 0;
-    Position pos;
+    InitPosition pos;
     BYTE msb = 0, lsb = 0, prog = 0;
     if (!args.Word(&trk) || !args.Word(&blkNo) || !pos.Read(args) || !ReadVoice(args, &msb, &lsb, &prog))
         return 1;
@@ -158,7 +158,7 @@ int CQuarnLoadMgrExp::LoadExpInitPro3(std::string_view, std::string_view text, D
 int CQuarnLoadMgrExp::LoadExpInitPrmChange(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    Position pos;
+    InitPosition pos;
     PrmTexts t;
     if (!pos.Read(args) || !t.Read(args, true))
         return 1;
@@ -171,7 +171,7 @@ int CQuarnLoadMgrExp::LoadExpInitPrmChange2(std::string_view, std::string_view t
 {
     CQuarnLoadArgs args(text);
     WORD trk = 0, blkNo = 0;
-    Position pos;
+    InitPosition pos;
     PrmTexts t;
     if (!args.Word(&trk) || !args.Word(&blkNo) || !pos.Read(args) || !t.Read(args, true))
         return 1;
@@ -194,7 +194,7 @@ int CQuarnLoadMgrExp::LoadExpInitPrmChange3(std::string_view, std::string_view t
 int CQuarnLoadMgrExp::LoadExpInitPrmChangeXg(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    Position pos;
+    InitPosition pos;
     PrmTexts t;
     if (!pos.Read(args) || !t.Read(args, false))
         return 1;
@@ -206,7 +206,7 @@ int CQuarnLoadMgrExp::LoadExpInitPrmChangeXg2(std::string_view, std::string_view
 {
     CQuarnLoadArgs args(text);
     WORD trk = 0, blkNo = 0;
-    Position pos;
+    InitPosition pos;
     PrmTexts t;
     if (!args.Word(&trk) || !args.Word(&blkNo) || !pos.Read(args) || !t.Read(args, false))
         return 1;
@@ -229,7 +229,7 @@ int CQuarnLoadMgrExp::LoadExpInitPrmChangeXg3(std::string_view, std::string_view
 int CQuarnLoadMgrExp::LoadExpInitXginit(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    Position pos;
+    InitPosition pos;
     if (!pos.Read(args))
         return 1;
     return pos.Use([&](auto at) { return Make<CQuarnExpInitXginit>(blk, no, at); });
@@ -239,7 +239,7 @@ int CQuarnLoadMgrExp::LoadExpInitXginit2(std::string_view, std::string_view text
 {
     CQuarnLoadArgs args(text);
     WORD trk = 0, blkNo = 0;
-    Position pos;
+    InitPosition pos;
     if (!args.Word(&trk) || !args.Word(&blkNo) || !pos.Read(args))
         return 1;
     return pos.Use([&](auto at) { return Make<CQuarnExpInitXginit2>(blk, no, trk, blkNo, at); });

@@ -17,7 +17,7 @@ namespace {
 
 using QuarnLoad::Make;
 
-constexpr int kListBlock = 4;
+constexpr int kListBlockLegato = 4;
 
 bool ReadStop(CQuarnLoadArgs& args, signed char* direction, DWORD* directionTime, DWORD* allowableTime)
 {
@@ -29,7 +29,7 @@ bool ReadStop(CQuarnLoadArgs& args, signed char* direction, DWORD* directionTime
 int CQuarnLoadMgrExp::LoadExpArraySlurPb(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockLegato};
     BYTE type = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Byte(&type))
         return 1;
@@ -39,7 +39,7 @@ int CQuarnLoadMgrExp::LoadExpArraySlurPb(std::string_view, std::string_view text
 int CQuarnLoadMgrExp::LoadExpArrayTie(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockLegato};
     BYTE type = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Byte(&type))
         return 1;
@@ -49,7 +49,7 @@ int CQuarnLoadMgrExp::LoadExpArrayTie(std::string_view, std::string_view text, D
 int CQuarnLoadMgrExp::LoadExpArraySlurDur(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockLegato};
     BYTE type = 0;
     LONG gap = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Byte(&type) || !args.Long(&gap))
@@ -60,7 +60,7 @@ int CQuarnLoadMgrExp::LoadExpArraySlurDur(std::string_view, std::string_view tex
 int CQuarnLoadMgrExp::LoadExpArrayStop(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockLegato};
     signed char direction = 0;
     DWORD directionTime = 0, allowableTime = 0;
     if (!ReadEvntList(args, blk, &list) || !ReadStop(args, &direction, &directionTime, &allowableTime))
@@ -71,7 +71,7 @@ int CQuarnLoadMgrExp::LoadExpArrayStop(std::string_view, std::string_view text, 
 int CQuarnLoadMgrExp::LoadExpArrayUsrStop(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockLegato};
     if (!ReadEvntList(args, blk, &list))
         return 1;
     // The text is cut with the file-name delimiters, which leave colons in.

@@ -21,14 +21,14 @@ int Append(CQuarnExpBlk* blk, std::unique_ptr<CQuarnExpEvnt> exp)
 }
 
 // The readers' own event lists are short-lived and mostly short.
-constexpr int kListBlock = 2;
+constexpr int kListBlockOrnament = 2;
 
 } // namespace
 
 int CQuarnLoadMgrExp::LoadExpArrayTurn123(std::string_view cls, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockOrnament};
     BYTE type = 0;
     signed char up = 0, down = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Byte(&type) || !args.Char(&up) || !args.Char(&down))
@@ -45,7 +45,7 @@ int CQuarnLoadMgrExp::LoadExpArrayTurn123(std::string_view cls, std::string_view
 int CQuarnLoadMgrExp::LoadExpArrayTurn456(std::string_view cls, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockOrnament};
     BYTE type = 0;
     signed char temp = 0, up = 0, down = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Byte(&type) || !args.Char(&temp) || !args.Char(&up) ||
@@ -63,7 +63,7 @@ int CQuarnLoadMgrExp::LoadExpArrayTurn456(std::string_view cls, std::string_view
 int CQuarnLoadMgrExp::LoadExpArrayTrill1(std::string_view cls, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockOrnament};
     DWORD trillTime = 0, frontTime = 0, backTime = 0;
     signed char trillNote = 0, downNote = 0;
     BYTE front = 0, back = 0;
@@ -80,7 +80,7 @@ int CQuarnLoadMgrExp::LoadExpArrayTrill1(std::string_view cls, std::string_view 
 int CQuarnLoadMgrExp::LoadExpArrayTrill2(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockOrnament};
     DWORD trillTime = 0, frontTime = 0, backTime = 0;
     signed char temp = 0, up = 0, down = 0;
     BYTE front = 0, back = 0;

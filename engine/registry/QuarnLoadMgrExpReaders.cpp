@@ -34,7 +34,7 @@ Pos ReadMeasPos(CQuarnLoadArgs& args, CQuarnMeas* pMeas)
 }
 
 // The readers' own event lists are short-lived and mostly short.
-constexpr int kListBlock = 2;
+constexpr int kListBlockReaders = 2;
 
 constexpr const char* kNoPosForm = "未対応の位置の形式が指定されています。";
 
@@ -45,7 +45,7 @@ constexpr const char* kNoPosForm = "未対応の位置の形式が指定され�
 int CQuarnLoadMgrExp::LoadExpStresVeloNoteAbs(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockReaders};
     BYTE velo = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Byte(&velo))
         return 1;
@@ -55,7 +55,7 @@ int CQuarnLoadMgrExp::LoadExpStresVeloNoteAbs(std::string_view, std::string_view
 int CQuarnLoadMgrExp::LoadExpStresVeloNoteRel(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockReaders};
     signed char add = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Char(&add))
         return 1;
@@ -97,7 +97,7 @@ int CQuarnLoadMgrExp::LoadExpStresVeloTimeRelCrv(std::string_view cls, std::stri
 {
     CQuarnLoadArgs args(text);
     BYTE type = 0;
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockReaders};
     CQuarnMeas start, end;
     std::string_view endTok;
     LONG width = 0;
@@ -127,7 +127,7 @@ int CQuarnLoadMgrExp::LoadExpStresVeloTimeRelCrv(std::string_view cls, std::stri
 int CQuarnLoadMgrExp::LoadExpDurAbs(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockReaders};
     DWORD dur = 0;
     if (!ReadEvntList(args, blk, &list) || !args.ULong(&dur) || !args.AtEnd())
         return 1;
@@ -137,7 +137,7 @@ int CQuarnLoadMgrExp::LoadExpDurAbs(std::string_view, std::string_view text, DWO
 int CQuarnLoadMgrExp::LoadExpDurRel(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockReaders};
     WORD mag = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Word(&mag) || !args.AtEnd())
         return 1;
@@ -147,7 +147,7 @@ int CQuarnLoadMgrExp::LoadExpDurRel(std::string_view, std::string_view text, DWO
 int CQuarnLoadMgrExp::LoadExpDurRel2(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockReaders};
     LONG add = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Long(&add) || !args.AtEnd())
         return 1;
@@ -157,7 +157,7 @@ int CQuarnLoadMgrExp::LoadExpDurRel2(std::string_view, std::string_view text, DW
 int CQuarnLoadMgrExp::LoadExpDurBp(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockReaders};
     DWORD beatUnit = 0;
     WORD mag = 0;
     if (!ReadEvntList(args, blk, &list) || !args.ULong(&beatUnit) || !args.Word(&mag) || !args.AtEnd())
@@ -181,7 +181,7 @@ int CQuarnLoadMgrExp::LoadExpDurAll(std::string_view, std::string_view text, DWO
 int CQuarnLoadMgrExp::LoadExpKeySft(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockReaders};
     signed char shift = 0;
     if (!ReadEvntList(args, blk, &list) || !args.Char(&shift) || !args.AtEnd())
         return 1;

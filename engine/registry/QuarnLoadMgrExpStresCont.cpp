@@ -33,7 +33,7 @@ bool ReadEnd(CQuarnLoadArgs& args, CQuarnMeas* pEnd, DWORD* pWidth, bool* pIsMea
     return true;
 }
 
-constexpr int kListBlock = 2;
+constexpr int kListBlockStresCont = 2;
 
 } // namespace
 
@@ -49,7 +49,7 @@ int CQuarnLoadMgrExp::LoadExpStresContCcNoteCreAbs(std::string_view, std::string
                                                    CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockStresCont};
     BYTE type = 0, contNo = 0, val = 0;
     LONG time = 0;
     if (!LoadCcNote(args, blk, &list, &type, &contNo, &time) || !args.Byte(&val))
@@ -61,7 +61,7 @@ int CQuarnLoadMgrExp::LoadExpStresContCcNoteCreAbs2(std::string_view, std::strin
                                                     CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockStresCont};
     BYTE type = 0, contNo = 0, val = 0;
     LONG time = 0, timeR = 0;
     if (!LoadCcNote(args, blk, &list, &type, &contNo, &time) || !args.Long(&timeR) || !args.Byte(&val))
@@ -73,7 +73,7 @@ int CQuarnLoadMgrExp::LoadExpStresContCcNoteCreRel(std::string_view, std::string
                                                    CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockStresCont};
     BYTE type = 0, contNo = 0;
     LONG time = 0;
     signed char add = 0;
@@ -86,7 +86,7 @@ int CQuarnLoadMgrExp::LoadExpStresContCcNoteCreRel2(std::string_view, std::strin
                                                     CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockStresCont};
     BYTE type = 0, contNo = 0;
     LONG time = 0, timeR = 0;
     signed char add = 0;
@@ -98,7 +98,7 @@ int CQuarnLoadMgrExp::LoadExpStresContCcNoteCreRel2(std::string_view, std::strin
 int CQuarnLoadMgrExp::LoadExpStresContCcNoteCrv(std::string_view, std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockStresCont};
     BYTE type = 0, contNo = 0;
     LONG start = 0, end = 0;
     short startAdd = 0, endAdd = 0;
@@ -177,7 +177,7 @@ template <class T, bool bRel>
 int CQuarnLoadMgrExp::LoadPack(std::string_view text, DWORD no, CQuarnExpBlk* blk)
 {
     CQuarnLoadArgs args(text);
-    CQuarnWrkEvntList list{kListBlock};
+    CQuarnWrkEvntList list{kListBlockStresCont};
     BYTE type = 0, msb = 0, lsb = 0, val = 0;
     signed char add = 0;
     LONG time = 0;

@@ -3,10 +3,6 @@
 #include "engine/rules/RulSlots.h"
 #include "engine/work/QuarnWrk.h"
 
-namespace {
-constexpr UINT kNoEvntNo = 0x7FFFFFFF;
-} // namespace
-
 CQuarnRul::CQuarnRul(CQuarnWrk* wrk, CPLIXManager* editor) : m_pWrk(wrk), m_pEditor(editor)
 {
     m_init[0] = std::make_unique<CQuarnRulInit>(this);

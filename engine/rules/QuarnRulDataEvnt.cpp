@@ -8,10 +8,6 @@
 
 #include <vector>
 
-namespace {
-constexpr UINT kNoEvntNo = 0x7FFFFFFF;
-}
-
 CQuarnRulDataEvnt::CQuarnRulDataEvnt(CQuarnRulSet* set, UINT no, CQuarnWrkEvnt* evnt)
     : CQuarnRulData(RulDataKind::Evnt, set, no)
 {

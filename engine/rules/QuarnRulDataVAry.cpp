@@ -5,10 +5,6 @@
 #include "engine/rules/QuarnRulSet.h"
 #include "engine/rules/RulSlots.h"
 
-namespace {
-constexpr UINT kNoEvntNo = 0x7FFFFFFF;
-}
-
 void CQuarnRulDataVAry::CopyFrom(const CQuarnRulDataVAry& other)
 {
     if (this == &other)

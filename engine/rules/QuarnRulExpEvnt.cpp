@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr UINT kNoEvntNo = 0x7FFFFFFF;
-
 // "%d" of the value held to 32 bits; expression texts are rendered for
 // every note-on a set fires on, so without a formatted print.
 std::string Int(double v)

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool IsNote(const CQuarnWrkEvnt* e) { return e && e->IsNoteOn(); }
+bool IsNoteOnEvnt(const CQuarnWrkEvnt* e) { return e && e->IsNoteOn(); }
 
 BYTE GenOf(const CQuarnWrkEvnt* e) { return e->GetFngrInfo() ? e->GetFngrInfo()->GetGen() : 0; }
 
@@ -114,7 +114,7 @@ int CQuarnRul::SortBy(Key key, bool ascending)
 {
     std::vector<CQuarnWrkEvnt*> events;
     for (const auto& d : m_evnts)
-        if (d && IsNote(d->GetEvnt(0)))
+        if (d && IsNoteOnEvnt(d->GetEvnt(0)))
             events.push_back(d->GetEvnt(0));
     std::stable_sort(events.begin(), events.end(), [&](CQuarnWrkEvnt* a, CQuarnWrkEvnt* b) {
         return ascending ? key(a) < key(b) : key(a) > key(b);
@@ -162,7 +162,7 @@ std::vector<CQuarnWrkEvnt*> CQuarnRul::TimeOrdered() const
 {
     std::vector<CQuarnWrkEvnt*> events;
     for (const auto& d : m_evnts)
-        if (d && IsNote(d->GetEvnt(0)))
+        if (d && IsNoteOnEvnt(d->GetEvnt(0)))
             events.push_back(d->GetEvnt(0));
     std::stable_sort(events.begin(), events.end(), [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) {
         return a->GetTime() < b->GetTime() || (a->GetTime() == b->GetTime() && a->GetPost1() < b->GetPost1());
@@ -176,11 +176,11 @@ int CQuarnRul::SortFwdTimeRulDataEvntArray(std::vector<std::unique_ptr<CQuarnRul
         return 0;
     for (const auto& d : m_evnts) {
         CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
-        if (!IsNote(e))
+        if (!IsNoteOnEvnt(e))
             continue;
         auto at = std::find_if(list->begin(), list->end(), [e](const std::unique_ptr<CQuarnRulDataEvnt>& x) {
             const CQuarnWrkEvnt* o = x ? x->GetEvnt(0) : nullptr;
-            return IsNote(o) &&
+            return IsNoteOnEvnt(o) &&
                    (o->GetTime() > e->GetTime() || (o->GetTime() == e->GetTime() && o->GetPost1() > e->GetPost1()));
         });
         list->insert(at, std::make_unique<CQuarnRulDataEvnt>(nullptr, 0, e));
@@ -192,7 +192,7 @@ int CQuarnRul::RmvTimeCmpRulDataEvntArray(UINT range)
 {
     const CQuarnRulDataEvnt* first = m_evnts.empty() ? nullptr : m_evnts[0].get();
     CQuarnWrkEvnt* e0 = first ? first->GetEvnt(0) : nullptr;
-    if (!IsNote(e0)) {
+    if (!IsNoteOnEvnt(e0)) {
         m_evnts.clear();
         return 0;
     }
@@ -202,7 +202,7 @@ int CQuarnRul::RmvTimeCmpRulDataEvntArray(UINT range)
     std::vector<CQuarnWrkEvnt*> kept{e0};
     for (size_t i = 1; i < m_evnts.size(); ++i) {
         CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr;
-        if (IsNote(e) && e->GetTime() >= low && e->GetTime() <= high)
+        if (IsNoteOnEvnt(e) && e->GetTime() >= low && e->GetTime() <= high)
             kept.push_back(e);
     }
     return Pack(kept);
@@ -240,7 +240,7 @@ int SearchArray(const std::vector<std::unique_ptr<CQuarnRulDataEvnt>>& a, bool f
     for (size_t k = 0; k < n; ++k) {
         const auto& d = a[forward ? k : n - 1 - k];
         CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
-        if (IsNote(e) && match(e)) {
+        if (IsNoteOnEvnt(e) && match(e)) {
             *out = e;
             break;
         }

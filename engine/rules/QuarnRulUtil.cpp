@@ -322,7 +322,7 @@ constexpr size_t kMaxIncludes = 10000;
 // lines in memory, until its last line is expanded.
 constexpr size_t kMaxIncludeDepth = 10000;
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool HasPrefix(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // The first token of a line as FirstToken finds it, without copying the
 // rest of the line: the layout steps look at the first token of every line.
@@ -463,7 +463,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, CExStringList* block, CExStrin
 {
     bool inside = false;
     return Extract(src, block, curLine, [&](std::string_view token, int&) {
-        if (StartsWith(token, "#init")) {
+        if (HasPrefix(token, "#init")) {
             if (inside)
                 return Take::Stop;
             inside = true;
@@ -488,7 +488,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, int n, CExStringList* block, C
             inside = true;
             return Take::Take;
         }
-        if (StartsWith(token, "#init") || token == "#set" || token == "#sub")
+        if (HasPrefix(token, "#init") || token == "#set" || token == "#sub")
             return Take::Stop;
         return inside ? Take::Take : Take::Skip;
     });
@@ -498,7 +498,7 @@ int CQuarnRulUtil::GetRulSub(CExStringList* src, CExStringList* blocks, CExStrin
 {
     bool inside = false;
     return Extract(src, blocks, curLine, [&](std::string_view token, int&) {
-        if (StartsWith(token, "#init") || token == "#set") {
+        if (HasPrefix(token, "#init") || token == "#set") {
             inside = false;
             return Take::Skip;
         }

@@ -8,7 +8,7 @@
 
 namespace {
 
-BYTE GenOf(const CQuarnWrkEvnt* e) { return e->GetFngrInfo() ? e->GetFngrInfo()->GetGen() : 0; }
+BYTE GenOfNav(const CQuarnWrkEvnt* e) { return e->GetFngrInfo() ? e->GetFngrInfo()->GetGen() : 0; }
 
 ULONG MeasOf(const CQuarnWrkEvnt* e)
 {
@@ -79,7 +79,7 @@ int CountOnString(CQuarnWrkEvnt* e, UINT count, bool forward, CQuarnWrkEvnt** ou
     const CQuarnWrkBlk* blk = e ? e->GetOwner() : nullptr;
     if (!blk || count == 0 || !e->GetPosEvnt())
         return 1;
-    const BYTE gen = GenOf(e);
+    const BYTE gen = GenOfNav(e);
     POSITION pos = e->GetPosEvnt();
     forward ? blk->GetNext(pos) : blk->GetPrev(pos);
     while (pos) {

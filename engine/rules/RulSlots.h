@@ -13,6 +13,8 @@
 constexpr UINT kQuarnMaxRulNo = 99999;
 // Highest position of a run-time array (global values, event arrays).
 constexpr UINT kQuarnMaxSlotNo = (1u << 20) - 1;
+// The event number an event slot holds when it names no event.
+constexpr UINT kNoEvntNo = 0x7FFFFFFF;
 
 // Makes slot n addressable: an array of size s grows by 5 * ((n - s) / 5 + 1)
 // slots when n >= s. False (and nothing changes) above the bound.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr DWORD kNoFixedCh = 0xFFFFFFFF;
-
 DWORD Pair(DWORD port, DWORD ch) { return 256 * port + ch; }
 
 // Data events carry no channel of their own.

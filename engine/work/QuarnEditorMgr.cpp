@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr DWORD kNoFixedCh = 0xFFFFFFFF;
 constexpr int kDrumCh = 9;
 
 } // namespace

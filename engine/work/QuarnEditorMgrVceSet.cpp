@@ -15,20 +15,19 @@
 
 namespace {
 
-constexpr DWORD kNoFixedCh = 0xFFFFFFFF;
-constexpr DWORD kType10 = 0x10;
-constexpr DWORD kNrpn = 0x2;
-constexpr DWORD kRpn = 0x4;
-constexpr DWORD kVoice = 0x8;
+constexpr DWORD kType10Prm = 0x10;
+constexpr DWORD kNrpnPrm = 0x2;
+constexpr DWORD kRpnPrm = 0x4;
+constexpr DWORD kVoicePrm = 0x8;
 
 bool IsChannelMsg(DWORD type)
 {
-    return type == kNrpn || type == kRpn || type == kVoice || type == MP_EVENT_CONTROL || type == MP_EVENT_PROGRAM ||
+    return type == kNrpnPrm || type == kRpnPrm || type == kVoicePrm || type == MP_EVENT_CONTROL || type == MP_EVENT_PROGRAM ||
            type == MP_EVENT_CHANAFTERTOUCH || type == MP_EVENT_PITCHBEND;
 }
 
 // An XG Multi Part message of either parameter block (0x08 or 0x0A).
-bool ReadXg(const tagMPEVENT& ev, QuarnXgPart* msg)
+bool ReadXgVce(const tagMPEVENT& ev, QuarnXgPart* msg)
 {
     return ev.type == MP_EVENT_SYSEX &&
            CQuarnXgPart::Parse(ev.block, ev.length, CQuarnXgPart::kDevice10, CQuarnXgPart::kLongerThan6, msg) &&
@@ -282,19 +281,19 @@ bool CQuarnEditorMgr::TakeVceEvnt(CopyRun& run, DWORD address, tagMPEVENT& ev, L
     case MP_EVENT_NOTE:
     case MP_EVENT_NOTEOFF:
         return false;
-    case kType10:
+    case kType10Prm:
     case MP_EVENT_KEYAFTERTOUCH:
     case MP_EVENT_SYSEXESC:
     case MP_EVENT_DATA:
     case MP_EVENT_COMPOUND:
     case MP_EVENT_NAMED:
         return first;
-    case kNrpn:
+    case kNrpnPrm:
     case MP_EVENT_CHANAFTERTOUCH:
         return true;
-    case kRpn:
+    case kRpnPrm:
         return (first && m_bPbExist) || !(ev.data[0] == 0 && ev.data[1] == 0);
-    case kVoice:
+    case kVoicePrm:
         if (run.setVoice) {
             ev.data[0] = run.voice.m_byMsb;
             ev.data[1] = run.voice.m_byLsb;
@@ -310,7 +309,7 @@ bool CQuarnEditorMgr::TakeVceEvnt(CopyRun& run, DWORD address, tagMPEVENT& ev, L
                 ev.data[0] = run.voice.m_byPro;
                 m_bProNo = 1;
             } else {
-                ev.type = kVoice;
+                ev.type = kVoicePrm;
                 ev.data[0] = run.voice.m_byMsb;
                 ev.data[1] = run.voice.m_byLsb;
                 ev.data[2] = run.voice.m_byPro;
@@ -383,7 +382,7 @@ bool CQuarnEditorMgr::TakeVceCc(CopyRun& run, tagMPEVENT& ev)
 bool CQuarnEditorMgr::TakeVceXg(CopyRun& run, DWORD address, tagMPEVENT& ev)
 {
     QuarnXgPart msg;
-    if (!ReadXg(ev, &msg))
+    if (!ReadXgVce(ev, &msg))
         return run.kind == CopyKind::FirstBlk;
     const bool voiceParam = msg.address == 0x08 && msg.param >= 0x01 && msg.param <= 0x03;
     if (run.kind == CopyKind::FirstBlkNonCh) {
@@ -463,7 +462,7 @@ int CQuarnEditorMgr::SetPBRangeList(CQuarnPosList* list, DWORD ch, DWORD port, L
     const DWORD xgPart = 16 * PortAddress(m_pHost, port) + (ch & 0x0F);
     const auto add = [&](LONGLONG time, BYTE msb, BYTE range) {
         tagMPEVENT rec;
-        rec.type = kRpn;
+        rec.type = kRpnPrm;
         rec.timeFormat = MP_TIMEFORMAT_TICK;
         rec.time = time;
         rec.data[0] = msb;
@@ -508,7 +507,7 @@ int CQuarnEditorMgr::SetPBRangeList(CQuarnPosList* list, DWORD ch, DWORD port, L
                 QuarnXgPart msg;
                 bool found = false;
                 int range = 0;
-                if (ev.type == kRpn && onCh && ev.data[0] == 0 && ev.data[1] == 0) {
+                if (ev.type == kRpnPrm && onCh && ev.data[0] == 0 && ev.data[1] == 0) {
                     found = true;
                     range = ev.data[2];
                     rpnMsb = 0;
@@ -615,7 +614,7 @@ int CQuarnEditorMgr::CollectOtherCh(POSITION srcTrk, POSITION srcBlk, LONGLONG l
         if (blockStart + t >= limit)
             return false;
         QuarnXgPart msg;
-        if (!ReadXg(ev, &msg) || msg.part != from || (msg.address == 0x08 && msg.param == 0x23))
+        if (!ReadXgVce(ev, &msg) || msg.part != from || (msg.address == 0x08 && msg.param == 0x23))
             return true;
         HeldEvnt h;
         h.ev = ev;

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr DWORD kNoFixedCh = 0xFFFFFFFF;
 constexpr int kProgressEvery = 51;
 // Host types of the packed parameter and voice events.
 constexpr DWORD kNrpn = 0x2;
@@ -32,7 +31,7 @@ constexpr DWORD kRpn = 0x4;
 constexpr DWORD kVoice = 0x8;
 constexpr DWORD kType10 = 0x10;
 
-CQuarnContext& Ctx() { return CQuarnContext::Current(); }
+CQuarnContext& ReadCtx() { return CQuarnContext::Current(); }
 
 bool IsDataType(DWORD type) { return type >= MP_EVENT_SYSEX && type <= MP_EVENT_NAMED; }
 
@@ -276,7 +275,7 @@ int CChannelRead::ReadEvent(const TrackState& trk, BlockState& blk, const MPPOS&
     CQuarnWrkBlk* wblk = target->Get(0);
     std::unique_ptr<CQuarnWrkEvnt> wev;
     if (const int r = CQuarnWrkUtil::CreateWrkEvnt(m_pWrk, wblk, &wev)) {
-        Ctx().m_strErrPos = CQuarnEditorUtil::kErrCreateWrkEvnt;
+        ReadCtx().m_strErrPos = CQuarnEditorUtil::kErrCreateWrkEvnt;
         m_result = r;
         return r;
     }
@@ -290,7 +289,7 @@ int CChannelRead::ReadEvent(const TrackState& trk, BlockState& blk, const MPPOS&
         m_result |= conv;
         return 0;
     }
-    const int reg = wblk->SetCondPosMulti(wev.get(), Ctx().m_byRpnMsb, Ctx().m_byRpnLsb);
+    const int reg = wblk->SetCondPosMulti(wev.get(), ReadCtx().m_byRpnMsb, ReadCtx().m_byRpnLsb);
     m_result |= conv | reg;
     wblk->Sort(std::move(wev), 1);
     return 0;
@@ -325,7 +324,7 @@ int TakeEvnt(tagMPEVENT& ev, LONGLONG absTime, int keepAll)
             return 0;
         }
     }
-    const CQuarnContext& ctx = Ctx();
+    const CQuarnContext& ctx = ReadCtx();
     if (ctx.m_bVeloLimit && ctx.m_nVelo >= ev.data[1])
         return 0;
     if (ctx.m_bVeloMusi)
@@ -393,7 +392,7 @@ int CQuarnEditorUtil::ConvWrk_ch(CPLIXManager* host, const CQuarnPosList* sel, i
                                  int vceArg, const QuarnLumoVoice* chInfo, int patternOn, int patternKind,
                                  ULONG patternStep)
 {
-    CQuarnContext& ctx = Ctx();
+    CQuarnContext& ctx = ReadCtx();
     CQuarnEditorMgr* mgr = GetEditorMgr();
     ctx.m_strErrPos.clear();
     if (!mgr || !wrk)
@@ -516,8 +515,8 @@ BYTE CQuarnEditorUtil::CheckStatus(DWORD type)
 
 void CQuarnEditorUtil::ResetLastMultiStatusEvnt()
 {
-    Ctx().m_byRpnMsb = 127;
-    Ctx().m_byRpnLsb = 127;
+    ReadCtx().m_byRpnMsb = 127;
+    ReadCtx().m_byRpnLsb = 127;
 }
 
 void CQuarnEditorUtil::CheckLastMultiStatusEvnt(const CQuarnWrkEvnt* ev)
@@ -525,9 +524,9 @@ void CQuarnEditorUtil::CheckLastMultiStatusEvnt(const CQuarnWrkEvnt* ev)
     if (!ev || (ev->GetStatus() & 0xF0) != 0xB0)
         return;
     if (ev->GetPost1() == 100)
-        Ctx().m_byRpnLsb = ev->GetPost2();
+        ReadCtx().m_byRpnLsb = ev->GetPost2();
     else if (ev->GetPost1() == 101)
-        Ctx().m_byRpnMsb = ev->GetPost2();
+        ReadCtx().m_byRpnMsb = ev->GetPost2();
 }
 
 // --- Steps after the walk ---

@@ -7,7 +7,7 @@
 
 namespace {
 
-CQuarnContext& State() { return CQuarnContext::Current(); }
+CQuarnContext& ErrState() { return CQuarnContext::Current(); }
 
 std::unique_ptr<CQuarnErrDlg> MakeDefaultDlg()
 {
@@ -16,7 +16,7 @@ std::unique_ptr<CQuarnErrDlg> MakeDefaultDlg()
 
 const CQuarnErrMsg* LastMsg()
 {
-    const auto& list = State().m_pErrList;
+    const auto& list = ErrState().m_pErrList;
     return list ? list->GetTail() : nullptr;
 }
 
@@ -25,7 +25,7 @@ const CQuarnErrMsg* LastMsg()
 void CQuarnErr::Clear()
 {
     Delete();
-    CQuarnContext& s = State();
+    CQuarnContext& s = ErrState();
     s.m_iDispErrDlg = 1;
     s.m_pErrDlg = s.m_errDlgFactory ? s.m_errDlgFactory() : MakeDefaultDlg();
     s.m_pErrList = std::make_unique<OwnedPtrList<CQuarnErrMsg>>(10);
@@ -37,18 +37,18 @@ void CQuarnErr::Delete()
     DeleteMsgList();
 }
 
-void CQuarnErr::DeleteErrDlg() { State().m_pErrDlg.reset(); }
+void CQuarnErr::DeleteErrDlg() { ErrState().m_pErrDlg.reset(); }
 
 void CQuarnErr::ClearMsgList()
 {
-    if (State().m_pErrList)
-        State().m_pErrList->RemoveAll();
+    if (ErrState().m_pErrList)
+        ErrState().m_pErrList->RemoveAll();
 }
 
 void CQuarnErr::DeleteMsgList()
 {
     ClearMsgList();
-    State().m_pErrList.reset();
+    ErrState().m_pErrList.reset();
 }
 
 void CQuarnErr::Set(const CExString& content, const CExString& cls, const CExString& func, const CExString& detail)
@@ -59,7 +59,7 @@ void CQuarnErr::Set(const CExString& content, const CExString& cls, const CExStr
 void CQuarnErr::Set(BYTE kind, const CExString& content, const CExString& cls, const CExString& func,
                     const CExString& detail)
 {
-    auto& list = State().m_pErrList;
+    auto& list = ErrState().m_pErrList;
     if (!list)
         return;
     auto msg = std::make_unique<CQuarnErrMsg>();
@@ -82,7 +82,7 @@ void CQuarnErr::SetWarning(const CExString& content, const CExString& cls, const
 
 int CQuarnErr::IsError()
 {
-    const auto& list = State().m_pErrList;
+    const auto& list = ErrState().m_pErrList;
     if (!list)
         return 0;
     for (const CQuarnErrMsg* msg : *list)
@@ -111,7 +111,7 @@ void CQuarnErr::Get(CExString* text)
 
 int CQuarnErr::GetMsgStrList(CExStringList* out)
 {
-    const auto& list = State().m_pErrList;
+    const auto& list = ErrState().m_pErrList;
     if (!list)
         return 1;
     if (!out)
@@ -127,11 +127,11 @@ int CQuarnErr::GetMsgStrList(CExStringList* out)
     return 0;
 }
 
-int CQuarnErr::GetMsgCount() { return State().m_pErrList ? State().m_pErrList->GetCount() : 0; }
+int CQuarnErr::GetMsgCount() { return ErrState().m_pErrList ? ErrState().m_pErrList->GetCount() : 0; }
 
 void CQuarnErr::DoModalErrDlg(const CExString& text, UINT type)
 {
-    CQuarnContext& s = State();
+    CQuarnContext& s = ErrState();
     if (!s.m_pErrDlg)
         return;
     s.m_pErrDlg->Set(type, text, s.m_iDispErrDlg);
@@ -139,10 +139,10 @@ void CQuarnErr::DoModalErrDlg(const CExString& text, UINT type)
     s.m_iDispErrDlg = s.m_pErrDlg->GetDisp();
 }
 
-int CQuarnErr::IsDispErrDlg() { return State().m_iDispErrDlg; }
+int CQuarnErr::IsDispErrDlg() { return ErrState().m_iDispErrDlg; }
 
-void CQuarnErr::DispErrDlg(int flag) { State().m_iDispErrDlg = flag; }
+void CQuarnErr::DispErrDlg(int flag) { ErrState().m_iDispErrDlg = flag; }
 
-CQuarnErrDlg* CQuarnErr::GetErrDlg() { return State().m_pErrDlg.get(); }
+CQuarnErrDlg* CQuarnErr::GetErrDlg() { return ErrState().m_pErrDlg.get(); }
 
-void CQuarnErr::SetDlgFactory(DlgFactory factory) { State().m_errDlgFactory = std::move(factory); }
+void CQuarnErr::SetDlgFactory(DlgFactory factory) { ErrState().m_errDlgFactory = std::move(factory); }

@@ -9,6 +9,9 @@
 #include "host/HostRecords.h"
 #include "host/PLIXManager.h"
 
+// The channel of a track record whose track sends on no fixed channel.
+inline constexpr DWORD kNoFixedCh = 0xFFFFFFFF;
+
 namespace QuarnHostWalk {
 
 inline void FreeRecord(_MPTRACKINFO& rec) { MPFreeTrackInfo(rec); }

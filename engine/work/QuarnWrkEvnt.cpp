@@ -26,7 +26,7 @@ namespace {
 using Res = CQuarnWrkEvntRes;
 
 // A time signature with its two leading data bytes present.
-bool IsUsableBeat(const CQuarnWrkEvnt* e)
+bool IsUsableBeatEvnt(const CQuarnWrkEvnt* e)
 {
     return e->GetStatus() == 0xFF && e->GetMetaType() == 0x58 && e->GetData() && e->GetDataLen() >= 2;
 }
@@ -514,7 +514,7 @@ CQuarnWrkEvnt* CQuarnWrkEvnt::GetPrevBeatEvnt(CQuarnWrkBlk* pBlk, POSITION pos) 
     pos = CQuarnWrkEvntOwnList::Prev(pos);
     while (pos) {
         CQuarnWrkEvnt* e = pBlk->GetPrev(pos);
-        if (e && IsUsableBeat(e))
+        if (e && IsUsableBeatEvnt(e))
             return e;
     }
     return nullptr;

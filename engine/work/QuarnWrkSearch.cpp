@@ -13,7 +13,7 @@
 
 namespace {
 
-bool OnSelectedTrack(const CQuarnWrkEvnt* e)
+bool OnSelectedTrk(const CQuarnWrkEvnt* e)
 {
     const CQuarnWrkBlk* b = e->GetOwner();
     const CQuarnWrkTrk* t = b ? b->GetOwner() : nullptr;
@@ -41,7 +41,7 @@ CQuarnWrkEvnt* CQuarnWrk::Candidate(LONGLONG index, bool bSelected, int bNoteOnl
     if (index < 0 || index >= static_cast<LONGLONG>(m_aEvntPos.size()))
         return nullptr;
     CQuarnWrkEvnt* e = Resolve(static_cast<DWORD>(index));
-    if (!e || (bSelected && !OnSelectedTrack(e)) || (bNoteOnly && !e->IsNoteOn()))
+    if (!e || (bSelected && !OnSelectedTrk(e)) || (bNoteOnly && !e->IsNoteOn()))
         return nullptr;
     return e;
 }
@@ -495,7 +495,7 @@ CQuarnWrkEvnt* CQuarnWrk::NextByTime(LONGLONG time, bool bSelected, int bNoteOnl
         CQuarnWrkEvnt* e = entry ? entry->GetWrkEvnt() : nullptr;
         if (!e || (bNoteOnly && !e->IsNoteOn()))
             continue;
-        if (bSelected && !OnSelectedTrack(e))
+        if (bSelected && !OnSelectedTrk(e))
             continue;
         if (e->GetTime() > time)
             return e;

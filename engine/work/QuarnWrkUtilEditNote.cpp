@@ -28,12 +28,12 @@ int Fail(const char* msg, const char* func, const CExString& detail = "")
     return 1;
 }
 
-LONGLONG EndOf(const CQuarnWrkEvnt* e)
+LONGLONG NoteEnd(const CQuarnWrkEvnt* e)
 {
     return e->GetTime() + e->GetGateTime();
 }
 
-BYTE Clamp127(LONG v)
+BYTE ClampNoteByte(LONG v)
 {
     return static_cast<BYTE>(std::clamp<LONG>(v, 0, 127));
 }
@@ -85,7 +85,7 @@ bool InWork(const CQuarnWrk* pWrk, const CQuarnWrkEvnt* e)
     return pWrk && pTrk && pTrk->GetOwner() == pWrk;
 }
 
-LONGLONG Trunc(double v)
+LONGLONG TruncTime(double v)
 {
     return static_cast<LONGLONG>(std::clamp(std::trunc(v), -9.2e18, 9.2e18));
 }
@@ -163,7 +163,7 @@ int CQuarnWrkUtilEdit::CreTrillNote(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLON
         const bool even = i % 2 == 0;
         const LONG key = interval >= 1 ? (even ? noteNo : noteNo + interval) : (even ? noteNo - interval : noteNo);
         const LONGLONG gate = i == n - 1 ? step + rest : step;
-        if (int r = NewNote(pWrk, pBlk, start + i * step, Clamp127(key), velocity, gate))
+        if (int r = NewNote(pWrk, pBlk, start + i * step, ClampNoteByte(key), velocity, gate))
             return r;
     }
     return 0;
@@ -248,7 +248,7 @@ int CQuarnWrkUtilEdit::NoteVeloTimeRel(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONG
 {
     if (!pWrk || !pBlk)
         return 1;
-    ForNotesFrom(pBlk, time, [amount](CQuarnWrkEvnt* e) { e->SetPost2(Clamp127(LONG(e->GetPost2()) + amount)); });
+    ForNotesFrom(pBlk, time, [amount](CQuarnWrkEvnt* e) { e->SetPost2(ClampNoteByte(LONG(e->GetPost2()) + amount)); });
     return 0;
 }
 
@@ -341,12 +341,12 @@ int CQuarnWrkUtilEdit::GetChordEvnt(const CQuarnWrk* pWrk, CQuarnWrkEvntList* pL
     if (!StartChord(pWrk, pList, pEvnt))
         return 1;
     const LONGLONG minOverlap =
-        pEvnt->GetGateTime() >= Trunc(cap) ? Trunc(fraction * cap) : Trunc(double(pEvnt->GetGateTime()) * fraction);
-    const LONGLONG latest = pEvnt->GetTime() + Trunc(window);
+        pEvnt->GetGateTime() >= TruncTime(cap) ? TruncTime(fraction * cap) : TruncTime(double(pEvnt->GetGateTime()) * fraction);
+    const LONGLONG latest = pEvnt->GetTime() + TruncTime(window);
     ForFollowingNotes(pWrk, pEvnt, [&](CQuarnWrkEvnt* n) {
         if (n->GetTime() > latest)
             return false;
-        const LONGLONG overlap = std::min(EndOf(pEvnt), EndOf(n)) - std::max(pEvnt->GetTime(), n->GetTime());
+        const LONGLONG overlap = std::min(NoteEnd(pEvnt), NoteEnd(n)) - std::max(pEvnt->GetTime(), n->GetTime());
         if (overlap < minOverlap)
             return false;
         pList->AddHead(n);
@@ -363,7 +363,7 @@ int CQuarnWrkUtilEdit::GetChordEvnt3(const CQuarnWrk* pWrk, CQuarnWrkEvntList* p
     // A newcomer must chord with every event already in the list.
     ForFollowingNotes(pWrk, pEvnt, [&](CQuarnWrkEvnt* n) {
         for (const CQuarnWrkEvnt* x : *pList)
-            if (!IsChord(x, n, Trunc(window), fraction, Trunc(cap)))
+            if (!IsChord(x, n, TruncTime(window), fraction, TruncTime(cap)))
                 return false;
         pList->AddTail(n);
         return true;
@@ -377,8 +377,8 @@ int CQuarnWrkUtilEdit::IsChord(const CQuarnWrkEvnt* pX, const CQuarnWrkEvnt* pN,
     if (!pX || !pN || pN->GetTime() > pX->GetTime() + window)
         return 0;
     const LONGLONG d = std::min({cap, pX->GetGateTime(), pN->GetGateTime()});
-    const LONGLONG threshold = Trunc(double(d) * fraction);
-    const LONGLONG overlap = std::min(EndOf(pX), EndOf(pN)) - pN->GetTime();
+    const LONGLONG threshold = TruncTime(double(d) * fraction);
+    const LONGLONG overlap = std::min(NoteEnd(pX), NoteEnd(pN)) - pN->GetTime();
     return overlap > 0 && overlap >= threshold ? 1 : 0;
 }
 

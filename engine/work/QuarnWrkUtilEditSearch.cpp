@@ -15,7 +15,7 @@ namespace {
 
 using Util = CQuarnWrkUtil;
 
-bool IsNote(const CQuarnWrkEvnt* e)
+bool IsNoteEvnt(const CQuarnWrkEvnt* e)
 {
     return e && e->IsNoteOn();
 }
@@ -31,7 +31,7 @@ BYTE StringOf(const CQuarnWrkEvnt* e)
     return f ? f->GetGen() : 0;
 }
 
-ULONG MeasOf(const CQuarnWrkEvnt* e)
+ULONG MeasOfEvnt(const CQuarnWrkEvnt* e)
 {
     ULONG m = 1;
     e->GetMeas(&m, nullptr, nullptr);
@@ -189,7 +189,7 @@ bool StepInBlock(const CQuarnWrkEvnt* pEvnt, bool bForward, TakeFn take)
     bForward ? pBlk->GetNext(pos) : pBlk->GetPrev(pos);
     while (pos) {
         CQuarnWrkEvnt* e = bForward ? pBlk->GetNext(pos) : pBlk->GetPrev(pos);
-        if (IsNote(e) && StringOf(e) == gen && take(e))
+        if (IsNoteEvnt(e) && StringOf(e) == gen && take(e))
             return true;
     }
     return false;
@@ -296,7 +296,7 @@ CQuarnWrkEvnt* ChordInBlock(const CQuarnWrkEvnt* pNote, LONGLONG tolerance, bool
     while (pos && !found) {
         CQuarnWrkEvnt* c = bForward ? pBlk->GetNext(pos) : pBlk->GetPrev(pos);
         ++steps;
-        if (!IsNote(c))
+        if (!IsNoteEvnt(c))
             continue;
         LONGLONG overlap = 0;
         if (bForward) {
@@ -327,7 +327,7 @@ int PutFound(CQuarnWrkEvnt* e, CQuarnWrkEvnt** ppEvnt)
 int WrkChord(const CQuarnWrkEvnt* pNote, LONGLONG tolerance, bool bForward, CQuarnWrkEvnt** ppEvnt)
 {
     const CQuarnWrk* pWrk = WrkOf(pNote);
-    if (!pWrk || !IsNote(pNote)) {
+    if (!pWrk || !IsNoteEvnt(pNote)) {
         PutFound(nullptr, ppEvnt);
         return 1;
     }
@@ -375,12 +375,12 @@ int CQuarnWrkUtilEdit::GetSameMeasNote(const CQuarnWrkEvnt* pEvnt, CQuarnWrkEvnt
     const CQuarnWrkBlk* pBlk = pEvnt ? pEvnt->GetOwner() : nullptr;
     if (!pBlk || !pList)
         return 0;
-    const ULONG meas = MeasOf(pEvnt);
+    const ULONG meas = MeasOfEvnt(pEvnt);
     for (CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
-        const ULONG m = MeasOf(e);
+        const ULONG m = MeasOfEvnt(e);
         if (m > meas)
             break;
-        if (m == meas && IsNote(e))
+        if (m == meas && IsNoteEvnt(e))
             pList->AddTail(e);
     }
     return 0;
@@ -391,7 +391,7 @@ int CQuarnWrkUtilEdit::GetSameWrkMeasNote(const CQuarnWrkEvnt* pEvnt, CQuarnWrkE
     const CQuarnWrk* pWrk = WrkOf(pEvnt);
     if (!pWrk || !pList)
         return 1;
-    pWrk->GetSameMeasWrkEvntInEvntPosArray(MeasOf(pEvnt), 1, pList);
+    pWrk->GetSameMeasWrkEvntInEvntPosArray(MeasOfEvnt(pEvnt), 1, pList);
     return 0;
 }
 
@@ -415,14 +415,14 @@ int AreaInBlock(const CQuarnWrkBlk* pBlk, LONGLONG from, LONGLONG to, MatchFn ma
 
 int CQuarnWrkUtilEdit::GetAreaNote(const CQuarnWrkBlk* pBlk, LONGLONG from, LONGLONG to, CQuarnWrkEvntList* pList)
 {
-    return AreaInBlock(pBlk, from, to, IsNote, pList);
+    return AreaInBlock(pBlk, from, to, IsNoteEvnt, pList);
 }
 
 int CQuarnWrkUtilEdit::GetAreaNote(const CQuarnWrkBlk* pBlk, const CQuarnWrkEvnt* pSkip, LONGLONG from, LONGLONG to,
                                    BYTE noteNo, CQuarnWrkEvntList* pList)
 {
     return AreaInBlock(
-        pBlk, from, to, [&](const CQuarnWrkEvnt* e) { return e != pSkip && IsNote(e) && e->GetPost1() == noteNo; },
+        pBlk, from, to, [&](const CQuarnWrkEvnt* e) { return e != pSkip && IsNoteEvnt(e) && e->GetPost1() == noteNo; },
         pList);
 }
 
@@ -430,7 +430,7 @@ int CQuarnWrkUtilEdit::GetAreaNoteByEvnt(CQuarnWrkEvnt* pEvnt, LONGLONG from, LO
 {
     if (pEvnt && pEvnt->GetStatus() != 0x90)
         return pList ? 0 : 1;
-    return CollectArea(pEvnt, from, to, 1, IsNote, pList);
+    return CollectArea(pEvnt, from, to, 1, IsNoteEvnt, pList);
 }
 
 int CQuarnWrkUtilEdit::GetAreaPb(CQuarnWrkEvnt* pEvnt, LONGLONG from, LONGLONG to, CQuarnWrkEvntList* pList)
@@ -623,14 +623,14 @@ LONGLONG CQuarnWrkUtilEdit::GetPrevRest(const CQuarnWrkEvnt* pNote)
 {
     const CQuarnWrkBlk* pBlk = pNote ? pNote->GetOwner() : nullptr;
     POSITION pos = pNote ? pNote->GetPosEvnt() : nullptr;
-    if (!IsNote(pNote) || !pBlk || !pos)
+    if (!IsNoteEvnt(pNote) || !pBlk || !pos)
         return 0;
     const LONGLONG t = pNote->GetTime();
     LONGLONG best = -1;
     pBlk->GetPrev(pos);
     while (pos) {
         const CQuarnWrkEvnt* e = pBlk->GetPrev(pos);
-        if (!IsNote(e) || e->GetTime() >= t)
+        if (!IsNoteEvnt(e) || e->GetTime() >= t)
             continue;
         const LONGLONG rest = t - EndOf(e);
         if (rest < 0)
@@ -644,7 +644,7 @@ LONGLONG CQuarnWrkUtilEdit::GetPrevRest(const CQuarnWrkEvnt* pNote)
 LONGLONG CQuarnWrkUtilEdit::GetWrkPrevRest(const CQuarnWrkEvnt* pNote)
 {
     const CQuarnWrk* pWrk = WrkOf(pNote);
-    if (!pWrk || !IsNote(pNote))
+    if (!pWrk || !IsNoteEvnt(pNote))
         return 0;
     LONGLONG rest = 0;
     pWrk->GetWrkPrevRestInEvntPosArray(pNote->GetEvntNo(), &rest);
@@ -685,11 +685,11 @@ int CQuarnWrkUtilEdit::GetNonChordWrkEvnt(const CQuarnWrkEvnt* pNote, LONGLONG t
                                           CQuarnWrkEvnt** ppEvnt)
 {
     const CQuarnWrkBlk* pBlk = pNote ? pNote->GetOwner() : nullptr;
-    if (!IsNote(pNote) || !pBlk)
+    if (!IsNoteEvnt(pNote) || !pBlk)
         return PutFound(nullptr, ppEvnt);
     const LONGLONG limit = NonChordLimit(pNote, tolerance);
     for (CQuarnWrkEvnt* e : *pBlk->GetEvntList())
-        if ((!bNoteOnly || IsNote(e)) && e->GetTime() > limit)
+        if ((!bNoteOnly || IsNoteEvnt(e)) && e->GetTime() > limit)
             return PutFound(e, ppEvnt);
     return PutFound(nullptr, ppEvnt);
 }
@@ -698,7 +698,7 @@ int CQuarnWrkUtilEdit::GetWrkNonChordWrkEvnt(const CQuarnWrkEvnt* pNote, LONGLON
                                              CQuarnWrkEvnt** ppEvnt)
 {
     const CQuarnWrk* pWrk = WrkOf(pNote);
-    if (!IsNote(pNote) || !pWrk)
+    if (!IsNoteEvnt(pNote) || !pWrk)
         return PutFound(nullptr, ppEvnt);
     return PutFound(pWrk->GetNextTimeInEvntPosArray(NonChordLimit(pNote, tolerance), bNoteOnly), ppEvnt);
 }
@@ -709,7 +709,7 @@ int CQuarnWrkUtilEdit::GetWrkHarmoNote(const CQuarnWrkEvnt* pNote, LONGLONG tole
     if (!pWrk || !pList)
         return 1;
     pList->RemoveAll();
-    if (!IsNote(pNote))
+    if (!IsNoteEvnt(pNote))
         return 1;
     const LONGLONG ws = pNote->GetTime() + tolerance;
     const LONGLONG we = EndOf(pNote) > tolerance ? EndOf(pNote) - tolerance : 0;
@@ -740,7 +740,7 @@ int CQuarnWrkUtilEdit::CheckNoteEvnt(const CQuarnWrkBlk* pBlk, LONGLONG from, LO
     for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
         if (e->GetTime() > to)
             break;
-        if (!IsNote(e))
+        if (!IsNoteEvnt(e))
             continue;
         const LONGLONG s = e->GetTime();
         const LONGLONG end = EndOf(e);
@@ -777,7 +777,7 @@ int CQuarnWrkUtilEdit::CheckSameWrkBlk(const L* pList, int bNoteOnly)
         return 1;
     const CQuarnWrkBlk* pBlk = pList->GetHead()->GetOwner();
     for (const CQuarnWrkEvnt* e : *pList)
-        if (!e || (bNoteOnly && !IsNote(e)) || e->GetOwner() != pBlk)
+        if (!e || (bNoteOnly && !IsNoteEvnt(e)) || e->GetOwner() != pBlk)
             return 1;
     return 0;
 }

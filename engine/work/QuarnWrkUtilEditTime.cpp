@@ -22,7 +22,7 @@ using Util = CQuarnWrkUtil;
 // The nearest counting note's on (or off) time by the selector; none when
 // no note counts. Among equal distances the note nearest the tail wins.
 template <class L>
-std::optional<LONGLONG> Nearest(const L* pList, LONGLONG time, BYTE selector, bool bOff)
+std::optional<LONGLONG> NearestTime(const L* pList, LONGLONG time, BYTE selector, bool bOff)
 {
     bool found = false;
     LONGLONG best = 0, bestDist = 0;
@@ -54,10 +54,10 @@ std::optional<LONGLONG> Nearest(const L* pList, LONGLONG time, BYTE selector, bo
     return found ? std::optional<LONGLONG>(best) : std::nullopt;
 }
 
-// The note-on time Nearest finds, for a block in time order: the last
+// The note-on time NearestTime finds, for a block in time order: the last
 // note-on at (or before) the time and the first at (or after) it are found
 // by walks from the block's seek, so a search at every note of a long block
-// stays linear. Equal distances go to the later note, as in Nearest.
+// stays linear. Equal distances go to the later note, as in NearestTime.
 std::optional<LONGLONG> NearestOn(const CQuarnWrkBlk* pBlk, LONGLONG time, BYTE selector)
 {
     using List = CQuarnWrkEvntOwnList;
@@ -93,7 +93,7 @@ LONGLONG Near(const L* pList, LONGLONG time, BYTE selector, bool bOff, int* pFou
         *pFound = 0;
     if (!pList)
         return time;
-    if (const auto t = pBlk && !bOff ? NearestOn(pBlk, time, selector) : Nearest(pList, time, selector, bOff)) {
+    if (const auto t = pBlk && !bOff ? NearestOn(pBlk, time, selector) : NearestTime(pList, time, selector, bOff)) {
         if (pFound)
             *pFound = 1;
         return *t;
@@ -208,7 +208,7 @@ LONGLONG DivisionPoint(LONGLONG len, BYTE divisions, BYTE index)
 
 } // namespace
 
-// --- Nearest note times ---
+// --- NearestTime note times ---
 
 template <class L>
 LONGLONG CQuarnWrkUtilEdit::GetNearNoteOnTime(const L* pList, LONGLONG time, BYTE selector)

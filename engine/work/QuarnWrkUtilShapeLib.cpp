@@ -8,7 +8,7 @@
 
 namespace {
 
-using U = CQuarnWrkUtilShape;
+using Shape = CQuarnWrkUtilShape;
 using Own = CQuarnWrkEvntOwnList;
 
 // The reader lives until op returns: an uncached list is the reader's own.
@@ -17,7 +17,7 @@ int WithLibFile(const CExString& fileName, Op op)
 {
     CQuarnFileIO io;
     Own* pList = nullptr;
-    if (U::LoadFileSmf(&io, CQuarnUtil::GetLibFullPath(fileName), &pList))
+    if (Shape::LoadFileSmf(&io, CQuarnUtil::GetLibFullPath(fileName), &pList))
         return 1;
     return op(pList);
 }
@@ -29,7 +29,7 @@ int WithLibPattern(const CExString& fileName, Op op)
 {
     return WithLibFile(fileName, [&](const Own* pPtn) {
         LONGLONG first = 0, last = 0;
-        if (U::GetNoteTimeRange(pPtn, &first, &last))
+        if (Shape::GetNoteTimeRange(pPtn, &first, &last))
             return 1;
         // The length is a 32-bit difference, widened with its sign.
         return op(pPtn, first, static_cast<LONGLONG>(static_cast<int32_t>(last - first)));

@@ -53,7 +53,7 @@ const char* const kProgramNames[] = {
 };
 static_assert(std::size(kProgramNames) == 128);
 
-ModelTables MakeStandardTables()
+ModelTables MakeStandardModelTables()
 {
     ModelTables t;
     t.models = {
@@ -376,7 +376,7 @@ GenResult BuildModel(size_t index, const ModelRow& row, const ModelTables& t, co
 
 const ModelTables& StandardModelTables()
 {
-    static const ModelTables tables = MakeStandardTables();
+    static const ModelTables tables = MakeStandardModelTables();
     return tables;
 }
 

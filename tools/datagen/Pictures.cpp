@@ -92,44 +92,44 @@ constexpr PictureRow kRows[] = {
     {128, 128, 1, "_16", 16, 16, K::SmallIcon},
 };
 
-using F = VoiceFamily;
+using Fam = VoiceFamily;
 
 // In the order of the voice records; the last one, "Other", shows the nylon
 // guitar's small pictures and the default large picture.
 constexpr VoicePictureRecord kVoices[] = {
-    {6194, 6193, 6195, "NYL", "NYLON GUITAR", "8-0-0", F::Guitar},
-    {6147, 6148, 6158, "STL", "STEEL GUITAR", "8-0-1", F::Guitar},
-    {6131, 6132, 6150, "12S", "12 STRING GUITAR", "8-1-2", F::Guitar},
-    {6135, 6136, 6152, "CLN", "CLEAN GUITAR", "8-0-3", F::Guitar},
-    {6197, 6196, 6200, "SG1", "SOLID GUITAR 1", "8-1-3", F::Guitar},
-    {6199, 6198, 6201, "SG2", "SOLID GUITAR 2", "8-2-3", F::Guitar},
-    {6238, 6239, 6233, "SCL", "SINGLE COIL", "8-3-3", F::Guitar},
-    {6248, 6249, 6250, "FGR", "FINGER GUITAR", "8-4-3", F::Guitar},
-    {6251, 6252, 6253, "FSL", "FINGER SLAP GUITAR", "8-5-3", F::Guitar},
-    {6254, 6255, 6256, "VPG", "VINTAGE PICK GUITAR", "8-6-3", F::Guitar},
-    {6257, 6258, 6259, "VSG", "VINTAGE SLAP GUITAR", "8-7-3", F::Guitar},
-    {6260, 6261, 6262, "SAG", "SLAP AMP GUITAR", "8-8-3", F::Guitar},
-    {6143, 6144, 6156, "OD", "OVERDRIVE GUITAR", "8-0-4", F::Guitar},
-    {6137, 6138, 6153, "DST", "DISTORTION GUITAR", "8-0-5", F::Guitar},
-    {6240, 6241, 6234, "JAZ", "JAZZ GUITAR", "8-0-6", F::Guitar},
-    {6133, 6134, 6151, "AB", "ACOUSTIC BASS", "8-0-16", F::Bass},
-    {6139, 6140, 6154, "EB", "ELECTRIC BASS", "8-0-17", F::Bass},
-    {6242, 6243, 6235, "VRB", "VINTAGE ROUND", "8-1-17", F::Bass},
-    {6244, 6245, 6236, "VFB", "VINTAGE FLAT", "8-2-17", F::Bass},
-    {6145, 6146, 6157, "PB", "PICK BASS", "8-0-18", F::Bass},
-    {6246, 6247, 6237, "VPB", "VINTAGE PICK", "8-1-18", F::Bass},
-    {6141, 6142, 6155, "FLB", "FRETLESS BASS", "8-0-19", F::Bass},
-    {6203, 6202, 6206, "SST", "SMALL STRINGS", "8-0-48", F::Strings},
-    {6204, 6205, 6207, "LST", "LARGE STRINGS", "8-0-49", F::Strings},
-    {6263, 6264, 6265, "CST", "CLASSICAL STRINGS", "8-1-48", F::Strings},
-    {6266, 6267, 6268, "RST", "REAL STRINGS", "8-1-49", F::Strings},
-    {6209, 6210, 6208, "BRS", "BRASS", "8-0-56", F::Brass},
-    {6212, 6211, 6215, "TP", "TRUMPET", "8-0-64", F::Brass},
-    {6214, 6213, 6216, "SAX", "TENOR SAX", "8-0-82", F::Sax},
-    {6269, 6270, 6271, "GSP", "GOSPEL CHOIR", "8-0-54", F::Choir},
-    {6272, 6273, 6274, "GRL", "GIRLS POP VOCAL", "8-0-100", F::Girls},
-    {6275, 6276, 6277, "BOY", "BOYS POP VOCAL", "8-0-100", F::Boys},
-    {6194, 6193, 6159, "", "", "", F::Guitar, true},
+    {6194, 6193, 6195, "NYL", "NYLON GUITAR", "8-0-0", Fam::Guitar},
+    {6147, 6148, 6158, "STL", "STEEL GUITAR", "8-0-1", Fam::Guitar},
+    {6131, 6132, 6150, "12S", "12 STRING GUITAR", "8-1-2", Fam::Guitar},
+    {6135, 6136, 6152, "CLN", "CLEAN GUITAR", "8-0-3", Fam::Guitar},
+    {6197, 6196, 6200, "SG1", "SOLID GUITAR 1", "8-1-3", Fam::Guitar},
+    {6199, 6198, 6201, "SG2", "SOLID GUITAR 2", "8-2-3", Fam::Guitar},
+    {6238, 6239, 6233, "SCL", "SINGLE COIL", "8-3-3", Fam::Guitar},
+    {6248, 6249, 6250, "FGR", "FINGER GUITAR", "8-4-3", Fam::Guitar},
+    {6251, 6252, 6253, "FSL", "FINGER SLAP GUITAR", "8-5-3", Fam::Guitar},
+    {6254, 6255, 6256, "VPG", "VINTAGE PICK GUITAR", "8-6-3", Fam::Guitar},
+    {6257, 6258, 6259, "VSG", "VINTAGE SLAP GUITAR", "8-7-3", Fam::Guitar},
+    {6260, 6261, 6262, "SAG", "SLAP AMP GUITAR", "8-8-3", Fam::Guitar},
+    {6143, 6144, 6156, "OD", "OVERDRIVE GUITAR", "8-0-4", Fam::Guitar},
+    {6137, 6138, 6153, "DST", "DISTORTION GUITAR", "8-0-5", Fam::Guitar},
+    {6240, 6241, 6234, "JAZ", "JAZZ GUITAR", "8-0-6", Fam::Guitar},
+    {6133, 6134, 6151, "AB", "ACOUSTIC BASS", "8-0-16", Fam::Bass},
+    {6139, 6140, 6154, "EB", "ELECTRIC BASS", "8-0-17", Fam::Bass},
+    {6242, 6243, 6235, "VRB", "VINTAGE ROUND", "8-1-17", Fam::Bass},
+    {6244, 6245, 6236, "VFB", "VINTAGE FLAT", "8-2-17", Fam::Bass},
+    {6145, 6146, 6157, "PB", "PICK BASS", "8-0-18", Fam::Bass},
+    {6246, 6247, 6237, "VPB", "VINTAGE PICK", "8-1-18", Fam::Bass},
+    {6141, 6142, 6155, "FLB", "FRETLESS BASS", "8-0-19", Fam::Bass},
+    {6203, 6202, 6206, "SST", "SMALL STRINGS", "8-0-48", Fam::Strings},
+    {6204, 6205, 6207, "LST", "LARGE STRINGS", "8-0-49", Fam::Strings},
+    {6263, 6264, 6265, "CST", "CLASSICAL STRINGS", "8-1-48", Fam::Strings},
+    {6266, 6267, 6268, "RST", "REAL STRINGS", "8-1-49", Fam::Strings},
+    {6209, 6210, 6208, "BRS", "BRASS", "8-0-56", Fam::Brass},
+    {6212, 6211, 6215, "TP", "TRUMPET", "8-0-64", Fam::Brass},
+    {6214, 6213, 6216, "SAX", "TENOR SAX", "8-0-82", Fam::Sax},
+    {6269, 6270, 6271, "GSP", "GOSPEL CHOIR", "8-0-54", Fam::Choir},
+    {6272, 6273, 6274, "GRL", "GIRLS POP VOCAL", "8-0-100", Fam::Girls},
+    {6275, 6276, 6277, "BOY", "BOYS POP VOCAL", "8-0-100", Fam::Boys},
+    {6194, 6193, 6159, "", "", "", Fam::Guitar, true},
 };
 
 // --- Colours -----------------------------------------------------------------
@@ -158,14 +158,14 @@ Rgb Darker(Rgb c) { return Mix(c, kBlack); }
 Rgb FamilyColour(VoiceFamily family)
 {
     switch (family) {
-    case F::Guitar: return {150, 90, 40};
-    case F::Bass: return {120, 40, 50};
-    case F::Strings: return {40, 110, 70};
-    case F::Brass: return {170, 130, 30};
-    case F::Sax: return {130, 80, 140};
-    case F::Choir: return {50, 80, 150};
-    case F::Girls: return {170, 70, 120};
-    case F::Boys: return {40, 120, 150};
+    case Fam::Guitar: return {150, 90, 40};
+    case Fam::Bass: return {120, 40, 50};
+    case Fam::Strings: return {40, 110, 70};
+    case Fam::Brass: return {170, 130, 30};
+    case Fam::Sax: return {130, 80, 140};
+    case Fam::Choir: return {50, 80, 150};
+    case Fam::Girls: return {170, 70, 120};
+    case Fam::Boys: return {40, 120, 150};
     }
     return {};
 }
@@ -399,21 +399,21 @@ void DrawFamilyFigure(RgbCanvas& c, VoiceFamily family, Rgb ink)
 {
     const Rgb hole = Darker(ink);
     switch (family) {
-    case F::Guitar:
+    case Fam::Guitar:
         c.FillRect(62, 78, 71, 128, hole);
         for (int y = 84; y < 126; y += 7)
             c.Line(62, y, 70, y, ink);
         c.Ring(66.5, 146, 0, 24, 0, 360, ink);
         c.Ring(66.5, 140, 0, 7, 0, 360, hole);
         break;
-    case F::Bass:
+    case Fam::Bass:
         c.FillRect(63, 76, 70, 136, hole);
         for (int y = 82; y < 134; y += 9)
             c.Line(63, y, 69, y, ink);
         c.Ring(66.5, 152, 0, 20, 0, 360, ink);
         c.FillRect(58, 146, 75, 150, hole);
         break;
-    case F::Strings:
+    case Fam::Strings:
         c.FillRect(64, 78, 69, 112, hole);
         c.Ring(66.5, 122, 0, 14, 0, 360, ink);
         c.Ring(66.5, 148, 0, 19, 0, 360, ink);
@@ -421,23 +421,23 @@ void DrawFamilyFigure(RgbCanvas& c, VoiceFamily family, Rgb ink)
         c.Line(77, 136, 75, 154, hole);
         c.Line(24, 100, 108, 164, hole);
         break;
-    case F::Brass:
+    case Fam::Brass:
         c.FillRect(26, 114, 92, 122, ink);
         c.Ring(100, 118, 0, 22, 0, 360, ink);
         c.Ring(100, 118, 0, 12, 0, 360, hole);
         for (int x = 44; x < 74; x += 11)
             c.FillRect(x, 100, x + 6, 114, ink);
         break;
-    case F::Sax:
+    case Fam::Sax:
         c.FillRect(52, 78, 62, 150, ink);
         c.Ring(74, 150, 0, 16, 0, 360, ink);
         c.Ring(78, 146, 0, 7, 0, 360, hole);
         for (int y = 90; y < 146; y += 12)
             c.Ring(57, y + 0.5, 0, 3, 0, 360, hole);
         break;
-    case F::Choir:
-    case F::Girls:
-    case F::Boys:
+    case Fam::Choir:
+    case Fam::Girls:
+    case Fam::Boys:
         for (int i = 0; i < 3; ++i) {
             const double x = 36.5 + 30 * i;
             const double y = i == 1 ? 104 : 112;

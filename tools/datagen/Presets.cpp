@@ -248,7 +248,7 @@ std::vector<PresetFileRow> MakeFiles()
     };
 }
 
-PresetTables MakeStandardTables() { return {MakeLayouts(), MakeFamilies(), MakeCycles(), MakeFiles()}; }
+PresetTables MakeStandardPresetTables() { return {MakeLayouts(), MakeFamilies(), MakeCycles(), MakeFiles()}; }
 
 // --- Members -------------------------------------------------------------------
 
@@ -624,7 +624,7 @@ std::string PresetRow::Text() const
 
 const PresetTables& StandardPresetTables()
 {
-    static const PresetTables tables = MakeStandardTables();
+    static const PresetTables tables = MakeStandardPresetTables();
     return tables;
 }
 

@@ -134,8 +134,8 @@ constexpr Ringing kRinging[] = {
 
 // The flags of six, five, four and three strings, and the open keys of the
 // instrument's strings 0 to 5.
-constexpr int kGenFlags[] = {38, 39, 40, 41};
-constexpr int kOpenKeys[] = {42, 43, 101, 103, 106, 107};
+constexpr int kSlapGenFlags[] = {38, 39, 40, 41};
+constexpr int kSlapOpenKeys[] = {42, 43, 101, 103, 106, 107};
 
 constexpr Lines kPullString = {
     "#func13:CQuarnSrchSelSw( _val68, _thisEvnt.Key, _val105, &_val70)",
@@ -187,7 +187,7 @@ int CRuleSmithDataStroke::MakeGroovSlapBass()
         PutF("#val%d:_val%d * _val59", r.changeBack, r.passBack);
     }
     Put("; a pull is stopped at its fret two strings lower");
-    PutOpenKeys(88, kGenFlags, kOpenKeys, 162);
+    PutOpenKeys(88, kSlapGenFlags, kSlapOpenKeys, 162);
     Put("#func172:CQuarnSrchGetGen( _thisEvnt, &_val61)");
     Put("#func173:CQuarnSrchGetPos( _thisEvnt, &_val62)");
     Put("#val108:_val61 + 2");

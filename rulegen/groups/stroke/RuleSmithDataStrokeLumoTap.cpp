@@ -67,7 +67,7 @@ constexpr Lines kTapPlace = {
     "#val28:_evnt5.Prob108",
 };
 
-constexpr Lines kTapNote = {
+constexpr Lines kLumoTapNote = {
     "#val16:_thisEvnt.Prob255",
     "#func1:CQuarnSrchBreak( _val16)",
     "#val1:_thisEvnt.Time + 60",
@@ -151,6 +151,6 @@ int CRuleSmithDataStroke::MakeLumoTap2_4()
     PutF("#val31:%d", m_bLumoTap24ExvCc);
     PutF("#val19:%d", static_cast<int>(m_ulLumoTap24Dur));
     PutF("#val11:%5.2lf", Finite(m_dLumoTap24VeloMul, "m_dLumoTap24VeloMul"));
-    PutLines(kTapNote);
+    PutLines(kLumoTapNote);
     return 1;
 }

@@ -26,7 +26,7 @@ using Lines = const char* const[];
 using G = CRuleSmithDataStroke;
 
 // Only chord heads of three notes or more that set 164 passed go on.
-constexpr Lines kGate = {
+constexpr Lines kStrumGate = {
     "; only the first note of a chord of three notes or more that set 164 let through",
     "#val179:_thisEvnt.Prob127",
     "#func109:CQuarnSrchBreak( _val179)",
@@ -673,7 +673,7 @@ int CRuleSmithDataStroke::MakeExecCutAlt()
     Put("; says how it is struck (bit 0 back of a pair, 1 down, 2 last of a triplet, 3 rush,");
     Put("; 4 back of a random pair, 5 down after down).");
     Put(";");
-    PutLines(kGate);
+    PutLines(kStrumGate);
     Put("; the group time of the set");
     PutF("#val4:_val194 * %5.2lf", Finite(m_dCut1Div2, "m_dCut1Div2"));
     Put("; the interface: every value the parameters feed in");
