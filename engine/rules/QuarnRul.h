@@ -135,6 +135,10 @@ public:
     int GetTailElmNoRulDataEvnt() const;
     int GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const;
     void ClearRulDataEvntArray() { m_evnts.clear(); }
+    // Leaves the array as clearing it and storing events[i] at i, one after
+    // the other, leaves it (a null event leaves its slot empty); the entries
+    // it held are used again. Answers how many were stored.
+    int RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events);
     int ClearDupRulDataEvntArray();
     int ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list);
     int SortFwdKeyRulDataEvntArray();

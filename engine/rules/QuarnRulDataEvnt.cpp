@@ -5,8 +5,27 @@
 #include "engine/work/QuarnWrkEvnt.h"
 #include "engine/work/QuarnWrkUtilEdit.h"
 #include "platform/CRuntime.h"
+#include "platform/SlotPool.h"
 
 #include <vector>
+
+namespace {
+// The global array and the event arrays make an entry for every note they
+// take in and drop them all again when they are filtered, sorted or
+// cleared: several times for every note a set rates, and the arrays of some
+// sets span the whole part. Entries are made and freed in the slots of a
+// pool of their own rather than on the heap. Never destroyed: entries of
+// objects of static storage may be freed after this file's destructors ran.
+SlotPool& EntryPool()
+{
+    static SlotPool* const pool = new SlotPool(sizeof(CQuarnRulDataEvnt));
+    return *pool;
+}
+} // namespace
+
+void* CQuarnRulDataEvnt::operator new(std::size_t size) { return EntryPool().AllocateSized(size); }
+
+void CQuarnRulDataEvnt::operator delete(void* p, std::size_t size) noexcept { EntryPool().FreeSized(p, size); }
 
 CQuarnRulDataEvnt::CQuarnRulDataEvnt(CQuarnRulSet* set, UINT no, CQuarnWrkEvnt* evnt)
     : CQuarnRulData(RulDataKind::Evnt, set, no)

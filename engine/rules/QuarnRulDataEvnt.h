@@ -7,6 +7,7 @@
 #include "engine/rules/QuarnRulData.h"
 #include "engine/work/QuarnWrkEvnt.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +16,9 @@ class CQuarnRulDataEvnt : public CQuarnRulData {
 public:
     CQuarnRulDataEvnt(CQuarnRulSet* set, UINT no, CQuarnWrkEvnt* evnt = nullptr);
     CQuarnRulDataEvnt(CQuarnRulSet* set, UINT no, CQuarnRulDataEvnt* related, BYTE code);
+    // Entries come from a pool (see the .cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
     // Copies the contents only: the event (note-ons only), relation and code.
     void CopyFrom(const CQuarnRulDataEvnt& other);
 

@@ -63,11 +63,40 @@ int CQuarnRul::GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const
     return any ? 0 : 1;
 }
 
+int CQuarnRul::RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events)
+{
+    // The array is filtered, sorted and refilled several times for every
+    // note a set rates, and the arrays of some sets span the whole part:
+    // an entry is made afresh only when the array held fewer.
+    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> spare;
+    spare.reserve(m_evnts.size());
+    for (auto& d : m_evnts)
+        if (d)
+            spare.push_back(std::move(d));
+    m_evnts.clear();
+    size_t next = 0, stored = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (!GrowSlotsFor(m_evnts, static_cast<UINT>(i)))
+            break;
+        if (!events[i])
+            continue;
+        auto& slot = m_evnts[i];
+        if (next < spare.size()) {
+            slot = std::move(spare[next++]);
+            slot->SetRulSet(nullptr);
+            slot->SetDataNo(static_cast<UINT>(i));
+        } else {
+            slot = std::make_unique<CQuarnRulDataEvnt>(nullptr, static_cast<UINT>(i));
+        }
+        slot->SetEvnt(events[i], 1);
+        ++stored;
+    }
+    return static_cast<int>(stored);
+}
+
 int CQuarnRul::Pack(const std::vector<CQuarnWrkEvnt*>& events)
 {
-    m_evnts.clear();
-    for (size_t i = 0; i < events.size(); ++i)
-        SetRulDataEvnt(static_cast<UINT>(i), events[i]);
+    RefillRulDataEvntArray(events);
     m_evnts.resize(events.size());
     return static_cast<int>(events.size());
 }

@@ -81,9 +81,7 @@ bool CQuarnSrchGlobalAry::Append(CQuarnRul* rul, const CQuarnWrkEvntList& events
 
 int CQuarnSrchGlobalAry::Repack(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events)
 {
-    rul->ClearRulDataEvntArray();
-    for (size_t i = 0; i < events.size(); ++i)
-        rul->SetRulDataEvnt(static_cast<UINT>(i), events[i]);
+    rul->RefillRulDataEvntArray(events);
     return static_cast<int>(events.size());
 }
 

@@ -1007,9 +1007,31 @@ CQuarnWrkEvnt* CQuarnWrk::GetEvntBySeqWrkEvnt(LONG no) const
 
 CQuarnWrkEvnt* CQuarnWrk::GetEvntByEvntNo(LONG no) const
 {
+    // The chord searches look up the numbers after every note's own, so a
+    // walk per look-up made a rule run quadratic in the song's length.
+    const DWORD wanted = static_cast<DWORD>(no);
+    FirstByNo& t = m_firstByNo;
+    const CQuarnWrkNoteIndex::Stamp stamp = NoteIndexStamp();
+    if (t.stamp != stamp) {
+        t.stamp = stamp;
+        t.built = t.seen = false;
+    }
+    if (!t.built && t.seen) {
+        // Renumber numbers the events from 0 up: a table twice the array
+        // holds them, and a stray large number does not make it grow.
+        t.evnts.assign(2 * m_aEvntPos.size() + 16, nullptr);
+        ForEachEvnt([&](CQuarnWrkEvnt* e) {
+            if (e->GetEvntNo() < t.evnts.size() && !t.evnts[e->GetEvntNo()])
+                t.evnts[e->GetEvntNo()] = e;
+        });
+        t.built = true;
+    }
+    if (t.built && wanted < t.evnts.size())
+        return t.evnts[wanted];
+    t.seen = true;
     CQuarnWrkEvnt* found = nullptr;
     ForEachEvnt([&](CQuarnWrkEvnt* e) {
-        if (!found && e->GetEvntNo() == static_cast<DWORD>(no))
+        if (!found && e->GetEvntNo() == wanted)
             found = e;
     });
     return found;

@@ -328,6 +328,17 @@ private:
         uint64_t stamp = 0;
     };
     mutable EvntsByNo m_byNo;
+    // For GetEvntByEvntNo, not copied either: by number, the first event of
+    // the walk over tracks, blocks and events that carries it, made when a
+    // second look-up finds nothing changed since the first (no list, no
+    // event's number: the stamp). Numbers beyond the table are walked for.
+    struct FirstByNo {
+        std::vector<CQuarnWrkEvnt*> evnts;
+        CQuarnWrkNoteIndex::Stamp stamp;
+        bool built = false;
+        bool seen = false; // a look-up walked at the stamp
+    };
+    mutable FirstByNo m_firstByNo;
     // Not copied with the work either. The entries the walks visited, and
     // their count when the index was last made (or read a set).
     mutable CQuarnWrkNoteIndex m_noteIndex;

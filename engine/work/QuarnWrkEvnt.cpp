@@ -153,7 +153,7 @@ void CQuarnWrkEvnt::Init()
     m_posEvnt = nullptr;
     m_byErrKind = 0;
     m_ulEvntNo = 0;
-    m_meas = CQuarnMeas(1, 1, 0);
+    StoreMeas(1, 1, 0);
     m_llTime = 0;
     m_llGateTime = 0;
     m_byStatus = m_byPost1 = m_byPost2 = m_byPost3 = m_byPost4 = 0;
@@ -400,7 +400,7 @@ _WRK_EVNT CQuarnWrkEvnt::Get() const
 
 void CQuarnWrkEvnt::Set(const _WRK_EVNT& rec)
 {
-    m_meas.Set(rec.Meas, rec.Beat, rec.Tick);
+    StoreMeas(rec.Meas, rec.Beat, rec.Tick);
     m_llTime = rec.Time;
     m_llGateTime = rec.GateTime;
     m_byStatus = rec.Status;
@@ -484,12 +484,19 @@ void CQuarnWrkEvnt::SetMeas(LONGLONG time)
         return;
     ULONG meas = 1, beat = 1, tick = 0;
     if (GetEvntMeas(time, &meas, &beat, &tick) == 0)
-        m_meas.Set(meas, beat, tick);
+        StoreMeas(meas, beat, tick);
+}
+
+void CQuarnWrkEvnt::StoreMeas(ULONG meas, ULONG beat, ULONG tick)
+{
+    if (m_meas.GetMeas() != meas)
+        CQuarnWrkEvntChanges::NoteEvnt();
+    m_meas.Set(meas, beat, tick);
 }
 
 void CQuarnWrkEvnt::SetMeas(ULONG meas, ULONG beat, ULONG tick)
 {
-    m_meas.Set(meas, beat, tick);
+    StoreMeas(meas, beat, tick);
     CQuarnWrkBlk* pMeasBlk = GetWrkMeasBlk();
     if (!pMeasBlk)
         return;

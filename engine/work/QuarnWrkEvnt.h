@@ -372,6 +372,9 @@ private:
     // new owner or is reset leaves its old block's list on the way, which
     // the block notices by itself.
     void TimesChanged();
+    // The work's note index keeps the notes' measures: a new measure number
+    // is counted as a change of the event.
+    void StoreMeas(ULONG meas, ULONG beat, ULONG tick);
     // Probabilities changed otherwise than by one store.
     void NoteBulkChange(int kind) const;
 

@@ -8,6 +8,13 @@
 
 namespace {
 
+ULONG MeasOf(const CQuarnWrkEvnt* e)
+{
+    ULONG m = 1;
+    e->GetMeas(&m, nullptr, nullptr);
+    return m;
+}
+
 bool OnSelectedTrack(const CQuarnWrkEvnt* e)
 {
     const CQuarnWrkBlk* b = e->GetOwner();
@@ -103,6 +110,7 @@ void CQuarnWrkNoteIndex::Build(const std::vector<CQuarnWrkEvnt*>& byNo, Stamp st
     m_timed.clear();
     m_probs.clear();
     m_bSounding = false;
+    m_bMeas = false;
     for (size_t no = 0; no < byNo.size(); ++no) {
         CQuarnWrkEvnt* e = byNo[no];
         if (!e || !OnSelectedTrack(e))
@@ -177,4 +185,33 @@ void CQuarnWrkNoteIndex::MakeSounding()
         reach[r] = std::max(start, start + e->GetGateTime());
     }
     m_reach.Assign(reach);
+}
+
+void CQuarnWrkNoteIndex::MakeMeas()
+{
+    if (m_bMeas)
+        return;
+    m_bMeas = true;
+    const size_t n = m_notes.size();
+    m_measMax.resize(n);
+    m_measMin.resize(n);
+    for (size_t r = 0; r < n; ++r)
+        m_measMax[r] = r ? std::max(m_measMax[r - 1], MeasOf(m_notes[r].evnt)) : MeasOf(m_notes[r].evnt);
+    for (size_t r = n; r-- > 0;)
+        m_measMin[r] = r + 1 < n ? std::min(m_measMin[r + 1], MeasOf(m_notes[r].evnt)) : MeasOf(m_notes[r].evnt);
+}
+
+size_t CQuarnWrkNoteIndex::MeasRank(ULONG meas, bool bUp)
+{
+    MakeMeas();
+    if (bUp) {
+        // The first rank at or past the measure is where the highest
+        // measure so far first reaches it.
+        const size_t r = size_t(std::lower_bound(m_measMax.begin(), m_measMax.end(), meas) - m_measMax.begin());
+        return r < m_notes.size() && MeasOf(m_notes[r].evnt) == meas ? r : kNone;
+    }
+    // The last rank at or before the measure is the last from which on
+    // the lowest measure is not above it.
+    const size_t r = size_t(std::upper_bound(m_measMin.begin(), m_measMin.end(), meas) - m_measMin.begin());
+    return r > 0 && MeasOf(m_notes[r - 1].evnt) == meas ? r - 1 : kNone;
 }

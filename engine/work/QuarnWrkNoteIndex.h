@@ -2,18 +2,19 @@
 // The events of a work's selected tracks, indexed for the searches the rule
 // sets make around every note: the n-th note-on before or after an event
 // number, the nearest note-on before or after it on which a rule set left a
-// probability above 0, and the events whose onsets lie in a time window.
-// Walking the event-position array for these from the number (or from its
-// start) made a run over every note quadratic in the song's length; the
-// index answers by binary search and by scans of bits.
+// probability above 0, the events whose onsets lie in a time window, and
+// the first and last note-on of a measure. Walking the event-position array
+// for these from the number (or from its start) made a run over every note
+// quadratic in the song's length; the index answers by binary search and by
+// scans of bits.
 //
 // The work makes it from the events it remembers by number, and it serves
-// while they do and no event's number, time, gate time or status and no
-// track's selection has changed (the stamp). A set's probabilities are
-// indexed when first asked for and serve until probabilities change in
-// bulk; single stores reach the index through the work. Owns copies of
-// numbers and times, and pointers to the work's events, which it does not
-// own.
+// while they do and no event's number, time, gate time, status or measure
+// number and no track's selection has changed (the stamp). A set's
+// probabilities are indexed when first asked for and serve until
+// probabilities change in bulk; single stores reach the index through the
+// work. Owns copies of numbers and times, and pointers to the work's events,
+// which it does not own.
 
 #include "engine/work/QuarnMaxTree.h"
 #include "engine/work/QuarnWrkEvnt.h"
@@ -64,6 +65,12 @@ public:
     // below to above 0, or back.
     void ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, bool positive);
 
+    // The rank of the note a walk over the ranks upward (bUp) or downward
+    // stops at when it stops at the first note whose stored measure is
+    // `meas` or lies past it: that note's rank when its measure is `meas`,
+    // else kNone. What it needs is made when first asked for.
+    size_t MeasRank(ULONG meas, bool bUp);
+
     // Appends, in number order, the events (only note-ons with bNoteOnly)
     // whose time lies in from..to, both included.
     template <class List>
@@ -76,6 +83,7 @@ public:
 
 private:
     void MakeSounding();
+    void MakeMeas();
 
     // Bits by rank with a summary bit per non-empty word above them, level
     // by level, for the nearest set bit in either direction in a few words.
@@ -118,6 +126,11 @@ private:
     bool m_bSounding = false;
     std::vector<LONGLONG> m_startMax;
     CQuarnMaxTree m_reach;
+    // For the measure searches, made on demand: the highest measure up to
+    // each rank and the lowest from each rank on, both never falling.
+    bool m_bMeas = false;
+    std::vector<ULONG> m_measMax;
+    std::vector<ULONG> m_measMin;
     // Scratch for the area and sounding searches.
     mutable std::vector<const Timed*> m_area;
     std::vector<size_t> m_ranks;

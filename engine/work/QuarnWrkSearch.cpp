@@ -2,8 +2,9 @@
 // rely on the numbering Renumber gives: within one track, number order is
 // time order. The searches the rule sets make around every note (the notes
 // of the selected tracks before and after a number, with or without a
-// set's probability, and those of a time window) ask the note index while
-// it serves; the others walk the array.
+// set's probability, those of a time window, and the first and last note
+// of a measure) ask the note index while it serves; the others walk the
+// array.
 
 #include "engine/work/QuarnWrk.h"
 
@@ -240,6 +241,11 @@ int CQuarnWrk::GetFirstEvntInEvntPosArray(int count, int bNoteOnly, CQuarnWrkEvn
 
 CQuarnWrkEvnt* CQuarnWrk::FirstInMeas(ULONG meas, bool bUp, int bNoteOnly) const
 {
+    if (bNoteOnly)
+        if (CQuarnWrkNoteIndex* index = NoteIndex()) {
+            const size_t rank = index->MeasRank(meas, bUp);
+            return rank == CQuarnWrkNoteIndex::kNone ? nullptr : index->GetNote(rank);
+        }
     CQuarnWrkEvnt* found = nullptr;
     auto test = [&](CQuarnWrkEvnt* e) {
         const ULONG m = MeasOf(e);

@@ -2,6 +2,9 @@
 
 #include "RulFixture.h"
 
+#include <functional>
+#include <string>
+
 using namespace rules_test;
 
 namespace {
@@ -292,6 +295,86 @@ TEST(QuarnRulGlobalArray, ThinsAndTestsTheArray)
     EXPECT_EQ(eng.rul.RmvTimeCmpRulDataEvntArray(1439), 1);
     EXPECT_EQ(eng.rul.RmvAttriRulDataEvntArray(4, 0), 0);
     EXPECT_EQ(eng.rul.GetRulDataEvntSize(), 0u);
+}
+
+namespace {
+
+// Every slot of the global array: "-" for none, else the event's number
+// ("x" for none: an entry that counts as occupied) and what the entry says
+// of itself besides.
+std::string Slots(const CQuarnRul& rul)
+{
+    std::string out;
+    for (UINT i = 0; i < rul.GetRulDataEvntSize(); ++i) {
+        const CQuarnRulDataEvnt* d = rul.GetRulDataEvnt(i);
+        if (!d) {
+            out += "- ";
+            continue;
+        }
+        const CQuarnWrkEvnt* e = d->GetEvnt(0);
+        out += e ? std::to_string(e->GetEvntNo()) : "x";
+        if (d->GetDataNo() != i)
+            out += "@" + std::to_string(d->GetDataNo());
+        if (d->GetDataEvnt() || d->GetDataType() != 0)
+            out += "(related)";
+        out += " ";
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(QuarnRulGlobalArray, ARefillLeavesWhatClearingAndStoringOneByOneLeaves)
+{
+    Engine eng;
+    eng.LoadWork(Work(kNotes));
+    // A datum related to another: the next note after note 1.
+    CQuarnRulDataEvnt base(nullptr, 0, eng.Evnt(1));
+    const CQuarnRulDataEvnt related(nullptr, 9, &base, 2);
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::vector<int> events; // numbers; -1 for none, 0 the time signature
+    };
+    const auto fill = [&](std::vector<int> nos) {
+        return [&eng, nos] {
+            eng.rul.ClearRulDataEvntArray();
+            for (UINT i = 0; i < nos.size(); ++i)
+                eng.rul.SetRulDataEvnt(i, nos[i] < 0 ? nullptr : eng.Evnt(DWORD(nos[i])));
+        };
+    };
+    const Case cases[] = {
+        {"empty to empty", fill({}), {}},
+        {"empty to three", fill({}), {1, 2, 3}},
+        {"five to none", fill({1, 2, 3, 4, 5}), {}},
+        {"fewer than it held", fill({5, 4, 3, 2, 1, 2, 3}), {3, 1}},
+        {"more than it held, past a block of five", fill({2}), {1, 2, 3, 4, 5, 1, 2}},
+        {"gaps and a time signature", fill({-1, 0, -1, 4, -1, -1, 5}), {-1, 0, 1, -1, -1, 0, 2}},
+        {"entries related to another", [&] {
+             fill({1, -1, 3})();
+             eng.rul.SetRulDataEvnt(1, &related);
+             eng.rul.SetRulDataEvnt(5, &related);
+         },
+         {4, 5, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CQuarnWrkEvnt*> events;
+        for (int no : c.events)
+            events.push_back(no < 0 ? nullptr : eng.Evnt(DWORD(no)));
+        c.before();
+        eng.rul.ClearRulDataEvntArray();
+        for (UINT i = 0; i < events.size(); ++i)
+            eng.rul.SetRulDataEvnt(i, events[i]);
+        const std::string stored = Slots(eng.rul);
+        c.before();
+        eng.rul.RefillRulDataEvntArray(events);
+        EXPECT_EQ(Slots(eng.rul), stored);
+    }
+    // Spelled out once.
+    fill({1, 2, 3, 4, 5, 1, 2})();
+    eng.rul.RefillRulDataEvntArray({eng.Evnt(2), nullptr, eng.Evnt(0)});
+    EXPECT_EQ(Slots(eng.rul), "2 - x - - ");
 }
 
 TEST(QuarnRul, ACopyRunsAsItsSourceAfterTheSourceIsGone)

@@ -1,8 +1,9 @@
 // The searches the rule sets make around every note (the notes of the
 // selected tracks before and after a number, the nearest one a rule set
 // gave a probability, the notes of a time window, the notes sounding in a
-// window, the first event after a time, the chord note before a note in its
-// block) answer from indexes once walking would have cost more.
+// window, the first event after a time, the first and last note of a
+// measure, the first event carrying a number, the chord note before a note
+// in its block) answer from indexes once walking would have cost more.
 // Each answer must be the walk's: here every search is asked for every
 // number (or note) of a work after the indexes were made, and after each
 // kind of change to the work, and compared with a walk written out below.
@@ -113,7 +114,74 @@ CQuarnWrkEvnt* WalkLater(const CQuarnWrk& wrk, LONGLONG time, bool selected, boo
     return nullptr;
 }
 
+ULONG MeasOf(const CQuarnWrkEvnt* e)
+{
+    ULONG m = 0;
+    e->GetMeas(&m, nullptr, nullptr);
+    return m;
+}
+
+// The first selected note (from the last, !up) whose stored measure is the
+// measure, where the walk stops at the first one in it or past it.
+CQuarnWrkEvnt* WalkMeas(const CQuarnWrk& wrk, ULONG meas, bool up)
+{
+    for (LONGLONG k = 0; k < Size(wrk); ++k) {
+        CQuarnWrkEvnt* e = wrk.GetEvntInEvntPosArray(static_cast<DWORD>(up ? k : Size(wrk) - 1 - k), 1);
+        if (!SelectedNote(e))
+            continue;
+        if (MeasOf(e) == meas)
+            return e;
+        if (up ? MeasOf(e) > meas : MeasOf(e) < meas)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The first event of the tracks, blocks and events, in their order, that
+// carries the number.
+CQuarnWrkEvnt* WalkByNo(const CQuarnWrk& wrk, DWORD no)
+{
+    for (POSITION t = wrk.GetHeadPos(); t;)
+        for (const CQuarnWrkBlk* b : *wrk.GetNext(t)->GetBlkList())
+            for (CQuarnWrkEvnt* e : *b->GetEvntList())
+                if (e->GetEvntNo() == no)
+                    return e;
+    return nullptr;
+}
+
+// Events of no work that store the measures 0 to 5, to ask for them. Made
+// before any test: a measure stored counts as a change of the works'
+// indexes, and asking must not make the index be made again. Kept to the
+// end, as the pools events come from.
+using Probes = std::vector<std::unique_ptr<CQuarnWrkEvnt>>;
+const Probes& MeasProbes()
+{
+    static const Probes* const probes = [] {
+        auto made = new Probes;
+        for (ULONG meas = 0; meas <= 5; ++meas) {
+            made->push_back(std::make_unique<CQuarnWrkEvnt>());
+            made->back()->SetMeas(meas, 1, 0);
+        }
+        return made;
+    }();
+    return *probes;
+}
+const Probes& g_measProbes = MeasProbes();
+
 std::string Found(const CQuarnWrkEvnt* e) { return e ? Line(e) : "none"; }
+
+// Each number of the array and some beyond, each asked twice: the first
+// look-up after a change walks, the second makes the table.
+void ExpectByNoAnswers(const CQuarnWrk& wrk)
+{
+    std::vector<LONGLONG> numbers{LONGLONG{99}, LONGLONG{100000}, LONGLONG{-1}};
+    for (LONGLONG n = 0; n <= Size(wrk) + 1; ++n)
+        numbers.push_back(n);
+    for (LONGLONG n : numbers)
+        for (int twice = 0; twice < 2; ++twice)
+            EXPECT_EQ(Found(wrk.GetEvntByEvntNo(static_cast<LONG>(n))), Found(WalkByNo(wrk, static_cast<DWORD>(n))))
+                << "number " << n;
+}
 
 // Every search of the work against its walk, for every number and a little
 // beyond the array.
@@ -162,6 +230,13 @@ void ExpectWalksAnswers(const CQuarnWrk& wrk)
         wrk.GetWrkSoundingInEvntPosArray(w[0], w[1], &list);
         EXPECT_EQ(Dump(list), WalkSounding(wrk, w[0], w[1]));
     }
+    ExpectByNoAnswers(wrk);
+    for (ULONG meas = 0; meas < MeasProbes().size(); ++meas) {
+        SCOPED_TRACE("measure " + std::to_string(meas));
+        const CQuarnWrkEvnt* probe = MeasProbes()[meas].get();
+        EXPECT_EQ(Found(wrk.GetFirstMeasEvntInEvntPosArray(probe, 1)), Found(WalkMeas(wrk, meas, true)));
+        EXPECT_EQ(Found(wrk.GetLastMeasEvntInEvntPosArray(probe, 1)), Found(WalkMeas(wrk, meas, false)));
+    }
     for (LONGLONG time : {LONGLONG{-1}, LONGLONG{0}, LONGLONG{99}, LONGLONG{100}, LONGLONG{299}, LONGLONG{480},
                           LONGLONG{699}, LONGLONG{700}, LONGLONG{959}, LONGLONG{960}, kAllTime})
         for (int noteOnly : {0, 1}) {
@@ -170,6 +245,17 @@ void ExpectWalksAnswers(const CQuarnWrk& wrk)
             EXPECT_EQ(Found(wrk.GetWrkNextTimeInEvntPosArray(time, noteOnly)),
                       Found(WalkLater(wrk, time, false, noteOnly)));
         }
+}
+
+// A new measure number and nothing else: as where the signatures changed
+// and the measure is worked out again from the same time (a listing does
+// that), or in a work without signatures.
+void StoreMeas(CQuarnWrk& wrk, CQuarnWrkEvnt* e, ULONG meas)
+{
+    CQuarnWrkBlk* signatures = wrk.GetMeasBlk();
+    wrk.SetMeasBlk(nullptr);
+    e->SetMeas(meas, 1, 0);
+    wrk.SetMeasBlk(signatures);
 }
 
 CQuarnWrkEvnt* NoteAt(const CQuarnWrk& wrk, int trk, LONGLONG time, BYTE key)
@@ -264,6 +350,14 @@ TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
              Blk(*wrk, 1)->Move(e);
          }},
         {"a longer note", [&] { NoteAt(*wrk, 1, 0, 60)->SetGateTime(1000); }},
+        // Measures that change with no change of time.
+        {"a later measure stored on a note", [&] { StoreMeas(*wrk, NoteAt(*wrk, 1, 990, 65), 3); }},
+        {"a measure stored on the other part's note, out of order",
+         [&] { StoreMeas(*wrk, NoteAt(*wrk, 3, 100, 70), 2); }},
+        {"the first note in a later measure", [&] { StoreMeas(*wrk, NoteAt(*wrk, 1, 0, 60), 2); }},
+        {"an earlier measure again", [&] { StoreMeas(*wrk, NoteAt(*wrk, 1, 990, 65), 1); }},
+        {"a measure past the last", [&] { StoreMeas(*wrk, NoteAt(*wrk, 1, 960, 67), 5); }},
+
         // The first entry now stores the last note: the first event later
         // than 0 by number.
         {"an entry that stores another event", [&] {
@@ -300,6 +394,34 @@ TEST(NoteIndex, NumbersThatDoNotFollowTheArrayAreWalked)
     Warm(*wrk);
     EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), "0 90 60 100 g240");
     EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), Found(WalkProb(*wrk, last->GetEvntNo(), 5, false)));
+}
+
+TEST(NoteIndex, TheEventOfANumberFollowsNumbersAndLists)
+{
+    auto wrk = MixedWork();
+    ExpectByNoAnswers(*wrk);
+    // What is taken out is kept: the array's entries still name it.
+    std::unique_ptr<CQuarnWrkEvnt> takenEvnt;
+    std::unique_ptr<CQuarnWrkTrk> takenTrk;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a later note numbered as an earlier one",
+         [&] { NoteAt(*wrk, 1, 960, 67)->SetEvntNo(NoteAt(*wrk, 1, 100, 63)->GetEvntNo()); }},
+        {"the earlier one numbered beyond the array", [&] { NoteAt(*wrk, 1, 100, 63)->SetEvntNo(100000); }},
+        {"another numbered as the array's last",
+         [&] { NoteAt(*wrk, 3, 700, 72)->SetEvntNo(static_cast<DWORD>(Size(*wrk) - 1)); }},
+        {"a note taken out of its block", [&] { takenEvnt = Blk(*wrk, 1)->Remove(NoteAt(*wrk, 1, 960, 67), nullptr); }},
+        {"renumbered", [&] { wrk->Renumber(); }},
+        {"a track taken out of the work", [&] { takenTrk = wrk->Remove(wrk->Get(3), nullptr); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        ExpectByNoAnswers(*wrk);
+    }
 }
 
 TEST(NoteIndex, FarNeighboursAmongManyNotes)
