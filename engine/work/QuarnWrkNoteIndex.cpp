@@ -8,7 +8,7 @@
 
 namespace {
 
-ULONG MeasOf(const CQuarnWrkEvnt* e)
+ULONG StoredMeasOf(const CQuarnWrkEvnt* e)
 {
     ULONG m = 1;
     e->GetMeas(&m, nullptr, nullptr);
@@ -196,9 +196,9 @@ void CQuarnWrkNoteIndex::MakeMeas()
     m_measMax.resize(n);
     m_measMin.resize(n);
     for (size_t r = 0; r < n; ++r)
-        m_measMax[r] = r ? std::max(m_measMax[r - 1], MeasOf(m_notes[r].evnt)) : MeasOf(m_notes[r].evnt);
+        m_measMax[r] = r ? std::max(m_measMax[r - 1], StoredMeasOf(m_notes[r].evnt)) : StoredMeasOf(m_notes[r].evnt);
     for (size_t r = n; r-- > 0;)
-        m_measMin[r] = r + 1 < n ? std::min(m_measMin[r + 1], MeasOf(m_notes[r].evnt)) : MeasOf(m_notes[r].evnt);
+        m_measMin[r] = r + 1 < n ? std::min(m_measMin[r + 1], StoredMeasOf(m_notes[r].evnt)) : StoredMeasOf(m_notes[r].evnt);
 }
 
 size_t CQuarnWrkNoteIndex::MeasRank(ULONG meas, bool bUp)
@@ -208,10 +208,10 @@ size_t CQuarnWrkNoteIndex::MeasRank(ULONG meas, bool bUp)
         // The first rank at or past the measure is where the highest
         // measure so far first reaches it.
         const size_t r = size_t(std::lower_bound(m_measMax.begin(), m_measMax.end(), meas) - m_measMax.begin());
-        return r < m_notes.size() && MeasOf(m_notes[r].evnt) == meas ? r : kNone;
+        return r < m_notes.size() && StoredMeasOf(m_notes[r].evnt) == meas ? r : kNone;
     }
     // The last rank at or before the measure is the last from which on
     // the lowest measure is not above it.
     const size_t r = size_t(std::upper_bound(m_measMin.begin(), m_measMin.end(), meas) - m_measMin.begin());
-    return r > 0 && MeasOf(m_notes[r - 1].evnt) == meas ? r - 1 : kNone;
+    return r > 0 && StoredMeasOf(m_notes[r - 1].evnt) == meas ? r - 1 : kNone;
 }
