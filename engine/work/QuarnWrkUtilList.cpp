@@ -8,11 +8,11 @@
 #include "engine/work/QuarnUtil.h"
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkBlk.h"
+#include "engine/work/QuarnWrkShapeKit.h"
 #include "engine/work/QuarnWrkTrk.h"
 #include "platform/CRuntime.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -52,23 +52,6 @@ void Append(Ref* pDst, CQuarnWrkEvnt* e)
     pDst->AddTail(e);
 }
 
-LONGLONG ListNonNegative(LONGLONG t)
-{
-    return t < 0 ? 0 : t;
-}
-
-// Floating value to integer, halves away from zero.
-LONG ListRoundAway(double x)
-{
-    return SaturateToInt32(x >= 0 ? x + 0.5 : x - 0.5);
-}
-
-bool ListIsMarker(const CQuarnWrkEvnt* e, const char* text)
-{
-    return e->GetStatus() == 0xFF && e->GetMetaType() == 0x01 && e->GetDataLen() == 3 && e->GetData() &&
-           std::memcmp(e->GetData(), text, 3) == 0;
-}
-
 // The scaled (and shifted) value of a controller or pitch bend; false for
 // events that are not scaled.
 bool ScaleRecord(_WRK_EVNT& rec, double factor, int bCentred, LONG add)
@@ -87,7 +70,7 @@ bool ScaleRecord(_WRK_EVNT& rec, double factor, int bCentred, LONG add)
         return true;
     }
     if (rec.Status == 0xE0) {
-        const LONG x = ListRoundAway(factor * CQuarnWrkUtil::GetPitchBend(rec)) + add;
+        const LONG x = QuarnShapeKit::RoundAway(factor * CQuarnWrkUtil::GetPitchBend(rec)) + add;
         CQuarnWrkUtil::SetPitchBend(rec, static_cast<short>(std::clamp<LONG>(x, -8192, 8191)));
         return true;
     }
@@ -240,12 +223,12 @@ void CopyRange(const L* pSrc, D* pDst, BYTE status, BYTE ctrl, LONGLONG from, LO
     bool firstSet = false, lastFrozen = false;
     for (CQuarnWrkEvnt* e : *pSrc) {
         // The span markers only report; they are not copied.
-        if (pFirst && ListIsMarker(e, "SOD")) {
+        if (pFirst && QuarnShapeKit::IsMarker(e, "SOD")) {
             first = e->GetTime();
             firstSet = true;
             continue;
         }
-        if (pFirst && ListIsMarker(e, "EOD")) {
+        if (pFirst && QuarnShapeKit::IsMarker(e, "EOD")) {
             if (!firstSet)
                 first = e->GetTime();
             firstSet = true;
@@ -314,7 +297,7 @@ int CQuarnWrkUtil::CopyEvntListByTempo(CQuarnWrk* pWrk, LONGLONG time, const L* 
         auto copy = NewCopy(e);
         if (!copy)
             continue;
-        copy->SetTime(ListNonNegative(SaturateToInt64(e->GetTime() * ratio + 0.5)), 0);
+        copy->SetTime(QuarnShapeKit::NonNegative(SaturateToInt64(e->GetTime() * ratio + 0.5)), 0);
         if (e->IsNoteOn())
             copy->SetGateTime(SaturateToInt64(e->GetGateTime() * ratio + 0.5));
         pDst->AddTail(std::move(copy));
@@ -335,7 +318,7 @@ int CQuarnWrkUtil::StoreEvntList(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, const L* p
         if (int r = CreateWrkEvnt(pWrk, pBlk, &pNew))
             return r;
         pNew->Set(e->Get());
-        pNew->SetTime(ListNonNegative(e->GetTime() + offset), 1);
+        pNew->SetTime(QuarnShapeKit::NonNegative(e->GetTime() + offset), 1);
         pNew->SetCreate(1);
         result = e->GetDataLen() > 0 && pNew->GetDataLen() != e->GetDataLen() ? 1 : 0;
         pBlk->Sort(std::move(pNew), 1);
@@ -518,7 +501,7 @@ void CQuarnWrkUtil::ExpsEvntList(L* pList, LONGLONG from, LONGLONG to)
         return;
     for (CQuarnWrkEvnt* e : *pList) {
         const LONGLONG t = last == 0 ? 0 : SaturateToInt64(e->GetTime() * (double(to - from) / last) + 0.5);
-        e->SetTime(ListNonNegative(t), 1);
+        e->SetTime(QuarnShapeKit::NonNegative(t), 1);
     }
 }
 
@@ -585,7 +568,7 @@ void CQuarnWrkUtil::ShiftTimeEvntList(L* pList, LONGLONG offset)
     if (!pList)
         return;
     for (CQuarnWrkEvnt* e : *pList)
-        e->SetTime(ListNonNegative(e->GetTime() + offset), 0);
+        e->SetTime(QuarnShapeKit::NonNegative(e->GetTime() + offset), 0);
 }
 
 void CQuarnWrkUtil::DupLastEvntList(CQuarnWrkEvntOwnList* pList, LONGLONG time, int bReset, int bCentre)
