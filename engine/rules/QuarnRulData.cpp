@@ -50,7 +50,11 @@ int CQuarnRulData::ReadErr() const
     return cur && setNo >= 0 ? cur->GetErr(setNo) : 0;
 }
 
-bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups)
+namespace {
+
+// A term as value arithmetic reads it; steady is cleared when it reads the
+// current event (a member of an event datum, an exv flag).
+bool ReadTerm(const CQuarnRulElm& elm, double& out, bool groups, bool& steady)
 {
     const double f = elm.GetSignFactor();
     if (CQuarnRulData* d = elm.GetRulData()) {
@@ -59,14 +63,16 @@ bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups
         case RulDataKind::Val:
             if (type != kElmWhole)
                 return false;
-            out = static_cast<CQuarnRulDataVal*>(d)->GetData() * f;
+            out = static_cast<CQuarnRulDataVal*>(d)->Read(steady) * f;
             return true;
         case RulDataKind::Exv:
             if (type != kElmWhole)
                 return false;
+            steady = false;
             out = static_cast<CQuarnRulDataExv*>(d)->GetData() * f;
             return true;
         case RulDataKind::Evnt: {
+            steady = false;
             double v = 0.0;
             if (!static_cast<CQuarnRulDataEvnt*>(d)->GetMember(type, elm.GetData(), v))
                 return false;
@@ -78,7 +84,7 @@ bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups
         }
     }
     if (const CQuarnRulElmList* group = groups ? elm.GetRulElmList() : nullptr) {
-        out = CQuarnRulDataVal::Evaluate(group) * f;
+        out = CQuarnRulDataVal::Evaluate(group, steady) * f;
         return true;
     }
     if (elm.GetDataType() != kElmWhole)
@@ -87,9 +93,23 @@ bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups
     return true;
 }
 
-// Value arithmetic sits beside ReadNumber: each reads the other's terms
-// and groups, and compiled together the term reads are made without calls.
+} // namespace
+
+bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups)
+{
+    bool steady = true;
+    return ReadTerm(elm, out, groups, steady);
+}
+
 double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
+{
+    bool steady = true;
+    return Evaluate(list, steady);
+}
+
+// Value arithmetic sits beside the term reads: each reads the other's terms
+// and groups, and compiled together the term reads are made without calls.
+double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list, bool& steady)
 {
     if (!list)
         return 0.0;
@@ -98,7 +118,7 @@ double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
     bool first = true;
     for (const auto& e : *list) {
         double v = 0.0;
-        if (!e || !ReadNumber(*e, v))
+        if (!e || !ReadTerm(*e, v, true, steady))
             continue;
         if (first) {
             r = v;
@@ -115,6 +135,20 @@ double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
         op = e->GetSign();
     }
     return r;
+}
+
+double CQuarnRulDataVal::ReadAfresh(bool& steady) const
+{
+    const std::uint64_t at = CQuarnRulEpoch::Now();
+    bool mine = true;
+    const double v = Evaluate(&m_def, mine);
+    if (!mine)
+        steady = false;
+    else if (CQuarnRulEpoch::Now() == at) {
+        m_dSteady = v;
+        m_steadyAt = at;
+    }
+    return v;
 }
 
 bool CQuarnRulData::ReadString(const CQuarnRulElm& elm, CExString& out)

@@ -6,6 +6,7 @@ void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
 {
     if (this == &other)
         return;
+    CQuarnRulEpoch::Bump();
     m_def.clear();
     ::CopyRulElmList(other.m_def, m_def);
     m_bConst = other.m_bConst;
@@ -16,6 +17,7 @@ void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
 
 void CQuarnRulDataVal::SetNewConst(double v)
 {
+    CQuarnRulEpoch::Bump();
     m_dConst = v;
     // A definition that is a lone constant already is kept.
     if (m_def.size() == 1 && m_def[0] && m_def[0]->IsNumberConst() && m_def[0]->GetPlus() &&

@@ -6,6 +6,8 @@
 
 #include "engine/rules/QuarnRulData.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 class CQuarnRulDataVal : public CQuarnRulData {
@@ -14,14 +16,32 @@ public:
     void CopyFrom(const CQuarnRulDataVal& other);
 
     // The definition evaluated now (0.0 for an empty one).
-    double GetData() const { return m_bConst ? m_dConst : Evaluate(&m_def); }
+    double GetData() const
+    {
+        bool steady = true;
+        return Read(steady);
+    }
+    // The same, clearing steady when the result depends on the current
+    // event (an event member or exv flag is read on the way).
+    double Read(bool& steady) const
+    {
+        if (m_bConst)
+            return m_dConst;
+        if (m_steadyAt == CQuarnRulEpoch::Now())
+            return m_dSteady;
+        return ReadAfresh(steady);
+    }
     // Arithmetic of a term list: no precedence, unreadable terms passed over.
     static double Evaluate(const CQuarnRulElmList* list);
+    static double Evaluate(const CQuarnRulElmList* list, bool& steady);
     // Replaces the definition by the constant v. Outputs rewrite their value
-    // on every note: a lone constant already there takes the new value.
+    // on every note: a lone constant already there takes the new value, and
+    // the same value written again changes nothing that was read from it.
     void SetData(double v)
     {
         if (m_bConst) {
+            if (SameBits(m_dConst, v))
+                return;
             m_dConst = v;
             m_def[0]->SetData(v);
         } else {
@@ -32,17 +52,20 @@ public:
     // The definition for changing: it is evaluated afresh from then on.
     CQuarnRulElmList& GetRulElmList()
     {
+        CQuarnRulEpoch::Bump();
         m_bConst = false;
         return m_def;
     }
     const CQuarnRulElmList& GetRulElmList() const { return m_def; }
     void SetRulElmList(CQuarnRulElmList list)
     {
+        CQuarnRulEpoch::Bump();
         m_def = std::move(list);
         m_bConst = false;
     }
     void ClearRulElmList()
     {
+        CQuarnRulEpoch::Bump();
         m_def.clear();
         m_bConst = false;
     }
@@ -66,6 +89,8 @@ protected:
 
 private:
     void SetNewConst(double v);
+    double ReadAfresh(bool& steady) const;
+    static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     CQuarnRulElmList m_def;
     // Set while the definition is the lone constant SetData wrote, which is
@@ -73,6 +98,10 @@ private:
     // they are written.
     bool m_bConst = false;
     double m_dConst = 0.0;
+    // The last result of a definition that read no event, and the change
+    // count it was read at.
+    mutable double m_dSteady = 0.0;
+    mutable std::uint64_t m_steadyAt = 0;
     std::vector<int> m_exv;
     std::vector<int> m_inv;
     int m_iDepth = 0;

@@ -4,6 +4,7 @@ CQuarnRulElm& CQuarnRulElm::operator=(const CQuarnRulElm& other)
 {
     if (this == &other)
         return *this;
+    CQuarnRulEpoch::Bump();
     m_pData = other.m_pData;
     m_byType = other.m_byType;
     m_bySign = other.m_bySign;
@@ -41,6 +42,7 @@ void CQuarnRulElm::Get(CQuarnRulData** data, BYTE* type, BYTE* sign, int* plus, 
 void CQuarnRulElm::Set(CQuarnRulData* data, BYTE type, BYTE sign, int plus, double value, CExString str,
                        std::unique_ptr<CQuarnRulElmList> list)
 {
+    CQuarnRulEpoch::Bump();
     m_pData = data;
     m_byType = type;
     m_bySign = sign;
@@ -54,6 +56,7 @@ void CQuarnRulElm::CopyRulElmList(const CQuarnRulElmList* list)
 {
     if (!m_pList || !list)
         return;
+    CQuarnRulEpoch::Bump();
     m_pList->clear();
     ::CopyRulElmList(*list, *m_pList);
 }

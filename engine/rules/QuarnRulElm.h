@@ -7,11 +7,25 @@
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class CQuarnRulData;
 class CQuarnRulElm;
+
+// Counts the changes of compiled definitions and of the values written into
+// value data. A value datum that reads only constants and other such data
+// keeps its last result while the count stands: formulas read each other
+// many times over within one note, and every read evaluated them afresh.
+class CQuarnRulEpoch {
+public:
+    static std::uint64_t Now() { return s_now; }
+    static void Bump() { ++s_now; }
+
+private:
+    static inline std::uint64_t s_now = 1;
+};
 
 // An owning list of elements in operand order.
 using CQuarnRulElmList = std::vector<std::unique_ptr<CQuarnRulElm>>;
@@ -66,20 +80,21 @@ public:
     const CExString& GetStrData() const { return m_str; }
     CQuarnRulElmList* GetRulElmList() const { return m_pList.get(); }
 
-    void SetRulData(CQuarnRulData* data) { m_pData = data; }
-    void SetDataType(BYTE type) { m_byType = type; }
-    void SetSign(BYTE sign) { m_bySign = sign; }
-    void SetPlus(int plus) { m_iPlus = plus; }
-    void SetData(double value) { m_dValue = value; }
-    void SetStrData(const CExString& str) { m_str = str; }
-    void SetRulElmList(std::unique_ptr<CQuarnRulElmList> list) { m_pList = std::move(list); }
+    void SetRulData(CQuarnRulData* data) { CQuarnRulEpoch::Bump(); m_pData = data; }
+    void SetDataType(BYTE type) { CQuarnRulEpoch::Bump(); m_byType = type; }
+    void SetSign(BYTE sign) { CQuarnRulEpoch::Bump(); m_bySign = sign; }
+    void SetPlus(int plus) { CQuarnRulEpoch::Bump(); m_iPlus = plus; }
+    void SetData(double value) { CQuarnRulEpoch::Bump(); m_dValue = value; }
+    void SetStrData(const CExString& str) { CQuarnRulEpoch::Bump(); m_str = str; }
+    void SetRulElmList(std::unique_ptr<CQuarnRulElmList> list) { CQuarnRulEpoch::Bump(); m_pList = std::move(list); }
 
     CExString GetClassNameA() const { return CExString("CQuarnRulElm"); }
 
-    void NewRulElmList() { m_pList = std::make_unique<CQuarnRulElmList>(); }
-    void DeleteRulElmList() { m_pList.reset(); }
+    void NewRulElmList() { CQuarnRulEpoch::Bump(); m_pList = std::make_unique<CQuarnRulElmList>(); }
+    void DeleteRulElmList() { CQuarnRulEpoch::Bump(); m_pList.reset(); }
     void ClearRulElmList()
     {
+        CQuarnRulEpoch::Bump();
         if (m_pList)
             m_pList->clear();
     }

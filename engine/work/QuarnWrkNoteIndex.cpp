@@ -185,6 +185,37 @@ void CQuarnWrkNoteIndex::MakeSounding()
         reach[r] = std::max(start, start + e->GetGateTime());
     }
     m_reach.Assign(reach);
+    m_startMinFrom.resize(m_notes.size());
+    LONGLONG earliest = std::numeric_limits<LONGLONG>::max();
+    for (size_t r = m_notes.size(); r-- > 0;) {
+        earliest = std::min(earliest, m_notes[r].evnt->GetTime());
+        m_startMinFrom[r] = earliest;
+    }
+}
+
+size_t CQuarnWrkNoteIndex::OverlapBelow(size_t before, LONGLONG s, LONGLONG m)
+{
+    MakeSounding();
+    // The later of start and end lies past s + m for every note that ends
+    // there; for one that starts at s or earlier only because it ends there.
+    for (size_t r = before; (r = m_reach.LastAbove(r, s + m)) != CQuarnMaxTree::kNone;)
+        if (m_notes[r].evnt->GetTime() <= s)
+            return r;
+    return kNone;
+}
+
+size_t CQuarnWrkNoteIndex::OverlapAbove(size_t from, LONGLONG s, LONGLONG e, LONGLONG m)
+{
+    MakeSounding();
+    // Past the rank from which every note starts at e - m or later, none
+    // can overlap by more than m.
+    for (size_t r = from; r < m_notes.size() && m_startMinFrom[r] < e - m; ++r) {
+        const CQuarnWrkEvnt* c = m_notes[r].evnt;
+        const LONGLONG cs = c->GetTime();
+        if (cs >= s && cs < e - m && c->GetGateTime() > m)
+            return r;
+    }
+    return kNone;
 }
 
 void CQuarnWrkNoteIndex::MakeMeas()

@@ -81,6 +81,15 @@ public:
     template <class List>
     void AppendSounding(LONGLONG from, LONGLONG to, List& list);
 
+    // The overlap searches, for a note of start s and end e and an overlap
+    // longer than m (0 < m < e - s). Below: the highest rank under `before`
+    // whose note starts at s or earlier and ends after s + m. Above: the
+    // lowest rank from `from` on whose note starts from s to before e - m
+    // and is longer than m. kNone when there is none. What they need is
+    // made when first asked for.
+    size_t OverlapBelow(size_t before, LONGLONG s, LONGLONG m);
+    size_t OverlapAbove(size_t from, LONGLONG s, LONGLONG e, LONGLONG m);
+
 private:
     void MakeSounding();
     void MakeMeas();
@@ -121,10 +130,12 @@ private:
     std::vector<Note> m_notes;   // selected note-ons by number
     std::vector<Timed> m_timed;  // selected events by time, then number
     std::unordered_map<UINT, SetProbs> m_probs;
-    // For the sounding notes, made on demand: the latest start up to each
-    // rank, and the later of each note's start and end over the ranks.
+    // For the sounding and overlapping notes, made on demand: the latest
+    // start up to each rank, the earliest from it on, and the later of each
+    // note's start and end over the ranks.
     bool m_bSounding = false;
     std::vector<LONGLONG> m_startMax;
+    std::vector<LONGLONG> m_startMinFrom; // the earliest start from each rank on
     CQuarnMaxTree m_reach;
     // For the measure searches, made on demand: the highest measure up to
     // each rank and the lowest from each rank on, both never falling.

@@ -565,6 +565,17 @@ CQuarnWrkEvnt* CQuarnWrk::Overlap(DWORD no, LONGLONG minOverlap, bool bUp) const
         return nullptr;
     const LONGLONG s = pNote->GetTime();
     const LONGLONG e = s + pNote->GetGateTime();
+    // Another note overlaps by more than the note's own length in neither
+    // direction.
+    if (e - s <= minOverlap)
+        return nullptr;
+    // The index's ranks are the walk's steps only while every event carries
+    // the number it is found under.
+    if (CQuarnWrkNoteIndex* index = NoteIndex(); index && index->NumbersFollowArray()) {
+        const size_t rank = bUp ? index->OverlapAbove(index->RankAbove(no), s, e, minOverlap)
+                                : index->OverlapBelow(index->RankFrom(no), s, minOverlap);
+        return rank != CQuarnWrkNoteIndex::kNone ? index->GetNote(rank) : nullptr;
+    }
     CQuarnWrkEvnt* found = nullptr;
     auto test = [&](CQuarnWrkEvnt* c) {
         const LONGLONG cs = c->GetTime();

@@ -2,6 +2,7 @@
 
 #include "RulFixture.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -178,6 +179,51 @@ TEST(QuarnRulDataVal, AValueWrittenAgainIsItsDefinitionToo)
         EXPECT_EQ(val.GetData(), v + 1);
         EXPECT_EQ(CQuarnRulDataVal::Evaluate(&std::as_const(val).GetRulElmList()), v + 1);
     }
+}
+
+// Formulas keep their last result while nothing they read changes; a
+// formula that reads the current note, itself or through another formula,
+// follows the note, and every kind of change reaches the formulas above it.
+TEST(QuarnRulDataVal, AKeptResultFollowsEveryChangeBelowIt)
+{
+    SetOn s("#evnt1:_thisEvnt.Pre\n#val1:_evnt1.Time\n#val2:_val1 + 1\n#val3:4\n#val4:(_val3 * 2) + _val3\n"
+            "#val5:_val4 + _val2\n#prob:1",
+            4);
+    CQuarnRulDataVal* three = s.set->GetDataVal(3);
+    const CQuarnRulDataVal* four = s.set->GetDataVal(4);
+    CQuarnRulElm* group = std::as_const(*four).GetRulElmList()[0].get();
+    const auto expect = [&](double v2, double v4, double v5, const char* step) {
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(s.Val(2), v2) << step;
+            EXPECT_EQ(s.Val(4), v4) << step;
+            EXPECT_EQ(s.Val(5), v5) << step;
+        }
+    };
+    expect(481, 12, 493, "the third note");
+    s.set->SetWrkEvnt(s.eng.Evnt(2));
+    expect(1, 12, 13, "the first note: no note before it");
+    s.set->SetWrkEvnt(s.eng.Evnt(3));
+    expect(1, 12, 13, "the second note: the first starts at 0");
+    s.set->SetWrkEvnt(s.eng.Evnt(4));
+    three->SetData(5);
+    expect(481, 15, 496, "a value written");
+    three->SetData(5);
+    expect(481, 15, 496, "the same value written again");
+    three->SetData(7);
+    expect(481, 21, 502, "a value written over a written value");
+    three->SetData(0.0);
+    EXPECT_FALSE(std::signbit(s.Val(4)));
+    three->SetData(-0.0);
+    EXPECT_TRUE(std::signbit(s.Val(4))) << "minus zero is written over zero";
+    three->GetRulElmList()[0]->SetData(1);
+    expect(481, 3, 484, "a definition's constant changed in place");
+    (*group->GetRulElmList())[1]->SetData(3);
+    expect(481, 4, 485, "a constant inside a group changed in place");
+    (*group->GetRulElmList())[1]->SetSign(kOpMul);
+    expect(481, 4, 485, "an operator with no term after it");
+    group->GetRulElmList()->push_back(std::make_unique<CQuarnRulElm>());
+    EXPECT_EQ(s.set->Search(), 0);
+    expect(481, 1, 482, "a term added behind the formula's back, then a run of the set");
 }
 
 TEST(QuarnRulDataVal, TestsExvAndInvNumbersOnTheCurrentEvent)

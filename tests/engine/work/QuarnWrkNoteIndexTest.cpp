@@ -114,6 +114,25 @@ CQuarnWrkEvnt* WalkLater(const CQuarnWrk& wrk, LONGLONG time, bool selected, boo
     return nullptr;
 }
 
+// The nearest selected note after the number (up) that starts within the
+// note and overlaps it by more than m, or before it that starts no later
+// and still sounds more than m into it.
+CQuarnWrkEvnt* WalkOverlap(const CQuarnWrk& wrk, DWORD no, LONGLONG m, bool up)
+{
+    const CQuarnWrkEvnt* note = LONGLONG(no) < Size(wrk) ? wrk.GetEvntInEvntPosArray(no, 1) : nullptr;
+    if (m <= 0 || !note || !note->IsNoteOn())
+        return nullptr;
+    const LONGLONG s = note->GetTime(), e = s + note->GetGateTime();
+    for (CQuarnWrkEvnt* c = WalkNth(wrk, no, 1, up); c; c = WalkNth(wrk, c->GetEvntNo(), 1, up)) {
+        const LONGLONG cs = c->GetTime(), ce = cs + c->GetGateTime();
+        if (up && cs >= s && cs <= e && std::min(ce, e) - cs > m)
+            return c;
+        if (!up && cs <= s && ce >= s && std::min(ce, e) - s > m)
+            return c;
+    }
+    return nullptr;
+}
+
 ULONG MeasOf(const CQuarnWrkEvnt* e)
 {
     ULONG m = 0;
@@ -211,6 +230,13 @@ void ExpectWalksAnswers(const CQuarnWrk& wrk)
             for (bool up : {true, false})
                 EXPECT_EQ(Found(wrk.GetWrkProbNoteInEvntPosArray(no, set, up)), Found(WalkProb(wrk, no, set, up)))
                     << "set " << set << (up ? " next" : " previous");
+        // Overlaps just under and at the notes' lengths and the gaps between them.
+        for (LONGLONG m : {0, 1, 9, 10, 39, 40, 49, 50, 59, 60, 99, 100, 139, 140, 239, 240, 399, 400, 899})
+            for (bool up : {true, false})
+                EXPECT_EQ(Found(up ? wrk.GetWrkNextOverlapInEvntPosArray(no, m)
+                                   : wrk.GetWrkPrevOverlapInEvntPosArray(no, m)),
+                          Found(WalkOverlap(wrk, no, m, up)))
+                    << "overlap " << m << (up ? " next" : " previous");
     }
     const LONGLONG windows[][2] = {{0, 0}, {0, 100}, {100, 100}, {101, 479}, {200, 960}, {961, kAllTime}, {-5, -1}};
     for (const auto& w : windows)
