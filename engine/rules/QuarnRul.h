@@ -14,6 +14,7 @@
 #include "engine/work/QuarnHandOut.h"
 #include "platform/WinTypes.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -139,6 +140,11 @@ public:
     // the other, leaves it (a null event leaves its slot empty); the entries
     // it held are used again. Answers how many were stored.
     int RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events);
+    // Leaves the array as refilling it with the events of its entries that
+    // pass `keep` leaves it, without listing them first: the filters thin
+    // arrays that can span a whole part for every note. Answers how many
+    // were kept.
+    int KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep);
     int ClearDupRulDataEvntArray();
     int ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list);
     int SortFwdKeyRulDataEvntArray();

@@ -94,6 +94,36 @@ int CQuarnRul::RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events)
     return static_cast<int>(stored);
 }
 
+namespace {
+
+// An entry moved to position n as a refill with its event would leave it.
+void Renumber(CQuarnRulDataEvnt& d, size_t n, CQuarnWrkEvnt* e)
+{
+    d.SetRulSet(nullptr);
+    d.SetDataNo(static_cast<UINT>(n));
+    d.SetEvnt(e, 1);
+}
+
+} // namespace
+
+int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < m_evnts.size(); ++i) {
+        CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr;
+        if (!e || !keep(e))
+            continue;
+        if (kept != i)
+            std::swap(m_evnts[kept], m_evnts[i]);
+        Renumber(*m_evnts[kept], kept, e);
+        ++kept;
+    }
+    // The entries let go of; a refill grows the array five slots at a time.
+    m_evnts.resize(kept);
+    m_evnts.resize(kept == 0 ? 0 : 5 * ((kept - 1) / 5 + 1));
+    return static_cast<int>(kept);
+}
+
 int CQuarnRul::Pack(const std::vector<CQuarnWrkEvnt*>& events)
 {
     RefillRulDataEvntArray(events);
@@ -141,14 +171,23 @@ int CQuarnRul::ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list)
 template <class Key>
 int CQuarnRul::SortBy(Key key, bool ascending)
 {
-    std::vector<CQuarnWrkEvnt*> events;
-    for (const auto& d : m_evnts)
-        if (d && IsNoteOnEvnt(d->GetEvnt(0)))
-            events.push_back(d->GetEvnt(0));
-    std::stable_sort(events.begin(), events.end(), [&](CQuarnWrkEvnt* a, CQuarnWrkEvnt* b) {
-        return ascending ? key(a) < key(b) : key(a) > key(b);
+    // The entries themselves are sorted, with their keys read once, and
+    // left as packing their events would leave them.
+    using Item = std::pair<decltype(key(nullptr)), std::unique_ptr<CQuarnRulDataEvnt>>;
+    std::vector<std::pair<CQuarnWrkEvnt*, Item>> items;
+    for (auto& d : m_evnts)
+        if (CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr; IsNoteOnEvnt(e))
+            items.push_back({e, Item{key(e), std::move(d)}});
+    std::stable_sort(items.begin(), items.end(), [ascending](const auto& a, const auto& b) {
+        return ascending ? a.second.first < b.second.first : a.second.first > b.second.first;
     });
-    return Pack(events);
+    m_evnts.clear();
+    m_evnts.reserve(items.size());
+    for (auto& [e, item] : items) {
+        Renumber(*item.second, m_evnts.size(), e);
+        m_evnts.push_back(std::move(item.second));
+    }
+    return static_cast<int>(m_evnts.size());
 }
 
 namespace {

@@ -102,13 +102,7 @@ int CQuarnSrchRmvArrayEvntAttri::Search()
 
 int CQuarnSrchRmvArrayEvntChord::RmvKeep(int result, const std::function<bool(const CQuarnWrkEvnt*)>& keep) const
 {
-    return PutRulCount(result, [&keep](CQuarnRul& rul) {
-        Evnts kept;
-        for (CQuarnWrkEvnt* e : ArrayEvnts(&rul))
-            if (keep(e))
-                kept.push_back(e);
-        return Repack(&rul, kept);
-    });
+    return PutRulCount(result, [&keep](CQuarnRul& rul) { return rul.KeepRulDataEvnts(keep); });
 }
 
 Evnts CQuarnSrchRmvArrayEvntChord::RmvChord(Evnts list, LONG mode, LONG tolerance)

@@ -2,6 +2,7 @@
 
 #include "RulFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -375,6 +376,102 @@ TEST(QuarnRulGlobalArray, ARefillLeavesWhatClearingAndStoringOneByOneLeaves)
     fill({1, 2, 3, 4, 5, 1, 2})();
     eng.rul.RefillRulDataEvntArray({eng.Evnt(2), nullptr, eng.Evnt(0)});
     EXPECT_EQ(Slots(eng.rul), "2 - x - - ");
+}
+
+// The filters and sorts rearrange the entries in place; each must leave
+// what listing the events, filtering or sorting them and refilling leaves.
+TEST(QuarnRulGlobalArray, FiltersAndSortsLeaveWhatARefillLeaves)
+{
+    Engine eng;
+    eng.LoadWork(Work(kNotes));
+    CQuarnRulDataEvnt base(nullptr, 0, eng.Evnt(1));
+    const CQuarnRulDataEvnt related(nullptr, 9, &base, 2); // the note after note 1
+    // Numbers; -1 for an empty slot, 0 the time signature (an entry
+    // without event), 9 an entry related to another.
+    const std::vector<std::vector<int>> arrays = {
+        {}, {-1, -1}, {0}, {3}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 2, 3},
+        {-1, 0, 3, -1, 9, 1, -1, 5, 2, 0, 4, 9, 3}, {2, 2, 2, 1, 1, 5, 4, 3, 2, 1, 5, 4},
+    };
+    const auto fill = [&](const std::vector<int>& nos) {
+        eng.rul.ClearRulDataEvntArray();
+        for (UINT i = 0; i < nos.size(); ++i) {
+            if (nos[i] == 9)
+                eng.rul.SetRulDataEvnt(i, &related);
+            else
+                eng.rul.SetRulDataEvnt(i, nos[i] < 0 ? nullptr : eng.Evnt(DWORD(nos[i])));
+        }
+    };
+    const auto listed = [&] {
+        std::vector<CQuarnWrkEvnt*> events;
+        eng.rul.GetRulDataEvntAll(events);
+        return events;
+    };
+    struct Filter {
+        const char* name;
+        std::function<bool(const CQuarnWrkEvnt*)> keep;
+    };
+    const Filter filters[] = {
+        {"all", [](const CQuarnWrkEvnt*) { return true; }},
+        {"none", [](const CQuarnWrkEvnt*) { return false; }},
+        {"keys above 62", [](const CQuarnWrkEvnt* e) { return e->GetPost1() > 62; }},
+        {"odd numbers", [](const CQuarnWrkEvnt* e) { return e->GetEvntNo() % 2 == 1; }},
+        {"the first three numbers", [](const CQuarnWrkEvnt* e) { return e->GetEvntNo() <= 3; }},
+    };
+    struct Sort {
+        const char* name;
+        int (CQuarnRul::*sort)();
+        std::function<bool(const CQuarnWrkEvnt*, const CQuarnWrkEvnt*)> before;
+    };
+    const Sort sorts[] = {
+        {"key up", &CQuarnRul::SortFwdKeyRulDataEvntArray,
+         [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) { return a->GetPost1() < b->GetPost1(); }},
+        {"time down", &CQuarnRul::SortRvsTimeRulDataEvntArray,
+         [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) { return a->GetTime() > b->GetTime(); }},
+        {"off time up", &CQuarnRul::SortFwdOffRulDataEvntArray,
+         [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) {
+             return a->GetTime() + a->GetGateTime() < b->GetTime() + b->GetGateTime();
+         }},
+    };
+    for (const auto& nos : arrays) {
+        std::string trace;
+        for (int no : nos)
+            trace += std::to_string(no) + " ";
+        SCOPED_TRACE("array " + trace);
+        for (const Filter& f : filters) {
+            SCOPED_TRACE(f.name);
+            fill(nos);
+            std::vector<CQuarnWrkEvnt*> kept;
+            for (CQuarnWrkEvnt* e : listed())
+                if (f.keep(e))
+                    kept.push_back(e);
+            eng.rul.RefillRulDataEvntArray(kept);
+            const std::string refilled = Slots(eng.rul);
+            fill(nos);
+            EXPECT_EQ(eng.rul.KeepRulDataEvnts(f.keep), static_cast<int>(kept.size()));
+            EXPECT_EQ(Slots(eng.rul), refilled);
+        }
+        for (const Sort& s : sorts) {
+            SCOPED_TRACE(s.name);
+            fill(nos);
+            std::vector<CQuarnWrkEvnt*> notes;
+            for (CQuarnWrkEvnt* e : listed())
+                if (e->IsNoteOn())
+                    notes.push_back(e);
+            std::stable_sort(notes.begin(), notes.end(), s.before);
+            eng.rul.RefillRulDataEvntArray(notes);
+            std::string packed = Slots(eng.rul);
+            // Packing ends the array at its last entry.
+            while (packed.size() >= 2 && packed.compare(packed.size() - 2, 2, "- ") == 0)
+                packed.resize(packed.size() - 2);
+            fill(nos);
+            EXPECT_EQ((eng.rul.*s.sort)(), static_cast<int>(notes.size()));
+            EXPECT_EQ(Slots(eng.rul), packed);
+        }
+    }
+    // Spelled out once.
+    fill({-1, 0, 3, -1, 9, 1, -1, 5, 2});
+    eng.rul.KeepRulDataEvnts([](const CQuarnWrkEvnt* e) { return e->GetEvntNo() != 1; });
+    EXPECT_EQ(Slots(eng.rul), "3 2 5 2 - ");
 }
 
 TEST(QuarnRul, ACopyRunsAsItsSourceAfterTheSourceIsGone)
