@@ -204,6 +204,28 @@ size_t CQuarnWrkNoteIndex::OverlapBelow(size_t before, LONGLONG s, LONGLONG m)
     return kNone;
 }
 
+LONGLONG CQuarnWrkNoteIndex::RestBefore(size_t before, LONGLONG t)
+{
+    MakeSounding();
+    // Only a note whose start or end lies past the latest end found so far
+    // can change the answer; the first one after that is taken.
+    bool found = false;
+    LONGLONG latest = std::numeric_limits<LONGLONG>::min();
+    for (size_t r = before; (r = m_reach.LastAbove(r, latest)) != CQuarnMaxTree::kNone;) {
+        const CQuarnWrkEvnt* c = m_notes[r].evnt;
+        if (c->GetTime() >= t)
+            continue;
+        const LONGLONG end = c->GetTime() + c->GetGateTime();
+        if (end > t)
+            return 0;
+        if (!found || end > latest) {
+            found = true;
+            latest = end;
+        }
+    }
+    return found ? t - latest : 0;
+}
+
 size_t CQuarnWrkNoteIndex::OverlapAbove(size_t from, LONGLONG s, LONGLONG e, LONGLONG m)
 {
     MakeSounding();

@@ -90,6 +90,12 @@ public:
     size_t OverlapBelow(size_t before, LONGLONG s, LONGLONG m);
     size_t OverlapAbove(size_t from, LONGLONG s, LONGLONG e, LONGLONG m);
 
+    // The rest before a note that starts at t, over the ranks under
+    // `before`: 0 when one of their notes starts before t and still sounds
+    // after it, or when none starts before t; else the gap between t and
+    // the latest end of those that start before it.
+    LONGLONG RestBefore(size_t before, LONGLONG t);
+
 private:
     void MakeSounding();
     void MakeMeas();

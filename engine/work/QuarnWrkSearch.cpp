@@ -538,6 +538,12 @@ int CQuarnWrk::GetWrkPrevRestInEvntPosArray(DWORD no, LONGLONG* pRest) const
     if (!pNote || !pNote->IsNoteOn())
         return 1;
     const LONGLONG t = pNote->GetTime();
+    // The index's ranks are the walk's steps only while every event carries
+    // the number it is found under.
+    if (CQuarnWrkNoteIndex* index = NoteIndex(); index && index->NumbersFollowArray()) {
+        *pRest = index->RestBefore(index->RankFrom(no), t);
+        return 0;
+    }
     LONGLONG best = -1;
     bool sounding = false;
     ScanDown(LONGLONG(no) - 1, true, 1, [&](CQuarnWrkEvnt* e) {

@@ -133,6 +133,29 @@ CQuarnWrkEvnt* WalkOverlap(const CQuarnWrk& wrk, DWORD no, LONGLONG m, bool up)
     return nullptr;
 }
 
+// The rest before the note: 0 when a selected note before the number that
+// starts earlier still sounds after the note's start, else the shortest gap
+// from such a note's end to it (0 without any); 1 for no note at the number.
+int WalkRest(const CQuarnWrk& wrk, DWORD no, LONGLONG* rest)
+{
+    *rest = 0;
+    const CQuarnWrkEvnt* note = LONGLONG(no) < Size(wrk) ? wrk.GetEvntInEvntPosArray(no, 1) : nullptr;
+    if (!note || !note->IsNoteOn())
+        return 1;
+    LONGLONG best = -1;
+    for (CQuarnWrkEvnt* c = WalkNth(wrk, no, 1, false); c; c = WalkNth(wrk, c->GetEvntNo(), 1, false)) {
+        if (c->GetTime() >= note->GetTime())
+            continue;
+        const LONGLONG gap = note->GetTime() - c->GetTime() - c->GetGateTime();
+        if (gap < 0)
+            return 0;
+        if (best < 0 || gap < best)
+            best = gap;
+    }
+    *rest = std::max<LONGLONG>(best, 0);
+    return 0;
+}
+
 ULONG MeasOf(const CQuarnWrkEvnt* e)
 {
     ULONG m = 0;
@@ -230,6 +253,9 @@ void ExpectWalksAnswers(const CQuarnWrk& wrk)
             for (bool up : {true, false})
                 EXPECT_EQ(Found(wrk.GetWrkProbNoteInEvntPosArray(no, set, up)), Found(WalkProb(wrk, no, set, up)))
                     << "set " << set << (up ? " next" : " previous");
+        LONGLONG rest = -1, walked = -1;
+        EXPECT_EQ(wrk.GetWrkPrevRestInEvntPosArray(no, &rest), WalkRest(wrk, no, &walked));
+        EXPECT_EQ(rest, walked) << "rest";
         // Overlaps just under and at the notes' lengths and the gaps between them.
         for (LONGLONG m : {0, 1, 9, 10, 39, 40, 49, 50, 59, 60, 99, 100, 139, 140, 239, 240, 399, 400, 899})
             for (bool up : {true, false})
@@ -320,6 +346,26 @@ TEST(NoteIndex, AnswersAsTheWalksDo)
     EXPECT_EQ(Found(wrk->GetNextTimeInEvntPosArray(LONGLONG{480}, 1)), "700 90 72 90 g50");
     EXPECT_EQ(Found(wrk->GetWrkNextTimeInEvntPosArray(LONGLONG{300}, 0)), "480 90 42 90 g100")
         << "every part";
+}
+
+// Rests and overlaps where the notes before a note leave gaps: a chord
+// whose notes start together, a note that ends where the next starts, and
+// a long note ending between two later ones.
+TEST(NoteIndex, RestsAndOverlapsAroundGaps)
+{
+    auto wrk = vxtest::WorkBuilder()
+                   .Part({N(0, 60, 100, 100), N(300, 62, 100, 100), N(300, 64, 100, 50), N(400, 65, 100, 80),
+                          N(480, 67, 100, 10), N(600, 69, 100, 300), N(700, 71, 100, 40), N(960, 72, 100, 60)})
+                   .Build();
+    Warm(*wrk);
+    ExpectWalksAnswers(*wrk);
+    LONGLONG rest = -1;
+    EXPECT_EQ(wrk->GetWrkPrevRestInEvntPosArray(NoteAt(*wrk, 1, 300, 64)->GetEvntNo(), &rest), 0);
+    EXPECT_EQ(rest, 200) << "the chord's other note starts with it";
+    EXPECT_EQ(wrk->GetWrkPrevRestInEvntPosArray(NoteAt(*wrk, 1, 400, 65)->GetEvntNo(), &rest), 0);
+    EXPECT_EQ(rest, 0) << "a note ends where it starts";
+    EXPECT_EQ(wrk->GetWrkPrevRestInEvntPosArray(NoteAt(*wrk, 1, 960, 72)->GetEvntNo(), &rest), 0);
+    EXPECT_EQ(rest, 60) << "the long note ends after the one that starts later";
 }
 
 TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
