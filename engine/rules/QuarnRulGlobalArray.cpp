@@ -171,22 +171,31 @@ int CQuarnRul::ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list)
 template <class Key>
 int CQuarnRul::SortBy(Key key, bool ascending)
 {
-    // The entries themselves are sorted, with their keys read once, and
+    // The note-ons' keys are read once and sorted with their places, equal
+    // keys keeping the order they stood in; the entries follow and are
     // left as packing their events would leave them.
-    using Item = std::pair<decltype(key(nullptr)), std::unique_ptr<CQuarnRulDataEvnt>>;
-    std::vector<std::pair<CQuarnWrkEvnt*, Item>> items;
-    for (auto& d : m_evnts)
-        if (CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr; IsNoteOnEvnt(e))
-            items.push_back({e, Item{key(e), std::move(d)}});
-    std::stable_sort(items.begin(), items.end(), [ascending](const auto& a, const auto& b) {
-        return ascending ? a.second.first < b.second.first : a.second.first > b.second.first;
+    struct Item {
+        decltype(key(nullptr)) value;
+        size_t at;
+        CQuarnWrkEvnt* e;
+    };
+    std::vector<Item> items;
+    items.reserve(m_evnts.size());
+    for (size_t i = 0; i < m_evnts.size(); ++i)
+        if (CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr; IsNoteOnEvnt(e))
+            items.push_back({key(e), i, e});
+    std::sort(items.begin(), items.end(), [ascending](const Item& a, const Item& b) {
+        if (a.value != b.value)
+            return ascending ? a.value < b.value : a.value > b.value;
+        return a.at < b.at;
     });
-    m_evnts.clear();
-    m_evnts.reserve(items.size());
-    for (auto& [e, item] : items) {
-        Renumber(*item.second, m_evnts.size(), e);
-        m_evnts.push_back(std::move(item.second));
+    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> sorted;
+    sorted.reserve(items.size());
+    for (const Item& item : items) {
+        Renumber(*m_evnts[item.at], sorted.size(), item.e);
+        sorted.push_back(std::move(m_evnts[item.at]));
     }
+    m_evnts = std::move(sorted);
     return static_cast<int>(m_evnts.size());
 }
 
