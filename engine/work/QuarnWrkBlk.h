@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CQuarnWrk;
 class CQuarnWrkTrk;
@@ -116,6 +117,30 @@ public:
     // The block's events report every change of their time, gate time or
     // status here.
     void EvntTimesChanged(const CQuarnWrkEvnt* pEvnt);
+    // ... and every change of their message bytes.
+    void EvntBytesChanged() { ++m_ullEvntBytes; }
+
+    // The bend range in force at a time, as a walk from the head that stops
+    // at the first later event finds it: from the ranges each event leaves,
+    // kept by the toolbox. They serve while the list, the times and the
+    // bytes of its events stand as they were made from, and are made again
+    // once the walks reported to PbRangesWalked have visited as many events
+    // as the block holds, for a block that knows its time order.
+    struct PbRanges {
+        struct Stamp {
+            uint64_t list = 0;
+            uint64_t evnts = 0;
+            uint64_t bytes = 0;
+            bool operator==(const Stamp&) const = default;
+        };
+        bool built = false;
+        Stamp stamp;
+        std::vector<LONGLONG> times;  // where the range changes, ascending
+        std::vector<short> ranges;    // the range from there on
+        size_t walked = 0;
+    };
+    PbRanges::Stamp PbRangesStamp() const { return {m_lstEvnt.GetChangeCount(), m_ullEvntChanges, m_ullEvntBytes}; }
+    PbRanges& GetPbRanges() const { return m_pbRanges; }
 
     // Whether the block knows its events to stand in time order, so that a
     // search may start from SeekTime instead of the head. The block keeps
@@ -282,5 +307,7 @@ private:
     BYTE m_byBSelLsb = 0;
     LONG m_iOutVceSet = 1;
     uint64_t m_ullEvntChanges = 0;
+    uint64_t m_ullEvntBytes = 0;
+    mutable PbRanges m_pbRanges;
     mutable CQuarnWrkNoteSpans m_noteSpans;
 };

@@ -221,6 +221,7 @@ CQuarnWrkEvnt& CQuarnWrkEvnt::operator=(const CQuarnWrkEvnt& other)
     m_byPost3 = other.m_byPost3;
     m_byPost4 = other.m_byPost4;
     CopyBytes(other);
+    BytesChanged();
     RecreateArray<LONG>(Res::kExv, other);
     RecreateArray<LONG>(Res::kSearch, other);
     RecreateArray<double>(Res::kProb, other);
@@ -264,6 +265,7 @@ void CQuarnWrkEvnt::CopyForCore(const CQuarnWrkEvnt* pSrc)
     m_byPost3 = pSrc->m_byPost3;
     m_byPost4 = pSrc->m_byPost4;
     CopyBytes(*pSrc);
+    BytesChanged();
     RecreateArray<LONG>(Res::kErr, *pSrc);
     CopyFngr(*pSrc);
     if (pSrc->m_pFngrInfo && pSrc->m_pFngrInfo->GetGen() != 0)
@@ -301,6 +303,7 @@ void CQuarnWrkEvnt::AddGateTime(LONG delta)
 
 int CQuarnWrkEvnt::CreateGmem(DWORD len)
 {
+    BytesChanged();
     DeleteGmem();
     if (len == 0)
         return 0;
@@ -313,6 +316,7 @@ int CQuarnWrkEvnt::CreateGmem(DWORD len)
 
 int CQuarnWrkEvnt::CopyGmem(const BYTE* pData, DWORD len)
 {
+    BytesChanged();
     if (len == 0)
         return 0;
     if (!m_pData || !pData)
@@ -326,6 +330,7 @@ int CQuarnWrkEvnt::CopyGmem(const BYTE* pData, DWORD len)
 
 void CQuarnWrkEvnt::DeleteGmem()
 {
+    BytesChanged();
     if (!m_pData)
         return;
     m_pData.reset();
@@ -410,6 +415,7 @@ void CQuarnWrkEvnt::Set(const _WRK_EVNT& rec)
     m_byPost3 = rec.Post3;
     m_byPost4 = rec.Post4;
     m_byMetaType = rec.MetaType;
+    BytesChanged();
     // The bytes are the event's own block: a record can hand back the block
     // and its length as Get gave them, but cannot make the event take over
     // a foreign pointer, which it would later free.
@@ -429,6 +435,12 @@ void CQuarnWrkEvnt::SetTime(LONGLONG time, int bCalcMeas)
     TimesChanged();
     if (bCalcMeas)
         SetMeas(time);
+}
+
+void CQuarnWrkEvnt::BytesChanged()
+{
+    if (m_pOwner)
+        m_pOwner->EvntBytesChanged();
 }
 
 void CQuarnWrkEvnt::TimesChanged()

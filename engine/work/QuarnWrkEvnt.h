@@ -170,11 +170,31 @@ public:
         m_byStatus = v;
         TimesChanged();
     }
-    void SetPost1(BYTE v) { m_byPost1 = v; }
-    void SetPost2(BYTE v) { m_byPost2 = v; }
-    void SetPost3(BYTE v) { m_byPost3 = v; }
-    void SetPost4(BYTE v) { m_byPost4 = v; }
-    void SetMetaType(BYTE v) { m_byMetaType = v; }
+    void SetPost1(BYTE v)
+    {
+        m_byPost1 = v;
+        BytesChanged();
+    }
+    void SetPost2(BYTE v)
+    {
+        m_byPost2 = v;
+        BytesChanged();
+    }
+    void SetPost3(BYTE v)
+    {
+        m_byPost3 = v;
+        BytesChanged();
+    }
+    void SetPost4(BYTE v)
+    {
+        m_byPost4 = v;
+        BytesChanged();
+    }
+    void SetMetaType(BYTE v)
+    {
+        m_byMetaType = v;
+        BytesChanged();
+    }
     // Bytes held (meta or system exclusive), null when none.
     const BYTE* GetData() const { return m_pData.get(); }
     DWORD GetDataLen() const { return m_dwDataLen; }
@@ -372,6 +392,9 @@ private:
     // new owner or is reset leaves its old block's list on the way, which
     // the block notices by itself.
     void TimesChanged();
+    // The owner block keeps the bend ranges its events set: it hears of
+    // every change to the message bytes.
+    void BytesChanged();
     // The work's note index keeps the notes' measures: a new measure number
     // is counted as a change of the event.
     void StoreMeas(ULONG meas, ULONG beat, ULONG tick);

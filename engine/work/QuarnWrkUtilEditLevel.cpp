@@ -384,16 +384,17 @@ LONG CQuarnWrkUtilEdit::GetPbRange(const CQuarnWrkBlk* pBlk, LONGLONG time)
     return LookupRange(pBlk, time);
 }
 
-short CQuarnWrkUtilEdit::GetPbRangeWrk(const CQuarnWrkBlk* pBlk, LONGLONG time)
-{
-    if (!pBlk)
-        return 2;
+namespace {
+
+// The bend range a walk over a block's events sets: data entry under RPN
+// 0/0, a packed RPN 0/0, or the XG part's bend control.
+struct PbRangeWalk {
     short range = 2;
     BYTE rpnMsb = 127, rpnLsb = 127;
     bool nrpn = false;
-    for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
-        if (e->GetTime() > time)
-            break;
+
+    void Step(const CQuarnWrkEvnt* e)
+    {
         if (e->GetStatus() == 0xB0) {
             switch (e->GetPost1()) {
             case 101: rpnMsb = e->GetPost2(); nrpn = false; break;
@@ -411,7 +412,55 @@ short CQuarnWrkUtilEdit::GetPbRangeWrk(const CQuarnWrkBlk* pBlk, LONGLONG time)
             range = static_cast<short>(e->GetData()[6] - 64);
         }
     }
-    return range;
+};
+
+void MakePbRanges(const CQuarnWrkBlk* pBlk, CQuarnWrkBlk::PbRanges& table, CQuarnWrkBlk::PbRanges::Stamp stamp)
+{
+    table.built = true;
+    table.stamp = stamp;
+    table.walked = 0;
+    table.times.clear();
+    table.ranges.clear();
+    PbRangeWalk walk;
+    for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
+        const short before = walk.range;
+        walk.Step(e);
+        if (walk.range != before) {
+            table.times.push_back(e->GetTime());
+            table.ranges.push_back(walk.range);
+        }
+    }
+}
+
+} // namespace
+
+short CQuarnWrkUtilEdit::GetPbRangeWrk(const CQuarnWrkBlk* pBlk, LONGLONG time)
+{
+    if (!pBlk)
+        return 2;
+    // The rule sets ask for the range at every bend they look at: walking
+    // from the head each time made a long part quadratic.
+    CQuarnWrkBlk::PbRanges& table = pBlk->GetPbRanges();
+    const CQuarnWrkBlk::PbRanges::Stamp now = pBlk->PbRangesStamp();
+    if (!(table.built && table.stamp == now) && table.walked >= static_cast<size_t>(pBlk->GetEvntList()->GetCount()) &&
+        pBlk->KnowsTimeOrder())
+        MakePbRanges(pBlk, table, now);
+    if (table.built && table.stamp == now) {
+        // In time order the walk takes exactly the events up to the time.
+        const auto at = std::upper_bound(table.times.begin(), table.times.end(), time);
+        return at == table.times.begin() ? short(2) : table.ranges[size_t(at - table.times.begin()) - 1];
+    }
+    PbRangeWalk walk;
+    size_t steps = 0;
+    for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
+        ++steps;
+        if (e->GetTime() > time)
+            break;
+        walk.Step(e);
+    }
+    table.walked += steps;
+    pBlk->WalkedInstead(steps);
+    return walk.range;
 }
 
 short CQuarnWrkUtilEdit::GetPbRangeWrk(const CQuarnWrkEvnt* pEvnt, LONGLONG time)

@@ -285,3 +285,125 @@ TEST(WorkBlockOrder, SearchesFromTheSeekAnswerAsWalksFromTheHeadAfterEveryKindOf
         }
     }
 }
+
+namespace {
+
+// A block that sets bend ranges every way a song can: data entry under RPN
+// 0/0 (and under other parameters, which leave it), packed RPN 0/0 and the
+// XG part's bend control, among notes and other controllers.
+struct RangeBlock : OrderBlock {
+    RangeBlock()
+    {
+        for (auto [t, cc, v] : std::initializer_list<std::array<int, 3>>{
+                 {10, 101, 0}, {10, 100, 0}, {20, 6, 12}, {250, 6, 5}, {260, 100, 1}, {270, 6, 9},
+                 {280, 99, 3}, {290, 6, 11}, {320, 101, 0}, {320, 100, 0}, {330, 6, 7}})
+            blk->Sort(Cc(t, BYTE(cc), BYTE(v)), 1);
+        blk->Sort(Packed(350, 3), 1);
+        blk->Sort(Xg(450, 64 + 4), 1);
+    }
+    std::unique_ptr<CQuarnWrkEvnt> Packed(LONGLONG t, BYTE range)
+    {
+        std::unique_ptr<CQuarnWrkEvnt> e = Make(t, 0x20, 0, 0);
+        e->SetPost3(range);
+        return e;
+    }
+    std::unique_ptr<CQuarnWrkEvnt> Xg(LONGLONG t, BYTE value)
+    {
+        std::unique_ptr<CQuarnWrkEvnt> e = Make(t, 0xF0, 0, 0);
+        const BYTE bytes[] = {0x43, 0x10, 0x4C, 0x08, 0x00, 0x23, value, 0xF7};
+        e->SetSys(bytes, sizeof bytes);
+        return e;
+    }
+    CQuarnWrkEvnt* Of(BYTE status, LONGLONG t) const
+    {
+        for (CQuarnWrkEvnt* e : *list)
+            if (e->GetTime() == t && e->GetStatus() == status)
+                return e;
+        return nullptr;
+    }
+};
+
+// The range as the walk from the head finds it, written out.
+short WalkRange(const CQuarnWrkEvntOwnList& list, LONGLONG time)
+{
+    short range = 2;
+    int msb = 127, lsb = 127;
+    bool nrpn = false;
+    for (const CQuarnWrkEvnt* e : list) {
+        if (e->GetTime() > time)
+            break;
+        if (e->GetStatus() == 0xB0) {
+            const int cc = e->GetPost1(), v = e->GetPost2();
+            if (cc == 101 || cc == 100)
+                (cc == 101 ? msb : lsb) = v, nrpn = false;
+            else if (cc == 99 || cc == 98)
+                nrpn = true;
+            else if (cc == 6 && msb == 0 && lsb == 0 && !nrpn)
+                range = short(v);
+        } else if (e->GetStatus() == 0x20 && e->GetPost1() == 0 && e->GetPost2() == 0) {
+            range = e->GetPost3();
+        } else if (e->GetStatus() == 0xF0 && e->GetDataLen() >= 7 && e->GetData()[5] == 0x23) {
+            range = short(e->GetData()[6] - 64);
+        }
+    }
+    return range;
+}
+
+} // namespace
+
+// The ranges are kept from one walk over the block; each answer must be a
+// walk's from the head, after every kind of change to the block.
+TEST(WorkBlockPbRange, AnswersAsAWalkFromTheHeadAfterEveryKindOfEdit)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RangeBlock&)> edit;
+    };
+    const Case cases[] = {
+        {"nothing", [](RangeBlock&) {}},
+        {"data entry inserted", [](RangeBlock& b) { b.blk->Sort(b.Cc(200, 6, 24), 1); }},
+        {"data entry's value changed", [](RangeBlock& b) { b.At(250, 6)->SetPost2(17); }},
+        {"parameter number changed", [](RangeBlock& b) { b.At(10, 100)->SetPost2(2); }},
+        {"controller changed", [](RangeBlock& b) { b.At(280, 99)->SetPost1(7); }},
+        {"status changed", [](RangeBlock& b) { b.At(330, 6)->SetStatus(0xA0); }},
+        {"packed range changed", [](RangeBlock& b) { b.Of(0x20, 350)->SetPost3(8); }},
+        {"packed parameter changed", [](RangeBlock& b) { b.Of(0x20, 350)->SetPost2(1); }},
+        {"XG bytes changed",
+         [](RangeBlock& b) {
+             const BYTE bytes[] = {0x43, 0x10, 0x4C, 0x08, 0x00, 0x23, 64 + 10, 0xF7};
+             b.Of(0xF0, 450)->SetSys(bytes, sizeof bytes);
+         }},
+        {"XG bytes dropped", [](RangeBlock& b) { b.Of(0xF0, 450)->DeleteGmem(); }},
+        {"data entry retimed before its parameter",
+         [](RangeBlock& b) {
+             CQuarnWrkEvnt* e = b.At(20, 6);
+             e->SetTime(5, 0);
+             b.blk->Move(e);
+         }},
+        {"data entry retimed out of place", [](RangeBlock& b) { b.At(330, 6)->SetTime(100, 0); }},
+        {"removed", [](RangeBlock& b) { b.blk->Remove(b.At(20, 6)->GetPosEvnt()); }},
+        {"whole record set",
+         [](RangeBlock& b) {
+             CQuarnWrkEvnt* e = b.At(250, 6);
+             _WRK_EVNT rec = e->Get();
+             rec.Post2 = 3;
+             e->Set(rec);
+         }},
+        {"added behind the block's back", [](RangeBlock& b) { b.list->AddTail(b.Packed(100, 30)); }},
+        {"packed range put at the head", [](RangeBlock& b) { b.blk->AddHead(b.Packed(400, 6), 1); }},
+    };
+    const LONGLONG times[] = {LLONG_MIN, 0, 9, 10, 19, 20, 100, 200, 249, 250, 265, 270, 285, 290,
+                              320, 330, 349, 350, 449, 450, 500, 10000};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RangeBlock b;
+        // Enough walks to pay for the ranges, so that they are made before the edit.
+        for (int i = 0; i < 3; ++i)
+            for (LONGLONG t : times)
+                ASSERT_EQ(CQuarnWrkUtil::GetPbRangeWrk(b.blk, t), WalkRange(*b.list, t)) << t;
+        c.edit(b);
+        for (int i = 0; i < 3; ++i)
+            for (LONGLONG t : times)
+                EXPECT_EQ(CQuarnWrkUtil::GetPbRangeWrk(b.blk, t), WalkRange(*b.list, t)) << "round " << i << " at " << t;
+    }
+}
