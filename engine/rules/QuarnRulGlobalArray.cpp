@@ -184,11 +184,31 @@ int CQuarnRul::SortBy(Key key, bool ascending)
     for (size_t i = 0; i < m_evnts.size(); ++i)
         if (CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr; IsNoteOnEvnt(e))
             items.push_back({key(e), i, e});
-    std::sort(items.begin(), items.end(), [ascending](const Item& a, const Item& b) {
-        if (a.value != b.value)
+    // Keys of a narrow range (keys, strings) are counted into buckets, in
+    // one pass and with equal keys in their order; others are sorted.
+    const auto [low, high] = std::minmax_element(items.begin(), items.end(),
+                                                 [](const Item& a, const Item& b) { return a.value < b.value; });
+    // Distances between keys, taken in 64 bits without overflow.
+    const auto apart = [](auto to, auto from) { return uint64_t(LONGLONG(to)) - uint64_t(LONGLONG(from)); };
+    if (!items.empty() && apart(high->value, low->value) < 1024) {
+        const auto first = ascending ? low->value : high->value;
+        const auto bucket = [&](const Item& item) {
+            return size_t(ascending ? apart(item.value, first) : apart(first, item.value));
+        };
+        std::vector<size_t> starts(size_t(apart(high->value, low->value)) + 2, 0);
+        for (const Item& item : items)
+            ++starts[bucket(item) + 1];
+        for (size_t b = 1; b < starts.size(); ++b)
+            starts[b] += starts[b - 1];
+        std::vector<Item> bucketed(items.size());
+        for (const Item& item : items)
+            bucketed[starts[bucket(item)]++] = item;
+        items.swap(bucketed);
+    } else {
+        std::stable_sort(items.begin(), items.end(), [ascending](const Item& a, const Item& b) {
             return ascending ? a.value < b.value : a.value > b.value;
-        return a.at < b.at;
-    });
+        });
+    }
     std::vector<std::unique_ptr<CQuarnRulDataEvnt>> sorted;
     sorted.reserve(items.size());
     for (const Item& item : items) {

@@ -3,6 +3,7 @@
 #include "RulFixture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -417,20 +418,29 @@ TEST(QuarnRulGlobalArray, FiltersAndSortsLeaveWhatARefillLeaves)
         {"odd numbers", [](const CQuarnWrkEvnt* e) { return e->GetEvntNo() % 2 == 1; }},
         {"the first three numbers", [](const CQuarnWrkEvnt* e) { return e->GetEvntNo() <= 3; }},
     };
+    // Keys of a narrow range and of a wide one, up and down; the note
+    // information spans the whole 32 bits.
+    const LONG infos[] = {INT32_MIN, 7, INT32_MAX, -1, 7};
+    for (DWORD no = 1; no <= 5; ++no)
+        eng.Evnt(no)->SetNoteInfo(0, infos[no - 1]);
     struct Sort {
         const char* name;
-        int (CQuarnRul::*sort)();
+        std::function<int(CQuarnRul&)> sort;
         std::function<bool(const CQuarnWrkEvnt*, const CQuarnWrkEvnt*)> before;
     };
     const Sort sorts[] = {
         {"key up", &CQuarnRul::SortFwdKeyRulDataEvntArray,
          [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) { return a->GetPost1() < b->GetPost1(); }},
+        {"key down", &CQuarnRul::SortRvsKeyRulDataEvntArray,
+         [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) { return a->GetPost1() > b->GetPost1(); }},
         {"time down", &CQuarnRul::SortRvsTimeRulDataEvntArray,
          [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) { return a->GetTime() > b->GetTime(); }},
         {"off time up", &CQuarnRul::SortFwdOffRulDataEvntArray,
          [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) {
              return a->GetTime() + a->GetGateTime() < b->GetTime() + b->GetGateTime();
          }},
+        {"note information down", [](CQuarnRul& r) { return r.SortRvsNoteInfoRulDataEvntArray(0); },
+         [](const CQuarnWrkEvnt* a, const CQuarnWrkEvnt* b) { return a->GetNoteInfo(0) > b->GetNoteInfo(0); }},
     };
     for (const auto& nos : arrays) {
         std::string trace;
@@ -464,7 +474,7 @@ TEST(QuarnRulGlobalArray, FiltersAndSortsLeaveWhatARefillLeaves)
             while (packed.size() >= 2 && packed.compare(packed.size() - 2, 2, "- ") == 0)
                 packed.resize(packed.size() - 2);
             fill(nos);
-            EXPECT_EQ((eng.rul.*s.sort)(), static_cast<int>(notes.size()));
+            EXPECT_EQ(s.sort(eng.rul), static_cast<int>(notes.size()));
             EXPECT_EQ(Slots(eng.rul), packed);
         }
     }
