@@ -142,15 +142,8 @@ int CQuarnSrchPutArrayEvntAreaEvnt::Search()
         const CQuarnWrk* wrk = Wrk();
         if (!wrk)
             return 1;
-        const DWORD lo = std::min(a->GetEvntNo(), b->GetEvntNo());
-        const DWORD hi = std::max(a->GetEvntNo(), b->GetEvntNo());
-        for (DWORD no = lo;; ++no) {
-            CQuarnWrkEvnt* e = wrk->GetEvntInEvntPosArray(no, 1);
-            if (e && e->IsNoteOn() && e->GetSelTrk())
-                list.AddTail(e);
-            if (no == hi)
-                break;
-        }
+        wrk->GetWrkNotesInEvntPosArray(std::min(a->GetEvntNo(), b->GetEvntNo()),
+                                       std::max(a->GetEvntNo(), b->GetEvntNo()), &list);
         return 0;
     });
 }

@@ -225,6 +225,9 @@ public:
     // The note-ons of selected tracks in number order, from the first up to
     // the first that starts after `to`, that start or end at `from` or later.
     void GetWrkSoundingInEvntPosArray(LONGLONG from, LONGLONG to, CQuarnWrkEvntList* pList) const;
+    // Appends the note-ons of the selected tracks numbered lo to hi (both
+    // included), in number order.
+    void GetWrkNotesInEvntPosArray(DWORD lo, DWORD hi, CQuarnWrkEvntList* pList) const;
 
     // The first stored event later than the time (selected tracks, by owner).
     int GetNextTimeInEvntPosArray(ULONG time, int bNoteOnly, CQuarnWrkEvnt** ppEvnt) const;

@@ -458,6 +458,26 @@ CQuarnWrkEvnt* CQuarnWrk::GetWrkProbNoteInEvntPosArray(DWORD no, UINT setNo, int
     return nullptr;
 }
 
+void CQuarnWrk::GetWrkNotesInEvntPosArray(DWORD lo, DWORD hi, CQuarnWrkEvntList* pList) const
+{
+    // The index's ranks are the walk's steps only while every event carries
+    // the number it is found under.
+    if (CQuarnWrkNoteIndex* index = NoteIndex(); index && index->NumbersFollowArray()) {
+        for (size_t rank = index->RankFrom(lo); rank < index->GetNoteCount(); ++rank) {
+            CQuarnWrkEvnt* e = index->GetNote(rank);
+            if (e->GetEvntNo() > hi)
+                break;
+            pList->AddTail(e);
+        }
+        return;
+    }
+    const LONGLONG last = std::min<LONGLONG>(hi, LONGLONG(m_aEvntPos.size()) - 1);
+    for (LONGLONG no = lo; no <= last; ++no)
+        if (CQuarnWrkEvnt* e = Candidate(no, true, 1))
+            pList->AddTail(e);
+    m_ullScanned += static_cast<uint64_t>(std::max<LONGLONG>(last - LONGLONG(lo) + 1, 0));
+}
+
 void CQuarnWrk::GetWrkSoundingInEvntPosArray(LONGLONG from, LONGLONG to, CQuarnWrkEvntList* pList) const
 {
     // The index's ranks are the walk's steps only while every event carries
