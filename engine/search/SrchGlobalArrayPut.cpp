@@ -23,7 +23,8 @@ int CQuarnSrchPutArrayEvnt::PutAt(int k) const
     return rul->SetRulDataEvnt(static_cast<UINT>(at), e) ? 0 : 1;
 }
 
-int CQuarnSrchPutArrayEvnt::PutCollected(int result, bool length, const Collect& collect) const
+template <class Found, class Gather>
+int CQuarnSrchPutArrayEvnt::PutGathered(int result, bool length, const Gather& collect) const
 {
     const bool inputsOk = result == 0;
     CQuarnRulDataVal* out = OutNum(1, result);
@@ -31,7 +32,7 @@ int CQuarnSrchPutArrayEvnt::PutCollected(int result, bool length, const Collect&
     if (!inputsOk) {
         result = 1;
     } else if (CQuarnRul* rul = Rul()) {
-        CQuarnWrkEvntList found;
+        Found found;
         int count = 0;
         if (collect(found) != 0 || !Append(rul, found, count))
             result = 1;
@@ -42,6 +43,17 @@ int CQuarnSrchPutArrayEvnt::PutCollected(int result, bool length, const Collect&
     }
     Put(out, result ? 0.0 : static_cast<double>(value));
     return result;
+}
+
+int CQuarnSrchPutArrayEvnt::PutCollected(int result, bool length, const Collect& collect) const
+{
+    return PutGathered<CQuarnWrkEvntList>(result, length, collect);
+}
+
+int CQuarnSrchPutArrayEvnt::PutCollected(int result, bool length,
+                                         const std::function<int(std::vector<CQuarnWrkEvnt*>&)>& collect) const
+{
+    return PutGathered<std::vector<CQuarnWrkEvnt*>>(result, length, collect);
 }
 
 int CQuarnSrchPutArrayEvnt::Search() { return PutAt(1); }
@@ -138,12 +150,13 @@ int CQuarnSrchPutArrayEvntAreaEvnt::Search()
         a = b;
     if (!b)
         b = a;
-    return PutCollected(a ? 0 : 1, false, [&](CQuarnWrkEvntList& list) {
+    // Spanning a whole part, the notes go straight into a vector.
+    return PutCollected(a ? 0 : 1, false, [&](std::vector<CQuarnWrkEvnt*>& notes) {
         const CQuarnWrk* wrk = Wrk();
         if (!wrk)
             return 1;
         wrk->GetWrkNotesInEvntPosArray(std::min(a->GetEvntNo(), b->GetEvntNo()),
-                                       std::max(a->GetEvntNo(), b->GetEvntNo()), &list);
+                                       std::max(a->GetEvntNo(), b->GetEvntNo()), notes);
         return 0;
     });
 }

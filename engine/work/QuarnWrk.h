@@ -227,7 +227,7 @@ public:
     void GetWrkSoundingInEvntPosArray(LONGLONG from, LONGLONG to, CQuarnWrkEvntList* pList) const;
     // Appends the note-ons of the selected tracks numbered lo to hi (both
     // included), in number order.
-    void GetWrkNotesInEvntPosArray(DWORD lo, DWORD hi, CQuarnWrkEvntList* pList) const;
+    void GetWrkNotesInEvntPosArray(DWORD lo, DWORD hi, std::vector<CQuarnWrkEvnt*>& notes) const;
 
     // The first stored event later than the time (selected tracks, by owner).
     int GetNextTimeInEvntPosArray(ULONG time, int bNoteOnly, CQuarnWrkEvnt** ppEvnt) const;

@@ -458,7 +458,7 @@ CQuarnWrkEvnt* CQuarnWrk::GetWrkProbNoteInEvntPosArray(DWORD no, UINT setNo, int
     return nullptr;
 }
 
-void CQuarnWrk::GetWrkNotesInEvntPosArray(DWORD lo, DWORD hi, CQuarnWrkEvntList* pList) const
+void CQuarnWrk::GetWrkNotesInEvntPosArray(DWORD lo, DWORD hi, std::vector<CQuarnWrkEvnt*>& notes) const
 {
     // The index's ranks are the walk's steps only while every event carries
     // the number it is found under.
@@ -467,14 +467,14 @@ void CQuarnWrk::GetWrkNotesInEvntPosArray(DWORD lo, DWORD hi, CQuarnWrkEvntList*
             CQuarnWrkEvnt* e = index->GetNote(rank);
             if (e->GetEvntNo() > hi)
                 break;
-            pList->AddTail(e);
+            notes.push_back(e);
         }
         return;
     }
     const LONGLONG last = std::min<LONGLONG>(hi, LONGLONG(m_aEvntPos.size()) - 1);
     for (LONGLONG no = lo; no <= last; ++no)
         if (CQuarnWrkEvnt* e = Candidate(no, true, 1))
-            pList->AddTail(e);
+            notes.push_back(e);
     m_ullScanned += static_cast<uint64_t>(std::max<LONGLONG>(last - LONGLONG(lo) + 1, 0));
 }
 

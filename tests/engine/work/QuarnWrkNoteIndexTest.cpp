@@ -254,12 +254,12 @@ void ExpectWalksAnswers(const CQuarnWrk& wrk)
                 EXPECT_EQ(Found(wrk.GetWrkProbNoteInEvntPosArray(no, set, up)), Found(WalkProb(wrk, no, set, up)))
                     << "set " << set << (up ? " next" : " previous");
         for (LONGLONG hi : {n, n + 1, n + 3, size + 5}) {
-            CQuarnWrkEvntList list, walkedList;
-            wrk.GetWrkNotesInEvntPosArray(no, DWORD(hi), &list);
+            std::vector<CQuarnWrkEvnt*> notes, walkedNotes;
+            wrk.GetWrkNotesInEvntPosArray(no, DWORD(hi), notes);
             for (LONGLONG k = n; k <= hi && k < size; ++k)
                 if (CQuarnWrkEvnt* e = wrk.GetEvntInEvntPosArray(DWORD(k), 1); SelectedNote(e))
-                    walkedList.AddTail(e);
-            EXPECT_EQ(Dump(list), Dump(walkedList)) << "notes up to " << hi;
+                    walkedNotes.push_back(e);
+            EXPECT_EQ(notes, walkedNotes) << "notes up to " << hi;
         }
         LONGLONG rest = -1, walked = -1;
         EXPECT_EQ(wrk.GetWrkPrevRestInEvntPosArray(no, &rest), WalkRest(wrk, no, &walked));
