@@ -135,7 +135,7 @@ public:
     UINT GetRulDataEvntSize() const { return static_cast<UINT>(m_evnts.size()); }
     int GetTailElmNoRulDataEvnt() const;
     int GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const;
-    void ClearRulDataEvntArray() { m_evnts.clear(); }
+    void ClearRulDataEvntArray();
     // Leaves the array as clearing it and storing events[i] at i, one after
     // the other, leaves it (a null event leaves its slot empty); the entries
     // it held are used again. Answers how many were stored.
@@ -209,4 +209,8 @@ private:
     UINT m_ulEvntCount = 0;
     std::vector<double> m_globals;
     CQuarnRulDataEvntArray m_evnts;
+    // Entries the array let go of, made over for the next it stores: the
+    // array is emptied and filled again with a part's notes for every note.
+    CQuarnRulDataEvntArray m_spare;
+    CQuarnRulDataEvnt* NewRulDataEvnt(UINT n);
 };

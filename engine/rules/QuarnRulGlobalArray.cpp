@@ -25,7 +25,38 @@ LONG TrkAttrOf(const CQuarnWrkEvnt* e)
 
 } // namespace
 
-int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e) { return SetEvntEntry(m_evnts, n, e, 1); }
+int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
+{
+    if (!GrowSlotsFor(m_evnts, n))
+        return 0;
+    if (!e) {
+        m_evnts[n].reset();
+        return 1;
+    }
+    CQuarnRulDataEvnt* d = m_evnts[n] ? m_evnts[n].get() : NewRulDataEvnt(n);
+    d->SetEvnt(e, 1);
+    return 1;
+}
+
+CQuarnRulDataEvnt* CQuarnRul::NewRulDataEvnt(UINT n)
+{
+    // As a new entry: no set, the slot's number.
+    if (m_spare.empty())
+        return (m_evnts[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n)).get();
+    m_evnts[n] = std::move(m_spare.back());
+    m_spare.pop_back();
+    m_evnts[n]->SetRulSet(nullptr);
+    m_evnts[n]->SetDataNo(n);
+    return m_evnts[n].get();
+}
+
+void CQuarnRul::ClearRulDataEvntArray()
+{
+    for (auto& d : m_evnts)
+        if (d)
+            m_spare.push_back(std::move(d));
+    m_evnts.clear();
+}
 
 int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
 {
