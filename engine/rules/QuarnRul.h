@@ -212,5 +212,7 @@ private:
     // Entries the array let go of, made over for the next it stores: the
     // array is emptied and filled again with a part's notes for every note.
     CQuarnRulDataEvntArray m_spare;
+    // The array a sort fills, swapped with it.
+    CQuarnRulDataEvntArray m_sorted;
     CQuarnRulDataEvnt* NewRulDataEvnt(UINT n);
 };

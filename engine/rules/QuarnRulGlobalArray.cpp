@@ -210,8 +210,10 @@ int CQuarnRul::SortBy(Key key, bool ascending)
         size_t at;
         CQuarnWrkEvnt* e;
     };
-    std::vector<Item> items;
-    items.reserve(m_evnts.size());
+    // Scratch kept from sort to sort: the arrays span whole parts, and
+    // fresh buffers of their size went to and from the heap every time.
+    static std::vector<Item> items, bucketed;
+    items.clear();
     for (size_t i = 0; i < m_evnts.size(); ++i)
         if (CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr; IsNoteOnEvnt(e))
             items.push_back({key(e), i, e});
@@ -231,7 +233,7 @@ int CQuarnRul::SortBy(Key key, bool ascending)
             ++starts[bucket(item) + 1];
         for (size_t b = 1; b < starts.size(); ++b)
             starts[b] += starts[b - 1];
-        std::vector<Item> bucketed(items.size());
+        bucketed.resize(items.size());
         for (const Item& item : items)
             bucketed[starts[bucket(item)]++] = item;
         items.swap(bucketed);
@@ -240,13 +242,14 @@ int CQuarnRul::SortBy(Key key, bool ascending)
             return ascending ? a.value < b.value : a.value > b.value;
         });
     }
-    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> sorted;
-    sorted.reserve(items.size());
+    m_sorted.clear();
     for (const Item& item : items) {
-        Renumber(*m_evnts[item.at], sorted.size(), item.e);
-        sorted.push_back(std::move(m_evnts[item.at]));
+        Renumber(*m_evnts[item.at], m_sorted.size(), item.e);
+        m_sorted.push_back(std::move(m_evnts[item.at]));
     }
-    m_evnts = std::move(sorted);
+    m_evnts.swap(m_sorted);
+    // The entries left behind were no note-ons.
+    m_sorted.clear();
     return static_cast<int>(m_evnts.size());
 }
 
