@@ -136,9 +136,8 @@ public:
     int GetTailElmNoRulDataEvnt() const;
     int GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const;
     void ClearRulDataEvntArray();
-    // Leaves the array as clearing it and storing events[i] at i, one after
-    // the other, leaves it (a null event leaves its slot empty); the entries
-    // it held are used again. Answers how many were stored.
+    // Clears the array and stores events[i] at i (a null leaves its slot
+    // empty). Answers how many were stored.
     int RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events);
     // Leaves the array as refilling it with the events of its entries that
     // pass `keep` leaves it, without listing them first: the filters thin

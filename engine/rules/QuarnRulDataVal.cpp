@@ -17,7 +17,7 @@ void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
 
 void CQuarnRulDataVal::SetNewConst(double v)
 {
-    CQuarnRulEpoch::Bump();
+    // Both ways end in an element's SetData, which tells the kept results.
     m_dConst = v;
     // A definition that is a lone constant already is kept.
     if (m_def.size() == 1 && m_def[0] && m_def[0]->IsNumberConst() && m_def[0]->GetPlus() &&

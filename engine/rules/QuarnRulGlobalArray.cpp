@@ -96,33 +96,16 @@ int CQuarnRul::GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const
 
 int CQuarnRul::RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events)
 {
-    // The array is filtered, sorted and refilled several times for every
-    // note a set rates, and the arrays of some sets span the whole part:
-    // an entry is made afresh only when the array held fewer.
-    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> spare;
-    spare.reserve(m_evnts.size());
-    for (auto& d : m_evnts)
-        if (d)
-            spare.push_back(std::move(d));
-    m_evnts.clear();
-    size_t next = 0, stored = 0;
+    // Clearing keeps the entries as spares, so an entry is made afresh only
+    // when the array held fewer.
+    ClearRulDataEvntArray();
+    int stored = 0;
     for (size_t i = 0; i < events.size(); ++i) {
-        if (!GrowSlotsFor(m_evnts, static_cast<UINT>(i)))
+        if (!SetRulDataEvnt(static_cast<UINT>(i), events[i]))
             break;
-        if (!events[i])
-            continue;
-        auto& slot = m_evnts[i];
-        if (next < spare.size()) {
-            slot = std::move(spare[next++]);
-            slot->SetRulSet(nullptr);
-            slot->SetDataNo(static_cast<UINT>(i));
-        } else {
-            slot = std::make_unique<CQuarnRulDataEvnt>(nullptr, static_cast<UINT>(i));
-        }
-        slot->SetEvnt(events[i], 1);
-        ++stored;
+        stored += events[i] ? 1 : 0;
     }
-    return static_cast<int>(stored);
+    return stored;
 }
 
 namespace {

@@ -312,6 +312,9 @@ private:
     // more than twice the walks); else none. With bProbs the set's
     // probabilities are to be read as well.
     CQuarnWrkNoteIndex* NoteIndex(bool bProbs = false, UINT setNo = 0) const;
+    // The note index where its ranks are a walk's steps: only while every
+    // event carries the number it is found under.
+    CQuarnWrkNoteIndex* RankIndex(bool bProbs = false, UINT setNo = 0) const;
     // The time index while it serves, or made anew on the same terms as the
     // note index, counting the searches by time's own walks; else none.
     const CQuarnWrkTimeIndex* TimeIndex() const;

@@ -124,8 +124,8 @@ public:
     // at the first later event finds it: from the ranges each event leaves,
     // kept by the toolbox. They serve while the list, the times and the
     // bytes of its events stand as they were made from, and are made again
-    // once the walks reported to PbRangesWalked have visited as many events
-    // as the block holds, for a block that knows its time order.
+    // once the walks counted in `walked` have visited as many events as the
+    // block holds, for a block that knows its time order.
     struct PbRanges {
         struct Stamp {
             uint64_t list = 0;

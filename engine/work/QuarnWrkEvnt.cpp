@@ -303,7 +303,6 @@ void CQuarnWrkEvnt::AddGateTime(LONG delta)
 
 int CQuarnWrkEvnt::CreateGmem(DWORD len)
 {
-    BytesChanged();
     DeleteGmem();
     if (len == 0)
         return 0;
@@ -330,6 +329,7 @@ int CQuarnWrkEvnt::CopyGmem(const BYTE* pData, DWORD len)
 
 void CQuarnWrkEvnt::DeleteGmem()
 {
+    // Also where CreateGmem starts.
     BytesChanged();
     if (!m_pData)
         return;

@@ -170,31 +170,11 @@ public:
         m_byStatus = v;
         TimesChanged();
     }
-    void SetPost1(BYTE v)
-    {
-        m_byPost1 = v;
-        BytesChanged();
-    }
-    void SetPost2(BYTE v)
-    {
-        m_byPost2 = v;
-        BytesChanged();
-    }
-    void SetPost3(BYTE v)
-    {
-        m_byPost3 = v;
-        BytesChanged();
-    }
-    void SetPost4(BYTE v)
-    {
-        m_byPost4 = v;
-        BytesChanged();
-    }
-    void SetMetaType(BYTE v)
-    {
-        m_byMetaType = v;
-        BytesChanged();
-    }
+    void SetPost1(BYTE v) { SetByte(m_byPost1, v); }
+    void SetPost2(BYTE v) { SetByte(m_byPost2, v); }
+    void SetPost3(BYTE v) { SetByte(m_byPost3, v); }
+    void SetPost4(BYTE v) { SetByte(m_byPost4, v); }
+    void SetMetaType(BYTE v) { SetByte(m_byMetaType, v); }
     // Bytes held (meta or system exclusive), null when none.
     const BYTE* GetData() const { return m_pData.get(); }
     DWORD GetDataLen() const { return m_dwDataLen; }
@@ -395,6 +375,11 @@ private:
     // The owner block keeps the bend ranges its events set: it hears of
     // every change to the message bytes.
     void BytesChanged();
+    void SetByte(BYTE& field, BYTE v)
+    {
+        field = v;
+        BytesChanged();
+    }
     // The work's note index keeps the notes' measures: a new measure number
     // is counted as a change of the event.
     void StoreMeas(ULONG meas, ULONG beat, ULONG tick);

@@ -3,8 +3,9 @@
 // made without, beside the places CQuarnPlaceChanges counts: an event's
 // number, time, gate time, status or measure number, a track's selection,
 // and probabilities that change in bulk (a clear or a copy of a kind)
-// instead of one store at a time, which the work hears of itself. One count of each for all works:
-// a change anywhere only makes every work's index be made again.
+// instead of one store at a time, which the work hears of itself. One count
+// of each for all works: a change anywhere only makes every work's index be
+// made again.
 
 #include <cstdint>
 

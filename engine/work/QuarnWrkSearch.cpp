@@ -97,6 +97,12 @@ CQuarnWrkNoteIndex* CQuarnWrk::NoteIndex(bool bProbs, UINT setNo) const
     return &m_noteIndex;
 }
 
+CQuarnWrkNoteIndex* CQuarnWrk::RankIndex(bool bProbs, UINT setNo) const
+{
+    CQuarnWrkNoteIndex* index = NoteIndex(bProbs, setNo);
+    return index && index->NumbersFollowArray() ? index : nullptr;
+}
+
 void CQuarnWrk::ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, bool positive) const
 {
     if (m_noteIndex.IsFor(NoteIndexStamp()))
@@ -434,10 +440,7 @@ int CQuarnWrk::GetWrkPrevEvntInEvntPosArray(DWORD no, int count, int bNoteOnly, 
 
 CQuarnWrkEvnt* CQuarnWrk::GetWrkProbNoteInEvntPosArray(DWORD no, UINT setNo, int bNext) const
 {
-    // The index's ranks are the walk's steps only while every event carries
-    // the number it is found under.
-    CQuarnWrkNoteIndex* index = NoteIndex(true, setNo);
-    if (index && index->NumbersFollowArray()) {
+    if (CQuarnWrkNoteIndex* index = RankIndex(true, setNo)) {
         const LONGLONG size = static_cast<LONGLONG>(m_aEvntPos.size());
         size_t rank = CQuarnWrkNoteIndex::kNone;
         if (bNext)
@@ -460,9 +463,7 @@ CQuarnWrkEvnt* CQuarnWrk::GetWrkProbNoteInEvntPosArray(DWORD no, UINT setNo, int
 
 void CQuarnWrk::GetWrkNotesInEvntPosArray(DWORD lo, DWORD hi, std::vector<CQuarnWrkEvnt*>& notes) const
 {
-    // The index's ranks are the walk's steps only while every event carries
-    // the number it is found under.
-    if (CQuarnWrkNoteIndex* index = NoteIndex(); index && index->NumbersFollowArray()) {
+    if (CQuarnWrkNoteIndex* index = RankIndex()) {
         for (size_t rank = index->RankFrom(lo); rank < index->GetNoteCount(); ++rank) {
             CQuarnWrkEvnt* e = index->GetNote(rank);
             if (e->GetEvntNo() > hi)
@@ -480,9 +481,7 @@ void CQuarnWrk::GetWrkNotesInEvntPosArray(DWORD lo, DWORD hi, std::vector<CQuarn
 
 void CQuarnWrk::GetWrkSoundingInEvntPosArray(LONGLONG from, LONGLONG to, CQuarnWrkEvntList* pList) const
 {
-    // The index's ranks are the walk's steps only while every event carries
-    // the number it is found under.
-    if (CQuarnWrkNoteIndex* index = NoteIndex(); index && index->NumbersFollowArray()) {
+    if (CQuarnWrkNoteIndex* index = RankIndex()) {
         index->AppendSounding(from, to, *pList);
         return;
     }
@@ -558,9 +557,7 @@ int CQuarnWrk::GetWrkPrevRestInEvntPosArray(DWORD no, LONGLONG* pRest) const
     if (!pNote || !pNote->IsNoteOn())
         return 1;
     const LONGLONG t = pNote->GetTime();
-    // The index's ranks are the walk's steps only while every event carries
-    // the number it is found under.
-    if (CQuarnWrkNoteIndex* index = NoteIndex(); index && index->NumbersFollowArray()) {
+    if (CQuarnWrkNoteIndex* index = RankIndex()) {
         *pRest = index->RestBefore(index->RankFrom(no), t);
         return 0;
     }
@@ -595,9 +592,7 @@ CQuarnWrkEvnt* CQuarnWrk::Overlap(DWORD no, LONGLONG minOverlap, bool bUp) const
     // direction.
     if (e - s <= minOverlap)
         return nullptr;
-    // The index's ranks are the walk's steps only while every event carries
-    // the number it is found under.
-    if (CQuarnWrkNoteIndex* index = NoteIndex(); index && index->NumbersFollowArray()) {
+    if (CQuarnWrkNoteIndex* index = RankIndex()) {
         const size_t rank = bUp ? index->OverlapAbove(index->RankAbove(no), s, e, minOverlap)
                                 : index->OverlapBelow(index->RankFrom(no), s, minOverlap);
         return rank != CQuarnWrkNoteIndex::kNone ? index->GetNote(rank) : nullptr;

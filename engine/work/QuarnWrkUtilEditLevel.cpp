@@ -442,10 +442,12 @@ short CQuarnWrkUtilEdit::GetPbRangeWrk(const CQuarnWrkBlk* pBlk, LONGLONG time)
     // from the head each time made a long part quadratic.
     CQuarnWrkBlk::PbRanges& table = pBlk->GetPbRanges();
     const CQuarnWrkBlk::PbRanges::Stamp now = pBlk->PbRangesStamp();
-    if (!(table.built && table.stamp == now) && table.walked >= static_cast<size_t>(pBlk->GetEvntList()->GetCount()) &&
-        pBlk->KnowsTimeOrder())
+    bool serves = table.built && table.stamp == now;
+    if (!serves && table.walked >= static_cast<size_t>(pBlk->GetEvntList()->GetCount()) && pBlk->KnowsTimeOrder()) {
         MakePbRanges(pBlk, table, now);
-    if (table.built && table.stamp == now) {
+        serves = true;
+    }
+    if (serves) {
         // In time order the walk takes exactly the events up to the time.
         const auto at = std::upper_bound(table.times.begin(), table.times.end(), time);
         return at == table.times.begin() ? short(2) : table.ranges[size_t(at - table.times.begin()) - 1];
