@@ -451,7 +451,14 @@ CQuarnWrkEvnt* CQuarnWrk::GetWrkProbNoteInEvntPosArray(DWORD no, UINT setNo, int
             rank = index->ProbRank(rank, bNext != 0, setNo);
         return rank != CQuarnWrkNoteIndex::kNone ? index->GetNote(rank) : nullptr;
     }
-    for (CQuarnWrkEvnt* e = NthCandidate(bNext ? LONGLONG(no) + 1 : LONGLONG(no) - 1, 1, bNext != 0, true, 1); e;
+    // Each step goes on from the number the event carries: one that carries
+    // a number behind its place sends the walk back over what it has seen,
+    // and from there it would go round for ever. A walk that comes nowhere
+    // near that visits each place once at most, so it ends after as many
+    // steps as the array has places.
+    size_t steps = 0;
+    for (CQuarnWrkEvnt* e = NthCandidate(bNext ? LONGLONG(no) + 1 : LONGLONG(no) - 1, 1, bNext != 0, true, 1);
+         e && steps++ < m_aEvntPos.size();
          e = NthCandidate(bNext ? LONGLONG(e->GetEvntNo()) + 1 : LONGLONG(e->GetEvntNo()) - 1, 1, bNext != 0, true, 1)) {
         // Each step counts as a visit, also when the index gave it.
         ++m_ullScanned;
@@ -485,7 +492,10 @@ void CQuarnWrk::GetWrkSoundingInEvntPosArray(LONGLONG from, LONGLONG to, CQuarnW
         index->AppendSounding(from, to, *pList);
         return;
     }
-    for (CQuarnWrkEvnt* e = GetFirstEvntInEvntPosArray(1); e; e = GetWrkNextEvntInEvntPosArray(e->GetEvntNo(), 1)) {
+    // Bounded as the walk for a probability is.
+    size_t steps = 0;
+    for (CQuarnWrkEvnt* e = GetFirstEvntInEvntPosArray(1); e && steps++ < m_aEvntPos.size();
+         e = GetWrkNextEvntInEvntPosArray(e->GetEvntNo(), 1)) {
         const LONGLONG start = e->GetTime();
         if (start > to)
             break;

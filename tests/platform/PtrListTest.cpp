@@ -199,6 +199,26 @@ TEST(PtrList, LivePositionCheckAgreesWithContainsWithoutWalking)
     list.RemoveAll();
     EXPECT_FALSE(list.IsLivePosition(positions[1]));
 
+    // Short lists, whose few blocks are looked at one by one, and lists
+    // just past that, whose blocks are indexed from then on.
+    for (int count : {1, 9, 10, 11, 30, 70, 150, 151, 310}) {
+        SCOPED_TRACE(count);
+        OwnedPtrList<Item> shortList;
+        std::vector<POSITION> at;
+        for (int i = 0; i < count; ++i)
+            at.push_back(shortList.AddTail(std::make_unique<Item>(i)));
+        shortList.RemoveAt(at[0]);
+        for (POSITION pos : at)
+            EXPECT_EQ(shortList.IsLivePosition(pos), shortList.Contains(pos));
+        EXPECT_FALSE(shortList.IsLivePosition(foreign));
+        // The node after the tail was never handed out (or lies past its block).
+        if (count >= 2) {
+            const auto stride = reinterpret_cast<char*>(at[1]) - reinterpret_cast<char*>(at[0]);
+            EXPECT_FALSE(shortList.IsLivePosition(reinterpret_cast<POSITION>(reinterpret_cast<char*>(at.back()) + stride)));
+        }
+        EXPECT_TRUE(shortList.IsLivePosition(shortList.AddTail(std::make_unique<Item>(-2))));
+    }
+
     // Moving a list moves its blocks: the positions go with them.
     OwnedPtrList<Item> moved(std::move(other));
     EXPECT_TRUE(moved.IsLivePosition(foreign));

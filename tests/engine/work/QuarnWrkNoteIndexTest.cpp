@@ -474,6 +474,12 @@ TEST(NoteIndex, NumbersThatDoNotFollowTheArrayAreWalked)
     Warm(*wrk);
     EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), "0 90 60 100 g240");
     EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), Found(WalkProb(*wrk, last->GetEvntNo(), 5, false)));
+    // Forward, that note sends the walk back to where it came from: with
+    // nothing to find on the way it would go round for ever.
+    EXPECT_EQ(wrk->GetWrkProbNoteInEvntPosArray(NoteAt(*wrk, 1, 480, 65)->GetEvntNo(), 127, true), nullptr);
+    CQuarnWrkEvntList sounding;
+    wrk->GetWrkSoundingInEvntPosArray(0, kAllTime, &sounding);
+    EXPECT_LE(sounding.GetCount(), Size(*wrk));
 }
 
 TEST(NoteIndex, TheEventOfANumberFollowsNumbersAndLists)
