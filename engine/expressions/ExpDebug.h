@@ -3,7 +3,8 @@
 // to carry a value it computed (an integer, an integer with a label, or a
 // real number) with the events it matched into the expression listing. They
 // are loaded, copied, re-linked and listed like every expression but run no
-// pass, and the conversion core's copy of the tree leaves them out.
+// pass, and the conversion core's copy of the tree leaves them out; the
+// rule run of a conversion reads their texts but makes none.
 
 #include "engine/expressions/QuarnExpMatched.h"
 #include "engine/work/ExString.h"

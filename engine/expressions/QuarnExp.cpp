@@ -354,7 +354,7 @@ int CQuarnExp::LoadExpEvnt(const CExString& text, int no, int master, CQuarnPrmE
     if (!blk || !m_pReader || no < 0)
         return 1;
     const int before = blk->GetCount();
-    if (m_pReader->LoadExpEvnt(text, static_cast<DWORD>(no), blk))
+    if (m_pReader->LoadExpEvnt(text, static_cast<DWORD>(no), blk, false))
         return 1;
     if (blk->GetCount() <= before)
         return 1;

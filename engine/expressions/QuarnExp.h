@@ -145,7 +145,10 @@ public:
     // second, by list position; 1 when that block is missing, no reader is
     // set or the text made no expression. With a holder, the new
     // expression's binary record is added to it (none for a class without
-    // record form).
+    // record form). A debug record is read but not made: in the tree of a
+    // conversion it would run no pass and go into no copy for the core,
+    // while most notes of some sets carry one (the listing is made from the
+    // texts).
     int LoadExpEvnt(const CExString& text, int no, int master, CQuarnPrmExp* rec) override;
     std::unique_ptr<IQuarnTimeExp> NewEmpty() const override;
     void GetShape(std::vector<TrkShape>& out) const override;

@@ -14,6 +14,8 @@ public:
     // Reads one expression text (class name, then its parenthesised
     // arguments) into a new expression numbered no at the end of blk. 0 when
     // the text was read, also when its line is skipped (an unknown class or
-    // arguments a reader refuses); 1 for an empty text or no block.
-    virtual int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk) = 0;
+    // arguments a reader refuses); 1 for an empty text or no block. Without
+    // bDebug the text of a debug record is read and checked as any other,
+    // with the same notices, but nothing is made of it.
+    virtual int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk, bool bDebug) = 0;
 };

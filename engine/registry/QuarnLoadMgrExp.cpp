@@ -196,11 +196,14 @@ int CQuarnLoadMgrExp::LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpTrk*
     return 0;
 }
 
-int CQuarnLoadMgrExp::LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk)
+int CQuarnLoadMgrExp::LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk, bool bDebug)
 {
     if (!blk)
         return 1;
-    return LoadExpEvnt(text, no, blk->GetOwner(), blk);
+    m_bDebug = bDebug;
+    const int r = LoadExpEvnt(text, no, blk->GetOwner(), blk);
+    m_bDebug = true;
+    return r;
 }
 
 // --- Pieces of the readers ---

@@ -53,7 +53,8 @@ public:
     // The class dispatch: the class name, then its arguments. 1 for an
     // empty text; else 0, also when the expression is skipped.
     int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpTrk* trk, CQuarnExpBlk* blk);
-    int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk) override;
+    int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk, bool bDebug) override;
+    int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk) { return LoadExpEvnt(text, no, blk, true); }
 
     // --- Pieces of the readers ---
     // Three whole non-negative numbers joined by "/" off the front of the
@@ -205,4 +206,6 @@ private:
     int LoadPack(std::string_view text, DWORD no, CQuarnExpBlk* blk);
 
     CQuarnExp* m_pExp;
+    // Whether the readers make the debug records they read.
+    bool m_bDebug = true;
 };

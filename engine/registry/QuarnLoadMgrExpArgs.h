@@ -17,6 +17,7 @@
 // arguments and numbers beyond 32 bits are allowed, as rule output and
 // listings rely on them, and each is posted as a warning.
 
+#include "engine/expressions/ExpDebug.h"
 #include "engine/expressions/QuarnExpBlk.h"
 #include "engine/registry/QuarnExpClassRow.h"
 #include "engine/registry/QuarnLoadArgs.h"
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 
 namespace QuarnArg {
 
@@ -207,7 +209,7 @@ int CQuarnLoadMgrExp::LoadExpArgs(std::string_view cls, std::string_view text, D
         values);
     if (!ok)
         return 1;
-    if (!missing) {
+    if (!missing && (m_bDebug || !std::is_base_of_v<CQuarnExpDebug, T>)) {
         auto make = [&]<bool bEndMeas>() {
             std::apply([&](auto&... v) { blk->AddTail(std::make_unique<T>(blk, no, Pass<K, bEndMeas>(v)...)); },
                        values);

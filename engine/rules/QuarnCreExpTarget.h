@@ -27,6 +27,7 @@ public:
                              CQuarnWrkBlk* partBlk) = 0;
     // Parses one expression text into a new expression event numbered no at
     // the end of block 0 of track 0 (master) or track 1, and adds its binary
-    // record to rec when one is given; 0 on success.
+    // record to rec when one is given; 0 on success. A debug record's text
+    // is read, and posts what it posts, but makes nothing (answering 1).
     virtual int LoadExpEvnt(const CExString& text, int no, int master, CQuarnPrmExp* rec) = 0;
 };

@@ -317,8 +317,9 @@ TEST(QuarnExpTree, WhatTheRuleSideSeesOfTheTree)
 {
     class Reader : public IQuarnExpReader {
     public:
-        int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk) override
+        int LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk* blk, bool bDebug) override
         {
+            EXPECT_FALSE(bDebug);
             texts.push_back(text);
             if (text == "make")
                 blk->AddTail(std::make_unique<CQuarnExpDurAbs>(blk, no));

@@ -224,6 +224,11 @@ TEST(QuarnExpUtilTable, ARuleTextApplyingOneExpressionOfEveryClassComesOutThroug
         std::string line = sample;
         if (const size_t at = line.find("1{:w9}"); at != line.npos)
             line.replace(at, 6, "0{}");
+        // A debug record is read but not made: it keeps its number only.
+        if (line.starts_with("CQuarnExpDebug")) {
+            ++no;
+            continue;
+        }
         want += "e" + std::to_string(no++) + ":" + line + "\n";
     }
     ASSERT_EQ(l.eng.LoadRule(rule), 0);

@@ -276,6 +276,34 @@ TEST(QuarnLoadMgrExpArgs, LenientTextsAreReadAndEachLeniencyIsPosted)
     }
 }
 
+TEST(QuarnLoadMgrExpArgs, ADebugRecordReadForAConversionPostsWhatItPostsAndMakesNothing)
+{
+    struct Case {
+        const char* text;
+        int made;     // read for a conversion
+        int listed;   // read for the tree of a listing
+        const char* message;
+    };
+    const Case cases[] = {
+        {"CQuarnExpDebug_i(1{:w5},99999999999)", 0, 1, "32ﾋﾞｯﾄを超える数値を丸めました。"},
+        {"CQuarnExpDebug_i2(1{:w5},\"label\",7)", 0, 1, ""},
+        {"CQuarnExpDebug_d(1{:w5},2.0)", 0, 1, ""},
+        {"CQuarnExpDebug_i(1{:w99},1)", 0, 0, "ｲﾍﾞﾝﾄの引数に誤りがあります。"},
+        {"CQuarnExpTimeSft(1{:w5},5,6)", 1, 1, "余分な引数を無視しました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Reading r;
+        const int before = r.w.blk->GetCount();
+        EXPECT_EQ(r.loader.LoadExpEvnt(c.text, 9, r.w.blk, false), 0);
+        EXPECT_EQ(r.w.blk->GetCount() - before, c.made);
+        EXPECT_EQ(r.LastMessage(), c.message);
+        EXPECT_EQ(r.loader.LoadExpEvnt(c.text, 10, r.w.blk), 0);
+        EXPECT_EQ(r.w.blk->GetCount() - before, c.made + c.listed);
+        EXPECT_EQ(r.LastMessage(), c.message);
+    }
+}
+
 TEST(QuarnLoadMgrExpArgs, AnEndArgumentPicksTheConstructorForm)
 {
     Reading r;
