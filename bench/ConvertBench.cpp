@@ -173,9 +173,6 @@ void ConvertInProcess(benchmark::State& state, const SongFile& song)
 void BM_ExampleSong(benchmark::State& state) { ConvertInProcess(state, ExampleSong(int(state.range(0)))); }
 void BM_BandSong(benchmark::State& state) { ConvertInProcess(state, BandSong(int(state.range(0)))); }
 
-BENCHMARK(BM_ExampleSong)->ArgName("x")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BandSong)->ArgName("x")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
-
 // --- The program itself ---
 
 struct ProcessRun {
@@ -234,6 +231,11 @@ void BM_BandSongProgram(benchmark::State& state) { ConvertProcess(state, BandSon
 
 BENCHMARK(BM_ExampleSongProgram)->ArgName("x")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BandSongProgram)->ArgName("x")->Arg(1)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The conversions in this process run after the program's: a child's peak
+// memory counts the pages it was forked with, and those grow with every song
+// converted here.
+BENCHMARK(BM_ExampleSong)->ArgName("x")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BandSong)->ArgName("x")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // --- The songs that push the sizes ---
 
