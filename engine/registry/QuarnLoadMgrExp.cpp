@@ -200,10 +200,13 @@ int CQuarnLoadMgrExp::LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpBlk*
 {
     if (!blk)
         return 1;
+    // Back to making them however the read ends, a throw included.
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = true; }
+    } restore{m_bDebug};
     m_bDebug = bDebug;
-    const int r = LoadExpEvnt(text, no, blk->GetOwner(), blk);
-    m_bDebug = true;
-    return r;
+    return LoadExpEvnt(text, no, blk->GetOwner(), blk);
 }
 
 // --- Pieces of the readers ---
