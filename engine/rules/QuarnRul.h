@@ -213,5 +213,7 @@ private:
     CQuarnRulDataEvntArray m_spare;
     // The array a sort fills, swapped with it.
     CQuarnRulDataEvntArray m_sorted;
-    CQuarnRulDataEvnt* NewRulDataEvnt(UINT n);
+    // Keeps the entries of array from position `from` on as spares and cuts
+    // the array there.
+    void LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from);
 };

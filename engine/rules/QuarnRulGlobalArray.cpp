@@ -23,6 +23,14 @@ LONG TrkAttrOf(const CQuarnWrkEvnt* e)
     return trk ? trk->GetTrkAttr() : 0;
 }
 
+// An entry at position n as storing its event there afresh would leave it.
+void Renumber(CQuarnRulDataEvnt& d, size_t n, CQuarnWrkEvnt* e)
+{
+    d.SetRulSet(nullptr);
+    d.SetDataNo(static_cast<UINT>(n));
+    d.SetEvnt(e, 1);
+}
+
 } // namespace
 
 int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
@@ -33,30 +41,30 @@ int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
         m_evnts[n].reset();
         return 1;
     }
-    CQuarnRulDataEvnt* d = m_evnts[n] ? m_evnts[n].get() : NewRulDataEvnt(n);
-    d->SetEvnt(e, 1);
+    if (m_evnts[n]) {
+        m_evnts[n]->SetEvnt(e, 1);
+        return 1;
+    }
+    // A spare is made over as a new entry: no set, the slot's number.
+    if (m_spare.empty()) {
+        m_evnts[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
+    } else {
+        m_evnts[n] = std::move(m_spare.back());
+        m_spare.pop_back();
+    }
+    Renumber(*m_evnts[n], n, e);
     return 1;
 }
 
-CQuarnRulDataEvnt* CQuarnRul::NewRulDataEvnt(UINT n)
+void CQuarnRul::LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from)
 {
-    // As a new entry: no set, the slot's number.
-    if (m_spare.empty())
-        return (m_evnts[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n)).get();
-    m_evnts[n] = std::move(m_spare.back());
-    m_spare.pop_back();
-    m_evnts[n]->SetRulSet(nullptr);
-    m_evnts[n]->SetDataNo(n);
-    return m_evnts[n].get();
+    for (size_t i = from; i < array.size(); ++i)
+        if (array[i])
+            m_spare.push_back(std::move(array[i]));
+    array.resize(from);
 }
 
-void CQuarnRul::ClearRulDataEvntArray()
-{
-    for (auto& d : m_evnts)
-        if (d)
-            m_spare.push_back(std::move(d));
-    m_evnts.clear();
-}
+void CQuarnRul::ClearRulDataEvntArray() { LetGoRulDataEvnts(m_evnts, 0); }
 
 int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
 {
@@ -108,18 +116,6 @@ int CQuarnRul::RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events)
     return stored;
 }
 
-namespace {
-
-// An entry moved to position n as a refill with its event would leave it.
-void Renumber(CQuarnRulDataEvnt& d, size_t n, CQuarnWrkEvnt* e)
-{
-    d.SetRulSet(nullptr);
-    d.SetDataNo(static_cast<UINT>(n));
-    d.SetEvnt(e, 1);
-}
-
-} // namespace
-
 int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep)
 {
     size_t kept = 0;
@@ -133,7 +129,7 @@ int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>&
         ++kept;
     }
     // The entries let go of; a refill grows the array five slots at a time.
-    m_evnts.resize(kept);
+    LetGoRulDataEvnts(m_evnts, kept);
     m_evnts.resize(kept == 0 ? 0 : 5 * ((kept - 1) / 5 + 1));
     return static_cast<int>(kept);
 }
@@ -196,6 +192,7 @@ int CQuarnRul::SortBy(Key key, bool ascending)
     // Scratch kept from sort to sort: the arrays span whole parts, and
     // fresh buffers of their size went to and from the heap every time.
     static std::vector<Item> items, bucketed;
+    static std::vector<size_t> starts;
     items.clear();
     for (size_t i = 0; i < m_evnts.size(); ++i)
         if (CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr; IsNoteOnEvnt(e))
@@ -211,7 +208,7 @@ int CQuarnRul::SortBy(Key key, bool ascending)
         const auto bucket = [&](const Item& item) {
             return size_t(ascending ? apart(item.value, first) : apart(first, item.value));
         };
-        std::vector<size_t> starts(size_t(apart(high->value, low->value)) + 2, 0);
+        starts.assign(size_t(apart(high->value, low->value)) + 2, 0);
         for (const Item& item : items)
             ++starts[bucket(item) + 1];
         for (size_t b = 1; b < starts.size(); ++b)
@@ -232,7 +229,7 @@ int CQuarnRul::SortBy(Key key, bool ascending)
     }
     m_evnts.swap(m_sorted);
     // The entries left behind were no note-ons.
-    m_sorted.clear();
+    LetGoRulDataEvnts(m_sorted, 0);
     return static_cast<int>(m_evnts.size());
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 using Collect = std::function<int(CQuarnWrkEvntList&)>;
 
@@ -48,12 +49,6 @@ int CQuarnSrchPutArrayEvnt::PutGathered(int result, bool length, const Gather& c
 int CQuarnSrchPutArrayEvnt::PutCollected(int result, bool length, const Collect& collect) const
 {
     return PutGathered<CQuarnWrkEvntList>(result, length, collect);
-}
-
-int CQuarnSrchPutArrayEvnt::PutCollected(int result, bool length,
-                                         const std::function<int(std::vector<CQuarnWrkEvnt*>&)>& collect) const
-{
-    return PutGathered<std::vector<CQuarnWrkEvnt*>>(result, length, collect);
 }
 
 int CQuarnSrchPutArrayEvnt::Search() { return PutAt(1); }
@@ -151,7 +146,7 @@ int CQuarnSrchPutArrayEvntAreaEvnt::Search()
     if (!b)
         b = a;
     // Spanning a whole part, the notes go straight into a vector.
-    return PutCollected(a ? 0 : 1, false, [&](std::vector<CQuarnWrkEvnt*>& notes) {
+    return PutGathered<std::vector<CQuarnWrkEvnt*>>(a ? 0 : 1, false, [&](std::vector<CQuarnWrkEvnt*>& notes) {
         const CQuarnWrk* wrk = Wrk();
         if (!wrk)
             return 1;

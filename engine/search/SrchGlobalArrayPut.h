@@ -10,7 +10,6 @@
 #include "engine/search/SrchGlobalAry.h"
 
 #include <functional>
-#include <vector>
 
 // Writes an event at a position, or appends it when the position is negative.
 class CQuarnSrchPutArrayEvnt : public CQuarnSrchGlobalAry {
@@ -28,10 +27,10 @@ protected:
     // resolve the output, append what collect gathers unless an input
     // failed, and write the length (or the count) or 0 on failure.
     int PutCollected(int result, bool length, const std::function<int(CQuarnWrkEvntList&)>& collect) const;
+    // The same for any collection Found that collect fills (a vector for
+    // ranges that can span a whole part); defined beside its callers.
     template <class Found, class Gather>
     int PutGathered(int result, bool length, const Gather& collect) const;
-    // The same for a collection made straight into a vector.
-    int PutCollected(int result, bool length, const std::function<int(std::vector<CQuarnWrkEvnt*>&)>& collect) const;
     // Start and end of a time area from inputs 1 and 2: both at least 0 and
     // the end not before the start; every bad bound is recorded.
     void ReadArea(LONG& start, LONG& end, int& result) const;
