@@ -26,6 +26,7 @@ void CQuarnRul::Clear()
     m_sets.Clear();
     m_subs.Clear();
     m_globals.clear();
+    m_view.Reset();
     m_evnts.clear();
 }
 
@@ -98,12 +99,6 @@ void CQuarnRul::ClearRulInit()
     m_init[1]->Clear();
 }
 
-int CQuarnRul::GetRulDataEvntArray(const CQuarnRulDataEvntArray** out) const
-{
-    *out = &m_evnts;
-    return 1;
-}
-
 double CQuarnRul::GetGlobal(UINT n) const { return n < m_globals.size() ? m_globals[n] : 0.0; }
 
 int CQuarnRul::SetGlobal(UINT n, double v)
@@ -137,9 +132,11 @@ int CQuarnRul::CopyFrom(const CQuarnRul& other)
         AddTail(std::move(mine));
     }
     m_globals = other.m_globals;
-    m_evnts.resize(other.m_evnts.size());
-    for (size_t i = 0; i < other.m_evnts.size(); ++i)
-        if (other.m_evnts[i])
-            SetRulDataEvnt(static_cast<UINT>(i), other.m_evnts[i].get());
+    const CQuarnRulDataEvntArray& theirs = *other.GetRulDataEvntArray();
+    Settle();
+    m_evnts.resize(theirs.size());
+    for (size_t i = 0; i < theirs.size(); ++i)
+        if (theirs[i])
+            SetRulDataEvnt(static_cast<UINT>(i), theirs[i].get());
     return result;
 }

@@ -7,6 +7,7 @@
 // hands out virtual event numbers. Nothing here outlives one conversion.
 
 #include "engine/rules/QuarnRulDataEvnt.h"
+#include "engine/rules/QuarnRulEvntView.h"
 #include "engine/rules/QuarnRulInit.h"
 #include "engine/rules/QuarnRulList.h"
 #include "engine/rules/QuarnRulSet.h"
@@ -130,9 +131,11 @@ public:
     int SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e);
     int SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d);
     CQuarnRulDataEvnt* GetRulDataEvnt(UINT n) const;
+    // The event of the entry at n; none for an empty or missing entry.
+    CQuarnWrkEvnt* GetRulDataEvntEvnt(UINT n) const;
     int GetRulDataEvntArray(const CQuarnRulDataEvntArray** out) const;
-    const CQuarnRulDataEvntArray* GetRulDataEvntArray() const { return &m_evnts; }
-    UINT GetRulDataEvntSize() const { return static_cast<UINT>(m_evnts.size()); }
+    const CQuarnRulDataEvntArray* GetRulDataEvntArray() const;
+    UINT GetRulDataEvntSize() const;
     int GetTailElmNoRulDataEvnt() const;
     int GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const;
     void ClearRulDataEvntArray();
@@ -143,7 +146,20 @@ public:
     // pass `keep` leaves it, without listing them first: the filters thin
     // arrays that can span a whole part for every note. Answers how many
     // were kept.
-    int KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep);
+    // When the array stands sorted by sort type `cutOrder` (see
+    // CQuarnRulEvntView), the notes `keep` drops are all before the ones it
+    // keeps; -1 says nothing of the kind.
+    int KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder = -1);
+    // Puts the notes of the work numbered lo to hi into an empty array at
+    // 0, 1, 2 ..., as storing them one by one would; false, and nothing
+    // put, where it cannot do so (the array is not empty, the notes are
+    // too many or not all note-ons, none at all): the caller stores them.
+    bool PutWrkNotes(const CQuarnWrk& wrk, DWORD lo, DWORD hi);
+    // Carries out a sort asked for in the set that has just run: a set's
+    // searches change no note, what runs between sets may.
+    void SettleSort() const;
+    // Whether the array stands as a list of notes with no entries made yet.
+    bool HoldsNoteList() const { return m_view.IsActive(); }
     int ClearDupRulDataEvntArray();
     int ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list);
     int SortFwdKeyRulDataEvntArray();
@@ -158,6 +174,8 @@ public:
     int SortRvsOffRulDataEvntArray();
     int SortFwdGenRulDataEvntArray();
     int SortRvsGenRulDataEvntArray();
+    // The sorts above by their type (0 to 11, in that order).
+    int SortRulDataEvntArray(int type);
     int SortFwdNoteInfoRulDataEvntArray(int reg);
     int SortRvsNoteInfoRulDataEvntArray(int reg);
     // Note-ons in time (then note) order into new entries the caller owns.
@@ -191,6 +209,8 @@ private:
     // A stable sort of the note-ons by a key (ascending or descending), packed.
     template <class Key>
     int SortBy(Key key, bool ascending);
+    // Makes the entries the view stands for (see m_view).
+    void Settle() const;
     // The note-ons of the array ordered by time, then note.
     std::vector<CQuarnWrkEvnt*> TimeOrdered() const;
 
@@ -207,13 +227,17 @@ private:
     int m_iDirection = 0;
     UINT m_ulEvntCount = 0;
     std::vector<double> m_globals;
-    CQuarnRulDataEvntArray m_evnts;
+    // The array, or while m_view is active nothing: the entries are made
+    // (Settle) when the array is asked what the view does not answer, the
+    // reading calls included, hence mutable.
+    mutable CQuarnRulDataEvntArray m_evnts;
+    mutable CQuarnRulEvntView m_view;
     // Entries the array let go of, made over for the next it stores: the
     // array is emptied and filled again with a part's notes for every note.
-    CQuarnRulDataEvntArray m_spare;
+    mutable CQuarnRulDataEvntArray m_spare;
     // The array a sort fills, swapped with it.
     CQuarnRulDataEvntArray m_sorted;
     // Keeps the entries of array from position `from` on as spares and cuts
     // the array there.
-    void LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from);
+    void LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from) const;
 };

@@ -14,8 +14,6 @@ namespace {
 
 bool IsNoteOnEvnt(const CQuarnWrkEvnt* e) { return e && e->IsNoteOn(); }
 
-BYTE GenOf(const CQuarnWrkEvnt* e) { return e->GetFngrInfo() ? e->GetFngrInfo()->GetGen() : 0; }
-
 LONG TrkAttrOf(const CQuarnWrkEvnt* e)
 {
     const CQuarnWrkBlk* blk = e->GetOwner();
@@ -24,17 +22,53 @@ LONG TrkAttrOf(const CQuarnWrkEvnt* e)
 }
 
 // An entry at position n as storing its event there afresh would leave it.
-void Renumber(CQuarnRulDataEvnt& d, size_t n, CQuarnWrkEvnt* e)
+// Without the test the entry holds the event as it is, as the entries a
+// view stands for were made when its notes were note-ons.
+void Renumber(CQuarnRulDataEvnt& d, size_t n, CQuarnWrkEvnt* e, int test = 1)
 {
     d.SetRulSet(nullptr);
     d.SetDataNo(static_cast<UINT>(n));
-    d.SetEvnt(e, 1);
+    d.SetEvnt(e, test);
 }
 
 } // namespace
 
+void CQuarnRul::Settle() const
+{
+    if (!m_view.IsActive())
+        return;
+    const std::vector<CQuarnWrkEvnt*> listed = m_view.Listed();
+    const size_t slots = m_view.Slots();
+    m_view.Reset();
+    LetGoRulDataEvnts(m_evnts, 0);
+    m_evnts.resize(slots);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        if (m_spare.empty()) {
+            m_evnts[i] = std::make_unique<CQuarnRulDataEvnt>(nullptr, static_cast<UINT>(i));
+        } else {
+            m_evnts[i] = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        Renumber(*m_evnts[i], i, listed[i], 0);
+    }
+}
+
+void CQuarnRul::SettleSort() const
+{
+    if (m_view.IsActive())
+        m_view.Listed();
+}
+
+bool CQuarnRul::PutWrkNotes(const CQuarnWrk& wrk, DWORD lo, DWORD hi)
+{
+    if (m_view.IsActive() || !m_evnts.empty())
+        return false;
+    return m_view.TakeWrkNotes(wrk, lo, hi, kQuarnMaxSlotNo);
+}
+
 int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
 {
+    Settle();
     if (!GrowSlotsFor(m_evnts, n))
         return 0;
     if (!e) {
@@ -56,7 +90,7 @@ int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
     return 1;
 }
 
-void CQuarnRul::LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from)
+void CQuarnRul::LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from) const
 {
     for (size_t i = from; i < array.size(); ++i)
         if (array[i])
@@ -64,10 +98,15 @@ void CQuarnRul::LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from)
     array.resize(from);
 }
 
-void CQuarnRul::ClearRulDataEvntArray() { LetGoRulDataEvnts(m_evnts, 0); }
+void CQuarnRul::ClearRulDataEvntArray()
+{
+    m_view.Reset();
+    LetGoRulDataEvnts(m_evnts, 0);
+}
 
 int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
 {
+    Settle();
     if (!GrowSlotsFor(m_evnts, n))
         return 0;
     if (!d) {
@@ -80,10 +119,42 @@ int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
     return 1;
 }
 
-CQuarnRulDataEvnt* CQuarnRul::GetRulDataEvnt(UINT n) const { return SlotAt(m_evnts, n); }
+CQuarnRulDataEvnt* CQuarnRul::GetRulDataEvnt(UINT n) const
+{
+    Settle();
+    return SlotAt(m_evnts, n);
+}
+
+CQuarnWrkEvnt* CQuarnRul::GetRulDataEvntEvnt(UINT n) const
+{
+    if (m_view.IsFresh())
+        return m_view.At(n);
+    const CQuarnRulDataEvnt* d = GetRulDataEvnt(n);
+    return d ? d->GetEvnt(0) : nullptr;
+}
+
+int CQuarnRul::GetRulDataEvntArray(const CQuarnRulDataEvntArray** out) const
+{
+    *out = GetRulDataEvntArray();
+    return 1;
+}
+
+const CQuarnRulDataEvntArray* CQuarnRul::GetRulDataEvntArray() const
+{
+    Settle();
+    return &m_evnts;
+}
+
+// A list knows the size its entries would give the array.
+UINT CQuarnRul::GetRulDataEvntSize() const
+{
+    return static_cast<UINT>(m_view.IsActive() ? m_view.Slots() : m_evnts.size());
+}
 
 int CQuarnRul::GetTailElmNoRulDataEvnt() const
 {
+    if (m_view.IsActive())
+        return static_cast<int>(m_view.Count()) - 1;
     for (size_t i = m_evnts.size(); i-- > 0;)
         if (m_evnts[i] && m_evnts[i]->GetEvnt(0))
             return static_cast<int>(i);
@@ -92,6 +163,12 @@ int CQuarnRul::GetTailElmNoRulDataEvnt() const
 
 int CQuarnRul::GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const
 {
+    if (m_view.IsFresh()) {
+        const std::vector<CQuarnWrkEvnt*> listed = m_view.Listed();
+        out.insert(out.end(), listed.begin(), listed.end());
+        return listed.empty() ? 1 : 0;
+    }
+    Settle();
     bool any = false;
     for (const auto& d : m_evnts)
         if (d)
@@ -116,8 +193,15 @@ int CQuarnRul::RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events)
     return stored;
 }
 
-int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep)
+int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder)
 {
+    if (m_view.IsFresh()) {
+        const int n = m_view.KeepEvnts(keep, cutOrder);
+        if (n == 0)
+            m_view.Reset();
+        return n;
+    }
+    Settle();
     size_t kept = 0;
     for (size_t i = 0; i < m_evnts.size(); ++i) {
         CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr;
@@ -151,6 +235,7 @@ int CQuarnRul::Compact(std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept)
 
 int CQuarnRul::ClearDupRulDataEvntArray()
 {
+    Settle();
     // A chord's notes are gathered for each of its notes: the events seen
     // are looked up, not searched for.
     std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept;
@@ -168,6 +253,7 @@ int CQuarnRul::ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list)
 {
     if (!list)
         return 0;
+    Settle();
     const std::unordered_set<const CQuarnWrkEvnt*> gone(list->begin(), list->end());
     std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept;
     for (auto& d : m_evnts) {
@@ -181,6 +267,7 @@ int CQuarnRul::ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list)
 template <class Key>
 int CQuarnRul::SortBy(Key key, bool ascending)
 {
+    Settle();
     // The note-ons' keys are read once and sorted with their places, equal
     // keys keeping the order they stood in; the entries follow and are
     // left as packing their events would leave them.
@@ -191,37 +278,12 @@ int CQuarnRul::SortBy(Key key, bool ascending)
     };
     // Scratch kept from sort to sort: the arrays span whole parts, and
     // fresh buffers of their size went to and from the heap every time.
-    static std::vector<Item> items, bucketed;
-    static std::vector<size_t> starts;
+    static std::vector<Item> items;
     items.clear();
     for (size_t i = 0; i < m_evnts.size(); ++i)
         if (CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr; IsNoteOnEvnt(e))
             items.push_back({key(e), i, e});
-    // Keys of a narrow range (keys, strings) are counted into buckets, in
-    // one pass and with equal keys in their order; others are sorted.
-    const auto [low, high] = std::minmax_element(items.begin(), items.end(),
-                                                 [](const Item& a, const Item& b) { return a.value < b.value; });
-    // Distances between keys, taken in 64 bits without overflow.
-    const auto apart = [](auto to, auto from) { return uint64_t(LONGLONG(to)) - uint64_t(LONGLONG(from)); };
-    if (!items.empty() && apart(high->value, low->value) < 1024) {
-        const auto first = ascending ? low->value : high->value;
-        const auto bucket = [&](const Item& item) {
-            return size_t(ascending ? apart(item.value, first) : apart(first, item.value));
-        };
-        starts.assign(size_t(apart(high->value, low->value)) + 2, 0);
-        for (const Item& item : items)
-            ++starts[bucket(item) + 1];
-        for (size_t b = 1; b < starts.size(); ++b)
-            starts[b] += starts[b - 1];
-        bucketed.resize(items.size());
-        for (const Item& item : items)
-            bucketed[starts[bucket(item)]++] = item;
-        items.swap(bucketed);
-    } else {
-        std::stable_sort(items.begin(), items.end(), [ascending](const Item& a, const Item& b) {
-            return ascending ? a.value < b.value : a.value > b.value;
-        });
-    }
+    CQuarnRulEvntView::SortItems(items, ascending);
     m_sorted.clear();
     for (const Item& item : items) {
         Renumber(*m_evnts[item.at], m_sorted.size(), item.e);
@@ -233,27 +295,27 @@ int CQuarnRul::SortBy(Key key, bool ascending)
     return static_cast<int>(m_evnts.size());
 }
 
-namespace {
-auto KeyOf = [](const CQuarnWrkEvnt* e) { return static_cast<int>(e->GetPost1()); };
-auto TimeOf = [](const CQuarnWrkEvnt* e) { return e->GetTime(); };
-auto NoOf = [](const CQuarnWrkEvnt* e) { return e->GetEvntNo(); };
-auto DurOf = [](const CQuarnWrkEvnt* e) { return e->GetGateTime(); };
-auto OffOf = [](const CQuarnWrkEvnt* e) { return e->GetTime() + e->GetGateTime(); };
-auto GenKey = [](const CQuarnWrkEvnt* e) { return static_cast<int>(GenOf(e)); };
-} // namespace
+int CQuarnRul::SortRulDataEvntArray(int type)
+{
+    if (type < 0 || type >= CQuarnRulEvntView::kSortTypes)
+        return 0;
+    if (m_view.IsFresh())
+        return m_view.Sort(type);
+    return CQuarnRulEvntView::WithSortKey(type, [this](auto key, bool ascending) { return SortBy(key, ascending); });
+}
 
-int CQuarnRul::SortFwdKeyRulDataEvntArray() { return SortBy(KeyOf, true); }
-int CQuarnRul::SortRvsKeyRulDataEvntArray() { return SortBy(KeyOf, false); }
-int CQuarnRul::SortFwdTimeRulDataEvntArray() { return SortBy(TimeOf, true); }
-int CQuarnRul::SortRvsTimeRulDataEvntArray() { return SortBy(TimeOf, false); }
-int CQuarnRul::SortFwdNoRulDataEvntArray() { return SortBy(NoOf, true); }
-int CQuarnRul::SortRvsNoRulDataEvntArray() { return SortBy(NoOf, false); }
-int CQuarnRul::SortFwdDurRulDataEvntArray() { return SortBy(DurOf, true); }
-int CQuarnRul::SortRvsDurRulDataEvntArray() { return SortBy(DurOf, false); }
-int CQuarnRul::SortFwdOffRulDataEvntArray() { return SortBy(OffOf, true); }
-int CQuarnRul::SortRvsOffRulDataEvntArray() { return SortBy(OffOf, false); }
-int CQuarnRul::SortFwdGenRulDataEvntArray() { return SortBy(GenKey, true); }
-int CQuarnRul::SortRvsGenRulDataEvntArray() { return SortBy(GenKey, false); }
+int CQuarnRul::SortFwdKeyRulDataEvntArray() { return SortRulDataEvntArray(0); }
+int CQuarnRul::SortRvsKeyRulDataEvntArray() { return SortRulDataEvntArray(1); }
+int CQuarnRul::SortFwdTimeRulDataEvntArray() { return SortRulDataEvntArray(2); }
+int CQuarnRul::SortRvsTimeRulDataEvntArray() { return SortRulDataEvntArray(3); }
+int CQuarnRul::SortFwdNoRulDataEvntArray() { return SortRulDataEvntArray(4); }
+int CQuarnRul::SortRvsNoRulDataEvntArray() { return SortRulDataEvntArray(5); }
+int CQuarnRul::SortFwdDurRulDataEvntArray() { return SortRulDataEvntArray(6); }
+int CQuarnRul::SortRvsDurRulDataEvntArray() { return SortRulDataEvntArray(7); }
+int CQuarnRul::SortFwdOffRulDataEvntArray() { return SortRulDataEvntArray(8); }
+int CQuarnRul::SortRvsOffRulDataEvntArray() { return SortRulDataEvntArray(9); }
+int CQuarnRul::SortFwdGenRulDataEvntArray() { return SortRulDataEvntArray(10); }
+int CQuarnRul::SortRvsGenRulDataEvntArray() { return SortRulDataEvntArray(11); }
 
 int CQuarnRul::SortFwdNoteInfoRulDataEvntArray(int reg)
 {
@@ -271,6 +333,7 @@ int CQuarnRul::SortRvsNoteInfoRulDataEvntArray(int reg)
 
 std::vector<CQuarnWrkEvnt*> CQuarnRul::TimeOrdered() const
 {
+    Settle();
     std::vector<CQuarnWrkEvnt*> events;
     for (const auto& d : m_evnts)
         if (d && IsNoteOnEvnt(d->GetEvnt(0)))
@@ -285,6 +348,7 @@ int CQuarnRul::SortFwdTimeRulDataEvntArray(std::vector<std::unique_ptr<CQuarnRul
 {
     if (!list)
         return 0;
+    Settle();
     for (const auto& d : m_evnts) {
         CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
         if (!IsNoteOnEvnt(e))
@@ -301,6 +365,7 @@ int CQuarnRul::SortFwdTimeRulDataEvntArray(std::vector<std::unique_ptr<CQuarnRul
 
 int CQuarnRul::RmvTimeCmpRulDataEvntArray(UINT range)
 {
+    Settle();
     const CQuarnRulDataEvnt* first = m_evnts.empty() ? nullptr : m_evnts[0].get();
     CQuarnWrkEvnt* e0 = first ? first->GetEvnt(0) : nullptr;
     if (!IsNoteOnEvnt(e0)) {
@@ -321,6 +386,7 @@ int CQuarnRul::RmvTimeCmpRulDataEvntArray(UINT range)
 
 int CQuarnRul::RmvAttriRulDataEvntArray(int type, int attr)
 {
+    Settle();
     std::vector<CQuarnWrkEvnt*> kept;
     for (const auto& d : m_evnts) {
         CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
@@ -362,12 +428,12 @@ int SearchArray(const std::vector<std::unique_ptr<CQuarnRulDataEvnt>>& a, bool f
 
 int CQuarnRul::SearchFwdKeyRulDataEvntArray(BYTE key, CQuarnWrkEvnt** out) const
 {
-    return SearchArray(m_evnts, true, out, [key](const CQuarnWrkEvnt* e) { return e->GetPost1() == key; });
+    return SearchArray(*GetRulDataEvntArray(), true, out, [key](const CQuarnWrkEvnt* e) { return e->GetPost1() == key; });
 }
 
 int CQuarnRul::SearchRvsKeyRulDataEvntArray(BYTE key, CQuarnWrkEvnt** out) const
 {
-    return SearchArray(m_evnts, false, out, [key](const CQuarnWrkEvnt* e) { return e->GetPost1() == key; });
+    return SearchArray(*GetRulDataEvntArray(), false, out, [key](const CQuarnWrkEvnt* e) { return e->GetPost1() == key; });
 }
 
 namespace {
@@ -380,22 +446,22 @@ bool GenIs(const CQuarnWrkEvnt* e, BYTE gen) { return e->GetFngrInfo() && e->Get
 
 int CQuarnRul::SearchFwdTimeRulDataEvntArray(UINT time, CQuarnWrkEvnt** out) const
 {
-    return SearchArray(m_evnts, true, out, [time](const CQuarnWrkEvnt* e) { return TimeIs(e, time); });
+    return SearchArray(*GetRulDataEvntArray(), true, out, [time](const CQuarnWrkEvnt* e) { return TimeIs(e, time); });
 }
 
 int CQuarnRul::SearchRvsTimeRulDataEvntArray(UINT time, CQuarnWrkEvnt** out) const
 {
-    return SearchArray(m_evnts, false, out, [time](const CQuarnWrkEvnt* e) { return TimeIs(e, time); });
+    return SearchArray(*GetRulDataEvntArray(), false, out, [time](const CQuarnWrkEvnt* e) { return TimeIs(e, time); });
 }
 
 int CQuarnRul::SearchFwdGenRulDataEvntArray(BYTE gen, CQuarnWrkEvnt** out) const
 {
-    return SearchArray(m_evnts, true, out, [gen](const CQuarnWrkEvnt* e) { return GenIs(e, gen); });
+    return SearchArray(*GetRulDataEvntArray(), true, out, [gen](const CQuarnWrkEvnt* e) { return GenIs(e, gen); });
 }
 
 int CQuarnRul::SearchRvsGenRulDataEvntArray(BYTE gen, CQuarnWrkEvnt** out) const
 {
-    return SearchArray(m_evnts, false, out, [gen](const CQuarnWrkEvnt* e) { return GenIs(e, gen); });
+    return SearchArray(*GetRulDataEvntArray(), false, out, [gen](const CQuarnWrkEvnt* e) { return GenIs(e, gen); });
 }
 
 namespace {

@@ -141,6 +141,10 @@ int CQuarnRulSet::Search()
         if (m_iBreak)
             break;
     }
+    // What runs after a set may change the notes a sort it asked for has
+    // still to order.
+    if (m_pRul)
+        m_pRul->SettleSort();
     return 0;
 }
 

@@ -100,9 +100,10 @@ int CQuarnSrchRmvArrayEvntAttri::Search()
 
 // --- Removing through a filter ---
 
-int CQuarnSrchRmvArrayEvntChord::RmvKeep(int result, const std::function<bool(const CQuarnWrkEvnt*)>& keep) const
+int CQuarnSrchRmvArrayEvntChord::RmvKeep(int result, const std::function<bool(const CQuarnWrkEvnt*)>& keep,
+                                         int cutOrder) const
 {
-    return PutRulCount(result, [&keep](CQuarnRul& rul) { return rul.KeepRulDataEvnts(keep); });
+    return PutRulCount(result, [&keep, cutOrder](CQuarnRul& rul) { return rul.KeepRulDataEvnts(keep, cutOrder); });
 }
 
 Evnts CQuarnSrchRmvArrayEvntChord::RmvChord(Evnts list, LONG mode, LONG tolerance)
@@ -188,6 +189,10 @@ int CQuarnSrchRmvArrayEvntType::Search()
     const LONGLONG v = std::max<LONG>(value, 0);
     const BYTE low = static_cast<BYTE>(v);
     const BYTE anyLow = static_cast<BYTE>(value);
+    // The sort type whose order puts every note a bound drops before the
+    // ones it keeps (time, gate time, off time and key bounds).
+    static constexpr int kCutOrder[14] = {2, 3, 6, 7, 8, 9, -1, -1, 0, 1, -1, -1, -1, -1};
+    const int cutOrder = result ? -1 : kCutOrder[type];
     return RmvKeep(result, [=](const CQuarnWrkEvnt* e) {
         if (!e->IsNoteOn())
             return false;
@@ -209,7 +214,7 @@ int CQuarnSrchRmvArrayEvntType::Search()
         case 12: return !e->GetFngrInfo() || StringOf(e) != anyLow;
         default: return !e->GetFngrInfo() || StringOf(e) == anyLow;
         }
-    });
+    }, cutOrder);
 }
 
 int CQuarnSrchRmvArrayEvntNoteInfoType::Search()

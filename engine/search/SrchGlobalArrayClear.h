@@ -38,7 +38,8 @@ protected:
     // Resolves the output and, unless the call failed, packs the array
     // with the events that keep lets stay; writes their number (0 on
     // failure).
-    int RmvKeep(int result, const std::function<bool(const CQuarnWrkEvnt*)>& keep) const;
+    // cutOrder: see CQuarnRul::KeepRulDataEvnts.
+    int RmvKeep(int result, const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder = -1) const;
     // Chord thinning over the array's events in list order; the events
     // that stay.
     static std::vector<CQuarnWrkEvnt*> RmvChord(std::vector<CQuarnWrkEvnt*> list, LONG mode, LONG tolerance);

@@ -145,13 +145,22 @@ int CQuarnSrchPutArrayEvntAreaEvnt::Search()
         a = b;
     if (!b)
         b = a;
+    const DWORD lo = a ? std::min(a->GetEvntNo(), b->GetEvntNo()) : 0;
+    const DWORD hi = a ? std::max(a->GetEvntNo(), b->GetEvntNo()) : 0;
+    // Sets put the same part's notes in for note after note: an empty array
+    // takes them as a list (see CQuarnRul::PutWrkNotes).
+    if (CQuarnRul* rul = Rul(); a && rul && Wrk() && rul->PutWrkNotes(*Wrk(), lo, hi)) {
+        int result = 0;
+        CQuarnRulDataVal* out = OutNum(1, result);
+        Put(out, result ? 0.0 : static_cast<double>(rul->GetTailElmNoRulDataEvnt() + 1));
+        return result;
+    }
     // Spanning a whole part, the notes go straight into a vector.
     return PutGathered<std::vector<CQuarnWrkEvnt*>>(a ? 0 : 1, false, [&](std::vector<CQuarnWrkEvnt*>& notes) {
         const CQuarnWrk* wrk = Wrk();
         if (!wrk)
             return 1;
-        wrk->GetWrkNotesInEvntPosArray(std::min(a->GetEvntNo(), b->GetEvntNo()),
-                                       std::max(a->GetEvntNo(), b->GetEvntNo()), notes);
+        wrk->GetWrkNotesInEvntPosArray(lo, hi, notes);
         return 0;
     });
 }

@@ -36,8 +36,7 @@ int CQuarnSrchGetArrayEvnt::Search()
     CQuarnWrkEvnt* e = nullptr;
     if (!result && !negative) {
         if (const CQuarnRul* rul = Rul()) {
-            const CQuarnRulDataEvnt* d = rul->GetRulDataEvnt(static_cast<UINT>(pos));
-            e = d ? d->GetEvnt(0) : nullptr;
+            e = rul->GetRulDataEvntEvnt(static_cast<UINT>(pos));
         } else {
             result = 1;
         }

@@ -25,16 +25,7 @@ Evnts NotesOf(const Evnts& all)
 
 int CQuarnSrchSortArrayEvnt::SortByType(CQuarnRul& rul, int type)
 {
-    using Sort = int (CQuarnRul::*)();
-    static constexpr Sort kSorts[] = {
-        &CQuarnRul::SortFwdKeyRulDataEvntArray,  &CQuarnRul::SortRvsKeyRulDataEvntArray,
-        &CQuarnRul::SortFwdTimeRulDataEvntArray, &CQuarnRul::SortRvsTimeRulDataEvntArray,
-        &CQuarnRul::SortFwdNoRulDataEvntArray,   &CQuarnRul::SortRvsNoRulDataEvntArray,
-        &CQuarnRul::SortFwdDurRulDataEvntArray,  &CQuarnRul::SortRvsDurRulDataEvntArray,
-        &CQuarnRul::SortFwdOffRulDataEvntArray,  &CQuarnRul::SortRvsOffRulDataEvntArray,
-        &CQuarnRul::SortFwdGenRulDataEvntArray,  &CQuarnRul::SortRvsGenRulDataEvntArray,
-    };
-    return (rul.*kSorts[type])();
+    return rul.SortRulDataEvntArray(type);
 }
 
 int CQuarnSrchSortArrayEvntFwdKey::Search() { return PutRulCount(0, [](CQuarnRul& r) { return SortByType(r, 0); }); }

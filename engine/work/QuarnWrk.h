@@ -265,6 +265,9 @@ public:
     int ClearPrmExp();
     int ClearFngrInfo();
 
+    // Changes counted so far to what a look-up by number follows; never 0.
+    static uint64_t PlaceStamp();
+
 protected:
     void ClearTrkList();
     void CopyTrkList(const CQuarnWrkTrkList& src);
@@ -282,12 +285,11 @@ protected:
     int GetFreeDrumTrkNo(int maxPart, std::vector<int>* pUsed, DWORD& trkNo) const;
     DWORD GetFreeTrkNo(BYTE kind) const;
 
+
 private:
     template <class Fn>
     void ForEachEvnt(Fn fn) const;
     CQuarnWrkEvnt* Resolve(DWORD no) const;
-    // Changes counted so far to what a look-up by number follows; never 0.
-    static uint64_t PlaceStamp();
     // The resolved event under the index when it passes the track and note filters.
     CQuarnWrkEvnt* Candidate(LONGLONG index, bool bSelected, int bNoteOnly) const;
     // Candidates from index upward / downward until fn answers true.

@@ -158,6 +158,7 @@ void CQuarnWrkEvnt::Init()
     m_llGateTime = 0;
     m_byStatus = m_byPost1 = m_byPost2 = m_byPost3 = m_byPost4 = 0;
     m_byMetaType = 0;
+    CQuarnWrkEvntChanges::NoteBytes();
     m_pData.reset();
     m_dwDataLen = 0;
     // Every array but the records' exists, empty.
@@ -439,6 +440,7 @@ void CQuarnWrkEvnt::SetTime(LONGLONG time, int bCalcMeas)
 
 void CQuarnWrkEvnt::BytesChanged()
 {
+    CQuarnWrkEvntChanges::NoteBytes();
     if (m_pOwner)
         m_pOwner->EvntBytesChanged();
 }
