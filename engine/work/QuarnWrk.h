@@ -22,7 +22,9 @@
 #include "platform/PtrList.h"
 #include "platform/WinTypes.h"
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CQuarnPref;
@@ -204,6 +206,15 @@ public:
     int GetPrevEvntInEvntPosArray(DWORD no, int count, int bNoteOnly, CQuarnWrkEvntList* pList) const;
     CQuarnWrkEvnt* GetPrevEvntInEvntPosArray(DWORD no, UINT nth, int bNoteOnly) const;
     CQuarnWrkEvnt* GetPrevEvntInEvntPosArray(DWORD no, int bNoteOnly) const;
+    // The kind of an event for GetPrevKindBeforeTime: its status, with the
+    // controller number for a controller.
+    static uint32_t KindOf(const CQuarnWrkEvnt* pEvnt);
+    // The first event of a kind whose time lies before `time` that a walk
+    // down from number no - 1 by GetPrevEvntInEvntPosArray (any event, any
+    // track) meets. *pAnswered is false, and the caller walks, while the
+    // work keeps no index that answers: one is made once the walks since
+    // the last change have visited as many entries as the array holds.
+    CQuarnWrkEvnt* GetPrevKindBeforeTime(DWORD no, uint32_t kind, LONGLONG time, bool* pAnswered) const;
     int GetWrkNextEvntInEvntPosArray(DWORD no, UINT nth, int bNoteOnly, CQuarnWrkEvnt** ppEvnt) const;
     int GetWrkNextEvntInEvntPosArray(DWORD no, int bNoteOnly, CQuarnWrkEvnt** ppEvnt) const;
     int GetWrkNextEvntInEvntPosArray(DWORD no, int count, int bNoteOnly, CQuarnWrkEvntList* pList) const;
@@ -353,6 +364,22 @@ private:
     mutable uint64_t m_ullScanned = 0;
     mutable uint64_t m_ullScannedAtIndex = 0;
     mutable CQuarnWrkTimeIndex m_timeIndex;
+    // For GetPrevKindBeforeTime, not copied: the events of each kind in
+    // number order, while no place, time, status or message byte changed
+    // and every event carries the number of its entry.
+    struct KindIndex {
+        struct Stamp {
+            uint64_t place = 0;
+            uint64_t evnts = 0;
+            uint64_t bytes = 0;
+            bool operator==(const Stamp&) const = default;
+        };
+        Stamp stamp;
+        bool built = false;
+        std::unordered_map<uint32_t, std::vector<CQuarnWrkEvnt*>> evnts;
+        uint64_t scannedAt = 0;
+    };
+    mutable KindIndex m_kinds;
     mutable uint64_t m_ullTimeScanned = 0;
     mutable uint64_t m_ullTimeScannedAtIndex = 0;
     DWORD m_ulEvntNum = 0;

@@ -363,6 +363,57 @@ int CQuarnWrk::GetNextEvntInEvntPosArray(DWORD no, int count, int bNoteOnly, CQu
     return CandidatesToList(LONGLONG(no) + 1, count, true, false, bNoteOnly, pList);
 }
 
+uint32_t CQuarnWrk::KindOf(const CQuarnWrkEvnt* pEvnt)
+{
+    const BYTE status = pEvnt->GetStatus();
+    return uint32_t(status) << 8 | (status == 0xB0 ? pEvnt->GetPost1() : 0);
+}
+
+CQuarnWrkEvnt* CQuarnWrk::GetPrevKindBeforeTime(DWORD no, uint32_t kind, LONGLONG time, bool* pAnswered) const
+{
+    *pAnswered = false;
+    KindIndex& k = m_kinds;
+    const KindIndex::Stamp stamp{PlaceStamp(), CQuarnWrkEvntChanges::GetEvnts(), CQuarnWrkEvntChanges::GetBytes()};
+    if (!k.built || !(k.stamp == stamp)) {
+        // Made no more often than the walks it saves would have cost.
+        if (m_ullScanned - k.scannedAt < m_aEvntPos.size())
+            return nullptr;
+        k.scannedAt = m_ullScanned;
+        k.built = false;
+        k.stamp = stamp;
+        k.evnts.clear();
+        for (DWORD i = 0; i < m_aEvntPos.size(); ++i) {
+            CQuarnWrkEvnt* e = Resolve(i);
+            if (!e)
+                continue;
+            // A walk by the events' numbers goes down the array only when
+            // each carries its entry's number.
+            if (e->GetEvntNo() != i) {
+                k.evnts.clear();
+                return nullptr;
+            }
+            k.evnts[KindOf(e)].push_back(e);
+        }
+        k.built = true;
+    }
+    *pAnswered = true;
+    // A walk that starts beyond the last entry meets nothing.
+    if (LONGLONG(no) - 1 >= LONGLONG(m_aEvntPos.size()))
+        return nullptr;
+    const auto it = k.evnts.find(kind);
+    if (it == k.evnts.end())
+        return nullptr;
+    const std::vector<CQuarnWrkEvnt*>& list = it->second;
+    auto below = std::lower_bound(list.begin(), list.end(), no,
+                                  [](const CQuarnWrkEvnt* e, DWORD n) { return e->GetEvntNo() < n; });
+    while (below != list.begin()) {
+        CQuarnWrkEvnt* e = *--below;
+        if (e->GetTime() < time)
+            return e;
+    }
+    return nullptr;
+}
+
 CQuarnWrkEvnt* CQuarnWrk::GetPrevEvntInEvntPosArray(DWORD no, UINT nth, int bNoteOnly) const
 {
     return NthCandidate(LONGLONG(no) - 1, nth, false, false, bNoteOnly);

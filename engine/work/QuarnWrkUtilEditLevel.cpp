@@ -173,9 +173,13 @@ BYTE AddClamped127(BYTE v, short offset)
 
 // The last matching event strictly before the time, seen from an event:
 // the event itself, then forward by number while events lie before the
-// time, and only when neither found one, backward by number.
+// time, and only when neither found one, backward by number. The events
+// `match` takes are all of one kind (CQuarnWrk::KindOf) unless kind is
+// kAnyKind: the work's index of kinds then answers the walk back, which
+// crosses the whole part when no such event lies before.
+constexpr uint32_t kAnyKind = 0xFFFFFFFF;
 template <class MatchFn>
-CQuarnWrkEvnt* InForceBefore(const CQuarnWrkEvnt* pEvnt, LONGLONG time, MatchFn match)
+CQuarnWrkEvnt* InForceBefore(const CQuarnWrkEvnt* pEvnt, LONGLONG time, MatchFn match, uint32_t kind = kAnyKind)
 {
     const CQuarnWrkBlk* pBlk = pEvnt ? pEvnt->GetOwner() : nullptr;
     const CQuarnWrk* pWrk = pBlk ? pBlk->GetWrk() : nullptr;
@@ -190,6 +194,12 @@ CQuarnWrkEvnt* InForceBefore(const CQuarnWrkEvnt* pEvnt, LONGLONG time, MatchFn 
             found = e;
     if (found)
         return found;
+    if (kind != kAnyKind) {
+        bool answered = false;
+        CQuarnWrkEvnt* e = pWrk->GetPrevKindBeforeTime(pEvnt->GetEvntNo(), kind, time, &answered);
+        if (answered)
+            return e;
+    }
     for (CQuarnWrkEvnt* e = pWrk->GetPrevEvntInEvntPosArray(pEvnt->GetEvntNo(), 0); e;
          e = pWrk->GetPrevEvntInEvntPosArray(e->GetEvntNo(), 0))
         if (match(e) && e->GetTime() < time)
@@ -368,7 +378,7 @@ short CQuarnWrkUtilEdit::GetPbLevel(const L* pList, LONGLONG time)
 
 short CQuarnWrkUtilEdit::GetPbLevel(const CQuarnWrkEvnt* pEvnt, LONGLONG time, BYTE bScale)
 {
-    const CQuarnWrkEvnt* e = InForceBefore(pEvnt, time, IsPb);
+    const CQuarnWrkEvnt* e = InForceBefore(pEvnt, time, IsPb, uint32_t(0xE0) << 8);
     if (!e)
         return 0;
     const short v = Util::GetPitchBend(e->Get());
@@ -511,7 +521,7 @@ BYTE CQuarnWrkUtilEdit::GetContCcLevel(const CQuarnWrkEvnt* pEvnt, LONGLONG time
 
 CQuarnWrkEvnt* CQuarnWrkUtilEdit::GetContCcEvnt(const CQuarnWrkEvnt* pEvnt, LONGLONG time, BYTE cc)
 {
-    return InForceBefore(pEvnt, time, [cc](const CQuarnWrkEvnt* e) { return IsCc(e, cc); });
+    return InForceBefore(pEvnt, time, [cc](const CQuarnWrkEvnt* e) { return IsCc(e, cc); }, uint32_t(0xB0) << 8 | cc);
 }
 
 CQuarnWrkEvnt* CQuarnWrkUtilEdit::GetVceEvnt(const CQuarnWrkEvnt* pEvnt, LONGLONG time, int selector)

@@ -212,6 +212,21 @@ const Probes& g_measProbes = MeasProbes();
 
 std::string Found(const CQuarnWrkEvnt* e) { return e ? Line(e) : "none"; }
 
+// Any event met going down from below the number by the numbers the
+// events carry, of a status (controllers: and controller number) and
+// before the time.
+CQuarnWrkEvnt* WalkKindBefore(const CQuarnWrk& wrk, DWORD no, uint32_t kind, LONGLONG time)
+{
+    LONGLONG steps = 0;
+    for (CQuarnWrkEvnt* e = wrk.GetPrevEvntInEvntPosArray(no, 0); e && steps++ <= Size(wrk);
+         e = wrk.GetPrevEvntInEvntPosArray(e->GetEvntNo(), 0)) {
+        const uint32_t k = uint32_t(e->GetStatus()) << 8 | (e->GetStatus() == 0xB0 ? e->GetPost1() : 0);
+        if (k == kind && e->GetTime() < time)
+            return e;
+    }
+    return nullptr;
+}
+
 // Each number of the array and some beyond, each asked twice: the first
 // look-up after a change walks, the second makes the table.
 void ExpectByNoAnswers(const CQuarnWrk& wrk)
@@ -249,6 +264,15 @@ void ExpectWalksAnswers(const CQuarnWrk& wrk)
                 EXPECT_EQ(r, walked.GetCount() == count ? 0 : 1);
             }
         }
+        // Answered only where every event carries its entry's number.
+        for (uint32_t kind : {0xB007u, 0xB00Bu, 0xB040u, 0xE000u, 0x9000u})
+            for (LONGLONG time : {LONGLONG{0}, LONGLONG{1}, LONGLONG{300}, LONGLONG{701}, kAllTime}) {
+                bool answered = false;
+                const CQuarnWrkEvnt* got = wrk.GetPrevKindBeforeTime(no, kind, time, &answered);
+                if (answered)
+                    EXPECT_EQ(Found(got), Found(WalkKindBefore(wrk, no, kind, time)))
+                        << "kind " << kind << " before " << time;
+            }
         for (UINT set : {0u, 5u, 127u})
             for (bool up : {true, false})
                 EXPECT_EQ(Found(wrk.GetWrkProbNoteInEvntPosArray(no, set, up)), Found(WalkProb(wrk, no, set, up)))
@@ -354,6 +378,14 @@ TEST(NoteIndex, AnswersAsTheWalksDo)
     EXPECT_EQ(Found(wrk->GetNextTimeInEvntPosArray(LONGLONG{480}, 1)), "700 90 72 90 g50");
     EXPECT_EQ(Found(wrk->GetWrkNextTimeInEvntPosArray(LONGLONG{300}, 0)), "480 90 42 90 g100")
         << "every part";
+    // The controllers and bends in force before a time, whatever lies between.
+    bool answered = false;
+    const DWORD end = DWORD(Size(*wrk));
+    EXPECT_EQ(Found(wrk->GetPrevKindBeforeTime(end, 0xB007, kAllTime, &answered)), "0 B0 7 100");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Found(wrk->GetPrevKindBeforeTime(end, 0xB00B, 700, &answered)), "none") << "at 700, not before";
+    EXPECT_EQ(Found(wrk->GetPrevKindBeforeTime(end, 0xE000, 301, &answered)), "300 E0 512");
+    EXPECT_EQ(Found(wrk->GetPrevKindBeforeTime(end + 1, 0xE000, 301, &answered)), "none") << "beyond the array";
 }
 
 // Rests and overlaps where the notes before a note leave gaps: a chord
@@ -430,6 +462,11 @@ TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
              Blk(*wrk, 1)->Move(e);
          }},
         {"a longer note", [&] { NoteAt(*wrk, 1, 0, 60)->SetGateTime(1000); }},
+        {"a controller of another number", [&] {
+             for (CQuarnWrkEvnt* e : *Blk(*wrk, 1)->GetEvntList())
+                 if (e->GetStatus() == 0xB0 && e->GetPost1() == 7)
+                     e->SetPost1(11);
+         }},
         // Measures that change with no change of time.
         {"a later measure stored on a note", [&] { StoreMeas(*wrk, NoteAt(*wrk, 1, 990, 65), 3); }},
         {"a measure stored on the other part's note, out of order",
@@ -474,6 +511,10 @@ TEST(NoteIndex, NumbersThatDoNotFollowTheArrayAreWalked)
     Warm(*wrk);
     EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), "0 90 60 100 g240");
     EXPECT_EQ(Found(CQuarnWrkUtil::GetProbWrkPreNote(last, 5)), Found(WalkProb(*wrk, last->GetEvntNo(), 5, false)));
+    // Events of a kind are not looked up by number either: the walk answers.
+    bool answered = true;
+    EXPECT_EQ(wrk->GetPrevKindBeforeTime(last->GetEvntNo(), 0xB007, kAllTime, &answered), nullptr);
+    EXPECT_FALSE(answered);
     // Forward, that note sends the walk back to where it came from: with
     // nothing to find on the way it would go round for ever.
     EXPECT_EQ(wrk->GetWrkProbNoteInEvntPosArray(NoteAt(*wrk, 1, 480, 65)->GetEvntNo(), 127, true), nullptr);
