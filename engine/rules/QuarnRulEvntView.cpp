@@ -1,13 +1,5 @@
 #include "engine/rules/QuarnRulEvntView.h"
 
-#include "engine/work/QuarnWrk.h"
-#include "engine/work/QuarnWrkEvntChanges.h"
-
-CQuarnRulEvntView::Stamp CQuarnRulEvntView::Now()
-{
-    return {CQuarnWrk::PlaceStamp(), CQuarnWrkEvntChanges::GetEvnts(), CQuarnWrkEvntChanges::GetBytes()};
-}
-
 void CQuarnRulEvntView::Reset()
 {
     m_list.reset();
@@ -60,7 +52,7 @@ CQuarnRulEvntView::Evnts CQuarnRulEvntView::Listed()
 
 bool CQuarnRulEvntView::TakeWrkNotes(const CQuarnWrk& wrk, DWORD lo, DWORD hi, size_t bound)
 {
-    const Stamp now = Now();
+    const Stamp now = CQuarnWrk::EvntsNow();
     Area& a = m_area;
     const bool same = a.notes && a.wrk == &wrk && a.lo == lo && a.stamp == now;
     if (!same || a.hi != hi) {

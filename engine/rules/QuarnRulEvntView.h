@@ -14,6 +14,7 @@
 // changed since (places, numbers, times, gate times, statuses, message
 // bytes): its notes are then still note-ons in the order it says.
 
+#include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkEvnt.h"
 
 #include <algorithm>
@@ -21,8 +22,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class CQuarnWrk;
 
 class CQuarnRulEvntView {
 public:
@@ -32,17 +31,11 @@ public:
     // 8 off time, 10 string, each ascending, the odd ones descending).
     static constexpr int kSortTypes = 12;
 
-    struct Stamp {
-        uint64_t place = 0;
-        uint64_t evnts = 0;
-        uint64_t bytes = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    static Stamp Now();
+    using Stamp = CQuarnWrk::EvntsStamp;
 
     bool IsActive() const { return m_list != nullptr; }
     // Active, and nothing the list was checked against has changed.
-    bool IsFresh() const { return IsActive() && m_stamp == Now(); }
+    bool IsFresh() const { return IsActive() && m_stamp == CQuarnWrk::EvntsNow(); }
     void Reset();
 
     size_t Count() const { return m_end - m_begin; }

@@ -276,8 +276,16 @@ public:
     int ClearPrmExp();
     int ClearFngrInfo();
 
-    // Changes counted so far to what a look-up by number follows; never 0.
-    static uint64_t PlaceStamp();
+    // Changes counted so far to the events' places, numbers, times, gate
+    // times, statuses and message bytes: what lists of events kept by
+    // number, kind or key follow.
+    struct EvntsStamp {
+        uint64_t place = 0;
+        uint64_t evnts = 0;
+        uint64_t bytes = 0;
+        bool operator==(const EvntsStamp&) const = default;
+    };
+    static EvntsStamp EvntsNow();
 
 protected:
     void ClearTrkList();
@@ -301,6 +309,8 @@ private:
     template <class Fn>
     void ForEachEvnt(Fn fn) const;
     CQuarnWrkEvnt* Resolve(DWORD no) const;
+    // Changes counted so far to what a look-up by number follows; never 0.
+    static uint64_t PlaceStamp();
     // The resolved event under the index when it passes the track and note filters.
     CQuarnWrkEvnt* Candidate(LONGLONG index, bool bSelected, int bNoteOnly) const;
     // Candidates from index upward / downward until fn answers true.
@@ -368,13 +378,7 @@ private:
     // number order, while no place, time, status or message byte changed
     // and every event carries the number of its entry.
     struct KindIndex {
-        struct Stamp {
-            uint64_t place = 0;
-            uint64_t evnts = 0;
-            uint64_t bytes = 0;
-            bool operator==(const Stamp&) const = default;
-        };
-        Stamp stamp;
+        EvntsStamp stamp;
         bool built = false;
         std::unordered_map<uint32_t, std::vector<CQuarnWrkEvnt*>> evnts;
         uint64_t scannedAt = 0;

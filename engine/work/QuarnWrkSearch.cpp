@@ -363,6 +363,11 @@ int CQuarnWrk::GetNextEvntInEvntPosArray(DWORD no, int count, int bNoteOnly, CQu
     return CandidatesToList(LONGLONG(no) + 1, count, true, false, bNoteOnly, pList);
 }
 
+CQuarnWrk::EvntsStamp CQuarnWrk::EvntsNow()
+{
+    return {PlaceStamp(), CQuarnWrkEvntChanges::GetEvnts(), CQuarnWrkEvntChanges::GetBytes()};
+}
+
 uint32_t CQuarnWrk::KindOf(const CQuarnWrkEvnt* pEvnt)
 {
     const BYTE status = pEvnt->GetStatus();
@@ -373,7 +378,7 @@ CQuarnWrkEvnt* CQuarnWrk::GetPrevKindBeforeTime(DWORD no, uint32_t kind, LONGLON
 {
     *pAnswered = false;
     KindIndex& k = m_kinds;
-    const KindIndex::Stamp stamp{PlaceStamp(), CQuarnWrkEvntChanges::GetEvnts(), CQuarnWrkEvntChanges::GetBytes()};
+    const EvntsStamp stamp = EvntsNow();
     if (!k.built || !(k.stamp == stamp)) {
         // Made no more often than the walks it saves would have cost.
         if (m_ullScanned - k.scannedAt < m_aEvntPos.size())
