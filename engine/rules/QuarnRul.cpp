@@ -28,6 +28,7 @@ void CQuarnRul::Clear()
     m_globals.clear();
     m_view.Reset();
     m_evnts.clear();
+    Edited();
 }
 
 UINT CQuarnRul::GetFreeEvntNo()
@@ -134,6 +135,7 @@ int CQuarnRul::CopyFrom(const CQuarnRul& other)
     m_globals = other.m_globals;
     const CQuarnRulDataEvntArray& theirs = *other.GetRulDataEvntArray();
     Settle();
+    Edited();
     m_evnts.resize(theirs.size());
     for (size_t i = 0; i < theirs.size(); ++i)
         if (theirs[i])

@@ -158,6 +158,18 @@ public:
     // Carries out a sort asked for in the set that has just run: a set's
     // searches change no note, what runs between sets may.
     void SettleSort() const;
+    // Count, sums, lowest and highest key, gate time and velocity of the
+    // note-ons the array holds, for the range evaluations. Kept while only
+    // entries behind the last note change, so that an array that gathers
+    // a section's notes one per note is not read whole for every note.
+    struct EvntStats {
+        size_t count = 0;
+        LONGLONG maxKey = 0, minKey = 127, maxGate = 0, minGate = 2147483647, maxVelo = 0, minVelo = 127;
+        // Summed on their low 32 bits.
+        uint32_t sumKey = 0, sumGate = 0, sumVelo = 0;
+        void Add(const CQuarnWrkEvnt* e);
+    };
+    const EvntStats& GetRulDataEvntStats() const;
     // Whether the array stands as a list of notes with no entries made yet.
     bool HoldsNoteList() const { return m_view.IsActive(); }
     int ClearDupRulDataEvntArray();
@@ -235,6 +247,18 @@ private:
     // Entries the array let go of, made over for the next it stores: the
     // array is emptied and filled again with a part's notes for every note.
     mutable CQuarnRulDataEvntArray m_spare;
+    // Counts every change to the array but stores behind the last note
+    // the kept statistics have read.
+    mutable uint64_t m_evntsEdits = 0;
+    struct KeptStats {
+        bool valid = false;
+        uint64_t edits = 0;
+        CQuarnWrk::EvntsStamp stamp;
+        LONGLONG tail = -1;  // the last position read that held an event
+        EvntStats stats;
+    };
+    mutable KeptStats m_stats;
+    void Edited() const { ++m_evntsEdits; }
     // The array a sort fills, swapped with it.
     CQuarnRulDataEvntArray m_sorted;
     // Keeps the entries of array from position `from` on as spares and cuts

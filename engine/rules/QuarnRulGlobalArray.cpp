@@ -40,6 +40,7 @@ void CQuarnRul::Settle() const
     const std::vector<CQuarnWrkEvnt*> listed = m_view.Listed();
     const size_t slots = m_view.Slots();
     m_view.Reset();
+    Edited();
     LetGoRulDataEvnts(m_evnts, 0);
     m_evnts.resize(slots);
     for (size_t i = 0; i < listed.size(); ++i) {
@@ -61,6 +62,7 @@ void CQuarnRul::SettleSort() const
 
 bool CQuarnRul::PutWrkNotes(const CQuarnWrk& wrk, DWORD lo, DWORD hi)
 {
+    Edited();
     if (m_view.IsActive() || !m_evnts.empty())
         return false;
     return m_view.TakeWrkNotes(wrk, lo, hi, kQuarnMaxSlotNo);
@@ -69,6 +71,8 @@ bool CQuarnRul::PutWrkNotes(const CQuarnWrk& wrk, DWORD lo, DWORD hi)
 int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
 {
     Settle();
+    if (LONGLONG(n) <= m_stats.tail)
+        Edited();
     if (!GrowSlotsFor(m_evnts, n))
         return 0;
     if (!e) {
@@ -100,6 +104,7 @@ void CQuarnRul::LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from) co
 
 void CQuarnRul::ClearRulDataEvntArray()
 {
+    Edited();
     m_view.Reset();
     LetGoRulDataEvnts(m_evnts, 0);
 }
@@ -107,6 +112,7 @@ void CQuarnRul::ClearRulDataEvntArray()
 int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
 {
     Settle();
+    Edited();
     if (!GrowSlotsFor(m_evnts, n))
         return 0;
     if (!d) {
@@ -149,6 +155,53 @@ const CQuarnRulDataEvntArray* CQuarnRul::GetRulDataEvntArray() const
 UINT CQuarnRul::GetRulDataEvntSize() const
 {
     return static_cast<UINT>(m_view.IsActive() ? m_view.Slots() : m_evnts.size());
+}
+
+void CQuarnRul::EvntStats::Add(const CQuarnWrkEvnt* e)
+{
+    const LONGLONG key = e->GetPost1(), velo = e->GetPost2(), gate = e->GetGateTime();
+    ++count;
+    maxKey = std::max(maxKey, key);
+    minKey = std::min(minKey, key);
+    sumKey += static_cast<uint32_t>(key);
+    maxGate = std::max(maxGate, gate);
+    minGate = std::min(minGate, gate);
+    sumGate += static_cast<uint32_t>(gate);
+    maxVelo = std::max(maxVelo, velo);
+    minVelo = std::min(minVelo, velo);
+    sumVelo += static_cast<uint32_t>(velo);
+}
+
+const CQuarnRul::EvntStats& CQuarnRul::GetRulDataEvntStats() const
+{
+    KeptStats& k = m_stats;
+    if (m_view.IsActive()) {
+        k = KeptStats{};
+        for (const CQuarnWrkEvnt* e : m_view.Listed())
+            if (e->IsNoteOn())
+                k.stats.Add(e);
+        return k.stats;
+    }
+    const CQuarnWrk::EvntsStamp stamp = CQuarnWrk::EvntsNow();
+    if (!k.valid || k.edits != m_evntsEdits || !(k.stamp == stamp)) {
+        k = KeptStats{};
+        k.valid = true;
+        k.edits = m_evntsEdits;
+        k.stamp = stamp;
+    }
+    for (size_t i = size_t(k.tail + 1); i < m_evnts.size(); ++i) {
+        const CQuarnRulDataEvnt* d = m_evnts[i].get();
+        // An entry related to another follows the set's current note:
+        // nothing read from it is kept.
+        if (d && d->GetDataEvnt())
+            k.valid = false;
+        if (CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr) {
+            if (e->IsNoteOn())
+                k.stats.Add(e);
+            k.tail = LONGLONG(i);
+        }
+    }
+    return k.stats;
 }
 
 int CQuarnRul::GetTailElmNoRulDataEvnt() const
@@ -195,6 +248,7 @@ int CQuarnRul::RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events)
 
 int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder)
 {
+    Edited();
     if (m_view.IsFresh()) {
         const int n = m_view.KeepEvnts(keep, cutOrder);
         if (n == 0)
@@ -220,6 +274,7 @@ int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>&
 
 int CQuarnRul::Pack(const std::vector<CQuarnWrkEvnt*>& events)
 {
+    Edited();
     RefillRulDataEvntArray(events);
     m_evnts.resize(events.size());
     return static_cast<int>(events.size());
@@ -227,6 +282,7 @@ int CQuarnRul::Pack(const std::vector<CQuarnWrkEvnt*>& events)
 
 int CQuarnRul::Compact(std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept)
 {
+    Edited();
     for (size_t i = 0; i < kept.size(); ++i)
         kept[i]->SetDataNo(static_cast<UINT>(i));
     m_evnts = std::move(kept);
@@ -268,6 +324,7 @@ template <class Key>
 int CQuarnRul::SortBy(Key key, bool ascending)
 {
     Settle();
+    Edited();
     // The note-ons' keys are read once and sorted with their places, equal
     // keys keeping the order they stood in; the entries follow and are
     // left as packing their events would leave them.
@@ -297,6 +354,7 @@ int CQuarnRul::SortBy(Key key, bool ascending)
 
 int CQuarnRul::SortRulDataEvntArray(int type)
 {
+    Edited();
     if (type < 0 || type >= CQuarnRulEvntView::kSortTypes)
         return 0;
     if (m_view.IsFresh())
@@ -366,6 +424,7 @@ int CQuarnRul::SortFwdTimeRulDataEvntArray(std::vector<std::unique_ptr<CQuarnRul
 int CQuarnRul::RmvTimeCmpRulDataEvntArray(UINT range)
 {
     Settle();
+    Edited();
     const CQuarnRulDataEvnt* first = m_evnts.empty() ? nullptr : m_evnts[0].get();
     CQuarnWrkEvnt* e0 = first ? first->GetEvnt(0) : nullptr;
     if (!IsNoteOnEvnt(e0)) {

@@ -10,15 +10,6 @@ namespace {
 
 using Evnts = std::vector<CQuarnWrkEvnt*>;
 
-Evnts NotesOf(const Evnts& all)
-{
-    Evnts notes;
-    for (CQuarnWrkEvnt* e : all)
-        if (e->IsNoteOn())
-            notes.push_back(e);
-    return notes;
-}
-
 } // namespace
 
 // --- Sorting ---
@@ -58,36 +49,27 @@ int CQuarnSrchEvaArrayEvntRng::Search()
     const LONG mode = InInt(1, result);
     CQuarnRulDataVal* out = OutNum(1, result);
     const CQuarnRul* rul = Rul();
-    const Evnts notes = result || !rul ? Evnts() : NotesOf(ArrayEvnts(rul));
-    if (notes.empty() || mode < 0 || mode > 8) {
+    static const CQuarnRul::EvntStats kNone;
+    const CQuarnRul::EvntStats& s = result || !rul ? kNone : rul->GetRulDataEvntStats();
+    if (s.count == 0 || mode < 0 || mode > 8) {
         Put(out, 0.0);
         return 1;
     }
     // Means round halves up; gate times are summed on their low 32 bits.
-    const auto mean = [&notes](uint32_t sum) { return static_cast<double>(static_cast<LONGLONG>(sum / double(notes.size()) + 0.5)); };
-    uint32_t sum = 0;
-    LONGLONG v = 0;
+    const auto mean = [&s](uint32_t sum) { return static_cast<double>(static_cast<LONGLONG>(sum / double(s.count) + 0.5)); };
+    double v = 0.0;
     switch (mode) {
-    case 0: case 6: v = 0; break;
-    case 1: case 7: v = 127; break;
-    case 4: v = 2147483647; break;
-    default: break;
+    case 0: v = double(s.maxKey); break;
+    case 1: v = double(s.minKey); break;
+    case 2: v = mean(s.sumKey); break;
+    case 3: v = double(s.maxGate); break;
+    case 4: v = double(s.minGate); break;
+    case 5: v = mean(s.sumGate); break;
+    case 6: v = double(s.maxVelo); break;
+    case 7: v = double(s.minVelo); break;
+    default: v = mean(s.sumVelo); break;
     }
-    for (const CQuarnWrkEvnt* e : notes) {
-        const LONGLONG key = e->GetPost1(), velo = e->GetPost2(), gate = e->GetGateTime();
-        switch (mode) {
-        case 0: v = std::max(v, key); break;
-        case 1: v = std::min(v, key); break;
-        case 2: sum += static_cast<uint32_t>(key); break;
-        case 3: v = std::max(v, gate); break;
-        case 4: v = std::min(v, gate); break;
-        case 5: sum += static_cast<uint32_t>(gate); break;
-        case 6: v = std::max(v, velo); break;
-        case 7: v = std::min(v, velo); break;
-        default: sum += static_cast<uint32_t>(velo); break;
-        }
-    }
-    Put(out, mode == 2 || mode == 5 || mode == 8 ? mean(sum) : static_cast<double>(v));
+    Put(out, v);
     return 0;
 }
 

@@ -522,3 +522,91 @@ TEST(QuarnRul, ACopyRunsAsItsSourceAfterTheSourceIsGone)
         EXPECT_EQ(exp.created[i].text, texts[i]);
     EXPECT_EQ(copy.GetProcNest(), 1);
 }
+
+namespace {
+
+// The statistics of the array's note-ons worked out afresh.
+std::string FreshStats(const CQuarnRul& rul)
+{
+    std::vector<CQuarnWrkEvnt*> all;
+    rul.GetRulDataEvntAll(all);
+    long long n = 0, maxK = 0, minK = 127, maxG = 0, minG = 2147483647, maxV = 0, minV = 127;
+    uint32_t sumK = 0, sumG = 0, sumV = 0;
+    for (const CQuarnWrkEvnt* e : all) {
+        if (!e->IsNoteOn())
+            continue;
+        ++n;
+        maxK = std::max<long long>(maxK, e->GetPost1());
+        minK = std::min<long long>(minK, e->GetPost1());
+        sumK += e->GetPost1();
+        maxG = std::max<long long>(maxG, e->GetGateTime());
+        minG = std::min<long long>(minG, e->GetGateTime());
+        sumG += static_cast<uint32_t>(e->GetGateTime());
+        maxV = std::max<long long>(maxV, e->GetPost2());
+        minV = std::min<long long>(minV, e->GetPost2());
+        sumV += e->GetPost2();
+    }
+    return std::to_string(n) + " keys " + std::to_string(minK) + ".." + std::to_string(maxK) + " +" +
+           std::to_string(sumK) + " gates " + std::to_string(minG) + ".." + std::to_string(maxG) + " +" +
+           std::to_string(sumG) + " velocities " + std::to_string(minV) + ".." + std::to_string(maxV) + " +" +
+           std::to_string(sumV);
+}
+
+std::string KeptStats(const CQuarnRul& rul)
+{
+    const CQuarnRul::EvntStats& s = rul.GetRulDataEvntStats();
+    return std::to_string(s.count) + " keys " + std::to_string(s.minKey) + ".." + std::to_string(s.maxKey) + " +" +
+           std::to_string(s.sumKey) + " gates " + std::to_string(s.minGate) + ".." + std::to_string(s.maxGate) +
+           " +" + std::to_string(s.sumGate) + " velocities " + std::to_string(s.minVelo) + ".." +
+           std::to_string(s.maxVelo) + " +" + std::to_string(s.sumVelo);
+}
+
+} // namespace
+
+// The statistics the range evaluations read are kept while only stores
+// behind the last note change the array; every other change to the array
+// or to its notes is followed.
+TEST(QuarnRulGlobalArray, KeptStatisticsFollowEveryChange)
+{
+    Engine eng;
+    eng.LoadWork(Work(kNotes));
+    CQuarnRulDataEvnt base(nullptr, 0, eng.Evnt(1));
+    const CQuarnRulDataEvnt related(nullptr, 9, &base, 2); // the note after base's
+    CQuarnRul& rul = eng.rul;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"empty", [] {}},
+        {"two notes", [&] { rul.SetRulDataEvnt(0, eng.Evnt(1)); rul.SetRulDataEvnt(1, eng.Evnt(2)); }},
+        {"one more behind them", [&] { rul.SetRulDataEvnt(2, eng.Evnt(4)); }},
+        {"one past a gap", [&] { rul.SetRulDataEvnt(7, eng.Evnt(5)); }},
+        {"the last replaced", [&] { rul.SetRulDataEvnt(7, eng.Evnt(2)); }},
+        {"and back", [&] { rul.SetRulDataEvnt(7, eng.Evnt(5)); }},
+        {"the first replaced", [&] { rul.SetRulDataEvnt(0, eng.Evnt(3)); }},
+        {"a note taken out", [&] { rul.SetRulDataEvnt(1, static_cast<CQuarnWrkEvnt*>(nullptr)); }},
+        {"a key changed", [&] { eng.Evnt(4)->SetPost1(30); }},
+        {"a velocity changed", [&] { eng.Evnt(5)->SetPost2(3); }},
+        {"a gate time changed", [&] { eng.Evnt(3)->SetGateTime(5000); }},
+        {"a note made a rest", [&] { eng.Evnt(4)->SetStatus(0x80); }},
+        {"behind again", [&] { rul.SetRulDataEvnt(8, eng.Evnt(2)); }},
+        {"sorted", [&] { rul.SortRvsKeyRulDataEvntArray(); }},
+        {"thinned", [&] { rul.KeepRulDataEvnts([](const CQuarnWrkEvnt* e) { return e->GetPost1() > 62; }); }},
+        {"an entry related to another", [&] { rul.SetRulDataEvnt(rul.GetTailElmNoRulDataEvnt() + 1, &related); }},
+        {"the other entry's note moved on", [&] { base.SetEvnt(eng.Evnt(2), 1); }},
+        {"cleared and refilled", [&] { rul.RefillRulDataEvntArray({eng.Evnt(1), eng.Evnt(5)}); }},
+        {"a range put in as a list", [&] {
+             rul.ClearRulDataEvntArray();
+             ASSERT_TRUE(rul.PutWrkNotes(eng.wrk, 1, 5));
+         }},
+        {"the list thinned", [&] { rul.KeepRulDataEvnts([](const CQuarnWrkEvnt* e) { return e->GetPost1() < 70; }); }},
+        {"an entry stored behind the list", [&] { rul.SetRulDataEvnt(rul.GetTailElmNoRulDataEvnt() + 1, eng.Evnt(1)); }},
+        {"cleared", [&] { rul.ClearRulDataEvntArray(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(KeptStats(rul), FreshStats(rul));
+    }
+}
