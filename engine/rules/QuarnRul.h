@@ -223,6 +223,9 @@ private:
     int SortBy(Key key, bool ascending);
     // Makes the entries the view stands for (see m_view).
     void Settle() const;
+    // Makes an entry for e at the empty slot n, from a spare where one is
+    // left, as storing e there afresh would (see Renumber).
+    void NewEntry(UINT n, CQuarnWrkEvnt* e, int test) const;
     // The note-ons of the array ordered by time, then note.
     std::vector<CQuarnWrkEvnt*> TimeOrdered() const;
 

@@ -44,10 +44,11 @@ CQuarnWrkEvnt* CQuarnRulEvntView::At(size_t n)
     return (*m_list)[m_begin + n];
 }
 
-CQuarnRulEvntView::Evnts CQuarnRulEvntView::Listed()
+void CQuarnRulEvntView::AppendTo(Evnts& out)
 {
     ApplyPendingSort();
-    return m_list ? Evnts(m_list->begin() + m_begin, m_list->begin() + m_end) : Evnts();
+    if (m_list)
+        out.insert(out.end(), m_list->begin() + m_begin, m_list->begin() + m_end);
 }
 
 bool CQuarnRulEvntView::TakeWrkNotes(const CQuarnWrk& wrk, DWORD lo, DWORD hi, size_t bound)

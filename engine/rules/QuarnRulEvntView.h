@@ -43,8 +43,10 @@ public:
     size_t Slots() const { return m_slots; }
     // The note at position n, none beyond the list.
     CQuarnWrkEvnt* At(size_t n);
-    // The notes in array order.
-    Evnts Listed();
+    // Appends the notes in array order to out.
+    void AppendTo(Evnts& out);
+    // Carries out a sort left pending (see Sort).
+    void ApplyPendingSort();
 
     // Takes the notes of the work numbered lo to hi as the contents of an
     // empty array, as storing them at 0, 1, 2 ... would (slots in blocks of
@@ -69,7 +71,6 @@ public:
 
 private:
     void Take(std::shared_ptr<const Evnts> list, size_t begin, size_t end, int order, size_t slots);
-    void ApplyPendingSort();
     static Evnts Sorted(const CQuarnWrkEvnt* const* first, const CQuarnWrkEvnt* const* last, int type);
 
     std::shared_ptr<const Evnts> m_list;

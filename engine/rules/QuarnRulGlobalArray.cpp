@@ -37,32 +37,37 @@ void CQuarnRul::Settle() const
 {
     if (!m_view.IsActive())
         return;
-    const std::vector<CQuarnWrkEvnt*> listed = m_view.Listed();
+    std::vector<CQuarnWrkEvnt*> listed;
+    m_view.AppendTo(listed);
     const size_t slots = m_view.Slots();
     m_view.Reset();
     Edited();
     LetGoRulDataEvnts(m_evnts, 0);
     m_evnts.resize(slots);
-    for (size_t i = 0; i < listed.size(); ++i) {
-        if (m_spare.empty()) {
-            m_evnts[i] = std::make_unique<CQuarnRulDataEvnt>(nullptr, static_cast<UINT>(i));
-        } else {
-            m_evnts[i] = std::move(m_spare.back());
-            m_spare.pop_back();
-        }
-        Renumber(*m_evnts[i], i, listed[i], 0);
+    for (size_t i = 0; i < listed.size(); ++i)
+        NewEntry(UINT(i), listed[i], 0);
+}
+
+void CQuarnRul::NewEntry(UINT n, CQuarnWrkEvnt* e, int test) const
+{
+    // A spare is made over as a new entry: no set, the slot's number.
+    if (m_spare.empty()) {
+        m_evnts[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
+    } else {
+        m_evnts[n] = std::move(m_spare.back());
+        m_spare.pop_back();
     }
+    Renumber(*m_evnts[n], n, e, test);
 }
 
 void CQuarnRul::SettleSort() const
 {
     if (m_view.IsActive())
-        m_view.Listed();
+        m_view.ApplyPendingSort();
 }
 
 bool CQuarnRul::PutWrkNotes(const CQuarnWrk& wrk, DWORD lo, DWORD hi)
 {
-    Edited();
     if (m_view.IsActive() || !m_evnts.empty())
         return false;
     return m_view.TakeWrkNotes(wrk, lo, hi, kQuarnMaxSlotNo);
@@ -79,18 +84,10 @@ int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
         m_evnts[n].reset();
         return 1;
     }
-    if (m_evnts[n]) {
+    if (m_evnts[n])
         m_evnts[n]->SetEvnt(e, 1);
-        return 1;
-    }
-    // A spare is made over as a new entry: no set, the slot's number.
-    if (m_spare.empty()) {
-        m_evnts[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
-    } else {
-        m_evnts[n] = std::move(m_spare.back());
-        m_spare.pop_back();
-    }
-    Renumber(*m_evnts[n], n, e);
+    else
+        NewEntry(n, e, 1);
     return 1;
 }
 
@@ -177,7 +174,9 @@ const CQuarnRul::EvntStats& CQuarnRul::GetRulDataEvntStats() const
     KeptStats& k = m_stats;
     if (m_view.IsActive()) {
         k = KeptStats{};
-        for (const CQuarnWrkEvnt* e : m_view.Listed())
+        std::vector<CQuarnWrkEvnt*> listed;
+        m_view.AppendTo(listed);
+        for (const CQuarnWrkEvnt* e : listed)
             if (e->IsNoteOn())
                 k.stats.Add(e);
         return k.stats;
@@ -217,9 +216,9 @@ int CQuarnRul::GetTailElmNoRulDataEvnt() const
 int CQuarnRul::GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const
 {
     if (m_view.IsFresh()) {
-        const std::vector<CQuarnWrkEvnt*> listed = m_view.Listed();
-        out.insert(out.end(), listed.begin(), listed.end());
-        return listed.empty() ? 1 : 0;
+        const size_t before = out.size();
+        m_view.AppendTo(out);
+        return out.size() == before ? 1 : 0;
     }
     Settle();
     bool any = false;
@@ -354,7 +353,6 @@ int CQuarnRul::SortBy(Key key, bool ascending)
 
 int CQuarnRul::SortRulDataEvntArray(int type)
 {
-    Edited();
     if (type < 0 || type >= CQuarnRulEvntView::kSortTypes)
         return 0;
     if (m_view.IsFresh())

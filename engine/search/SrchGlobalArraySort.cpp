@@ -14,21 +14,16 @@ using Evnts = std::vector<CQuarnWrkEvnt*>;
 
 // --- Sorting ---
 
-int CQuarnSrchSortArrayEvnt::SortByType(CQuarnRul& rul, int type)
-{
-    return rul.SortRulDataEvntArray(type);
-}
-
-int CQuarnSrchSortArrayEvntFwdKey::Search() { return PutRulCount(0, [](CQuarnRul& r) { return SortByType(r, 0); }); }
-int CQuarnSrchSortArrayEvntRvsKey::Search() { return PutRulCount(0, [](CQuarnRul& r) { return SortByType(r, 1); }); }
-int CQuarnSrchSortArrayEvntFwdTime::Search() { return PutRulCount(0, [](CQuarnRul& r) { return SortByType(r, 2); }); }
-int CQuarnSrchSortArrayEvntRvsTime::Search() { return PutRulCount(0, [](CQuarnRul& r) { return SortByType(r, 3); }); }
+int CQuarnSrchSortArrayEvntFwdKey::Search() { return PutRulCount(0, [](CQuarnRul& r) { return r.SortRulDataEvntArray(0); }); }
+int CQuarnSrchSortArrayEvntRvsKey::Search() { return PutRulCount(0, [](CQuarnRul& r) { return r.SortRulDataEvntArray(1); }); }
+int CQuarnSrchSortArrayEvntFwdTime::Search() { return PutRulCount(0, [](CQuarnRul& r) { return r.SortRulDataEvntArray(2); }); }
+int CQuarnSrchSortArrayEvntRvsTime::Search() { return PutRulCount(0, [](CQuarnRul& r) { return r.SortRulDataEvntArray(3); }); }
 
 int CQuarnSrchSortArrayEvntType::Search()
 {
     int result = 0;
     const LONG type = InIntIn(1, 0, 11, true, result);
-    return PutRulCount(result, [type](CQuarnRul& r) { return SortByType(r, type); });
+    return PutRulCount(result, [type](CQuarnRul& r) { return r.SortRulDataEvntArray(type); });
 }
 
 int CQuarnSrchSortArrayEvntNoteInfoType::Search()

@@ -14,8 +14,6 @@ public:
 
 protected:
     using CQuarnSrchGlobalAry::CQuarnSrchGlobalAry;
-    // The sort of a type number (0 to 11).
-    static int SortByType(CQuarnRul& rul, int type);
 };
 
 VX_SRCH_GA(CQuarnSrchSortArrayEvntFwdKey, CQuarnSrchSortArrayEvnt, VX_ELMS(), VX_ELMS(o1), SrchElm o1)

@@ -208,7 +208,8 @@ public:
     CQuarnWrkEvnt* GetPrevEvntInEvntPosArray(DWORD no, int bNoteOnly) const;
     // The kind of an event for GetPrevKindBeforeTime: its status, with the
     // controller number for a controller.
-    static uint32_t KindOf(const CQuarnWrkEvnt* pEvnt);
+    static uint32_t Kind(BYTE status, BYTE post1) { return uint32_t(status) << 8 | (status == 0xB0 ? post1 : 0); }
+    static uint32_t KindOf(const CQuarnWrkEvnt* pEvnt) { return Kind(pEvnt->GetStatus(), pEvnt->GetPost1()); }
     // The first event of a kind whose time lies before `time` that a walk
     // down from number no - 1 by GetPrevEvntInEvntPosArray (any event, any
     // track) meets. *pAnswered is false, and the caller walks, while the

@@ -368,12 +368,6 @@ CQuarnWrk::EvntsStamp CQuarnWrk::EvntsNow()
     return {PlaceStamp(), CQuarnWrkEvntChanges::GetEvnts(), CQuarnWrkEvntChanges::GetBytes()};
 }
 
-uint32_t CQuarnWrk::KindOf(const CQuarnWrkEvnt* pEvnt)
-{
-    const BYTE status = pEvnt->GetStatus();
-    return uint32_t(status) << 8 | (status == 0xB0 ? pEvnt->GetPost1() : 0);
-}
-
 CQuarnWrkEvnt* CQuarnWrk::GetPrevKindBeforeTime(DWORD no, uint32_t kind, LONGLONG time, bool* pAnswered) const
 {
     *pAnswered = false;

@@ -378,7 +378,7 @@ short CQuarnWrkUtilEdit::GetPbLevel(const L* pList, LONGLONG time)
 
 short CQuarnWrkUtilEdit::GetPbLevel(const CQuarnWrkEvnt* pEvnt, LONGLONG time, BYTE bScale)
 {
-    const CQuarnWrkEvnt* e = InForceBefore(pEvnt, time, IsPb, uint32_t(0xE0) << 8);
+    const CQuarnWrkEvnt* e = InForceBefore(pEvnt, time, IsPb, CQuarnWrk::Kind(0xE0, 0));
     if (!e)
         return 0;
     const short v = Util::GetPitchBend(e->Get());
@@ -521,7 +521,7 @@ BYTE CQuarnWrkUtilEdit::GetContCcLevel(const CQuarnWrkEvnt* pEvnt, LONGLONG time
 
 CQuarnWrkEvnt* CQuarnWrkUtilEdit::GetContCcEvnt(const CQuarnWrkEvnt* pEvnt, LONGLONG time, BYTE cc)
 {
-    return InForceBefore(pEvnt, time, [cc](const CQuarnWrkEvnt* e) { return IsCc(e, cc); }, uint32_t(0xB0) << 8 | cc);
+    return InForceBefore(pEvnt, time, [cc](const CQuarnWrkEvnt* e) { return IsCc(e, cc); }, CQuarnWrk::Kind(0xB0, cc));
 }
 
 CQuarnWrkEvnt* CQuarnWrkUtilEdit::GetVceEvnt(const CQuarnWrkEvnt* pEvnt, LONGLONG time, int selector)
