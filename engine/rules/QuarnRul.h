@@ -149,15 +149,20 @@ public:
     // When the array stands sorted by sort type `cutOrder` (see
     // CQuarnRulEvntView), the notes `keep` drops are all before the ones it
     // keeps; -1 says nothing of the kind.
-    int KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder = -1);
+    // A bound of RmvArrayEvntType (`boundType` 0, 1, 4 or 5 at `bound`, the
+    // same test as keep) may be held without thinning a list (see
+    // CQuarnRulEvntView::KeepBound).
+    int KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder = -1, int boundType = -1,
+                         LONGLONG bound = 0);
     // Puts the notes of the work numbered lo to hi into an empty array at
     // 0, 1, 2 ..., as storing them one by one would; false, and nothing
     // put, where it cannot do so (the array is not empty, the notes are
     // too many or not all note-ons, none at all): the caller stores them.
     bool PutWrkNotes(const CQuarnWrk& wrk, DWORD lo, DWORD hi);
-    // Carries out a sort asked for in the set that has just run: a set's
-    // searches change no note, what runs between sets may.
-    void SettleSort() const;
+    // Carries out a sort asked for, and lists bounds taken, in the set that
+    // has just run: a set's searches change no note, what runs between
+    // sets may.
+    void SettlePending() const;
     // Count, sums, lowest and highest key, gate time and velocity of the
     // note-ons the array holds, for the range evaluations. Kept while only
     // entries behind the last note change, so that an array that gathers

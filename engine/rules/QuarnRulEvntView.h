@@ -13,14 +13,21 @@
 // A list is only made and changed while nothing it was checked against has
 // changed since (places, numbers, times, gate times, statuses, message
 // bytes): its notes are then still note-ons in the order it says.
+//
+// Bounds on time and off time over a whole range are held as a window and
+// counted without filtering, while the range stands in time order: a set
+// that looks, for every note, for the one among all notes before it that
+// ends last before a time reads only the extreme the window leaves.
 
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkEvnt.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CQuarnRulEvntView {
@@ -38,15 +45,16 @@ public:
     bool IsFresh() const { return IsActive() && m_stamp == CQuarnWrk::EvntsNow(); }
     void Reset();
 
-    size_t Count() const { return m_end - m_begin; }
+    size_t Count() const { return m_window.on ? m_window.count : m_end - m_begin; }
     // The size the array of entries would have.
     size_t Slots() const { return m_slots; }
     // The note at position n, none beyond the list.
     CQuarnWrkEvnt* At(size_t n);
     // Appends the notes in array order to out.
     void AppendTo(Evnts& out);
-    // Carries out a sort left pending (see Sort).
-    void ApplyPendingSort();
+    // Lists a window and carries out a sort left pending (see KeepBound and
+    // Sort).
+    void ApplyPending();
 
     // Takes the notes of the work numbered lo to hi as the contents of an
     // empty array, as storing them at 0, 1, 2 ... would (slots in blocks of
@@ -60,6 +68,11 @@ public:
     // order of sort type `cutOrder`, the notes dropped are known to come
     // first and the first kept ends the test.
     int KeepEvnts(const Keep& keep, int cutOrder);
+    // The bound of RmvArrayEvntType `type` at v (0 and 1 time at least and
+    // at most, 4 and 5 off time at least and at most) taken as a window
+    // over the whole range; answers the notes it leaves, or -1 when the
+    // list is no whole range in time order, which KeepEvnts then thins.
+    int KeepBound(int type, LONGLONG v);
 
     // A stable sort of items (each with a `value`) by value, in counted
     // buckets when the values span less than 1,024.
@@ -70,6 +83,13 @@ public:
     static auto WithSortKey(int type, F&& f);
 
 private:
+    // The window's first and end places in the range's notes.
+    std::pair<size_t, size_t> WindowPlaces() const;
+    bool InOffWindow(const CQuarnWrkEvnt* e) const;
+    size_t WindowCount() const;
+    CQuarnWrkEvnt* WindowExtreme(bool latest) const;
+    // Makes the list the window leaves, keeping the slots and a pending sort.
+    void Unwindow();
     void Take(std::shared_ptr<const Evnts> list, size_t begin, size_t end, int order, size_t slots);
     static Evnts Sorted(const CQuarnWrkEvnt* const* first, const CQuarnWrkEvnt* const* last, int type);
 
@@ -85,6 +105,14 @@ private:
     bool m_whole = false;
     Stamp m_stamp;
 
+    // Bounds held over the whole range instead of a list (see KeepBound).
+    struct Window {
+        bool on = false;
+        LONGLONG timeLo = LLONG_MIN, timeHi = LLONG_MAX;
+        LONGLONG offLo = LLONG_MIN, offHi = LLONG_MAX;
+        size_t count = 0;
+    } m_window;
+
     // The last range taken and its sorts, while the work stays as it was.
     struct Area {
         const CQuarnWrk* wrk = nullptr;
@@ -93,7 +121,16 @@ private:
         Stamp stamp;
         std::shared_ptr<Evnts> notes;
         std::shared_ptr<const Evnts> sorted[kSortTypes];
+        // Times never fall from note to note.
+        bool timeOrdered = true;
+        // Off times with places, ascending by both; made when a window
+        // first needs them, then kept as the range grows.
+        std::vector<std::pair<LONGLONG, uint32_t>> byOff;
+        bool byOffMade = false;
     } m_area;
+
+    void MakeByOff();
+    void AddByOff(size_t from);
 };
 
 template <class Item>

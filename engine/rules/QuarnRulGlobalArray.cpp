@@ -43,7 +43,9 @@ void CQuarnRul::Settle() const
     m_view.Reset();
     Edited();
     LetGoRulDataEvnts(m_evnts, 0);
-    m_evnts.resize(slots);
+    // Never fewer slots than notes, whatever changed since the list was
+    // counted.
+    m_evnts.resize(std::max(slots, listed.size()));
     for (size_t i = 0; i < listed.size(); ++i)
         NewEntry(UINT(i), listed[i], 0);
 }
@@ -60,10 +62,10 @@ void CQuarnRul::NewEntry(UINT n, CQuarnWrkEvnt* e, int test) const
     Renumber(*m_evnts[n], n, e, test);
 }
 
-void CQuarnRul::SettleSort() const
+void CQuarnRul::SettlePending() const
 {
     if (m_view.IsActive())
-        m_view.ApplyPendingSort();
+        m_view.ApplyPending();
 }
 
 bool CQuarnRul::PutWrkNotes(const CQuarnWrk& wrk, DWORD lo, DWORD hi)
@@ -245,11 +247,14 @@ int CQuarnRul::RefillRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>& events)
     return stored;
 }
 
-int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder)
+int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder, int boundType,
+                                LONGLONG bound)
 {
     Edited();
     if (m_view.IsFresh()) {
-        const int n = m_view.KeepEvnts(keep, cutOrder);
+        int n = boundType >= 0 ? m_view.KeepBound(boundType, bound) : -1;
+        if (n < 0)
+            n = m_view.KeepEvnts(keep, cutOrder);
         if (n == 0)
             m_view.Reset();
         return n;

@@ -141,10 +141,10 @@ int CQuarnRulSet::Search()
         if (m_iBreak)
             break;
     }
-    // What runs after a set may change the notes a sort it asked for has
-    // still to order.
+    // What runs after a set may change the notes a sort or a bound it asked
+    // for has still to order or thin.
     if (m_pRul)
-        m_pRul->SettleSort();
+        m_pRul->SettlePending();
     return 0;
 }
 

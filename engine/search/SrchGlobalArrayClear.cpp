@@ -101,9 +101,11 @@ int CQuarnSrchRmvArrayEvntAttri::Search()
 // --- Removing through a filter ---
 
 int CQuarnSrchRmvArrayEvntChord::RmvKeep(int result, const std::function<bool(const CQuarnWrkEvnt*)>& keep,
-                                         int cutOrder) const
+                                         int cutOrder, int boundType, LONGLONG bound) const
 {
-    return PutRulCount(result, [&keep, cutOrder](CQuarnRul& rul) { return rul.KeepRulDataEvnts(keep, cutOrder); });
+    return PutRulCount(result, [&keep, cutOrder, boundType, bound](CQuarnRul& rul) {
+        return rul.KeepRulDataEvnts(keep, cutOrder, boundType, bound);
+    });
 }
 
 Evnts CQuarnSrchRmvArrayEvntChord::RmvChord(Evnts list, LONG mode, LONG tolerance)
@@ -193,6 +195,8 @@ int CQuarnSrchRmvArrayEvntType::Search()
     // ones it keeps (time, gate time, off time and key bounds).
     static constexpr int kCutOrder[14] = {2, 3, 6, 7, 8, 9, -1, -1, 0, 1, -1, -1, -1, -1};
     const int cutOrder = result ? -1 : kCutOrder[type];
+    // Time and off-time bounds may be held as a window over a range.
+    const int boundType = result == 0 && (type <= 1 || type == 4 || type == 5) ? int(type) : -1;
     return RmvKeep(result, [=](const CQuarnWrkEvnt* e) {
         if (!e->IsNoteOn())
             return false;
@@ -214,7 +218,7 @@ int CQuarnSrchRmvArrayEvntType::Search()
         case 12: return !e->GetFngrInfo() || StringOf(e) != anyLow;
         default: return !e->GetFngrInfo() || StringOf(e) == anyLow;
         }
-    }, cutOrder);
+    }, cutOrder, boundType, v);
 }
 
 int CQuarnSrchRmvArrayEvntNoteInfoType::Search()

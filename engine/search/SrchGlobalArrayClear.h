@@ -39,7 +39,9 @@ protected:
     // with the events that keep lets stay; writes their number (0 on
     // failure).
     // cutOrder: see CQuarnRul::KeepRulDataEvnts.
-    int RmvKeep(int result, const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder = -1) const;
+    // boundType, bound: see CQuarnRul::KeepRulDataEvnts.
+    int RmvKeep(int result, const std::function<bool(const CQuarnWrkEvnt*)>& keep, int cutOrder = -1,
+                int boundType = -1, LONGLONG bound = 0) const;
     // Chord thinning over the array's events in list order; the events
     // that stay.
     static std::vector<CQuarnWrkEvnt*> RmvChord(std::vector<CQuarnWrkEvnt*> list, LONG mode, LONG tolerance);

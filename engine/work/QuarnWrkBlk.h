@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CQuarnWrk;
@@ -141,6 +142,20 @@ public:
     };
     PbRanges::Stamp PbRangesStamp() const { return {m_lstEvnt.GetChangeCount(), m_ullEvntChanges, m_ullEvntBytes}; }
     PbRanges& GetPbRanges() const { return m_pbRanges; }
+
+    // The controller (or bend) value a walk from the head leaves at a time,
+    // kept by the toolbox as PbRanges are, one table per kind of event
+    // (CQuarnWrk::Kind): where the kind's events stand and what each sets.
+    struct Levels {
+        struct Table {
+            std::vector<LONGLONG> times;  // ascending
+            std::vector<short> values;
+        };
+        PbRanges::Stamp stamp;
+        std::unordered_map<uint32_t, Table> tables;
+        size_t walked = 0;
+    };
+    Levels& GetLevels() const { return m_levels; }
 
     // Whether the block knows its events to stand in time order, so that a
     // search may start from SeekTime instead of the head. The block keeps
@@ -309,5 +324,6 @@ private:
     uint64_t m_ullEvntChanges = 0;
     uint64_t m_ullEvntBytes = 0;
     mutable PbRanges m_pbRanges;
+    mutable Levels m_levels;
     mutable CQuarnWrkNoteSpans m_noteSpans;
 };

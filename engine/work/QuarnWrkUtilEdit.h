@@ -145,6 +145,8 @@ public:
     // from an event (cents with bScale nonzero); 0 when none.
     template <class L>
     static short GetPbLevel(const L* pList, LONGLONG time);
+    // The same over a block's own list.
+    static short GetBlkPbLevel(const CQuarnWrkBlk* pBlk, LONGLONG time);
     static short GetPbLevel(const CQuarnWrkEvnt* pEvnt, LONGLONG time, BYTE bScale);
     // Bend range in semitones: from the condition lists, or from the events.
     static LONG GetPbRange(const CQuarnWrkBlk* pBlk, LONGLONG time);
@@ -156,6 +158,8 @@ public:
     // seen from an event; the controller's default when none.
     template <class L>
     static short GetContCcLevel(const L* pList, LONGLONG time, BYTE cc);
+    // The same over a block's own list.
+    static short GetBlkCcLevel(const CQuarnWrkBlk* pBlk, LONGLONG time, BYTE cc);
     static BYTE GetContCcLevel(const CQuarnWrkEvnt* pEvnt, LONGLONG time, BYTE cc);
     static CQuarnWrkEvnt* GetContCcEvnt(const CQuarnWrkEvnt* pEvnt, LONGLONG time, BYTE cc);
     // Selector 0 bank MSB, 1 bank LSB, 2 program.

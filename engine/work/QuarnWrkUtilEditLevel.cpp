@@ -513,6 +513,75 @@ short CQuarnWrkUtilEdit::GetContCcLevel(const L* pList, LONGLONG time, BYTE cc)
     return value;
 }
 
+namespace {
+
+// The value the last event of a kind at or before the time leaves, as a
+// walk from the block's head that stops at the first later one finds it.
+// Rule sets ask for the level at every note they rate, and the walk crossed
+// the part up to the note each time: once the walks since the list last
+// changed have visited as many events as it holds, a block that knows its
+// time order keeps the kind's events in a table instead.
+template <class MatchFn, class ValueFn>
+short BlkLevel(const CQuarnWrkBlk* pBlk, LONGLONG time, uint32_t kind, short initial, MatchFn match, ValueFn value)
+{
+    if (!pBlk)
+        return initial;
+    CQuarnWrkBlk::Levels& levels = pBlk->GetLevels();
+    const CQuarnWrkBlk::PbRanges::Stamp now = pBlk->PbRangesStamp();
+    if (!(levels.stamp == now)) {
+        levels.tables.clear();
+        levels.stamp = now;
+    }
+    auto it = levels.tables.find(kind);
+    if (it == levels.tables.end() && levels.walked >= static_cast<size_t>(pBlk->GetEvntList()->GetCount()) &&
+        pBlk->KnowsTimeOrder()) {
+        CQuarnWrkBlk::Levels::Table table;
+        for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList())
+            if (match(e)) {
+                table.times.push_back(e->GetTime());
+                table.values.push_back(value(e));
+            }
+        levels.walked = 0;
+        it = levels.tables.emplace(kind, std::move(table)).first;
+    }
+    if (it != levels.tables.end()) {
+        // In time order the walk takes exactly the kind's events up to the
+        // time, the last of equal times last.
+        const CQuarnWrkBlk::Levels::Table& t = it->second;
+        const auto at = std::upper_bound(t.times.begin(), t.times.end(), time);
+        return at == t.times.begin() ? initial : t.values[size_t(at - t.times.begin()) - 1];
+    }
+    short level = initial;
+    size_t steps = 0;
+    for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
+        ++steps;
+        if (!match(e))
+            continue;
+        if (e->GetTime() > time)
+            break;
+        level = value(e);
+    }
+    levels.walked += steps;
+    pBlk->WalkedInstead(steps);
+    return level;
+}
+
+} // namespace
+
+short CQuarnWrkUtilEdit::GetBlkCcLevel(const CQuarnWrkBlk* pBlk, LONGLONG time, BYTE cc)
+{
+    return BlkLevel(
+        pBlk, time, CQuarnWrk::Kind(0xB0, cc), static_cast<short>(CQuarnUtil::GetDefaultContVal(cc)),
+        [cc](const CQuarnWrkEvnt* e) { return IsCc(e, cc); },
+        [](const CQuarnWrkEvnt* e) { return static_cast<short>(e->GetPost2()); });
+}
+
+short CQuarnWrkUtilEdit::GetBlkPbLevel(const CQuarnWrkBlk* pBlk, LONGLONG time)
+{
+    return BlkLevel(pBlk, time, CQuarnWrk::Kind(0xE0, 0), 0, IsPb,
+                    [](const CQuarnWrkEvnt* e) { return Util::GetPitchBend(e->Get()); });
+}
+
 BYTE CQuarnWrkUtilEdit::GetContCcLevel(const CQuarnWrkEvnt* pEvnt, LONGLONG time, BYTE cc)
 {
     const CQuarnWrkEvnt* e = GetContCcEvnt(pEvnt, time, cc);

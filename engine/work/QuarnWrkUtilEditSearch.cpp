@@ -466,7 +466,7 @@ int CQuarnWrkUtilEdit::GetAreaPbMaxMin(CQuarnWrkEvnt* pEvnt, LONGLONG from, LONG
 int CQuarnWrkUtilEdit::GetAreaCcMaxMin(CQuarnWrkEvnt* pEvnt, LONGLONG from, LONGLONG to, BYTE cc, int* pFound,
                                        double* pMax, double* pMin)
 {
-    const double start = WrkOf(pEvnt) ? Util::GetContCcLevel(pEvnt->GetOwner()->GetEvntList(), from, cc) : 0.0;
+    const double start = WrkOf(pEvnt) ? Util::GetBlkCcLevel(pEvnt->GetOwner(), from, cc) : 0.0;
     return AreaMaxMin(
         pEvnt, from, to, CcMatch(cc), start, [](const CQuarnWrkEvnt* e) { return double(e->GetPost2()); }, 0.0,
         127.0, pFound, pMax, pMin);
@@ -480,8 +480,7 @@ int CQuarnWrkUtilEdit::GetAreaPbNonSycle(CQuarnWrkEvnt* pEvnt, LONGLONG from, LO
     if (GetAreaPb(pEvnt, from, to, &found) || Util::SortByTime(&found))
         return 1;
     const CQuarnWrkBlk* pBlk = pEvnt->GetOwner();
-    const CQuarnWrkEvntOwnList* pList = pBlk ? pBlk->GetEvntList() : nullptr;
-    const double level = Util::GetPbLevel(pList, from) * static_cast<double>(GetPbRange(pBlk, from)) / 8192.0;
+    const double level = Util::GetBlkPbLevel(pBlk, from) * static_cast<double>(GetPbRange(pBlk, from)) / 8192.0;
     const int dir = Direction(found, level, [&](const CQuarnWrkEvnt* e) {
         return PbSemitones(e, GetPbRange(pBlk, e->GetTime()));
     });
@@ -498,7 +497,7 @@ int CQuarnWrkUtilEdit::GetAreaCcNonSycle(CQuarnWrkEvnt* pEvnt, LONGLONG from, LO
     if (GetAreaCc(pEvnt, from, to, cc, &found) || Util::SortByTime(&found))
         return 1;
     const CQuarnWrkBlk* pBlk = pEvnt->GetOwner();
-    const double level = Util::GetContCcLevel(pBlk ? pBlk->GetEvntList() : nullptr, from, cc);
+    const double level = Util::GetBlkCcLevel(pBlk, from, cc);
     const int dir = Direction(found, level, [](const CQuarnWrkEvnt* e) { return double(e->GetPost2()); });
     if (pDir)
         *pDir = dir;

@@ -38,7 +38,13 @@ const char* const kFuncs = "#func20:CQuarnSrchWrkLastEvnt(&_evnt9)\n"
                            "#func16:CQuarnSrchRmvArrayEvntType(9,0,&_val13)\n"
                            "#func17:CQuarnSrchGetArrayEvnt(2,&_evnt5)\n"
                            "#func18:CQuarnSrchRmvArrayEvntType(0,480,&_val14)\n"
-                           "#func19:CQuarnSrchSortArrayEvntType(3,&_val15)";
+                           "#func19:CQuarnSrchSortArrayEvntType(3,&_val15)\n"
+                           "#func21:CQuarnSrchRmvArrayEvntType(5,240,&_val16)\n"
+                           "#func22:CQuarnSrchRmvArrayEvntType(4,240,&_val17)\n"
+                           "#func23:CQuarnSrchSortArrayEvntType(8,&_val18)\n"
+                           "#func24:CQuarnSrchRmvArrayEvntType(0,1,&_val19)\n"
+                           "#func25:CQuarnSrchRmvArrayEvntType(1,0,&_val20)\n"
+                           "#func26:CQuarnSrchRmvArrayEvntType(5,-1,&_val21)";
 
 // What a sequence of calls answered and left: each call's result, the
 // set's data and the array.
@@ -47,7 +53,7 @@ std::string Outcome(ArraySet& s, const std::vector<UINT>& calls, DWORD note)
     std::string out;
     for (UINT no : calls)
         out += "f" + std::to_string(no) + "=" + std::to_string(s.Call(no, note)) + " ";
-    for (UINT n = 2; n <= 15; ++n)
+    for (UINT n = 2; n <= 21; ++n)
         out += "val" + std::to_string(n) + "=" + std::to_string(s.Val(n)) + " ";
     for (UINT n : {3u, 4u, 5u})
         out += "evnt" + std::to_string(n) + "=" + std::to_string(s.Evnt(n)) + " ";
@@ -103,6 +109,19 @@ TEST(SrchGlobalArrayList, EverySequenceAnswersAndLeavesWhatEntriesDo)
         {"strings, none fingered", 6, {15, 4, 6, 17}},
         {"the put alone", 7, {}},
         {"a clearing", 1, {3, 1, 4}},
+        {"the latest of equal off times", 1, {21, 7, 4, 6}},
+        {"the earliest off time from a bound", 1, {22, 23, 4, 6}},
+        {"the earliest off time from a bound, read past it", 2, {22, 24, 23, 6, 4}},
+        {"time bounds leaving a chord", 1, {25, 21, 7, 4}},
+        {"time bounds from both sides", 1, {24, 9, 8, 7, 4, 11}},
+        {"bounds listed into a datum", 1, {8, 9, 11, 4}},
+        {"bounds, then a bound of another kind", 1, {8, 12, 4, 6}},
+        {"bounds, then a sort by key", 1, {8, 3, 4, 6}},
+        {"bounds, then a note appended", 2, {22, 14, 7, 4}},
+        {"bounds that leave nothing", 1, {25, 26, 7, 4}},
+        {"a bound after a sort read at its first place", 1, {7, 4, 21, 4, 6}},
+        {"a time bound from below at a note's time", 1, {18, 8, 7, 4, 6}},
+        {"off times bounded to one value", 1, {22, 21, 23, 4, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,22 +207,41 @@ TEST(SrchGlobalArrayList, ARangeGrowingFromItsFirstNoteListsEveryNote)
     }
 }
 
-// A sort a set leaves pending is carried out when the set ends, before
-// anything after it can change the notes.
-TEST(SrchGlobalArrayList, ASortLeftByASetIsDoneWhenTheSetEnds)
+// A sort a set leaves pending, and bounds it leaves held as a window, are
+// carried out when the set ends, before anything after it can change the
+// notes.
+TEST(SrchGlobalArrayList, WhatASetLeavesPendingIsDoneWhenTheSetEnds)
 {
-    SearchEngine eng;
-    ASSERT_EQ(eng.Load(Work(kNotes), "#set:1\n"
-                                     "#func1:CQuarnSrchWrkLastEvnt(&_evnt9)\n"
-                                     "#func2:CQuarnSrchClrAllArrayEvnt()\n"
-                                     "#func3:CQuarnSrchPutArrayEvntAreaEvnt(_thisEvnt,_evnt9,&_val1)\n"
-                                     "#func4:CQuarnSrchRmvArrayEvntType(5,1700,&_val2)\n"
-                                     "#func5:CQuarnSrchSortArrayEvntType(1,&_val3)\n"
-                                     "#prob:1"),
-              0);
-    ASSERT_EQ(eng.Set(1)->Search(eng.Evnt(1)), 0);
-    eng.Evnt(5)->SetPost1(40);
-    EXPECT_EQ(ArrayText(eng.rul), "w5 w3 w1 w4 w2 w7") << "w5 first, as its key was";
+    struct Case {
+        const char* name;
+        const char* last; // the set's last statement
+        std::function<void(SearchEngine&)> change;
+        const char* array;
+    };
+    const Case cases[] = {
+        {"a sort", "#func5:CQuarnSrchSortArrayEvntType(1,&_val3)",
+         [](SearchEngine& eng) { eng.Evnt(5)->SetPost1(40); }, "w5 w3 w1 w4 w2 w7"},
+        {"bounds", "#func5:CQuarnSrchRmvArrayEvntType(0,1,&_val3)",
+         [](SearchEngine& eng) {
+             eng.Evnt(5)->SetGateTime(4800);
+             eng.Evnt(4)->SetTime(0, 0);
+         },
+         "w4 w5 w7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchEngine eng;
+        ASSERT_EQ(eng.Load(Work(kNotes), std::string("#set:1\n"
+                                                     "#func1:CQuarnSrchWrkLastEvnt(&_evnt9)\n"
+                                                     "#func2:CQuarnSrchClrAllArrayEvnt()\n"
+                                                     "#func3:CQuarnSrchPutArrayEvntAreaEvnt(_thisEvnt,_evnt9,&_val1)\n"
+                                                     "#func4:CQuarnSrchRmvArrayEvntType(5,1700,&_val2)\n") +
+                                         c.last + "\n#prob:1"),
+                  0);
+        ASSERT_EQ(eng.Set(1)->Search(eng.Evnt(1)), 0);
+        c.change(eng);
+        EXPECT_EQ(ArrayText(eng.rul), c.array) << "as the notes were when the set ran";
+    }
 }
 
 // Strings are no part of what the kept sorts follow: a sort by string is
@@ -219,5 +257,54 @@ TEST(SrchGlobalArrayList, ASortByStringFollowsANewFingering)
         s.Call(4, 6);
         EXPECT_EQ(s.Evnt(3), expected);
         s.Note(9)->SetFngrInfo(0, 3, 1, 0);
+    }
+}
+
+// For every note, of all the notes from the part's first up to it, the one
+// that ends last no later than a time: the range grows by a note at a time,
+// and its bounds are held as a window over the off times kept as it grows.
+TEST(SrchGlobalArrayList, TheLatestEndingNoteBeforeEachNoteIsWhatEntriesFind)
+{
+    // Chords of one to three notes, lengths that end together and overlap.
+    std::string notes;
+    const int gates[] = {120, 240, 480, 960, 240, 60, 1440};
+    DWORD no = 0;
+    for (int beat = 0; beat < 24; ++beat)
+        for (int voice = 0; voice <= beat % 3; ++voice, ++no)
+            notes += "w" + std::to_string(no + 1) + ":" + std::to_string(1 + beat / 4) + "/" +
+                     std::to_string(1 + beat % 4) + "/0, Note, " + std::to_string(40 + (no * 7) % 30) + ", " +
+                     std::to_string(gates[no % 7]) + "\n";
+    const std::string funcs = "#func1:CQuarnSrchClrAllArrayEvnt()\n"
+                              "#func2:CQuarnSrchWrkFirstEvnt(&_evnt1)\n"
+                              "#func3:CQuarnSrchPutArrayEvntAreaEvnt(_evnt1,_thisEvnt,&_val1)\n"
+                              "#val5:_thisEvnt.Time + 240\n"
+                              "#val6:_thisEvnt.Time - 1\n"
+                              "#func4:CQuarnSrchRmvArrayEvntType(5,_val5,&_val2)\n"
+                              "#func5:CQuarnSrchRmvArrayEvntType(1,_val6,&_val3)\n"
+                              "#func6:CQuarnSrchSortArrayEvntType(9,&_val4)\n"
+                              "#func7:CQuarnSrchGetArrayEvnt(0,&_evnt3)\n"
+                              "#func8:CQuarnSrchGetArrayEvnt(1,&_evnt4)";
+    ArraySet listed(notes, funcs), entries(notes, funcs);
+    ASSERT_EQ(listed.loaded, 0);
+    const auto outcome = [](ArraySet& s) {
+        return std::to_string(s.Val(2)) + " " + std::to_string(s.Val(3)) + " " + std::to_string(s.Val(4)) + " w" +
+               std::to_string(s.Evnt(3)) + " w" + std::to_string(s.Evnt(4)) + " [" + s.Array() + "]";
+    };
+    for (DWORD note = 1; note <= no; ++note) {
+        SCOPED_TRACE(note);
+        // A longer note on the way makes the notes gathered afresh.
+        if (note == 30)
+            for (ArraySet* s : {&listed, &entries})
+                s->Note(12)->SetGateTime(2400);
+        ASSERT_EQ(listed.CallUpTo(7, note), 0);
+        EXPECT_TRUE(listed.eng.rul.HoldsNoteList()) << "the latest found without making entries";
+        listed.Call(8, note);
+        std::vector<DWORD> upTo;
+        for (DWORD n = 1; n <= note; ++n)
+            upTo.push_back(n);
+        entries.Fill(upTo);
+        for (UINT f = 4; f <= 8; ++f)
+            entries.Call(f, note);
+        EXPECT_EQ(outcome(listed), outcome(entries));
     }
 }

@@ -407,3 +407,104 @@ TEST(WorkBlockPbRange, AnswersAsAWalkFromTheHeadAfterEveryKindOfEdit)
                 EXPECT_EQ(CQuarnWrkUtil::GetPbRangeWrk(b.blk, t), WalkRange(*b.list, t)) << "round " << i << " at " << t;
     }
 }
+
+namespace {
+
+// A block of controllers 7 and 11 and of bends, between notes.
+struct LevelBlock : OrderBlock {
+    LevelBlock()
+    {
+        for (auto [t, v] : std::initializer_list<std::array<int, 2>>{{50, 1000}, {200, -300}, {200, 700}, {450, 0}})
+            blk->Sort(Bend(t, short(v)), 1);
+    }
+    std::unique_ptr<CQuarnWrkEvnt> Bend(LONGLONG t, short value)
+    {
+        std::unique_ptr<CQuarnWrkEvnt> e = Make(t, 0xE0, 0, 0);
+        _WRK_EVNT rec = e->Get();
+        CQuarnWrkUtil::SetPitchBend(rec, value);
+        e->Set(rec);
+        return e;
+    }
+    CQuarnWrkEvnt* BendAt(LONGLONG t) const
+    {
+        for (CQuarnWrkEvnt* e : *list)
+            if (e->GetTime() == t && e->GetStatus() == 0xE0)
+                return e;
+        return nullptr;
+    }
+};
+
+// The level as a walk from the head finds it: the last event of the kind
+// before the first of the kind later than the time, else the start value.
+int WalkLevel(const CQuarnWrkEvntOwnList& list, LONGLONG time, int cc)
+{
+    int level = cc < 0 ? 0 : cc == 7 ? 100 : 127;
+    for (const CQuarnWrkEvnt* e : list) {
+        const bool kind = cc < 0 ? e->GetStatus() == 0xE0 : e->GetStatus() == 0xB0 && e->GetPost1() == cc;
+        if (!kind)
+            continue;
+        if (e->GetTime() > time)
+            break;
+        level = cc < 0 ? CQuarnWrkUtil::GetPitchBend(e->Get()) : e->GetPost2();
+    }
+    return level;
+}
+
+} // namespace
+
+// The levels are kept from one walk over the block for each kind; each
+// answer must be a walk's from the head, after every kind of change.
+TEST(WorkBlockLevel, AnswersAsAWalkFromTheHeadAfterEveryKindOfEdit)
+{
+    struct Case {
+        const char* name;
+        std::function<void(LevelBlock&)> edit;
+    };
+    const Case cases[] = {
+        {"nothing", [](LevelBlock&) {}},
+        {"controller inserted", [](LevelBlock& b) { b.blk->Sort(b.Cc(250, 7, 45), 1); }},
+        {"controller appended", [](LevelBlock& b) { b.blk->AddTail(b.Cc(600, 11, 60), 1); }},
+        {"value changed", [](LevelBlock& b) { b.At(300, 7)->SetPost2(99); }},
+        {"controller number changed", [](LevelBlock& b) { b.At(200, 7)->SetPost1(11); }},
+        {"status changed", [](LevelBlock& b) { b.At(300, 7)->SetStatus(0xA0); }},
+        {"bend changed",
+         [](LevelBlock& b) {
+             CQuarnWrkEvnt* e = b.BendAt(450);
+             _WRK_EVNT rec = e->Get();
+             CQuarnWrkUtil::SetPitchBend(rec, -4000);
+             e->Set(rec);
+         }},
+        {"retimed out of place", [](LevelBlock& b) { b.At(100, 11)->SetTime(350, 0); }},
+        {"retimed and moved",
+         [](LevelBlock& b) {
+             CQuarnWrkEvnt* e = b.At(0, 7);
+             e->SetTime(350, 0);
+             b.blk->Move(e);
+         }},
+        {"removed", [](LevelBlock& b) { b.blk->Remove(b.At(300, 7)->GetPosEvnt()); }},
+        {"bend added behind the block's back", [](LevelBlock& b) { b.list->AddTail(b.Bend(100, 2000)); }},
+        {"controller put at the head out of place", [](LevelBlock& b) { b.blk->AddHead(b.Cc(250, 7, 5), 1); }},
+    };
+    const LONGLONG times[] = {LLONG_MIN, -1, 0, 49, 50, 99, 100, 199, 200, 201, 299, 300, 349, 350, 400, 450, 600, 10000};
+    const auto check = [&](const LevelBlock& b, const char* when) {
+        for (LONGLONG t : times) {
+            SCOPED_TRACE(std::string(when) + " at " + std::to_string(t));
+            EXPECT_EQ(CQuarnWrkUtil::GetBlkCcLevel(b.blk, t, 7), WalkLevel(*b.list, t, 7));
+            EXPECT_EQ(CQuarnWrkUtil::GetBlkCcLevel(b.blk, t, 11), WalkLevel(*b.list, t, 11));
+            EXPECT_EQ(CQuarnWrkUtil::GetBlkPbLevel(b.blk, t), WalkLevel(*b.list, t, -1));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelBlock b;
+        ASSERT_TRUE(b.LookOver());
+        // Enough walks to pay for the tables, so that they are made before the edit.
+        for (int i = 0; i < 3; ++i)
+            check(b, "before");
+        c.edit(b);
+        for (int i = 0; i < 3; ++i)
+            check(b, "after");
+    }
+    EXPECT_EQ(CQuarnWrkUtil::GetBlkCcLevel(nullptr, 0, 7), 100);
+    EXPECT_EQ(CQuarnWrkUtil::GetBlkPbLevel(nullptr, 0), 0);
+}
