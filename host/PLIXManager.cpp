@@ -32,26 +32,31 @@ HRESULT CPLIXManager::GetData(MPPOS* pos, DWORD kind, void* record, DWORD mask)
 
 HRESULT CPLIXManager::SetData(MPPOS* pos, DWORD kind, const void* record, DWORD mask)
 {
+    ++m_changes;
     return m_pSeq ? m_pSeq->SetData(pos, kind, record, mask) : E_FAIL;
 }
 
 HRESULT CPLIXManager::InsertData(MPPOS* pos, DWORD kind, const void* record)
 {
+    ++m_changes;
     return m_pSeq ? m_pSeq->InsertData(pos, kind, record) : E_FAIL;
 }
 
 HRESULT CPLIXManager::MoveData(DWORD kind, MPPOS* pos, MPPOS* dest, LONGLONG time, DWORD timeFormat)
 {
+    ++m_changes;
     return m_pSeq ? m_pSeq->MoveData(kind, pos, dest, time, timeFormat) : E_FAIL;
 }
 
 HRESULT CPLIXManager::CopyData(DWORD kind, MPPOS* pos, MPPOS* dest, LONGLONG time, DWORD timeFormat)
 {
+    ++m_changes;
     return m_pSeq ? m_pSeq->CopyData(kind, pos, dest, time, timeFormat) : E_FAIL;
 }
 
 HRESULT CPLIXManager::DeleteData(DWORD kind, MPPOS* pos)
 {
+    ++m_changes;
     return m_pSeq ? m_pSeq->DeleteData(kind, pos) : E_FAIL;
 }
 
@@ -87,6 +92,7 @@ HRESULT CPLIXManager::GetUndoName(char16_t** name, DWORD which)
 
 HRESULT CPLIXManager::ExecUndo(DWORD which)
 {
+    ++m_changes;
     return m_pSeq ? m_pSeq->ExecUndo(which) : E_FAIL;
 }
 
@@ -120,6 +126,7 @@ HRESULT CPLIXManager::GetProperty(const GUID& id, LONGLONG tick, LONGLONG* entry
 
 HRESULT CPLIXManager::SetProperty(const GUID& id, LONGLONG tick, DWORD size, const void* record)
 {
+    ++m_changes;
     return m_pProp ? m_pProp->SetProperty(id, tick, size, record) : E_FAIL;
 }
 

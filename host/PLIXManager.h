@@ -8,6 +8,7 @@
 
 #include "host/HostRecords.h"
 
+#include <cstdint>
 #include <vector>
 
 class CPLIXSeq;
@@ -69,6 +70,11 @@ public:
     // Not offered: E_NOTIMPL.
     HRESULT ResetPort(DWORD word);
 
+    // How many changes were asked for through this interface (sets,
+    // inserts, moves, copies, deletes, undos, properties), answered or not:
+    // what a reader read stands while the count does.
+    uint64_t GetChangeCount() const { return m_changes; }
+
 private:
     CPLIXSeq* m_pSeq;
     CPLIXTime* m_pTime;
@@ -76,4 +82,5 @@ private:
     CPLIXPort* m_pPort;
     // Answers of the BeginEdits not yet closed, the latest last.
     std::vector<HRESULT> m_editResults;
+    uint64_t m_changes = 0;
 };

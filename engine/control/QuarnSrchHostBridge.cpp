@@ -4,7 +4,12 @@ int CQuarnSrchHostBridge::WalkMaster(LONGLONG upto, const std::function<void(con
 {
     if (!m_pHost)
         return 1;
-    return CQuarnEditorUtil::WalkMstrTrk(m_pHost, upto, [&](const QuarnMstrMeta& m) {
+    if (!m_mstrRead || m_mstrChanges != m_pHost->GetChangeCount()) {
+        CQuarnEditorUtil::ReadMstrTrk(m_pHost, LLONG_MAX, m_mstr);
+        m_mstrRead = true;
+        m_mstrChanges = m_pHost->GetChangeCount();
+    }
+    return m_mstr.Walk(upto, [&](const QuarnMstrMeta& m) {
         QuarnMstrEvnt e;
         e.time = m.time;
         e.blkTime = m.blkTime;

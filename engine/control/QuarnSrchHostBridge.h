@@ -9,7 +9,11 @@
 
 #include "engine/search/QuarnSrchHost.h"
 #include "engine/work/QuarnEditorMgr.h"
+#include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnFileIO.h"
+
+#include <climits>
+#include <cstdint>
 
 class CQuarnSrchHostBridge : public IQuarnSrchHost {
 public:
@@ -25,4 +29,9 @@ private:
     CPLIXManager* m_pHost;
     const CQuarnEditorMgr* m_pMgr;
     mutable CQuarnFileIO m_fileIO;
+    // The master track as read, while the song stands as it was then: the
+    // rule sets ask for the tempo or the meter at every note.
+    mutable QuarnMstrTrack m_mstr;
+    mutable bool m_mstrRead = false;
+    mutable uint64_t m_mstrChanges = 0;
 };

@@ -52,6 +52,29 @@ struct QuarnMstrMeta {
     DWORD len = 0;
 };
 
+// The master track's events in order as a walk reads them: each event's
+// time, and a meta event's type and bytes. A walk over the copy visits what
+// a walk of the track up to the same time visits and answers what it would.
+class QuarnMstrTrack {
+public:
+    int Walk(LONGLONG upto, const std::function<void(const QuarnMstrMeta&)>& visit) const;
+
+private:
+    friend class CQuarnEditorUtil;
+    struct Item {
+        LONGLONG time = 0;
+        LONGLONG blkTime = 0;
+        bool meta = false;
+        BYTE type = 0;
+        size_t at = 0; // where the bytes after the type start in m_bytes
+        DWORD len = 0;
+    };
+    bool m_read = false;       // the track and its block could be read
+    std::vector<Item> m_items; // up to the first later than the time read to
+    std::vector<BYTE> m_bytes;
+    int m_end = 0;             // the answer of a walk past every item
+};
+
 class CQuarnEditorUtil {
 public:
     CQuarnEditorUtil() = delete;
@@ -122,6 +145,9 @@ public:
     // or before upto. 0, or 1 when the track or block cannot be read or a
     // time cannot be converted.
     static int WalkMstrTrk(CPLIXManager* host, LONGLONG upto, const std::function<void(const QuarnMstrMeta&)>& visit);
+    // Reads the master track's events up to the first later than upto (all
+    // of them for LLONG_MAX) into a copy to walk.
+    static void ReadMstrTrk(CPLIXManager* host, LONGLONG upto, QuarnMstrTrack& out);
     // Values of the last matching event at or before the time. Tempo: beats
     // per minute (120 when none; a tempo of 0 microseconds is passed over)
     // and, in the second form, the event's time within the master block.

@@ -14,19 +14,21 @@ constexpr BYTE kSeqSpecific = 0x7F;
 
 } // namespace
 
-int CQuarnEditorUtil::WalkMstrTrk(CPLIXManager* host, LONGLONG upto, const std::function<void(const QuarnMstrMeta&)>& visit)
+void CQuarnEditorUtil::ReadMstrTrk(CPLIXManager* host, LONGLONG upto, QuarnMstrTrack& out)
 {
+    out = QuarnMstrTrack{};
     MPPOS pos;
     pos.track = GetTrkID(host, 0);
     pos.block = pos.track ? GetBlkID(host, pos.track, 0) : nullptr;
     if (!pos.block)
-        return 1;
+        return;
     _MPBLOCKINFO blk;
     const bool read = SUCCEEDED(host->GetData(&pos, MP_KIND_BLOCK, &blk, 0));
     MPFreeBlockInfo(blk);
     LONGLONG start = 0;
     if (!read || !BlkStart(blk, &start))
-        return 1;
+        return;
+    out.m_read = true;
     int result = 0;
     const int walk = QuarnHostWalk::Events(host, pos.track, pos.block, false, [&](const MPPOS&, tagMPEVENT& ev) {
         LONGLONG t = 0;
@@ -34,20 +36,47 @@ int CQuarnEditorUtil::WalkMstrTrk(CPLIXManager* host, LONGLONG upto, const std::
             result = 1;
             return false;
         }
-        if (start + t > upto)
-            return false;
+        QuarnMstrTrack::Item item;
+        item.time = start + t;
+        item.blkTime = t;
         if (ev.type == MP_EVENT_META && ev.length >= 1 && ev.block) {
-            QuarnMstrMeta meta;
-            meta.time = start + t;
-            meta.blkTime = t;
-            meta.type = ev.block[0];
-            meta.data = ev.block + 1;
-            meta.len = ev.length - 1;
-            visit(meta);
+            item.meta = true;
+            item.type = ev.block[0];
+            item.at = out.m_bytes.size();
+            item.len = ev.length - 1;
+            out.m_bytes.insert(out.m_bytes.end(), ev.block + 1, ev.block + ev.length);
         }
-        return true;
+        out.m_items.push_back(item);
+        return item.time <= upto;
     });
-    return walk | result;
+    out.m_end = walk | result;
+}
+
+int QuarnMstrTrack::Walk(LONGLONG upto, const std::function<void(const QuarnMstrMeta&)>& visit) const
+{
+    if (!m_read)
+        return 1;
+    for (const Item& item : m_items) {
+        if (item.time > upto)
+            return 0;
+        if (!item.meta)
+            continue;
+        QuarnMstrMeta meta;
+        meta.time = item.time;
+        meta.blkTime = item.blkTime;
+        meta.type = item.type;
+        meta.data = m_bytes.data() + item.at;
+        meta.len = item.len;
+        visit(meta);
+    }
+    return m_end;
+}
+
+int CQuarnEditorUtil::WalkMstrTrk(CPLIXManager* host, LONGLONG upto, const std::function<void(const QuarnMstrMeta&)>& visit)
+{
+    QuarnMstrTrack track;
+    ReadMstrTrk(host, upto, track);
+    return track.Walk(upto, visit);
 }
 
 int CQuarnEditorUtil::GetCurBeat(CPLIXManager* host, LONGLONG time, BYTE* num, BYTE* den)

@@ -6,8 +6,11 @@
 #include "engine/rules/QuarnLoadMgr.h"
 #include "engine/rules/QuarnLoadMgrSep.h"
 #include "engine/search/SearchFixture.h"
+#include "engine/work/QuarnHostWalk.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace bridgetest;
 
@@ -70,6 +73,49 @@ TEST(SrchHostBridge, MasterTrackQueriesAnswerFromTheSong)
     Bridge empty({});
     EXPECT_EQ(CQuarnEditorUtil::GetCurTempo(empty.host, 0, &bpm), 1) << "no master track";
     EXPECT_EQ(bpm, 120);
+}
+
+// The bridge keeps the master track it read for the run: each answer is a
+// fresh walk's, and a change made through the host is read again.
+TEST(SrchHostBridge, TheMasterTrackIsReadAgainAfterAChangeThroughTheHost)
+{
+    Bridge b(ConductorSong());
+    b.Prepare();
+    CQuarnSrchHostBridge host(b.host, &b.mgr);
+    const auto expectWalks = [&](const char* when) {
+        for (LONGLONG t : {0LL, 1919LL, 1920LL, 2499LL, 2500LL, 2600LL, 1000000LL}) {
+            SCOPED_TRACE(std::string(when) + " at " + std::to_string(t));
+            WORD bpm = 0, walkedBpm = 0;
+            LONGLONG tempoTime = 0;
+            DWORD blkTime = 0;
+            BYTE num = 0, den = 0, walkedNum = 0, walkedDen = 0;
+            EXPECT_EQ(host.GetCurTempo(static_cast<DWORD>(t), &bpm, &blkTime), 0);
+            EXPECT_EQ(CQuarnEditorUtil::GetCurTempo(b.host, t, &walkedBpm, &tempoTime), 0);
+            EXPECT_EQ(bpm, walkedBpm);
+            EXPECT_EQ(LONGLONG(blkTime), tempoTime);
+            EXPECT_EQ(host.GetCurBeat(static_cast<DWORD>(t), &num, &den), 0);
+            EXPECT_EQ(CQuarnEditorUtil::GetCurBeat(b.host, t, &walkedNum, &walkedDen), 0);
+            EXPECT_EQ(num, walkedNum);
+            EXPECT_EQ(den, walkedDen);
+        }
+    };
+    expectWalks("as read");
+    WORD bpm = 0;
+    ASSERT_EQ(host.GetCurTempo(2600, &bpm, nullptr), 0);
+    ASSERT_EQ(bpm, 130);
+    MPPOS tempo{};
+    QuarnHostWalk::Events(b.host, b.Track(0), b.Block(0), false, [&](const MPPOS& pos, tagMPEVENT& ev) {
+        if (ev.type == MP_EVENT_META && ev.length >= 1 && ev.block[0] == 0x51 && ev.time == 3840)
+            tempo = pos;
+        return true;
+    });
+    ASSERT_NE(tempo.event, nullptr);
+    ASSERT_EQ(b.host->BeginEdit(1, u"tempo"), S_OK);
+    ASSERT_EQ(b.host->DeleteData(MP_KIND_EVENT, &tempo), S_OK);
+    b.host->EndEdit(1);
+    ASSERT_EQ(host.GetCurTempo(2600, &bpm, nullptr), 0);
+    EXPECT_EQ(bpm, 120) << "the tempo of measure 2 was taken out";
+    expectWalks("after the change");
 }
 
 TEST(SrchHostBridge, SearchFunctionsReadTheSongThroughTheBridge)
