@@ -46,7 +46,16 @@ CBlock* CDocPluginManager::FindBlock(POSITION track, POSITION block) const
 
 CDocPluginManager::EventList* CDocPluginManager::FindEventList(POSITION track, POSITION block) const
 {
+    LastBlock& last = m_lastBlock;
+    const uint64_t trackLists = OwnedPtrList<CTrack>::GetKindChangeCount();
+    const uint64_t blockLists = OwnedPtrList<CBlock>::GetKindChangeCount();
+    const uint64_t tracks = m_pDoc->GetTrackList().GetChangeCount();
+    if (last.found && last.doc == m_pDoc && last.track == track && last.block == block &&
+        last.trackLists == trackLists && last.blockLists == blockLists && last.tracks == tracks &&
+        !last.found->IsLink())
+        return &last.found->GetEventList();
     CBlock* found = FindBlock(track, block);
+    last = LastBlock{m_pDoc, track, block, trackLists, blockLists, tracks, found && !found->IsLink() ? found : nullptr};
     if (found && found->IsLink())
         found = FindBlock(found->GetInfo().linkTrack, found->GetInfo().linkBlock);
     return found ? &found->GetEventList() : nullptr;

@@ -16,6 +16,7 @@
 #include "song/SongEvent.h"
 #include "song/Track.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -98,4 +99,16 @@ private:
     bool IsEventSelected(POSITION event) const;
 
     CVolantrixDoc* m_pDoc;
+    // The block whose events were looked up last: a walk asks for the same
+    // block at every step. It serves while no track or block list changed.
+    struct LastBlock {
+        const CVolantrixDoc* doc = nullptr;
+        POSITION track = nullptr;
+        POSITION block = nullptr;
+        uint64_t trackLists = 0;
+        uint64_t blockLists = 0;
+        uint64_t tracks = 0;
+        CBlock* found = nullptr;
+    };
+    mutable LastBlock m_lastBlock;
 };

@@ -733,6 +733,30 @@ TEST_F(DocPluginManagerEdit, HandlesLeftStaleByUndoAnswerNoItem)
     EXPECT_EQ(plix->EndEdit(1), S_OK);
 }
 
+// Reads of a block's events follow the block, its track and the lists
+// they stand in as they change between reads.
+TEST_F(DocPluginManagerEdit, ReadsFollowABlockTakenOutAndPutBack)
+{
+    const auto events = WalkEvents(pianoPos, introPos, MP_MASK_ALL_EVENTS);
+    MPPOS live{pianoPos, introPos, Block(pianoPos, introPos)->GetEventList().GetHeadPosition()};
+    tagMPEVENT ev;
+    ASSERT_EQ(plix->GetData(&live, 3, &ev, MP_MASK_ALL_EVENTS), S_OK);
+    MPFreeEvent(ev);
+    ASSERT_EQ(plix->BeginEdit(1, u"Take out"), S_OK);
+    MPPOS block{pianoPos, introPos, nullptr};
+    ASSERT_EQ(plix->DeleteData(2, &block), S_OK);
+    ASSERT_EQ(plix->EndEdit(1), S_OK);
+    EXPECT_EQ(plix->GetData(&live, 3, &ev, MP_MASK_ALL_EVENTS), MP_E_NOITEM);
+    POSITION iter = live.event;
+    EXPECT_EQ(plix->GetNext(&live, 3, &ev, &iter, MP_MASK_ALL_EVENTS), MP_E_NOITEM);
+    EXPECT_EQ(plix->GetFirst(&live, 3, &ev, &iter, MP_MASK_ALL_EVENTS), MP_E_NOITEM);
+    ASSERT_EQ(plix->ExecUndo(0), S_OK);
+    // Put back, the block is read again wherever it now stands.
+    const POSITION back = doc.GetTrackList().GetAt(pianoPos)->GetBlockList().GetHeadPosition();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(WalkEvents(pianoPos, back, MP_MASK_ALL_EVENTS), events);
+}
+
 TEST_F(DocPluginManagerEdit, WalkSurvivesDeletingEveryItemItReturns)
 {
     ASSERT_EQ(plix->BeginEdit(1, u"Clear"), S_OK);
