@@ -309,16 +309,25 @@ public:
         if (!pos)
             return false;
         const auto addr = reinterpret_cast<std::uintptr_t>(pos);
-        // Blocks never overlap: only the last one starting at or before the
-        // address can hold it. A long list has many blocks and is asked
-        // about its positions once per lookup of an event by number.
-        auto it = std::upper_bound(m_byAddress.begin(), m_byAddress.end(), addr,
-                                   [](std::uintptr_t a, const BlockStart& b) { return a < b.first; });
-        if (it == m_byAddress.begin())
-            return false;
-        --it;
-        const size_t i = it->second;
-        const std::uintptr_t first = it->first;
+        size_t i = 0;
+        std::uintptr_t first = 0;
+        if (m_byAddress.empty()) {
+            // One block or none: a list of a few elements has no index.
+            if (m_blocks.empty())
+                return false;
+            first = reinterpret_cast<std::uintptr_t>(m_blocks[0].nodes.get());
+        } else {
+            // Blocks never overlap: only the last one starting at or before
+            // the address can hold it. A long list has many blocks and is
+            // asked about its positions once per lookup of an event by number.
+            auto it = std::upper_bound(m_byAddress.begin(), m_byAddress.end(), addr,
+                                       [](std::uintptr_t a, const BlockStart& b) { return a < b.first; });
+            if (it == m_byAddress.begin())
+                return false;
+            --it;
+            i = it->second;
+            first = it->first;
+        }
         // Nodes of the last block past the carving point were never made.
         const int made = i + 1 == m_blocks.size() && m_carve ? static_cast<int>(m_carve - m_blocks[i].nodes.get())
                                                              : m_blocks[i].count;
@@ -509,8 +518,10 @@ private:
     {
         const bool pooled = count == PooledNodes;
         // Room in the address index first: once the block is kept, indexing
-        // it must not fail.
-        m_byAddress.reserve(m_byAddress.size() + 1);
+        // it must not fail. A list's first block goes unindexed (most lists
+        // never take a second); the second brings the first into the index.
+        if (!m_blocks.empty())
+            m_byAddress.reserve(m_blocks.size() + 1);
         auto block = std::unique_ptr<Node[], RawDelete>(
             static_cast<Node*>(pooled ? BlockPool().Allocate()
                                       : ::operator new(sizeof(Node) * static_cast<size_t>(count))),
@@ -518,8 +529,12 @@ private:
         // Kept before any node is made, so a failed push leaves nothing
         // pointing into a released block.
         m_blocks.push_back(NodeBlock{std::move(block), count});
-        const BlockStart start{reinterpret_cast<std::uintptr_t>(m_blocks.back().nodes.get()), m_blocks.size() - 1};
-        m_byAddress.insert(std::upper_bound(m_byAddress.begin(), m_byAddress.end(), start), start);
+        if (m_blocks.size() == 2)
+            m_byAddress.push_back({reinterpret_cast<std::uintptr_t>(m_blocks[0].nodes.get()), 0});
+        if (m_blocks.size() >= 2) {
+            const BlockStart start{reinterpret_cast<std::uintptr_t>(m_blocks.back().nodes.get()), m_blocks.size() - 1};
+            m_byAddress.insert(std::upper_bound(m_byAddress.begin(), m_byAddress.end(), start), start);
+        }
         for (; m_carve != m_carveEnd; ++m_carve) {
             Node* n = new (m_carve) Node;
             n->next = m_free;
@@ -598,7 +613,8 @@ private:
     // answers: it fetches further ahead.
     static constexpr size_t WalkPrefetchBytes = 2048;
     std::vector<NodeBlock> m_blocks;
-    // Each block's first node's address and its index in m_blocks, by address.
+    // Each block's first node's address and its index in m_blocks, by
+    // address; empty while the list has one block.
     using BlockStart = std::pair<std::uintptr_t, size_t>;
     std::vector<BlockStart> m_byAddress;
     Node* m_carve = nullptr; // the next node of the last block never taken
