@@ -245,9 +245,8 @@ int CQuarnSrchPutArrayEvntAry::Search()
 {
     int result = 0;
     const CQuarnRulDataAry* ary = InAry(1, result);
-    return PutCollected(result, true, [&](CQuarnWrkEvntList& list) {
-        for (CQuarnWrkEvnt* e : EvntsOf(ary))
-            list.AddTail(e);
+    return PutGathered<std::vector<CQuarnWrkEvnt*>>(result, true, [&](std::vector<CQuarnWrkEvnt*>& events) {
+        events = EvntsOf(ary);
         return 0;
     });
 }

@@ -55,7 +55,10 @@ int CQuarnSrchGlobalAry::PutRulCount(int result, const std::function<int(CQuarnR
     return 0;
 }
 
-bool CQuarnSrchGlobalAry::Append(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events, int& count)
+namespace {
+
+template <class Events>
+bool AppendEach(CQuarnRul* rul, const Events& events, int& count)
 {
     count = 0;
     // Positions come from the tail before the call: an event that is no
@@ -71,12 +74,16 @@ bool CQuarnSrchGlobalAry::Append(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt
     return true;
 }
 
+} // namespace
+
+bool CQuarnSrchGlobalAry::Append(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events, int& count)
+{
+    return AppendEach(rul, events, count);
+}
+
 bool CQuarnSrchGlobalAry::Append(CQuarnRul* rul, const CQuarnWrkEvntList& events, int& count)
 {
-    std::vector<CQuarnWrkEvnt*> v;
-    for (CQuarnWrkEvnt* e : events)
-        v.push_back(e);
-    return Append(rul, v, count);
+    return AppendEach(rul, events, count);
 }
 
 int CQuarnSrchGlobalAry::Repack(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events)
