@@ -26,7 +26,7 @@ CQuarnWrkEvnt* CQuarnRulEvntView::At(size_t n)
     if (n >= Count())
         return nullptr;
     if (m_window.on) {
-        if (n == 0 && (m_pendingSort == 8 || m_pendingSort == 9))
+        if (n == 0 && (m_pendingSort == 8 || m_pendingSort == 9) && WindowIsWide())
             return WindowExtreme(m_pendingSort == 9);
         Unwindow();
     }
@@ -246,6 +246,12 @@ std::pair<size_t, size_t> CQuarnRulEvntView::WindowPlaces() const
     return {from, std::max(from, end)};
 }
 
+bool CQuarnRulEvntView::WindowIsWide() const
+{
+    const auto [from, end] = WindowPlaces();
+    return end - from > m_list->size() - (end - from);
+}
+
 bool CQuarnRulEvntView::InOffWindow(const CQuarnWrkEvnt* e) const
 {
     const LONGLONG off = e->GetTime() + e->GetGateTime();
@@ -266,7 +272,7 @@ size_t CQuarnRulEvntView::WindowCount() const
         return end - from;
     // Whichever is shorter is looked over: the window's notes, or the kept
     // off times less the notes outside it.
-    if (end - from <= notes.size() - (end - from))
+    if (!WindowIsWide())
         return countIn(from, end);
     const_cast<CQuarnRulEvntView*>(this)->MakeByOff();
     const auto& byOff = m_area.byOff;
@@ -283,20 +289,6 @@ CQuarnWrkEvnt* CQuarnRulEvntView::WindowExtreme(bool latest) const
     // with the extreme off time.
     const Evnts& notes = *m_list;
     const auto [from, end] = WindowPlaces();
-    if (end - from < notes.size() - (end - from)) {
-        CQuarnWrkEvnt* best = nullptr;
-        LONGLONG bestOff = 0;
-        for (size_t i = from; i < end; ++i) {
-            if (!InOffWindow(notes[i]))
-                continue;
-            const LONGLONG off = notes[i]->GetTime() + notes[i]->GetGateTime();
-            if (!best || (latest ? off > bestOff : off < bestOff)) {
-                best = notes[i];
-                bestOff = off;
-            }
-        }
-        return best;
-    }
     const_cast<CQuarnRulEvntView*>(this)->MakeByOff();
     const auto& byOff = m_area.byOff;
     const auto inside = [from = from, end = end](uint32_t i) { return i >= from && i < end; };

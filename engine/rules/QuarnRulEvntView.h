@@ -85,8 +85,13 @@ public:
 private:
     // The window's first and end places in the range's notes.
     std::pair<size_t, size_t> WindowPlaces() const;
+    // The window holds more of the range's notes than it leaves out: its
+    // count and extreme come from the kept off times, else from its notes
+    // (a narrow window is listed first).
+    bool WindowIsWide() const;
     bool InOffWindow(const CQuarnWrkEvnt* e) const;
     size_t WindowCount() const;
+    // The first note a sort by off time puts first, for a wide window.
     CQuarnWrkEvnt* WindowExtreme(bool latest) const;
     // Makes the list the window leaves, keeping the slots and a pending sort.
     void Unwindow();

@@ -121,40 +121,29 @@ public:
     // ... and every change of their message bytes.
     void EvntBytesChanged() { ++m_ullEvntBytes; }
 
-    // The bend range in force at a time, as a walk from the head that stops
-    // at the first later event finds it: from the ranges each event leaves,
-    // kept by the toolbox. They serve while the list, the times and the
-    // bytes of its events stand as they were made from, and are made again
-    // once the walks counted in `walked` have visited as many events as the
-    // block holds, for a block that knows its time order.
-    struct PbRanges {
+    // What a walk over the list from the head leaves at a time, kept by the
+    // toolbox: the bend range in force, or the value of a kind of event
+    // (CQuarnWrk::Kind), as the times where it changes and the value from
+    // each on. The tables serve while the list, the times and the bytes of
+    // its events stand as they were made from, and one is made once the
+    // walks counted in `walked` have visited as many events as the block
+    // holds, for a block that knows its time order.
+    struct Levels {
         struct Stamp {
             uint64_t list = 0;
             uint64_t evnts = 0;
             uint64_t bytes = 0;
             bool operator==(const Stamp&) const = default;
         };
-        bool built = false;
-        Stamp stamp;
-        std::vector<LONGLONG> times;  // where the range changes, ascending
-        std::vector<short> ranges;    // the range from there on
-        size_t walked = 0;
-    };
-    PbRanges::Stamp PbRangesStamp() const { return {m_lstEvnt.GetChangeCount(), m_ullEvntChanges, m_ullEvntBytes}; }
-    PbRanges& GetPbRanges() const { return m_pbRanges; }
-
-    // The controller (or bend) value a walk from the head leaves at a time,
-    // kept by the toolbox as PbRanges are, one table per kind of event
-    // (CQuarnWrk::Kind): where the kind's events stand and what each sets.
-    struct Levels {
         struct Table {
             std::vector<LONGLONG> times;  // ascending
             std::vector<short> values;
         };
-        PbRanges::Stamp stamp;
+        Stamp stamp;
         std::unordered_map<uint32_t, Table> tables;
         size_t walked = 0;
     };
+    Levels::Stamp LevelsStamp() const { return {m_lstEvnt.GetChangeCount(), m_ullEvntChanges, m_ullEvntBytes}; }
     Levels& GetLevels() const { return m_levels; }
 
     // Whether the block knows its events to stand in time order, so that a
@@ -323,7 +312,6 @@ private:
     LONG m_iOutVceSet = 1;
     uint64_t m_ullEvntChanges = 0;
     uint64_t m_ullEvntBytes = 0;
-    mutable PbRanges m_pbRanges;
     mutable Levels m_levels;
     mutable CQuarnWrkNoteSpans m_noteSpans;
 };

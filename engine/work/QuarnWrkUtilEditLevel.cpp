@@ -397,12 +397,13 @@ LONG CQuarnWrkUtilEdit::GetPbRange(const CQuarnWrkBlk* pBlk, LONGLONG time)
 namespace {
 
 // The bend range a walk over a block's events sets: data entry under RPN
-// 0/0, a packed RPN 0/0, or the XG part's bend control.
+// 0/0, a packed RPN 0/0, or the XG part's bend control. Every event counts.
 struct PbRangeWalk {
-    short range = 2;
+    short value = 2;
     BYTE rpnMsb = 127, rpnLsb = 127;
     bool nrpn = false;
 
+    static bool Counts(const CQuarnWrkEvnt*) { return true; }
     void Step(const CQuarnWrkEvnt* e)
     {
         if (e->GetStatus() == 0xB0) {
@@ -412,67 +413,102 @@ struct PbRangeWalk {
             case 99: case 98: nrpn = true; break;
             case 6:
                 if (rpnMsb == 0 && rpnLsb == 0 && !nrpn)
-                    range = e->GetPost2();
+                    value = e->GetPost2();
                 break;
             default: break;
             }
         } else if (IsPacked(e, 0x20, 0, 0)) {
-            range = e->GetPost3();
+            value = e->GetPost3();
         } else if (IsXgPartParam(e, 0x23, false, 7)) {
-            range = static_cast<short>(e->GetData()[6] - 64);
+            value = static_cast<short>(e->GetData()[6] - 64);
         }
     }
 };
 
-void MakePbRanges(const CQuarnWrkBlk* pBlk, CQuarnWrkBlk::PbRanges& table, CQuarnWrkBlk::PbRanges::Stamp stamp)
-{
-    table.built = true;
-    table.stamp = stamp;
-    table.walked = 0;
-    table.times.clear();
-    table.ranges.clear();
-    PbRangeWalk walk;
-    for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
-        const short before = walk.range;
-        walk.Step(e);
-        if (walk.range != before) {
-            table.times.push_back(e->GetTime());
-            table.ranges.push_back(walk.range);
-        }
+// The value the last event of a kind leaves; only those events count.
+template <class MatchFn, class ValueFn>
+struct KindWalk {
+    short value;
+    MatchFn match;
+    ValueFn read;
+
+    bool Counts(const CQuarnWrkEvnt* e) const { return match(e); }
+    void Step(const CQuarnWrkEvnt* e)
+    {
+        if (match(e))
+            value = read(e);
     }
+};
+
+// Key of the bend-range table among the block's kept levels: no kind of
+// event has it.
+constexpr uint32_t kPbRangeKey = 0xFFFFFFFF;
+
+// What `walk` leaves at the time, as a walk from the block's head that
+// stops at the first later event that counts finds it. Rule sets ask for a
+// level or the bend range at every note they rate, and the walk crossed the
+// part up to the note each time: once the walks since the list last changed
+// have visited as many events as it holds, a block that knows its time
+// order keeps, per key, where the value changes instead.
+template <class Walk>
+short KeptLevel(const CQuarnWrkBlk* pBlk, LONGLONG time, uint32_t key, Walk walk)
+{
+    CQuarnWrkBlk::Levels& levels = pBlk->GetLevels();
+    const CQuarnWrkBlk::Levels::Stamp now = pBlk->LevelsStamp();
+    if (!(levels.stamp == now)) {
+        levels.tables.clear();
+        levels.stamp = now;
+    }
+    auto it = levels.tables.find(key);
+    if (it == levels.tables.end() && levels.walked >= static_cast<size_t>(pBlk->GetEvntList()->GetCount()) &&
+        pBlk->KnowsTimeOrder()) {
+        CQuarnWrkBlk::Levels::Table table;
+        Walk all = walk;
+        for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
+            const short before = all.value;
+            all.Step(e);
+            if (all.value != before) {
+                table.times.push_back(e->GetTime());
+                table.values.push_back(all.value);
+            }
+        }
+        levels.walked = 0;
+        it = levels.tables.emplace(key, std::move(table)).first;
+    }
+    if (it != levels.tables.end()) {
+        // In time order the walk takes exactly the events up to the time,
+        // the last of equal times last.
+        const CQuarnWrkBlk::Levels::Table& t = it->second;
+        const auto at = std::upper_bound(t.times.begin(), t.times.end(), time);
+        return at == t.times.begin() ? walk.value : t.values[size_t(at - t.times.begin()) - 1];
+    }
+    size_t steps = 0;
+    for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
+        ++steps;
+        if (!walk.Counts(e))
+            continue;
+        if (e->GetTime() > time)
+            break;
+        walk.Step(e);
+    }
+    levels.walked += steps;
+    pBlk->WalkedInstead(steps);
+    return walk.value;
+}
+
+template <class MatchFn, class ValueFn>
+short BlkLevel(const CQuarnWrkBlk* pBlk, LONGLONG time, uint32_t kind, short initial, MatchFn match, ValueFn value)
+{
+    if (!pBlk)
+        return initial;
+    return KeptLevel(pBlk, time, kind, KindWalk<MatchFn, ValueFn>{initial, match, value});
 }
 
 } // namespace
 
 short CQuarnWrkUtilEdit::GetPbRangeWrk(const CQuarnWrkBlk* pBlk, LONGLONG time)
 {
-    if (!pBlk)
-        return 2;
-    // The rule sets ask for the range at every bend they look at: walking
-    // from the head each time made a long part quadratic.
-    CQuarnWrkBlk::PbRanges& table = pBlk->GetPbRanges();
-    const CQuarnWrkBlk::PbRanges::Stamp now = pBlk->PbRangesStamp();
-    bool serves = table.built && table.stamp == now;
-    if (!serves && table.walked >= static_cast<size_t>(pBlk->GetEvntList()->GetCount()) && pBlk->KnowsTimeOrder()) {
-        MakePbRanges(pBlk, table, now);
-        serves = true;
-    }
-    if (serves) {
-        // In time order the walk takes exactly the events up to the time.
-        const auto at = std::upper_bound(table.times.begin(), table.times.end(), time);
-        return at == table.times.begin() ? short(2) : table.ranges[size_t(at - table.times.begin()) - 1];
-    }
-    PbRangeWalk walk;
-    size_t steps = 0;
-    for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
-        ++steps;
-        if (e->GetTime() > time)
-            break;
-        walk.Step(e);
-    }
-    table.walked += steps;
-    pBlk->WalkedInstead(steps);
-    return walk.range;
+    return pBlk ? KeptLevel(pBlk, time, kPbRangeKey, PbRangeWalk{}) : short(2);
 }
 
 short CQuarnWrkUtilEdit::GetPbRangeWrk(const CQuarnWrkEvnt* pEvnt, LONGLONG time)
@@ -512,61 +548,6 @@ short CQuarnWrkUtilEdit::GetContCcLevel(const L* pList, LONGLONG time, BYTE cc)
     }
     return value;
 }
-
-namespace {
-
-// The value the last event of a kind at or before the time leaves, as a
-// walk from the block's head that stops at the first later one finds it.
-// Rule sets ask for the level at every note they rate, and the walk crossed
-// the part up to the note each time: once the walks since the list last
-// changed have visited as many events as it holds, a block that knows its
-// time order keeps the kind's events in a table instead.
-template <class MatchFn, class ValueFn>
-short BlkLevel(const CQuarnWrkBlk* pBlk, LONGLONG time, uint32_t kind, short initial, MatchFn match, ValueFn value)
-{
-    if (!pBlk)
-        return initial;
-    CQuarnWrkBlk::Levels& levels = pBlk->GetLevels();
-    const CQuarnWrkBlk::PbRanges::Stamp now = pBlk->PbRangesStamp();
-    if (!(levels.stamp == now)) {
-        levels.tables.clear();
-        levels.stamp = now;
-    }
-    auto it = levels.tables.find(kind);
-    if (it == levels.tables.end() && levels.walked >= static_cast<size_t>(pBlk->GetEvntList()->GetCount()) &&
-        pBlk->KnowsTimeOrder()) {
-        CQuarnWrkBlk::Levels::Table table;
-        for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList())
-            if (match(e)) {
-                table.times.push_back(e->GetTime());
-                table.values.push_back(value(e));
-            }
-        levels.walked = 0;
-        it = levels.tables.emplace(kind, std::move(table)).first;
-    }
-    if (it != levels.tables.end()) {
-        // In time order the walk takes exactly the kind's events up to the
-        // time, the last of equal times last.
-        const CQuarnWrkBlk::Levels::Table& t = it->second;
-        const auto at = std::upper_bound(t.times.begin(), t.times.end(), time);
-        return at == t.times.begin() ? initial : t.values[size_t(at - t.times.begin()) - 1];
-    }
-    short level = initial;
-    size_t steps = 0;
-    for (const CQuarnWrkEvnt* e : *pBlk->GetEvntList()) {
-        ++steps;
-        if (!match(e))
-            continue;
-        if (e->GetTime() > time)
-            break;
-        level = value(e);
-    }
-    levels.walked += steps;
-    pBlk->WalkedInstead(steps);
-    return level;
-}
-
-} // namespace
 
 short CQuarnWrkUtilEdit::GetBlkCcLevel(const CQuarnWrkBlk* pBlk, LONGLONG time, BYTE cc)
 {
