@@ -140,15 +140,60 @@ double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list, bool& steady)
 double CQuarnRulDataVal::ReadAfresh(bool& steady) const
 {
     const std::uint64_t at = CQuarnRulEpoch::Now();
+    const CQuarnRulDataVal* outer = s_reader;
+    if (m_unsteadyAt == at) {
+        s_reader = nullptr;
+        bool mine = true;
+        const double v = Evaluate(&m_def, mine);
+        s_reader = outer;
+        steady = false;
+        return v;
+    }
+    s_reader = this;
     bool mine = true;
     const double v = Evaluate(&m_def, mine);
-    if (!mine)
+    s_reader = outer;
+    if (!mine) {
         steady = false;
-    else if (CQuarnRulEpoch::Now() == at) {
+        m_unsteadyAt = at;
+    } else if (CQuarnRulEpoch::Now() == at) {
         m_dSteady = v;
         m_steadyAt = at;
     }
     return v;
+}
+
+void CQuarnRulDataVal::NoteReader() const
+{
+    const CQuarnRulSet* set = GetRulSet();
+    if (!set || s_reader->GetRulSet() != set) {
+        m_bReadAcross = true;
+        return;
+    }
+    for (const CQuarnRulDataVal* r : m_readers)
+        if (r == s_reader)
+            return;
+    m_readers.push_back(s_reader);
+}
+
+void CQuarnRulDataVal::Changed() const
+{
+    if (m_bReadAcross) {
+        CQuarnRulEpoch::Bump();
+        return;
+    }
+    for (const CQuarnRulDataVal* r : m_readers)
+        r->Forget();
+}
+
+// A result still kept was worked out from kept or constant results only, so
+// a formula whose result is gone has no kept result above it left to tell.
+void CQuarnRulDataVal::Forget() const
+{
+    if (m_steadyAt != CQuarnRulEpoch::Now())
+        return;
+    m_steadyAt = 0;
+    Changed();
 }
 
 bool CQuarnRulData::ReadString(const CQuarnRulElm& elm, CExString& out)

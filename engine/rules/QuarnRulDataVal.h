@@ -25,6 +25,8 @@ public:
     // event (an event member or exv flag is read on the way).
     double Read(bool& steady) const
     {
+        if (s_reader)
+            NoteReader();
         if (m_bConst)
             return m_dConst;
         if (m_steadyAt == CQuarnRulEpoch::Now())
@@ -43,7 +45,8 @@ public:
             if (SameBits(m_dConst, v))
                 return;
             m_dConst = v;
-            m_def[0]->SetData(v);
+            m_def[0]->StoreData(v);
+            Changed();
         } else {
             SetNewConst(v);
         }
@@ -90,6 +93,12 @@ protected:
 private:
     void SetNewConst(double v);
     double ReadAfresh(bool& steady) const;
+    // The formula being evaluated for keeping reads this one.
+    void NoteReader() const;
+    // A written value: the kept results that read it, directly or through
+    // others, are read afresh.
+    void Changed() const;
+    void Forget() const;
     static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     CQuarnRulElmList m_def;
@@ -102,6 +111,16 @@ private:
     // count it was read at.
     mutable double m_dSteady = 0.0;
     mutable std::uint64_t m_steadyAt = 0;
+    // The change count at which the definition was found to read the
+    // current event: nothing is kept of it, and it keeps no readers.
+    mutable std::uint64_t m_unsteadyAt = 0;
+    // The formulas of the same set whose kept results read this one. A
+    // reader of another set (or of none) could go before this datum does,
+    // so it is not listed: a value written then tells every kept result.
+    mutable std::vector<const CQuarnRulDataVal*> m_readers;
+    mutable bool m_bReadAcross = false;
+    // The formula whose result is being worked out for keeping, if any.
+    static inline const CQuarnRulDataVal* s_reader = nullptr;
     std::vector<int> m_exv;
     std::vector<int> m_inv;
     int m_iDepth = 0;

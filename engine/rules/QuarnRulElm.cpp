@@ -35,8 +35,11 @@ void CQuarnRulElm::Get(CQuarnRulData** data, BYTE* type, BYTE* sign, int* plus, 
         *value = m_dValue;
     if (str)
         *str = m_str;
-    if (list)
+    // The group goes out open to change, as EditRulElmList gives it.
+    if (list) {
+        CQuarnRulEpoch::Bump();
         *list = m_pList.get();
+    }
 }
 
 void CQuarnRulElm::Set(CQuarnRulData* data, BYTE type, BYTE sign, int plus, double value, CExString str,

@@ -14,10 +14,10 @@
 class CQuarnRulData;
 class CQuarnRulElm;
 
-// Counts the changes of compiled definitions and of the values written into
-// value data. A value datum that reads only constants and other such data
-// keeps its last result while the count stands: formulas read each other
-// many times over within one note, and every read evaluated them afresh.
+// Counts the changes of compiled definitions. A value datum that reads only
+// constants and other such data keeps its last result while the count stands
+// and no value it reads is written: formulas read each other many times over
+// within one note and across notes, and every read evaluated them afresh.
 class CQuarnRulEpoch {
 public:
     static std::uint64_t Now() { return s_now; }
@@ -78,13 +78,22 @@ public:
     double GetSignFactor() const { return m_iPlus ? 1.0 : -1.0; }
     double GetData() const { return m_dValue; }
     const CExString& GetStrData() const { return m_str; }
-    CQuarnRulElmList* GetRulElmList() const { return m_pList.get(); }
+    const CQuarnRulElmList* GetRulElmList() const { return m_pList.get(); }
+    // The group for changing: kept results are read afresh from here on.
+    CQuarnRulElmList* EditRulElmList()
+    {
+        CQuarnRulEpoch::Bump();
+        return m_pList.get();
+    }
 
     void SetRulData(CQuarnRulData* data) { CQuarnRulEpoch::Bump(); m_pData = data; }
     void SetDataType(BYTE type) { CQuarnRulEpoch::Bump(); m_byType = type; }
     void SetSign(BYTE sign) { CQuarnRulEpoch::Bump(); m_bySign = sign; }
     void SetPlus(int plus) { CQuarnRulEpoch::Bump(); m_iPlus = plus; }
     void SetData(double value) { CQuarnRulEpoch::Bump(); m_dValue = value; }
+    // The number written without telling kept results: a value datum whose
+    // definition this is tells the results that read it itself.
+    void StoreData(double value) { m_dValue = value; }
     void SetStrData(const CExString& str) { CQuarnRulEpoch::Bump(); m_str = str; }
     void SetRulElmList(std::unique_ptr<CQuarnRulElmList> list) { CQuarnRulEpoch::Bump(); m_pList = std::move(list); }
 

@@ -126,9 +126,6 @@ int CQuarnRulSet::SetWrkEvnt(CQuarnWrkEvnt* e)
 
 int CQuarnRulSet::Search()
 {
-    // Formulas read afresh from here: a definition changed in place since
-    // the last run must not answer with a result kept from before.
-    CQuarnRulEpoch::Bump();
     m_iBreak = 0;
     if (!m_pThis->GetEvnt(0))
         return 1;

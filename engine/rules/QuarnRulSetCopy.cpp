@@ -24,8 +24,8 @@ void Remap(const DataMap& map, CQuarnRulElmList& list)
         if (!e)
             continue;
         e->SetRulData(Mapped(map, e->GetRulData()));
-        if (e->GetRulElmList())
-            Remap(map, *e->GetRulElmList());
+        if (CQuarnRulElmList* group = e->EditRulElmList())
+            Remap(map, *group);
     }
 }
 

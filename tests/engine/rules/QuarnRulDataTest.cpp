@@ -221,9 +221,51 @@ TEST(QuarnRulDataVal, AKeptResultFollowsEveryChangeBelowIt)
     expect(481, 4, 485, "a constant inside a group changed in place");
     (*group->GetRulElmList())[1]->SetSign(kOpMul);
     expect(481, 4, 485, "an operator with no term after it");
-    group->GetRulElmList()->push_back(std::make_unique<CQuarnRulElm>());
-    EXPECT_EQ(s.set->Search(), 0);
-    expect(481, 1, 482, "a term added behind the formula's back, then a run of the set");
+    group->EditRulElmList()->push_back(std::make_unique<CQuarnRulElm>());
+    expect(481, 1, 482, "a term added to a group");
+}
+
+// A written value reaches every kept result that read it: formulas of its
+// own set through a chain, a formula of another set or of none, and a
+// formula that read the current note until it was defined anew.
+TEST(QuarnRulDataVal, AWrittenValueReachesReadersOfEveryKind)
+{
+    SetOn s("#evnt1:_thisEvnt.Pre\n#val1:_evnt1.Time\n#val3:4\n#val4:_val3 + 1\n#val5:_val4 * 2\n#prob:1", 4);
+    SetOn other("#val1:1\n#prob:1", 4);
+    CQuarnRulDataVal* three = s.set->GetDataVal(3);
+    const auto refTo = [](CQuarnRulData* d, BYTE sign) {
+        auto e = std::make_unique<CQuarnRulElm>();
+        e->SetRulData(d);
+        e->SetSign(sign);
+        return e;
+    };
+    CQuarnRulDataVal* across = other.set->GetDataVal(1);
+    across->ClearRulElmList();
+    across->GetRulElmList().push_back(refTo(s.set->GetDataVal(5), kOpAdd));
+    across->GetRulElmList().push_back(std::make_unique<CQuarnRulElm>());
+    across->GetRulElmList().back()->SetData(100);
+    CQuarnRulDataVal loose(nullptr, 1);
+    loose.GetRulElmList().push_back(refTo(s.set->GetDataVal(4), kOpNone));
+    CQuarnRulDataVal* was = s.set->GetDataVal(1);
+
+    EXPECT_EQ(s.Val(1), 480) << "the note before the current one";
+    const double values[] = {10.0, 20.0, 20.0, -3.0, 7.0};
+    for (size_t k = 0; k < std::size(values); ++k) {
+        const double v = values[k];
+        three->SetData(v);
+        if (k == 2) {
+            was->SetRulElmList({});
+            was->GetRulElmList().push_back(refTo(three, kOpMul));
+            was->GetRulElmList().push_back(std::make_unique<CQuarnRulElm>());
+            was->GetRulElmList().back()->SetData(3);
+        }
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(s.Val(5), (v + 1) * 2) << v;
+            EXPECT_EQ(other.Val(1), (v + 1) * 2 + 100) << v;
+            EXPECT_EQ(loose.GetData(), v + 1) << v;
+            EXPECT_EQ(s.Val(1), k < 2 ? 480 : v * 3) << v;
+        }
+    }
 }
 
 TEST(QuarnRulDataVal, TestsExvAndInvNumbersOnTheCurrentEvent)

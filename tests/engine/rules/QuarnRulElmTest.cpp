@@ -50,7 +50,7 @@ TEST(QuarnRulElm, CopiesNestedGroupsDeeply)
     // A source without a group leaves the target's group in place.
     CQuarnRulElm target;
     target.NewRulElmList();
-    target.GetRulElmList()->push_back(Num(1));
+    target.EditRulElmList()->push_back(Num(1));
     target = *Num(9);
     ASSERT_NE(target.GetRulElmList(), nullptr);
     EXPECT_EQ(target.GetRulElmList()->size(), 1u);
