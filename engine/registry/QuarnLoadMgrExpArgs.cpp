@@ -10,8 +10,6 @@ namespace {
 // The lenient cases a reader posts, one bit each.
 enum : unsigned { kSkipped = 1, kEmptyLast = 2, kSurplus = 4, kSaturated = 8 };
 
-constexpr std::string_view kNameDelims = ",(){}";
-
 // Digits beyond what a signed 32-bit number holds (the reader saturates).
 bool Beyond32(std::string_view tok)
 {
@@ -90,10 +88,17 @@ bool CQuarnLoadMgrExp::ReadName(CQuarnLoadArgs& args, CExString* pName)
 {
     // The delimiters are ASCII and texts UTF-8, so no byte of a multi-byte
     // character is ever taken for one, and nothing is read past the end.
+    // The label ends at ",", "(", ")", "{" or "}", tested in place: a set
+    // search looked each byte up with a call of its own, for every record.
     const std::string_view rest = args.Rest();
-    const size_t start = rest.find_first_not_of(kNameDelims);
-    const size_t end = start == rest.npos ? rest.npos : rest.find_first_of(kNameDelims, start);
-    if (end == rest.npos || rest[end] != ',')
+    const auto delim = [](char c) { return c == ',' || c == '(' || c == ')' || c == '{' || c == '}'; };
+    size_t start = 0;
+    while (start < rest.size() && delim(rest[start]))
+        ++start;
+    size_t end = start;
+    while (end < rest.size() && !delim(rest[end]))
+        ++end;
+    if (end == rest.size() || rest[end] != ',')
         return false;
     pName->clear();
     for (char c : rest.substr(start, end - start))

@@ -534,9 +534,11 @@ int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
     records.SetMaster(master);
     int result = 0;
     rec->ForEachExpStr([&](std::string_view text) {
-        CExString t(text);
-        t.EraseSpace();
-        if (m_pExp->LoadExpEvnt(t, m_iExpCount++, master, &records))
+        // One text after another in the same string: a kept note-on has
+        // several, and each asked for memory of its own.
+        m_strExpText.assign(text);
+        m_strExpText.EraseSpace();
+        if (m_pExp->LoadExpEvnt(m_strExpText, m_iExpCount++, master, &records))
             result = 1;
     });
     records.GetDatExpEvntList().RemoveAll();

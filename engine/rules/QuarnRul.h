@@ -221,8 +221,10 @@ private:
     }
     // Empties the array and writes one entry per event at 0, 1, 2 ...
     int Pack(const std::vector<CQuarnWrkEvnt*>& events);
-    // Keeps the given entry objects, in order, at positions 0 .. k-1.
-    int Compact(std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept);
+    // Keeps the entries whose event keep(event, count kept so far) answers
+    // true for, in order, at positions 0 .. k-1.
+    template <class Keep>
+    int KeepInPlace(const Keep& keep);
     // A stable sort of the note-ons by a key (ascending or descending), packed.
     template <class Key>
     int SortBy(Key key, bool ascending);

@@ -37,6 +37,7 @@ CQuarnRulDataEvnt* CQuarnRulDataAry::GetDataEvnt(UINT n) const { return SlotAt(m
 void CQuarnRulDataAry::GetEvntList(std::vector<CQuarnWrkEvnt*>& out) const
 {
     out.clear();
+    out.reserve(m_slots.size());
     for (const auto& d : m_slots)
         if (d)
             if (CQuarnWrkEvnt* e = d->GetEvnt(0))

@@ -23,6 +23,15 @@ std::string Int(double v)
     return std::string(buf, r.ptr);
 }
 
+// "%.9f" of a probability: to_chars rounds as printf does, without the
+// formatted print's parsing of its format.
+std::string Fixed9(double v)
+{
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 9);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : FormatC("%.9f", v);
+}
+
 // One element's text; false when it renders nothing.
 bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
 {
@@ -70,7 +79,7 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
             double v = 0.0;
             if (!ed->GetMember(type, e.GetData(), v))
                 return false;
-            out = type == kElmProb ? FormatC("%.9f", v * m) : Int(v * m);
+            out = type == kElmProb ? Fixed9(v * m) : Int(v * m);
             return true;
         }
         default:
@@ -134,7 +143,9 @@ CExString CQuarnRulExpEvnt::GetExpEvnt() const
     if (m_strName.empty())
         return CExString();
     std::string text;
-    text.reserve(m_strName.size() + 8 * m_args.size() + 2);
+    // Room for an event or a number and its separator per argument, and a
+    // master mark after: one request of memory for most texts.
+    text.reserve(m_strName.size() + 12 * m_args.size() + 8);
     text += m_strName;
     text += '(';
     AppendArguments(m_args, text);

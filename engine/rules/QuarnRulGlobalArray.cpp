@@ -223,6 +223,7 @@ int CQuarnRul::GetRulDataEvntAll(std::vector<CQuarnWrkEvnt*>& out) const
         return out.size() == before ? 1 : 0;
     }
     Settle();
+    out.reserve(out.size() + m_evnts.size());
     bool any = false;
     for (const auto& d : m_evnts)
         if (d)
@@ -284,29 +285,24 @@ int CQuarnRul::Pack(const std::vector<CQuarnWrkEvnt*>& events)
     return static_cast<int>(events.size());
 }
 
-int CQuarnRul::Compact(std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept)
-{
-    Edited();
-    for (size_t i = 0; i < kept.size(); ++i)
-        kept[i]->SetDataNo(static_cast<UINT>(i));
-    m_evnts = std::move(kept);
-    return static_cast<int>(m_evnts.size());
-}
-
 int CQuarnRul::ClearDupRulDataEvntArray()
 {
     Settle();
-    // A chord's notes are gathered for each of its notes: the events seen
-    // are looked up, not searched for.
-    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept;
+    // A chord's notes are gathered for each of its notes. A few entries are
+    // compared with those kept before them; among many, the events seen are
+    // looked up.
+    constexpr size_t kCompared = 32;
+    const CQuarnWrkEvnt* few[kCompared];
     std::unordered_set<const CQuarnWrkEvnt*> seen;
-    for (auto& d : m_evnts) {
-        CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
-        if (!e || !seen.insert(e).second)
-            continue;
-        kept.push_back(std::move(d));
-    }
-    return Compact(std::move(kept));
+    const bool many = m_evnts.size() > kCompared;
+    return KeepInPlace([&](const CQuarnWrkEvnt* e, size_t kept) {
+        if (many)
+            return seen.insert(e).second;
+        if (std::find(few, few + kept, e) != few + kept)
+            return false;
+        few[kept] = e;
+        return true;
+    });
 }
 
 int CQuarnRul::ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list)
@@ -314,14 +310,33 @@ int CQuarnRul::ClearExvRulDataEvntArray(const std::vector<CQuarnWrkEvnt*>* list)
     if (!list)
         return 0;
     Settle();
+    constexpr size_t kCompared = 32;
+    if (list->size() <= kCompared)
+        return KeepInPlace([&](const CQuarnWrkEvnt* e, size_t) {
+            return std::find(list->begin(), list->end(), e) == list->end();
+        });
     const std::unordered_set<const CQuarnWrkEvnt*> gone(list->begin(), list->end());
-    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> kept;
-    for (auto& d : m_evnts) {
-        CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
-        if (e && !gone.count(e))
-            kept.push_back(std::move(d));
+    return KeepInPlace([&](const CQuarnWrkEvnt* e, size_t) { return gone.count(e) == 0; });
+}
+
+// The entries with an event that keep answers true for, in their order and
+// numbered from 0; the rest are let go of.
+template <class Keep>
+int CQuarnRul::KeepInPlace(const Keep& keep)
+{
+    Edited();
+    size_t kept = 0;
+    for (size_t i = 0; i < m_evnts.size(); ++i) {
+        CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr;
+        if (!e || !keep(e, kept))
+            continue;
+        if (kept != i)
+            std::swap(m_evnts[kept], m_evnts[i]);
+        m_evnts[kept]->SetDataNo(static_cast<UINT>(kept));
+        ++kept;
     }
-    return Compact(std::move(kept));
+    LetGoRulDataEvnts(m_evnts, kept);
+    return static_cast<int>(kept);
 }
 
 template <class Key>

@@ -246,7 +246,8 @@ int CQuarnSrchPutArrayEvntAry::Search()
     int result = 0;
     const CQuarnRulDataAry* ary = InAry(1, result);
     return PutGathered<std::vector<CQuarnWrkEvnt*>>(result, true, [&](std::vector<CQuarnWrkEvnt*>& events) {
-        events = EvntsOf(ary);
+        if (ary)
+            ary->GetEvntList(events);
         return 0;
     });
 }

@@ -1,6 +1,7 @@
 #include "engine/rules/QuarnRulExpEvnt.h"
 
 #include "RulFixture.h"
+#include "platform/CRuntime.h"
 
 using namespace rules_test;
 
@@ -50,6 +51,18 @@ TEST(QuarnRulExpEvnt, RendersArgumentsWithTheirCurrentValues)
         ASSERT_NE(r.set, nullptr);
         r.eng.Evnt(2)->SetProb(1, 0.25);
         EXPECT_EQ(r.Text(1), c.text);
+    }
+}
+
+// A probability is written as "%.9f" writes it, exact halves included
+// (1/1024 and 3/1024 end in a 5 at the tenth place).
+TEST(QuarnRulExpEvnt, RendersAProbabilityAsAFormattedPrintDoes)
+{
+    Rendered r("#val5:0.25\n#prob:_val5\n#exp1:CQuarnExpAny(_thisEvnt.Prob1,_thisEvnt.Dur,0)");
+    ASSERT_NE(r.set, nullptr);
+    for (const double v : {0.25, 1.0 / 1024, 3.0 / 1024, 0.1, 2.0 / 3, -0.0, -0.5, 1e-10, 5e-10, 123456.789, 1e20}) {
+        r.eng.Evnt(2)->SetProb(1, v);
+        EXPECT_EQ(r.Text(1), "CQuarnExpAny(" + FormatC("%.9f", v) + ", 240, 0)") << v;
     }
 }
 

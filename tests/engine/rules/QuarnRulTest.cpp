@@ -263,6 +263,50 @@ TEST(QuarnRulGlobalArray, SortsStablyByEachKey)
     EXPECT_EQ(list.front()->GetEvnt(0), eng.Evnt(3)) << "equal time and note keep the array order";
 }
 
+// Thinning keeps the first entry of each note in order, numbered afresh,
+// among a few entries and among many, with empty slots and entries whose
+// note is gone; the entries let go of serve the next stores.
+TEST(QuarnRulGlobalArray, ThinningKeepsTheFirstOfEachNoteAtEverySize)
+{
+    Engine eng;
+    eng.LoadWork(Work(kNotes));
+    for (const UINT size : {1u, 6u, 32u, 33u, 70u}) {
+        const auto fill = [&] {
+            eng.rul.ClearRulDataEvntArray();
+            for (UINT i = 0; i < size; ++i)
+                if (i % 9 != 4)
+                    eng.rul.SetRulDataEvnt(i, eng.Evnt(i % 11 == 10 ? 0 : (i * 3) % 5 + 1));
+        };
+        const auto expectKept = [&](const std::vector<DWORD>& gone, const char* what) {
+            std::vector<DWORD> want;
+            for (UINT i = 0; i < size; ++i) {
+                const DWORD no = i % 9 == 4 || i % 11 == 10 ? 0 : (i * 3) % 5 + 1;
+                if (no && std::find(want.begin(), want.end(), no) == want.end() &&
+                    std::find(gone.begin(), gone.end(), no) == gone.end())
+                    want.push_back(no);
+            }
+            EXPECT_EQ(Numbers(eng.rul), want) << what << ", " << size << " entries";
+            for (UINT i = 0; i < eng.rul.GetRulDataEvntSize(); ++i)
+                EXPECT_EQ(eng.rul.GetRulDataEvnt(i)->GetDataNo(), i) << what << ", " << size << " entries";
+        };
+        fill();
+        eng.rul.ClearDupRulDataEvntArray();
+        expectKept({}, "duplicates");
+        for (const std::vector<DWORD>& gone : std::vector<std::vector<DWORD>>{{2}, {1, 4, 1}, {5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,
+                                                                               3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}}) {
+            fill();
+            eng.rul.ClearDupRulDataEvntArray();
+            std::vector<CQuarnWrkEvnt*> exclude;
+            for (const DWORD no : gone)
+                exclude.push_back(eng.Evnt(no));
+            eng.rul.ClearExvRulDataEvntArray(&exclude);
+            expectKept(gone, "excluded");
+        }
+    }
+    eng.rul.SetRulDataEvnt(3, eng.Evnt(5));
+    EXPECT_EQ(eng.rul.GetRulDataEvnt(3)->GetEvnt(0), eng.Evnt(5));
+}
+
 TEST(QuarnRulGlobalArray, ThinsAndTestsTheArray)
 {
     Engine eng;
