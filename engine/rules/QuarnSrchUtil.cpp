@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -24,20 +25,18 @@ Signature g_table[] = {
 #include "engine/rules/SrchSignatures.inc"
 };
 
+// Every statement of rule text names its class, twice as it is loaded:
+// hashed, where a halving search measured each name it compared.
 Signature* FindRaw(std::string_view name)
 {
-    static const std::vector<Signature*> sorted = [] {
-        std::vector<Signature*> v;
+    static const std::unordered_map<std::string_view, Signature*> byName = [] {
+        std::unordered_map<std::string_view, Signature*> m;
         for (auto& s : g_table)
-            v.push_back(&s);
-        std::sort(v.begin(), v.end(), [](const Signature* a, const Signature* b) {
-            return std::string_view(a->name) < std::string_view(b->name);
-        });
-        return v;
+            m.emplace(s.name, &s);
+        return m;
     }();
-    auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
-                               [](const Signature* s, std::string_view n) { return std::string_view(s->name) < n; });
-    return it != sorted.end() && std::string_view((*it)->name) == name ? *it : nullptr;
+    const auto it = byName.find(name);
+    return it != byName.end() ? it->second : nullptr;
 }
 
 // The classes of this library enter themselves on the first look-up.
