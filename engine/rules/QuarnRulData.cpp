@@ -137,22 +137,43 @@ double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list, bool& steady)
     return r;
 }
 
+namespace {
+
+// The formula being worked out for keeping, restored when its evaluation
+// ends, also by an exception: a reader left behind would be told of writes
+// after it is gone.
+class ReaderScope {
+public:
+    ReaderScope(const CQuarnRulDataVal*& slot, const CQuarnRulDataVal* reader) : m_slot(slot), m_outer(slot) { slot = reader; }
+    ~ReaderScope() { m_slot = m_outer; }
+    ReaderScope(const ReaderScope&) = delete;
+    ReaderScope& operator=(const ReaderScope&) = delete;
+
+private:
+    const CQuarnRulDataVal*& m_slot;
+    const CQuarnRulDataVal* m_outer;
+};
+
+} // namespace
+
 double CQuarnRulDataVal::ReadAfresh(bool& steady) const
 {
     const std::uint64_t at = CQuarnRulEpoch::Now();
-    const CQuarnRulDataVal* outer = s_reader;
+    bool mine = true;
     if (m_unsteadyAt == at) {
-        s_reader = nullptr;
-        bool mine = true;
-        const double v = Evaluate(&m_def, mine);
-        s_reader = outer;
+        double v;
+        {
+            ReaderScope scope(s_reader, nullptr);
+            v = Evaluate(&m_def, mine);
+        }
         steady = false;
         return v;
     }
-    s_reader = this;
-    bool mine = true;
-    const double v = Evaluate(&m_def, mine);
-    s_reader = outer;
+    double v;
+    {
+        ReaderScope scope(s_reader, this);
+        v = Evaluate(&m_def, mine);
+    }
     if (!mine) {
         steady = false;
         m_unsteadyAt = at;

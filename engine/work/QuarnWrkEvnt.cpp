@@ -896,12 +896,19 @@ void CQuarnWrkEvnt::CopyArray(int kind, const CQuarnSlotArray<T>* pSrc)
     // Kinds lie apart in the store: clearing this one leaves a source of
     // another kind of this event as it was.
     const int size = pSrc->GetSize();
+    // The source's filled slots, listed once: most of an event's slots are
+    // empty, and asking each looks its row up in a table of its own. Copies
+    // do not nest, so one list serves every copy.
+    static std::vector<UINT> filled;
+    filled.clear();
     try {
+        if (const CQuarnWrkEvntRes* src = pSrc->GetOwner()->m_pRes.get())
+            src->AppendFilled(static_cast<Res::Kind>(pSrc->GetKind()), filled);
         CQuarnWrkEvntRes& res = Res();
         res.Clear(k);
         if (size > 0)
             res.GrowFor(k, static_cast<UINT>(size - 1));
-        for (UINT n = 0; n < static_cast<UINT>(size); ++n) {
+        for (const UINT n : filled) {
             const T* p = pSrc->GetAt(n);
             if (!p)
                 continue;

@@ -347,6 +347,24 @@ void CQuarnWrkEvntRes::AppendHeld(std::vector<CQuarnSetHeld>& held) const
     });
 }
 
+void CQuarnWrkEvntRes::AppendFilled(Kind kind, std::vector<UINT>& slots) const
+{
+    const UINT size = m_aSize[kind];
+    if (kind == kExv) {
+        for (UINT g = 0; g * 64 < std::min(size, m_uExvCap); ++g)
+            for (uint64_t bits = m_pExv[g].filled; bits; bits &= bits - 1)
+                if (const UINT n = g * 64 + static_cast<UINT>(std::countr_zero(bits)); n < size)
+                    slots.push_back(n);
+        return;
+    }
+    const std::size_t from = slots.size();
+    ForEachRow([&](UINT n, const Row& row) {
+        if (n < size && Has(&row, kind))
+            slots.push_back(n);
+    });
+    std::sort(slots.begin() + static_cast<std::ptrdiff_t>(from), slots.end());
+}
+
 LONG* CQuarnWrkEvntRes::GetLong(Kind kind, UINT n) const
 {
     if (n >= m_aSize[kind])

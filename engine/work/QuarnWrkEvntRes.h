@@ -63,6 +63,11 @@ public:
     bool HasText(UINT n) const;
     CQuarnPrmExp* GetPrm(UINT n) const;
 
+    // Appends the numbers of the kind's filled slots, lowest first: a copy
+    // of a kind visits the rows the store has, where asking slot by slot
+    // looks up a row in every set's table.
+    void AppendFilled(Kind kind, std::vector<UINT>& slots) const;
+
     // Appends what each set holds of a probability, an output and a record,
     // for every set that holds any of them (the others read 0 and false), in
     // no particular order of sets: one visit to each row, where asking set by

@@ -615,6 +615,90 @@ TEST(WorkEventResults, ArraysShowTheEventsCurrentValuesAndCopyWithTheirSize)
     EXPECT_EQ(restored.GetProb(3), 0.5) << "a source without the array leaves the own one";
 }
 
+// A copy of a kind takes exactly the source's filled slots, whichever order
+// they were filled in, in set tables below and above 64 and across exv
+// groups, and none of what a clear of the source emptied.
+TEST(WorkEventResults, ACopyOfEveryKindTakesExactlyTheFilledSlots)
+{
+    struct Kind {
+        const char* name;
+        void (*make)(CQuarnWrkEvnt&);
+        void (*set)(CQuarnWrkEvnt&, UINT, int);
+        void (*clear)(CQuarnWrkEvnt&);
+        void (*copy)(CQuarnWrkEvnt&, const CQuarnWrkEvnt&);
+        std::string (*read)(const CQuarnWrkEvnt&, UINT);
+        int (*exist)(const CQuarnWrkEvnt&);
+    };
+    static const auto text = [](const CQuarnWrkEvnt& e, UINT n) {
+        const CExStringList* l = e.HasExpEvntList(n) ? e.GetExpEvntList(n) : nullptr;
+        return l ? "[" + (l->empty() ? std::string() : std::string(l->front())) + "]" : std::string();
+    };
+    static const auto record = [](const CQuarnWrkEvnt& e, UINT n) {
+        const CQuarnPrmExp* p = e.GetPrmExpArray(n);
+        return p ? "{" + std::string(p->GetExpStrList().front()) + "}" : std::string();
+    };
+    const Kind kinds[] = {
+        {"exv", [](CQuarnWrkEvnt& e) { e.NewExvArray(); }, [](CQuarnWrkEvnt& e, UINT n, int v) { e.SetExv(n, v); },
+         [](CQuarnWrkEvnt& e) { e.ClearExvArray(); }, [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d.CopyExvArray(s.GetExvArray()); },
+         [](const CQuarnWrkEvnt& e, UINT n) { return e.GetExv(n) ? std::to_string(e.GetExv(n)) : std::string(); },
+         [](const CQuarnWrkEvnt& e) { return e.GetExvArray()->GetExist(); }},
+        {"search", [](CQuarnWrkEvnt& e) { e.NewSearchArray(); }, [](CQuarnWrkEvnt& e, UINT n, int v) { e.SetSearch(n, v); },
+         [](CQuarnWrkEvnt& e) { e.ClearSearchArray(); }, [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d.CopySearchArray(s.GetSearchArray()); },
+         [](const CQuarnWrkEvnt& e, UINT n) { return e.GetSearch(n) ? std::to_string(e.GetSearch(n)) : std::string(); },
+         [](const CQuarnWrkEvnt& e) { return e.GetSearchArray()->GetExist(); }},
+        {"prob", [](CQuarnWrkEvnt& e) { e.NewProbArray(); }, [](CQuarnWrkEvnt& e, UINT n, int v) { e.SetProb(n, v / 4.0); },
+         [](CQuarnWrkEvnt& e) { e.ClearProbArray(); }, [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d.CopyProbArray(s.GetProbArray()); },
+         [](const CQuarnWrkEvnt& e, UINT n) { return e.GetProb(n) ? std::to_string(e.GetProb(n)) : std::string(); },
+         [](const CQuarnWrkEvnt& e) { return e.GetProbArray()->GetExist(); }},
+        {"out", [](CQuarnWrkEvnt& e) { e.NewOutArray(); }, [](CQuarnWrkEvnt& e, UINT n, int v) { e.SetOut(n, v); },
+         [](CQuarnWrkEvnt& e) { e.ClearOutArray(); }, [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d.CopyOutArray(s.GetOutArray()); },
+         [](const CQuarnWrkEvnt& e, UINT n) { return e.GetOut(n) ? std::to_string(e.GetOut(n)) : std::string(); },
+         [](const CQuarnWrkEvnt& e) { return e.GetOutArray()->GetExist(); }},
+        {"err", [](CQuarnWrkEvnt& e) { e.NewErrArray(); }, [](CQuarnWrkEvnt& e, UINT n, int v) { e.SetErr(n, v); },
+         [](CQuarnWrkEvnt& e) { e.ClearErrArray(); }, [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d.CopyErrArray(s.GetErrArray()); },
+         [](const CQuarnWrkEvnt& e, UINT n) { return e.GetErr(n) ? std::to_string(e.GetErr(n)) : std::string(); },
+         [](const CQuarnWrkEvnt& e) { return e.GetErrArray()->GetExist(); }},
+        {"text", [](CQuarnWrkEvnt& e) { e.NewExpEvntListArray(); },
+         [](CQuarnWrkEvnt& e, UINT n, int v) {
+             const CExStringList lines{"t" + std::to_string(v)};
+             e.SetExpEvntList(n, &lines);
+         },
+         [](CQuarnWrkEvnt& e) { e.ClearExpEvntListArray(); },
+         [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d.CopyExpEvntListArray(s.GetExpEvntListArray()); },
+         [](const CQuarnWrkEvnt& e, UINT n) { return text(e, n); },
+         [](const CQuarnWrkEvnt& e) { return e.GetExpEvntListArray()->GetExist(); }},
+        {"record", [](CQuarnWrkEvnt& e) { e.CreatePrmExpArray(); },
+         [](CQuarnWrkEvnt& e, UINT n, int v) {
+             auto p = std::make_unique<CQuarnPrmExp>();
+             p->GetExpStrList().push_back("r" + std::to_string(v));
+             e.SetPrmExpArray(n, std::move(p));
+         },
+         [](CQuarnWrkEvnt& e) { e.ClearPrmExpArray(); },
+         [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d.CopyPrmExpArray(s.GetPrmExpSlots()); },
+         [](const CQuarnWrkEvnt& e, UINT n) { return record(e, n); }, [](const CQuarnWrkEvnt& e) { return e.GetPrmExpArrayExist(); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        CQuarnWrkEvnt src;
+        CQuarnWrkEvnt dst;
+        kind.make(src);
+        kind.make(dst);
+        for (const UINT n : {200u, 3u, 130u, 64u, 63u, 0u, 129u})
+            kind.set(src, n, static_cast<int>(n) + 1);
+        kind.clear(src);
+        for (const UINT n : {130u, 5u, 70u, 63u, 0u})
+            kind.set(src, n, 1000 + static_cast<int>(n));
+        for (const UINT n : {7u, 130u, 300u})
+            kind.set(dst, n, 7);
+        kind.copy(dst, src);
+        EXPECT_EQ(kind.exist(dst), 5);
+        for (UINT n = 0; n < 320; ++n)
+            EXPECT_EQ(kind.read(dst, n), kind.read(src, n)) << "slot " << n;
+        EXPECT_EQ(kind.read(dst, 130), kind.read(src, 130));
+        EXPECT_NE(kind.read(dst, 130), "");
+    }
+}
+
 TEST(WorkEventResults, InitClearsRegistersFlagsAndResults)
 {
     CQuarnWrkEvnt other;
