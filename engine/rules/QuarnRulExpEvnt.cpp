@@ -14,25 +14,31 @@
 
 namespace {
 
-// "%d" of the value held to 32 bits; expression texts are rendered for
-// every note-on a set fires on, so without a formatted print.
-std::string Int(double v)
+// "%d" of the value held to 32 bits, appended; expression texts are
+// rendered for every note-on a set fires on, so without a formatted print.
+void AppendInt(std::string& out, double v)
 {
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, SaturateToInt32(v));
-    return std::string(buf, r.ptr);
+    out.append(buf, r.ptr);
 }
 
-// "%.9f" of a probability: to_chars rounds as printf does, without the
-// formatted print's parsing of its format.
-std::string Fixed9(double v)
+// "%.9f" of a probability, appended: to_chars rounds as printf does,
+// without the formatted print's parsing of its format.
+void AppendFixed9(std::string& out, double v)
 {
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 9);
-    return r.ec == std::errc() ? std::string(buf, r.ptr) : FormatC("%.9f", v);
+    if (r.ec == std::errc())
+        out.append(buf, r.ptr);
+    else
+        out += FormatC("%.9f", v);
 }
 
-// One element's text; false when it renders nothing.
+void AppendArguments(const CQuarnRulElmList& list, std::string& text);
+
+// Appends one element's text; false when it renders nothing, having
+// appended nothing.
 bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
 {
     const double m = e.GetSignFactor();
@@ -42,29 +48,29 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
         case RulDataKind::Val:
             if (type != kElmWhole)
                 return false;
-            out = Int(static_cast<CQuarnRulDataVal*>(d)->GetData() * m);
+            AppendInt(out, static_cast<CQuarnRulDataVal*>(d)->GetData() * m);
             return true;
         case RulDataKind::Exv:
             if (type != kElmWhole)
                 return false;
-            out = Int(static_cast<CQuarnRulDataExv*>(d)->GetData() * m);
+            AppendInt(out, static_cast<CQuarnRulDataExv*>(d)->GetData() * m);
             return true;
         case RulDataKind::Str:
             if (type != kElmWhole)
                 return false;
-            out = static_cast<CQuarnRulDataStr*>(d)->GetData();
+            out += static_cast<CQuarnRulDataStr*>(d)->GetData();
             return true;
         case RulDataKind::Ary:
             if (type != kElmWhole)
                 return false;
-            out = static_cast<CQuarnRulDataAry*>(d)->GetData();
+            out += static_cast<CQuarnRulDataAry*>(d)->GetData();
             listCount = static_cast<CQuarnRulDataAry*>(d)->GetCount();
             return true;
         case RulDataKind::VAry: {
             auto* va = static_cast<CQuarnRulDataVAry*>(d);
             if (type == kElmVAryWrite)
                 va->SetData(listCount);
-            out = va->GetData();
+            out += va->GetData();
             return true;
         }
         case RulDataKind::Evnt: {
@@ -73,13 +79,17 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
                 const UINT no = ed->GetNavEvntNo(type, 1);
                 if (no == kNoEvntNo)
                     return false;
-                out = ":w" + Int(static_cast<int>(no));
+                out += ":w";
+                AppendInt(out, static_cast<int>(no));
                 return true;
             }
             double v = 0.0;
             if (!ed->GetMember(type, e.GetData(), v))
                 return false;
-            out = type == kElmProb ? Fixed9(v * m) : Int(v * m);
+            if (type == kElmProb)
+                AppendFixed9(out, v * m);
+            else
+                AppendInt(out, v * m);
             return true;
         }
         default:
@@ -88,13 +98,38 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
     }
     if (const CQuarnRulElmList* sub = e.GetRulElmList()) {
         listCount = static_cast<int>(sub->size());
-        out = FormatC("%d{", listCount) + CQuarnRulExpEvnt::GetArgument(sub) + "}";
+        AppendInt(out, listCount);
+        out += '{';
+        AppendArguments(*sub, out);
+        out += '}';
         return true;
     }
     if (type != kElmWhole)
         return false;
-    out = !e.GetStrData().empty() ? std::string(e.GetStrData()) : Int(e.GetData() * m);
+    if (!e.GetStrData().empty())
+        out += e.GetStrData();
+    else
+        AppendInt(out, e.GetData() * m);
     return true;
+}
+
+// Appends the rendered arguments, separated by ", ".
+void AppendArguments(const CQuarnRulElmList& list, std::string& text)
+{
+    int listCount = 0;
+    bool first = true;
+    for (const auto& e : list) {
+        if (!e)
+            continue;
+        const std::size_t mark = text.size();
+        if (!first)
+            text += ", ";
+        if (!Render(*e, listCount, text)) {
+            text.resize(mark);
+            continue;
+        }
+        first = false;
+    }
 }
 
 } // namespace
@@ -110,24 +145,6 @@ void CQuarnRulExpEvnt::CopyFrom(const CQuarnRulExpEvnt& other)
     m_iSearched = other.m_iSearched;
     m_iMstr = other.m_iMstr;
 }
-
-namespace {
-// Appends the rendered arguments, separated by ", ".
-void AppendArguments(const CQuarnRulElmList& list, std::string& text)
-{
-    int listCount = 0;
-    bool first = true;
-    std::string item;
-    for (const auto& e : list) {
-        if (!e || !Render(*e, listCount, item))
-            continue;
-        if (!first)
-            text += ", ";
-        text += item;
-        first = false;
-    }
-}
-} // namespace
 
 CExString CQuarnRulExpEvnt::GetArgument(const CQuarnRulElmList* list)
 {

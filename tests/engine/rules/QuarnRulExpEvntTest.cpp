@@ -39,6 +39,8 @@ TEST(QuarnRulExpEvnt, RendersArgumentsWithTheirCurrentValues)
         {"CQuarnExpAny(_thisEvnt.Prob1,_thisEvnt.Cre1,_thisEvnt.Dur)", "CQuarnExpAny(0.250000000, 0, 240)"},
         {"CQuarnExpNote(2{_evnt1,_thisEvnt},_thisEvnt.Key)", "CQuarnExpNote(2{:w3, :w2}, 62)"},
         {"CQuarnExpNote(2{_evnt2,_thisEvnt},7)", "CQuarnExpNote(2{:w2}, 7)"},
+        {"CQuarnExpNote(3{_thisEvnt,_evnt2,_thisEvnt.Pre},7)", "CQuarnExpNote(3{:w2, :w1}, 7)"},
+        {"CQuarnExpNote(2{_thisEvnt,_evnt2},7)", "CQuarnExpNote(2{:w2}, 7)"},
         {"CQuarnExpNote(0{},_thisEvnt.Velo)", "CQuarnExpNote(0{}, 64)"},
         {"CQuarnExpNote(2{_thisEvnt.Pre,_thisEvnt.AllNext},0)", "CQuarnExpNote(2{:w1, :w3}, 0)"},
         {"CQuarnExpVal(_val6)", "CQuarnExpVal(2147483647)"},
