@@ -187,19 +187,20 @@ public:
         }
     }
 
-    // The table of set n, if any row was ever made in it.
-    static RowTable* Of(UINT n)
-    {
-        const auto& tables = All();
-        return n < tables.size() ? tables[n] : nullptr;
-    }
+    // The table of set n, if any row was ever made in it. Read for every
+    // row looked up: a plain pointer and count, with no guard of a first use
+    // to pass.
+    static RowTable* Of(UINT n) { return n < s_count ? s_tables[n] : nullptr; }
 
     // Throws std::bad_alloc.
     static RowTable& Make(UINT n)
     {
         auto& tables = All();
-        if (n >= tables.size())
+        if (n >= tables.size()) {
             tables.resize(n + 1);
+            s_tables = tables.data();
+            s_count = tables.size();
+        }
         if (!tables[n])
             tables[n] = new RowTable;
         return *tables[n];
@@ -217,6 +218,9 @@ private:
         static auto* const tables = new std::vector<RowTable*>;
         return *tables;
     }
+    // What All() holds, as Make left it.
+    static inline RowTable* const* s_tables = nullptr;
+    static inline std::size_t s_count = 0;
 
     std::vector<Row*> m_chunks;
     std::vector<UINT> m_listed; // rows listed per chunk
