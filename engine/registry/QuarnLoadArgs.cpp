@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kDelims = ":,(){}";
-
 // Decimal digits only; the value stops growing past 2^32, which every
 // caller saturates below.
 bool Digits(std::string_view s, int64_t* pOut)
@@ -36,14 +34,14 @@ bool Digits(std::string_view s, LONG* pOut)
 
 bool CQuarnLoadArgs::Next(std::string_view* pTok)
 {
-    const size_t start = m_rest.find_first_not_of(kDelims);
-    if (start == m_rest.npos) {
+    const size_t start = Find(m_rest, 0, false);
+    if (start == m_rest.size()) {
         m_rest = {};
         return false;
     }
-    const size_t end = m_rest.find_first_of(kDelims, start);
-    *pTok = m_rest.substr(start, end == m_rest.npos ? m_rest.npos : end - start);
-    m_rest = end == m_rest.npos ? std::string_view() : m_rest.substr(end);
+    const size_t end = Find(m_rest, start, true);
+    *pTok = m_rest.substr(start, end - start);
+    m_rest = end == m_rest.size() ? std::string_view() : m_rest.substr(end);
     return true;
 }
 

@@ -9,11 +9,28 @@
 #include "engine/work/QuarnMeas.h"
 #include "platform/WinTypes.h"
 
+#include <cstddef>
 #include <string_view>
 
 class CQuarnLoadArgs {
 public:
     explicit CQuarnLoadArgs(std::string_view text) : m_rest(text) {}
+
+    // Whether c is one of ":,(){}". Tested in place: every token of every
+    // expression read is scanned byte by byte, and a search of the set
+    // made a call per byte.
+    static constexpr bool IsDelim(char c)
+    {
+        return c == ':' || c == ',' || c == '(' || c == ')' || c == '{' || c == '}';
+    }
+    // The place of the first byte from `from` on that is (or with delim
+    // false, is not) a delimiter; the size of the text when there is none.
+    static size_t Find(std::string_view text, size_t from, bool delim)
+    {
+        while (from < text.size() && IsDelim(text[from]) != delim)
+            ++from;
+        return from;
+    }
 
     // The next token; false when none is left.
     bool Next(std::string_view* pTok);

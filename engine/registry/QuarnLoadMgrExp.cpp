@@ -182,8 +182,8 @@ int CQuarnLoadMgrExp::LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpTrk*
         return 1;
     // The class name, then the arguments from the delimiter that ends it.
     const std::string_view all(text);
-    const size_t start = std::min(all.find_first_not_of(kExpDelims), all.size());
-    const size_t end = std::min(all.find_first_of(kExpDelims, start), all.size());
+    const size_t start = CQuarnLoadArgs::Find(all, 0, false);
+    const size_t end = CQuarnLoadArgs::Find(all, start, true);
     const std::string_view cls = all.substr(start, end - start);
     const std::string_view args = all.substr(end);
     const CQuarnExpClassRow* row = CQuarnExpUtil::Find(cls);

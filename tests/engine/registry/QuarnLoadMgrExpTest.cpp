@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 using namespace exp_test;
 
 namespace {
@@ -200,6 +203,39 @@ TEST(QuarnLoadMgrExp, EventListItems)
     CQuarnWrkEvntList none;
     EXPECT_EQ(l.loader.LoadWrkEvntList2(taken, 2, &none, &l.eng.wrk), 1);
     EXPECT_EQ(none.GetCount(), 0);
+}
+
+// Each token with the delimiter after it ('.' for the end of the text).
+TEST(QuarnLoadMgrExp, ArgumentTokensEndAtEveryDelimiter)
+{
+    struct Case {
+        const char* text;
+        const char* tokens;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {":,(){}", ""},
+        {"abc", "abc."},
+        {"(1,-2)", "1, -2)"},
+        {":w8,:w9},1", "w8, w9} 1."},
+        {"2{:w1,:w2}", "2{ w1, w2}"},
+        {"a:b,c(d)e{f}g", "a: b, c( d) e{ f} g."},
+        {"\xe9\x9f\xb3,x", "\xe9\x9f\xb3, x."},
+        {",,,7", "7."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CQuarnLoadArgs args(c.text);
+        std::string got;
+        std::string_view tok;
+        while (args.Next(&tok)) {
+            if (!got.empty())
+                got += ' ';
+            got += std::string(tok) + (args.After() ? args.After() : '.');
+        }
+        EXPECT_EQ(got, c.tokens);
+        EXPECT_TRUE(args.Rest().empty());
+    }
 }
 
 TEST(QuarnLoadMgrExp, MeasurePositionsAreThreeWholeNumbers)
