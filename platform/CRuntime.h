@@ -4,6 +4,7 @@
 // conversions saturate at -2^31 and 2^31-1 (0xFFFFFFFF for unsigned), and
 // the decimal point is always ".".
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <string>
@@ -23,6 +24,26 @@ std::string FormatCV(const char* fmt, va_list args);
 void AppendFormatCV(std::string& out, const char* fmt, va_list args);
 
 // Double to integer the way the engine needs it: NaN gives 0, values beyond
-// the range saturate.
-int32_t SaturateToInt32(double v);
-int64_t SaturateToInt64(double v);
+// the range saturate. Inline: every number a rule set writes or an
+// expression text shows passes here.
+inline int32_t SaturateToInt32(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483647.0)
+        return INT32_MAX;
+    if (v <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+inline int64_t SaturateToInt64(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9223372036854775807.0)
+        return INT64_MAX;
+    if (v <= -9223372036854775808.0)
+        return INT64_MIN;
+    return static_cast<int64_t>(v);
+}
