@@ -377,21 +377,21 @@ void CExString::EraseSpace()
     std::erase_if(*this, [](char c) { return c == ' ' || c == '\t'; });
 }
 
+// In place: every line of every rule text passes here as it loads.
 void CExString::EraseSpaceOutDQ()
 {
-    if (std::none_of(begin(), end(), [](char c) { return c == ' ' || c == '\t'; }))
-        return;
     bool inside = false;
-    std::string out;
-    out.reserve(size());
-    for (const char c : *this) {
+    char* const text = data();
+    size_t kept = 0;
+    for (size_t i = 0; i < size(); ++i) {
+        const char c = text[i];
         if (c == '"')
             inside = !inside;
         if (c == '\t' || (c == ' ' && !inside))
             continue;
-        out += c;
+        text[kept++] = c;
     }
-    assign(out);
+    resize(kept);
 }
 
 void CExString::EraseComment()

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -297,6 +298,14 @@ TEST(ExStringTest, StripsBlanksQuotesAndComments)
     CExString t("\"a\tb\"");
     t.EraseSpaceOutDQ();
     EXPECT_EQ(t, "\"ab\""); // tabs go even inside quotes
+
+    for (const auto& [text, kept] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"", ""}, {"  \t ", ""}, {"abc", "abc"}, {" #val1 : 2 ; \" a \" ", "#val1:2;\" a \""},
+             {"\"open  to the end", "\"open  to the end"}, {"x\"\" y \"z w\" v", "x\"\"y\"z w\"v"}}) {
+        CExString u(text);
+        u.EraseSpaceOutDQ();
+        EXPECT_EQ(u, kept) << text;
+    }
 
     CExString c("abc ; x ; y");
     c.EraseComment();
