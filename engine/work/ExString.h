@@ -47,6 +47,12 @@ public:
     // ch repeated n times.
     CExString(char ch, int n);
 
+    // Compared with a C string as views: lengths first, and a literal's
+    // length known when compiled. The library's comparison measures the text
+    // and compares bytes in a call of its own, and rule texts compare their
+    // tokens with keywords for every line they load.
+    friend bool operator==(const CExString& a, const char* b) { return std::string_view(a) == std::string_view(b); }
+
     int GetLength() const { return static_cast<int>(size()); }
     BOOL IsEmpty() const { return empty(); }
 

@@ -312,6 +312,21 @@ TEST(ExStringTest, StripsBlanksQuotesAndComments)
     EXPECT_EQ(c, "abc ");
 }
 
+// Equality with a C string in both orders and its negation, as the
+// library's string compares.
+TEST(ExStringTest, ComparesWithACStringByEveryByte)
+{
+    const char* const texts[] = {"", "set", "sets", "se", "Set", "s\xe9t", "set "};
+    for (const char* a : texts)
+        for (const char* b : texts) {
+            const CExString s(a);
+            const bool same = std::string(a) == std::string(b);
+            EXPECT_EQ(s == b, same) << a << " / " << b;
+            EXPECT_EQ(b == s, same) << a << " / " << b;
+            EXPECT_EQ(s != b, !same) << a << " / " << b;
+        }
+}
+
 TEST(ExStringTest, ConstructsFromTheOldStringForms)
 {
     EXPECT_EQ(CExString('-', 3), "---");
