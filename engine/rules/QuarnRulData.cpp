@@ -8,6 +8,8 @@
 #include "engine/work/QuarnWrkEvnt.h"
 #include "platform/CRuntime.h"
 
+#include <algorithm>
+
 const char* CQuarnRulData::ClassNameOf(RulDataKind kind)
 {
     switch (kind) {
@@ -189,12 +191,12 @@ void CQuarnRulDataVal::NoteReader() const
     const CQuarnRulSet* set = GetRulSet();
     if (!set || s_reader->GetRulSet() != set) {
         m_bReadAcross = true;
+        m_lastReader = s_reader;
         return;
     }
-    for (const CQuarnRulDataVal* r : m_readers)
-        if (r == s_reader)
-            return;
-    m_readers.push_back(s_reader);
+    if (std::find(m_readers.begin(), m_readers.end(), s_reader) == m_readers.end())
+        m_readers.push_back(s_reader);
+    m_lastReader = s_reader;
 }
 
 void CQuarnRulDataVal::Changed() const

@@ -25,7 +25,7 @@ public:
     // event (an event member or exv flag is read on the way).
     double Read(bool& steady) const
     {
-        if (s_reader)
+        if (s_reader && s_reader != m_lastReader)
             NoteReader();
         if (m_bConst)
             return m_dConst;
@@ -119,6 +119,10 @@ private:
     // so it is not listed: a value written then tells every kept result.
     mutable std::vector<const CQuarnRulDataVal*> m_readers;
     mutable bool m_bReadAcross = false;
+    // The reader noted last: a formula reads its terms again and again, and
+    // one already noted needs no search of the list. It is listed, or
+    // m_bReadAcross is set for it, for as long as this datum lives.
+    mutable const CQuarnRulDataVal* m_lastReader = nullptr;
     // The formula whose result is being worked out for keeping, if any.
     static inline const CQuarnRulDataVal* s_reader = nullptr;
     std::vector<int> m_exv;

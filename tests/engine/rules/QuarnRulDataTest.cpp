@@ -268,6 +268,24 @@ TEST(QuarnRulDataVal, AWrittenValueReachesReadersOfEveryKind)
     }
 }
 
+// Every formula of a set that reads a value hears of a write to it, the
+// second and third as the first, read in turns and in runs.
+TEST(QuarnRulDataVal, AWrittenValueReachesEachOfItsReaders)
+{
+    SetOn s("#val6:2\n#val7:_val6 + 1\n#val8:_val6 * 5\n#val9:_val6 - _val6\n#prob:1", 4);
+    CQuarnRulDataVal* six = s.set->GetDataVal(6);
+    six->SetData(2);
+    for (const double v : {3.0, 4.0, 4.0, -1.0, 8.0}) {
+        six->SetData(v);
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(s.Val(8), v * 5) << v;
+            EXPECT_EQ(s.Val(7), v + 1) << v;
+            EXPECT_EQ(s.Val(9), 0) << v;
+            EXPECT_EQ(s.Val(8), v * 5) << v;
+        }
+    }
+}
+
 TEST(QuarnRulDataVal, TestsExvAndInvNumbersOnTheCurrentEvent)
 {
     SetOn s("#prob:exv3,inv5:1", 2);
