@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 // strtol/strtoul/strtod with 32-bit results; end, when given, receives the
@@ -26,24 +27,16 @@ void AppendFormatCV(std::string& out, const char* fmt, va_list args);
 // Double to integer the way the engine needs it: NaN gives 0, values beyond
 // the range saturate. Inline: every number a rule set writes or an
 // expression text shows passes here.
-inline int32_t SaturateToInt32(double v)
+template <class Int>
+inline Int SaturateTo(double v)
 {
     if (std::isnan(v))
         return 0;
-    if (v >= 2147483647.0)
-        return INT32_MAX;
-    if (v <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(v);
+    if (v >= static_cast<double>(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    return static_cast<Int>(v);
 }
-
-inline int64_t SaturateToInt64(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 9223372036854775807.0)
-        return INT64_MAX;
-    if (v <= -9223372036854775808.0)
-        return INT64_MIN;
-    return static_cast<int64_t>(v);
-}
+inline int32_t SaturateToInt32(double v) { return SaturateTo<int32_t>(v); }
+inline int64_t SaturateToInt64(double v) { return SaturateTo<int64_t>(v); }

@@ -23,11 +23,14 @@ public:
     {
         return c == ':' || c == ',' || c == '(' || c == ')' || c == '{' || c == '}';
     }
+    // The same without ':', which a label may hold.
+    static constexpr bool IsNameDelim(char c) { return c != ':' && IsDelim(c); }
     // The place of the first byte from `from` on that is (or with delim
-    // false, is not) a delimiter; the size of the text when there is none.
-    static size_t Find(std::string_view text, size_t from, bool delim)
+    // false, is not) a delimiter by isDelim; the size of the text when there
+    // is none.
+    static size_t Find(std::string_view text, size_t from, bool delim, bool (*isDelim)(char) = IsDelim)
     {
-        while (from < text.size() && IsDelim(text[from]) != delim)
+        while (from < text.size() && isDelim(text[from]) != delim)
             ++from;
         return from;
     }

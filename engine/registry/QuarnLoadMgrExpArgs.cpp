@@ -88,16 +88,10 @@ bool CQuarnLoadMgrExp::ReadName(CQuarnLoadArgs& args, CExString* pName)
 {
     // The delimiters are ASCII and texts UTF-8, so no byte of a multi-byte
     // character is ever taken for one, and nothing is read past the end.
-    // The label ends at ",", "(", ")", "{" or "}", tested in place: a set
-    // search looked each byte up with a call of its own, for every record.
+    // The label ends at ",", "(", ")", "{" or "}".
     const std::string_view rest = args.Rest();
-    const auto delim = [](char c) { return c == ',' || c == '(' || c == ')' || c == '{' || c == '}'; };
-    size_t start = 0;
-    while (start < rest.size() && delim(rest[start]))
-        ++start;
-    size_t end = start;
-    while (end < rest.size() && !delim(rest[end]))
-        ++end;
+    const size_t start = CQuarnLoadArgs::Find(rest, 0, false, CQuarnLoadArgs::IsNameDelim);
+    const size_t end = CQuarnLoadArgs::Find(rest, start, true, CQuarnLoadArgs::IsNameDelim);
     if (end == rest.size() || rest[end] != ',')
         return false;
     pName->clear();

@@ -162,20 +162,17 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
 {
     const std::uint64_t at = CQuarnRulEpoch::Now();
     bool mine = true;
+    const auto evaluate = [&](const CQuarnRulDataVal* reader) {
+        ReaderScope scope(s_reader, reader);
+        return Evaluate(&m_def, mine);
+    };
+    // A definition found to read the current event at this count keeps
+    // nothing and notes no readers.
     if (m_unsteadyAt == at) {
-        double v;
-        {
-            ReaderScope scope(s_reader, nullptr);
-            v = Evaluate(&m_def, mine);
-        }
         steady = false;
-        return v;
+        return evaluate(nullptr);
     }
-    double v;
-    {
-        ReaderScope scope(s_reader, this);
-        v = Evaluate(&m_def, mine);
-    }
+    const double v = evaluate(this);
     if (!mine) {
         steady = false;
         m_unsteadyAt = at;

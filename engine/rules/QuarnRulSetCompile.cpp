@@ -9,7 +9,6 @@
 #include "engine/rules/RulExpArgs.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
@@ -139,15 +138,12 @@ int CQuarnRulSet::CheckHeader(const CExString& head, const CExString& rest, Kind
     *kind = Kind::None;
     *number = -1;
     *dup = 0;
-    // Compared as views: a length first, where a string compared with a
-    // literal measures the literal and calls for the bytes, for every line.
-    const std::string_view h(head);
-    if (h == "set" || h == "dir" || h == "name") {
+    if (head == "set" || head == "dir" || head == "name") {
         CExString after;
         const CExString tok = rest.GetToken(&after, kRulDelims);
         if (tok.empty())
             return 1;
-        if (h == "name") {
+        if (head == "name") {
             *kind = Kind::Name;
             if (phase == 1 && m_strName.empty())
                 m_strName = tok;
@@ -155,7 +151,7 @@ int CQuarnRulSet::CheckHeader(const CExString& head, const CExString& rest, Kind
         }
         CExString unused;
         const LONG n = tok.GetLong(&unused, 10);
-        if (h == "dir") {
+        if (head == "dir") {
             if (n < 0 || n > 3)
                 return 1;
             *kind = Kind::Dir;
@@ -174,30 +170,29 @@ int CQuarnRulSet::CheckHeader(const CExString& head, const CExString& rest, Kind
         }
         return 0;
     }
-    if (h == "exv" || h == "searched" || h == "prob") {
-        *kind = h == "exv" ? Kind::Exv : (h == "prob" ? Kind::Prob : Kind::Searched);
+    if (head == "exv" || head == "searched" || head == "prob") {
+        *kind = head == "exv" ? Kind::Exv : (head == "prob" ? Kind::Prob : Kind::Searched);
         return 0;
     }
     RulOperand op;
     if (CQuarnRulUtil::DivParam(head, op) || !op.member.empty() || op.form != 1)
         return 1;
-    const std::string_view name(op.name);
-    if (name == "sub" && op.number < 0)
+    if (op.name == "sub" && op.number < 0)
         return 0; // a call without number does nothing
     if (!InRange(op.number))
         return 1;
     *number = op.number;
-    if (name == "val")
+    if (op.name == "val")
         return DeclareHead(op, *kind = Kind::Val, phase);
-    if (name == "str")
+    if (op.name == "str")
         return DeclareHead(op, *kind = Kind::Str, phase);
-    if (name == "evnt")
+    if (op.name == "evnt")
         return DeclareHead(op, *kind = Kind::Evnt, phase);
-    if (name == "func")
+    if (op.name == "func")
         *kind = Kind::Func;
-    else if (name == "sub")
+    else if (op.name == "sub")
         *kind = Kind::Sub;
-    else if (name == "exp")
+    else if (op.name == "exp")
         *kind = Kind::Exp;
     else
         return 1;

@@ -48,10 +48,14 @@ public:
     CExString(char ch, int n);
 
     // Compared with a C string as views: lengths first, and a literal's
-    // length known when compiled. The library's comparison measures the text
-    // and compares bytes in a call of its own, and rule texts compare their
-    // tokens with keywords for every line they load.
-    friend bool operator==(const CExString& a, const char* b) { return std::string_view(a) == std::string_view(b); }
+    // length known when compiled, which needs the comparison inlined where
+    // it is made. The library's comparison measures the text and compares
+    // bytes in a call of its own, and rule texts compare their tokens with
+    // keywords for every line they load.
+    [[gnu::always_inline]] friend bool operator==(const CExString& a, const char* b)
+    {
+        return std::string_view(a) == std::string_view(b);
+    }
 
     int GetLength() const { return static_cast<int>(size()); }
     BOOL IsEmpty() const { return empty(); }
