@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 # fonts-vlgothic: the windows' half-width katakana texts, which DejaVu lacks.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev lld libgtest-dev libgmock-dev libbenchmark-dev ccache
-          midicsv openttd-openmsx qt6-base-dev xvfb xauth fonts-dejavu-core fonts-vlgothic)
+          libjemalloc-dev midicsv openttd-openmsx qt6-base-dev xvfb xauth fonts-dejavu-core fonts-vlgothic)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
