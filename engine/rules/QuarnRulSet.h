@@ -130,6 +130,9 @@ protected:
     // One prepared line of phase 1 or 2.
     virtual int LoadLine(const CExString& line, int phase, int* dup);
     virtual int CheckHeader(const CExString& head, const CExString& rest, Kind* kind, int* number, int phase, int* dup);
+    // A line's header: 0 and its kind, number and the text after it, or the
+    // code of a line that cannot be read. A comment reads as kind None.
+    int ReadHead(const CExString& line, int phase, int* dup, Kind* kind, int* number, CExString* rest);
     virtual void DispLoadErrMsg(const char* stage, const CExString& line, int code);
     // "ｾｯﾄ番号 = " and the number; with undefinedText, "未定義" while it is -1.
     virtual CExString NumberLabel(bool undefinedText) const;

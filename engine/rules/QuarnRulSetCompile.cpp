@@ -94,20 +94,35 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
     if (lines.empty())
         return 1;
     static const char* const stages[] = {"Load (Phase-1)", "Load (Phase-2)"};
-    // Both phases read the same prepared lines, so each is prepared once.
-    std::vector<std::pair<CExString, const CExString*>> prepared;
+    // Both phases read the same prepared lines, so each is prepared once,
+    // and its header once: phase 2 runs only when phase 1 read every header,
+    // and the data a header declared in phase 1 are there for phase 2.
+    struct Line {
+        CExString text;
+        const CExString* written;
+        Kind kind = Kind::None;
+        int number = -1;
+        CExString rest;
+    };
+    std::vector<Line> prepared;
     prepared.reserve(lines.size());
     for (const CExString& line : lines)
         if (CExString p = CQuarnRulUtil::PrepareLine(line); !p.empty())
-            prepared.emplace_back(std::move(p), &line);
+            prepared.push_back(Line{std::move(p), &line, Kind::None, -1, CExString()});
     for (int phase = 1; phase <= 2; ++phase) {
         int last = 0;
-        for (const auto& [line, written] : prepared) {
-            int d = 0;
-            const int r = LoadLine(line, phase, &d);
+        for (Line& line : prepared) {
+            int d = 0, r = 0;
+            if (phase == 1) {
+                r = ReadHead(line.text, 1, &d, &line.kind, &line.number, &line.rest);
+                if (!r)
+                    r = Dispatch(line.kind, line.number, line.rest, 1);
+            } else {
+                r = Dispatch(line.kind, line.number, line.rest, 2);
+            }
             if (dup)
                 *dup |= d;
-            DispLoadErrMsg(stages[phase - 1], *written, r);
+            DispLoadErrMsg(stages[phase - 1], *line.written, r);
             if (r)
                 last = r;
         }
@@ -119,17 +134,26 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
 
 int CQuarnRulSet::LoadLine(const CExString& line, int phase, int* dup)
 {
-    CExString rest;
-    const CExString tok = line.GetToken(&rest, kRulDelims);
-    if (!tok.empty() && tok[0] == ';')
-        return 0;
-    if (tok.empty() || tok[0] != '#')
-        return 1;
     Kind kind = Kind::None;
     int number = -1;
-    if (const int r = CheckHeader(tok.substr(1), rest, &kind, &number, phase, dup))
+    CExString rest;
+    if (const int r = ReadHead(line, phase, dup, &kind, &number, &rest))
         return r;
     return Dispatch(kind, number, rest, phase);
+}
+
+int CQuarnRulSet::ReadHead(const CExString& line, int phase, int* dup, Kind* kind, int* number, CExString* rest)
+{
+    *kind = Kind::None;
+    *number = -1;
+    const CExString tok = line.GetToken(rest, kRulDelims);
+    if (!tok.empty() && tok[0] == ';') {
+        rest->clear();
+        return 0;
+    }
+    if (tok.empty() || tok[0] != '#')
+        return 1;
+    return CheckHeader(tok.substr(1), *rest, kind, number, phase, dup);
 }
 
 int CQuarnRulSet::CheckHeader(const CExString& head, const CExString& rest, Kind* kind, int* number, int phase,
