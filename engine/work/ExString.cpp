@@ -372,9 +372,16 @@ CExString CExString::GetLastToken(CExString* rest, CExString delimiters) const
     return CExString(substr(start, end - start));
 }
 
+// Every expression text a rule set writes passes here, and most have no
+// blank: two vector searches tell, where the removal tests byte by byte.
 void CExString::EraseSpace()
 {
-    std::erase_if(*this, [](char c) { return c == ' ' || c == '\t'; });
+    const size_t first = std::min(find(' '), find('\t'));
+    if (first == npos)
+        return;
+    erase(std::remove_if(begin() + static_cast<difference_type>(first), end(),
+                         [](char c) { return c == ' ' || c == '\t'; }),
+          end());
 }
 
 // In place: every line of every rule text passes here as it loads.

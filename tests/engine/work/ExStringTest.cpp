@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -287,9 +288,14 @@ TEST(ExStringTest, GetBracketTokenTakesGroupsOrPlainTokens)
 
 TEST(ExStringTest, StripsBlanksQuotesAndComments)
 {
-    CExString s("a b\tc");
-    s.EraseSpace();
-    EXPECT_EQ(s, "abc");
+    // Blanks first, last, alone, only tabs or only spaces, none at all.
+    for (const auto& [text, stripped] : std::vector<std::pair<const char*, const char*>>{
+             {"a b\tc", "abc"}, {"\ta b", "ab"}, {"ab\t", "ab"}, {"a\tb\tc", "abc"}, {" a  b ", "ab"},
+             {"abc", "abc"}, {"", ""}, {" \t ", ""}, {"a\xe3\x81\x82 b", "a\xe3\x81\x82" "b"}}) {
+        CExString s(text);
+        s.EraseSpace();
+        EXPECT_EQ(s, stripped) << '"' << text << '"';
+    }
 
     CExString q("a b \"c d\"\te");
     q.EraseSpaceOutDQ();
