@@ -111,7 +111,7 @@ int CQuarnRulUtil::GetMemberNum(CExString* text, int* memberNo)
 // every line, twice, when a rule text is loaded.
 int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
 {
-    o = RulOperand();
+    o.Reset();
     if (src.empty())
         return 1;
     if (src.find('/') != CExString::npos) {

@@ -53,6 +53,19 @@ struct RulOperand {
     double value = 0.0;
     CExString str;
     int form = 1; // 1 constant or bare word, 2 read ("_"), 4 write ("&_")
+
+    // Back to the values above, keeping the texts' memory: every argument
+    // of every statement a rule text loads is read into one.
+    void Reset()
+    {
+        name.clear();
+        number = -1;
+        member.clear();
+        memberNo = -1;
+        value = 0.0;
+        str.clear();
+        form = 1;
+    }
 };
 
 class CQuarnRulUtil {

@@ -54,10 +54,14 @@ TEST(QuarnRulUtil, TakesOperandTextsApart)
         {"&&_val1", 1, "", -1, "", -1, 0, "", 1},
         {"", 1, "", -1, "", -1, 0, "", 1},
         {"+", 1, "", -1, "", -1, 0, "", 1},
+        {"\"x\"", 0, "", -1, "", -1, 0, "\"x\"", 1},
+        {"7", 0, "", -1, "", -1, 7, "", 1},
     };
+    // One operand read into case after case: nothing of an earlier text
+    // may stay in it.
+    RulOperand op;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        RulOperand op;
         EXPECT_EQ(CQuarnRulUtil::DivParam(c.text, op), c.result);
         if (c.result)
             continue;
