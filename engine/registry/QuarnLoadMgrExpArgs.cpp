@@ -94,10 +94,12 @@ bool CQuarnLoadMgrExp::ReadName(CQuarnLoadArgs& args, CExString* pName)
     const size_t end = CQuarnLoadArgs::Find(rest, start, true, CQuarnLoadArgs::IsNameDelim);
     if (end == rest.size() || rest[end] != ',')
         return false;
-    pName->clear();
-    for (char c : rest.substr(start, end - start))
-        if (c != '"')
-            pName->push_back(c);
+    // Copied whole, then its quotes taken out: most labels are quoted, and a
+    // byte at a time grew the text step by step.
+    const std::string_view label = rest.substr(start, end - start);
+    pName->assign(label);
+    if (label.find('"') != std::string_view::npos)
+        pName->erase(std::remove(pName->begin(), pName->end(), '"'), pName->end());
     args = CQuarnLoadArgs(rest.substr(end));
     return true;
 }

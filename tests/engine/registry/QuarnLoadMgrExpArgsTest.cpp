@@ -267,6 +267,9 @@ TEST(QuarnLoadMgrExpArgs, LenientTextsAreReadAndEachLeniencyIsPosted)
         {"an empty list", "CQuarnExpDebug_i(0{},1)", "e9:CQuarnExpDebug_i( 0{}, 1 )", ""},
         {"a name without quotes", "CQuarnExpDebug_i2(1{:w5},info,2)", "e9:CQuarnExpDebug_i2( 1{:w5}, \"info\", 2 )",
          ""},
+        {"every quote of a name taken out", "CQuarnExpDebug_i2(1{:w5},\"a:\"b\"\",2)",
+         "e9:CQuarnExpDebug_i2( 1{:w5}, \"a:b\", 2 )", ""},
+        {"a quote inside a name", "CQuarnExpDebug_i2(1{:w5},a\"b,2)", "e9:CQuarnExpDebug_i2( 1{:w5}, \"ab\", 2 )", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
