@@ -24,6 +24,10 @@ void CQuarnExpWrkEvntList::Copy(const CQuarnWrkEvntList* pSrc)
 {
     if (!pSrc || pSrc == &m_list)
         return;
+    // Most expressions match a note or two: a block sized to the source
+    // takes a few nodes where the list's first block would take ten, and a
+    // long song holds hundreds of thousands of these lists.
+    m_list.Reserve(pSrc->GetCount());
     for (CQuarnWrkEvnt* e : *pSrc)
         if (e)
             AddTail(e);
