@@ -59,11 +59,19 @@ CExString SplitToken(const std::string& s, CExString* rest, const std::string& d
         }
         i += len;
     }
-    if (rest)
-        *rest = i + 1 < s.size() ? CExString(s.substr(i)) : CExString();
-    if (start == std::string::npos)
-        return CExString();
-    return CExString(s.substr(start, i - start));
+    // Copied straight into their places: a rule text's loading cuts every
+    // line and statement this way, and a copy made aside was copied again.
+    // The token is taken first, so rest may be the text itself.
+    CExString token;
+    if (start != std::string::npos)
+        token.assign(s, start, i - start);
+    if (rest) {
+        if (i + 1 < s.size())
+            rest->assign(s, i, std::string::npos);
+        else
+            rest->clear();
+    }
+    return token;
 }
 
 const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";

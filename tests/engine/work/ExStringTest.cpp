@@ -235,7 +235,13 @@ TEST(ExStringTest, GetTokenSkipsLeadingDelimitersAndKeepsTheEndingOne)
         {"", " ,", "", ""},
         {" ,, ", " ,", "", ""},
         {"a b c", " ", "a", " b c"},
+        {"a long first token, then a longer rest of the line", ",", "a long first token",
+         ", then a longer rest of the line"},
     });
+    // The rest may go back into the text it was cut from.
+    CExString text("first token here:and the rest after it");
+    EXPECT_EQ(text.GetToken(&text, ":"), "first token here");
+    EXPECT_EQ(text, ":and the rest after it");
 }
 
 TEST(ExStringTest, GetTokenMBNeverSplitsAMultiByteCharacter)
