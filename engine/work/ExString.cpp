@@ -380,8 +380,9 @@ CExString CExString::GetLastToken(CExString* rest, CExString delimiters) const
     return CExString(substr(start, end - start));
 }
 
-// Every expression text a rule set writes passes here, and most have no
-// blank: two vector searches tell, where the removal tests byte by byte.
+// Every expression text a rule set writes passes here: two vector searches
+// find its first blank (a text without one is left as it is), and the
+// removal tests byte by byte only from there.
 void CExString::EraseSpace()
 {
     const size_t first = std::min(find(' '), find('\t'));
