@@ -9,22 +9,29 @@
 #include "engine/work/QuarnMeas.h"
 #include "platform/WinTypes.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
 class CQuarnLoadArgs {
+    // Per byte: a delimiter of tokens, of labels.
+    static constexpr unsigned char kAny = 1, kName = 2;
+    static constexpr std::array<unsigned char, 256> kDelims = [] {
+        std::array<unsigned char, 256> t{};
+        for (const char c : std::string_view(":,(){}"))
+            t[static_cast<unsigned char>(c)] = c == ':' ? kAny : kAny | kName;
+        return t;
+    }();
+
 public:
     explicit CQuarnLoadArgs(std::string_view text) : m_rest(text) {}
 
-    // Whether c is one of ":,(){}". Tested in place: every token of every
+    // Whether c is one of ":,(){}". Looked up in place: every token of every
     // expression read is scanned byte by byte, and a search of the set
     // made a call per byte.
-    static constexpr bool IsDelim(char c)
-    {
-        return c == ':' || c == ',' || c == '(' || c == ')' || c == '{' || c == '}';
-    }
+    static constexpr bool IsDelim(char c) { return kDelims[static_cast<unsigned char>(c)] & kAny; }
     // The same without ':', which a label may hold.
-    static constexpr bool IsNameDelim(char c) { return c != ':' && IsDelim(c); }
+    static constexpr bool IsNameDelim(char c) { return kDelims[static_cast<unsigned char>(c)] & kName; }
     // The place of the first byte from `from` on that is (or with delim
     // false, is not) a delimiter by isDelim; the size of the text when there
     // is none.
