@@ -102,10 +102,13 @@ bool WalkBlocks(CPLIXManager* host, MPPOS& pos, const std::function<bool(const _
     return WalkHost<_MPBLOCKINFO>(host, pos, MP_KIND_BLOCK, BlockMask, false, MPFreeBlockInfo, visit);
 }
 
-bool WalkEvents(CPLIXManager* host, MPPOS& pos, const std::function<bool(const tagMPEVENT&)>& visit)
+// The events of the block at pos, or those of the kinds in mask: the host
+// passes the others over without filling a record for them.
+bool WalkEvents(CPLIXManager* host, MPPOS& pos, const std::function<bool(const tagMPEVENT&)>& visit,
+                DWORD mask = EventMask)
 {
     pos.event = nullptr;
-    return WalkHost<tagMPEVENT>(host, pos, MP_KIND_EVENT, EventMask, false, MPFreeEvent, visit);
+    return WalkHost<tagMPEVENT>(host, pos, MP_KIND_EVENT, mask, false, MPFreeEvent, visit);
 }
 
 bool IsSelectedBlock(const _MPBLOCKINFO& b) { return (b.flags & MP_BLOCK_SELECTED) != 0; }
@@ -336,7 +339,7 @@ int CVolantrixProc::RemovePartSetup(CPLIXManager* host)
                     return false;
                 }
                 return true;
-            });
+            }, MP_EVENT_SYSEX); // part parameters are system exclusive, and a song is mostly notes
             return eventsOk && !failed;
         });
         return ok && !failed;
