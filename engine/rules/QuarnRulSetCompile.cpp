@@ -50,7 +50,9 @@ void ForEachToken(std::string_view text, const char* delims, Fn fn)
 // Splits text at the delimiters into its non-empty tokens.
 std::vector<CExString> Tokens(const CExString& text, const char* delims)
 {
+    // Statements take a few arguments: room for them asked for at once.
     std::vector<CExString> out;
+    out.reserve(4);
     ForEachToken(text, delims, [&](std::string_view tok) {
         out.emplace_back(tok);
         return true;

@@ -83,6 +83,7 @@ int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, 
     if (!elms)
         return 1;
     std::vector<const CQuarnRulElm*> v;
+    v.reserve(elms->size());
     for (const auto& e : *elms)
         v.push_back(e.get());
     return Build(set, name, no, std::move(v), out);
@@ -91,7 +92,6 @@ int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, 
 int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no,
                              const std::vector<const CQuarnRulElm*>& elms, std::unique_ptr<CQuarnSrchEvnt>* out)
 {
-    std::vector<const CQuarnRulElm*> v;
     return Build(set, name, no, elms, out);
 }
 
