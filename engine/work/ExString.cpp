@@ -48,8 +48,18 @@ CExString SplitToken(const std::string& s, CExString* rest, const std::string& d
     const DelimiterSet delims(delimiters);
     size_t start = std::string::npos;
     size_t i = 0;
-    while (i < s.size()) {
-        const size_t len = multiByte ? CharLength(s, i) : 1;
+    if (!multiByte) {
+        // Byte by byte, the delimiters skipped and then the token: every
+        // line of every rule text is cut here as it loads.
+        while (i < s.size() && delims.Has(s[i]))
+            ++i;
+        if (i < s.size())
+            start = i;
+        while (i < s.size() && !delims.Has(s[i]))
+            ++i;
+    }
+    while (multiByte && i < s.size()) {
+        const size_t len = CharLength(s, i);
         const bool delimiter = len == 1 && delims.Has(s[i]);
         if (start == std::string::npos) {
             if (!delimiter)
