@@ -100,6 +100,7 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
     // and its header once: phase 2 runs only when phase 1 read every header,
     // and the data a header declared in phase 1 are there for phase 2.
     struct Line {
+        Line(CExString prepared, const CExString* line) : text(std::move(prepared)), written(line) {}
         CExString text;
         const CExString* written;
         Kind kind = Kind::None;
@@ -110,7 +111,7 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
     prepared.reserve(lines.size());
     for (const CExString& line : lines)
         if (CExString p = CQuarnRulUtil::PrepareLine(line); !p.empty())
-            prepared.push_back(Line{std::move(p), &line, Kind::None, -1, CExString()});
+            prepared.emplace_back(std::move(p), &line);
     for (int phase = 1; phase <= 2; ++phase) {
         int last = 0;
         for (Line& line : prepared) {

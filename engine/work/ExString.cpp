@@ -57,17 +57,18 @@ CExString SplitToken(const std::string& s, CExString* rest, const std::string& d
             start = i;
         while (i < s.size() && !delims.Has(s[i]))
             ++i;
-    }
-    while (multiByte && i < s.size()) {
-        const size_t len = CharLength(s, i);
-        const bool delimiter = len == 1 && delims.Has(s[i]);
-        if (start == std::string::npos) {
-            if (!delimiter)
-                start = i;
-        } else if (delimiter) {
-            break;
+    } else {
+        while (i < s.size()) {
+            const size_t len = CharLength(s, i);
+            const bool delimiter = len == 1 && delims.Has(s[i]);
+            if (start == std::string::npos) {
+                if (!delimiter)
+                    start = i;
+            } else if (delimiter) {
+                break;
+            }
+            i += len;
         }
-        i += len;
     }
     // Copied straight into their places: a rule text's loading cuts every
     // line and statement this way, and a copy made aside was copied again.
