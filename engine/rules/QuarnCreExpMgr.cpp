@@ -304,17 +304,25 @@ int CQuarnCreExpMgr::SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set)
     if (const int r = set.Search())
         return r;
     double p = 0.0;
-    if (const int r = set.GetDataVal(&p))
-        return r;
+    {
+        // The probability and the texts read the formulas the search read
+        // last; only the probability written in between changes a note.
+        CQuarnRulStill still(true);
+        if (const int r = set.GetDataVal(&p))
+            return r;
+    }
     if (!std::isfinite(p))
         p = 0.0;
     SetProb(e, static_cast<UINT>(n), p);
     if (p > 0.0) {
-        set.SetSearchFlag(1);
         // The list is the driver's: the event keeps the texts packed.
         CExStringList& texts = m_texts;
         int master = 0;
-        set.GetExpEvnt(texts, &master);
+        {
+            CQuarnRulStill still(true);
+            set.SetSearchFlag(1);
+            set.GetExpEvnt(texts, &master);
+        }
         if (!texts.empty()) {
             e->SetExpEvntList(static_cast<UINT>(n), &texts);
             std::vector<uint8_t>& flags = m_master[&set];

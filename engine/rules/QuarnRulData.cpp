@@ -35,6 +35,7 @@ int CQuarnRulData::GetCurSetNo() const { return m_pRulSet ? m_pRulSet->GetSetNo(
 
 void CQuarnRulData::MarkErr(int value) const
 {
+    ++s_marks;
     if (!m_pRulSet)
         return;
     const int setNo = m_pRulSet->GetSetNo();
@@ -55,8 +56,9 @@ int CQuarnRulData::ReadErr() const
 namespace {
 
 // A term as value arithmetic reads it; steady is cleared when it reads the
-// current event (a member of an event datum, an exv flag).
-bool ReadTerm(const CQuarnRulElm& elm, double& out, bool groups, bool& steady)
+// current event (a member of an event datum, an exv flag). Made inside each
+// caller: formulas are read millions of times, a term at a time.
+[[gnu::always_inline]] inline bool ReadTerm(const CQuarnRulElm& elm, double& out, bool groups, bool& steady)
 {
     const double f = elm.GetSignFactor();
     if (CQuarnRulData* d = elm.GetRulData()) {
@@ -166,21 +168,37 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
         ReaderScope scope(s_reader, reader);
         return Evaluate(&m_def, mine);
     };
-    // A definition found to read the current event at this count keeps
-    // nothing and notes no readers.
+    const std::uint64_t still = CQuarnRulEpoch::Still();
+    const std::uint64_t marks = MarkCount();
+    // A definition found to read the current event at this count notes no
+    // readers, and keeps its result only while the events hold still.
     if (m_unsteadyAt == at) {
         steady = false;
-        return evaluate(nullptr);
+        if (still && m_heldStill == still && m_heldAt == at)
+            return m_dHeld;
+        const double v = evaluate(nullptr);
+        Hold(v, at, still, marks);
+        return v;
     }
     const double v = evaluate(this);
     if (!mine) {
         steady = false;
         m_unsteadyAt = at;
+        Hold(v, at, still, marks);
     } else if (CQuarnRulEpoch::Now() == at) {
         m_dSteady = v;
         m_steadyAt = at;
     }
     return v;
+}
+
+void CQuarnRulDataVal::Hold(double v, std::uint64_t at, std::uint64_t still, std::uint64_t marks) const
+{
+    if (!still || CQuarnRulEpoch::Now() != at || MarkCount() != marks)
+        return;
+    m_dHeld = v;
+    m_heldAt = at;
+    m_heldStill = still;
 }
 
 void CQuarnRulDataVal::NoteReader() const
@@ -206,13 +224,18 @@ void CQuarnRulDataVal::Changed() const
         r->Forget();
 }
 
-// A result still kept was worked out from kept or constant results only, so
-// a formula whose result is gone has no kept result above it left to tell.
+// A result still kept or held was worked out from kept, held or constant
+// results only, so a formula whose result is gone has no such result above
+// it left to tell. A formula that reads the current note is a reader too:
+// its first read at each count notes what it reads.
 void CQuarnRulDataVal::Forget() const
 {
-    if (m_steadyAt != CQuarnRulEpoch::Now())
+    const std::uint64_t now = CQuarnRulEpoch::Now();
+    const bool held = m_heldStill != 0 && m_heldStill == CQuarnRulEpoch::Still() && m_heldAt == now;
+    if (m_steadyAt != now && !held)
         return;
     m_steadyAt = 0;
+    m_heldStill = 0;
     Changed();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"
 
+#include <cstdint>
+
 class CQuarnRulSet;
 class CQuarnWrkEvnt;
 
@@ -38,6 +40,9 @@ public:
     void MarkErr(int value = 1) const;
     // The current event's error mark for the datum's set, 0 when unreadable.
     int ReadErr() const;
+    // How many error marks have been set so far: a result read with a mark
+    // on the way is not kept, so that every read marks again.
+    static std::uint64_t MarkCount() { return s_marks; }
 
     // How an operand element is read by value arithmetic and parameter binding.
     // A group is evaluated only when groups are allowed (value arithmetic).
@@ -48,6 +53,7 @@ public:
     static bool ReadEvnt(const CQuarnRulElm& elm, CQuarnWrkEvnt*& out);
 
 private:
+    static inline std::uint64_t s_marks = 0;
     RulDataKind m_kind;
     CQuarnRulSet* m_pRulSet;
     UINT m_ulNo;

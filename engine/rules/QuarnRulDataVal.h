@@ -93,6 +93,9 @@ protected:
 private:
     void SetNewConst(double v);
     double ReadAfresh(bool& steady) const;
+    // Keeps v, read from the current note at count at, for the rest of the
+    // still stretch, unless the count moved or an error was marked.
+    void Hold(double v, std::uint64_t at, std::uint64_t still, std::uint64_t marks) const;
     // The formula being evaluated for keeping reads this one.
     void NoteReader() const;
     // A written value: the kept results that read it, directly or through
@@ -112,8 +115,13 @@ private:
     mutable double m_dSteady = 0.0;
     mutable std::uint64_t m_steadyAt = 0;
     // The change count at which the definition was found to read the
-    // current event: nothing is kept of it, and it keeps no readers.
+    // current event: its result is not kept, only held while the events
+    // hold still, and its later reads at the count note no readers.
     mutable std::uint64_t m_unsteadyAt = 0;
+    // The result held, the count and the still stretch it was read in.
+    mutable double m_dHeld = 0.0;
+    mutable std::uint64_t m_heldAt = 0;
+    mutable std::uint64_t m_heldStill = 0;
     // The formulas of the same set whose kept results read this one. A
     // reader of another set (or of none) could go before this datum does,
     // so it is not listed: a value written then tells every kept result.

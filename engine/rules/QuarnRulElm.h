@@ -23,8 +23,38 @@ public:
     static std::uint64_t Now() { return s_now; }
     static void Bump() { ++s_now; }
 
+    // A stretch of a set's search in which only value arithmetic runs, so
+    // no event and no event datum changes: a formula that reads the current
+    // note may keep its result for as long as the stretch lasts and the
+    // count stands. A set's conditions read the same such formulas several
+    // times over, one statement after another. 0 outside any stretch.
+    static std::uint64_t Still() { return s_still; }
+    static void HoldStill()
+    {
+        if (!s_still)
+            s_still = ++s_stills;
+    }
+    static void EndStill() { s_still = 0; }
+
 private:
     static inline std::uint64_t s_now = 1;
+    static inline std::uint64_t s_still = 0;
+    static inline std::uint64_t s_stills = 0;
+};
+
+// Ends the still stretch around it on both sides, however it is left; with
+// hold, it is one stretch itself.
+class CQuarnRulStill {
+public:
+    explicit CQuarnRulStill(bool hold)
+    {
+        CQuarnRulEpoch::EndStill();
+        if (hold)
+            CQuarnRulEpoch::HoldStill();
+    }
+    ~CQuarnRulStill() { CQuarnRulEpoch::EndStill(); }
+    CQuarnRulStill(const CQuarnRulStill&) = delete;
+    CQuarnRulStill& operator=(const CQuarnRulStill&) = delete;
 };
 
 // An owning list of elements in operand order.

@@ -129,8 +129,13 @@ int CQuarnRulSet::Search()
     m_iBreak = 0;
     if (!m_pThis->GetEvnt(0))
         return 1;
+    CQuarnRulStill still(false);
     for (CQuarnSrchEvnt* f : m_srchList) {
         m_strErrInfo.clear();
+        if (f->KeepsEvents())
+            CQuarnRulEpoch::HoldStill();
+        else
+            CQuarnRulEpoch::EndStill();
         f->Search();
         // Reporting does nothing without an error text.
         if (IsErrInfo())

@@ -9,6 +9,10 @@
 #include "engine/work/QuarnWrkEvnt.h"
 #include "platform/CRuntime.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 CQuarnSrchEvnt::CQuarnSrchEvnt(CQuarnRulSet* set, UINT no, std::initializer_list<const CQuarnRulElm*> in,
                                std::initializer_list<const CQuarnRulElm*> out)
     : m_pRulSet(set), m_ulEvntNo(no), m_iInNum(static_cast<int>(in.size())), m_iOutNum(static_cast<int>(out.size()))
@@ -17,6 +21,70 @@ CQuarnSrchEvnt::CQuarnSrchEvnt(CQuarnRulSet* set, UINT no, std::initializer_list
     for (auto list : {in, out})
         for (const CQuarnRulElm* e : list)
             m_elm.push_back(e ? std::make_unique<CQuarnRulElm>(*e) : std::make_unique<CQuarnRulElm>());
+}
+
+bool CQuarnSrchEvnt::KeepsEvents(const char* className)
+{
+    // Sorted for the search below. Every name here was read for what it
+    // writes; a function not listed is taken to change events.
+    static constexpr std::string_view kKeepers[] = {
+        "CQuarnSrchBreak",
+        "CQuarnSrchCopy",
+        "CQuarnSrchDurCmp",
+        "CQuarnSrchDurCont",
+        "CQuarnSrchDurLess",
+        "CQuarnSrchDurMore",
+        "CQuarnSrchFrac",
+        "CQuarnSrchGetBit",
+        "CQuarnSrchGetGlobal",
+        "CQuarnSrchGetNoteInfo",
+        "CQuarnSrchGetNoteInfoBit",
+        "CQuarnSrchGetNoteInfoBitType",
+        "CQuarnSrchGetNoteInfoType",
+        "CQuarnSrchInt",
+        "CQuarnSrchKeyCmp",
+        "CQuarnSrchKeyLess",
+        "CQuarnSrchKeyMore",
+        "CQuarnSrchKeySummit",
+        "CQuarnSrchLim",
+        "CQuarnSrchMstrMeter",
+        "CQuarnSrchMstrTempo",
+        "CQuarnSrchNoteInfoSwing",
+        "CQuarnSrchNoteInfoValCmp",
+        "CQuarnSrchNoteInfoValLess",
+        "CQuarnSrchNoteInfoValMore",
+        "CQuarnSrchOffTimeCmp",
+        "CQuarnSrchOffTimeLess",
+        "CQuarnSrchOffTimeMore",
+        "CQuarnSrchOnTimeCmp",
+        "CQuarnSrchOnTimeLess",
+        "CQuarnSrchOnTimeMore",
+        "CQuarnSrchPow",
+        "CQuarnSrchPutBit",
+        "CQuarnSrchPutNoteInfo",
+        "CQuarnSrchPutNoteInfoBit",
+        "CQuarnSrchPutNoteInfoBitType",
+        "CQuarnSrchPutNoteInfoType",
+        "CQuarnSrchRem",
+        "CQuarnSrchRnd",
+        "CQuarnSrchSelSw",
+        "CQuarnSrchSelType",
+        "CQuarnSrchSetSearched",
+        "CQuarnSrchSetSearchedThis",
+        "CQuarnSrchSwing",
+        "CQuarnSrchTime",
+        "CQuarnSrchTimeToMeas",
+        "CQuarnSrchValCmp",
+        "CQuarnSrchValLess",
+        "CQuarnSrchValMore",
+        "CQuarnSrchValToHexStr",
+        "CQuarnSrchVeloCmp",
+        "CQuarnSrchVeloLess",
+        "CQuarnSrchVeloMore",
+        "CQuarnSrchWrkTime",
+    };
+    static_assert(std::is_sorted(std::begin(kKeepers), std::end(kKeepers)));
+    return className && std::binary_search(std::begin(kKeepers), std::end(kKeepers), std::string_view(className));
 }
 
 void CQuarnSrchEvnt::GetInRulElmList(std::vector<const CQuarnRulElm*>& list) const

@@ -38,6 +38,17 @@ public:
     virtual const char* GetClassNameA() const { return "CQuarnSrchEvnt"; }
     // Runs the function for the set's current event; 0 on success.
     virtual int Search() { return 0; }
+    // True when the function changes nothing value arithmetic reads: no
+    // event datum, and of the events neither times, keys, velocities,
+    // fingering, probabilities, outputs, exv flags nor their order. It may
+    // write values, texts, note registers, search flags and error marks.
+    bool KeepsEvents() const
+    {
+        if (m_keepsEvents < 0)
+            m_keepsEvents = KeepsEvents(GetClassNameA()) ? 1 : 0;
+        return m_keepsEvents != 0;
+    }
+    static bool KeepsEvents(const char* className);
 
     CQuarnRulSet* GetRulSet() const { return m_pRulSet; }
     void SetRulSet(CQuarnRulSet* set) { m_pRulSet = set; }
@@ -123,6 +134,7 @@ private:
     int m_iInNum = 0;
     int m_iOutNum = 0;
     std::vector<std::unique_ptr<CQuarnRulElm>> m_elm;
+    mutable signed char m_keepsEvents = -1;
 };
 
 // Declares the rule-text name of a search-function class.

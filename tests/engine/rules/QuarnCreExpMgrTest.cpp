@@ -77,6 +77,17 @@ TEST(QuarnCreExpMgr, CreatesTheExpressionsOfEveryKeptNoteOn)
                              "e4:CQuarnExpNote(1{:w3}, 64)"));
 }
 
+// The probability a set gives a note is stored before its expressions are
+// written: a formula reading it reads the stored number there.
+TEST(QuarnCreExpMgr, ExpressionsReadTheProbabilityJustStored)
+{
+    Engine eng;
+    eng.LoadWork(Work(kCreNotes));
+    ASSERT_EQ(eng.LoadRule("#set:4\n#val1:_thisEvnt.Prob4+1\n#prob:_val1\n#exp1:CQuarnExpVal(_val1)"), 0);
+    ASSERT_EQ(eng.driver.Create(), 0);
+    EXPECT_EQ(Texts(eng.exp), (std::vector<std::string>(3, "CQuarnExpVal(2)")));
+}
+
 TEST(QuarnCreExpMgr, DrawKeepsExactlyOneOfTwoHalves)
 {
     for (uint32_t seed = 1; seed <= 40; ++seed) {

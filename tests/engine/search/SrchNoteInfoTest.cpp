@@ -373,6 +373,57 @@ TEST(SrchNoteInfo, ReadsAndWritesTheFingeringRecord)
     EXPECT_DOUBLE_EQ(s.Val(2), -3.0);
 }
 
+// A formula that reads the current note keeps its result across the
+// functions of a search list that leave the notes as they are, and reads
+// afresh once one has changed a note, or where its read marked an error,
+// so that each function reading it reports the error again. The lists run
+// twice: the first run writes each output for the first time, which tells
+// every kept result.
+TEST(SrchNoteInfo, AFormulaOfTheNoteIsReadAfreshAfterTheNoteChanges)
+{
+    ArraySet moved(kNoteInfoNotes, "#val1:_thisEvnt.Gen + 0\n#func1:CQuarnSrchCopy(_val1,&_val2)\n"
+                                   "#func2:CQuarnSrchPutGen(_thisEvnt,5)\n#func3:CQuarnSrchCopy(_val1,&_val3)\n"
+                                   "#func4:CQuarnSrchValMore(_val1,4,&_val4)\n#func5:CQuarnSrchCopy(_val1,&_val5)");
+    ASSERT_EQ(moved.loaded, 0);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        moved.Note(3)->GetFngrInfo()->SetGen(0);
+        ASSERT_EQ(moved.eng.Set(1)->Search(moved.Note(3)), 0);
+        EXPECT_EQ(moved.Val(2), 0) << "the string before";
+        EXPECT_EQ(moved.Val(3), 5) << "the string written in between";
+        EXPECT_EQ(moved.Val(4), 1);
+        EXPECT_EQ(moved.Val(5), 5);
+    }
+
+    // The formula reads, through another, a value written between two of
+    // its reads.
+    ArraySet written(kNoteInfoNotes, "#func1:CQuarnSrchCopy(_val6,&_val3)\n#func2:CQuarnSrchCopy(_thisEvnt.Key,&_val2)\n"
+                                     "#val1:_thisEvnt.Key + _val2\n#val6:_val1 * 2\n"
+                                     "#func3:CQuarnSrchCopy(_val6,&_val4)");
+    ASSERT_EQ(written.loaded, 0);
+    const double keys[] = {60, 62, 64};
+    for (DWORD note = 1; note <= 3; ++note) {
+        SCOPED_TRACE(note);
+        ASSERT_EQ(written.eng.Set(1)->Search(written.Note(note)), 0);
+        EXPECT_EQ(written.Val(3), 2 * (keys[note - 1] + (note > 1 ? keys[note - 2] : 0)));
+        EXPECT_EQ(written.Val(4), 4 * keys[note - 1]);
+    }
+
+    ArraySet marked(kNoteInfoNotes, "#val1:_thisEvnt.Gen + 0\n#func1:CQuarnSrchCopy(_val1,&_val2)\n"
+                                    "#func2:CQuarnSrchInt(_val1,&_val3)\n#func3:CQuarnSrchCopy(_val1,&_val4)");
+    ASSERT_EQ(marked.loaded, 0);
+    marked.Note(3)->DeleteFngrInfo();
+    int reports = 0;
+    marked.eng.Set(1)->SetReport([&](const CExString&, const CExString&, const CExString&, const CExString&) { ++reports; });
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        reports = 0;
+        ASSERT_EQ(marked.eng.Set(1)->Search(marked.Note(3)), 0);
+        EXPECT_EQ(reports, 3) << "a note without fingering, read by three functions";
+        EXPECT_EQ(marked.Note(3)->GetErr(1), 1);
+    }
+}
+
 TEST(SrchNoteInfo, ReadsTheCleanUpFlags)
 {
     ArraySet s(kNoteInfoNotes, "#func1:CQuarnSrchGetGracedFlg(_thisEvnt,&_val1)\n"
