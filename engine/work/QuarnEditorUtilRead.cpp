@@ -214,6 +214,7 @@ CQuarnWrkTrk* CChannelRead::ContextTrack(const TrackState& trk, POSITION blk, DW
     auto made = std::make_unique<CQuarnWrkTrk>(m_pWrk, m_ulNextContextNo++, ch, trk.port);
     made->SetOrgTrkID(reinterpret_cast<ULONG_PTR>(trk.pos.track));
     made->SetOrgBlkID(reinterpret_cast<ULONG_PTR>(blk));
+    made->SetContext(true);
     made->AddTail(std::make_unique<CQuarnWrkBlk>(made.get(), 0));
     CQuarnWrkTrk* t = made.get();
     m_pWrk->AddTail(std::move(made));

@@ -200,6 +200,9 @@ int CQuarnEditorUtil::ConvTrkRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPosLi
         // besides notes (the set-up of the song and of other parts, the
         // controllers), also when a separation laid every note on a string of
         // its own.
+        // What was read around selected notes is still in the song.
+        if (trk->IsContext())
+            continue;
         const bool ownPart = firstPart;
         firstPart = false;
         const CQuarnWrkBlk* head = trk->Get(0);

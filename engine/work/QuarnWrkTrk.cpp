@@ -50,6 +50,7 @@ void CQuarnWrkTrk::CopyFrom(const CQuarnWrkTrk& other, CopyMode mode, int bSetSe
     m_iTrkAttr = other.m_iTrkAttr;
     m_ulOrgTrkID = other.m_ulOrgTrkID;
     m_ulOrgBlkID = other.m_ulOrgBlkID;
+    m_bContext = other.m_bContext;
     Clear();
     CopyBlkList(other.m_lstBlk, mode, bSetSeq);
     SetSelTrk(other.m_iSelTrk);

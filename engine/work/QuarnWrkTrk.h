@@ -123,6 +123,10 @@ public:
     void SetOrgTrkID(ULONG_PTR v) { m_ulOrgTrkID = v; }
     ULONG_PTR GetOrgBlkID() const { return m_ulOrgBlkID; }
     void SetOrgBlkID(ULONG_PTR v) { m_ulOrgBlkID = v; }
+    // A track of what lies around selected notes, read for the rules to look
+    // at: the song keeps those events, so the track is never written back.
+    bool IsContext() const { return m_bContext; }
+    void SetContext(bool context) { m_bContext = context; }
 
 protected:
     void ClearBlkList();
@@ -150,4 +154,5 @@ private:
     ULONG_PTR m_ulOrgTrkID = 0;
     ULONG_PTR m_ulOrgBlkID = 0;
     LONG m_iSeqTrkNo = -1;
+    bool m_bContext = false;
 };

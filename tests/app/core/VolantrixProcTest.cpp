@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -225,6 +226,56 @@ TEST_F(VolantrixProcConvertTest, TheChannelsPresetRulesRunAndTheResultIsWrittenB
     ASSERT_FALSE(after.programs[3].empty());
     EXPECT_EQ(after.programs[3].front(), std::make_pair(int(s.Channel(3).m_byMsb), int(s.Channel(3).m_byPro)));
     EXPECT_EQ(s.Channel(3).m_bPitchBend, FALSE);
+}
+
+// Selected notes, with no block selected: the part's notes from the first
+// selected note to the end of the last are converted and replaced; the rules
+// read the notes around them too, which stay in the song once, as they were.
+TEST_F(VolantrixProcConvertTest, SelectedNotesAreConvertedAndTheNotesAroundThemStayOnce)
+{
+    CopyProgramFiles(folder.path);
+    Session probe(folder.path);
+    ASSERT_EQ(probe.Start(folder.path, Song({{3, BrassSection}})), AppStart::Running);
+    WritePresetWithFreeText(folder.path, probe.Channel(3).GetPrmFileName(), KeyUpRule);
+
+    Session s(folder.path);
+    const Bytes song = Song({{0, SteelGuitar, 52}, {3, BrassSection, 60}});
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    CVolantrixDoc& d = s.Doc();
+    d.ClearSelections();
+    const POSITION track = d.GetChannelTrack(3);
+    const POSITION block = d.GetFirstBlockPos(track);
+    std::vector<POSITION> notes;
+    for (int i = 0; i < d.GetEventCount(track, block); ++i) {
+        const POSITION at = d.GetEventAt(track, block, i);
+        SongEventRecord rec;
+        ASSERT_TRUE(d.GetEvent(track, block, at, rec));
+        if (rec.type == EventType::Note)
+            notes.push_back(at);
+    }
+    ASSERT_EQ(notes.size(), 8u);
+    d.SelectEvent(track, block, notes[2]);
+    d.SelectEvent(track, block, notes[4]);
+    ASSERT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(3)));
+
+    const auto brassOf = [](const Bytes& file) {
+        std::vector<NoteAt> out;
+        for (const NoteAt& n : ReadNotes(file).notes)
+            if (n.channel == 3)
+                out.push_back(n);
+        std::sort(out.begin(), out.end(), [](const NoteAt& a, const NoteAt& b) { return a.onset < b.onset; });
+        return out;
+    };
+    const std::vector<NoteAt> brass = brassOf(s.Written()), before = brassOf(song);
+    ASSERT_EQ(brass.size(), before.size());
+    for (size_t i = 0; i < brass.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i >= 2 && i <= 4) {
+            EXPECT_EQ(brass[i].key, before[i].key + 2);
+        } else {
+            EXPECT_EQ(brass[i], before[i]);
+        }
+    }
 }
 
 TEST_F(VolantrixProcConvertTest, AFailingExpressionIsAWarningAndThePartIsStillWrittenBack)
