@@ -220,60 +220,86 @@ int CVolantrixProc::ScanSelection(CPLIXManager* host, int& blockTracks, int& eve
             }
             bool hasNote = false;
             blockNotes.runTime = -1;
-            const bool eventsOk = WalkEvents(host, pos, [&](const tagMPEVENT& ev) {
+            const auto tick = [&] {
                 if (++visited % ProgressEvery == 0)
                     UpdateProgress(0);
-                if (ev.type == MP_EVENT_NOTE)
-                    hasNote = true;
-                if (selected && ev.type == MP_EVENT_NOTE)
-                    blockNotes.Note(static_cast<LONGLONG>(ev.time));
-                if (IsSelectedEvent(ev)) {
-                    LONGLONG time = 0, length = 0;
-                    if (!CQuarnEditorUtil::EvntTime(ev, &time) ||
-                        (ev.type == MP_EVENT_NOTE && !CQuarnEditorUtil::TimeConvert(ev.length, &length))) {
-                        failed = true;
-                        return false;
-                    }
-                    const LONGLONG start = time + blockStart;
-                    const LONGLONG end = start + length;
-                    if (ev.type == MP_EVENT_NOTE)
-                        eventNotes.Note(start);
-                    if (events == 0 || start < m_llSpanStart)
-                        m_llSpanStart = start;
-                    if (events == 0 || end > m_llSpanEnd)
-                        m_llSpanEnd = end;
-                    ++events;
-                    if (!trackHasEvent)
-                        ++eventTracks;
-                    trackHasEvent = true;
-                    m_pSelEvntList->AddTail(std::make_unique<CQuarnPos>(pos.track, pos.block, pos.event));
+            };
+            const auto takeSelected = [&](const tagMPEVENT& ev) {
+                LONGLONG time = 0, length = 0;
+                if (!CQuarnEditorUtil::EvntTime(ev, &time) ||
+                    (ev.type == MP_EVENT_NOTE && !CQuarnEditorUtil::TimeConvert(ev.length, &length))) {
+                    failed = true;
+                    return false;
                 }
-                if (selected && ev.type == MP_EVENT_PITCHBEND && ev.data[1] * 128 + ev.data[0] - 8192 != 0)
-                    m_bPbExist = 1;
+                const LONGLONG start = time + blockStart;
+                const LONGLONG end = start + length;
+                if (ev.type == MP_EVENT_NOTE)
+                    eventNotes.Note(start);
+                if (events == 0 || start < m_llSpanStart)
+                    m_llSpanStart = start;
+                if (events == 0 || end > m_llSpanEnd)
+                    m_llSpanEnd = end;
+                ++events;
+                if (!trackHasEvent)
+                    ++eventTracks;
+                trackHasEvent = true;
+                m_pSelEvntList->AddTail(std::make_unique<CQuarnPos>(pos.track, pos.block, pos.event));
+                return true;
+            };
+            const auto takePartMessage = [&](const tagMPEVENT& ev) {
                 XgPartMessage xg;
-                if (ReadXgPartMessage(ev, xg) && PartInMask(xg.part, partMask)) {
-                    LONGLONG time = 0;
-                    if (!CQuarnEditorUtil::EvntTime(ev, &time)) {
-                        failed = true;
-                        return false;
-                    }
-                    if (xg.address == XgBankMsb || xg.address == XgBankLsb || xg.address == XgProgram) {
-                        auto entry = std::make_unique<CPgBselEvnt>();
-                        entry->SetKind(static_cast<char>(xg.address));
-                        entry->SetTime(time);
-                        entry->SetVal(xg.value);
-                        entry->SetEventIDs(pos.track, pos.block, pos.event);
-                        m_pPgBsel->InsertEvnt(std::move(entry));
-                    } else if (xg.address == XgVeloDepth || xg.address == XgVeloOffset) {
-                        auto entry = std::make_unique<CVeloSensEvnt>();
-                        entry->SetKind(xg.address == XgVeloDepth ? CVeloSensEvnt::kDepth : CVeloSensEvnt::kOffset);
-                        entry->SetTime(time);
-                        entry->SetVal(xg.value);
-                        m_pVeloSens->InsertEvnt(std::move(entry));
-                    }
+                if (!ReadXgPartMessage(ev, xg) || !PartInMask(xg.part, partMask))
+                    return true;
+                LONGLONG time = 0;
+                if (!CQuarnEditorUtil::EvntTime(ev, &time)) {
+                    failed = true;
+                    return false;
+                }
+                if (xg.address == XgBankMsb || xg.address == XgBankLsb || xg.address == XgProgram) {
+                    auto entry = std::make_unique<CPgBselEvnt>();
+                    entry->SetKind(static_cast<char>(xg.address));
+                    entry->SetTime(time);
+                    entry->SetVal(xg.value);
+                    entry->SetEventIDs(pos.track, pos.block, pos.event);
+                    m_pPgBsel->InsertEvnt(std::move(entry));
+                } else if (xg.address == XgVeloDepth || xg.address == XgVeloOffset) {
+                    auto entry = std::make_unique<CVeloSensEvnt>();
+                    entry->SetKind(xg.address == XgVeloDepth ? CVeloSensEvnt::kDepth : CVeloSensEvnt::kOffset);
+                    entry->SetTime(time);
+                    entry->SetVal(xg.value);
+                    m_pVeloSens->InsertEvnt(std::move(entry));
                 }
                 return true;
-            });
+            };
+            bool eventsOk = true;
+            if (selected) {
+                eventsOk = WalkEvents(host, pos, [&](const tagMPEVENT& ev) {
+                    tick();
+                    if (ev.type == MP_EVENT_NOTE) {
+                        hasNote = true;
+                        blockNotes.Note(static_cast<LONGLONG>(ev.time));
+                    }
+                    if (IsSelectedEvent(ev) && !takeSelected(ev))
+                        return false;
+                    if (ev.type == MP_EVENT_PITCHBEND && ev.data[1] * 128 + ev.data[0] - 8192 != 0)
+                        m_bPbExist = 1;
+                    return takePartMessage(ev);
+                });
+            } else {
+                // Outside the selected blocks only selected events and the
+                // part messages of the parts selected so far count: the host
+                // hands out just those, where a song is mostly notes nobody
+                // selected. A selected part message is taken in the first walk.
+                eventsOk = WalkEvents(host, pos, [&](const tagMPEVENT& ev) {
+                    tick();
+                    return (!IsSelectedEvent(ev) || takeSelected(ev)) && takePartMessage(ev);
+                }, EventMask | MP_MASK_SELECTED);
+                if (eventsOk && !failed && partMask != 0)
+                    eventsOk = WalkEvents(host, pos, [&](const tagMPEVENT& ev) {
+                        tick();
+                        return IsSelectedEvent(ev) || takePartMessage(ev);
+                    }, MP_EVENT_SYSEX);
+            }
             if (!eventsOk)
                 failed = true;
             if (selected && !hasNote)

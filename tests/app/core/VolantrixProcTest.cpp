@@ -427,6 +427,36 @@ TEST_F(VolantrixProcConvertTest, TheSetUpMessagesOfTheConvertedPartGoAndBendRang
     }
 }
 
+// A part's velocity sense may be set on any track: here the bass's offset
+// lies on the guitar's track, outside the converted block, and still shapes
+// the bass's playing (the message itself goes, as a set-up message does).
+TEST_F(VolantrixProcConvertTest, TheVelocityOffsetOfThePartIsReadFromAnotherChannelsTrack)
+{
+    const auto bassAfter = [&](const std::vector<At>& guitarExtra) {
+        Session s;
+        ProcessorSetup setup;
+        setup.seed = 7; // both songs draw the same numbers
+        s.control.SetProcessorSetup(std::move(setup));
+        Part guitar{0, SteelGuitar, 52};
+        guitar.extra = guitarExtra;
+        EXPECT_EQ(s.Start(folder.path, Song({guitar, {1, FingerBass, 40}})), AppStart::Running);
+        s.EnableOnly({1});
+        EXPECT_EQ(s.control.SelectChannel(1), 1);
+        EXPECT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(1)));
+        EXPECT_EQ(XgMessages(s.Doc()), "") << "the bass's offset went with its part's set-up";
+        std::vector<NoteAt> out;
+        for (const NoteAt& n : ReadNotes(s.Written()).notes)
+            if (n.channel == 1)
+                out.push_back(n);
+        return out;
+    };
+    const std::vector<NoteAt> plain = bassAfter({XgPart(100, 1, 13, 64)});
+    const std::vector<NoteAt> offset = bassAfter({XgPart(100, 1, 13, 20)});
+    ASSERT_FALSE(plain.empty());
+    ASSERT_EQ(plain.size(), offset.size());
+    EXPECT_NE(plain, offset);
+}
+
 TEST_F(VolantrixProcConvertTest, AFailureAfterTheSetUpMessagesWentLeavesTheSongAsItWas)
 {
     CopyProgramFiles(folder.path);
