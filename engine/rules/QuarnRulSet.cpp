@@ -144,7 +144,8 @@ int CQuarnRulSet::Search()
             break;
     }
     // What runs after a set may change the notes a sort or a bound it asked
-    // for has still to order or thin.
+    // for has still to order or thin; no result is kept across that.
+    CQuarnRulEpoch::EndStill();
     if (m_pRul)
         m_pRul->SettlePending();
     return 0;
