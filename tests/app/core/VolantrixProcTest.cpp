@@ -430,18 +430,32 @@ TEST_F(VolantrixProcConvertTest, TheSetUpMessagesOfTheConvertedPartGoAndBendRang
 // A part's velocity sense may be set on any track: here the bass's offset
 // lies on the guitar's track, outside the converted block, and still shapes
 // the bass's playing (the message itself goes, as a set-up message does).
+// Selected along with the block, the message counts as well: blocks come
+// first when both are selected.
 TEST_F(VolantrixProcConvertTest, TheVelocityOffsetOfThePartIsReadFromAnotherChannelsTrack)
 {
-    const auto bassAfter = [&](const std::vector<At>& guitarExtra) {
+    const auto bassAfter = [&](int offset, bool selectMessage) {
         Session s;
         ProcessorSetup setup;
-        setup.seed = 7; // both songs draw the same numbers
+        setup.seed = 7; // every song draws the same numbers
         s.control.SetProcessorSetup(std::move(setup));
         Part guitar{0, SteelGuitar, 52};
-        guitar.extra = guitarExtra;
+        guitar.extra = {XgPart(100, 1, 13, offset)};
         EXPECT_EQ(s.Start(folder.path, Song({guitar, {1, FingerBass, 40}})), AppStart::Running);
         s.EnableOnly({1});
         EXPECT_EQ(s.control.SelectChannel(1), 1);
+        if (selectMessage) {
+            CVolantrixDoc& d = s.Doc();
+            const POSITION track = d.GetChannelTrack(0);
+            const POSITION block = d.GetFirstBlockPos(track);
+            for (int i = 0; i < d.GetEventCount(track, block); ++i) {
+                const POSITION at = d.GetEventAt(track, block, i);
+                SongEventRecord rec;
+                EXPECT_TRUE(d.GetEvent(track, block, at, rec));
+                if (rec.type == EventType::SysEx && rec.size > 6 && rec.block[3] == 0x08)
+                    d.SelectEvent(track, block, at);
+            }
+        }
         EXPECT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(1)));
         EXPECT_EQ(XgMessages(s.Doc()), "") << "the bass's offset went with its part's set-up";
         std::vector<NoteAt> out;
@@ -450,11 +464,13 @@ TEST_F(VolantrixProcConvertTest, TheVelocityOffsetOfThePartIsReadFromAnotherChan
                 out.push_back(n);
         return out;
     };
-    const std::vector<NoteAt> plain = bassAfter({XgPart(100, 1, 13, 64)});
-    const std::vector<NoteAt> offset = bassAfter({XgPart(100, 1, 13, 20)});
+    const std::vector<NoteAt> plain = bassAfter(64, false);
+    const std::vector<NoteAt> offset = bassAfter(20, false);
     ASSERT_FALSE(plain.empty());
     ASSERT_EQ(plain.size(), offset.size());
     EXPECT_NE(plain, offset);
+    EXPECT_EQ(bassAfter(20, true), offset);
+    EXPECT_EQ(bassAfter(64, true), plain);
 }
 
 TEST_F(VolantrixProcConvertTest, AFailureAfterTheSetUpMessagesWentLeavesTheSongAsItWas)
