@@ -80,6 +80,7 @@ public:
         };
         setup.log = [this](const std::string& line) { m_ui.Print(line); };
         setup.seed = o.seed;
+        setup.keepUndo = false; // the song is saved and closed, never undone
         if (!o.dumpRules.empty())
             setup.ruleText = [this](const CLumoChInfo& ch, const std::vector<std::string>& lines) {
                 DumpRules(ch, lines);

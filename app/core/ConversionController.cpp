@@ -195,6 +195,8 @@ void CConversionController::OnConvert()
             m_pProc->SetNewConversion(TRUE);
             if (m_pProc->Convert(&channels.at(index)))
                 ++m_runs.back().converted;
+            if (!m_setup.keepUndo)
+                doc->DiscardUndoHistory();
             SetInputEnabled(TRUE);
             ++m_runs.back().channels;
         }

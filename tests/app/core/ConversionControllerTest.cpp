@@ -120,6 +120,43 @@ TEST_F(ConversionControllerTest, UndoOfEachChannelsStepRestoresTheExampleSongExa
     EXPECT_EQ(s.Written(), before);
 }
 
+// A run that saves and closes the song (the command line) keeps no undo
+// steps of the channels done while the next converts; the song it saves is
+// the same.
+TEST_F(ConversionControllerTest, WithoutUndoTheStepsOfEachChannelGoAndTheSameSongIsSaved)
+{
+    std::vector<Bytes> saved;
+    std::vector<std::vector<int>> steps;
+    for (const bool keepUndo : {true, false}) {
+        SCOPED_TRACE(keepUndo);
+        ScratchFolder own;
+        Session s;
+        ASSERT_EQ(s.Start(own.path, song), AppStart::Running);
+        s.EnableOnly({10, 1, 4});
+        ProcessorSetup setup;
+        setup.seed = 11;
+        setup.keepUndo = keepUndo;
+        // The steps the song holds as each channel's rules load.
+        steps.emplace_back();
+        setup.ruleText = [&](const CLumoChInfo&, const std::vector<std::string>&) {
+            steps.back().push_back(s.Doc().GetUndoCount());
+        };
+        s.control.SetProcessorSetup(setup);
+        s.control.CreateProcessor();
+        s.control.OnConvert();
+        ASSERT_EQ(s.control.GetRuns().size(), 1u);
+        EXPECT_EQ(s.control.GetRuns()[0].converted, 3);
+        saved.push_back(ReadFile(own.path / "song_lumo.mid"));
+    }
+    ASSERT_EQ(steps[0].size(), 3u);
+    EXPECT_EQ(steps[0][1], steps[0][0] + 1);
+    EXPECT_EQ(steps[0][2], steps[0][0] + 2);
+    EXPECT_EQ(steps[1], std::vector<int>(3, steps[1][0]));
+    EXPECT_LE(steps[1][0], 1) << "at most the open step of the channel converting";
+    ASSERT_FALSE(saved[0].empty());
+    EXPECT_EQ(saved[0], saved[1]);
+}
+
 TEST_F(ConversionControllerTest, WithoutAnEnabledChannelItSaysSoReturnsToIdleAndSavesNothing)
 {
     Session s;
