@@ -292,7 +292,7 @@ int CVolantrixProc::ScanSelection(CPLIXManager* host, int& blockTracks, int& eve
                 // selected. A selected part message is taken in the first walk.
                 eventsOk = WalkEvents(host, pos, [&](const tagMPEVENT& ev) {
                     tick();
-                    return (!IsSelectedEvent(ev) || takeSelected(ev)) && takePartMessage(ev);
+                    return takeSelected(ev) && takePartMessage(ev);
                 }, EventMask | MP_MASK_SELECTED);
                 if (eventsOk && !failed && partMask != 0)
                     eventsOk = WalkEvents(host, pos, [&](const tagMPEVENT& ev) {

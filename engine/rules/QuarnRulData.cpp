@@ -174,7 +174,7 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
     // readers, and keeps its result only while the events hold still.
     if (m_unsteadyAt == at) {
         steady = false;
-        if (still && m_heldStill == still && m_heldAt == at)
+        if (IsHeld(at))
             return m_dHeld;
         const double v = evaluate(nullptr);
         Hold(v, at, still, marks);
@@ -231,8 +231,7 @@ void CQuarnRulDataVal::Changed() const
 void CQuarnRulDataVal::Forget() const
 {
     const std::uint64_t now = CQuarnRulEpoch::Now();
-    const bool held = m_heldStill != 0 && m_heldStill == CQuarnRulEpoch::Still() && m_heldAt == now;
-    if (m_steadyAt != now && !held)
+    if (m_steadyAt != now && !IsHeld(now))
         return;
     m_steadyAt = 0;
     m_heldStill = 0;

@@ -96,6 +96,12 @@ private:
     // Keeps v, read from the current note at count at, for the rest of the
     // still stretch, unless the count moved or an error was marked.
     void Hold(double v, std::uint64_t at, std::uint64_t still, std::uint64_t marks) const;
+    // A result is held for count at in the still stretch now running.
+    bool IsHeld(std::uint64_t at) const
+    {
+        const std::uint64_t still = CQuarnRulEpoch::Still();
+        return still != 0 && m_heldStill == still && m_heldAt == at;
+    }
     // The formula being evaluated for keeping reads this one.
     void NoteReader() const;
     // A written value: the kept results that read it, directly or through

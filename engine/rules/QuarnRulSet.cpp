@@ -129,23 +129,26 @@ int CQuarnRulSet::Search()
     m_iBreak = 0;
     if (!m_pThis->GetEvnt(0))
         return 1;
-    CQuarnRulStill still(false);
-    for (CQuarnSrchEvnt* f : m_srchList) {
-        m_strErrInfo.clear();
-        if (f->KeepsEvents())
-            CQuarnRulEpoch::HoldStill();
-        else
-            CQuarnRulEpoch::EndStill();
-        f->Search();
-        // Reporting does nothing without an error text.
-        if (IsErrInfo())
-            DispSrchErrMsg(f, 1);
-        if (m_iBreak)
-            break;
+    {
+        // No result is kept across the edges of the list, nor across what
+        // settles below.
+        CQuarnRulStill still(false);
+        for (CQuarnSrchEvnt* f : m_srchList) {
+            m_strErrInfo.clear();
+            if (f->KeepsEvents())
+                CQuarnRulEpoch::HoldStill();
+            else
+                CQuarnRulEpoch::EndStill();
+            f->Search();
+            // Reporting does nothing without an error text.
+            if (IsErrInfo())
+                DispSrchErrMsg(f, 1);
+            if (m_iBreak)
+                break;
+        }
     }
     // What runs after a set may change the notes a sort or a bound it asked
-    // for has still to order or thin; no result is kept across that.
-    CQuarnRulEpoch::EndStill();
+    // for has still to order or thin.
     if (m_pRul)
         m_pRul->SettlePending();
     return 0;

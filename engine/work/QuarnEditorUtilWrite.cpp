@@ -195,14 +195,14 @@ int CQuarnEditorUtil::ConvTrkRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPosLi
                 return r;
             continue;
         }
+        // What was read around selected notes is still in the song.
+        if (trk->IsContext())
+            continue;
         // A part without notes is left out, but for the channel's own part:
         // the selection was deleted, and that part alone carries what it held
         // besides notes (the set-up of the song and of other parts, the
         // controllers), also when a separation laid every note on a string of
         // its own.
-        // What was read around selected notes is still in the song.
-        if (trk->IsContext())
-            continue;
         const bool ownPart = firstPart;
         firstPart = false;
         const CQuarnWrkBlk* head = trk->Get(0);
