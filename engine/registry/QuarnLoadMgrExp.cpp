@@ -235,18 +235,18 @@ CQuarnWrk* CQuarnLoadMgrExp::WrkOf(const CQuarnExpBlk* blk) const
 int CQuarnLoadMgrExp::LoadWrkEvntList(CQuarnLoadArgs& args, DWORD count, CQuarnWrkEvntList* list,
                                       const CQuarnWrk* wrk) const
 {
-    if (!list)
-        return 1;
     for (DWORD i = 0; i < count; ++i) {
         std::string_view tok;
         LONG no = 0;
         CQuarnWrkEvnt* e = nullptr;
         if (!args.Next(&tok) || tok.empty() || tok[0] != 'w' || !CQuarnLoadArgs::ParseCount(tok.substr(1), &no) ||
             !wrk || !(e = wrk->GetEvntInEvntPosArray(static_cast<DWORD>(no), 0)) || args.Rest().empty()) {
-            list->RemoveAll();
+            if (list)
+                list->RemoveAll();
             return 1;
         }
-        list->AddTail(e);
+        if (list)
+            list->AddTail(e);
         if (args.After() == '}')
             break;
     }
@@ -255,7 +255,7 @@ int CQuarnLoadMgrExp::LoadWrkEvntList(CQuarnLoadArgs& args, DWORD count, CQuarnW
 
 int CQuarnLoadMgrExp::LoadWrkEvntList(CExString* text, DWORD count, CQuarnWrkEvntList* list) const
 {
-    if (!text)
+    if (!text || !list)
         return 1;
     CQuarnLoadArgs args(*text);
     const int r = LoadWrkEvntList(args, count, list, GetWrk());

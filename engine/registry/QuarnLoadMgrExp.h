@@ -64,6 +64,7 @@ public:
     // stored event when its positions lead nowhere), ending at "}". 0, or 1
     // with the list emptied for an item that is not "w" and a whole number,
     // an event the work lacks, or a text that ends right after an item.
+    // A null list checks the items alone and keeps none.
     int LoadWrkEvntList(CQuarnLoadArgs& args, DWORD count, CQuarnWrkEvntList* list, const CQuarnWrk* wrk) const;
     // The same over the loader's work, from the text after the count.
     int LoadWrkEvntList(CExString* text, DWORD count, CQuarnWrkEvntList* list) const;
@@ -174,10 +175,12 @@ protected:
 
     // --- Pieces of the table-driven readers (QuarnLoadMgrExpArgs.cpp) ---
     enum class Take { Bad, Skip, Convert };
-    // One argument of the kind K into *pValue; false when it fails.
+    // One argument of the kind K into *pValue; false when it fails. Without
+    // bKeep a list of the work's events or a name is checked as it would be
+    // read and left out of *pValue.
     template <class K>
     bool ReadArg(CQuarnLoadArgs& args, bool bLast, const CQuarnExpBlk* blk, typename K::Value* pValue,
-                 unsigned* pNotes) const;
+                 unsigned* pNotes, bool bKeep = true) const;
     // The token of an argument other than a list or a name, and whether to
     // convert it, skip it or fail.
     static Take TakeArg(CQuarnLoadArgs& args, bool bLast, std::string_view* pTok, unsigned* pNotes);
@@ -186,7 +189,8 @@ protected:
     static bool ConvertDouble(std::string_view tok, double* pValue);
     // An end measure, or a length in ticks.
     static bool ConvertEnd(std::string_view tok, CQuarnMeas* pMeas, DWORD* pWidth, bool* pbMeas, unsigned* pNotes);
-    // A name followed by ","; the text goes on from that ",".
+    // A name followed by ","; the text goes on from that ",". A null pName
+    // passes over the name.
     static bool ReadName(CQuarnLoadArgs& args, CExString* pName);
     // One warning for each lenient case the reader met.
     static void PostLenient(unsigned notes, std::string_view cls, DWORD no, std::string_view args);

@@ -97,9 +97,11 @@ bool CQuarnLoadMgrExp::ReadName(CQuarnLoadArgs& args, CExString* pName)
     // Copied whole, then its quotes taken out: most labels are quoted, and a
     // byte at a time grew the text step by step.
     const std::string_view label = rest.substr(start, end - start);
-    pName->assign(label);
-    if (label.find('"') != std::string_view::npos)
-        pName->erase(std::remove(pName->begin(), pName->end(), '"'), pName->end());
+    if (pName) {
+        pName->assign(label);
+        if (label.find('"') != std::string_view::npos)
+            pName->erase(std::remove(pName->begin(), pName->end(), '"'), pName->end());
+    }
     args = CQuarnLoadArgs(rest.substr(end));
     return true;
 }

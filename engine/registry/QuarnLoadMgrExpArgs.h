@@ -110,18 +110,19 @@ struct End {
 
 template <class K>
 bool CQuarnLoadMgrExp::ReadArg(CQuarnLoadArgs& args, bool bLast, const CQuarnExpBlk* blk, typename K::Value* pValue,
-                               unsigned* pNotes) const
+                               unsigned* pNotes, bool bKeep) const
 {
     using QuarnArg::Form;
     if constexpr (K::kForm == Form::List || K::kForm == Form::NewList) {
         DWORD count = 0;
         if (!args.ListCount(&count))
             return false;
-        const int r = K::kForm == Form::List ? LoadWrkEvntList(args, count, pValue, WrkOf(blk))
+        // New events are made as the list is read: it is always kept.
+        const int r = K::kForm == Form::List ? LoadWrkEvntList(args, count, bKeep ? pValue : nullptr, WrkOf(blk))
                                              : LoadWrkEvntList2(args, count, pValue, WrkOf(blk));
         return r == 0 && (bLast || !args.Rest().empty());
     } else if constexpr (K::kForm == Form::Name) {
-        return ReadName(args, pValue);
+        return ReadName(args, bKeep ? pValue : nullptr);
     } else {
         std::string_view tok;
         switch (TakeArg(args, bLast, &tok, pNotes)) {
@@ -198,10 +199,14 @@ int CQuarnLoadMgrExp::LoadExpArgs(std::string_view cls, std::string_view text, D
     std::tuple<typename K::Value...> values;
     unsigned notes = 0;
     bool ok = true, missing = false, endMeas = false;
+    // A debug record a conversion reads is checked and posts its notices,
+    // but nothing is made of it: its events and label are not kept. Most
+    // texts a conversion's rule run writes are such records.
+    const bool make = m_bDebug || !std::is_base_of_v<CQuarnExpDebug, T>;
     std::apply(
         [&](auto&... v) {
             size_t i = 0;
-            ((ok = ok && ReadArg<K>(args, ++i == sizeof...(K), blk, &v, &notes)), ...);
+            ((ok = ok && ReadArg<K>(args, ++i == sizeof...(K), blk, &v, &notes, make)), ...);
             ((ok = ok && !(K::kForm == Form::StartMeas && Skipped<K>(v))), ...);
             ((missing = missing || Skipped<K>(v)), ...);
             ((endMeas = endMeas || EndIsMeas<K>(v)), ...);
@@ -209,7 +214,7 @@ int CQuarnLoadMgrExp::LoadExpArgs(std::string_view cls, std::string_view text, D
         values);
     if (!ok)
         return 1;
-    if (!missing && (m_bDebug || !std::is_base_of_v<CQuarnExpDebug, T>)) {
+    if (!missing && make) {
         auto make = [&]<bool bEndMeas>() {
             std::apply([&](auto&... v) { blk->AddTail(std::make_unique<T>(blk, no, Pass<K, bEndMeas>(v)...)); },
                        values);

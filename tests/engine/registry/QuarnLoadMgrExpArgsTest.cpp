@@ -292,6 +292,9 @@ TEST(QuarnLoadMgrExpArgs, ADebugRecordReadForAConversionPostsWhatItPostsAndMakes
         {"CQuarnExpDebug_i2(1{:w5},\"label\",7)", 0, 1, ""},
         {"CQuarnExpDebug_d(1{:w5},2.0)", 0, 1, ""},
         {"CQuarnExpDebug_i(1{:w99},1)", 0, 0, "ｲﾍﾞﾝﾄの引数に誤りがあります。"},
+        {"CQuarnExpDebug_i2(2{:w5,:w99},\"label\",7)", 0, 0, "ｲﾍﾞﾝﾄの引数に誤りがあります。"},
+        {"CQuarnExpDebug_i2(1{:w5},\"label\")", 0, 0, "ｲﾍﾞﾝﾄの引数に誤りがあります。"},
+        {"CQuarnExpDebug_i2(1{:w5},\"la\"bel\",7,8)", 0, 1, "余分な引数を無視しました。"},
         {"CQuarnExpTimeSft(1{:w5},5,6)", 1, 1, "余分な引数を無視しました。"},
     };
     for (const Case& c : cases) {
