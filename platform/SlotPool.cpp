@@ -242,6 +242,10 @@ SlotPool::Slab* SlotPool::TakeSlab()
         TakeRun();
     Slab* s = m_empty;
     UnlinkEmpty(s);
+    if (s->unfilled) {
+        s->unfilled = false;
+        FillPages(s, SlabBytes);
+    }
     m_peak = std::max(m_peak, InUse());
     m_falling = false;
     return s;
@@ -251,7 +255,8 @@ void SlotPool::TakeRun()
 {
     // A pool that needs a second run holds a song (or a rule run's results)
     // that fills the runs it takes; its first run may hold a few slots.
-    void* memory = MapRun(!m_runs.empty(), m_pages == Pages::Large);
+    const bool first = m_runs.empty();
+    void* memory = MapRun(!first, m_pages == Pages::Large && !first);
     Run* run = nullptr;
     try {
         run = new Run{memory, 0};
@@ -264,7 +269,8 @@ void SlotPool::TakeRun()
     // Pushed from the last slab on, so the first is taken first.
     for (size_t i = SlabsPerRun; i-- > 0;) {
         Slab* s = new (static_cast<char*>(memory) + i * SlabBytes)
-            Slab{this, run, nullptr, nullptr, nullptr, 0, 0, 0, false, false, false, false};
+            Slab{this, run, nullptr, nullptr, nullptr, 0, 0, 0, false, false, false, false,
+                 first && m_pages == Pages::Large};
 #ifdef VX_SLOTPOOL_ASAN
         ASAN_POISON_MEMORY_REGION(SlotAt(s, 0), m_slotsPerSlab * m_slotSize);
 #endif

@@ -13,7 +13,12 @@
 // milliseconds, and reading a large song in turn then crawls. A pool whose
 // memory is kept and walked over and over, a slot or two per page, gains
 // more than that costs: with small pages nearly every slot it visits needs
-// a page-table walk of its own. A pool's runs after its first have their
+// a page-table walk of its own. Such a pool asks for them from its second
+// run on: one whose use fits in a run gains less than the memory a large
+// page takes whole (a short song's conversion held a dozen runs of a few
+// slabs each), so its first run stays on small pages and each slab there
+// has its pages filled in when first taken, in one request rather than a
+// fault per page. A pool's runs after its first have their
 // pages filled in when taken, in one request: such a pool is filling runs,
 // and where a page fault is slow (a virtual machine whose faults go through
 // the host: about 10 µs each) a fault on the first touch of every page took
@@ -186,6 +191,7 @@ private:
         bool kept; // in m_empty
         bool nonTrivial; // held a slot that is not trivial since it was last empty
         bool whole; // goes back whole at the end of FreeAll
+        bool unfilled; // its pages are filled in when it is first taken
     };
     struct Run {
         void* memory;

@@ -4,11 +4,11 @@
 //
 // They keep the most a run held at once, so every run after the first, as
 // every channel after the first in a conversion, starts on memory already
-// touched. And they take large pages: a run reads their memory over and
-// over, one pass per set, a slot or two of every small page it crosses (an
-// event and its store at each note-on), so each pass waited on a page-table
-// walk every few note-ons, and the first run, on memory new to the process,
-// took a fault per small page.
+// touched. And they take large pages once they outgrow their first run: a
+// run reads their memory over and over, one pass per set, a slot or two of
+// every small page it crosses (an event and its store at each note-on), so
+// each pass waited on a page-table walk every few note-ons, and the first
+// run, on memory new to the process, took a fault per small page.
 //
 // Never destroyed: what objects of static storage own may be freed after
 // every destructor of the file that holds the pool ran.

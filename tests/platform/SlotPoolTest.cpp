@@ -414,9 +414,10 @@ TEST(SlotPool, RunsAfterThePoolsFirstComeWithTheirPagesInMemory)
         pool.Free(p);
 }
 
-// Only a pool made for large pages asks for them, for its first run and the
-// runs after it; the others keep small pages.
-TEST(SlotPool, OnlyAPoolMadeForLargePagesAsksForThem)
+// A pool made for large pages asks for them from its second run on: a pool
+// whose use fits in one run gains less from a large page than the memory it
+// takes whole. The others keep small pages.
+TEST(SlotPool, APoolMadeForLargePagesAsksForThemFromItsSecondRun)
 {
     if (!KernelTakesLargePageHints())
         GTEST_SKIP() << "this kernel takes no large-page hints";
@@ -430,11 +431,38 @@ TEST(SlotPool, OnlyAPoolMadeForLargePagesAsksForThem)
         ASSERT_FALSE(MappingFlags(slots[0]).empty()) << "the system names no flags of the pool's mapping";
         while (pool.SlabCount() == SlotPool::SlabsPerRun)
             slots.push_back(pool.Allocate());
-        const bool large = pages == SlotPool::Pages::Large;
-        EXPECT_EQ(asksLarge(slots.front()), large) << "first run";
-        EXPECT_EQ(asksLarge(slots.back()), large) << "second run";
+        EXPECT_FALSE(asksLarge(slots.front())) << "first run";
+        EXPECT_EQ(asksLarge(slots.back()), pages == SlotPool::Pages::Large) << "second run";
         for (void* p : slots)
             pool.Free(p);
+    }
+}
+
+// On the small pages of its first run, a pool made for large pages has a
+// slab's pages filled in when it takes the slab, in one request: its slots
+// are read over and over, and a fault at the first touch of each page was
+// what large pages spared it.
+TEST(SlotPool, ALargePagePoolFillsInEachSlabOfItsFirstRunAsItTakesIt)
+{
+    if (!KernelFillsPages())
+        GTEST_SKIP() << "this kernel cannot fill pages in at once";
+    const size_t pagesPerSlab = SlotPool::SlabBytes / PageBytes();
+    for (const SlotPool::Pages pages : {SlotPool::Pages::Small, SlotPool::Pages::Large}) {
+        SCOPED_TRACE(pages == SlotPool::Pages::Large ? "large" : "small");
+        SlotPool pool(4096, SlotPool::Keep::LastBatch, pages);
+        // Slots of the first slab only: the later pages of the slab are
+        // touched by no slot.
+        void* slot = pool.Allocate();
+        const uintptr_t slab = reinterpret_cast<uintptr_t>(slot) & ~uintptr_t(SlotPool::SlabBytes - 1);
+        const std::vector<bool> resident = ResidentPages(reinterpret_cast<const void*>(slab), pagesPerSlab);
+        ASSERT_EQ(resident.size(), pagesPerSlab);
+        const size_t in = static_cast<size_t>(std::count(resident.begin(), resident.end(), true));
+        if (pages == SlotPool::Pages::Large)
+            EXPECT_EQ(in, pagesPerSlab);
+        else
+            EXPECT_LT(in, pagesPerSlab / 2);
+        EXPECT_LT(ResidentPagesOfRun(slot), SlotPool::RunBytes / PageBytes() / 2) << "the slabs not taken stay out";
+        pool.Free(slot);
     }
 }
 #endif
