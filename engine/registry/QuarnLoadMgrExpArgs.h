@@ -202,11 +202,11 @@ int CQuarnLoadMgrExp::LoadExpArgs(std::string_view cls, std::string_view text, D
     // A debug record a conversion reads is checked and posts its notices,
     // but nothing is made of it: its events and label are not kept. Most
     // texts a conversion's rule run writes are such records.
-    const bool make = m_bDebug || !std::is_base_of_v<CQuarnExpDebug, T>;
+    const bool keep = m_bDebug || !std::is_base_of_v<CQuarnExpDebug, T>;
     std::apply(
         [&](auto&... v) {
             size_t i = 0;
-            ((ok = ok && ReadArg<K>(args, ++i == sizeof...(K), blk, &v, &notes, make)), ...);
+            ((ok = ok && ReadArg<K>(args, ++i == sizeof...(K), blk, &v, &notes, keep)), ...);
             ((ok = ok && !(K::kForm == Form::StartMeas && Skipped<K>(v))), ...);
             ((missing = missing || Skipped<K>(v)), ...);
             ((endMeas = endMeas || EndIsMeas<K>(v)), ...);
@@ -214,7 +214,7 @@ int CQuarnLoadMgrExp::LoadExpArgs(std::string_view cls, std::string_view text, D
         values);
     if (!ok)
         return 1;
-    if (!missing && make) {
+    if (!missing && keep) {
         auto make = [&]<bool bEndMeas>() {
             std::apply([&](auto&... v) { blk->AddTail(std::make_unique<T>(blk, no, Pass<K, bEndMeas>(v)...)); },
                        values);
