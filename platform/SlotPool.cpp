@@ -238,13 +238,15 @@ void SlotPool::UnlinkPartial(Slab* s)
 
 SlotPool::Slab* SlotPool::TakeSlab()
 {
-    if (!m_empty)
-        TakeRun();
+    // Slabs emptied again come before those never made: they were pushed
+    // on top of them.
     Slab* s = m_empty;
-    UnlinkEmpty(s);
-    if (s->unfilled) {
-        s->unfilled = false;
-        FillPages(s, SlabBytes);
+    if (s) {
+        UnlinkEmpty(s);
+    } else {
+        if (!m_fresh)
+            TakeRun();
+        s = MakeSlab();
     }
     m_peak = std::max(m_peak, InUse());
     m_falling = false;
@@ -259,24 +261,34 @@ void SlotPool::TakeRun()
     void* memory = MapRun(!first, m_pages == Pages::Large && !first);
     Run* run = nullptr;
     try {
-        run = new Run{memory, 0};
+        run = new Run{memory, SlabsPerRun, 0, first && m_pages == Pages::Large};
         m_runs.push_back(run);
     } catch (...) {
         delete run;
         UnmapRun(memory);
         throw;
     }
-    // Pushed from the last slab on, so the first is taken first.
-    for (size_t i = SlabsPerRun; i-- > 0;) {
-        Slab* s = new (static_cast<char*>(memory) + i * SlabBytes)
-            Slab{this, run, nullptr, nullptr, nullptr, 0, 0, 0, false, false, false, false,
-                 first && m_pages == Pages::Large};
+    m_slabCount += SlabsPerRun;
+    m_emptyCount += SlabsPerRun;
+    m_fresh = run;
+}
+
+SlotPool::Slab* SlotPool::MakeSlab()
+{
+    Run* run = m_fresh;
+    assert(run && run->made < SlabsPerRun);
+    char* memory = static_cast<char*>(run->memory) + run->made * SlabBytes;
+    if (run->fillEachSlab)
+        FillPages(memory, SlabBytes);
+    Slab* s = new (memory) Slab{this, run, nullptr, nullptr, nullptr, 0, 0, 0, false, false, false, false};
 #ifdef VX_SLOTPOOL_ASAN
-        ASAN_POISON_MEMORY_REGION(SlotAt(s, 0), m_slotsPerSlab * m_slotSize);
+    ASAN_POISON_MEMORY_REGION(SlotAt(s, 0), m_slotsPerSlab * m_slotSize);
 #endif
-        ++m_slabCount;
-        PushEmpty(s);
-    }
+    if (++run->made == SlabsPerRun)
+        m_fresh = nullptr;
+    --run->emptySlabs;
+    --m_emptyCount;
+    return s;
 }
 
 void SlotPool::PushEmpty(Slab* s)
@@ -342,7 +354,7 @@ void SlotPool::Trim()
 void SlotPool::ReleaseRun(Run* run)
 {
     char* memory = static_cast<char*>(run->memory);
-    for (size_t i = 0; i < SlabsPerRun; ++i) {
+    for (size_t i = 0; i < run->made; ++i) {
         Slab* s = reinterpret_cast<Slab*>(memory + i * SlabBytes);
         if (s == m_current)
             m_current = nullptr;
@@ -350,6 +362,9 @@ void SlotPool::ReleaseRun(Run* run)
             UnlinkEmpty(s);
         s->~Slab();
     }
+    if (run == m_fresh)
+        m_fresh = nullptr;
+    m_emptyCount -= SlabsPerRun - run->made;
     m_slabCount -= SlabsPerRun;
     m_runs.erase(std::find(m_runs.begin(), m_runs.end(), run));
     delete run;

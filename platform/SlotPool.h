@@ -191,11 +191,16 @@ private:
         bool kept; // in m_empty
         bool nonTrivial; // held a slot that is not trivial since it was last empty
         bool whole; // goes back whole at the end of FreeAll
-        bool unfilled; // its pages are filled in when it is first taken
     };
+    // A run's slabs are made one at a time, from the first on, as the pool
+    // first takes each: a slab's header lies on its first page, and one
+    // written for every slab of a run touched a page of each, a fault apiece
+    // for slabs a small pool never used. Slabs not made yet count as empty.
     struct Run {
         void* memory;
         size_t emptySlabs;
+        size_t made;
+        bool fillEachSlab; // a slab's pages are filled in as it is made
     };
     // Slots start on a cache line, so a slot of 64 bytes never straddles two.
     static constexpr size_t SlotsOffset = (sizeof(Slab) + 63) / 64 * 64;
@@ -252,6 +257,8 @@ private:
     }
     Slab* TakeSlab();
     void TakeRun();
+    // The next slab of the run whose slabs are not all made.
+    Slab* MakeSlab();
     void RetireSlab(Slab* s);
     // Gives runs whose slabs are all empty back while more slabs are held
     // than the policy keeps.
@@ -270,6 +277,7 @@ private:
     Slab* m_current = nullptr; // allocations come from here
     Slab* m_partial = nullptr; // other slabs with free slots
     Slab* m_empty = nullptr; // kept for reuse, every slot free
+    Run* m_fresh = nullptr; // the run with slabs not made yet, if any
     size_t m_slabCount = 0;
     size_t m_emptyCount = 0;
     size_t m_liveSlots = 0;

@@ -67,3 +67,13 @@ inline std::vector<std::string> MappingFlags(const void* p)
 
 // Whether this system lets a mapping be asked for large pages.
 inline bool KernelTakesLargePageHints() { return KernelTakesAdvice(MADV_HUGEPAGE, 2 * 1024 * 1024); }
+
+// Whether the system backs every anonymous mapping with large pages, asked
+// or not: then a first touch fills a whole large page.
+inline bool LargePagesAlways()
+{
+    std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string line;
+    std::getline(in, line);
+    return line.find("[always]") != std::string::npos;
+}

@@ -318,21 +318,47 @@ TEST(SlotPool, ASongReadAfterAnotherReusesTheSlabsTheFirstFreed)
 TEST(SlotPool, TheMemoryOfALargeSongGoesBackWhenSmallOnesReplaceIt)
 {
     SlotPool pool(64);
-    std::vector<void*> large, small;
-    for (size_t i = 0; i < 4 * SlotPool::SlabsPerRun * pool.SlotsPerSlab(); ++i)
-        large.push_back(pool.Allocate());
-    for (size_t i = 0; i < pool.SlotsPerSlab(); ++i)
-        small.push_back(pool.Allocate());
-    EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun);
-    FreeAll(pool, large);
-    EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun) << "kept for the song after";
-    std::vector<void*> next = TakeSlabs(pool, 4);
-    FreeAll(pool, small);
-    FreeAll(pool, next);
-    EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun) << "kept while one small song took its turn";
-    next = TakeSlabs(pool, 4);
-    FreeAll(pool, next);
-    EXPECT_LE(pool.SlabCount(), 2 * SlotPool::SlabsPerRun);
+    // Twice: the run given back last had slabs never taken, and what the
+    // pool counts of them must come out even for the second large song.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<void*> large, small;
+        for (size_t i = 0; i < 4 * SlotPool::SlabsPerRun * pool.SlotsPerSlab(); ++i)
+            large.push_back(pool.Allocate());
+        for (size_t i = 0; i < pool.SlotsPerSlab(); ++i)
+            small.push_back(pool.Allocate());
+        EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun);
+        FreeAll(pool, large);
+        EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun) << "kept for the song after";
+        std::vector<void*> next = TakeSlabs(pool, 4);
+        FreeAll(pool, small);
+        FreeAll(pool, next);
+        EXPECT_GE(pool.SlabCount(), 5 * SlotPool::SlabsPerRun) << "kept while one small song took its turn";
+        next = TakeSlabs(pool, 4);
+        FreeAll(pool, next);
+        EXPECT_LE(pool.SlabCount(), 2 * SlotPool::SlabsPerRun);
+    }
+}
+
+// A slab emptied again is taken before one the pool never took: its pages
+// are in memory already, and the run's later pages stay untouched.
+TEST(SlotPool, ASlabEmptiedAgainIsTakenBeforeANewOne)
+{
+    SlotPool pool(64);
+    auto slabOf = [](const void* p) { return reinterpret_cast<uintptr_t>(p) & ~uintptr_t(SlotPool::SlabBytes - 1); };
+    std::vector<void*> first, second;
+    first.push_back(pool.Allocate());
+    while (slabOf(first.back()) == slabOf(first.front()))
+        first.push_back(pool.Allocate());
+    // The last one opened the second slab.
+    second.push_back(first.back());
+    first.pop_back();
+    const uintptr_t emptied = slabOf(first.front());
+    FreeAll(pool, first);
+    while (slabOf(second.back()) == slabOf(second.front()))
+        second.push_back(pool.Allocate());
+    EXPECT_EQ(slabOf(second.back()), emptied);
+    FreeAll(pool, second);
 }
 
 // A pool keeping the last batch's peak: a batch let go whole leaves its
@@ -410,6 +436,25 @@ TEST(SlotPool, RunsAfterThePoolsFirstComeWithTheirPagesInMemory)
     while (pool.SlabCount() == SlotPool::SlabsPerRun)
         slots.push_back(pool.Allocate());
     EXPECT_EQ(ResidentPagesOfRun(slots.back()), pagesPerRun);
+    for (void* p : slots)
+        pool.Free(p);
+}
+
+// A run's slabs are made as the pool first takes them: a slab never taken
+// leaves its pages untouched, its header included.
+TEST(SlotPool, AFirstRunTouchesOnlyTheSlabsThePoolTakes)
+{
+    if (LargePagesAlways())
+        GTEST_SKIP() << "the system backs every mapping with large pages";
+    SlotPool pool(64);
+    std::vector<void*> slots{pool.Allocate()};
+    // The slots are never written here: a page is in memory only when the
+    // pool wrote it.
+    EXPECT_EQ(ResidentPagesOfRun(slots[0]), 1u) << "the first slab's header";
+    const uintptr_t first = reinterpret_cast<uintptr_t>(slots[0]) & ~uintptr_t(SlotPool::SlabBytes - 1);
+    while ((reinterpret_cast<uintptr_t>(slots.back()) & ~uintptr_t(SlotPool::SlabBytes - 1)) == first)
+        slots.push_back(pool.Allocate());
+    EXPECT_EQ(ResidentPagesOfRun(slots[0]), 2u) << "the headers of the two slabs taken";
     for (void* p : slots)
         pool.Free(p);
 }
