@@ -238,8 +238,8 @@ void SlotPool::UnlinkPartial(Slab* s)
 
 SlotPool::Slab* SlotPool::TakeSlab()
 {
-    // Slabs emptied again come before those never made: they were pushed
-    // on top of them.
+    // Slabs emptied again are taken before new ones: their pages are in
+    // memory already.
     Slab* s = m_empty;
     if (s) {
         UnlinkEmpty(s);

@@ -7,23 +7,25 @@
 // other lie next to each other and walking them later stays in cache.
 //
 // Slabs are cut from runs of 2 MiB taken from the system at once, so a large
-// song costs a few requests rather than one mapping per slab. Runs are not
-// asked for large pages unless the pool is made so: where the system
-// compacts memory to find one, a first touch of a run can stall for tens of
-// milliseconds, and reading a large song in turn then crawls. A pool whose
-// memory is kept and walked over and over, a slot or two per page, gains
-// more than that costs: with small pages nearly every slot it visits needs
-// a page-table walk of its own. Such a pool asks for them from its second
-// run on: one whose use fits in a run gains less than the memory a large
-// page takes whole (a short song's conversion held a dozen runs of a few
-// slabs each), so its first run stays on small pages and each slab there
-// has its pages filled in when first taken, in one request rather than a
-// fault per page. A pool's runs after its first have their
-// pages filled in when taken, in one request: such a pool is filling runs,
-// and where a page fault is slow (a virtual machine whose faults go through
-// the host: about 10 µs each) a fault on the first touch of every page took
-// a third of the time a large song took to read the first time. The first
-// run fills in page by page, so a small song takes only the pages it uses.
+// song costs a few requests rather than one mapping per slab; a run's slabs
+// are made one at a time as the pool first takes each, so a slab never taken
+// leaves its pages untouched. A pool's runs after its first have their pages
+// filled in when taken, in one request: such a pool is filling runs, and
+// where a page fault is slow (a virtual machine whose faults go through the
+// host: about 10 µs each) a fault on the first touch of every page took a
+// third of the time a large song took to read the first time. The first run
+// fills in page by page, so a small song takes only the pages it uses.
+// Runs are not asked for large pages unless the pool is made so: where the
+// system compacts memory to find one, a first touch of a run can stall for
+// tens of milliseconds, and reading a large song in turn then crawls. A pool
+// whose memory is kept and walked over and over, a slot or two per page,
+// gains more than that costs: with small pages nearly every slot it visits
+// needs a page-table walk of its own. Such a pool asks for them from its
+// second run on: one whose use fits in a run gains less than the memory a
+// large page takes whole (a short song's conversion held a dozen runs of a
+// few slabs each). Its first run stays on small pages, and each slab there
+// has its pages filled in as it is made, in one request rather than a fault
+// per page.
 // Each slab counts its live slots; a slab whose slots are all free is kept
 // for the next burst of allocations while the pool holds no more slabs than
 // the most it had in use since its use last shrank to a quarter, or in
