@@ -273,6 +273,9 @@ std::vector<void*> TakeSlabs(SlotPool& pool, size_t slabs)
     return taken;
 }
 
+// The start of the slab that holds p.
+uintptr_t SlabStart(const void* p) { return reinterpret_cast<uintptr_t>(p) & ~uintptr_t(SlotPool::SlabBytes - 1); }
+
 void FreeAll(SlotPool& pool, std::vector<void*>& taken)
 {
     for (void* p : taken)
@@ -345,19 +348,18 @@ TEST(SlotPool, TheMemoryOfALargeSongGoesBackWhenSmallOnesReplaceIt)
 TEST(SlotPool, ASlabEmptiedAgainIsTakenBeforeANewOne)
 {
     SlotPool pool(64);
-    auto slabOf = [](const void* p) { return reinterpret_cast<uintptr_t>(p) & ~uintptr_t(SlotPool::SlabBytes - 1); };
     std::vector<void*> first, second;
     first.push_back(pool.Allocate());
-    while (slabOf(first.back()) == slabOf(first.front()))
+    while (SlabStart(first.back()) == SlabStart(first.front()))
         first.push_back(pool.Allocate());
     // The last one opened the second slab.
     second.push_back(first.back());
     first.pop_back();
-    const uintptr_t emptied = slabOf(first.front());
+    const uintptr_t emptied = SlabStart(first.front());
     FreeAll(pool, first);
-    while (slabOf(second.back()) == slabOf(second.front()))
+    while (SlabStart(second.back()) == SlabStart(second.front()))
         second.push_back(pool.Allocate());
-    EXPECT_EQ(slabOf(second.back()), emptied);
+    EXPECT_EQ(SlabStart(second.back()), emptied);
     FreeAll(pool, second);
 }
 
@@ -451,8 +453,7 @@ TEST(SlotPool, AFirstRunTouchesOnlyTheSlabsThePoolTakes)
     // The slots are never written here: a page is in memory only when the
     // pool wrote it.
     EXPECT_EQ(ResidentPagesOfRun(slots[0]), 1u) << "the first slab's header";
-    const uintptr_t first = reinterpret_cast<uintptr_t>(slots[0]) & ~uintptr_t(SlotPool::SlabBytes - 1);
-    while ((reinterpret_cast<uintptr_t>(slots.back()) & ~uintptr_t(SlotPool::SlabBytes - 1)) == first)
+    while (SlabStart(slots.back()) == SlabStart(slots.front()))
         slots.push_back(pool.Allocate());
     EXPECT_EQ(ResidentPagesOfRun(slots[0]), 2u) << "the headers of the two slabs taken";
     for (void* p : slots)
@@ -498,8 +499,7 @@ TEST(SlotPool, ALargePagePoolFillsInEachSlabOfItsFirstRunAsItTakesIt)
         // Slots of the first slab only: the later pages of the slab are
         // touched by no slot.
         void* slot = pool.Allocate();
-        const uintptr_t slab = reinterpret_cast<uintptr_t>(slot) & ~uintptr_t(SlotPool::SlabBytes - 1);
-        const std::vector<bool> resident = ResidentPages(reinterpret_cast<const void*>(slab), pagesPerSlab);
+        const std::vector<bool> resident = ResidentPages(reinterpret_cast<const void*>(SlabStart(slot)), pagesPerSlab);
         ASSERT_EQ(resident.size(), pagesPerSlab);
         const size_t in = static_cast<size_t>(std::count(resident.begin(), resident.end(), true));
         if (pages == SlotPool::Pages::Large)
