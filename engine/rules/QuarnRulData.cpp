@@ -97,6 +97,25 @@ namespace {
     return true;
 }
 
+// Takes the next term's value into a formula's result: no precedence, each
+// operator applied as it comes, the operator the one written after the
+// previous term read.
+inline void Combine(double& r, bool& first, BYTE op, double v)
+{
+    if (first) {
+        r = v;
+        first = false;
+        return;
+    }
+    switch (op) {
+    case kOpAdd: r += v; break;
+    case kOpSub: r -= v; break;
+    case kOpMul: r *= v; break;
+    case kOpDiv: r /= v; break;
+    default: break;
+    }
+}
+
 } // namespace
 
 bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups)
@@ -124,19 +143,97 @@ double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list, bool& steady)
         double v = 0.0;
         if (!e || !ReadTerm(*e, v, true, steady))
             continue;
-        if (first) {
-            r = v;
-            first = false;
-        } else {
-            switch (op) {
-            case kOpAdd: r += v; break;
-            case kOpSub: r -= v; break;
-            case kOpMul: r *= v; break;
-            case kOpDiv: r /= v; break;
-            default: break;
-            }
-        }
+        Combine(r, first, op, v);
         op = e->GetSign();
+    }
+    return r;
+}
+
+void CQuarnRulDataVal::AppendTerms(const CQuarnRulElmList& list, std::vector<Term>& out)
+{
+    for (const auto& e : list) {
+        if (!e)
+            continue;
+        Term t;
+        t.data = nullptr;
+        t.span = 0;
+        t.factor = e->GetSignFactor();
+        t.number = e->GetData();
+        t.type = e->GetDataType();
+        t.op = e->GetSign();
+        if (const CQuarnRulData* d = e->GetRulData()) {
+            t.data = d;
+            switch (d->Kind()) {
+            case RulDataKind::Val:
+                if (t.type != kElmWhole)
+                    continue;
+                t.kind = Term::Kind::Val;
+                break;
+            case RulDataKind::Exv:
+                if (t.type != kElmWhole)
+                    continue;
+                t.kind = Term::Kind::Exv;
+                break;
+            case RulDataKind::Evnt:
+                // An event without a member gives no number, whatever the
+                // event.
+                if (!CQuarnRulDataEvnt::IsMemberCode(t.type))
+                    continue;
+                t.kind = Term::Kind::Member;
+                break;
+            default:
+                continue;
+            }
+        } else if (const CQuarnRulElmList* group = e->GetRulElmList()) {
+            // The group's own terms follow it.
+            t.kind = Term::Kind::Group;
+            const size_t at = out.size();
+            out.push_back(t);
+            AppendTerms(*group, out);
+            out[at].span = static_cast<UINT>(out.size() - at - 1);
+            continue;
+        } else {
+            if (t.type != kElmWhole)
+                continue;
+            t.kind = Term::Kind::Number;
+        }
+        out.push_back(t);
+    }
+}
+
+// The same arithmetic as Evaluate, term for term.
+double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& steady)
+{
+    double r = 0.0;
+    BYTE op = kOpNone;
+    bool first = true;
+    while (t != end) {
+        const Term& term = *t++;
+        double v = 0.0;
+        switch (term.kind) {
+        case Term::Kind::Number:
+            v = term.number * term.factor;
+            break;
+        case Term::Kind::Val:
+            v = static_cast<const CQuarnRulDataVal*>(term.data)->Read(steady) * term.factor;
+            break;
+        case Term::Kind::Exv:
+            steady = false;
+            v = static_cast<const CQuarnRulDataExv*>(term.data)->GetData() * term.factor;
+            break;
+        case Term::Kind::Member:
+            steady = false;
+            if (!static_cast<const CQuarnRulDataEvnt*>(term.data)->GetMember(term.type, term.number, v))
+                continue;
+            v *= term.factor;
+            break;
+        case Term::Kind::Group:
+            v = EvaluateTerms(t, t + term.span, steady) * term.factor;
+            t += term.span;
+            break;
+        }
+        Combine(r, first, op, v);
+        op = term.op;
     }
     return r;
 }
@@ -166,7 +263,12 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
     bool mine = true;
     const auto evaluate = [&](const CQuarnRulDataVal* reader) {
         ReaderScope scope(s_reader, reader);
-        return Evaluate(&m_def, mine);
+        if (m_termsAt != CQuarnRulEpoch::Edits()) {
+            m_terms.clear();
+            AppendTerms(m_def, m_terms);
+            m_termsAt = CQuarnRulEpoch::Edits();
+        }
+        return EvaluateTerms(m_terms.data(), m_terms.data() + m_terms.size(), mine);
     };
     const std::uint64_t still = CQuarnRulEpoch::Still();
     const std::uint64_t marks = MarkCount();

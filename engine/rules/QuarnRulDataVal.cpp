@@ -6,7 +6,7 @@ void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
 {
     if (this == &other)
         return;
-    CQuarnRulEpoch::Bump();
+    CQuarnRulEpoch::Edited();
     m_def.clear();
     ::CopyRulElmList(other.m_def, m_def);
     m_bConst = other.m_bConst;

@@ -55,20 +55,20 @@ public:
     // The definition for changing: it is evaluated afresh from then on.
     CQuarnRulElmList& GetRulElmList()
     {
-        CQuarnRulEpoch::Bump();
+        CQuarnRulEpoch::Edited();
         m_bConst = false;
         return m_def;
     }
     const CQuarnRulElmList& GetRulElmList() const { return m_def; }
     void SetRulElmList(CQuarnRulElmList list)
     {
-        CQuarnRulEpoch::Bump();
+        CQuarnRulEpoch::Edited();
         m_def = std::move(list);
         m_bConst = false;
     }
     void ClearRulElmList()
     {
-        CQuarnRulEpoch::Bump();
+        CQuarnRulEpoch::Edited();
         m_def.clear();
         m_bConst = false;
     }
@@ -93,6 +93,10 @@ protected:
 private:
     void SetNewConst(double v);
     double ReadAfresh(bool& steady) const;
+    struct Term;
+    // The terms of a list and its groups as Evaluate reads them, in a row.
+    static void AppendTerms(const CQuarnRulElmList& list, std::vector<Term>& out);
+    static double EvaluateTerms(const Term* t, const Term* end, bool& steady);
     // Keeps v, read from the current note at count at, for the rest of the
     // still stretch, unless the count moved or an error was marked.
     void Hold(double v, std::uint64_t at, std::uint64_t still, std::uint64_t marks) const;
@@ -111,6 +115,25 @@ private:
     static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     CQuarnRulElmList m_def;
+    // The definition's terms in a row, each with what its read needs, a
+    // group's terms right after it: the elements lie apart on the heap, a
+    // formula is read millions of times, and a term that can never be read
+    // is left out here as Evaluate passes over it. Made at the first read
+    // after an edit of any definition.
+    struct Term {
+        enum class Kind : BYTE { Number, Val, Exv, Member, Group };
+        const CQuarnRulData* data;
+        double factor;
+        // The constant, or the member's argument.
+        double number;
+        // How many terms after a group's are its own.
+        UINT span;
+        Kind kind;
+        BYTE type;
+        BYTE op;
+    };
+    mutable std::vector<Term> m_terms;
+    mutable std::uint64_t m_termsAt = 0;
     // Set while the definition is the lone constant SetData wrote, which is
     // then read without evaluating: outputs are read far more often than
     // they are written.

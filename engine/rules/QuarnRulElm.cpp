@@ -4,7 +4,7 @@ CQuarnRulElm& CQuarnRulElm::operator=(const CQuarnRulElm& other)
 {
     if (this == &other)
         return *this;
-    CQuarnRulEpoch::Bump();
+    CQuarnRulEpoch::Edited();
     m_pData = other.m_pData;
     m_byType = other.m_byType;
     m_bySign = other.m_bySign;
@@ -37,7 +37,7 @@ void CQuarnRulElm::Get(CQuarnRulData** data, BYTE* type, BYTE* sign, int* plus, 
         *str = m_str;
     // The group goes out open to change, as EditRulElmList gives it.
     if (list) {
-        CQuarnRulEpoch::Bump();
+        CQuarnRulEpoch::Edited();
         *list = m_pList.get();
     }
 }
@@ -45,7 +45,7 @@ void CQuarnRulElm::Get(CQuarnRulData** data, BYTE* type, BYTE* sign, int* plus, 
 void CQuarnRulElm::Set(CQuarnRulData* data, BYTE type, BYTE sign, int plus, double value, CExString str,
                        std::unique_ptr<CQuarnRulElmList> list)
 {
-    CQuarnRulEpoch::Bump();
+    CQuarnRulEpoch::Edited();
     m_pData = data;
     m_byType = type;
     m_bySign = sign;
@@ -59,7 +59,7 @@ void CQuarnRulElm::CopyRulElmList(const CQuarnRulElmList* list)
 {
     if (!m_pList || !list)
         return;
-    CQuarnRulEpoch::Bump();
+    CQuarnRulEpoch::Edited();
     m_pList->clear();
     ::CopyRulElmList(*list, *m_pList);
 }

@@ -22,6 +22,14 @@ class CQuarnRulEpoch {
 public:
     static std::uint64_t Now() { return s_now; }
     static void Bump() { ++s_now; }
+    // Counts the changes of the definitions themselves, the elements and
+    // their lists; each is a change of the count above too.
+    static std::uint64_t Edits() { return s_edits; }
+    static void Edited()
+    {
+        ++s_now;
+        ++s_edits;
+    }
 
     // A stretch of a set's search in which only value arithmetic runs, so
     // no event and no event datum changes: a formula that reads the current
@@ -38,6 +46,7 @@ public:
 
 private:
     static inline std::uint64_t s_now = 1;
+    static inline std::uint64_t s_edits = 1;
     static inline std::uint64_t s_still = 0;
     static inline std::uint64_t s_stills = 0;
 };
@@ -112,28 +121,28 @@ public:
     // The group for changing: kept results are read afresh from here on.
     CQuarnRulElmList* EditRulElmList()
     {
-        CQuarnRulEpoch::Bump();
+        CQuarnRulEpoch::Edited();
         return m_pList.get();
     }
 
-    void SetRulData(CQuarnRulData* data) { CQuarnRulEpoch::Bump(); m_pData = data; }
-    void SetDataType(BYTE type) { CQuarnRulEpoch::Bump(); m_byType = type; }
-    void SetSign(BYTE sign) { CQuarnRulEpoch::Bump(); m_bySign = sign; }
-    void SetPlus(int plus) { CQuarnRulEpoch::Bump(); m_iPlus = plus; }
-    void SetData(double value) { CQuarnRulEpoch::Bump(); m_dValue = value; }
+    void SetRulData(CQuarnRulData* data) { CQuarnRulEpoch::Edited(); m_pData = data; }
+    void SetDataType(BYTE type) { CQuarnRulEpoch::Edited(); m_byType = type; }
+    void SetSign(BYTE sign) { CQuarnRulEpoch::Edited(); m_bySign = sign; }
+    void SetPlus(int plus) { CQuarnRulEpoch::Edited(); m_iPlus = plus; }
+    void SetData(double value) { CQuarnRulEpoch::Edited(); m_dValue = value; }
     // The number written without telling kept results: a value datum whose
     // definition this is tells the results that read it itself.
     void StoreData(double value) { m_dValue = value; }
-    void SetStrData(const CExString& str) { CQuarnRulEpoch::Bump(); m_str = str; }
-    void SetRulElmList(std::unique_ptr<CQuarnRulElmList> list) { CQuarnRulEpoch::Bump(); m_pList = std::move(list); }
+    void SetStrData(const CExString& str) { CQuarnRulEpoch::Edited(); m_str = str; }
+    void SetRulElmList(std::unique_ptr<CQuarnRulElmList> list) { CQuarnRulEpoch::Edited(); m_pList = std::move(list); }
 
     CExString GetClassNameA() const { return CExString("CQuarnRulElm"); }
 
-    void NewRulElmList() { CQuarnRulEpoch::Bump(); m_pList = std::make_unique<CQuarnRulElmList>(); }
-    void DeleteRulElmList() { CQuarnRulEpoch::Bump(); m_pList.reset(); }
+    void NewRulElmList() { CQuarnRulEpoch::Edited(); m_pList = std::make_unique<CQuarnRulElmList>(); }
+    void DeleteRulElmList() { CQuarnRulEpoch::Edited(); m_pList.reset(); }
     void ClearRulElmList()
     {
-        CQuarnRulEpoch::Bump();
+        CQuarnRulEpoch::Edited();
         if (m_pList)
             m_pList->clear();
     }
