@@ -136,7 +136,22 @@ protected:
     virtual void DispLoadErrMsg(const char* stage, const CExString& line, int code);
     // "ｾｯﾄ番号 = " and the number; with undefinedText, "未定義" while it is -1.
     virtual CExString NumberLabel(bool undefinedText) const;
-    virtual int Dispatch(Kind kind, int number, const CExString& rest, int phase);
+    // A search function's statement as phase 1 read it: its class, the counts
+    // it takes and each argument parsed, with its sign. Phase 2 builds from
+    // it where a statement was read so, rather than reading it again.
+    struct ReadFunc {
+        struct Argument {
+            RulOperand op;
+            int plus = 1;
+        };
+        bool read = false;
+        CExString cls;
+        int inNum = 0;
+        int outNum = 0;
+        std::vector<Argument> args;
+    };
+    // kept, where given, carries what phase 1 read of the statement to phase 2.
+    virtual int Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadFunc* kept = nullptr);
     // A bare "#val"/"#str"/"#evnt" head (and, in a subroutine, "#in"/"#out").
     int DeclareHead(const RulOperand& op, Kind kind, int phase);
     void Report(const CExString& title, const CExString& msg, const CExString& op, const CExString& detail) const;
@@ -151,18 +166,20 @@ protected:
     int MakeEvntInfo(const CExString& rest, int n);
     int CheckExvParam(const CExString& rest);
     int SrchdParam(const CExString& rest, int phase);
-    int SrchFunc(const CExString& rest, UINT n, int phase);
+    int SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* kept = nullptr);
     int SrchSubRoutine(const CExString& rest, int subNo, int phase);
     int ProbParam(const CExString& rest, int phase);
     int ExpFunc(const CExString& rest, UINT n, int phase);
     static int CheckSign(CExString* text);
     // The element of one argument operand of a search function or call.
     std::unique_ptr<CQuarnRulElm> MakeArgElm(const CExString& token, bool textAllowed) const;
+    std::unique_ptr<CQuarnRulElm> MakeArgElm(const RulOperand& op, int plus, bool textAllowed) const;
     int CheckExpArgument(const CExString& args, int count, const int* masks);
     int MakeExpArgument(const CExString& args, CQuarnRulElmList& out) const;
     // Parses and classifies an argument operand (creating a written datum);
-    // -1 when it is malformed or writes a datum that exists.
-    int ArgKind(const CExString& token, RulOperand& op);
+    // -1 when it is malformed or writes a datum that exists. plus, where
+    // given, is 0 for an operand written with a leading minus, else 1.
+    int ArgKind(const CExString& token, RulOperand& op, int* plus = nullptr);
     // The datum an event operand names (the current event for "thisEvnt").
     CQuarnRulDataEvnt* EvntOperand(const RulOperand& op) const;
     // Gives an element an event operand with its member or relation; with

@@ -106,6 +106,7 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
         Kind kind = Kind::None;
         int number = -1;
         CExString rest;
+        ReadFunc func;
     };
     std::vector<Line> prepared;
     prepared.reserve(lines.size());
@@ -119,9 +120,9 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
             if (phase == 1) {
                 r = ReadHead(line.text, 1, &d, &line.kind, &line.number, &line.rest);
                 if (!r)
-                    r = Dispatch(line.kind, line.number, line.rest, 1);
+                    r = Dispatch(line.kind, line.number, line.rest, 1, &line.func);
             } else {
-                r = Dispatch(line.kind, line.number, line.rest, 2);
+                r = Dispatch(line.kind, line.number, line.rest, 2, &line.func);
             }
             if (dup)
                 *dup |= d;
@@ -233,7 +234,7 @@ int CQuarnRulSet::DeclareHead(const RulOperand& op, Kind kind, int phase)
     return HasData(op.name, op.number) ? 0 : 1;
 }
 
-int CQuarnRulSet::Dispatch(Kind kind, int number, const CExString& rest, int phase)
+int CQuarnRulSet::Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadFunc* kept)
 {
     const UINT n = static_cast<UINT>(number);
     switch (kind) {
@@ -259,7 +260,7 @@ int CQuarnRulSet::Dispatch(Kind kind, int number, const CExString& rest, int pha
     case Kind::Searched:
         return SrchdParam(rest, phase);
     case Kind::Func:
-        return SrchFunc(rest, n, phase);
+        return SrchFunc(rest, n, phase, kept);
     case Kind::Sub:
         return SrchSubRoutine(rest, number, phase);
     case Kind::Prob:
@@ -284,11 +285,13 @@ bool CQuarnRulSet::SetEvntOperand(CQuarnRulElm& e, const RulOperand& op, bool da
     return true;
 }
 
-int CQuarnRulSet::ArgKind(const CExString& token, RulOperand& op)
+int CQuarnRulSet::ArgKind(const CExString& token, RulOperand& op, int* plus)
 {
-    int plus = 1, kind = 0;
-    if (CQuarnRulUtil::DivParam(StripOperandSign(token, &plus), op) || CQuarnRulUtil::GetArgType(this, op, 1, &kind))
+    int sign = 1, kind = 0;
+    if (CQuarnRulUtil::DivParam(StripOperandSign(token, &sign), op) || CQuarnRulUtil::GetArgType(this, op, 1, &kind))
         return -1;
+    if (plus)
+        *plus = sign;
     return kind;
 }
 
@@ -488,6 +491,11 @@ std::unique_ptr<CQuarnRulElm> CQuarnRulSet::MakeArgElm(const CExString& token, b
     RulOperand op;
     if (CQuarnRulUtil::DivParam(StripOperandSign(token, &plus), op))
         return nullptr;
+    return MakeArgElm(op, plus, textAllowed);
+}
+
+std::unique_ptr<CQuarnRulElm> CQuarnRulSet::MakeArgElm(const RulOperand& op, int plus, bool textAllowed) const
+{
     auto e = std::make_unique<CQuarnRulElm>();
     e->SetPlus(plus);
     const CExString& n = op.name;
@@ -515,40 +523,67 @@ std::unique_ptr<CQuarnRulElm> CQuarnRulSet::MakeArgElm(const CExString& token, b
     return e;
 }
 
-int CQuarnRulSet::SrchFunc(const CExString& rest, UINT n, int phase)
+int CQuarnRulSet::SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* kept)
 {
-    if (rest.empty())
-        return 1;
-    CExString args;
-    const CExString cls = rest.GetToken(&args, kRulDelims);
-    int inNum = 0, outNum = 0;
-    int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
-    if (cls.empty() || CQuarnSrchUtil::GetArgmentInfo(cls, &inNum, inMasks, &outNum, outMasks))
-        return 1;
-    const std::vector<CExString> toks = Tokens(args, kRulArgDelims);
-    if (phase == 1) {
-        int i = 0;
-        for (const CExString& t : toks) {
-            RulOperand op;
-            const int kind = ArgKind(t, op);
-            if (kind < 0)
-                return 1;
-            if (i < inNum && (kind & inMasks[i]) != kind)
-                return 1;
-            if (i >= inNum && i < inNum + outNum && (kind & outMasks[i - inNum]) != kind)
-                return 1;
-            ++i;
-        }
-        return i >= inNum + outNum ? 0 : 1;
-    }
     CQuarnRulElmList elms;
-    for (const CExString& t : toks) {
-        auto e = MakeArgElm(t, false);
-        if (!e)
+    CExString cls;
+    int count = 0;
+    if (phase == 2 && kept && kept->read) {
+        // Each argument parsed again would come out as phase 1 found it.
+        cls = std::move(kept->cls);
+        count = kept->inNum + kept->outNum;
+        for (const ReadFunc::Argument& a : kept->args) {
+            auto e = MakeArgElm(a.op, a.plus, false);
+            if (!e)
+                return 1;
+            elms.push_back(std::move(e));
+        }
+    } else {
+        if (rest.empty())
             return 1;
-        elms.push_back(std::move(e));
+        CExString args;
+        cls = rest.GetToken(&args, kRulDelims);
+        int inNum = 0, outNum = 0;
+        int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
+        if (cls.empty() || CQuarnSrchUtil::GetArgmentInfo(cls, &inNum, inMasks, &outNum, outMasks))
+            return 1;
+        const std::vector<CExString> toks = Tokens(args, kRulArgDelims);
+        if (phase == 1) {
+            std::vector<ReadFunc::Argument> read;
+            read.reserve(toks.size());
+            int i = 0;
+            for (const CExString& t : toks) {
+                ReadFunc::Argument a;
+                const int kind = ArgKind(t, a.op, &a.plus);
+                if (kind < 0)
+                    return 1;
+                if (i < inNum && (kind & inMasks[i]) != kind)
+                    return 1;
+                if (i >= inNum && i < inNum + outNum && (kind & outMasks[i - inNum]) != kind)
+                    return 1;
+                read.push_back(std::move(a));
+                ++i;
+            }
+            if (i < inNum + outNum)
+                return 1;
+            if (kept) {
+                kept->read = true;
+                kept->cls = cls;
+                kept->inNum = inNum;
+                kept->outNum = outNum;
+                kept->args = std::move(read);
+            }
+            return 0;
+        }
+        count = inNum + outNum;
+        for (const CExString& t : toks) {
+            auto e = MakeArgElm(t, false);
+            if (!e)
+                return 1;
+            elms.push_back(std::move(e));
+        }
     }
-    if (static_cast<int>(elms.size()) != inNum + outNum || GetSrchEvnt(n))
+    if (static_cast<int>(elms.size()) != count || GetSrchEvnt(n))
         return 1;
     std::unique_ptr<CQuarnSrchEvnt> f;
     if (CQuarnSrchUtil::MakeEvnt(this, cls, n, &elms, &f) || !f)

@@ -136,10 +136,10 @@ CQuarnRulData* CQuarnRulSub::ParamDatum(const CExString& rest, bool create)
     return GetDataEvnt(k);
 }
 
-int CQuarnRulSub::Dispatch(Kind kind, int number, const CExString& rest, int phase)
+int CQuarnRulSub::Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadFunc* kept)
 {
     if (kind != Kind::In && kind != Kind::Out)
-        return CQuarnRulSet::Dispatch(kind, number, rest, phase);
+        return CQuarnRulSet::Dispatch(kind, number, rest, phase, kept);
     CQuarnRulData* d = ParamDatum(rest, kind == Kind::In && phase == 1);
     if (!d)
         return 1;

@@ -70,6 +70,7 @@ TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
         {"#set:1\n#evnt1:_thisEvnt.Key", 1, "Load (Phase-1)"},
         {"#set:1\n#str1:ShakePb.MID", 0, ""},
         {"#set:1\n#func1:CQuarnSrchLim(1,2,&_val1)", 1, "Load (Phase-1)"},
+        {"#set:1\n#func1:CQuarnSrchLim(1,2,3)", 1, "Load (Phase-1)"},
         {"#set:1\n#func1:CQuarnSrchLim(1,2,3,&_val1,4)", 1, "Load (Phase-2)"},
         {"#set:1\n#func1:CQuarnSrchLim(1,2,3,_val1)", 1, "Load (Phase-2)"},
         {"#set:1\n#val1:1\n#func1:CQuarnSrchLim(1,2,3,_val1)", 1, "Load (Phase-1)"},
