@@ -10,13 +10,15 @@
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
 
 #include "rulegen/framework/RuleTextFormat.h"
+#include "platform/CRuntime.h"
 
 #include <string>
 
 namespace {
 
-// A double member written with "%d": cut toward zero.
-int Cut(double v) { return static_cast<int>(v); }
+// A double member written with "%d": cut toward zero and held to 32 bits, as
+// a preset may hold any number.
+int Cut(double v) { return SaturateToInt32(v); }
 
 } // namespace
 

@@ -215,4 +215,21 @@ TEST(RuleSmithDataBrassEnvelope, ALongLumoChordOpensOnItsShortestAndClosesOnItsL
     }
 }
 
+// A preset may hold a time far beyond what a statement's whole number takes:
+// it is written held to 32 bits.
+TEST(RuleSmithDataBrassEnvelope, TimesBeyondThirtyTwoBitsAreWrittenHeldToThem)
+{
+    CRuleSmithParamSet set;
+    set.Brass().m_dLumoBrassRlsRtTime = 3.1e73;
+    set.Brass().m_dLumoBrassAtkAtTime = -1e300;
+    std::string text;
+    for (int no : {188, 189}) {
+        const Written w = WriteBrass(set.Brass(), no);
+        EXPECT_EQ(w.result, 0) << no;
+        text += w.text;
+    }
+    EXPECT_NE(text.find(":2147483647  ; release, ms"), std::string::npos) << text;
+    EXPECT_NE(text.find(":-2147483648  ; attack end, ms"), std::string::npos) << text;
+}
+
 } // namespace
