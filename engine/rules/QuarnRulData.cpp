@@ -53,12 +53,7 @@ int CQuarnRulData::ReadErr() const
     return cur && setNo >= 0 ? cur->GetErr(setNo) : 0;
 }
 
-namespace {
-
-// A term as value arithmetic reads it; steady is cleared when it reads the
-// current event (a member of an event datum, an exv flag). Made inside each
-// caller: formulas are read millions of times, a term at a time.
-[[gnu::always_inline]] inline bool ReadTerm(const CQuarnRulElm& elm, double& out, bool groups, bool& steady)
+bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups)
 {
     const double f = elm.GetSignFactor();
     if (CQuarnRulData* d = elm.GetRulData()) {
@@ -67,16 +62,14 @@ namespace {
         case RulDataKind::Val:
             if (type != kElmWhole)
                 return false;
-            out = static_cast<CQuarnRulDataVal*>(d)->Read(steady) * f;
+            out = static_cast<CQuarnRulDataVal*>(d)->GetData() * f;
             return true;
         case RulDataKind::Exv:
             if (type != kElmWhole)
                 return false;
-            steady = false;
             out = static_cast<CQuarnRulDataExv*>(d)->GetData() * f;
             return true;
         case RulDataKind::Evnt: {
-            steady = false;
             double v = 0.0;
             if (!static_cast<CQuarnRulDataEvnt*>(d)->GetMember(type, elm.GetData(), v))
                 return false;
@@ -88,7 +81,7 @@ namespace {
         }
     }
     if (const CQuarnRulElmList* group = groups ? elm.GetRulElmList() : nullptr) {
-        out = CQuarnRulDataVal::Evaluate(group, steady) * f;
+        out = CQuarnRulDataVal::Evaluate(group) * f;
         return true;
     }
     if (elm.GetDataType() != kElmWhole)
@@ -97,56 +90,16 @@ namespace {
     return true;
 }
 
-// Takes the next term's value into a formula's result: no precedence, each
-// operator applied as it comes, the operator the one written after the
-// previous term read.
-inline void Combine(double& r, bool& first, BYTE op, double v)
-{
-    if (first) {
-        r = v;
-        first = false;
-        return;
-    }
-    switch (op) {
-    case kOpAdd: r += v; break;
-    case kOpSub: r -= v; break;
-    case kOpMul: r *= v; break;
-    case kOpDiv: r /= v; break;
-    default: break;
-    }
-}
-
-} // namespace
-
-bool CQuarnRulData::ReadNumber(const CQuarnRulElm& elm, double& out, bool groups)
-{
-    bool steady = true;
-    return ReadTerm(elm, out, groups, steady);
-}
-
+// A list evaluated once, as a definition is read: its terms laid out for the
+// one read.
 double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
-{
-    bool steady = true;
-    return Evaluate(list, steady);
-}
-
-// Value arithmetic sits beside the term reads: each reads the other's terms
-// and groups, and compiled together the term reads are made without calls.
-double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list, bool& steady)
 {
     if (!list)
         return 0.0;
-    double r = 0.0;
-    BYTE op = kOpNone;
-    bool first = true;
-    for (const auto& e : *list) {
-        double v = 0.0;
-        if (!e || !ReadTerm(*e, v, true, steady))
-            continue;
-        Combine(r, first, op, v);
-        op = e->GetSign();
-    }
-    return r;
+    std::vector<Term> terms;
+    AppendTerms(*list, terms);
+    bool steady = true;
+    return EvaluateTerms(terms.data(), terms.data() + terms.size(), steady);
 }
 
 void CQuarnRulDataVal::AppendTerms(const CQuarnRulElmList& list, std::vector<Term>& out)
@@ -201,7 +154,8 @@ void CQuarnRulDataVal::AppendTerms(const CQuarnRulElmList& list, std::vector<Ter
     }
 }
 
-// The same arithmetic as Evaluate, term for term.
+// No precedence: each operator is applied as it comes, the one written after
+// the previous term that gave a number.
 double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& steady)
 {
     double r = 0.0;
@@ -232,7 +186,18 @@ double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& ste
             t += term.span;
             break;
         }
-        Combine(r, first, op, v);
+        if (first) {
+            r = v;
+            first = false;
+        } else {
+            switch (op) {
+            case kOpAdd: r += v; break;
+            case kOpSub: r -= v; break;
+            case kOpMul: r *= v; break;
+            case kOpDiv: r /= v; break;
+            default: break;
+            }
+        }
         op = term.op;
     }
     return r;
@@ -263,12 +228,8 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
     bool mine = true;
     const auto evaluate = [&](const CQuarnRulDataVal* reader) {
         ReaderScope scope(s_reader, reader);
-        if (m_termsAt != CQuarnRulEpoch::Edits()) {
-            m_terms.clear();
-            AppendTerms(m_def, m_terms);
-            m_termsAt = CQuarnRulEpoch::Edits();
-        }
-        return EvaluateTerms(m_terms.data(), m_terms.data() + m_terms.size(), mine);
+        const std::vector<Term>& terms = Terms();
+        return EvaluateTerms(terms.data(), terms.data() + terms.size(), mine);
     };
     const std::uint64_t still = CQuarnRulEpoch::Still();
     const std::uint64_t marks = MarkCount();
@@ -292,6 +253,16 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
         m_steadyAt = at;
     }
     return v;
+}
+
+const std::vector<CQuarnRulDataVal::Term>& CQuarnRulDataVal::Terms() const
+{
+    if (m_termsAt != CQuarnRulEpoch::Edits()) {
+        m_terms.clear();
+        AppendTerms(m_def, m_terms);
+        m_termsAt = CQuarnRulEpoch::Edits();
+    }
+    return m_terms;
 }
 
 void CQuarnRulDataVal::Hold(double v, std::uint64_t at, std::uint64_t still, std::uint64_t marks) const

@@ -35,7 +35,6 @@ public:
     }
     // Arithmetic of a term list: no precedence, unreadable terms passed over.
     static double Evaluate(const CQuarnRulElmList* list);
-    static double Evaluate(const CQuarnRulElmList* list, bool& steady);
     // Replaces the definition by the constant v. Outputs rewrite their value
     // on every note: a lone constant already there takes the new value, and
     // the same value written again changes nothing that was read from it.
@@ -94,9 +93,13 @@ private:
     void SetNewConst(double v);
     double ReadAfresh(bool& steady) const;
     struct Term;
-    // The terms of a list and its groups as Evaluate reads them, in a row.
+    // The terms of a list and its groups that can give a number, in a row.
     static void AppendTerms(const CQuarnRulElmList& list, std::vector<Term>& out);
+    // Clears steady when a term reads the current event (a member of an
+    // event datum, an exv flag), itself or through another formula.
     static double EvaluateTerms(const Term* t, const Term* end, bool& steady);
+    // The definition's terms, made again after an edit of any definition.
+    const std::vector<Term>& Terms() const;
     // Keeps v, read from the current note at count at, for the rest of the
     // still stretch, unless the count moved or an error was marked.
     void Hold(double v, std::uint64_t at, std::uint64_t still, std::uint64_t marks) const;
@@ -118,8 +121,7 @@ private:
     // The definition's terms in a row, each with what its read needs, a
     // group's terms right after it: the elements lie apart on the heap, a
     // formula is read millions of times, and a term that can never be read
-    // is left out here as Evaluate passes over it. Made at the first read
-    // after an edit of any definition.
+    // is left out here as the read would pass over it.
     struct Term {
         enum class Kind : BYTE { Number, Val, Exv, Member, Group };
         const CQuarnRulData* data;

@@ -167,6 +167,10 @@ protected:
     int CheckExvParam(const CExString& rest);
     int SrchdParam(const CExString& rest, int phase);
     int SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* kept = nullptr);
+    // Cuts a search function's statement into f: in phase 1 each argument is
+    // checked against what the class takes (creating the data it writes), in
+    // phase 2 only parsed.
+    int ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f);
     int SrchSubRoutine(const CExString& rest, int subNo, int phase);
     int ProbParam(const CExString& rest, int phase);
     int ExpFunc(const CExString& rest, UINT n, int phase);

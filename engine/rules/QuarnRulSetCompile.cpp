@@ -523,73 +523,61 @@ std::unique_ptr<CQuarnRulElm> CQuarnRulSet::MakeArgElm(const RulOperand& op, int
     return e;
 }
 
+int CQuarnRulSet::ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f)
+{
+    f = ReadFunc();
+    if (rest.empty())
+        return 1;
+    CExString args;
+    f.cls = rest.GetToken(&args, kRulDelims);
+    int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
+    if (f.cls.empty() || CQuarnSrchUtil::GetArgmentInfo(f.cls, &f.inNum, inMasks, &f.outNum, outMasks))
+        return 1;
+    const std::vector<CExString> toks = Tokens(args, kRulArgDelims);
+    f.args.reserve(toks.size());
+    for (const CExString& t : toks) {
+        ReadFunc::Argument a;
+        if (phase == 1) {
+            const int i = static_cast<int>(f.args.size());
+            const int kind = ArgKind(t, a.op, &a.plus);
+            if (kind < 0 || (i < f.inNum && (kind & inMasks[i]) != kind) ||
+                (i >= f.inNum && i < f.inNum + f.outNum && (kind & outMasks[i - f.inNum]) != kind))
+                return 1;
+        } else if (CQuarnRulUtil::DivParam(StripOperandSign(t, &a.plus), a.op)) {
+            return 1;
+        }
+        f.args.push_back(std::move(a));
+    }
+    if (phase == 1 && static_cast<int>(f.args.size()) < f.inNum + f.outNum)
+        return 1;
+    f.read = true;
+    return 0;
+}
+
 int CQuarnRulSet::SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* kept)
 {
+    ReadFunc mine;
+    ReadFunc& f = kept ? *kept : mine;
+    // Phase 2 builds from what phase 1 read, where it was kept: each argument
+    // parsed again would come out the same.
+    if ((phase == 1 || !f.read) && ReadSrchFunc(rest, phase, f))
+        return 1;
+    if (phase == 1)
+        return 0;
     CQuarnRulElmList elms;
-    CExString cls;
-    int count = 0;
-    if (phase == 2 && kept && kept->read) {
-        // Each argument parsed again would come out as phase 1 found it.
-        cls = std::move(kept->cls);
-        count = kept->inNum + kept->outNum;
-        for (const ReadFunc::Argument& a : kept->args) {
-            auto e = MakeArgElm(a.op, a.plus, false);
-            if (!e)
-                return 1;
-            elms.push_back(std::move(e));
-        }
-    } else {
-        if (rest.empty())
+    for (const ReadFunc::Argument& a : f.args) {
+        auto e = MakeArgElm(a.op, a.plus, false);
+        if (!e)
             return 1;
-        CExString args;
-        cls = rest.GetToken(&args, kRulDelims);
-        int inNum = 0, outNum = 0;
-        int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
-        if (cls.empty() || CQuarnSrchUtil::GetArgmentInfo(cls, &inNum, inMasks, &outNum, outMasks))
-            return 1;
-        const std::vector<CExString> toks = Tokens(args, kRulArgDelims);
-        if (phase == 1) {
-            std::vector<ReadFunc::Argument> read;
-            read.reserve(toks.size());
-            int i = 0;
-            for (const CExString& t : toks) {
-                ReadFunc::Argument a;
-                const int kind = ArgKind(t, a.op, &a.plus);
-                if (kind < 0)
-                    return 1;
-                if (i < inNum && (kind & inMasks[i]) != kind)
-                    return 1;
-                if (i >= inNum && i < inNum + outNum && (kind & outMasks[i - inNum]) != kind)
-                    return 1;
-                read.push_back(std::move(a));
-                ++i;
-            }
-            if (i < inNum + outNum)
-                return 1;
-            if (kept) {
-                kept->read = true;
-                kept->cls = cls;
-                kept->inNum = inNum;
-                kept->outNum = outNum;
-                kept->args = std::move(read);
-            }
-            return 0;
-        }
-        count = inNum + outNum;
-        for (const CExString& t : toks) {
-            auto e = MakeArgElm(t, false);
-            if (!e)
-                return 1;
-            elms.push_back(std::move(e));
-        }
+        elms.push_back(std::move(e));
     }
-    if (static_cast<int>(elms.size()) != count || GetSrchEvnt(n))
+    if (static_cast<int>(elms.size()) != f.inNum + f.outNum || GetSrchEvnt(n))
         return 1;
-    std::unique_ptr<CQuarnSrchEvnt> f;
-    if (CQuarnSrchUtil::MakeEvnt(this, cls, n, &elms, &f) || !f)
+    std::unique_ptr<CQuarnSrchEvnt> made;
+    if (CQuarnSrchUtil::MakeEvnt(this, f.cls, n, &elms, &made) || !made)
         return 1;
-    CQuarnSrchEvnt* raw = f.get();
-    if (!StoreInSlot(m_srch, n, f, kQuarnMaxRulNo))
+    CQuarnSrchEvnt* raw = made.get();
+    if (!StoreInSlot(m_srch, n, made, kQuarnMaxRulNo))
         return 1;
     m_srchList.push_back(raw);
     return 0;

@@ -142,6 +142,34 @@ TEST(QuarnRulSetCompile, ReadsHeadLines)
     EXPECT_EQ(dup, 1);
 }
 
+// A search function's statement loaded a line at a time, each phase on its
+// own, is built as one loaded with its whole set: phase 2 reads the line
+// again where no reading of phase 1 was kept.
+TEST(QuarnRulSetCompile, AStatementLoadedLineByLineIsBuiltAsInItsSet)
+{
+    struct LineLoader : CQuarnRulSet {
+        using CQuarnRulSet::CQuarnRulSet;
+        using CQuarnRulSet::LoadLine;
+    };
+    const char* lines[] = {"#set:1", "#val2:3", "#func1:CQuarnSrchCopy(-_val2,&_val1)"};
+    Engine eng;
+    CQuarnRulSet whole(&eng.rul, &eng.wrk);
+    int dup = 0;
+    ASSERT_EQ(whole.Load(Lines("#set:1\n#val2:3\n#func1:CQuarnSrchCopy(-_val2,&_val1)"), &dup), 0);
+    LineLoader single(&eng.rul, &eng.wrk);
+    for (int phase = 1; phase <= 2; ++phase)
+        for (const char* line : lines)
+            ASSERT_EQ(single.LoadLine(CExString(line), phase, &dup), 0) << phase << " " << line;
+    for (const CQuarnRulSet* set : {static_cast<const CQuarnRulSet*>(&whole), static_cast<const CQuarnRulSet*>(&single)}) {
+        const CQuarnSrchEvnt* f = set->GetSrchEvnt(1);
+        ASSERT_NE(f, nullptr);
+        EXPECT_STREQ(f->GetClassNameA(), "CQuarnSrchCopy");
+        EXPECT_EQ(f->GetRulElmI(1)->GetPlus(), 0);
+        EXPECT_EQ(f->GetRulElmI(1)->GetRulData(), set->GetDataVal(2));
+        EXPECT_EQ(f->GetRulElmO(1)->GetRulData(), set->GetDataVal(1));
+    }
+}
+
 TEST(QuarnRulSetCompile, BuildsFormulaElementsLeftToRight)
 {
     Engine eng;
