@@ -180,6 +180,8 @@ bool CVolantrixProc::Convert(CLumoChInfo* channel)
             } else {
                 UpdateProgress(20);
                 m_pEngine->GetCreExpMgr()->SetProcDialog(this);
+                // Debug records' texts stay whole only for the listing.
+                m_pEngine->GetCreExpMgr()->KeepDebugTexts(static_cast<bool>(m_listingSink));
                 RunRules();
                 UpdateProgress(50);
                 if (WriteBack() == 0) {

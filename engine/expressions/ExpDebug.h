@@ -4,7 +4,8 @@
 // real number) with the events it matched into the expression listing. They
 // are loaded, copied, re-linked and listed like every expression but run no
 // pass, and the conversion core's copy of the tree leaves them out; the
-// rule run of a conversion reads their texts but makes none.
+// rule run of a conversion makes none: it reads the texts that may post a
+// notice, and keeps the others by their class name alone.
 
 #include "engine/expressions/QuarnExpMatched.h"
 #include "engine/work/ExString.h"

@@ -10,7 +10,7 @@
 #include "engine/work/QuarnErr.h"
 #include "engine/work/QuarnWrk.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -28,6 +28,18 @@ public:
     }
 };
 
+const char* const kDebugClasses[] = {"CQuarnExpDebug", "CQuarnExpDebug_i", "CQuarnExpDebug_i2", "CQuarnExpDebug_d"};
+
+bool IsDebugName(std::string_view name)
+{
+    for (const char* debug : kDebugClasses)
+        if (name == debug)
+            return true;
+    return false;
+}
+
+bool IsDebug(const CQuarnExpEvnt* e) { return IsDebugName(e->ClassName()); }
+
 // The registry as the rule language reaches it.
 class Signatures : public IQuarnExpRegistry {
 public:
@@ -35,20 +47,11 @@ public:
     {
         return CQuarnExpUtil::GetArgmentInfo(name, count, masks, IQuarnExpRegistry::kMaskSlots);
     }
+    bool IsDebug(std::string_view name) const override { return IsDebugName(name); }
 };
 
 const ClassTable kClassTable;
 const Signatures kSignatures;
-
-const char* const kDebugClasses[] = {"CQuarnExpDebug", "CQuarnExpDebug_i", "CQuarnExpDebug_i2", "CQuarnExpDebug_d"};
-
-bool IsDebug(const CQuarnExpEvnt* e)
-{
-    for (const char* name : kDebugClasses)
-        if (std::strcmp(e->ClassName(), name) == 0)
-            return true;
-    return false;
-}
 
 void PostError(const char* message, const char* func, const char* cls)
 {

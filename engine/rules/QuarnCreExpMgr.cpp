@@ -1,6 +1,7 @@
 #include "engine/rules/QuarnCreExpMgr.h"
 
 #include "engine/rules/QuarnCreExpTarget.h"
+#include "engine/rules/QuarnExpRegistry.h"
 #include "engine/rules/QuarnRul.h"
 #include "engine/work/QuarnPrmExp.h"
 #include "engine/work/QuarnProgress.h"
@@ -321,7 +322,7 @@ int CQuarnCreExpMgr::SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set)
         {
             CQuarnRulStill still(true);
             set.SetSearchFlag(1);
-            set.GetExpEvnt(texts, &master);
+            set.GetExpEvnt(texts, &master, !m_bWholeDebug);
         }
         if (!texts.empty()) {
             e->SetExpEvntList(static_cast<UINT>(n), &texts);
@@ -541,7 +542,15 @@ int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
     CQuarnPrmExp& records = *m_pRecords;
     records.SetMaster(master);
     int result = 0;
+    const IQuarnExpRegistry* reg = m_pRul ? m_pRul->GetExpRegistry() : nullptr;
     rec->ForEachExpStr([&](std::string_view text) {
+        // A debug record kept by its class name alone takes its number and
+        // makes nothing, as its whole text would have.
+        if (reg && text.find('(') == std::string_view::npos && reg->IsDebug(text)) {
+            ++m_iExpCount;
+            result = 1;
+            return;
+        }
         // One text after another in the same string: a kept note-on has
         // several, and each asked for memory of its own.
         m_strExpText.assign(text);

@@ -44,6 +44,13 @@ public:
     void SetRul(CQuarnRul* rul) { m_pRul = rul; }
     void SetTimeInfo(CQuarnTimeInfo* info) { m_pTimeInfo = info; }
     void SetProcDialog(IQuarnProgress* host) { m_pHost = host; }
+    // Whether the texts of debug records are kept whole on the note-ons,
+    // as the listing of the kept expressions shows them (the default). Else
+    // a debug record whose text reads back without a notice is kept as its
+    // class name alone: the expression side makes none of them in a run,
+    // and a text such a record keeps says nothing. Most texts a run keeps
+    // are such records.
+    void KeepDebugTexts(bool whole) { m_bWholeDebug = whole; }
 
     // The whole run: clear, init scripts, probability pass, selection pass.
     int Create();
@@ -88,6 +95,7 @@ private:
     CQuarnTimeInfo* m_pTimeInfo = nullptr;
     IQuarnProgress* m_pHost = nullptr;
     int m_iExpCount = 0;
+    bool m_bWholeDebug = true;
     // The master flag each fired note-on reported with its texts, per set
     // and event number.
     std::unordered_map<const CQuarnRulSet*, std::vector<uint8_t>> m_master;

@@ -35,42 +35,99 @@ void AppendFixed9(std::string& out, double v)
         out += FormatC("%.9f", v);
 }
 
-void AppendArguments(const CQuarnRulElmList& list, std::string& text);
+void AppendArguments(const CQuarnRulElmList& list, std::string* text, bool& quiet);
 
-// Appends one element's text; false when it renders nothing, having
-// appended nothing.
-bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
+// A text the expression-text reader takes whole as one argument: a label
+// ends at any of ",(){}", and the spaces are taken out of the whole line
+// first (a label left empty is no label).
+bool QuietText(std::string_view text)
+{
+    return text.find_first_of(",(){}") == std::string_view::npos &&
+           text.find_first_not_of(" \t") != std::string_view::npos;
+}
+
+bool IsEvntReference(const CQuarnRulElm& e)
+{
+    const CQuarnRulData* d = e.GetRulData();
+    const BYTE type = e.GetDataType();
+    return d && d->Kind() == RulDataKind::Evnt && type >= kElmEvnt && type <= kElmAllPre;
+}
+
+// A list read back as events: each of its elements names one.
+bool QuietList(const CQuarnRulElmList& list)
+{
+    if (list.empty())
+        return false;
+    for (const auto& e : list)
+        if (!e || !IsEvntReference(*e))
+            return false;
+    return true;
+}
+
+bool HoldsVAry(const CQuarnRulElmList& list)
+{
+    for (const auto& e : list) {
+        if (!e)
+            continue;
+        if (const CQuarnRulData* d = e->GetRulData(); d && d->Kind() == RulDataKind::VAry)
+            return true;
+        if (const CQuarnRulElmList* sub = e->GetRulElmList(); sub && HoldsVAry(*sub))
+            return true;
+    }
+    return false;
+}
+
+// Appends one element's text to out; without out, only looks for what the
+// text would show, as the text does (an event looked for and missing marks
+// the note), but works out no formula. False when it renders nothing, having
+// appended nothing. Clears quiet when the text may not read back without a
+// notice (see ReadsQuietly).
+bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet)
 {
     const double m = e.GetSignFactor();
     const BYTE type = e.GetDataType();
     if (CQuarnRulData* d = e.GetRulData()) {
         switch (d->Kind()) {
         case RulDataKind::Val:
+            // Any number reads back: a formula is only evaluated for its text.
             if (type != kElmWhole)
                 return false;
-            AppendInt(out, static_cast<CQuarnRulDataVal*>(d)->GetData() * m);
+            if (out)
+                AppendInt(*out, static_cast<CQuarnRulDataVal*>(d)->GetData() * m);
             return true;
         case RulDataKind::Exv:
             if (type != kElmWhole)
                 return false;
-            AppendInt(out, static_cast<CQuarnRulDataExv*>(d)->GetData() * m);
+            if (out)
+                AppendInt(*out, static_cast<CQuarnRulDataExv*>(d)->GetData() * m);
             return true;
-        case RulDataKind::Str:
+        case RulDataKind::Str: {
             if (type != kElmWhole)
                 return false;
-            out += static_cast<CQuarnRulDataStr*>(d)->GetData();
+            const CExString& text = static_cast<CQuarnRulDataStr*>(d)->GetData();
+            quiet = quiet && QuietText(text);
+            if (out)
+                *out += text;
             return true;
-        case RulDataKind::Ary:
+        }
+        case RulDataKind::Ary: {
+            // Its events are the work's own, listed with their count.
             if (type != kElmWhole)
                 return false;
-            out += static_cast<CQuarnRulDataAry*>(d)->GetData();
-            listCount = static_cast<CQuarnRulDataAry*>(d)->GetCount();
+            auto* ary = static_cast<CQuarnRulDataAry*>(d);
+            if (out)
+                *out += ary->GetData();
+            listCount = ary->GetCount();
             return true;
+        }
         case RulDataKind::VAry: {
             auto* va = static_cast<CQuarnRulDataVAry*>(d);
             if (type == kElmVAryWrite)
                 va->SetData(listCount);
-            out += va->GetData();
+            // Numbers of events that may not be made yet.
+            quiet = false;
+            if (out)
+                *out += va->GetData();
             return true;
         }
         case RulDataKind::Evnt: {
@@ -79,17 +136,23 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
                 const UINT no = ed->GetNavEvntNo(type, 1);
                 if (no == kNoEvntNo)
                     return false;
-                out += ":w";
-                AppendInt(out, static_cast<int>(no));
+                if (out) {
+                    *out += ":w";
+                    AppendInt(*out, static_cast<int>(no));
+                }
                 return true;
             }
             double v = 0.0;
             if (!ed->GetMember(type, e.GetData(), v))
                 return false;
-            if (type == kElmProb)
-                AppendFixed9(out, v * m);
-            else
-                AppendInt(out, v * m);
+            if (type == kElmProb) {
+                // A fraction, where most readers take a whole number.
+                quiet = false;
+                if (out)
+                    AppendFixed9(*out, v * m);
+            } else if (out) {
+                AppendInt(*out, v * m);
+            }
             return true;
         }
         default:
@@ -98,34 +161,46 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string& out)
     }
     if (const CQuarnRulElmList* sub = e.GetRulElmList()) {
         listCount = static_cast<int>(sub->size());
-        AppendInt(out, listCount);
-        out += '{';
-        AppendArguments(*sub, out);
-        out += '}';
+        quiet = quiet && QuietList(*sub);
+        if (out) {
+            AppendInt(*out, listCount);
+            *out += '{';
+        }
+        AppendArguments(*sub, out, quiet);
+        if (out)
+            *out += '}';
         return true;
     }
     if (type != kElmWhole)
         return false;
-    if (!e.GetStrData().empty())
-        out += e.GetStrData();
-    else
-        AppendInt(out, e.GetData() * m);
+    if (!e.GetStrData().empty()) {
+        quiet = quiet && QuietText(e.GetStrData());
+        if (out)
+            *out += e.GetStrData();
+    } else if (out) {
+        AppendInt(*out, e.GetData() * m);
+    }
     return true;
 }
 
-// Appends the rendered arguments, separated by ", ".
-void AppendArguments(const CQuarnRulElmList& list, std::string& text)
+// Appends the rendered arguments, separated by ", " (without text, only
+// reads them). An argument left out leaves the reader one short.
+void AppendArguments(const CQuarnRulElmList& list, std::string* text, bool& quiet)
 {
     int listCount = 0;
     bool first = true;
     for (const auto& e : list) {
-        if (!e)
+        if (!e) {
+            quiet = false;
             continue;
-        const std::size_t mark = text.size();
-        if (!first)
-            text += ", ";
-        if (!Render(*e, listCount, text)) {
-            text.resize(mark);
+        }
+        const std::size_t mark = text ? text->size() : 0;
+        if (text && !first)
+            *text += ", ";
+        if (!Render(*e, listCount, text, quiet)) {
+            quiet = false;
+            if (text)
+                text->resize(mark);
             continue;
         }
         first = false;
@@ -144,13 +219,15 @@ void CQuarnRulExpEvnt::CopyFrom(const CQuarnRulExpEvnt& other)
     m_pCreate = other.m_pCreate;
     m_iSearched = other.m_iSearched;
     m_iMstr = other.m_iMstr;
+    m_bDebug = other.m_bDebug;
 }
 
 CExString CQuarnRulExpEvnt::GetArgument(const CQuarnRulElmList* list)
 {
     std::string text;
+    bool quiet = true;
     if (list)
-        AppendArguments(*list, text);
+        AppendArguments(*list, &text, quiet);
     return CExString(std::move(text));
 }
 
@@ -165,9 +242,20 @@ CExString CQuarnRulExpEvnt::GetExpEvnt() const
     text.reserve(m_strName.size() + 12 * m_args.size() + 8);
     text += m_strName;
     text += '(';
-    AppendArguments(m_args, text);
+    bool quiet = true;
+    AppendArguments(m_args, &text, quiet);
     text += ')';
     return CExString(std::move(text));
+}
+
+bool CQuarnRulExpEvnt::ReadsQuietly() const
+{
+    // A variable array's rendering writes the count of the list before it.
+    if (m_strName.empty() || HoldsVAry(m_args))
+        return false;
+    bool quiet = true;
+    AppendArguments(m_args, nullptr, quiet);
+    return quiet;
 }
 
 double CQuarnRulExpEvnt::GetCreateFlag() const { return m_pCreate ? m_pCreate->GetData() : 1.0; }

@@ -25,6 +25,14 @@ public:
 
     // "Class(arg, arg)", empty for an empty class name.
     CExString GetExpEvnt() const;
+    // Goes through the arguments as GetExpEvnt does, without making the text
+    // and without working out formulas (any number reads back), and tells
+    // whether the expression-text reader would read the text back without a
+    // notice and without an error: every argument rendered, each a number,
+    // an event array, an event or a list of events that all rendered, or a
+    // label without a delimiter of the reader. False, having read nothing,
+    // for a call that writes a variable array.
+    bool ReadsQuietly() const;
     // The argument text of a list.
     static CExString GetArgument(const CQuarnRulElmList* list);
 
@@ -46,6 +54,9 @@ public:
     void SetSearched(int v) { m_iSearched = v; }
     int GetMstr() const { return m_iMstr; }
     void SetMstr(int v) { m_iMstr = v; }
+    // Whether the class is a debug record (as the registry says).
+    bool IsDebug() const { return m_bDebug; }
+    void SetDebug(bool debug) { m_bDebug = debug; }
 
     // Marks the events the arguments name (never the current event itself).
     int SetSearchFlag(int value) const;
@@ -57,6 +68,7 @@ private:
     CQuarnRulDataVal* m_pCreate = nullptr;
     int m_iSearched = 1;
     int m_iMstr = 0;
+    bool m_bDebug = false;
     CExString m_strName;
     CQuarnRulElmList m_args;
 };

@@ -198,11 +198,21 @@ int CQuarnRulSet::GetExpEvnt(CExStringList& out) const
     return GetExpEvnt(out, &master);
 }
 
-int CQuarnRulSet::GetExpEvnt(CExStringList& out, int* master) const
+int CQuarnRulSet::GetExpEvnt(CExStringList& out, int* master) const { return GetExpEvnt(out, master, false); }
+
+int CQuarnRulSet::GetExpEvnt(CExStringList& out, int* master, bool shortDebug) const
 {
     out.clear();
     *master = 0;
     for (const CQuarnRulExpEvnt* call : m_expList) {
+        // Its events are still looked for as its text would (one missing
+        // marks the note); its numbers are not worked out, nothing reads them.
+        if (shortDebug && call->IsDebug() && !call->GetMstr() && call->ReadsQuietly()) {
+            *master = 0;
+            if (call->GetCreateFlag() > 0.0)
+                out.push_back(call->GetExpEvntName());
+            continue;
+        }
         CExString text = call->GetExpEvnt();
         if (text.empty())
             continue;

@@ -755,6 +755,7 @@ int CQuarnRulSet::ExpFunc(const CExString& rest, UINT n, int phase)
     call->SetRulDataVal(cond);
     call->SetSearched(searched);
     call->SetMstr(mstr);
+    call->SetDebug(reg->IsDebug(cls));
     CQuarnRulExpEvnt* raw = call.get();
     if (!StoreInSlot(m_exp, n, call, kQuarnMaxRulNo))
         return 1;

@@ -154,6 +154,8 @@ TEST(QuarnExpUtil, EveryClassAnswersItsSignatureInTheReadersOrder)
         EXPECT_EQ(rows[index++].name, cls);
         int count = -1, masks[IQuarnExpRegistry::kMaskSlots] = {};
         ASSERT_EQ(CQuarnExpUtil::Registry().GetArgmentInfo(cls, &count, masks), 0);
+        // The debug records, and they alone, are named so to the rules.
+        EXPECT_EQ(CQuarnExpUtil::Registry().IsDebug(cls), name.rfind("Debug_", 0) == 0);
         ASSERT_EQ(count, static_cast<int>(kinds.size()));
         for (size_t i = 0; i < kinds.size(); ++i)
             EXPECT_EQ(masks[i], MaskOf(kinds[i])) << i;

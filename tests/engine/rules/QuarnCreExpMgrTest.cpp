@@ -1,6 +1,7 @@
 #include "engine/rules/QuarnCreExpMgr.h"
 
 #include "RulFixture.h"
+#include "engine/work/QuarnPrmExp.h"
 
 using namespace rules_test;
 
@@ -75,6 +76,53 @@ TEST(QuarnCreExpMgr, CreatesTheExpressionsOfEveryKeptNoteOn)
     EXPECT_EQ(listing, Lines("TRK:0\nBLK:0\ne0:CQuarnExpVal(2)\ne1:CQuarnExpVal(4)\nTRK:1, ch1, port0\nBLK:0\n"
                              "e2:CQuarnExpNote(1{:w1}, 64)\ne3:CQuarnExpNote(1{:w2}, 64)\n"
                              "e4:CQuarnExpNote(1{:w3}, 64)"));
+}
+
+// A debug record whose text reads back quietly may be kept by its class name
+// alone: it takes the number its text took and is read no more, while a
+// debug record the reader may post a notice on keeps its whole text.
+TEST(QuarnCreExpMgr, DebugRecordsKeptByNameTakeTheirNumbersAndAreNotRead)
+{
+    // The first note's calls name the second, which is then searched.
+    const std::string rule = "#set:4\n#evnt1:_thisEvnt.WrkNext\n#prob:1\n"
+                             "#exp1:CQuarnExpVal(_thisEvnt.Key)\n"
+                             "#exp2:CQuarnExpDebug_i2(1{_thisEvnt},\"label\",_thisEvnt.Velo)\n"
+                             "#exp3:CQuarnExpDebug_i2(1{_evnt1},\"next\",7)\n"
+                             "#exp4:CQuarnExpNote(1{_thisEvnt},1)";
+    auto run = [&](bool whole, std::vector<FakeExpTarget::Created>& created, CExStringList& kept) {
+        Engine eng;
+        eng.LoadWork(Work(kCreNotes));
+        ASSERT_EQ(eng.LoadRule(rule), 0);
+        eng.driver.KeepDebugTexts(whole);
+        ASSERT_EQ(eng.driver.Create(), 0);
+        const CQuarnPrmExp* rec = eng.Evnt(1)->GetPrmExpArray(4);
+        ASSERT_NE(rec, nullptr);
+        rec->ForEachExpStr([&](std::string_view t) { kept.emplace_back(std::string(t)); });
+        created = eng.exp.created;
+    };
+    std::vector<FakeExpTarget::Created> whole, byName;
+    CExStringList wholeTexts, byNameTexts;
+    run(true, whole, wholeTexts);
+    run(false, byName, byNameTexts);
+    EXPECT_EQ(wholeTexts, Lines("CQuarnExpVal(60)\nCQuarnExpDebug_i2(1{:w1}, \"label\", 64)\n"
+                                "CQuarnExpDebug_i2(1{:w2}, \"next\", 7)\nCQuarnExpNote(1{:w1}, 1)"));
+    EXPECT_EQ(byNameTexts,
+              Lines("CQuarnExpVal(60)\nCQuarnExpDebug_i2\nCQuarnExpDebug_i2\nCQuarnExpNote(1{:w1}, 1)"));
+    // The last note has no next one: its list comes out one short, and the
+    // reader would post on it.
+    ASSERT_EQ(whole.size(), 8u);
+    std::vector<FakeExpTarget::Created> expected;
+    for (const auto& c : whole)
+        if (c.text.rfind("CQuarnExpDebug_i2(", 0) != 0 || c.text.find("{}") != std::string::npos)
+            expected.push_back(c);
+    ASSERT_EQ(expected.size(), 5u);
+    ASSERT_EQ(byName.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(byName[i].text, expected[i].text);
+        EXPECT_EQ(byName[i].no, expected[i].no);
+        EXPECT_EQ(byName[i].master, expected[i].master);
+    }
 }
 
 // The probability a set gives a note is stored before its expressions are

@@ -22,6 +22,11 @@ struct Rendered {
     std::string Text(UINT n) const { return set->GetRulExpEvnt(n)->GetExpEvnt(); }
 };
 
+// Data the calls of the tables below read, for the second note: the third
+// note is _evnt1, and _evnt2 is none.
+const std::string kData = "#val3:3\n#str1:abc\n#evnt1:_thisEvnt.WrkNext\n#evnt2:_evnt1.WrkNext\n"
+                          "#val6:99999999999\n#val5:0.25\n#prob:_val5\n";
+
 } // namespace
 
 TEST(QuarnRulExpEvnt, RendersArgumentsWithTheirCurrentValues)
@@ -47,9 +52,7 @@ TEST(QuarnRulExpEvnt, RendersArgumentsWithTheirCurrentValues)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        Rendered r(std::string("#val3:3\n#str1:abc\n#evnt1:_thisEvnt.WrkNext\n#evnt2:_evnt1.WrkNext\n"
-                               "#val6:99999999999\n#val5:0.25\n#prob:_val5\n") +
-                   "#exp1:" + c.call);
+        Rendered r(kData + "#exp1:" + c.call);
         ASSERT_NE(r.set, nullptr);
         r.eng.Evnt(2)->SetProb(1, 0.25);
         EXPECT_EQ(r.Text(1), c.text);
@@ -65,6 +68,54 @@ TEST(QuarnRulExpEvnt, RendersAProbabilityAsAFormattedPrintDoes)
     for (const double v : {0.25, 1.0 / 1024, 3.0 / 1024, 0.1, 2.0 / 3, -0.0, -0.5, 1e-10, 5e-10, 123456.789, 1e20}) {
         r.eng.Evnt(2)->SetProb(1, v);
         EXPECT_EQ(r.Text(1), "CQuarnExpAny(" + FormatC("%.9f", v) + ", 240, 0)") << v;
+    }
+}
+
+// Whether the expression-text reader takes a call's text back without a
+// notice: only what rendered whole, with numbers, events and plain labels.
+TEST(QuarnRulExpEvnt, ReadsQuietlyOnlyTextsTheReaderTakesBackWithoutANotice)
+{
+    struct Case {
+        const char* call;
+        bool quiet;
+    };
+    const Case cases[] = {
+        {"CQuarnExpVal(-_val3)", true},
+        {"CQuarnExpVal(_val6)", true},
+        {"CQuarnExpAny(_str1,\"q\",_thisEvnt.Time)", true},
+        {"CQuarnExpNote(2{_evnt1,_thisEvnt},_thisEvnt.Key)", true},
+        {"CQuarnExpNote(2{_thisEvnt.Pre,_thisEvnt.AllNext},0)", true},
+        {"CQuarnExpVal(_evnt2.Key)", true},
+        // An event that is not there leaves its list one short.
+        {"CQuarnExpNote(2{_evnt2,_thisEvnt},7)", false},
+        {"CQuarnExpNote(0{},7)", false},
+        // A fraction where the reader may want a whole number.
+        {"CQuarnExpAny(_thisEvnt.Prob1,1,2)", false},
+        // The reader takes the spaces out of a label first.
+        {"CQuarnExpAny(\"a b\",1,2)", true},
+        {"CQuarnExpOut(1,&_vary2)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        Rendered r(kData + "#exp1:" + c.call);
+        ASSERT_NE(r.set, nullptr);
+        EXPECT_EQ(r.set->GetRulExpEvnt(1)->ReadsQuietly(), c.quiet);
+    }
+}
+
+// Reading without the text marks on the note what the text marks.
+TEST(QuarnRulExpEvnt, ReadingQuietlyMarksTheErrorsRenderingMarks)
+{
+    for (const bool render : {false, true}) {
+        SCOPED_TRACE(render);
+        Rendered r("#evnt1:_thisEvnt.WrkNext\n#evnt2:_evnt1.WrkNext\n#prob:1\n#exp1:CQuarnExpNote(1{_evnt2},7)");
+        ASSERT_NE(r.set, nullptr);
+        r.eng.Evnt(2)->SetErr(1, 0);
+        if (render)
+            r.Text(1);
+        else
+            EXPECT_FALSE(r.set->GetRulExpEvnt(1)->ReadsQuietly());
+        EXPECT_EQ(r.eng.Evnt(2)->GetErr(1), 1);
     }
 }
 

@@ -67,9 +67,11 @@ public:
               {"CQuarnExpList", {16384}},
               {"CQuarnExpAny", {0xFFFF, 0xFFFF, 0xFFFF}},
               {"CQuarnExpOut", {0xFFFF, 1024}},
+              {"CQuarnExpDebug_i2", {0x4280, 0x22, 0x1015}},
           })
     {
     }
+    bool IsDebug(std::string_view name) const override { return name == "CQuarnExpDebug_i2"; }
 };
 
 // Records every expression the driver creates.
