@@ -39,11 +39,27 @@ void AppendArguments(const CQuarnRulElmList& list, std::string* text, bool& quie
 
 // A text the expression-text reader takes whole as one argument: a label
 // ends at any of ",(){}", and the spaces are taken out of the whole line
-// first (a label left empty is no label).
+// first (a label left empty is no label). One pass: the labels of debug
+// records are looked at for every note-on their sets fire on.
 bool QuietText(std::string_view text)
 {
-    return text.find_first_of(",(){}") == std::string_view::npos &&
-           text.find_first_not_of(" \t") != std::string_view::npos;
+    bool kept = false;
+    for (const char c : text) {
+        switch (c) {
+        case ',':
+        case '(':
+        case ')':
+        case '{':
+        case '}':
+            return false;
+        case ' ':
+        case '\t':
+            break;
+        default:
+            kept = true;
+        }
+    }
+    return kept;
 }
 
 bool IsEvntReference(const CQuarnRulElm& e)
@@ -64,17 +80,26 @@ bool QuietList(const CQuarnRulElmList& list)
     return true;
 }
 
-bool HoldsVAry(const CQuarnRulElmList& list)
+// What of a text never changes reads back quietly: no variable array (whose
+// numbers may be of events not made yet, and whose rendering writes the
+// count of the list before it), and every text constant a label the reader
+// takes whole.
+bool QuietShape(const CQuarnRulElmList& list)
 {
     for (const auto& e : list) {
         if (!e)
             continue;
-        if (const CQuarnRulData* d = e->GetRulData(); d && d->Kind() == RulDataKind::VAry)
-            return true;
-        if (const CQuarnRulElmList* sub = e->GetRulElmList(); sub && HoldsVAry(*sub))
-            return true;
+        if (const CQuarnRulData* d = e->GetRulData()) {
+            if (d->Kind() == RulDataKind::VAry)
+                return false;
+        } else if (const CQuarnRulElmList* sub = e->GetRulElmList()) {
+            if (!QuietShape(*sub))
+                return false;
+        } else if (!e->GetStrData().empty() && !QuietText(e->GetStrData())) {
+            return false;
+        }
     }
-    return false;
+    return true;
 }
 
 // Appends one element's text to out; without out, only looks for what the
@@ -121,11 +146,10 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet
             return true;
         }
         case RulDataKind::VAry: {
+            // Never read quietly (see QuietShape).
             auto* va = static_cast<CQuarnRulDataVAry*>(d);
             if (type == kElmVAryWrite)
                 va->SetData(listCount);
-            // Numbers of events that may not be made yet.
-            quiet = false;
             if (out)
                 *out += va->GetData();
             return true;
@@ -173,8 +197,8 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet
     }
     if (type != kElmWhole)
         return false;
+    // A text constant is looked at once, with the shape of the text.
     if (!e.GetStrData().empty()) {
-        quiet = quiet && QuietText(e.GetStrData());
         if (out)
             *out += e.GetStrData();
     } else if (out) {
@@ -220,6 +244,7 @@ void CQuarnRulExpEvnt::CopyFrom(const CQuarnRulExpEvnt& other)
     m_iSearched = other.m_iSearched;
     m_iMstr = other.m_iMstr;
     m_bDebug = other.m_bDebug;
+    m_shapeAt = 0;
 }
 
 CExString CQuarnRulExpEvnt::GetArgument(const CQuarnRulElmList* list)
@@ -250,8 +275,11 @@ CExString CQuarnRulExpEvnt::GetExpEvnt() const
 
 bool CQuarnRulExpEvnt::ReadsQuietly() const
 {
-    // A variable array's rendering writes the count of the list before it.
-    if (m_strName.empty() || HoldsVAry(m_args))
+    if (m_shapeAt != CQuarnRulEpoch::Edits()) {
+        m_bQuietShape = QuietShape(m_args);
+        m_shapeAt = CQuarnRulEpoch::Edits();
+    }
+    if (m_strName.empty() || !m_bQuietShape)
         return false;
     bool quiet = true;
     AppendArguments(m_args, nullptr, quiet);

@@ -31,7 +31,7 @@ public:
     // notice and without an error: every argument rendered, each a number,
     // an event array, an event or a list of events that all rendered, or a
     // label without a delimiter of the reader. False, having read nothing,
-    // for a call that writes a variable array.
+    // for a call with a variable array or a text constant the reader cuts.
     bool ReadsQuietly() const;
     // The argument text of a list.
     static CExString GetArgument(const CQuarnRulElmList* list);
@@ -43,9 +43,18 @@ public:
     void SetDataNo(UINT no) { m_ulNo = no; }
     const CExString& GetExpEvntName() const { return m_strName; }
     void SetExpEvntName(const CExString& name) { m_strName = name; }
-    CQuarnRulElmList& GetRulElmList() { return m_args; }
+    // The arguments handed out to be changed are looked at afresh.
+    CQuarnRulElmList& GetRulElmList()
+    {
+        m_shapeAt = 0;
+        return m_args;
+    }
     const CQuarnRulElmList& GetRulElmList() const { return m_args; }
-    void SetRulElmList(CQuarnRulElmList list) { m_args = std::move(list); }
+    void SetRulElmList(CQuarnRulElmList list)
+    {
+        m_args = std::move(list);
+        m_shapeAt = 0;
+    }
     CQuarnRulDataVal* GetRulDataVal() const { return m_pCreate; }
     void SetRulDataVal(CQuarnRulDataVal* v) { m_pCreate = v; }
     // The create-flag datum's value now, 1.0 without one.
@@ -69,6 +78,12 @@ private:
     int m_iSearched = 1;
     int m_iMstr = 0;
     bool m_bDebug = false;
+    // Whether what of the arguments never changes reads back quietly: no
+    // variable array, every text constant a label the reader takes whole.
+    // Worked out again once the arguments or any element changed (the edit
+    // count it was worked out at; 0 when it has to be).
+    mutable bool m_bQuietShape = false;
+    mutable std::uint64_t m_shapeAt = 0;
     CExString m_strName;
     CQuarnRulElmList m_args;
 };

@@ -103,6 +103,31 @@ TEST(QuarnRulExpEvnt, ReadsQuietlyOnlyTextsTheReaderTakesBackWithoutANotice)
     }
 }
 
+// What of a call never changes is looked at once, and again after a change.
+TEST(QuarnRulExpEvnt, ReadsQuietlyAfreshOnceALabelChanges)
+{
+    Rendered r(kData + "#exp1:CQuarnExpAny(1{_thisEvnt},\"label\",_val3)");
+    ASSERT_NE(r.set, nullptr);
+    CQuarnRulExpEvnt* call = r.set->GetRulExpEvnt(1);
+    EXPECT_TRUE(call->ReadsQuietly());
+    // Through the list handed out to be changed, and through an element kept
+    // from it.
+    CQuarnRulElm& label = *call->GetRulElmList()[1];
+    label.SetStrData("\"a,b\"");
+    EXPECT_FALSE(call->ReadsQuietly());
+    label.SetStrData("\"ab\"");
+    EXPECT_TRUE(call->ReadsQuietly());
+    label.SetStrData("\"a}b\"");
+    EXPECT_FALSE(call->ReadsQuietly());
+
+    // A text datum is looked at as it reads now.
+    Rendered s(kData + "#exp1:CQuarnExpAny(1{_thisEvnt},_str1,_val3)");
+    ASSERT_NE(s.set, nullptr);
+    EXPECT_TRUE(s.set->GetRulExpEvnt(1)->ReadsQuietly());
+    s.set->GetDataStr(1)->SetData("a(b");
+    EXPECT_FALSE(s.set->GetRulExpEvnt(1)->ReadsQuietly());
+}
+
 // Reading without the text marks on the note what the text marks.
 TEST(QuarnRulExpEvnt, ReadingQuietlyMarksTheErrorsRenderingMarks)
 {
