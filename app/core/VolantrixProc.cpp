@@ -299,16 +299,17 @@ int CVolantrixProc::LoadRuleText()
     m_set.SetPbFlags(m_bPbExist ? FALSE : TRUE);
     std::string text;
     m_set.BuildRuleText(text);
-    const std::vector<std::string> lines = SplitRuleTextLines(text);
-    CExStringList* list = m_pEngine->GetStrRulList();
-    for (const std::string& line : lines)
-        list->emplace_back(line);
+    std::vector<std::string> lines = SplitRuleTextLines(text);
     if (m_ruleTextSink && m_pChannel)
         m_ruleTextSink(*m_pChannel, lines);
     // A preset whose parameters call for no rule set leaves nothing to run;
     // the part is still written back with its new voice.
     m_bHasRuleSets = std::any_of(lines.begin(), lines.end(),
                                  [](const std::string& line) { return line.rfind("#set:", 0) == 0; });
+    // The engine's list takes the lines over: nothing here reads them after.
+    CExStringList* list = m_pEngine->GetStrRulList();
+    for (std::string& line : lines)
+        list->emplace_back(std::move(line));
     return m_bHasRuleSets ? m_pEngine->LoadRul() : 0;
 }
 

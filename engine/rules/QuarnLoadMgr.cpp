@@ -59,7 +59,8 @@ int CQuarnLoadMgr::LoadRul(const CExStringList& lines)
     bool failed = false;
     int counter = 0;
     CExStringList group;
-    for (const CExString& line : work) {
+    // The lines go on into their groups: nothing reads the expanded text after.
+    for (CExString& line : work) {
         if (++counter > 50) {
             if (m_pProgress)
                 m_pProgress->UpdateProgress(0);
@@ -71,7 +72,7 @@ int CQuarnLoadMgr::LoadRul(const CExStringList& lines)
             failed |= LoadRulSet(group) != 0;
             group.clear();
         }
-        group.push_back(line);
+        group.push_back(std::move(line));
     }
     if (!group.empty())
         failed |= LoadRulSet(group) != 0;
