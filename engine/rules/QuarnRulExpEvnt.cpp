@@ -244,7 +244,7 @@ void CQuarnRulExpEvnt::CopyFrom(const CQuarnRulExpEvnt& other)
     m_iSearched = other.m_iSearched;
     m_iMstr = other.m_iMstr;
     m_bDebug = other.m_bDebug;
-    m_shapeAt = 0;
+    CQuarnRulEpoch::Edited();
 }
 
 CExString CQuarnRulExpEvnt::GetArgument(const CQuarnRulElmList* list)

@@ -43,17 +43,17 @@ public:
     void SetDataNo(UINT no) { m_ulNo = no; }
     const CExString& GetExpEvntName() const { return m_strName; }
     void SetExpEvntName(const CExString& name) { m_strName = name; }
-    // The arguments handed out to be changed are looked at afresh.
+    // The arguments for changing: an edit, as a formula's definition is.
     CQuarnRulElmList& GetRulElmList()
     {
-        m_shapeAt = 0;
+        CQuarnRulEpoch::Edited();
         return m_args;
     }
     const CQuarnRulElmList& GetRulElmList() const { return m_args; }
     void SetRulElmList(CQuarnRulElmList list)
     {
+        CQuarnRulEpoch::Edited();
         m_args = std::move(list);
-        m_shapeAt = 0;
     }
     CQuarnRulDataVal* GetRulDataVal() const { return m_pCreate; }
     void SetRulDataVal(CQuarnRulDataVal* v) { m_pCreate = v; }
@@ -80,8 +80,7 @@ private:
     bool m_bDebug = false;
     // Whether what of the arguments never changes reads back quietly: no
     // variable array, every text constant a label the reader takes whole.
-    // Worked out again once the arguments or any element changed (the edit
-    // count it was worked out at; 0 when it has to be).
+    // Worked out again after any edit (the edit count it was worked out at).
     mutable bool m_bQuietShape = false;
     mutable std::uint64_t m_shapeAt = 0;
     CExString m_strName;
