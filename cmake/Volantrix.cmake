@@ -21,7 +21,29 @@ function(volantrix_library_code target)
   if(VOLANTRIX_SANITIZE)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
   endif()
+  if(VOLANTRIX_LTO_ACTIVE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-flto=auto -ffat-lto-objects>)
+  endif()
   volantrix_unity(${target})
+endfunction()
+
+# volantrix_link_time_optimized(<program>)
+# The programs that convert songs (and the benchmark that times them) are
+# optimized across the libraries once more as they are linked: a rule
+# statement reads its operands through the rule data, the data through the
+# work's events, each in a library of its own, and the calls between them
+# that only link-time inlining removes were about a twentieth of a
+# conversion's instructions. The library objects carry their ordinary code
+# beside the one kept for this (-ffat-lto-objects), so the tests link them
+# as before, with lld; a program optimized here is linked by the GNU linker,
+# which runs the compiler's plugin. GCC Release builds only: the sanitizer
+# and fuzz builds, and other compilers, link as they always did.
+function(volantrix_link_time_optimized target)
+  if(NOT VOLANTRIX_LTO_ACTIVE)
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-flto=auto>)
+  target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-flto=auto -fuse-ld=bfd>)
 endfunction()
 
 # volantrix_unity(<target>)
