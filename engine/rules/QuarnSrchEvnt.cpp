@@ -110,14 +110,22 @@ int CQuarnSrchEvnt::GetData(const CQuarnRulElm* elm, double& out)
 {
     if (!elm)
         return 1;
+    // A value datum read whole is by far the most common operand: its read
+    // stays apart from the rest, which would otherwise make every read save
+    // the registers an event member's read needs.
+    CQuarnRulData* d = elm->GetRulData();
+    if (!d || d->Kind() != RulDataKind::Val)
+        return GetOtherData(elm, out);
+    if (elm->GetDataType() != kElmWhole)
+        return 1;
+    out = static_cast<CQuarnRulDataVal*>(d)->GetData() * elm->GetSignFactor();
+    return 0;
+}
+
+int CQuarnSrchEvnt::GetOtherData(const CQuarnRulElm* elm, double& out)
+{
     const double f = elm->GetSignFactor();
     if (CQuarnRulData* d = elm->GetRulData()) {
-        if (d->Kind() == RulDataKind::Val) {
-            if (elm->GetDataType() != kElmWhole)
-                return 1;
-            out = static_cast<CQuarnRulDataVal*>(d)->GetData() * f;
-            return 0;
-        }
         if (d->Kind() == RulDataKind::Evnt) {
             auto* ed = static_cast<CQuarnRulDataEvnt*>(d);
             const BYTE code = elm->GetDataType();
