@@ -19,9 +19,5 @@ public:
     virtual int GetArgmentInfo(const CExString& name, int* count, int* masks) const = 0;
     // Whether the class is a debug record: one that changes nothing, and of
     // which a conversion's rule run makes none.
-    virtual bool IsDebug(std::string_view name) const
-    {
-        (void)name;
-        return false;
-    }
+    virtual bool IsDebug(std::string_view /*name*/) const { return false; }
 };

@@ -330,10 +330,9 @@ bool CQuarnRulData::ReadString(const CQuarnRulElm& elm, CExString& out)
 
 bool CQuarnRulData::ReadEvnt(const CQuarnRulElm& elm, CQuarnWrkEvnt*& out)
 {
-    CQuarnRulData* d = elm.GetRulData();
-    const BYTE type = elm.GetDataType();
-    if (!d || d->Kind() != RulDataKind::Evnt || type < kElmEvnt || type > kElmAllPre)
+    CQuarnRulDataEvnt* ed = CQuarnRulDataEvnt::RelationOf(elm);
+    if (!ed)
         return false;
-    out = static_cast<CQuarnRulDataEvnt*>(d)->Navigate(type, 1);
+    out = ed->Navigate(elm.GetDataType(), 1);
     return true;
 }

@@ -64,6 +64,16 @@ public:
                                       1ull << kElmProb | 1ull << kElmCre;
         return code < 64 && (kMembers >> code & 1u) != 0;
     }
+    // The event datum an operand names through a relation (codes 1 to 7:
+    // the event itself, Next ... AllPre), null for any other operand.
+    static CQuarnRulDataEvnt* RelationOf(const CQuarnRulElm& e)
+    {
+        CQuarnRulData* d = e.GetRulData();
+        const BYTE code = e.GetDataType();
+        if (!d || d->Kind() != RulDataKind::Evnt || code < kElmEvnt || code > kElmAllPre)
+            return nullptr;
+        return static_cast<CQuarnRulDataEvnt*>(d);
+    }
     // The same member of a given event (non-null). The event's own numbers
     // are read inline; the rest out of line.
     bool ReadMember(CQuarnWrkEvnt* e, BYTE code, double n, double& out) const

@@ -62,20 +62,13 @@ bool QuietText(std::string_view text)
     return kept;
 }
 
-bool IsEvntReference(const CQuarnRulElm& e)
-{
-    const CQuarnRulData* d = e.GetRulData();
-    const BYTE type = e.GetDataType();
-    return d && d->Kind() == RulDataKind::Evnt && type >= kElmEvnt && type <= kElmAllPre;
-}
-
 // A list read back as events: each of its elements names one.
 bool QuietList(const CQuarnRulElmList& list)
 {
     if (list.empty())
         return false;
     for (const auto& e : list)
-        if (!e || !IsEvntReference(*e))
+        if (!e || !CQuarnRulDataEvnt::RelationOf(*e))
             return false;
     return true;
 }
@@ -308,9 +301,8 @@ int CQuarnRulExpEvnt::SetSearchFlag(CQuarnWrkEvnt* cur, const CQuarnRulElmList* 
         if (!e)
             continue;
         CQuarnRulData* d = e->GetRulData();
-        const BYTE type = e->GetDataType();
-        if (d && d->Kind() == RulDataKind::Evnt && type >= kElmEvnt && type <= kElmAllPre) {
-            CQuarnWrkEvnt* ev = static_cast<CQuarnRulDataEvnt*>(d)->Navigate(type, 1);
+        if (CQuarnRulDataEvnt* ed = CQuarnRulDataEvnt::RelationOf(*e)) {
+            CQuarnWrkEvnt* ev = ed->Navigate(e->GetDataType(), 1);
             if (ev && ev != cur)
                 ev->SetSearch(setNo, value);
         } else if (d && d->Kind() == RulDataKind::Ary) {

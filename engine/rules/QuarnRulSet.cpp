@@ -198,8 +198,6 @@ int CQuarnRulSet::GetExpEvnt(CExStringList& out) const
     return GetExpEvnt(out, &master);
 }
 
-int CQuarnRulSet::GetExpEvnt(CExStringList& out, int* master) const { return GetExpEvnt(out, master, false); }
-
 int CQuarnRulSet::GetExpEvnt(CExStringList& out, int* master, bool shortDebug) const
 {
     out.clear();

@@ -64,10 +64,9 @@ public:
     int SetSearchFlag(int flag) const;
     // Texts of the calls whose create flag is above 0 (master calls get ", Mstr").
     int GetExpEvnt(CExStringList& out) const;
-    int GetExpEvnt(CExStringList& out, int* master) const;
     // With shortDebug, a debug record whose text reads back without a
     // notice is given as its class name alone (see CQuarnCreExpMgr).
-    int GetExpEvnt(CExStringList& out, int* master, bool shortDebug) const;
+    int GetExpEvnt(CExStringList& out, int* master, bool shortDebug = false) const;
     void ClearOnlyEvntOfDataEvntArray();
     void ClearOnlyEvntOfDataAryArray();
     void ClearOnlyEvntOfDataVAryArray();

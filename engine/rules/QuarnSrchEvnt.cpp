@@ -165,11 +165,10 @@ int CQuarnSrchEvnt::GetData(const CQuarnRulElm* elm, CExString& out)
 int CQuarnSrchEvnt::GetWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out)
 {
     *out = nullptr;
-    CQuarnRulData* d = elm ? elm->GetRulData() : nullptr;
-    const BYTE code = elm ? elm->GetDataType() : 0;
-    if (!d || d->Kind() != RulDataKind::Evnt || code < kElmEvnt || code > kElmAllPre)
+    CQuarnRulDataEvnt* ed = elm ? CQuarnRulDataEvnt::RelationOf(*elm) : nullptr;
+    if (!ed)
         return 1;
-    *out = static_cast<CQuarnRulDataEvnt*>(d)->Navigate(code, 1);
+    *out = ed->Navigate(elm->GetDataType(), 1);
     return *out ? 0 : 1;
 }
 
