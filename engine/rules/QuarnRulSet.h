@@ -131,7 +131,7 @@ protected:
     virtual void CopyDataFrom(const CQuarnRulSet& other, std::unordered_map<const CQuarnRulData*, CQuarnRulData*>& map);
     // One prepared line of phase 1 or 2.
     virtual int LoadLine(const CExString& line, int phase, int* dup);
-    virtual int CheckHeader(const CExString& head, const CExString& rest, Kind* kind, int* number, int phase, int* dup);
+    virtual int CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase, int* dup);
     // A line's header: 0 and its kind, number and the text after it, or the
     // code of a line that cannot be read. A comment reads as kind None.
     int ReadHead(const CExString& line, int phase, int* dup, Kind* kind, int* number, CExString* rest);
@@ -185,7 +185,7 @@ protected:
     // Parses and classifies an argument operand (creating a written datum);
     // -1 when it is malformed or writes a datum that exists. plus, where
     // given, is 0 for an operand written with a leading minus, else 1.
-    int ArgKind(const CExString& token, RulOperand& op, int* plus = nullptr);
+    int ArgKind(std::string_view token, RulOperand& op, int* plus = nullptr);
     // The datum an event operand names (the current event for "thisEvnt").
     CQuarnRulDataEvnt* EvntOperand(const RulOperand& op) const;
     // Gives an element an event operand with its member or relation; with

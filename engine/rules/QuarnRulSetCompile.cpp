@@ -47,6 +47,22 @@ void ForEachToken(std::string_view text, const char* delims, Fn fn)
     }
 }
 
+// The first token of text as CExString::GetToken cuts it, and in rest what
+// follows it from its ending delimiter on (nothing when that delimiter ends
+// the text), both views into text.
+std::string_view FirstToken(std::string_view text, const char* delims, std::string_view* rest)
+{
+    const CExDelimiters isDelim(delims);
+    size_t i = 0;
+    while (i < text.size() && isDelim.Has(text[i]))
+        ++i;
+    const size_t from = i;
+    while (i < text.size() && !isDelim.Has(text[i]))
+        ++i;
+    *rest = i + 1 < text.size() ? text.substr(i) : std::string_view();
+    return text.substr(from, i - from);
+}
+
 // Splits text at the delimiters into its non-empty tokens.
 std::vector<CExString> Tokens(const CExString& text, const char* delims)
 {
@@ -150,17 +166,20 @@ int CQuarnRulSet::ReadHead(const CExString& line, int phase, int* dup, Kind* kin
 {
     *kind = Kind::None;
     *number = -1;
-    const CExString tok = line.GetToken(rest, kRulDelims);
+    // The header is read where it lies in the line; only the rest is kept.
+    std::string_view after;
+    const std::string_view tok = FirstToken(line, kRulDelims, &after);
     if (!tok.empty() && tok[0] == ';') {
         rest->clear();
         return 0;
     }
+    rest->assign(after);
     if (tok.empty() || tok[0] != '#')
         return 1;
     return CheckHeader(tok.substr(1), *rest, kind, number, phase, dup);
 }
 
-int CQuarnRulSet::CheckHeader(const CExString& head, const CExString& rest, Kind* kind, int* number, int phase,
+int CQuarnRulSet::CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase,
                               int* dup)
 {
     *kind = Kind::None;
@@ -285,7 +304,7 @@ bool CQuarnRulSet::SetEvntOperand(CQuarnRulElm& e, const RulOperand& op, bool da
     return true;
 }
 
-int CQuarnRulSet::ArgKind(const CExString& token, RulOperand& op, int* plus)
+int CQuarnRulSet::ArgKind(std::string_view token, RulOperand& op, int* plus)
 {
     int sign = 1, kind = 0;
     if (CQuarnRulUtil::DivParam(StripOperandSign(token, &sign), op) || CQuarnRulUtil::GetArgType(this, op, 1, &kind))
@@ -307,7 +326,7 @@ int CQuarnRulSet::CheckArithmetic(const CExString& formula, int selfVal) const
     bool any = false, lastOk = false, bad = false;
     ForEachToken(formula, kRulDelims, [&](std::string_view tok) {
         RulOperand op;
-        if (CQuarnRulUtil::DivParam(CExString(tok), op))
+        if (CQuarnRulUtil::DivParam(tok, op))
             return !(bad = true);
         any = true;
         lastOk = false;
@@ -392,7 +411,7 @@ int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list
             e->SetRulElmList(std::move(group));
         } else {
             RulOperand op;
-            bool ok = CQuarnRulUtil::DivParam(CExString(tok), op) == 0;
+            bool ok = CQuarnRulUtil::DivParam(tok, op) == 0;
             CQuarnRulDataVal* val = ok && (op.form == 2 || op.form == 1) && op.name == "val" && op.member.empty() &&
                                             op.number >= 0
                                         ? GetDataVal(static_cast<UINT>(op.number))
@@ -528,27 +547,29 @@ int CQuarnRulSet::ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f)
     f = ReadFunc();
     if (rest.empty())
         return 1;
-    CExString args;
-    f.cls = rest.GetToken(&args, kRulDelims);
+    // The class name and the arguments are read where they lie in the line.
+    std::string_view args;
+    f.cls = CExString(FirstToken(rest, kRulDelims, &args));
     int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
     if (f.cls.empty() || CQuarnSrchUtil::GetArgmentInfo(f.cls, &f.inNum, inMasks, &f.outNum, outMasks))
         return 1;
-    const std::vector<CExString> toks = Tokens(args, kRulArgDelims);
-    f.args.reserve(toks.size());
-    for (const CExString& t : toks) {
+    f.args.reserve(static_cast<size_t>(f.inNum + f.outNum));
+    bool bad = false;
+    ForEachToken(args, kRulArgDelims, [&](std::string_view t) {
         ReadFunc::Argument a;
         if (phase == 1) {
             const int i = static_cast<int>(f.args.size());
             const int kind = ArgKind(t, a.op, &a.plus);
             if (kind < 0 || (i < f.inNum && (kind & inMasks[i]) != kind) ||
                 (i >= f.inNum && i < f.inNum + f.outNum && (kind & outMasks[i - f.inNum]) != kind))
-                return 1;
+                return !(bad = true);
         } else if (CQuarnRulUtil::DivParam(StripOperandSign(t, &a.plus), a.op)) {
-            return 1;
+            return !(bad = true);
         }
         f.args.push_back(std::move(a));
-    }
-    if (phase == 1 && static_cast<int>(f.args.size()) < f.inNum + f.outNum)
+        return true;
+    });
+    if (bad || (phase == 1 && static_cast<int>(f.args.size()) < f.inNum + f.outNum))
         return 1;
     f.read = true;
     return 0;

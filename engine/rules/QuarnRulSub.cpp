@@ -63,7 +63,7 @@ CExString CQuarnRulSub::NumberLabel(bool undefinedText) const
     return CExString(FormatC("ｻﾌﾞﾙｰﾁﾝ番号 = %d", m_iSubNo));
 }
 
-int CQuarnRulSub::CheckHeader(const CExString& head, const CExString& rest, Kind* kind, int* number, int phase,
+int CQuarnRulSub::CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase,
                               int* dup)
 {
     *kind = Kind::None;

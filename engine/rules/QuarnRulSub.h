@@ -31,7 +31,7 @@ public:
     bool IsRunning() const { return m_bRunning; }
 
 protected:
-    int CheckHeader(const CExString& head, const CExString& rest, Kind* kind, int* number, int phase,
+    int CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase,
                     int* dup) override;
     int Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadFunc* kept = nullptr) override;
     CExString NumberLabel(bool undefinedText) const override;

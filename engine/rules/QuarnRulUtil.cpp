@@ -109,18 +109,18 @@ int CQuarnRulUtil::GetMemberNum(CExString* text, int* memberNo)
 
 // Works on views of the operand: it is taken apart for every operand of
 // every line, twice, when a rule text is loaded.
-int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
+int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
 {
     o.Reset();
     if (src.empty())
         return 1;
-    if (src.find('/') != CExString::npos) {
-        o.str = src;
+    if (src.find('/') != std::string_view::npos) {
+        o.str.assign(src);
         return 0;
     }
     if (src[0] == '$') {
         long v = 0;
-        if (!WholeLong(std::string_view(src).substr(1), 16, &v))
+        if (!WholeLong(src.substr(1), 16, &v))
             return 1;
         o.value = static_cast<double>(v);
         return 0;
@@ -153,7 +153,7 @@ int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
         return 0;
     }
     if (prefix.front() == '"' && prefix.back() == '"') {
-        o.str = CExString(prefix);
+        o.str.assign(prefix);
         return 0;
     }
     std::string_view name;
@@ -174,7 +174,7 @@ int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
     }
     const size_t dot = name.find('.');
     if (dot != std::string_view::npos && dot > 0) {
-        o.member = CExString(name.substr(dot + 1));
+        o.member.assign(name.substr(dot + 1));
         name = name.substr(0, dot);
         size_t ds = name.size();
         while (ds > 0 && IsDigitChar(name[ds - 1]))
@@ -182,7 +182,7 @@ int CQuarnRulUtil::DivParam(const CExString& src, RulOperand& o)
         tail = name.substr(ds);
         name = name.substr(0, ds);
     }
-    o.name = CExString(name);
+    o.name.assign(name);
     int result = name.empty() ? 1 : 0;
     if (!tail.empty()) {
         long n = 0;
@@ -285,11 +285,13 @@ CQuarnRulElm* CQuarnRulUtil::GetRulElm(const CQuarnRulElmList* list, int index)
     return (*list)[static_cast<size_t>(index)].get();
 }
 
+// The same as a copy with EraseSpaceOutDQ and then EraseComment, with only
+// the text before the comment copied and looked at: every line of a rule
+// text is prepared so.
 CExString CQuarnRulUtil::PrepareLine(const CExString& line)
 {
-    CExString prepared = line;
+    CExString prepared(std::string_view(line).substr(0, line.find(';')));
     prepared.EraseSpaceOutDQ();
-    prepared.EraseComment();
     return prepared;
 }
 

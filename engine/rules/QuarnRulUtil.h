@@ -73,7 +73,8 @@ public:
     // 0 when the text is a well-formed operand.
     static int DivParam(const CExString& text, CExString* name, int* number, CExString* member, int* memberNo,
                         double* value, CExString* str, int* form);
-    static int DivParam(const CExString& text, RulOperand& out);
+    // Reads a view: operands are cut out of a line and read where they lie.
+    static int DivParam(std::string_view text, RulOperand& out);
     // Splits trailing member digits ("Prob24") off the text; 1 when it did.
     static int GetMemberNum(CExString* text, int* memberNo);
     // The argument kind of a parsed operand; with a set and create set, a

@@ -52,7 +52,7 @@ int ParseExpArgs(const CExString& s, std::vector<ExpArg>& out)
     return 0;
 }
 
-CExString StripOperandSign(const CExString& token, int* plus)
+std::string_view StripOperandSign(std::string_view token, int* plus)
 {
     *plus = 1;
     if (token.size() >= 2 && (token[0] == '+' || token[0] == '-') && (token[1] == '_' || token[1] == '&')) {

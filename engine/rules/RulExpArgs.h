@@ -69,4 +69,4 @@ int BuildExpArgs(const CExString& args, CQuarnRulElmList& out, Build build)
 
 // Takes one leading "+" or "-" off an operand that names a datum ("-_val3"),
 // giving its sign (1 positive, 0 negative); numbers keep their sign.
-CExString StripOperandSign(const CExString& token, int* plus);
+std::string_view StripOperandSign(std::string_view token, int* plus);

@@ -72,6 +72,7 @@ TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
         {"#set:1\n#func1:CQuarnSrchLim(1,2,&_val1)", 1, "Load (Phase-1)"},
         {"#set:1\n#func1:CQuarnSrchLim(1,2,3)", 1, "Load (Phase-1)"},
         {"#set:1\n#func1:CQuarnSrchLim(1,2,3,&_val1,4)", 1, "Load (Phase-2)"},
+        {"#set:1\n#func1:CQuarnSrchLim(1,2,3,&_val1,_val-5)", 1, "Load (Phase-1)"},
         {"#set:1\n#func1:CQuarnSrchLim(1,2,3,_val1)", 1, "Load (Phase-2)"},
         {"#set:1\n#val1:1\n#func1:CQuarnSrchLim(1,2,3,_val1)", 1, "Load (Phase-1)"},
         {"#set:1\n#func1:CQuarnSrchCopy(-5,&_val1)", 0, ""},

@@ -131,6 +131,25 @@ TEST(QuarnRulUtil, ClassifiesOperandsAgainstTheSetsData)
     EXPECT_EQ(kind, 0);
 }
 
+TEST(QuarnRulUtil, PreparesALineWithoutBlanksOutsideQuotesAndWithoutItsComment)
+{
+    const struct {
+        const char* line;
+        const char* prepared;
+    } cases[] = {
+        {"#func1 : CQuarnSrchBreak( _val2 ) ; stops here", "#func1:CQuarnSrchBreak(_val2)"},
+        {"\t#val3 :\t_val1 + 2", "#val3:_val1+2"},
+        {"#str1 : \"a b\tc\" , d", "#str1:\"a bc\",d"},
+        {"#str2 : \"x ; y\"", "#str2:\"x "}, // a semicolon cuts even inside quotes
+        {"; a whole comment", ""},
+        {"  ", ""},
+        {"", ""},
+        {"#str3 : \"open  quote", "#str3:\"open  quote"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CQuarnRulUtil::PrepareLine(c.line), c.prepared) << c.line;
+}
+
 TEST(QuarnRulUtil, CutsInitAndSubroutineBlocksOutOfTheScript)
 {
     CExStringList src = Lines("before\n#init:\n#procNest:1\n\n#init2:\n#trk1:\n#sub:1\n#in1:_val1\n#set:1\n#sub:2\n"
