@@ -444,35 +444,63 @@ int CQuarnUtil::GetNoteFromChord(BYTE root)
 
 // --- Texts ---
 
-int CQuarnUtil::GetWholeNumber(const CExString& token, LONG* value)
+int CQuarnUtil::GetWholeNumber(std::string_view token, LONG* value)
 {
     if (token.empty())
         return 0;
+    // The number is read from a terminated copy; a short one, the usual
+    // case, is copied onto the stack.
+    char shortCopy[32];
+    std::string longCopy;
+    const char* text = shortCopy;
+    if (token.size() < sizeof shortCopy) {
+        std::memcpy(shortCopy, token.data(), token.size());
+        shortCopy[token.size()] = '\0';
+    } else {
+        longCopy.assign(token);
+        text = longCopy.c_str();
+    }
     const char* end = nullptr;
-    const LONG v = StrToLong32(token.c_str(), &end, 0);
-    if (end == token.c_str() || *end != '\0' || v < 0)
+    const LONG v = StrToLong32(text, &end, 0);
+    if (end == text || *end != '\0' || v < 0)
         return 0;
     if (value)
         *value = v;
     return 1;
 }
 
+// Cut as CExString::GetToken cuts at "/", on views: a rule reads a position
+// text for every note it asks about.
 int CQuarnUtil::GetMeas(CExString* text, ULONG* meas, ULONG* beat, ULONG* tick)
 {
     if (!text)
         return 1;
     ULONG* const outs[3] = {meas, beat, tick};
+    std::string_view rest(*text);
+    int result = 0;
     for (ULONG* out : outs) {
-        CExString rest;
-        const CExString token = text->GetToken(&rest, "/");
-        *text = rest;
+        size_t i = 0;
+        while (i < rest.size() && rest[i] == '/')
+            ++i;
+        const size_t from = i;
+        while (i < rest.size() && rest[i] != '/')
+            ++i;
+        const std::string_view token = rest.substr(from, i - from);
+        // What follows the token from its "/" on, nothing when that ends it.
+        rest = i + 1 < rest.size() ? rest.substr(i) : std::string_view();
         LONG v = 0;
-        if (!GetWholeNumber(token, &v))
-            return 1;
+        if (!GetWholeNumber(token, &v)) {
+            result = 1;
+            break;
+        }
         if (out)
             *out = static_cast<ULONG>(v);
     }
-    return 0;
+    // rest lies inside the text: the text takes it over in place.
+    const size_t keep = rest.size();
+    const size_t at = keep ? static_cast<size_t>(rest.data() - text->data()) : 0;
+    text->assign(*text, at, keep);
+    return result;
 }
 
 int CQuarnUtil::EraseDQ(CExString* text)

@@ -100,7 +100,7 @@ public:
     static int GetMeas(CExString* text, ULONG* meas, ULONG* beat, ULONG* tick);
     // A token that is one whole number >= 0, base by prefix (decimal, 0x
     // hexadecimal, leading 0 octal); 1 with *value, 0 otherwise.
-    static int GetWholeNumber(const CExString& token, LONG* value);
+    static int GetWholeNumber(std::string_view token, LONG* value);
     static int EraseDQ(CExString* text);
     static int AddDQ(CExString* text);
     // Wide text to engine text, at most 260 bytes (cut at a character boundary).

@@ -25,7 +25,7 @@ int CQuarnWrkUtil::GetFngrEvntNo(CExString* pText, DWORD* pEvntNo)
         return 1;
     const CExString token = NextToken(pText);
     LONG no = 0;
-    if (token.empty() || token[0] != 'w' || !CQuarnUtil::GetWholeNumber(CExString(token.substr(1)), &no))
+    if (token.empty() || token[0] != 'w' || !CQuarnUtil::GetWholeNumber(std::string_view(token).substr(1), &no))
         return 1;
     if (pEvntNo)
         *pEvntNo = static_cast<DWORD>(no);

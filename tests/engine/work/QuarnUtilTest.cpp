@@ -293,6 +293,13 @@ TEST(QuarnUtilTest, MeasureTextNeedsThreeWholeNumbers)
     text = "1/2/3/4";
     EXPECT_EQ(CQuarnUtil::GetMeas(&text, &m, &b, &t), 0);
     EXPECT_EQ(text, "/4");
+    text = "1//2/3/";
+    EXPECT_EQ(CQuarnUtil::GetMeas(&text, &m, &b, &t), 0);
+    EXPECT_EQ(b, 2u);
+    EXPECT_EQ(text, "");
+    text = "3/2x/0/5";
+    EXPECT_EQ(CQuarnUtil::GetMeas(&text, &m, &b, &t), 1);
+    EXPECT_EQ(text, "/0/5");
 }
 
 TEST(QuarnUtilTest, QuotesAndWideText)
