@@ -23,6 +23,7 @@
 #include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/QuarnExpBlk.h"
 #include "engine/expressions/QuarnExpEvnt.h"
+#include "engine/registry/ClassRowByAddress.h"
 
 #include <unordered_map>
 #include <vector>
@@ -125,6 +126,18 @@ constexpr std::string_view kEmptyRecord = CQuarnExpDebug_i2::kClassName;
 
 uint32_t Key(BYTE kind, BYTE sub, BYTE ver) { return (uint32_t{kind} << 16) | (uint32_t{sub} << 8) | ver; }
 
+void WriteID(CQuarnDatExpEvnt* pRec, const Row& row)
+{
+    const BYTE groups[3] = {row.kind, row.sub, row.ver};
+    pRec->SetIDBytes(std::span<const BYTE>(groups, static_cast<size_t>(row.IdLen())));
+}
+
+// Every kept expression of a conversion is recorded.
+const Row* RowOf(const CQuarnExpEvnt& exp)
+{
+    return FindClassRowByAddress<Row, &CQuarnDatExpTable::Find>(exp.ClassName());
+}
+
 class Codec : public IQuarnDatExpCodec {
 public:
     int Encode(CQuarnDatExpEvnt* pRec) const override
@@ -135,9 +148,10 @@ public:
         const std::string_view name = exp->ClassName();
         if (name == kEmptyRecord)
             return 0;
-        const Row* row = CQuarnDatExpTable::Find(name);
-        if (!row || !row->encode || CQuarnDatExpTable::SetID(pRec, name))
+        const Row* row = RowOf(*exp);
+        if (!row || !row->encode)
             return 1;
+        WriteID(pRec, *row);
         return row->encode(*exp, pRec);
     }
 
@@ -224,7 +238,6 @@ int CQuarnDatExpTable::SetID(CQuarnDatExpEvnt* pRec, std::string_view name)
     const Row* row = Find(name);
     if (!row)
         return 1;
-    const BYTE groups[3] = {row->kind, row->sub, row->ver};
-    pRec->SetIDBytes(std::span<const BYTE>(groups, static_cast<size_t>(row->IdLen())));
+    WriteID(pRec, *row);
     return 0;
 }

@@ -86,7 +86,7 @@ int CQuarnExpUtil::CopyEvnt(const CQuarnExpEvnt* src, std::unique_ptr<CQuarnExpE
 {
     if (!src)
         return 0;
-    const CQuarnExpClassRow* row = Find(src->ClassName());
+    const CQuarnExpClassRow* row = FindOf(*src);
     if (!row || !row->copier) {
         PostError("未対応のｲﾍﾞﾝﾄのため、ｺﾋﾟｰできません。", "CopyEvnt", src->ClassName());
         return 1;
@@ -187,7 +187,7 @@ int CQuarnExpUtil::GetEvntParam(const CQuarnExpEvnt* exp, CExStringList* list)
 {
     if (!exp)
         return 0;
-    const CQuarnExpClassRow* row = Find(exp->ClassName());
+    const CQuarnExpClassRow* row = FindOf(*exp);
     if (!row || !row->writer) {
         PostError("未対応のｲﾍﾞﾝﾄが存在します。", "GetEvntParam", exp->ClassName());
         return 1;

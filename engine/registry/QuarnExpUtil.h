@@ -131,6 +131,9 @@ public:
     // The row of a class name compared whole, byte for byte; none for a
     // name not in the table (abstract bases, misspellings, the empty text).
     static const CQuarnExpClassRow* Find(std::string_view name);
+    // The row of an expression's own class: every copy and parameter text
+    // looks one up.
+    static const CQuarnExpClassRow* FindOf(const CQuarnExpEvnt& exp);
     // Every row, in the reader's order.
     static const CQuarnExpClassRow* GetRows(int* count);
 

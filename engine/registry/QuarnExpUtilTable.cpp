@@ -23,6 +23,7 @@
 #include "engine/expressions/ExpStresVelo.h"
 #include "engine/expressions/ExpTempo.h"
 #include "engine/expressions/ExpTime.h"
+#include "engine/registry/ClassRowByAddress.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
 #include "engine/registry/QuarnLoadMgrExpArgs.h"
 
@@ -243,6 +244,11 @@ const CQuarnExpClassRow* CQuarnExpUtil::GetRows(int* count)
     if (count)
         *count = static_cast<int>(std::size(kClassRows));
     return kClassRows;
+}
+
+const CQuarnExpClassRow* CQuarnExpUtil::FindOf(const CQuarnExpEvnt& exp)
+{
+    return FindClassRowByAddress<ClassRow, &CQuarnExpUtil::Find>(exp.ClassName());
 }
 
 const CQuarnExpClassRow* CQuarnExpUtil::Find(std::string_view name)
