@@ -5,7 +5,13 @@
 
 void* TaskMemAlloc(size_t size) { return std::malloc(size ? size : 1); }
 
-void TaskMemFree(void* p) { std::free(p); }
+// Most records free nothing (an event without data or name): the call into
+// the allocator is saved for them.
+void TaskMemFree(void* p)
+{
+    if (p)
+        std::free(p);
+}
 
 char16_t* TaskMemWideDup(std::u16string_view s)
 {
