@@ -47,20 +47,10 @@ void ForEachToken(std::string_view text, const char* delims, Fn fn)
     }
 }
 
-// The first token of text as CExString::GetToken cuts it, and in rest what
-// follows it from its ending delimiter on (nothing when that delimiter ends
-// the text), both views into text.
+// The first token of text as CExString::GetToken cuts it, and what follows.
 std::string_view FirstToken(std::string_view text, const char* delims, std::string_view* rest)
 {
-    const CExDelimiters isDelim(delims);
-    size_t i = 0;
-    while (i < text.size() && isDelim.Has(text[i]))
-        ++i;
-    const size_t from = i;
-    while (i < text.size() && !isDelim.Has(text[i]))
-        ++i;
-    *rest = i + 1 < text.size() ? text.substr(i) : std::string_view();
-    return text.substr(from, i - from);
+    return CExString::Token(text, rest, CExDelimiters(delims));
 }
 
 // Splits text at the delimiters into its non-empty tokens.

@@ -331,13 +331,7 @@ bool HasPrefix(std::string_view s, std::string_view prefix) { return s.substr(0,
 std::string_view FirstTokenView(const CExString& line)
 {
     static const CExDelimiters delims(kRulDelims);
-    size_t from = 0;
-    while (from < line.size() && delims.Has(line[from]))
-        ++from;
-    size_t to = from;
-    while (to < line.size() && !delims.Has(line[to]))
-        ++to;
-    return std::string_view(line).substr(from, to - from);
+    return CExString::Token(line, nullptr, delims);
 }
 
 bool IsIncludeLine(const CExString& line) { return FirstTokenView(line) == "#include"; }

@@ -43,36 +43,32 @@ size_t CharLength(const std::string& s, size_t i)
 
 // The token scan shared by GetToken and GetTokenMB. rest receives the text
 // from the ending delimiter on, empty when none follows or it is the last byte.
+// Both are copied straight into their places (a rule text's loading cuts
+// lines this way, and a copy made aside was copied again), the token first,
+// so rest may be the text itself.
 CExString SplitToken(const std::string& s, CExString* rest, const std::string& delimiters, bool multiByte)
 {
     const DelimiterSet delims(delimiters);
+    if (!multiByte) {
+        std::string_view after;
+        CExString token(CExString::Token(s, rest ? &after : nullptr, delims));
+        if (rest)
+            rest->assign(after);
+        return token;
+    }
     size_t start = std::string::npos;
     size_t i = 0;
-    if (!multiByte) {
-        // Byte by byte, the delimiters skipped and then the token: every
-        // line of every rule text is cut here as it loads.
-        while (i < s.size() && delims.Has(s[i]))
-            ++i;
-        if (i < s.size())
-            start = i;
-        while (i < s.size() && !delims.Has(s[i]))
-            ++i;
-    } else {
-        while (i < s.size()) {
-            const size_t len = CharLength(s, i);
-            const bool delimiter = len == 1 && delims.Has(s[i]);
-            if (start == std::string::npos) {
-                if (!delimiter)
-                    start = i;
-            } else if (delimiter) {
-                break;
-            }
-            i += len;
+    while (i < s.size()) {
+        const size_t len = CharLength(s, i);
+        const bool delimiter = len == 1 && delims.Has(s[i]);
+        if (start == std::string::npos) {
+            if (!delimiter)
+                start = i;
+        } else if (delimiter) {
+            break;
         }
+        i += len;
     }
-    // Copied straight into their places: a rule text's loading cuts every
-    // line and statement this way, and a copy made aside was copied again.
-    // The token is taken first, so rest may be the text itself.
     CExString token;
     if (start != std::string::npos)
         token.assign(s, start, i - start);
@@ -298,6 +294,19 @@ void CExString::Trim()
     }
     erase(find_last_not_of(blanks) + 1);
     erase(0, first);
+}
+
+std::string_view CExString::Token(std::string_view text, std::string_view* rest, const CExDelimiters& delims)
+{
+    size_t i = 0;
+    while (i < text.size() && delims.Has(text[i]))
+        ++i;
+    const size_t from = i;
+    while (i < text.size() && !delims.Has(text[i]))
+        ++i;
+    if (rest)
+        *rest = i + 1 < text.size() ? text.substr(i) : std::string_view();
+    return text.substr(from, i - from);
 }
 
 CExString CExString::GetToken(CExString* rest, CExString delimiters) const

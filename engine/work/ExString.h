@@ -109,6 +109,10 @@ public:
     // As GetToken, but a UTF-8 multi-byte character is one character that is
     // never a delimiter, whatever bytes the delimiter set holds.
     CExString GetTokenMB(CExString* rest, CExString delimiters) const;
+    // GetToken's cut over a view, answering views into it: the delimiters
+    // skipped, the token up to the next one, and in rest (where given) what
+    // follows from that delimiter on, nothing when it is the last byte.
+    static std::string_view Token(std::string_view text, std::string_view* rest, const CExDelimiters& delims);
     // A token or a parenthesised group (then *bracket = 1 and the token is the
     // group's inside without its outer parentheses).
     CExString GetBracketToken(CExString* rest, int* bracket, CExString delimiters) const;
