@@ -47,12 +47,6 @@ void ForEachToken(std::string_view text, const char* delims, Fn fn)
     }
 }
 
-// The first token of text as CExString::GetToken cuts it, and what follows.
-std::string_view FirstToken(std::string_view text, const char* delims, std::string_view* rest)
-{
-    return CExString::Token(text, rest, CExDelimiters(delims));
-}
-
 // Splits text at the delimiters into its non-empty tokens.
 std::vector<CExString> Tokens(const CExString& text, const char* delims)
 {
@@ -158,7 +152,7 @@ int CQuarnRulSet::ReadHead(const CExString& line, int phase, int* dup, Kind* kin
     *number = -1;
     // The header is read where it lies in the line; only the rest is kept.
     std::string_view after;
-    const std::string_view tok = FirstToken(line, kRulDelims, &after);
+    const std::string_view tok = CExString::Token(line, &after, CQuarnRulUtil::RulDelimiters());
     if (!tok.empty() && tok[0] == ';') {
         rest->clear();
         return 0;
@@ -539,7 +533,7 @@ int CQuarnRulSet::ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f)
         return 1;
     // The class name and the arguments are read where they lie in the line.
     std::string_view args;
-    f.cls = CExString(FirstToken(rest, kRulDelims, &args));
+    f.cls = CExString(CExString::Token(rest, &args, CQuarnRulUtil::RulDelimiters()));
     int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
     if (f.cls.empty() || CQuarnSrchUtil::GetArgmentInfo(f.cls, &f.inNum, inMasks, &f.outNum, outMasks))
         return 1;

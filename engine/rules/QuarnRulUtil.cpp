@@ -295,6 +295,12 @@ CExString CQuarnRulUtil::PrepareLine(const CExString& line)
     return prepared;
 }
 
+const CExDelimiters& CQuarnRulUtil::RulDelimiters()
+{
+    static const CExDelimiters table(kRulDelims);
+    return table;
+}
+
 CExString CQuarnRulUtil::FirstToken(const CExString& line, CExString* rest)
 {
     CExString r;
@@ -330,8 +336,7 @@ bool HasPrefix(std::string_view s, std::string_view prefix) { return s.substr(0,
 // rest of the line: the layout steps look at the first token of every line.
 std::string_view FirstTokenView(const CExString& line)
 {
-    static const CExDelimiters delims(kRulDelims);
-    return CExString::Token(line, nullptr, delims);
+    return CExString::Token(line, nullptr, CQuarnRulUtil::RulDelimiters());
 }
 
 bool IsIncludeLine(const CExString& line) { return FirstTokenView(line) == "#include"; }

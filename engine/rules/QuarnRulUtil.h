@@ -76,6 +76,8 @@ public:
     // Reads a view: operands are cut out of a line and read where they lie.
     static int DivParam(std::string_view text, RulOperand& out);
     // Splits trailing member digits ("Prob24") off the text; 1 when it did.
+    // kRulDelims as a table, for cutting tokens out of views.
+    static const CExDelimiters& RulDelimiters();
     static int GetMemberNum(CExString* text, int* memberNo);
     // The argument kind of a parsed operand; with a set and create set, a
     // written datum is created. 1 when a written datum already exists.

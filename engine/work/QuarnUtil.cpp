@@ -475,19 +475,12 @@ int CQuarnUtil::GetMeas(CExString* text, ULONG* meas, ULONG* beat, ULONG* tick)
 {
     if (!text)
         return 1;
+    static const CExDelimiters slash("/");
     ULONG* const outs[3] = {meas, beat, tick};
     std::string_view rest(*text);
     int result = 0;
     for (ULONG* out : outs) {
-        size_t i = 0;
-        while (i < rest.size() && rest[i] == '/')
-            ++i;
-        const size_t from = i;
-        while (i < rest.size() && rest[i] != '/')
-            ++i;
-        const std::string_view token = rest.substr(from, i - from);
-        // What follows the token from its "/" on, nothing when that ends it.
-        rest = i + 1 < rest.size() ? rest.substr(i) : std::string_view();
+        const std::string_view token = CExString::Token(rest, &rest, slash);
         LONG v = 0;
         if (!GetWholeNumber(token, &v)) {
             result = 1;
