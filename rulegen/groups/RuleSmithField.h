@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 enum class RuleSmithFieldKind : uint8_t { Bool, Char, Byte, Int, ULong, Double, Chars9, Short };
@@ -327,6 +328,24 @@ template <class T>
 T PageInt(double value)
 {
     return static_cast<T>(SaturateToInt32(value));
+}
+
+// A page value into a member of any kind, of the group or of a class made
+// from it: a double takes the value as it is, a whole-number member as
+// PageInt cuts it. No page shows a text member.
+template <class G>
+void FromPage(std::type_identity_t<G>& g, const CRuleSmithField<G>& f, double value)
+{
+    switch (f.kind) {
+    case RuleSmithFieldKind::Bool:
+    case RuleSmithFieldKind::Int: g.*f.i32 = PageInt<int32_t>(value); break;
+    case RuleSmithFieldKind::Char: g.*f.c = PageInt<signed char>(value); break;
+    case RuleSmithFieldKind::Byte: g.*f.by = PageInt<BYTE>(value); break;
+    case RuleSmithFieldKind::ULong: g.*f.ul = PageInt<ULONG>(value); break;
+    case RuleSmithFieldKind::Double: g.*f.d = value; break;
+    case RuleSmithFieldKind::Short: g.*f.s = PageInt<short>(value); break;
+    case RuleSmithFieldKind::Chars9: break;
+    }
 }
 
 } // namespace RuleSmithFields

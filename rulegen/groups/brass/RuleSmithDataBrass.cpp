@@ -17,6 +17,7 @@ namespace {
 using G = CRuleSmithDataBrass;
 using P = CRuleSmithBrassPrm;
 using F = CRuleSmithField<P>;
+using RuleSmithFields::FromPage;
 using RuleSmithFields::PageInt;
 using RuleSmithVersion::Key;
 
@@ -665,20 +666,6 @@ const F& FieldNamed(std::string_view name)
             return f;
     assert(false && "a page row names no member");
     return kFile[0];
-}
-
-// A page value into a member of any kind.
-void FromPage(P& g, const F& f, double value)
-{
-    switch (f.kind) {
-    case RuleSmithFieldKind::Bool:
-    case RuleSmithFieldKind::Int: g.*f.i32 = PageInt<int32_t>(value); break;
-    case RuleSmithFieldKind::Char: g.*f.c = PageInt<signed char>(value); break;
-    case RuleSmithFieldKind::Byte: g.*f.by = PageInt<BYTE>(value); break;
-    case RuleSmithFieldKind::ULong: g.*f.ul = PageInt<ULONG>(value); break;
-    case RuleSmithFieldKind::Double: g.*f.d = value; break;
-    case RuleSmithFieldKind::Chars9: break;
-    }
 }
 
 } // namespace

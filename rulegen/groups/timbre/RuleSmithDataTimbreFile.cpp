@@ -20,6 +20,7 @@ namespace {
 using G = CRuleSmithDataTimbre;
 using P = CRuleSmithTimbrePrm;
 using F = CRuleSmithField<P>;
+using RuleSmithFields::FromPage;
 using RuleSmithFields::PageInt;
 using RuleSmithFields::Rows;
 using Slice = std::span<const F>;
@@ -692,22 +693,6 @@ constexpr Page kPages[] = {
 double PageValueOf(const CRuleSmithEditPage& page, int n)
 {
     return n <= 20 ? page.m_exp[size_t(n - 1)].value : page.m_srch[size_t(n - 21)].value;
-}
-
-// A double takes the value as it is; a whole-number member is cut toward
-// zero to its width.
-void FromPage(P& g, const F& f, double v)
-{
-    switch (f.kind) {
-    case RuleSmithFieldKind::Bool:
-    case RuleSmithFieldKind::Int: g.*f.i32 = PageInt<int32_t>(v); break;
-    case RuleSmithFieldKind::Char: g.*f.c = PageInt<signed char>(v); break;
-    case RuleSmithFieldKind::Byte: g.*f.by = PageInt<BYTE>(v); break;
-    case RuleSmithFieldKind::ULong: g.*f.ul = PageInt<ULONG>(v); break;
-    case RuleSmithFieldKind::Double: g.*f.d = v; break;
-    case RuleSmithFieldKind::Short: g.*f.s = PageInt<short>(v); break;
-    case RuleSmithFieldKind::Chars9: break;
-    }
 }
 
 } // namespace
