@@ -223,6 +223,12 @@ public:
     void DumpPrm(std::string& out) const override;
     void QedToPage(CRuleSmithEditDesc* desc) const;
     void PageToQed(const CRuleSmithEditDesc* desc);
+    // The stress the strong-beat sets 40 and 41 and the weak-beat set 42
+    // give a chord head on the beat (1 the first of the bar), at the
+    // quick-edit strength, whether or not the sets are switched on. Where
+    // both strong beats name the beat the first takes it, as set 40 claims
+    // a note before set 41 can.
+    int GetStresBeatVelo(int beat) const;
 
     // Display flags.
     BOOL m_bDispOnStrs1 = 0;

@@ -498,6 +498,13 @@ void CRuleSmithDataVelocity::QedToPage(CRuleSmithEditDesc* desc) const
     desc->SetRowNum(16, m_cCreAreaVal2, 127, -127, 1.0, "RampEnd");
 }
 
+int CRuleSmithDataVelocity::GetStresBeatVelo(int beat) const
+{
+    const short amount =
+        beat == m_sOnStrs1Beat ? m_sOnStrs1Val : beat == m_sOnStrs2Beat ? m_sOnStrs2Val : m_sOffStrs1Val;
+    return Scaled(amount, StrsScale());
+}
+
 void CRuleSmithDataVelocity::PageToQed(const CRuleSmithEditDesc* desc)
 {
     if (!desc)

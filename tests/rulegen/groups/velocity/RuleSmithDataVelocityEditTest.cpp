@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace velocity_test;
 
@@ -181,6 +182,48 @@ TEST(RuleSmithDataVelocityEdit, TheQuickEditPageShowsTheDepthsAndTakesThemBack)
     EXPECT_EQ(v.m_iCreDimSft, -39);
     EXPECT_EQ(v.m_cCreAreaVal2, 100);
     EXPECT_EQ(v.StrsScale(), 0.5);
+}
+
+TEST(RuleSmithDataVelocityEdit, TheStressOfABeatIsItsStrongOrWeakAmountAtTheQuickEditStrength)
+{
+    // The defaults: the strong beats 1 (8) and 3 (2), every other beat -8,
+    // at a stress span and depth of 16.
+    struct Case {
+        const char* name;
+        std::function<void(CRuleSmithDataVelocity&)> change;
+        std::vector<int> beats; // 1 to 5
+    };
+    const Case cases[] = {
+        {"as stored", [](CRuleSmithDataVelocity&) {}, {8, -8, 2, -8, -8}},
+        {"half the strength", [](CRuleSmithDataVelocity& v) { v.m_dQedVeloStrs = 8; }, {4, -4, 1, -4, -4}},
+        {"cut toward zero",
+         [](CRuleSmithDataVelocity& v) {
+             v.m_dQedVeloStrs = 8;
+             v.m_sOnStrs2Val = 3;
+             v.m_sOffStrs1Val = -3;
+         },
+         {4, -1, 1, -1, -1}},
+        {"both strong beats on the first", [](CRuleSmithDataVelocity& v) { v.m_sOnStrs2Beat = 1; },
+         {8, -8, -8, -8, -8}},
+        {"the second strong beat on the fifth", [](CRuleSmithDataVelocity& v) { v.m_sOnStrs2Beat = 5; },
+         {8, -8, -8, -8, 2}},
+        {"no stress family on: no span",
+         [](CRuleSmithDataVelocity& v) {
+             v.m_bStresMeas = 0;
+             v.CalcQedPrm();
+         },
+         {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRuleSmithParamSet set;
+        CRuleSmithDataVelocity& v = set.Velocity();
+        c.change(v);
+        std::vector<int> beats;
+        for (int beat = 1; beat <= 5; ++beat)
+            beats.push_back(v.GetStresBeatVelo(beat));
+        EXPECT_EQ(beats, c.beats);
+    }
 }
 
 TEST(RuleSmithDataVelocityEdit, TheDumpListsSectionsAndMarksChangedValues)
