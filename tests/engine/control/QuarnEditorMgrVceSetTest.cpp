@@ -62,6 +62,60 @@ TEST(VoiceSet, KeepContKeepsTheBendsAndTheAppendedBankLeadsTheBlock)
                              "w5:1/1/100, Note, C3, 5, 100 {#0}\n");
 }
 
+// The set-up messages of blocks that are not converted: the first channel
+// takes those of its own channel and, of the kinds it takes without looking
+// at the channel, those of every track; a further channel takes those of its
+// own channel only. Bank and program take the target voice.
+TEST(VoiceSet, EachKindOfSetUpMessageComesFromTheTracksOfItsChannel)
+{
+    struct Case {
+        const char* name;
+        SongEventRecord ev;
+        const char* first;   // the events of the first channel copied from other blocks
+        const char* further; // the same of the further channel
+    };
+    const Case cases[] = {
+        {"NRPN", Short(EventType::Nrpn, 0, 0, 1, 2, 3), "w0:1/1/0, NRPN, 1, 2, 3, 0 {vo}\n",
+         "w2:1/1/1, NRPN, 1, 2, 3, 0 {vo}\n"},
+        {"RPN", Rpn(0, 0, 1, 64), "w0:1/1/0, RPN, 0, 1, 64, 0 {vo}\n", "w2:1/1/1, RPN, 0, 1, 64, 0 {vo}\n"},
+        {"bank and program", Short(EventType::BankProgram, 0, 0, 1, 2, 3), "w0:1/1/0, VCE, 8, 2, 3 {vo}\n",
+         "w2:1/1/1, VCE, 8, 2, 3 {vo}\n"},
+        {"program", Program(0, 5), "w0:1/1/0, PrgChng, 3 {vo}\n", "w2:1/1/1, VCE, 8, 2, 3 {vo}\n"},
+        {"channel pressure", Short(EventType::ChannelPressure, 0, 0, 33), "w0:1/1/0, AfterTouch, 33 {vo}\n",
+         "w2:1/1/1, AfterTouch, 33 {vo}\n"},
+        {"pitch bend", Bend(0, 100), "w0:1/1/0, Pb, 100 {vo}\n", "w2:1/1/1, Pb, 100 {vo}\n"},
+        {"control", Cc(0, 7, 90), "w0:1/1/0, Cc, 7, 90 {vo}\n", "w2:1/1/1, Cc, 7, 90 {vo}\n"},
+        {"key pressure", Short(EventType::KeyPressure, 0, 0, 60, 33),
+         "w0:1/1/0, PolyAfter, C3, 33 {vo}\nw2:1/1/1, PolyAfter, C3, 33 {vo}\nw3:1/1/2, PolyAfter, C3, 33 {vo}\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each track's copy at a time of its own, to tell where a copy came from.
+        SongEventRecord other = c.ev;
+        other.channel = 1;
+        other.time = 2;
+        SongEventRecord third = c.ev;
+        third.channel = 2;
+        third.time = 4;
+        Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Note(100, 60, 100, 10)}))}),
+                  Trk(1, {Sel(Blk({Note(100, 62, 100, 10, 1)}))}), Trk(0, {Blk({c.ev})}), Trk(1, {Blk({other})}),
+                  Trk(2, {Blk({third})})});
+        b.view.voice = kVceSetTarget;
+        b.Prepare();
+        CQuarnWrk wrk;
+        ASSERT_EQ(b.Read(wrk, &kVceSetTarget), 0);
+        const auto copied = [&](DWORD trkNo) {
+            std::string s;
+            for (const CQuarnWrkEvnt* e : *wrk.Get(trkNo)->Get(0)->GetEvntList())
+                if (e->GetVceOtherBlk())
+                    s += EventLine(*e) + "\n";
+            return s;
+        };
+        EXPECT_EQ(copied(1), c.first);
+        EXPECT_EQ(copied(2), c.further);
+    }
+}
+
 TEST(VoiceSet, EachSelectedBlockOfTheChannelGetsTheTargetVoice)
 {
     // The second block's first event that counts is its note at 200: the

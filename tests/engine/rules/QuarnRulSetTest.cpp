@@ -49,6 +49,7 @@ TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
         {"#set:1\n#func1:CQuarnSrchCopy(_val5,&_val6)\n#val5:1", 0, ""},
         {"#set:1\n#val4:1\n#val4:2", 1, "Load (Phase-1)"},
         {"#set:1\n#val0:1\n#prob:_val0", 0, ""},
+        {"#set:1\n#val0:1\n#func1:CQuarnSrchCopy(_val0,&_val6)", 0, ""},
         {"#set:1\n#func1:CQuarnSrchCopy(1,&_val4)\n#val4:1", 1, "Load (Phase-1)"},
         {"#set:1\n#val5:_val5+1", 1, "Load (Phase-1)"},
         {"#set:1\n#val3:1\n#val5:2\n#val12:val5 - _val3", 0, ""},

@@ -57,6 +57,16 @@ void LickTimes(G& g)
     g.m_dChoLick1SldBendOffTime = 0.7;
 }
 
+// The lick family's times with one of its bends on and the others off.
+void OnlyLickMember(G& g, BOOL G::*on)
+{
+    LickTimes(g);
+    for (BOOL G::*m : {&G::m_bChoLick1, &G::m_bChoLick2, &G::m_bChoDown, &G::m_bChoLick5, &G::m_bChoLick3,
+                       &G::m_bChoLick4, &G::m_bChoDown01, &G::m_bChoUp01})
+        g.*m = 0;
+    g.*on = 1;
+}
+
 TEST(RuleSmithDataChokingQed, EachBaseFollowsTheFeaturesOnInTheFormItCovers)
 {
     struct Case {
@@ -88,6 +98,11 @@ TEST(RuleSmithDataChokingQed, EachBaseFollowsTheFeaturesOnInTheFormItCovers)
              g.m_bChoDown01 = g.m_bChoUp01 = 0;
          },
          {0.5, 0.9, 0.0, 0.0, 0.02, 0.67, 500, 0.02, 0.67, 80, 0.02, 0.33, 0.02, 0.02, 500}},
+        // Sets 5 and 14 each count as a single and as a continuous bend.
+        {"lick with only set 14: single and continuous times", [](G& g) { OnlyLickMember(g, &G::m_bChoLick2); },
+         {0.5, 0.9, 0.1, 0.3, 0.02, 0.67, 500, 0.02, 0.67, 80, 0.02, 0.33, 0.02, 0.02, 500}},
+        {"lick with only set 5: single and continuous times", [](G& g) { OnlyLickMember(g, &G::m_bChoDown); },
+         {0.5, 0.9, 0.1, 0.3, 0.02, 0.67, 500, 0.02, 0.67, 80, 0.02, 0.33, 0.02, 0.02, 500}},
         {"a negative continuous delay is taken as it is", [](G& g) { g.m_dChoLick1BendOnTime = -0.25; },
          {0.02, 0.33, -0.25, 0.17, 0.02, 0.67, 500, 0.02, 0.67, 80, 0.02, 0.33, 0.02, 0.02, 500}},
         {"jumps and long bend in slide form", [](G& g) {

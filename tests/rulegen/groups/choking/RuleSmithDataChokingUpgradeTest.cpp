@@ -5,10 +5,12 @@
 #include "ChokingFixture.h"
 
 #include "rulegen/groups/RuleSmithGroups.h"
+#include "rulegen/groups/choking/RuleSmithChokingLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <variant>
 
 using namespace choking_test;
@@ -138,6 +140,59 @@ TEST(RuleSmithDataChokingUpgrade, EachLoaderReadsExactlyItsLayoutAndLeavesWhatIt
             EXPECT_EQ(g.m_ulChangeLumoSlideGraceMax, Marker<ULONG>());
             EXPECT_EQ(g.m_ulChangeLumoSlideGraceMargin, Marker<ULONG>());
             EXPECT_EQ(g.m_bChangeLumoSlide, 0);
+        }
+    }
+}
+
+// A field fills a member inside the parameters or is one the reader drops
+// (a place from 0xFF00 up): the reader copies a field to its place, so a
+// place past the parameters would be written over whatever follows them.
+TEST(RuleSmithDataChokingUpgrade, EveryFieldOfEveryLayoutLiesInsideTheParametersOrIsDropped)
+{
+    namespace L = RuleSmithChokingLayouts;
+    using Field = RuleSmithChokingField;
+    const std::pair<const char*, const RuleSmithChokingLayout& (*)()> layouts[] = {
+        {"Main3017", &L::Main3017},
+        {"Main304", &L::Main304},
+        {"Main302", &L::Main302},
+        {"Main2046", &L::Main2046},
+        {"Main2032", &L::Main2032},
+        {"Main2030", &L::Main2030},
+        {"Main2022", &L::Main2022},
+        {"Main2020", &L::Main2020},
+        {"Main2009", &L::Main2009},
+        {"Main1349", &L::Main1349},
+        {"Main1348", &L::Main1348},
+        {"Main1346", &L::Main1346},
+        {"Main1341", &L::Main1341},
+        {"Main1329", &L::Main1329},
+        {"Main1320", &L::Main1320},
+        {"Main1284", &L::Main1284},
+        {"Main1283", &L::Main1283},
+        {"Main1266", &L::Main1266},
+        {"Main1237", &L::Main1237},
+        {"Main1212", &L::Main1212},
+        {"Main1207", &L::Main1207},
+        {"Main1200", &L::Main1200},
+        {"Main1102", &L::Main1102},
+        {"Main1100", &L::Main1100},
+        {"Slide2020", &L::Slide2020},
+        {"Slide1350", &L::Slide1350},
+        {"Slide1320", &L::Slide1320},
+        {"Slide1237", &L::Slide1237},
+        {"Slide1236", &L::Slide1236},
+        {"Slide1209", &L::Slide1209},
+        {"Slide1200", &L::Slide1200},
+        {"Slide1100", &L::Slide1100},
+    };
+    for (const auto& [name, layout] : layouts) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(layout().empty());
+        for (const Field& f : layout()) {
+            SCOPED_TRACE(f.place);
+            const bool dropped = f.place >= 0xFF00;
+            EXPECT_TRUE(dropped || f.place + f.Width() <= sizeof(P));
+            EXPECT_TRUE(dropped || f.kind != Field::kUnused4) << "a field without a member is not dropped";
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace hammering_test;
 
@@ -304,6 +305,43 @@ TEST(RuleSmithDataHammering, PagesShowTheItemAndTakeBackItAndTheCommonValues)
     exec.m_exp[19].value = 0;
     g.PageToPrm(442, &exec, 1);
     EXPECT_EQ(ExecHam(g).GetExec(), 0);
+
+    // The other items read their own rows back, on a page with search rows
+    // 6, 0.7 and 1.25 and expression row 0 switched on.
+    struct Reader {
+        int setNo;
+        std::vector<double> (*read)(CRuleSmithParamSet&);
+        std::vector<double> expected;
+    };
+    const Reader readers[] = {
+        {17,
+         [](CRuleSmithParamSet& s) {
+             const CHamOnTril& i = OnTril(s.Hammering());
+             return std::vector<double>{double(i.m_sKey), i.m_dDiv, s.Common().m_dCommonMulIntvl};
+         },
+         {6, 0.7, 1.25}},
+        {33,
+         [](CRuleSmithParamSet& s) {
+             const CHamCroma& i = Croma(s.Hammering());
+             return std::vector<double>{double(i.m_sKey), i.m_dDiv, s.Common().m_dCommonMulIntvl,
+                                        double(i.m_bProhibitOnBeat)};
+         },
+         {6, 0.7, 1.25, 1}},
+        {53, [](CRuleSmithParamSet& s) { return std::vector<double>{double(DoubleHam(s.Hammering()).m_sKey)}; },
+         {6}},
+    };
+    for (const Reader& r : readers) {
+        SCOPED_TRACE(r.setNo);
+        CRuleSmithParamSet fresh;
+        CRuleSmithEditPage shown;
+        fresh.Hammering().PrmToPage(r.setNo, &shown);
+        shown.m_srch[0].value = 6;
+        shown.m_srch[1].value = 0.7;
+        shown.m_srch[2].value = 1.25;
+        shown.m_exp[0].value = 1;
+        fresh.Hammering().PageToPrm(r.setNo, &shown, 1);
+        EXPECT_EQ(r.read(fresh), r.expected);
+    }
 
     // The pull-off trill's page stays as it was.
     CRuleSmithEditPage untouched;

@@ -337,6 +337,41 @@ TEST(RuleSmithDataStringsPrm, DetailPagesTakeTheirRowsIntoTheMembers)
     EXPECT_EQ(g.m_bChangeGlissDownInChordSw, 50);
     EXPECT_EQ(g.m_ulChangeSpicato_fMaxWaveSize, fMax);
 
+    // Each of the three pages reads its four full lengths from rows 10-13
+    // and its four short ones from rows 14-17.
+    struct Lengths {
+        int setNo;
+        ULONG P::*full[4];
+        ULONG P::*shrt[4];
+    };
+    const Lengths lengths[] = {
+        {454,
+         {&P::m_ulChangeGlissDownFullBp1Dur, &P::m_ulChangeGlissDownFullBp2Dur, &P::m_ulChangeGlissDownFullBp3Dur,
+          &P::m_ulChangeGlissDownFullBp4Dur},
+         {&P::m_ulChangeGlissDownShortBp1Dur, &P::m_ulChangeGlissDownShortBp2Dur, &P::m_ulChangeGlissDownShortBp3Dur,
+          &P::m_ulChangeGlissDownShortBp4Dur}},
+        {455,
+         {&P::m_ulChangeSpicato_ffFullBp1Dur, &P::m_ulChangeSpicato_ffFullBp2Dur, &P::m_ulChangeSpicato_ffFullBp3Dur,
+          &P::m_ulChangeSpicato_ffFullBp4Dur},
+         {&P::m_ulChangeSpicato_ffShortBp1Dur, &P::m_ulChangeSpicato_ffShortBp2Dur,
+          &P::m_ulChangeSpicato_ffShortBp3Dur, &P::m_ulChangeSpicato_ffShortBp4Dur}},
+        {456,
+         {&P::m_ulChangeSpicato_fFullBp1Dur, &P::m_ulChangeSpicato_fFullBp2Dur, &P::m_ulChangeSpicato_fFullBp3Dur,
+          &P::m_ulChangeSpicato_fFullBp4Dur},
+         {&P::m_ulChangeSpicato_fShortBp1Dur, &P::m_ulChangeSpicato_fShortBp2Dur, &P::m_ulChangeSpicato_fShortBp3Dur,
+          &P::m_ulChangeSpicato_fShortBp4Dur}},
+    };
+    for (const Lengths& l : lengths) {
+        SCOPED_TRACE(l.setNo);
+        g.PageToPrm(l.setNo, &page, 0);
+        std::vector<ULONG> read;
+        for (ULONG P::*m : l.full)
+            read.push_back(g.*m);
+        for (ULONG P::*m : l.shrt)
+            read.push_back(g.*m);
+        EXPECT_EQ(read, std::vector<ULONG>({20, 21, 22, 23, 24, 25, 26, 27}));
+    }
+
     // Cut toward zero; a char keeps the low eight bits.
     page.m_srch[0].value = -3.7;
     page.m_srch[1].value = 300.9;

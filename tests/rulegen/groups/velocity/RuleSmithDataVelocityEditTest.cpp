@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 
 using namespace velocity_test;
 
@@ -174,12 +175,23 @@ TEST(RuleSmithDataVelocityEdit, TheQuickEditPageShowsTheDepthsAndTakesThemBack)
     EXPECT_EQ(desc.m_rows[12].value, 32);
     EXPECT_EQ(desc.m_rows[14].value, -32);
     EXPECT_EQ(desc.m_rows[11].value, 16);
-    desc.m_rows[0].value = 8;
-    desc.m_rows[10].value = -39.5;
-    desc.m_rows[16].value = 100;
+    // Every row goes back into its own member: each row's value is one no
+    // neighbouring row holds.
+    const std::pair<int, double> rows[] = {{0, 8},   {2, 20},  {3, 21}, {4, 22},  {10, -39.5}, {11, 3},
+                                           {12, 40}, {13, 9}, {14, -12}, {15, 30}, {16, 100}};
+    for (const auto& [row, value] : rows)
+        desc.m_rows[size_t(row)].value = value;
     v.PageToQed(&desc);
     EXPECT_EQ(v.m_dQedVeloStrs, 8.0);
+    EXPECT_EQ(v.m_cVeloHarmoTopVelo, 20);
+    EXPECT_EQ(v.m_cVeloHarmoBaseVelo, 21);
+    EXPECT_EQ(v.m_dQedHarmoMelo, 22.0);
     EXPECT_EQ(v.m_iCreDimSft, -39);
+    EXPECT_EQ(v.m_ulCreDimDiv, 3u);
+    EXPECT_EQ(v.m_dQedCre1Depth, 40.0);
+    EXPECT_EQ(v.m_ulCreDim2Div, 9u);
+    EXPECT_EQ(v.m_dQedCre2Depth, -12.0);
+    EXPECT_EQ(v.m_cCreAreaVal1, 30);
     EXPECT_EQ(v.m_cCreAreaVal2, 100);
     EXPECT_EQ(v.StrsScale(), 0.5);
 }

@@ -194,6 +194,23 @@ TEST(VibItemEdit, TheDetailPageShowsEachMemberOnItsRow)
         item->PageToPrm(&page, 0);
         EXPECT_NE(Stored(*item), before);
         EXPECT_EQ(item->m_strSmf, "edited.mid");
+
+        // Each row reaches its own member: changed on the page and read
+        // back, the next page shows it changed.
+        for (const Row& r : c.rows) {
+            SCOPED_TRACE(r.kind);
+            const auto rowOf = [&r](CRuleSmithEditPage& p) -> double& {
+                return r.search ? p.m_srch[size_t(r.row)].value : p.m_exp[size_t(r.row)].value;
+            };
+            const double changed = r.type == kRowOnOff ? 1 - r.value : r.value + r.step;
+            CRuleSmithEditPage edit;
+            item->PrmToPage(&edit);
+            rowOf(edit) = changed;
+            item->PageToPrm(&edit, 0);
+            CRuleSmithEditPage shown;
+            item->PrmToPage(&shown);
+            EXPECT_EQ(rowOf(shown), changed);
+        }
     }
 }
 
