@@ -151,7 +151,7 @@ constexpr Lines kGroove = {
     "#func82:CQuarnSrchValCmp(_val143,_val145,_val149,&_val158)",
     "#val146:_val158 * _val157",
     "#val147:1 - ((1 - _val144) * (1 - _val146))",
-    "#func178:CQuarnSrchSelSw( _val46, _val44, _val45, &_val148)",
+    "#func83:CQuarnSrchSelSw( _val46, _val44, _val45, &_val148)",
 };
 
 constexpr Lines kDebug = {

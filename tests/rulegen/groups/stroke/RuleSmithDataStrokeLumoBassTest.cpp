@@ -105,6 +105,7 @@ TEST(RuleSmithDataStrokeLumoBass, HeadsAndQuotedLines)
           "#func71:CQuarnSrchPow(2,_val136,&_val137)", "#func4:CQuarnSrchTimeToMeas( _val18, &_str1)",
           "#func78:CQuarnSrchMeasToBeat( _str1, &_val140)", "#func79:CQuarnSrchMeasToTick( _str1, &_val141)",
           "#func82:CQuarnSrchValCmp(_val143,_val145,_val149,&_val158)",
+          "#func83:CQuarnSrchSelSw( _val46, _val44, _val45, &_val148)",
           "#func16:CQuarnSrchSelSw( _val147, 94, _val148, &_val160)",
           "#func86:CQuarnSrchGetNoteInfo( _thisEvnt, 3, &_val159)",
           "#val47:((_val159 - 1) * (_val160 - 81) / 126) + 81", "#prob:_val7",
