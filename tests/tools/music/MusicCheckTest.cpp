@@ -1,0 +1,345 @@
+#include "tools/music/MusicCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Songs made by hand at 120 a minute (960 ticks = 500 ms), format 1, one
+// track chunk a source channel unless a test gives the chunks.
+PlayedNote N(LONG tick, int key, int velocity, LONG length = 480, int channel = 0)
+{
+    PlayedNote n;
+    n.tick = tick;
+    n.length = length;
+    n.key = key;
+    n.velocity = velocity;
+    n.channel = channel;
+    n.ms = double(tick) / 1.92;
+    n.endMs = double(tick + length) / 1.92;
+    return n;
+}
+
+ChannelChange Wheel(LONG tick, int value, int channel = 0)
+{
+    return {tick, double(tick) / 1.92, channel, ChangeKind::PitchWheel, value};
+}
+
+SongNotes Song(const std::string& name)
+{
+    SongNotes s;
+    s.path = name;
+    s.format = 1;
+    s.barTicks = {0, 3840, 7680, 11520};
+    return s;
+}
+
+// A source channel of the program with these notes, and its conversion on
+// a Lumo voice of the same channel in a track of its own.
+struct Pair {
+    SongNotes source = Song("src.mid");
+    SongNotes converted = Song("src_lumo.mid");
+    Pair(int program, std::vector<PlayedNote> sourceNotes, std::vector<PlayedNote> convertedNotes, int channel = 0)
+    {
+        source.channels[size_t(channel)].program = program;
+        source.channels[size_t(channel)].notes = std::move(sourceNotes);
+        converted.channels[size_t(channel)].program = 25;
+        converted.channels[size_t(channel)].lumo = true;
+        converted.channels[size_t(channel)].notes = std::move(convertedNotes);
+        converted.chunks = {{"", 0}, {"", uint16_t(1u << channel)}};
+    }
+    std::vector<ChannelMeasure> Measure() const
+    {
+        std::string skipped;
+        return MeasureSong(source, converted, skipped);
+    }
+    ChannelMeasure One() const
+    {
+        std::vector<ChannelMeasure> m = Measure();
+        EXPECT_EQ(m.size(), 1u);
+        return m.empty() ? ChannelMeasure{} : m.front();
+    }
+};
+
+std::vector<PlayedNote> Line(const std::vector<int>& velocities, LONG step = 480, int key = 60)
+{
+    std::vector<PlayedNote> notes;
+    for (size_t i = 0; i < velocities.size(); ++i)
+        notes.push_back(N(LONG(i) * step, key + int(i % 5), velocities[i]));
+    return notes;
+}
+
+TEST(MusicCheckPairing, PairsByKeyAndNearestOnsetWithinABeat)
+{
+    struct Case {
+        const char* name;
+        std::vector<PlayedNote> source, converted;
+        std::vector<std::pair<LONG, LONG>> pairs; // source tick, converted tick
+    };
+    const Case cases[] = {
+        {"same onset", {N(0, 60, 90)}, {N(0, 60, 50)}, {{0, 0}}},
+        {"nearer of two", {N(1000, 60, 90)}, {N(900, 60, 50), N(1050, 60, 50)}, {{1000, 1050}}},
+        {"earlier of two as near", {N(1000, 60, 90)}, {N(900, 60, 50), N(1100, 60, 50)}, {{1000, 900}}},
+        {"a beat away", {N(1000, 60, 90)}, {N(1960, 60, 50)}, {{1000, 1960}}},
+        {"just over a beat", {N(1000, 60, 90)}, {N(1961, 60, 50), N(38, 60, 50)}, {}},
+        {"another key", {N(0, 60, 90)}, {N(0, 61, 50)}, {}},
+        {"one to one", {N(0, 60, 90), N(100, 60, 90)}, {N(60, 60, 50)}, {{0, 60}}},
+        {"a repeated key moved late keeps its order",
+         {N(0, 40, 90), N(480, 40, 90), N(960, 40, 90)},
+         {N(300, 40, 50), N(780, 40, 50), N(1260, 40, 50)},
+         {{0, 300}, {480, 780}, {960, 1260}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<LONG, LONG>> got;
+        for (const NotePair& p : PairNotes(c.source, c.converted))
+            got.emplace_back(p.source->tick, p.converted->tick);
+        EXPECT_EQ(got, c.pairs);
+    }
+}
+
+TEST(MusicCheckPairing, OnsetGroupsStartWithinTheSpreadOfTheirFirstNote)
+{
+    const std::vector<PlayedNote> notes = {N(0, 60, 90), N(9, 64, 90), N(19, 67, 90), N(20, 72, 90), N(960, 60, 90),
+                                           N(961, 64, 90)};
+    // 9.9 ms is 19 ticks: the note at 20 begins a group of its own.
+    EXPECT_EQ(Onsets(notes, 9.9, 3), (std::vector<std::vector<size_t>>{{0, 1, 2}}));
+    EXPECT_EQ(Onsets(notes, 9.9, 2), (std::vector<std::vector<size_t>>{{0, 1, 2}, {4, 5}}));
+}
+
+TEST(MusicCheckMeasures, DynamicsCorrelateOnChannelsThatVary)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> source, converted;
+        std::optional<double> r;
+    };
+    const Case cases[] = {
+        // Ranks of the converted: 1 3 2 4 6 5 7 8; d^2 sums to 4.
+        {"eight notes", {40, 50, 60, 70, 80, 90, 100, 110}, {20, 30, 25, 40, 50, 45, 60, 70}, 1 - 24.0 / 504},
+        {"all at one velocity out", {40, 50, 60, 70, 80, 90, 100, 110}, {30, 30, 30, 30, 30, 30, 30, 30}, std::nullopt},
+        {"seven notes", {40, 50, 60, 70, 80, 90, 100}, {20, 30, 40, 50, 60, 70, 80}, std::nullopt},
+        // A standard deviation of 4.9: too even a source to say anything.
+        {"an even source", {80, 80, 90, 90, 80, 90, 80, 89}, {20, 30, 40, 50, 60, 70, 80, 90}, std::nullopt},
+        // Source ranks 2.5 and 6.5 in turn, converted 1 8 2 7 3 6 4 5.
+        {"an s.d. of exactly 5", {80, 90, 80, 90, 80, 90, 80, 90}, {10, 90, 20, 80, 30, 70, 40, 60},
+         32 / std::sqrt(32.0 * 42.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChannelMeasure m = Pair(24, Line(c.source), Line(c.converted)).One();
+        ASSERT_EQ(m.dynR.has_value(), c.r.has_value());
+        if (m.dynR) {
+            EXPECT_NEAR(*m.dynR, *c.r, 1e-12);
+        }
+    }
+}
+
+TEST(MusicCheckMeasures, QuietCountsLoudSourceNotesThatComeOutNearSilent)
+{
+    // Source 39 is not loud; out at 10 is quiet, at 11 not.
+    const ChannelMeasure m = Pair(24, Line({39, 40, 100, 64}), Line({1, 10, 11, 5})).One();
+    EXPECT_EQ(m.quietBase, 3u);
+    EXPECT_EQ(m.quietHits, 2u);
+}
+
+TEST(MusicCheckMeasures, DurationIsConvertedOverSourceLength)
+{
+    Pair p(32, {N(0, 40, 90, 480), N(960, 41, 90, 960), N(1920, 42, 90, 100)},
+           {N(0, 40, 90, 240), N(960, 41, 90, 960), N(1920, 42, 90, 300)});
+    EXPECT_EQ(p.One().durRatios, (std::vector<double>{0.5, 1.0, 3.0}));
+}
+
+TEST(MusicCheckMeasures, ConvertedPartIsTheTrackOfTheChannelBelowTheSwitchKeys)
+{
+    // The source plays channel 3; its converted track carries channel 3
+    // and an added channel 12; channel 7 lies in another track.
+    Pair p(48, {N(0, 60, 90), N(960, 62, 90), N(1920, 64, 90)}, {N(0, 60, 80, 480, 3)}, 3);
+    p.converted.channels[12].notes = {N(960, 62, 70, 480, 12), N(960, 100, 1, 10, 12)};
+    p.converted.channels[7].notes = {N(1920, 64, 60, 480, 7)};
+    p.converted.chunks = {{"", 0}, {"", (1 << 3) | (1 << 12)}, {"", 1 << 7}};
+    const ChannelMeasure m = p.One();
+    EXPECT_EQ(m.channel, 3);
+    EXPECT_EQ(m.family, Family::Strings);
+    EXPECT_EQ(m.convertedNotes, 2u);
+    EXPECT_EQ(m.pairs, 2u);
+}
+
+TEST(MusicCheckMeasures, OnlyConvertedChannelsOfAFamilyAreMeasured)
+{
+    struct Case {
+        const char* name;
+        int program, channel;
+        bool lumo;
+        bool measured;
+    };
+    const Case cases[] = {
+        {"guitar", 24, 0, true, true},       {"sax, the last family program", 67, 0, true, true},
+        {"piano", 0, 0, true, false},        {"orchestra hit between choir and brass", 55, 0, true, false},
+        {"not converted", 33, 0, false, false}, {"drum channel", 33, 9, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair p(c.program, Line({60, 70}), Line({60, 70}), c.channel);
+        p.converted.channels[size_t(c.channel)].lumo = c.lumo;
+        EXPECT_EQ(p.Measure().size(), c.measured ? 1u : 0u);
+    }
+    Pair zero(24, Line({60, 70}), Line({60, 70}));
+    zero.converted.format = 0;
+    std::string skipped;
+    EXPECT_TRUE(MeasureSong(zero.source, zero.converted, skipped).empty());
+    EXPECT_EQ(skipped, "not a format 1 song");
+}
+
+TEST(MusicCheckMeasures, ASongMovedOnByABarIsPairedAfterItsLeadIn)
+{
+    std::vector<PlayedNote> source = Line({60, 70, 80, 90}), converted = source;
+    for (PlayedNote& n : converted) {
+        n.tick += 3840 + 10;
+        n.ms = double(n.tick) / 1.92;
+    }
+    const ChannelMeasure m = Pair(32, source, converted).One();
+    EXPECT_EQ(m.leadIn, 3840);
+    EXPECT_EQ(m.pairs, 4u);
+}
+
+TEST(MusicCheckMeasures, StrumSpreadAndChordAccentsOfAGuitar)
+{
+    // Eight three-note chords struck together in the source, loud and soft
+    // in turn; converted strummed 12.5 ms a string, every other chord
+    // keeping its accent.
+    std::vector<PlayedNote> source, converted;
+    const int loudOut[8] = {90, 40, 91, 41, 92, 42, 50, 93};
+    for (int c = 0; c < 8; ++c) {
+        const LONG at = c * 960;
+        for (int s = 0; s < 3; ++s) {
+            source.push_back(N(at, 52 + 4 * s, c % 2 ? 80 : 120));
+            converted.push_back(N(at + LONG(s) * 24, 52 + 4 * s, loudOut[c]));
+        }
+    }
+    const ChannelMeasure m = Pair(25, source, converted).One();
+    EXPECT_EQ(m.chords, 8u);
+    ASSERT_EQ(m.strumMs.size(), 8u);
+    EXPECT_DOUBLE_EQ(m.strumMs[0], 25.0);
+    // Source ranks 6.5 and 2.5 in turn; converted 5 1 6 2 7 3 4 8.
+    ASSERT_TRUE(m.accentR.has_value());
+    EXPECT_NEAR(*m.accentR, 16.0 / std::sqrt(32.0 * 42.0), 1e-12);
+}
+
+TEST(MusicCheckMeasures, AStrumMissingAStringIsNotMeasuredAcrossToTheNext)
+{
+    // Two four-note chords a beat apart; the first comes out without its
+    // 52, whose nearest match is the 52 of the second strum.
+    std::vector<PlayedNote> source, converted;
+    for (LONG at : {0, 960})
+        for (int s = 0; s < 4; ++s) {
+            source.push_back(N(at, 48 + 4 * s, 100));
+            if (!(at == 0 && s == 1))
+                converted.push_back(N(at + 24 * s, 48 + 4 * s, 100));
+        }
+    // Each strum is measured on its own 48, 56 and 60 (the second's 52 went
+    // to the first).
+    const ChannelMeasure m = Pair(25, source, converted).One();
+    EXPECT_EQ(m.strumMs, (std::vector<double>{37.5, 37.5}));
+}
+
+TEST(MusicCheckMeasures, APartMovedByAnOctaveIsPairedAnOctaveUp)
+{
+    const std::vector<PlayedNote> source = {N(0, 48, 60), N(0, 55, 62), N(960, 52, 64)};
+    std::vector<PlayedNote> converted = source;
+    for (PlayedNote& n : converted)
+        n.key += 12;
+    // One converted note happens to lie on a source key unmoved.
+    converted.push_back(N(960, 55, 30));
+    const ChannelMeasure m = Pair(52, source, converted).One();
+    EXPECT_EQ(m.transpose, 12);
+    EXPECT_EQ(m.pairs, 3u);
+}
+
+TEST(MusicCheckMeasures, BassClustersCountWhereTheSourcePlayedNoChord)
+{
+    // One note and then a three-note dead chord 12 ms wide; later a chord
+    // the source played itself, kept.
+    std::vector<PlayedNote> source = {N(0, 40, 90), N(1920, 40, 90), N(1920, 47, 90), N(1920, 52, 90)};
+    std::vector<PlayedNote> converted = {N(0, 40, 90),      N(480, 28, 91),   N(490, 33, 91),
+                                         N(503, 38, 91),    N(1920, 40, 90),  N(1920, 47, 90),
+                                         N(1920, 52, 90)};
+    const ChannelMeasure m = Pair(33, source, converted).One();
+    EXPECT_EQ(m.convertedNotes, 7u);
+    EXPECT_EQ(m.clusterNotes, 3u);
+}
+
+TEST(MusicCheckMeasures, BentEndIsAWheelLeftOffCentreWhereTheSourceEndedCentred)
+{
+    struct Case {
+        const char* name;
+        std::vector<ChannelChange> source, converted, added;
+        bool bent;
+    };
+    const Case cases[] = {
+        {"never bent", {}, {}, {}, false},
+        {"bent back to centre", {}, {Wheel(0, 9000), Wheel(500, 8192)}, {}, false},
+        {"left bent", {}, {Wheel(0, 8192), Wheel(500, 6000)}, {}, true},
+        {"an added channel left bent", {Wheel(0, 8192)}, {}, {Wheel(500, 10000, 12)}, true},
+        {"the source ended bent too", {Wheel(0, 9000)}, {Wheel(0, 9000)}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair p(56, Line({60, 70}), Line({60, 70}));
+        p.source.channels[0].changes = c.source;
+        p.converted.channels[0].changes = c.converted;
+        p.converted.channels[12].changes = c.added;
+        p.converted.chunks = {{"", 0}, {"", (1 << 0) | (1 << 12)}};
+        EXPECT_EQ(p.One().bentEnd, c.bent);
+    }
+}
+
+TEST(MusicCheckMeasures, VibratoCountsChangesWhileALongNoteSounds)
+{
+    struct Case {
+        const char* name;
+        std::vector<ChannelChange> changes;
+        LONG sourceLength;
+        size_t longNotes, withVibrato;
+    };
+    const std::vector<ChannelChange> three = {Wheel(100, 8300), Wheel(200, 8100), Wheel(300, 8300)};
+    const Case cases[] = {
+        {"three wheel changes", three, 1920, 1, 1},
+        {"wheel and modulation", {Wheel(100, 8300), Wheel(200, 8100), {300, 0, 0, ChangeKind::Modulation, 30}}, 1920, 1, 1},
+        {"two changes", {Wheel(100, 8300), Wheel(200, 8100)}, 1920, 1, 0},
+        {"the third after the note ends", {Wheel(100, 8300), Wheel(200, 8100), Wheel(1920, 8192)}, 1920, 1, 0},
+        {"a source note under a second", three, 1919, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair p(40, {N(0, 67, 90, c.sourceLength)}, {N(0, 67, 90, 1920)});
+        p.converted.channels[0].changes = c.changes;
+        const ChannelMeasure m = p.One();
+        EXPECT_EQ(m.longNotes, c.longNotes);
+        EXPECT_EQ(m.vibratoNotes, c.withVibrato);
+    }
+}
+
+TEST(MusicCheckTable, ShowsEachMeasureOfEachFamilyWithItsCount)
+{
+    MusicCheck check;
+    check.Add(Pair(25, Line({40, 50, 60, 70, 80, 90, 100, 110}), Line({20, 30, 25, 40, 50, 45, 60, 70})).Measure());
+    check.Add(Pair(33, {N(0, 40, 90, 480), N(960, 41, 30, 480)}, {N(0, 40, 5, 240)}).Measure());
+    EXPECT_EQ(check.Table(),
+              "measure   guitar         bass           strings        choir          brass          sax\n"
+              "channels  1              1              0              0              0              0\n"
+              "pairs     100% (8)       50% (2)        - (0)          - (0)          - (0)          - (0)\n"
+              "dyn_r     0.95 (1)       - (0)          - (0)          - (0)          - (0)          - (0)\n"
+              "quiet     0% (8)         100% (1)       - (0)          - (0)          - (0)          - (0)\n"
+              "dur       1.00 (8)       0.50 (1)       - (0)          - (0)          - (0)          - (0)\n"
+              "strum_ms  - (0)\n"
+              "accent_r  - (0)\n"
+              "clusters                 0% (1)\n"
+              "bent_end  0 (1)          0 (1)          0 (0)          0 (0)          0 (0)          0 (0)\n"
+              "vibrato   - (0)                         - (0)                                        - (0)\n");
+}
+
+} // namespace

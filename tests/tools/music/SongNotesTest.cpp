@@ -1,0 +1,138 @@
+#include "tools/music/SongNotes.h"
+
+#include "tools/datagen/MidiFileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// At 480 ticks a quarter: a conductor track (120 a minute, 60 from tick
+// 1920), a guitar track whose part lies on channels 1 and 6 and selects a
+// Lumo voice, and a bass track on channel 2 with a plain program.
+std::vector<uint8_t> ThreeTrackSong()
+{
+    MidiFileBytes f(480);
+    const int conductor = f.AddTrack(), guitar = f.AddTrack(), bass = f.AddTrack();
+    f.Meta(conductor, 0, 0x51, {0x07, 0xA1, 0x20}); // 500000 us
+    f.Meta(conductor, 1920, 0x51, {0x0F, 0x42, 0x40}); // 1000000 us
+    f.Text(guitar, 0, 0x03, "Lead Guitar");
+    f.Channel(guitar, 0, 0xB0, 0, 0, 8);
+    f.Channel(guitar, 0, 0xB0, 0, 32, 0);
+    f.Channel(bass, 0, 0xB0, 1, 32, 3);
+    f.Channel(guitar, 0, 0xC0, 0, 25);
+    f.Note(guitar, 0, 0, 64, 100, 480);
+    f.Note(guitar, 2400, 5, 67, 90, 240); // after the tempo change
+    f.Channel(guitar, 2400, 0xE0, 5, 0x00, 0x50); // wheel 10240
+    f.Channel(guitar, 2500, 0xB0, 5, 1, 40);
+    f.Channel(guitar, 0, 0xC0, 0, 26); // a second program: the first counts
+    f.Channel(bass, 0, 0xC0, 1, 33);
+    f.Note(bass, 960, 1, 40, 70, 480);
+    return f.Bytes();
+}
+
+TEST(SongNotes, ReadsNotesInSongTicksAndMilliseconds)
+{
+    SongNotes song;
+    const SongReadResult read = ReadSongNotesBytes(ThreeTrackSong(), "three.mid", song);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(song.format, 1);
+
+    ASSERT_EQ(song.channels[0].notes.size(), 1u);
+    const PlayedNote& first = song.channels[0].notes[0];
+    EXPECT_EQ(first.tick, 0);
+    EXPECT_EQ(first.length, 960);
+    EXPECT_EQ(first.key, 64);
+    EXPECT_EQ(first.velocity, 100);
+    EXPECT_DOUBLE_EQ(first.endMs, 500.0);
+
+    // Tick 4800 (at 960) is a beat after the change at 3840 (2000 ms).
+    ASSERT_EQ(song.channels[5].notes.size(), 1u);
+    const PlayedNote& late = song.channels[5].notes[0];
+    EXPECT_EQ(late.tick, 4800);
+    EXPECT_EQ(late.channel, 5);
+    EXPECT_DOUBLE_EQ(late.ms, 3000.0);
+    EXPECT_DOUBLE_EQ(late.endMs, 3500.0);
+    // Ticks where no event lies convert the same way.
+    EXPECT_DOUBLE_EQ(song.TickToMs(960), 500.0);
+    EXPECT_DOUBLE_EQ(song.TickToMs(4800), 3000.0);
+    EXPECT_DOUBLE_EQ(song.TickToMs(3840 + 96), 2100.0);
+}
+
+TEST(SongNotes, KeepsProgramsWheelAndModulationPerChannel)
+{
+    SongNotes song;
+    ASSERT_TRUE(ReadSongNotesBytes(ThreeTrackSong(), "three.mid", song).ok);
+    EXPECT_EQ(song.channels[0].program, 25);
+    EXPECT_EQ(song.channels[0].bankMsb, 8);
+    EXPECT_EQ(song.channels[0].bankLsb, 0);
+    EXPECT_TRUE(song.channels[0].lumo);
+    EXPECT_EQ(song.channels[1].program, 33);
+    EXPECT_EQ(song.channels[1].bankMsb, 0);
+    EXPECT_EQ(song.channels[1].bankLsb, 3);
+    EXPECT_FALSE(song.channels[1].lumo);
+    EXPECT_EQ(song.channels[5].program, -1);
+
+    const std::vector<ChannelChange>& changes = song.channels[5].changes;
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].kind, ChangeKind::PitchWheel);
+    EXPECT_EQ(changes[0].value, 0x50 << 7);
+    EXPECT_EQ(changes[0].tick, 4800);
+    EXPECT_EQ(changes[1].kind, ChangeKind::Modulation);
+    EXPECT_EQ(changes[1].value, 40);
+    EXPECT_EQ(changes[1].tick, 5000);
+}
+
+TEST(SongNotes, TellsWhichChannelsEachTrackCarries)
+{
+    SongNotes song;
+    ASSERT_TRUE(ReadSongNotesBytes(ThreeTrackSong(), "three.mid", song).ok);
+    ASSERT_EQ(song.chunks.size(), 3u);
+    EXPECT_EQ(song.chunks[0].channels, 0);
+    EXPECT_EQ(song.chunks[1].channels, (1 << 0) | (1 << 5));
+    EXPECT_EQ(song.chunks[2].channels, 1 << 1);
+    EXPECT_EQ(song.chunks[1].name, "Lead Guitar");
+
+    EXPECT_EQ(song.TrackChannelsOf(5), (1 << 0) | (1 << 5));
+    EXPECT_EQ(song.TrackChannelsOf(1), 1 << 1);
+    EXPECT_EQ(song.TrackChannelsOf(7), 1 << 7); // no track: the channel alone
+    EXPECT_EQ(song.ChannelName(0), "Lead Guitar");
+    EXPECT_EQ(song.ChannelName(1), "");
+}
+
+TEST(SongNotes, BarsRunFromTheStartPastTheLastNote)
+{
+    SongNotes song;
+    ASSERT_TRUE(ReadSongNotesBytes(ThreeTrackSong(), "three.mid", song).ok);
+    // The last event ends at 5280: bars 1 and 2 and the start of bar 3.
+    EXPECT_EQ(song.barTicks, (std::vector<LONG>{0, 3840, 7680}));
+}
+
+TEST(SongNotes, RefusesWhatIsNoSongNamingTheFile)
+{
+    std::vector<uint8_t> cut = ThreeTrackSong();
+    cut.resize(cut.size() - 30);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"text", {'h', 'e', 'l', 'l', 'o'}},
+        {"empty", {}},
+        {"cut short", cut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SongNotes song;
+        const SongReadResult read = ReadSongNotesBytes(c.bytes, "bad.mid", song);
+        EXPECT_FALSE(read.ok);
+        EXPECT_NE(read.error.find("bad.mid"), std::string::npos) << read.error;
+    }
+    SongNotes song;
+    const SongReadResult missing = ReadSongNotes("/nonexistent/folder/song.mid", song);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("/nonexistent/folder/song.mid"), std::string::npos) << missing.error;
+}
+
+} // namespace

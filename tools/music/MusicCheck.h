@@ -1,0 +1,127 @@
+#pragma once
+// The musical check of a conversion: how a converted song keeps what its
+// source's players did, measured per instrument family over pairs of source
+// and converted songs.
+//
+// What it counts:
+// - A source channel is measured when its first program is one of a family
+//   (General MIDI, counted from 0: guitar 24-31, bass 32-39, strings 40-51,
+//   choir 52-54, brass 56-63, sax 64-67) and the converted song selects a
+//   Lumo voice (bank MSB 8) on it; drum channel 10 never is.
+// - Its converted part is every note below key 96 (the keys above are the
+//   voices' noise and switch keys) on the channels of the converted track
+//   chunks that carry the channel: the converter puts the notes of a string
+//   part, a layer part or a guitar's added strings on channels it adds to
+//   that track, so they all count. Only format 1 songs are measured.
+// - Where the converter made room for a part's set-up by moving the whole
+//   song on by a bar or two, the source is moved by as much: of no bar, one
+//   and two, the lead-in that pairs the most notes. Where it moved a part by
+//   octaves into its voice's range (a choir an octave up), the source part is
+//   moved by as much: of none and one or two octaves either way, the
+//   transposition that pairs the most notes.
+// - Source and converted notes are paired one to one by key and the nearest
+//   onset within one beat (960 ticks): a note the converter added, moved by
+//   more than a beat or transposed stays unpaired.
+//
+// The measures (n in the table: the count each value rests on):
+// - dyn_r: median over channels with at least 8 pairs whose source velocities
+//   have a standard deviation of 5 or more of the Spearman correlation of
+//   source and converted velocity (n: channels);
+// - quiet: share of the pairs with source velocity 40 or more that come out at
+//   velocity 10 or less (n: those pairs);
+// - dur: median over the pairs of converted / source length (n: pairs);
+// - strum_ms (guitar): median spread in ms of the converted onsets of source
+//   chords of 3 or more notes struck within 5 ms of the chord's first note, of
+//   which 3 or more are paired with notes within 100 ms of the chord's onset
+//   (a string the converter dropped from one strum would otherwise pair with
+//   the same string of the next) (n: chords);
+// - accent_r (guitar): median over channels with 8 or more chords (3 or more
+//   notes within 60 ms, paired as for strum_ms) of the Spearman correlation of
+//   the source and converted mean velocity of a chord's paired notes (n:
+//   channels);
+// - clusters (bass): share of the converted notes that lie in a cluster (3 or
+//   more onsets, each within 20 ms of the cluster's first) where the source has
+//   fewer than 3 notes from 20 ms before the cluster to 20 ms after it (n:
+//   converted notes);
+// - bent_end: channels one of whose converted track's channels ends with its
+//   pitch wheel off centre while the source's wheel ended centred or never
+//   moved (n: channels);
+// - vibrato (guitar, strings, sax): share of the paired source notes of 1 s or
+//   longer whose converted note has 3 or more pitch-wheel or modulation
+//   changes of its channel while it sounds (n: those notes).
+
+#include "tools/music/SongNotes.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Family { Guitar, Bass, Strings, Choir, Brass, Sax };
+constexpr int FamilyCount = 6;
+const char* FamilyName(Family family);
+// The family of a 0-based General MIDI program; nothing for the others.
+std::optional<Family> FamilyOfProgram(int program);
+
+struct NotePair {
+    const PlayedNote* source;
+    const PlayedNote* converted;
+};
+constexpr LONG PairingWindow = 960;
+// Pairs in source order. Both lists in time order; a note takes the nearest
+// unpaired note of its key, the earlier of two equally near.
+std::vector<NotePair> PairNotes(const std::vector<PlayedNote>& source, const std::vector<PlayedNote>& converted);
+
+// Groups of notes of a list in time order that start within `spreadMs` of
+// the group's first note, of `minNotes` or more; indices into the list.
+std::vector<std::vector<size_t>> Onsets(const std::vector<PlayedNote>& notes, double spreadMs, size_t minNotes);
+
+// Ticks the converted song begins later than its source (see above).
+LONG LeadInTicks(const SongNotes& source, const SongNotes& converted);
+
+// What one source channel gave.
+struct ChannelMeasure {
+    std::string song;
+    int channel = 0;
+    Family family = Family::Guitar;
+    LONG leadIn = 0; // ticks the converted song begins later
+    int transpose = 0; // keys the converted part lies higher
+    size_t sourceNotes = 0;
+    size_t convertedNotes = 0;
+    size_t pairs = 0;
+    std::optional<double> dynR;
+    size_t quietBase = 0, quietHits = 0;
+    std::vector<double> durRatios;
+    std::vector<double> strumMs;
+    size_t chords = 0;
+    std::optional<double> accentR;
+    size_t clusterNotes = 0;
+    bool bentEnd = false;
+    size_t longNotes = 0, vibratoNotes = 0;
+};
+
+// The channels of one pair of songs; `skipped` says why none were measured.
+std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes& converted, std::string& skipped);
+
+class MusicCheck {
+public:
+    void Add(std::vector<ChannelMeasure> channels) { m_channels.insert(m_channels.end(), channels.begin(), channels.end()); }
+    const std::vector<ChannelMeasure>& Channels() const { return m_channels; }
+
+    struct Cell {
+        std::optional<double> value;
+        size_t count = 0;
+        bool defined = true; // the measure applies to the family
+    };
+    enum class Measure { Channels, Pairs, DynR, Quiet, Dur, StrumMs, AccentR, Clusters, BentEnd, Vibrato };
+    static constexpr int MeasureCount = 10;
+    static const char* MeasureName(Measure measure);
+    Cell Value(Measure measure, Family family) const;
+    // One row a measure, one column a family: "value (n)".
+    std::string Table() const;
+    // One line a channel with its own values.
+    std::string ChannelList() const;
+
+private:
+    std::vector<ChannelMeasure> m_channels;
+};
