@@ -173,6 +173,7 @@ TEST(BmpWriterTest, WritesTextInThePixelFont)
     EXPECT_EQ(Picture(missing)[3], "......#####");
     EXPECT_FALSE(PixelFont::Covers("A~"));
     EXPECT_TRUE(PixelFont::Covers("VOLANTRIX 1/16 (8-0-100) #2!"));
+    EXPECT_TRUE(PixelFont::Covers("DEMO_BAND, 50% = 1"));
 }
 
 TEST(BmpWriterTest, MeasuresAndCentresText)

@@ -1,0 +1,21 @@
+#pragma once
+// Small songs of one instrument family each, for measuring and listening to
+// how a family's voice is played: each part written as its player would
+// play it, on the General MIDI program of its family, with a tempo, a 4/4
+// time signature, a track name and velocities that move as a player's do
+// (accents, phrase swells and a little unevenness from a fixed seed, so
+// every run writes the same bytes). Format 1, 480 ticks a quarter note: a
+// conductor track, then one track for the part on channel 1.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ArticulationSong {
+    std::string fileName;
+    std::string about; // what the part asks of the voice
+    int program = 0; // General MIDI, 0-based
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<ArticulationSong> MakeArticulationSongs();
