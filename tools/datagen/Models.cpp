@@ -96,6 +96,9 @@ ModelTables MakeStandardModelTables()
         {28, {19, 4, 5}, {}},      // muted guitar
         {29, {7, 8}, {}},          // overdriven guitar
         {30, {8, 7}, {}},          // distortion guitar
+        // Guitar harmonics: chimed on an electric guitar played clean, whose
+        // voices carry a harmonics layer of their own.
+        {31, {4, 5, 19, 6}, {}},
         {32, {9, 10}, {}},         // acoustic bass
         {33, {10, 12}, {}},        // finger bass
         {34, {12, 10}, {}},        // pick bass
@@ -103,16 +106,44 @@ ModelTables MakeStandardModelTables()
         // Slap basses: the slap voice of the electric bass family.
         {36, {11}, {10}},
         {37, {11}, {10}},
+        // Solo violin, viola and cello: the small section is the nearest
+        // sound of one player; the contrabass stands at the bottom of a full
+        // section (a part below B0 is still left off with its warning).
+        {40, {14}, {14, 15, 29, 30}},
+        {41, {14}, {14, 15, 29, 30}},
+        {42, {14}, {14, 15, 29, 30}},
+        {43, {15}, {14, 15, 29, 30}},
+        // Tremolo strings: a strings voice, on whose tremolo layer set 457
+        // puts the long notes of a part that selects this program.
+        {44, {14}, {14, 15, 29, 30}},
+        // Pizzicato strings: a strings voice, whose spiccato layers play the
+        // short plucked notes.
+        {45, {14}, {14, 15, 29, 30}},
         // String ensembles: any of the string families can play them.
         {48, {14}, {14, 15, 29, 30}},
         {49, {15}, {14, 15, 29, 30}},
+        // Synth strings: pads of a full section, as string ensemble 2.
+        {50, {15}, {14, 15, 29, 30}},
+        {51, {15}, {14, 15, 29, 30}},
         // Choir and voice: either vocal family can sing them.
         {52, {31}, {31, 33}},
         {53, {33}, {31, 33}},
         {56, {17, 16}, {}},        // trumpet
+        // Trombone, tuba and horn: the low and middle brass of a section;
+        // a trumpet voice would play them out of its range.
+        {57, {16}, {}},
+        {58, {16}, {}},
+        {59, {17, 16}, {}},        // muted trumpet: a trumpet still
+        {60, {16}, {}},
         {61, {16, 17}, {}},        // brass section
-        {65, {18}, {}},            // alto sax
-        {66, {18}, {}},            // tenor sax
+        // Synth brass: section riffs, as the brass section.
+        {62, {16, 17}, {}},
+        {63, {16, 17}, {}},
+        // Soprano, alto, tenor and baritone sax: the one sax family.
+        {64, {18}, {}},
+        {65, {18}, {}},
+        {66, {18}, {}},
+        {67, {18}, {}},
     };
     return t;
 }

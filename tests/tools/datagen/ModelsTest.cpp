@@ -198,16 +198,23 @@ TEST_F(ModelsTest, ProgramNamesListGeneralMidiThenTheModelsVoicesThenThePopVocal
 
 TEST_F(ModelsTest, ConversionTablesGiveEachSourceProgramTheFirstFamilyTheModelOffers)
 {
-    const std::map<int, int> ulbrin = {{24, 0},  {25, 1},  {26, 20}, {27, 4},  {28, 19}, {29, 7},  {30, 8},
-                                       {32, 9},  {33, 10}, {34, 12}, {35, 13}, {36, 11}, {37, 11}, {48, 14},
-                                       {49, 15}, {52, 31}, {53, 33}, {56, 17}, {61, 16}, {65, 18}, {66, 18}};
+    const std::map<int, int> ulbrin = {
+        {24, 0},  {25, 1},  {26, 20}, {27, 4},  {28, 19}, {29, 7},  {30, 8},  {31, 4},  {32, 9},  {33, 10},
+        {34, 12}, {35, 13}, {36, 11}, {37, 11}, {40, 14}, {41, 14}, {42, 14}, {43, 15}, {44, 14}, {45, 14},
+        {48, 14}, {49, 15}, {50, 15}, {51, 15}, {52, 31}, {53, 33}, {56, 17}, {57, 16}, {58, 16}, {59, 17},
+        {60, 16}, {61, 16}, {62, 16}, {63, 16}, {64, 18}, {65, 18}, {66, 18}, {67, 18}};
     std::map<int, int> pelmo = ulbrin;
     pelmo[28] = 4;
     std::map<int, int> vandrel = ulbrin;
-    for (int p : {48, 49, 52, 53, 56, 61, 65, 66})
+    for (int p : {40, 41, 42, 43, 44, 45, 48, 49, 50, 51, 52, 53, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67})
         vandrel.erase(p);
-    const std::map<int, int> demo = {{24, 1},  {25, 1},  {26, 4},  {27, 4},  {28, 4},  {32, 10}, {33, 10},
-                                     {34, 10}, {35, 10}, {36, 11}, {37, 11}, {48, 14}, {49, 15}, {56, 16}, {61, 16}};
+    // One guitar, bass, strings and brass family each: a muted trumpet is
+    // played by the brass section.
+    const std::map<int, int> demo = {{24, 1},  {25, 1},  {26, 4},  {27, 4},  {28, 4},  {31, 4},  {32, 10},
+                                     {33, 10}, {34, 10}, {35, 10}, {36, 11}, {37, 11}, {40, 14}, {41, 14},
+                                     {42, 14}, {43, 15}, {44, 14}, {45, 14}, {48, 14}, {49, 15}, {50, 15},
+                                     {51, 15}, {56, 16}, {57, 16}, {58, 16}, {59, 16}, {60, 16}, {61, 16},
+                                     {62, 16}, {63, 16}};
     const std::pair<const char*, const std::map<int, int>*> cases[] = {
         {"ULBRIN90", &ulbrin}, {"PELMO-50", &pelmo}, {"Vandrel", &vandrel}, {"Demo12", &demo}};
     for (const auto& [name, expected] : cases) {
@@ -322,7 +329,9 @@ TEST_F(ModelsTest, EveryConvertedProgramLeadsToAVoiceTheModelOffers)
 {
     // Only the strings of the model without large strings: the remembered
     // strings choice is a large-strings voice.
-    const std::set<std::pair<std::string, int>> expectedMisses = {{"Demo12", 48}, {"Demo12", 49}};
+    std::set<std::pair<std::string, int>> expectedMisses;
+    for (int strings : {40, 41, 42, 43, 44, 45, 48, 49, 50, 51})
+        expectedMisses.insert({"Demo12", strings});
     std::set<std::pair<std::string, int>> misses;
     int converted = 0;
     for (const char* name : kModelNames)
@@ -336,7 +345,7 @@ TEST_F(ModelsTest, EveryConvertedProgramLeadsToAVoiceTheModelOffers)
                 misses.insert({name, e.m_byPro});
         }
     EXPECT_EQ(misses, expectedMisses);
-    EXPECT_EQ(converted, 21 + 21 + 13 + 15);
+    EXPECT_EQ(converted, 38 + 38 + 14 + 30);
 }
 
 TEST_F(ModelsTest, ExampleSongOnTheDefaultModelConvertsTheBandButNotTheChoirOrTheDrums)
@@ -381,15 +390,15 @@ TEST(ModelTablesTest, RefusesInconsistentTablesNamingTheRowAndWritesNothing)
         {"conversion candidate outside", [](ModelTables& t) { t.conversions[2].candidates.push_back(35); },
          {"conversion table row 3 (program 26)", "feature index 35 is outside 0-33"}},
         {"needed family outside", [](ModelTables& t) { t.conversions[13].needs.push_back(40); },
-         {"conversion table row 14 (program 48)", "feature index 40"}},
+         {"conversion table row 14 (program 37)", "feature index 40"}},
         {"program converted twice", [](ModelTables& t) { t.conversions[5].program = 27; },
          {"conversion table row 6 (program 27)", "0/0/27", "conversion table row 4 (program 27)"}},
         {"program outside 0-127", [](ModelTables& t) { t.conversions[0].program = 128; },
          {"conversion table row 1 (program 128)", "outside 0-127"}},
         {"rule without a candidate", [](ModelTables& t) { t.conversions[0].candidates.clear(); },
          {"conversion table row 1 (program 24)", "no candidate"}},
-        {"needed families with two candidates", [](ModelTables& t) { t.conversions[11].candidates.push_back(10); },
-         {"conversion table row 12 (program 36)", "exactly one candidate"}},
+        {"needed families with two candidates", [](ModelTables& t) { t.conversions[12].candidates.push_back(10); },
+         {"conversion table row 13 (program 36)", "exactly one candidate"}},
         {"voice record named twice", [](ModelTables& t) { t.voiceNames[17].record = 16; },
          {"voice-name table row 18 (VintageRound)", "8/0/17", "voice-name table row 17 (ElectricBass)"}},
         {"voice record that shares a bank and program",
