@@ -194,6 +194,8 @@ SongReadResult ReadSongNotesBytes(std::span<const uint8_t> bytes, const std::str
         if (!CFileManager::FindTrackChunk(bytes, at))
             return Fail(name, "track chunk " + std::to_string(n + 1) + " is missing");
         const uint64_t length = CFileManager::ReadBigEndian32(bytes.data() + at + 4);
+        if (8 + length > bytes.size() - at)
+            return Fail(name, "track chunk " + std::to_string(n + 1) + " runs past the end of the file");
         const std::vector<uint8_t> song = ChunkAsSong(bytes.subspan(size_t(at), size_t(8 + length)),
                                                       info.words[SongFileInfo::Division]);
         if (!alone.Read(song, name, chunkFiles))
