@@ -16,12 +16,18 @@ void CQuarnRulDataVAry::CopyFrom(const CQuarnRulDataVAry& other)
             m_slots[i] = std::make_unique<CQuarnRulDataVEvnt>(nullptr, static_cast<UINT>(i), src->GetEvntNo());
 }
 
+// A time range's rule takes the numbers from the rule it is linked to, so
+// that the events of two ranges never share one; the conversion's own rule
+// is linked to none and hands them out itself, else the expressions that
+// make events (layer notes) would get an empty list on every conversion.
 UINT CQuarnRulDataVAry::GetFreeEvntNo() const
 {
     CQuarnRulSet* set = GetRulSet();
     CQuarnRul* rul = set ? set->GetRul() : nullptr;
-    CQuarnRul* linked = rul ? rul->GetRul() : nullptr;
-    return linked ? linked->GetFreeEvntNo() : kNoEvntNo;
+    if (!rul)
+        return kNoEvntNo;
+    CQuarnRul* linked = rul->GetRul();
+    return linked ? linked->GetFreeEvntNo() : rul->GetFreeEvntNo();
 }
 
 int CQuarnRulDataVAry::SetDataEvnt(UINT n, UINT no)

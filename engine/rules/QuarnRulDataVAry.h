@@ -1,6 +1,7 @@
 #pragma once
 // A virtual-event array datum (`_vary<n>`): numbered slots of event numbers
-// handed out by the linked rule, for events that expressions will create.
+// handed out by the rule (or the rule it is linked to), for events that
+// expressions will create.
 
 #include "engine/rules/QuarnRulData.h"
 
@@ -24,7 +25,8 @@ public:
     CQuarnRulDataVAry(CQuarnRulSet* set, UINT no) : CQuarnRulData(RulDataKind::VAry, set, no) {}
     void CopyFrom(const CQuarnRulDataVAry& other);
 
-    // The next virtual event number of the linked rule, 0x7FFFFFFF without one.
+    // The next virtual event number of the linked rule, else of the own
+    // rule; 0x7FFFFFFF without a rule.
     UINT GetFreeEvntNo() const;
     // no = 0x7FFFFFFF deletes the entry at n.
     int SetDataEvnt(UINT n, UINT no);

@@ -105,7 +105,13 @@ int CVibFb::Generate(std::string* text)
     Put(t, "; the layer starts _val15 after the note and lasts to its end");
     Put(t, "#val15:_val4 * _val36");
     Put(t, "#val26:_val54 - _val15");
-    Put(t, "#func19:CQuarnSrchValMore( _val15, 0, &_val11)");
+    // A layer that starts where the vibrato has ended has no vibrato to
+    // carry, and one past the note's end would be refused while the
+    // note's fade-out ran on over the notes after it.
+    Put(t, "; only a layer that starts before the note's vibrato ends");
+    Put(t, "#func19:CQuarnSrchValMore( _val15, 0, &_val58)");
+    Put(t, "#func26:CQuarnSrchValMore( _val44, _val15, &_val59)");
+    Put(t, "#val11:_val58 * _val59");
     Put(t, "#val31:_thisEvnt.Key - _val7");
     Put(t, "#val32:_val31 *  _val8");
     Put(t, "#func2:CQuarnSrchLim( _val32, -0.5, 0.5, &_val33)");

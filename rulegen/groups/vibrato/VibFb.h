@@ -4,7 +4,8 @@
 // a feedback time after the note, carries the same vibrato from its own
 // start, and cross-fades with the note through expression (the note fades
 // out, the layer fades in). The layer and its curves play only when the
-// feedback start time is above 0. The same text for every voice kind.
+// feedback start time is above 0 and the layer starts before the note's
+// vibrato ends. The same text for every voice kind.
 
 #include "rulegen/groups/vibrato/VibRule.h"
 

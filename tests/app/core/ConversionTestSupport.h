@@ -15,6 +15,7 @@
 #include "app/core/VolantrixApp.h"
 #include "app/core/VolantrixProc.h"
 #include "platform/FileAccess.h"
+#include "rulegen/groups/RuleSmithParamSet.h"
 #include "song/VolantrixDoc.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,19 @@ public:
         for (int i = 0; i < 16; ++i)
             Channel(i).m_bEnable = std::find(channels.begin(), channels.end(), i) != channels.end();
     }
+    // Converts channel 0 alone, as the window's Convert does; the rule text
+    // handed to the engine is kept in ruleText. False when it failed.
+    bool ConvertFirstChannel()
+    {
+        EnableOnly({0});
+        CVolantrixProc& proc = *control.GetProcessor();
+        proc.SetRuleTextSink([this](const CLumoChInfo&, const std::vector<std::string>& lines) { ruleText = lines; });
+        return control.SelectChannel(1) == 0 && proc.Convert(&Channel(0));
+    }
+    bool RuleTextHolds(const std::string& line) const
+    {
+        return std::find(ruleText.begin(), ruleText.end(), line) != ruleText.end();
+    }
     std::vector<std::string> Messages() const { return ui.Texts(); }
     bool Said(const std::string& part) const
     {
@@ -221,7 +235,22 @@ public:
     ViewLog view;
     CConversionController control;
     fs::path songPath;
+    std::vector<std::string> ruleText;
 };
+
+// The preset the program gives channel 0 of the song, in a program folder
+// of the test's own, stored again after edit changed it.
+inline void EditChannelPreset(const fs::path& folder, const Bytes& song,
+                              const std::function<void(CRuleSmithParamSet&)>& edit)
+{
+    Session probe(folder);
+    ASSERT_EQ(probe.Start(folder, song, "probe.mid"), AppStart::Running);
+    const fs::path preset = folder / probe.Channel(0).GetPrmFileName();
+    CRuleSmithParamSet set;
+    ASSERT_TRUE(set.LoadFile(preset).ok) << preset;
+    edit(set);
+    ASSERT_TRUE(WriteFileAtomically(preset, set.Store()).ok()) << preset;
+}
 
 // --- Reading songs back ----------------------------------------------------------
 

@@ -4,7 +4,6 @@
 
 #include "ConversionTestSupport.h"
 
-#include "platform/FileAccess.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "rulegen/groups/tempo/RuleSmithDataTempo.h"
 #include "rulegen/groups/tempo/TempoRule.h"
@@ -35,28 +34,17 @@ TEST(TempoRuleConvert, ARitardandoToTempoZeroLeavesValidTempoEvents)
         SCOPED_TRACE(factor);
         ScratchFolder folder;
         CopyProgramFiles(folder.path);
-        Session probe(folder.path);
-        ASSERT_EQ(probe.Start(folder.path, Song({{0, SteelGuitar}})), AppStart::Running);
-        const std::string preset = probe.Channel(0).GetPrmFileName();
-        {
-            CRuleSmithParamSet set;
-            ASSERT_TRUE(set.LoadFile(folder.path / preset).ok);
+        ASSERT_NO_FATAL_FAILURE(EditChannelPreset(folder.path, Song({{0, SteelGuitar}}), [&](CRuleSmithParamSet& set) {
             set.SetSetOn(160, 1);
             set.SetSetOn(161, 1);
             for (const auto& item : set.Tempo().Items())
                 if (auto* rit = dynamic_cast<CRit1*>(item.get()))
                     rit->m_dRit1Tempo = factor;
-            ASSERT_TRUE(WriteFileAtomically(folder.path / preset, set.Store()).ok());
-        }
+        }));
         Session s(folder.path);
         ASSERT_EQ(s.Start(folder.path, Song({{0, SteelGuitar, 52}})), AppStart::Running);
-        s.EnableOnly({0});
-        CVolantrixProc& proc = *s.control.GetProcessor();
-        std::vector<std::string> handed;
-        proc.SetRuleTextSink([&](const CLumoChInfo&, const std::vector<std::string>& lines) { handed = lines; });
-        ASSERT_EQ(s.control.SelectChannel(1), 0);
-        ASSERT_TRUE(proc.Convert(&s.Channel(0)));
-        EXPECT_NE(std::find(handed.begin(), handed.end(), "; set:161(Rit1)"), handed.end());
+        ASSERT_TRUE(s.ConvertFirstChannel());
+        EXPECT_TRUE(s.RuleTextHolds("; set:161(Rit1)"));
 
         const auto tempos = TempoEvents(s.Doc());
         ASSERT_FALSE(tempos.empty());

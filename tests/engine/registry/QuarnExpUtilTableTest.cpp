@@ -219,11 +219,11 @@ TEST(QuarnExpUtilTable, ARuleTextApplyingOneExpressionOfEveryClassComesOutThroug
     int no = 0;
     for (const char* sample : kSamples) {
         rule += "#exp" + std::to_string(no + 1) + ":" + RuleCall(sample) + "\n";
-        // The virtual array of a rule set without a linked rule hands out
-        // no numbers: the layer notes' new-event list comes out empty.
+        // The rule hands out the numbers of the layer notes' new events
+        // itself: the first the work (w1 to w3) does not use.
         std::string line = sample;
         if (const size_t at = line.find("1{:w9}"); at != line.npos)
-            line.replace(at, 6, "0{}");
+            line.replace(at, 6, "1{:w4}");
         // A debug record is read but not made: it keeps its number only.
         if (line.starts_with("CQuarnExpDebug")) {
             ++no;

@@ -148,17 +148,26 @@ TEST(QuarnRulDataAry, ListsItsEventsAsText)
     EXPECT_EQ(ary.SetDataEvnt(0xFFFFFFFF, s.eng.Evnt(2)), 0);
 }
 
-TEST(QuarnRulDataVAry, TakesNumbersFromTheLinkedRuleOnly)
+TEST(QuarnRulDataVAry, TakesNumbersFromTheLinkedRuleElseFromItsOwn)
 {
     SetOn s("#prob:1", 2);
-    CQuarnRulDataVAry vary(s.set, 1);
-    vary.SetData(3);
-    EXPECT_EQ(vary.GetData(), "0{}") << "no linked rule";
-    CQuarnRul top(&s.eng.wrk, nullptr);
-    s.eng.rul.SetRul(&top);
-    vary.SetData(2);
     const UINT free = s.eng.wrk.GetFreeEvntNo();
-    EXPECT_EQ(vary.GetData(), FormatC("2{:w%u, :w%u}", free, free + 1));
+    CQuarnRulDataVAry vary(s.set, 1);
+    vary.SetData(2);
+    EXPECT_EQ(vary.GetData(), FormatC("2{:w%u, :w%u}", free, free + 1)) << "the conversion's rule, linked to none";
+    EXPECT_EQ(s.eng.rul.GetEvntCount(), 2u);
+
+    // A time range's rule counts on in the rule it is linked to.
+    CQuarnRul top(&s.eng.wrk, nullptr);
+    top.SetEvntCount(5);
+    s.eng.rul.SetRul(&top);
+    vary.SetData(3);
+    EXPECT_EQ(vary.GetData(), FormatC("3{:w%u, :w%u, :w%u}", free + 5, free + 6, free + 7));
+    EXPECT_EQ(s.eng.rul.GetEvntCount(), 2u);
+
+    CQuarnRulDataVAry setless(nullptr, 1);
+    setless.SetData(2);
+    EXPECT_EQ(setless.GetData(), "0{}") << "no rule to ask";
 }
 
 // A value written over and over (an output on every note) is read back

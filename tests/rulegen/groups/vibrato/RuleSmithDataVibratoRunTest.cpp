@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -80,15 +81,26 @@ TEST(RuleSmithDataVibratoRun, TheTwoNoteGlissandoLeavesOutTheFirstNoteOnTheSameS
     }
 }
 
-TEST(RuleSmithDataVibratoRun, TheFeedbackLayerNeedsAStartTimeAboveZero)
+TEST(RuleSmithDataVibratoRun, TheFeedbackLayerStartsAfterTheNoteAndBeforeItsVibratoEnds)
 {
+    // At tempo 100 a group time of 480 ticks makes the layer start 400 ticks
+    // per unit of the start time after the note; the note's vibrato ends
+    // 68 ticks before its end, at 3772.
     const std::string notes = "w1:1/1/0, Note, 60, 3840\n";
     struct Case {
+        const char* name;
         double start;
         bool layer;
     };
-    for (const Case c : {Case{4.0, true}, Case{0.0, false}}) {
-        SCOPED_TRACE(c.start);
+    const Case cases[] = {
+        {"at 1600", 4.0, true},
+        {"with the note", 0.0, false},
+        {"at 3760, before the vibrato ends", 9.4, true},
+        {"at 3800, where the vibrato has ended", 9.5, false},
+        {"at 4000, past the note's end", 10.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CRuleSmithParamSet set;
         static_cast<CVibFb*>(set.Vibrato().Item(264))->m_dSTime = c.start;
         SongRun r;
@@ -98,6 +110,12 @@ TEST(RuleSmithDataVibratoRun, TheFeedbackLayerNeedsAStartTimeAboveZero)
         if (c.layer)
             expected.insert(expected.end(), {"CQuarnExpLayerNote2", "CQuarnExpStresContCcNoteCrv"});
         EXPECT_EQ(For(r.eng.Expressions(), 1), expected);
+        // Without a layer nothing of it is written, on the note or on the
+        // layer's list.
+        const auto made = r.eng.Expressions();
+        EXPECT_EQ(std::count_if(made.begin(), made.end(),
+                                [](const std::string& e) { return e.find("CQuarnExpStresContCcNoteCrv") == 0; }),
+                  c.layer ? 2 : 0);
     }
 }
 

@@ -122,7 +122,7 @@ TEST(VibItemText, TheStatementCountsOfEachVoiceKind)
         {"13", [] { return Made<CVibGeneral>(13, "Vib1"); }, 64, 60},
         {"105", [] { return Made<CVibGlisMono>(105, "VibGlisMono"); }, 94, 78},
         {"106", [] { return Made<CVibGlis2Poly>(106, "VibGlis2Poly"); }, 121, 87},
-        {"264", [] { return Made<CVibFb>(264, "VibFb"); }, 75, 75},
+        {"264", [] { return Made<CVibFb>(264, "VibFb"); }, 77, 77},
         {"435", [] { return Made<CVibExec>(435, "VibExec"); }, 49, 49},
         {"450", [] { return Made<CVibConv>(450, "VibConv"); }, 39, 39},
         {"449", [] { return Made<CVibSmfFree>(449, "VibSmfFree"); }, 11, 11},
