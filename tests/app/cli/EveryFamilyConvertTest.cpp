@@ -45,10 +45,9 @@ const FamilyConversion kRuns[] = {
     {"trumpet", {"--enable", "6", "--voice", "4=Trumpet"}, 6, false, false},
     {"girls", {"--enable", "6", "--voice", "6=Girls/DaBaDoBe"}, 6, false, false},
     {"boys", {"--enable", "6", "--voice", "6=Boys/DaBaDoBe"}, 6, false, false},
-    // With every set on, sets that the presets keep apart meet: note
-    // deletions of two guitar sets reach notes already deleted. The rest of
-    // the guitar part is still converted, with a warning.
-    {"every set on", {}, 5, true, false, {1}},
+    // With every set on, sets that the presets keep apart meet, and every
+    // expression still applies.
+    {"every set on", {}, 5, true, false},
     // The example's strings play at one level; this part goes from soft to loud.
     {"strings", {}, 1, false, true},
 };
@@ -271,8 +270,6 @@ TEST_F(EveryFamilyConvertTest, EachRunConvertsItsChannelsAndWritesTextsTheRuleLo
                       run.warned.count(channel) != 0)
                 << channel << "\n"
                 << o.convert.err;
-        if (!run.warned.empty())
-            EXPECT_NE(o.convert.err.find("\nCQuarnExpDel failed in ConvToWrk2: "), std::string::npos) << o.convert.err;
         EXPECT_EQ(int(o.parts.size()), run.converted);
         ASSERT_EQ(int(o.rules.size()), run.converted);
         for (const auto& [name, text] : o.rules) {

@@ -274,7 +274,9 @@ inline constexpr const char* kCutMabiki = R"(#set:280
 #func23:CQuarnSrchNoteInfoValCmp( _evnt6, 2, _val20, 0, &_val21)
 #func58:CQuarnSrchGetNoteInfoBit( _evnt6, 9, 23, &_val34)
 #val61:_evnt16.Prob134
-#val56:_val10*_val65*_val21*(1-_val34)*(1-_val61)
+#func94:CQuarnSrchGetNoteInfoBit( _evnt16, 9, 26, &_val104)
+#func95:CQuarnSrchGetNoteInfoBit( _evnt6, 9, 26, &_val105)
+#val56:_val10*_val65*_val21*(1-_val34)*(1-_val61)*(1-_val104)*(1-_val105)
 #func9:CQuarnSrchBreak( _val56)
 #evnt15:_evnt25
 #func38:CQuarnSrchGetNoteInfo( _evnt15, 1, &_val32)
@@ -291,7 +293,9 @@ inline constexpr const char* kCutMabiki = R"(#set:280
 #val75:(_val67*_val72)+(_val45*_val73)+(_val37*_val74)
 #func63:CQuarnSrchGetNoteInfoBit( _evnt5, 9, 23, &_val44)
 #val100:_evnt15.Prob134
-#val57:_val17*_val66*_val19*(_val89+((1-_val89)*_val95))*_val81*_val75*(1-_val44)*(1-_val100)
+#func96:CQuarnSrchGetNoteInfoBit( _evnt15, 9, 26, &_val106)
+#func97:CQuarnSrchGetNoteInfoBit( _evnt5, 9, 26, &_val107)
+#val57:_val17*_val66*_val19*(_val89+((1-_val89)*_val95))*_val81*_val75*(1-_val44)*(1-_val100)*(1-_val106)*(1-_val107)
 #evnt14:_evnt24
 #func45:CQuarnSrchGetNoteInfo( _evnt14, 1, &_val43)
 #val90: _evnt4.Time - _evnt14.Time
@@ -307,7 +311,9 @@ inline constexpr const char* kCutMabiki = R"(#set:280
 #val76:(_val67*_val73)+(_val45*_val74)
 #func64:CQuarnSrchGetNoteInfoBit( _evnt4, 9, 23, &_val46)
 #val101:_evnt14.Prob134
-#val58:_val36*_val70*_val40*(_val91+((1-_val91)*_val97))*_val83*_val57*_val76*(1-_val46)*(1-_val101)
+#func98:CQuarnSrchGetNoteInfoBit( _evnt14, 9, 26, &_val108)
+#func99:CQuarnSrchGetNoteInfoBit( _evnt4, 9, 26, &_val109)
+#val58:_val36*_val70*_val40*(_val91+((1-_val91)*_val97))*_val83*_val57*_val76*(1-_val46)*(1-_val101)*(1-_val108)*(1-_val109)
 #evnt13:_evnt23
 #func54:CQuarnSrchGetNoteInfo( _evnt13, 1, &_val54)
 #val55: _evnt3.Time - _evnt13.Time
@@ -323,7 +329,9 @@ inline constexpr const char* kCutMabiki = R"(#set:280
 #val38:_val67*_val74
 #func65:CQuarnSrchGetNoteInfoBit( _evnt3, 9, 23, &_val60)
 #val103:_evnt13.Prob134
-#val59:_val48*_val71*_val51*(_val92+((1-_val92)*_val99))*_val85*_val58*_val38*(1-_val60)*(1-_val103)
+#func100:CQuarnSrchGetNoteInfoBit( _evnt13, 9, 26, &_val110)
+#func101:CQuarnSrchGetNoteInfoBit( _evnt3, 9, 26, &_val111)
+#val59:_val48*_val71*_val51*(_val92+((1-_val92)*_val99))*_val85*_val58*_val38*(1-_val60)*(1-_val103)*(1-_val110)*(1-_val111)
 #prob:1
 #func42:CQuarnSrchPutNoteInfoBitType( _val56, _evnt6, 9, 23, 1)
 #func46:CQuarnSrchPutNoteInfoBitType( _val57, _evnt5, 9, 23, 1)

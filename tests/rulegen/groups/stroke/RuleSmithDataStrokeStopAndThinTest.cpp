@@ -128,7 +128,7 @@ TEST(RuleSmithDataStrokeStopAndThinText, ThinningBySortedStringsAndOnLumoVoices)
     CRuleSmithParamSet set;
     set.m_iVoiceKind = 2;
     std::map<size_t, std::string> ties;
-    for (size_t no = 135; no <= 138; ++no) {
+    for (size_t no = 143; no <= 146; ++no) {
         std::string line = plain.lines[no - 1];
         ASSERT_EQ(line.substr(line.size() - 3), ",3)");
         ties[no] = line.replace(line.size() - 3, 3, ",1)");
@@ -327,6 +327,39 @@ TEST(RuleSmithDataStrokeStopAndThinRun, ASoftChordTiesItsFirstPlaceToTheLouderCh
             marks.push_back(r.Reg(no, 9) & (kBit23 | 1 << 25));
         EXPECT_EQ(marks, (std::vector<int>{0, 0, 0, 0, 0, c.marks}));
         EXPECT_EQ(r.Prob(4, 280), c.marks ? 1 : 0);
+    }
+}
+
+TEST(RuleSmithDataStrokeStopAndThinRun, ASoftChordTiesNothingToOrFromANoteMarkedToBeErased)
+{
+    // The pair of the case above, one of its two notes (key 67) marked to be
+    // erased, as the phrase thinning that runs before marks it. A tie keeps
+    // the later note: tied to an erased note it would sound on in its place,
+    // and an erased later note would take the earlier chord's note with it.
+    struct Case {
+        const char* name;
+        int erasedAt;
+    };
+    for (const Case c : {Case{"the earlier note", 0}, Case{"the later note", 480}}) {
+        SCOPED_TRACE(c.name);
+        StrokeRun r;
+        int next = 1;
+        std::string notes = ThinChord(next, 0, {60, 64, 67}, 400);
+        notes += ThinChord(next, 480, {60, 64, 67}, 400);
+        const std::string velocities = analysis_test::SetRegisters("Time", {{0, 3, 100}, {480, 3, 50}});
+        const std::string erased = "\n#set:901\n#name:erased\n#dir:0\n"
+                                   "#func1:CQuarnSrchValCmp( _thisEvnt.Key, 67, 0, &_val1)\n"
+                                   "#func2:CQuarnSrchValCmp( _thisEvnt.Time, " +
+                                   std::to_string(c.erasedAt) +
+                                   ", 0, &_val2)\n"
+                                   "#val3:_val1 * _val2\n"
+                                   "#func3:CQuarnSrchPutNoteInfoBitType( _val3, _thisEvnt, 9, 26, 1)\n";
+        ASSERT_EQ(r.Go(notes, {0, 155, 280}, velocities + erased + kStrummed), 0);
+        EXPECT_EQ(r.Expressions("ArrayTie"), std::vector<std::string>{});
+        for (DWORD no = 1; no <= 6; ++no)
+            EXPECT_EQ(r.Reg(no, 9) & (kBit23 | 1 << 25), 0) << no;
+        EXPECT_EQ(r.Reg(c.erasedAt ? 6 : 3, 9) & kBit26, kBit26) << "the mark itself stays";
+        EXPECT_EQ(r.Prob(4, 280), 0);
     }
 }
 
