@@ -167,6 +167,13 @@ private:
     // chunk. Reading itself goes on as before.
     void NoteMissingEnd(int track, int count, uint64_t end);
     void NoteWhatFollows(std::span<const BYTE> file, uint64_t end, DWORD trackCount);
+    // A tempo, time or key signature event whose length or value does not
+    // fit its kind is left out with a warning, or, a tempo with bytes to
+    // spare, cut to its length; FALSE when it is left out. at is the
+    // event's offset in the file.
+    BOOL KeepMetaShape(SongEventRecord& rec, uint64_t at);
+    void NoteMoreBadMetas();
+    static constexpr int MaxMetaWarnings = 10;
     void ReportReadWarnings();
     void ReportWriteError(const std::string& what) const;
     SmfWriteState& WriteState();
@@ -182,6 +189,11 @@ private:
     std::string m_readError;
     uint64_t m_readErrorOffset = 0;
     std::vector<std::string> m_readWarnings;
+    // Where the chunk being parsed lies in the song, for its warnings
+    // ("track 2 of 5").
+    std::string m_chunkLabel;
+    int m_badMetaCount = 0;
+    uint64_t m_badMetaLastAt = 0;
     std::vector<BYTE> m_scratch;
     // The read's staging and the time of the event a derived class's
     // ParseEvent is parsing, for PlaceParsedEvent.

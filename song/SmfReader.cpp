@@ -490,6 +490,57 @@ void CFileManager::NoteMissingEnd(int track, int count, uint64_t end)
                                      SongName(m_fileName).c_str(), track, count, static_cast<unsigned long long>(end)));
 }
 
+BOOL CFileManager::KeepMetaShape(SongEventRecord& rec, uint64_t at)
+{
+    // Tempo, time and key signatures are the meta events the song's lists
+    // and the engine read by their bytes: one of another length, or a key
+    // signature no key has, is damage that other readers refuse as well, so
+    // it never reaches the song or a written file. A tempo with more bytes
+    // than it takes keeps the three it does.
+    const BYTE type = rec.block[0];
+    const DWORD length = rec.size - 1;
+    std::string problem;
+    bool keep = false;
+    if (type == 0x51 && length != 3) {
+        problem = FormatC("a tempo event of %u byte(s), where a tempo takes 3", length);
+        keep = length > 3;
+        if (keep)
+            rec.size = 4;
+    } else if (type == 0x58 && length != 4) {
+        problem = FormatC("a time signature of %u byte(s), where a time signature takes 4", length);
+    } else if (type == 0x59 && length != 2) {
+        problem = FormatC("a key signature of %u byte(s), where a key signature takes 2", length);
+    } else if (type == 0x59 && (static_cast<signed char>(rec.block[1]) < -7 || static_cast<signed char>(rec.block[1]) > 7)) {
+        const int sharps = static_cast<signed char>(rec.block[1]);
+        problem = FormatC("a key signature of %d %s, where a key has at most 7", sharps < 0 ? -sharps : sharps,
+                          sharps < 0 ? "flats" : "sharps");
+    } else if (type == 0x59 && rec.block[2] > 1) {
+        problem = FormatC("a key signature of mode %u, where 0 is major and 1 minor", rec.block[2]);
+    } else {
+        return TRUE;
+    }
+    // A file damaged throughout would bury the other messages: the first
+    // few are said one by one, the rest counted in one line at the end.
+    if (++m_badMetaCount <= MaxMetaWarnings)
+        m_readWarnings.push_back(FormatC("%s may be damaged: %s holds %s (at byte %llu); %s.",
+                                         SongName(m_fileName).c_str(), m_chunkLabel.c_str(), problem.c_str(),
+                                         static_cast<unsigned long long>(at),
+                                         keep ? "its first 3 bytes were read" : "the event was left out"));
+    else
+        m_badMetaLastAt = at;
+    return keep ? TRUE : FALSE;
+}
+
+void CFileManager::NoteMoreBadMetas()
+{
+    if (m_badMetaCount <= MaxMetaWarnings)
+        return;
+    m_readWarnings.push_back(FormatC("%s may be damaged: %d more tempo, time or key signature event(s) of the wrong "
+                                     "length or value were left out or cut, the last at byte %llu.",
+                                     SongName(m_fileName).c_str(), m_badMetaCount - MaxMetaWarnings,
+                                     static_cast<unsigned long long>(m_badMetaLastAt)));
+}
+
 void CFileManager::NoteWhatFollows(std::span<const BYTE> file, uint64_t end, DWORD trackCount)
 {
     // Chunks of other kinds are skipped as any reader does; more track
@@ -613,6 +664,8 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
     using W = SongFileInfo;
     m_readError.clear();
     m_readWarnings.clear();
+    m_badMetaCount = 0;
+    m_badMetaLastAt = 0;
     const uint64_t divisionAt = uint64_t(info.words[W::HeaderOffset]) + 12;
     if (!m_readState)
         m_readState = NewReadState();
@@ -640,6 +693,7 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
     // Chunks of one file: the track data of a format 0 file, followed for XF
     // by the data of its XFIH and XFKM chunks; or every chunk of format 1.
     auto parseChunk = [&](DWORD offset, DWORD length, const char* tag) {
+        m_chunkLabel = std::strcmp(tag, "MTrk") == 0 ? std::string("track 1 of 1") : FormatC("its %s chunk", tag);
         const uint64_t start = uint64_t(offset) + 8;
         if (start > file.size() || length > file.size() - start)
             return FailRead(offset, FormatC("the %s chunk's length of %u bytes runs past the end of the file", tag, length));
@@ -652,6 +706,7 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
         size_t offset = info.words[W::FirstTrackOffset];
         for (int n = 0; n < info.GetTrackCount(); ++n) {
             state.setAside = n + 1 < info.GetTrackCount();
+            m_chunkLabel = FormatC("track %d of %d", n + 1, info.GetTrackCount());
             if (!ParseTrackChunk(n, file, offset, info, state))
                 return FALSE;
             if (!m_chunkEnded)
@@ -675,6 +730,7 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
                             uint64_t(info.words[W::XfkmOffset]) + 8 + info.words[W::XfkmLength]});
         }
     }
+    NoteMoreBadMetas();
     NoteWhatFollows(file, end, info.GetTrackCount());
 
     // A format 1 song whose channel 1 has nothing loses that track.
@@ -900,6 +956,7 @@ BOOL CFileManager::ParseOtherEvent(ByteCursor& in, size_t at, BYTE b, SongEventR
         uint32_t delta = 0;
         if (!in.readVarLen(delta))
             return FailRead(start + at, VarLenProblem(in, "a delta time"));
+        const size_t eventAt = in.offset();
         time += scaler.Scale(delta);
         // The largest 32-bit time is where a written song ends: an event
         // there could be read but never written back.
@@ -943,6 +1000,8 @@ BOOL CFileManager::ParseOtherEvent(ByteCursor& in, size_t at, BYTE b, SongEventR
             m_smpteFraction = b[5];
             continue;
         }
+        if (!KeepMetaShape(rec, start + eventAt))
+            continue;
         if (!state.Place(rec))
             return FailRead(NoPlace, "there is not enough memory to hold the song");
     }

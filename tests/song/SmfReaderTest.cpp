@@ -530,6 +530,101 @@ TEST(SmfReaderTest, WarnsOfPartsOfTheFileItDoesNotRead)
     }
 }
 
+// A tempo, time or key signature whose length or value does not fit its
+// kind is left out (a tempo with bytes to spare keeps its first three) with
+// a warning naming the file, the track and the byte; the rest reads.
+TEST(SmfReaderTest, LeavesOutMetaEventsThatDoNotFitTheirKind)
+{
+    const Bytes note = Ev(0, {0x90, 60, 100}) + Ev(10, {0x80, 60, 0});
+    const std::string damaged = "'broken.mid' may be damaged: track 1 of 1 holds ";
+    struct Case {
+        const char* name;
+        Bytes meta; // the first event of the track, at byte 22
+        std::string warning;
+        const char* master;
+    };
+    const Case cases[] = {
+        {"a tempo of no bytes", Meta(0, 0x51, {}),
+         damaged + "a tempo event of 0 byte(s), where a tempo takes 3 (at byte 23); the event was left out.", ""},
+        {"a tempo of one byte", Meta(0, 0x51, {0x07}),
+         damaged + "a tempo event of 1 byte(s), where a tempo takes 3 (at byte 23); the event was left out.", ""},
+        {"a tempo of two bytes", Meta(0, 0x51, {0x07, 0xA1}),
+         damaged + "a tempo event of 2 byte(s), where a tempo takes 3 (at byte 23); the event was left out.", ""},
+        {"a tempo of three bytes", Meta(0, 0x51, {0x07, 0xA1, 0x20}), "", "0:M5107A120"},
+        {"a tempo of four bytes keeps three", Meta(0, 0x51, {0x07, 0xA1, 0x20, 0x55}),
+         damaged + "a tempo event of 4 byte(s), where a tempo takes 3 (at byte 23); its first 3 bytes were read.",
+         "0:M5107A120"},
+        {"a time signature of no bytes", Meta(0, 0x58, {}),
+         damaged + "a time signature of 0 byte(s), where a time signature takes 4 (at byte 23); the event was left "
+                   "out.",
+         ""},
+        {"a time signature of three bytes", Meta(0, 0x58, {3, 2, 24}),
+         damaged + "a time signature of 3 byte(s), where a time signature takes 4 (at byte 23); the event was left "
+                   "out.",
+         ""},
+        {"a time signature of five bytes", Meta(0, 0x58, {3, 2, 24, 8, 0}),
+         damaged + "a time signature of 5 byte(s), where a time signature takes 4 (at byte 23); the event was left "
+                   "out.",
+         ""},
+        {"a time signature of four bytes", Meta(0, 0x58, {3, 2, 24, 8}), "", "0:M5803021808"},
+        {"a key signature of no bytes", Meta(0, 0x59, {}),
+         damaged + "a key signature of 0 byte(s), where a key signature takes 2 (at byte 23); the event was left "
+                   "out.",
+         ""},
+        {"a key signature of three bytes", Meta(0, 0x59, {1, 0, 0}),
+         damaged + "a key signature of 3 byte(s), where a key signature takes 2 (at byte 23); the event was left "
+                   "out.",
+         ""},
+        {"a key of 128 flats", Meta(0, 0x59, {0x80, 0}),
+         damaged + "a key signature of 128 flats, where a key has at most 7 (at byte 23); the event was left out.", ""},
+        {"a key of 8 flats", Meta(0, 0x59, {0xF8, 0}),
+         damaged + "a key signature of 8 flats, where a key has at most 7 (at byte 23); the event was left out.", ""},
+        {"a key of 7 flats", Meta(0, 0x59, {0xF9, 1}), "", "0:M59F901"},
+        {"a key of 7 sharps", Meta(0, 0x59, {7, 0}), "", "0:M590700"},
+        {"a key of 8 sharps", Meta(0, 0x59, {8, 0}),
+         damaged + "a key signature of 8 sharps, where a key has at most 7 (at byte 23); the event was left out.", ""},
+        {"a key of mode 2", Meta(0, 0x59, {0, 2}),
+         damaged + "a key signature of mode 2, where 0 is major and 1 minor (at byte 23); the event was left out.", ""},
+        {"other meta events of any length stay", Meta(0, 0x06, {}) + Meta(0, 0x7F, {0x01}), "", "0:M06 0:M7F01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        ASSERT_TRUE(t.Read(Smf0(c.meta + note), nullptr, "broken.mid")) << t.LastMessage();
+        EXPECT_EQ(t.messages, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
+        EXPECT_EQ(Dump(t.doc, 0), c.master);
+        EXPECT_EQ(Dump(t.doc, 1), "0:N60,100,64+10/0");
+    }
+}
+
+TEST(SmfReaderTest, NamesTheTrackAndByteOfAMalformedMetaEventLaterInTheSong)
+{
+    const Bytes note = Ev(0, {0x90, 60, 100}) + Ev(10, {0x80, 60, 0});
+    // Format 1: the tempo of no bytes comes after a note in the third chunk,
+    // the well-formed one before it stays.
+    const Bytes file = Header(1, 3, 960) + Track(Meta(0, 0x51, {0x07, 0xA1, 0x20}) + Eot()) + Track(note + Eot()) +
+                       Track(note + Meta(20, 0x51, {}) + Ev(0, {0x90, 62, 90}) + Ev(5, {0x80, 62, 0}) + Eot());
+    TestDoc t;
+    ASSERT_TRUE(t.Read(file, nullptr, "broken.mid")) << t.LastMessage();
+    EXPECT_EQ(t.messages, std::vector<std::string>{"'broken.mid' may be damaged: track 3 of 3 holds a tempo event of 0 "
+                                                   "byte(s), where a tempo takes 3 (at byte 70); the event was left "
+                                                   "out."});
+    EXPECT_EQ(Dump(t.doc, 0), "0:M5107A120");
+    EXPECT_EQ(Dump(t.doc, 1), "0:N60,100,64+10/0 0:N60,100,64+10/0 30:N62,90,64+5/0");
+
+    // A file damaged throughout says the first ten and counts the rest.
+    Bytes many;
+    for (int i = 0; i < 13; ++i)
+        many = many + Meta(1, 0x58, {});
+    TestDoc d;
+    ASSERT_TRUE(d.Read(Smf0(many + note), nullptr, "broken.mid")) << d.LastMessage();
+    ASSERT_EQ(d.messages.size(), 11u);
+    EXPECT_EQ(d.messages[9].substr(0, 46), "'broken.mid' may be damaged: track 1 of 1 hold");
+    EXPECT_EQ(d.messages[10], "'broken.mid' may be damaged: 3 more tempo, time or key signature event(s) of the "
+                              "wrong length or value were left out or cut, the last at byte 71.");
+    EXPECT_EQ(Dump(d.doc, 0), "");
+}
+
 TEST(SmfReaderTest, RefusesRecognisedContainersAndUnboundManagers)
 {
     TestDoc t;

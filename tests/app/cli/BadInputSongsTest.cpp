@@ -2,10 +2,12 @@
 // that all start at one time, one note of 2^30 ticks. Each converts, or its
 // channel is refused with a message naming the limit (and nothing is
 // written); none may run out of memory or time. How their time grows is
-// measured by convert_bench.
+// measured by convert_bench. And songs whose signatures are damaged.
 
 #include "CliTestSupport.h"
+#include "app/core/ConversionTestSupport.h"
 #include "app/core/VolantrixProc.h"
+#include "song/SmfTestSupport.h"
 #include "support/SongBytes.h"
 
 #include <unistd.h>
@@ -15,6 +17,7 @@
 namespace {
 
 using namespace clitest;
+using convtest::Bytes;
 
 struct Song {
     const char* name;
@@ -54,6 +57,56 @@ TEST(BadInputSongs, ConvertOrAreRefusedNamingTheLimit)
             EXPECT_FALSE(fs::exists(out)) << "a song of which nothing converted is not written";
         }
     }
+    fs::remove_all(scratch);
+}
+
+// A tempo of no bytes used to stop every channel in the engine's write-back;
+// a key of 128 flats and a one-byte tempo passed into the written file,
+// where other readers refuse them. Each is left out with a warning naming
+// the file, track and byte, the song converts, and the written file holds
+// only signatures of their kinds' lengths.
+TEST(BadInputSongs, MetaEventsThatDoNotFitTheirKindAreLeftOutAndTheSongConverts)
+{
+    using convtest::At;
+    const std::vector<At> conductor = {
+        {0, {0xFF, 0x51, 0x00}},                   // a tempo of no bytes
+        {0, {0xFF, 0x58, 0x04, 3, 2, 24, 8}},      // 3/4
+        {0, {0xFF, 0x59, 0x02, 0x80, 0x00}},       // 128 flats
+        {960, {0xFF, 0x58, 0x00}},                 // a time signature of no bytes
+        {1920, {0xFF, 0x51, 0x01, 0x07}},          // a tempo of one byte
+        {2880, {0xFF, 0x51, 0x04, 0x07, 0xA1, 0x20, 0x00}}, // four bytes: 120 a minute and one to spare
+    };
+    const Bytes song = smftest::operator+(
+        smftest::operator+(smftest::Header(1, 2, 480), convtest::TrackOf(conductor)),
+        convtest::TrackOf(convtest::PartEvents({0, convtest::SteelGuitar, 52})));
+    const fs::path scratch = fs::temp_directory_path() / ("vx_bad_meta_" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const fs::path in = scratch / "meta.mid", out = scratch / "meta_lumo.mid";
+    std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(song.data()), std::streamsize(song.size()));
+    const CliResult r = RunHere({"convert", in.string(), "--output", out.string(), "--seed", "1"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string damaged = "Warning : '" + in.string() + "' may be damaged: track 1 of 2 holds ";
+    for (const std::string& warning :
+         {damaged + "a tempo event of 0 byte(s), where a tempo takes 3 (at byte 23); the event was left out.",
+          damaged + "a key signature of 128 flats, where a key has at most 7 (at byte 35); the event was left out.",
+          damaged + "a time signature of 0 byte(s), where a time signature takes 4 (at byte 42); the event was left "
+                    "out.",
+          damaged + "a tempo event of 1 byte(s), where a tempo takes 3 (at byte 47); the event was left out.",
+          damaged + "a tempo event of 4 byte(s), where a tempo takes 3 (at byte 53); its first 3 bytes were read."})
+        EXPECT_NE(r.err.find(warning + "\n"), std::string::npos) << warning << "\n" << r.err;
+    EXPECT_EQ(r.err.find("QUARN"), std::string::npos) << r.err;
+    ASSERT_TRUE(fs::exists(out));
+    if (FindOnPath("midicsv").empty())
+        GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
+    const CsvSong csv = ReadCsv(out, scratch);
+    ASSERT_TRUE(csv.parsed) << csv.complaint;
+    EXPECT_EQ(csv.complaint, "");
+    // Written at 960 a quarter behind the lead-in the conversion adds.
+    ASSERT_EQ(csv.signatures.size(), 2u);
+    EXPECT_NE(csv.signatures[0].find(" Time_signature 3 2 24 8"), std::string::npos) << csv.signatures[0];
+    EXPECT_NE(csv.signatures[1].find(" Tempo 500000"), std::string::npos) << csv.signatures[1];
+    EXPECT_EQ(std::atol(csv.signatures[1].c_str()) - std::atol(csv.signatures[0].c_str()), 2880 * 2);
     fs::remove_all(scratch);
 }
 

@@ -111,6 +111,8 @@ struct CsvSong {
     std::map<int, std::vector<CsvProgram>> programs; // by channel
     std::map<int, int> pitchBends;                   // count by channel
     std::map<int, long> trackEnds;                   // the end-of-track time by track
+    // Tempo, time and key signatures as "time Type values" ("0 Tempo 500000").
+    std::vector<std::string> signatures;
 };
 
 inline std::vector<std::string> CsvFields(const std::string& line)
@@ -197,6 +199,12 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
             ++song.pitchBends[int(v[0])];
         if (type == "End_track")
             song.trackEnds[track] = time;
+        if (type == "Tempo" || type == "Time_signature" || type == "Key_signature") {
+            std::string text = f[1] + " " + type;
+            for (size_t i = 3; i < f.size(); ++i)
+                text += " " + f[i];
+            song.signatures.push_back(text);
+        }
     }
     std::stable_sort(events.begin(), events.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.time < b.time; });
     // At one time, note-offs first end the notes begun earlier, then the
