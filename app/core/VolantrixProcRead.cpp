@@ -28,9 +28,11 @@ constexpr int ProgressEvery = 51;
 constexpr const char* NothingSelectedText = "nothing is selected, or the song could not be read.";
 constexpr const char* SeveralTracksText = "the selection lies on more than one track.";
 constexpr const char* NoNotesText = "a selected block holds no note.";
-constexpr const char* TooManyNotesText = "the part holds %d notes; at most %d notes of one channel are converted.";
+constexpr const char* TooManyNotesText =
+    "not converted: the part holds %d notes, and at most %d notes of one channel can be converted.";
 constexpr const char* TooManyAtOneTimeText =
-    "%d notes of the part start at one time; at most %d notes that start together are converted.";
+    "not converted: %d notes of the part start at one time, and at most %d notes that start together can be "
+    "converted.";
 constexpr const char* RefusedText = "the engine refused the selection.";
 constexpr const char* NothingCollectedText = "the selection holds nothing to convert.";
 constexpr const char* ReadFailedText = "the part could not be read into work data.";
@@ -130,10 +132,10 @@ BOOL CVolantrixProc::ReadChannel(std::unique_ptr<CQuarnWrk>& work)
     }
     mgr->SetSeqTrkNo(-1);
 
-    const auto fail = [&](const char* text) {
+    const auto fail = [&](const char* text, UINT type = MessageType::IconWarning) {
         m_pSelEvntList.reset();
         work.reset();
-        ShowChannelMessage(text, MessageType::IconWarning);
+        ShowChannelMessage(text, type);
         return FALSE;
     };
     int blockTracks = 0, eventTracks = 0;
@@ -145,9 +147,12 @@ BOOL CVolantrixProc::ReadChannel(std::unique_ptr<CQuarnWrk>& work)
     if (mode == kNoNotes)
         return fail(NoNotesText);
     if (mode == kTooManyNotes) {
+        // Nothing of a part past the limits is converted: an error, which a
+        // folder conversion counts, not a warning.
         const bool many = m_noteCounts.notes > kMaxNotes;
         return fail(many ? FormatC(TooManyNotesText, m_noteCounts.notes, kMaxNotes).c_str()
-                         : FormatC(TooManyAtOneTimeText, m_noteCounts.atOneTime, kMaxNotesAtOneTime).c_str());
+                         : FormatC(TooManyAtOneTimeText, m_noteCounts.atOneTime, kMaxNotesAtOneTime).c_str(),
+                    MessageType::IconError);
     }
     m_pEngine->SetSelMode(static_cast<char>(mode));
     mgr->SetSelMode(static_cast<char>(mode));

@@ -31,11 +31,12 @@ TEST(BadInputSongs, ConvertOrAreRefusedNamingTheLimit)
     const Song songs[] = {
         {"a part of many notes", songbytes::ManyNotesSong(2000), true, ""},
         {"one note more than a part may hold", songbytes::ManyNotesSong(CVolantrixProc::kMaxNotes + 1), false,
-         "the part holds 65537 notes; at most 65536 notes of one channel are converted."},
+         "not converted: the part holds 65537 notes, and at most 65536 notes of one channel can be converted."},
         {"as many notes at one time as may start together",
          songbytes::NotesAtOneTickSong(CVolantrixProc::kMaxNotesAtOneTime), true, ""},
         {"one more at that time", songbytes::NotesAtOneTickSong(CVolantrixProc::kMaxNotesAtOneTime + 1), false,
-         "129 notes of the part start at one time; at most 128 notes that start together are converted."},
+         "not converted: 129 notes of the part start at one time, and at most 128 notes that start together can "
+         "be converted."},
         {"one note of 2^30 ticks", songbytes::OneLongNoteSong(1u << 30), true, ""},
     };
     const fs::path scratch = fs::temp_directory_path() / ("vx_bad_input_" + std::to_string(::getpid()));
@@ -53,7 +54,7 @@ TEST(BadInputSongs, ConvertOrAreRefusedNamingTheLimit)
             EXPECT_TRUE(fs::exists(out));
         } else {
             EXPECT_EQ(r.code, 1);
-            EXPECT_NE(r.err.find(std::string("Channel 1: ") + s.message), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(std::string("Error : Channel 1: ") + s.message), std::string::npos) << r.err;
             EXPECT_FALSE(fs::exists(out)) << "a song of which nothing converted is not written";
         }
     }
