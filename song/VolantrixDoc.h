@@ -121,6 +121,13 @@ struct ConvertFolderResult {
     LONG songCount = 0; // songs found
     LONG songsDone = 0; // songs opened or tried before the run ended
     LONG songsWithErrors = 0; // songs for which an error was logged
+    // Every song done is counted in one of these: written with no message,
+    // written with warnings only, written with an error (a channel that
+    // could not be converted), or not written (why stands in the log).
+    LONG songsConverted = 0;
+    LONG songsWithWarnings = 0;
+    LONG songsConvertedWithErrors = 0;
+    LONG songsNotConverted = 0;
     bool messages = false; // an error or a warning was logged
     bool cancelled = false;
     FileCause logCause = FileCause::None; // why "Error.log" could not be written
@@ -652,6 +659,7 @@ private:
     std::vector<std::string> m_fileMessages;
     BatchState m_batch;
     std::string m_batchFile;
+    bool m_batchSongSaved = false; // the song in work was written during a folder conversion
     int m_initResult = 0;
     BOOL m_closing = FALSE;
     CDocumentLock m_lock;

@@ -129,7 +129,10 @@ std::string CVolantrixDoc::GetConvertedPath() const
 BOOL CVolantrixDoc::SaveConverted()
 {
     const std::string path = GetConvertedPath();
-    return !path.empty() && SaveAs(path, m_songType);
+    const BOOL saved = !path.empty() && SaveAs(path, m_songType);
+    if (saved && m_batch.running)
+        m_batchSongSaved = true;
+    return saved;
 }
 
 BOOL CVolantrixDoc::SaveAsDialog()

@@ -98,19 +98,35 @@ ConvertFolderResult CVolantrixDoc::ConvertFolder(const std::string& folderPath)
         const std::string path = song.string();
         m_fileMessages.clear();
         m_batchFile = path;
+        m_batchSongSaved = false;
         view->OnInitialUpdate();
         if (OpenSmf(path))
             view->OnConvert();
         ++m_batch.fileIndex;
+        // A song left unwritten is never left out of the log unexplained;
+        // the log says it, no box.
+        bool unused = false;
+        if (!m_batchSongSaved && m_fileMessages.empty())
+            LogBatchMessage("The song was not converted.", MessageType::IconWarning, unused);
+        const bool errors = std::any_of(m_fileMessages.begin(), m_fileMessages.end(),
+                                        [](const std::string& line) { return line.rfind(ErrorKindPrefix, 0) == 0; });
+        if (!m_batchSongSaved)
+            ++result.songsNotConverted;
+        else if (errors)
+            ++result.songsConvertedWithErrors;
+        else if (!m_fileMessages.empty())
+            ++result.songsWithWarnings;
+        else
+            ++result.songsConverted;
         if (m_fileMessages.empty())
             continue;
         m_logLines.push_back(">>> " + path);
         m_logLines.insert(m_logLines.end(), m_fileMessages.begin(), m_fileMessages.end());
         m_logLines.emplace_back();
-        if (std::any_of(m_fileMessages.begin(), m_fileMessages.end(),
-                        [](const std::string& line) { return line.rfind(ErrorKindPrefix, 0) == 0; }))
+        if (errors)
             ++result.songsWithErrors;
     }
+    m_batchSongSaved = false;
     result.songsDone = m_batch.fileIndex;
     result.cancelled = m_batch.cancelled != 0;
     result.messages = m_batch.errorOccurred != 0;

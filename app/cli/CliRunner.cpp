@@ -165,12 +165,17 @@ public:
         const long complete = std::count_if(runs.begin(), runs.end(), [](const ConvertRun& run) {
             return run.Complete();
         });
-        m_out << r.songCount << " songs, " << complete << " converted completely, " << r.songsWithErrors
-              << " with errors" << (r.cancelled ? ", canceled" : "") << "\n";
+        // Every song once: what was written, what was not and why is in the log.
+        m_out << r.songCount << " songs: " << r.songsConverted << " converted completely, " << r.songsWithWarnings
+              << " converted with warnings, " << r.songsConvertedWithErrors << " converted with errors, "
+              << r.songsNotConverted << " not converted";
+        if (r.cancelled)
+            m_out << ", " << r.songCount - r.songsDone << " not started (canceled)";
+        m_out << "\n";
         if (r.songCount == 0)
             m_ui.Print(CCliUi::Prefixed("no song (*.mid) in '" + m_o.target + "'.", MessageType::IconWarning));
-        const bool failed = r.songsWithErrors > 0 || r.cancelled || r.logCause != FileCause::None ||
-                            complete < r.songsDone || m_dumpFailed;
+        const bool failed = r.songsWithErrors > 0 || r.songsNotConverted > 0 || r.cancelled ||
+                            r.logCause != FileCause::None || complete < r.songsDone || m_dumpFailed;
         return failed ? CCliRunner::ExitFailed : CCliRunner::ExitOk;
     }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -34,12 +35,19 @@ public:
         titles.push_back(m_doc.GetTitle());
         if (converted.size() == cancelAt)
             m_doc.CancelConvertFolder();
-        m_doc.OnFileSaveAs();
+        const std::string name = converted.back();
+        if (name == failChannelOf)
+            m_doc.ShowMessage("Channel 2: the converted part could not be written into the song.",
+                              MessageType::IconError, 0);
+        if (name != leaveUnsaved)
+            m_doc.OnFileSaveAs();
     }
 
     std::vector<std::string> converted;
     std::vector<std::string> titles;
     size_t cancelAt = 0; // cancel while converting this song (1-based); 0 never
+    std::string failChannelOf; // a channel of this song fails, the rest is saved
+    std::string leaveUnsaved;  // this song is converted to nothing and says nothing
 
 private:
     CVolantrixDoc& m_doc;
@@ -139,6 +147,10 @@ TEST_F(DocFolderTest, ConvertsEverySongInNameOrderAndLogsWhatWentWrong)
     EXPECT_EQ(result.songCount, 5);
     EXPECT_EQ(result.songsDone, 5);
     EXPECT_EQ(result.songsWithErrors, 2);
+    EXPECT_EQ(result.songsConverted, 2);
+    EXPECT_EQ(result.songsWithWarnings, 1);
+    EXPECT_EQ(result.songsConvertedWithErrors, 0);
+    EXPECT_EQ(result.songsNotConverted, 2);
     EXPECT_TRUE(result.messages);
     EXPECT_FALSE(result.cancelled);
 
@@ -212,6 +224,36 @@ TEST_F(DocFolderTest, EverySongWhoseOutputCannotBeWrittenCountsAsOneWithErrors)
                                              "' is a folder, not a file.",
                                          ""});
     EXPECT_EQ(body, expected);
+    ExpectIdle();
+}
+
+// Each song done is counted once, by whether it was written and what was
+// said about it; one left unwritten without a word gets a line in the log.
+TEST_F(DocFolderTest, CountsEverySongOnceByWhatBecameOfIt)
+{
+    for (const char* name : {"a.mid", "b.mid", "c.mid", "d.mid"})
+        Write(name, kSong);
+    Write("e.mid", kGsSong);
+    view.failChannelOf = "b.mid";
+    view.leaveUnsaved = "c.mid";
+
+    const ConvertFolderResult result = Run();
+    EXPECT_EQ(result.songCount, 5);
+    EXPECT_EQ(result.songsConverted, 2);           // a, d
+    EXPECT_EQ(result.songsWithWarnings, 1);        // e
+    EXPECT_EQ(result.songsConvertedWithErrors, 1); // b
+    EXPECT_EQ(result.songsNotConverted, 1);        // c
+    EXPECT_EQ(result.songsWithErrors, 1);
+    EXPECT_TRUE(Exists("b_lumo.mid"));
+    EXPECT_FALSE(Exists("c_lumo.mid"));
+    const std::vector<std::string> lines = LogLines(ReadText("Error.log"));
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 8),
+              (std::vector<std::string>{">>> " + Path("b.mid"),
+                                        "    Error : Channel 2: the converted part could not be written into the song.",
+                                        "", ">>> " + Path("c.mid"), "    Warning : The song was not converted.", ""}));
+    EXPECT_EQ(std::count(app.boxes.begin(), app.boxes.end(), "The song was not converted."), 0)
+        << "the log says it, no box";
     ExpectIdle();
 }
 

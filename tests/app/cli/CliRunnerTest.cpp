@@ -4,8 +4,10 @@
 
 #include "CliTestSupport.h"
 #include "app/core/ConversionTestSupport.h"
+#include "app/core/VolantrixProc.h"
 #include "platform/FileAccess.h"
 #include "song/SmfTestSupport.h"
+#include "support/SongBytes.h"
 
 #include <sys/stat.h>
 
@@ -406,13 +408,19 @@ protected:
 
 TEST_F(CliConvertFolderTest, GoodAndGsSongsGetOutputsAndTheOthersAreLogged)
 {
+    // Two songs that end with a message of their own and no output: one
+    // with nothing to convert, one whose part is past a limit.
+    WriteBytes(folder / "drums.mid", convtest::Song({{9, 0, 36}}));
+    WriteBytes(folder / "many.mid", songbytes::NotesAtOneTickSong(CVolantrixProc::kMaxNotesAtOneTime + 1));
     const CliResult r = RunHere({"convert-folder", folder.path.string(), "--skip-errors"});
     EXPECT_EQ(r.code, 1) << r.err;
     for (const char* out : {"a_lumo.mid", "c_lumo.mid", "gs_lumo.mid"})
         EXPECT_TRUE(fs::exists(folder / out)) << out;
-    for (const char* out : {"b_lumo.mid", "t_lumo.mid", "x_lumo_lumo.mid"})
+    for (const char* out : {"b_lumo.mid", "t_lumo.mid", "x_lumo_lumo.mid", "drums_lumo.mid", "many_lumo.mid"})
         EXPECT_FALSE(fs::exists(folder / out)) << out;
-    EXPECT_NE(r.out.find("5 songs, 3 converted completely, 2 with errors"), std::string::npos) << r.out;
+    // Every song counted once.
+    EXPECT_EQ(r.out, "7 songs: 2 converted completely, 1 converted with warnings, 0 converted with errors, 4 not "
+                     "converted\n");
 
     bool crlf = false;
     const std::vector<std::string> body = LogBody(crlf);
@@ -427,11 +435,17 @@ TEST_F(CliConvertFolderTest, GoodAndGsSongsGetOutputsAndTheOthersAreLogged)
         EXPECT_TRUE(body[i + 1].rfind("    Error : ", 0) == 0 || body[i + 1].rfind("    Warning : ", 0) == 0)
             << body[i + 1];
     }
-    EXPECT_EQ(heads, (std::vector<std::string>{(folder / "b.mid").string(), (folder / "gs.mid").string(),
+    EXPECT_EQ(heads, (std::vector<std::string>{(folder / "b.mid").string(), (folder / "drums.mid").string(),
+                                               (folder / "gs.mid").string(), (folder / "many.mid").string(),
                                                (folder / "t.mid").string()}));
     const std::string log = ReadText(folder / "Error.log");
     EXPECT_NE(log.find(">>> " + (folder / "gs.mid").string() + "\r\n    Warning : This file may be GS song."),
               std::string::npos);
+    EXPECT_NE(log.find(">>> " + (folder / "drums.mid").string() + "\r\n    Warning : There is no process channel"),
+              std::string::npos) << log;
+    EXPECT_NE(log.find(">>> " + (folder / "many.mid").string() + "\r\n    Error : Channel 1: not converted: 129 "
+                       "notes of the part start at one time"),
+              std::string::npos) << log;
     EXPECT_EQ(body.back(), "");
 }
 
