@@ -116,10 +116,12 @@ public:
     // then the presets.
     static const std::vector<std::string>& LibraryFileNames();
     static const std::vector<std::string>& PresetFileNames();
-    // Loads the presets of the folder, its model files ("*.exm") and its
-    // pattern table as a conversion loads them: one message, naming the file
-    // and what is wrong with it, per file that does not load. Missing
-    // presets are CheckLibraryFiles' to report.
+    // Loads the presets of the folder, its model files ("*.exm"), its
+    // pattern table and every phrase-library file that the generators can
+    // name with those presets or the defaults, as a conversion loads them:
+    // one message, naming the file and what is wrong with it, per file that
+    // does not load or, for phrase files, is missing. Missing presets are
+    // CheckLibraryFiles' to report.
     static std::vector<std::string> CheckDataFiles(const std::filesystem::path& programFolder);
 
     // The phrase-thinning grid in whole ticks as the reader takes it:

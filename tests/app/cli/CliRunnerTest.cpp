@@ -341,34 +341,70 @@ TEST(CliRunnerTest, AVoiceForAChannelThatIsNotConvertedIsAWarning)
     }
 }
 
-// A damaged data folder: every preset, model and the pattern table is loaded
-// as a conversion loads it, and each that does not load is named.
+// A damaged data folder: every preset, model, the pattern table and every
+// phrase file a rule text can name is loaded as a conversion loads it, and
+// each that does not load is named; a missing or empty pattern table is no
+// fault.
 TEST(CliRunnerTest, CheckLoadsEveryDataFileAndNamesThoseThatFail)
 {
+    constexpr long Half = -1, Removed = -2;
     struct Case {
         const char* name;
         const char* file;
-        long keep; // bytes kept; -1 for half of them
-        std::string said;
+        long keep; // bytes kept, Half or Removed
+        std::string said; // the one error; empty when the folder passes
     };
+    const std::string lib = "Lib/";
     const Case cases[] = {
-        {"a preset cut to half", "04_1.pr5", -1, "04_1.pr5"},
+        {"a preset cut to half", "04_1.pr5", Half, "04_1.pr5"},
         {"a preset of 7 bytes", "L96_03.pr5", 7, "L96_03.pr5"},
         {"an empty preset", "02.pr5", 0, "02.pr5"},
-        {"a model cut to half", "PELMO-50.exm", -1, "PELMO-50.exm"},
+        {"a model cut to half", "PELMO-50.exm", Half, "PELMO-50.exm"},
         {"an empty model", "Vandrel.exm", 0, "Vandrel.exm"},
         {"a cut pattern table", "Ptn.rtb", 2, "Ptn.rtb"},
+        {"an empty pattern table", "Ptn.rtb", 0, ""},
+        {"no pattern table", "Ptn.rtb", Removed, ""},
+        // The brass group's vibratos and shake, the hand-set vibrato's
+        // template and the free vibrato: named by generators only.
+        {"a brass vibrato cut to 20 bytes", "Lib/TpFstVib.mid", 20,
+         "Cannot read \"LIB/TpFstVib.mid\": the track chunk's length runs past the end of the file (at byte 18)."},
+        {"the slow brass vibrato cut", "Lib/TpSlwVib.mid", 20, "LIB/TpSlwVib.mid"},
+        {"the shake cut", "Lib/ShakePb.MID", 20, "LIB/ShakePb.MID"},
+        {"the free vibrato emptied", "Lib/free.mid", 0, "LIB/free.mid"},
+        {"the hand-set vibrato's template cut to half", "Lib/vibfree.mid", Half, "LIB/vibfree.mid"},
+        {"a glissando curve cut", "Lib/GlisDn.mid", 20, "LIB/GlisDn.mid"},
+        {"a vibrato no generator names, cut", "Lib/vib4-g02.mid", 20, "LIB/vib4-g02.mid"},
+        {"a phrase file missing", "Lib/TpSlwVib.mid", Removed,
+         "The phrase-library file \"TpSlwVib.mid\" is missing from 'LIB'."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
         convtest::CopyProgramFiles(folder.path);
         const fs::path file = folder / c.file;
-        fs::resize_file(file, c.keep < 0 ? fs::file_size(file) / 2 : uintmax_t(c.keep));
+        if (c.keep == Removed)
+            fs::remove(file);
+        else
+            fs::resize_file(file, c.keep == Half ? fs::file_size(file) / 2 : uintmax_t(c.keep));
         const CliResult r = RunHere({"check"}, folder.path);
+        if (c.said.empty()) {
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            EXPECT_NE(r.out.find("Every required file is installed"), std::string::npos) << r.out;
+            continue;
+        }
+        std::string said = c.said;
+        if (const size_t at = said.find("LIB"); at != std::string::npos)
+            said.replace(at, 3, (folder / "Lib").string());
         EXPECT_EQ(r.code, 2) << r.err;
-        EXPECT_NE(r.err.find("Error : "), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        // One error (the start may have warned of the same file before).
+        std::vector<std::string> errors;
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("Error : ", 0) == 0)
+                errors.push_back(line);
+        ASSERT_EQ(errors.size(), 1u) << r.err;
+        EXPECT_NE(errors[0].find(said), std::string::npos) << r.err;
         EXPECT_EQ(r.out.find("Every required file is installed"), std::string::npos) << r.out;
     }
 }

@@ -10,6 +10,8 @@
 #include "engine/work/QuarnUtil.h"
 #include "rulegen/framework/RuleSmithDataFreeSet.h"
 #include "rulegen/groups/timbre/RuleSmithDataTimbre.h"
+#include "rulegen/groups/vibrato/RuleSmithDataVibrato.h"
+#include "rulegen/groups/vibrato/VibRule.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,29 @@ TEST(VolantrixProcLibraryTest, FindsEveryPresetAndPhraseFileAndNamesTheFirstMiss
         EXPECT_EQ(proc.CheckLibraryFiles(&missing), c.complete ? TRUE : FALSE);
         EXPECT_EQ(missing, c.complete ? std::string() : (folder / c.missing).string());
     }
+}
+
+// The phrase files the data check loads are those the generators write into
+// rule texts with the presets of the folder: a preset that gives its
+// hand-set vibrato a template of its own makes the check look for that one.
+TEST(VolantrixProcLibraryTest, TheDataCheckLoadsThePhraseFilesThePresetsMakeTheRulesName)
+{
+    ScratchFolder folder;
+    CopyProgramFiles(folder.path);
+    EXPECT_EQ(CVolantrixProc::CheckDataFiles(folder.path), std::vector<std::string>{});
+
+    CRuleSmithParamSet set;
+    ASSERT_TRUE(set.LoadFile(folder / "04.pr5").ok);
+    ASSERT_NE(set.Vibrato().Item(450), nullptr);
+    set.Vibrato().Item(450)->SetSmfName("OwnVib.mid");
+    const std::vector<uint8_t> stored = set.Store();
+    ASSERT_TRUE(WriteFileAtomically(folder / "04.pr5", stored).ok());
+    EXPECT_EQ(CVolantrixProc::CheckDataFiles(folder.path),
+              std::vector<std::string>{"The phrase-library file \"OwnVib.mid\" is missing from '" +
+                                       (folder / "Lib").string() + "'."});
+
+    fs::copy_file(folder / "Lib" / "vibfree.mid", folder / "Lib" / "ownvib.MID");
+    EXPECT_EQ(CVolantrixProc::CheckDataFiles(folder.path), std::vector<std::string>{});
 }
 
 TEST(VolantrixProcLibraryTest, WithoutAnEngineNothingIsChecked)
