@@ -247,6 +247,10 @@ int CVolantrixDoc::SelectModel(const std::string& name)
         if (names.empty() || !m_pModels->FindModel(names.front()))
             return 1;
         chosen = names.front();
+        // Nobody chose this one: the user learns that another model converts.
+        ShowMessage("The model '" + name + "' of the profile is not installed or could not be read; the model '" +
+                        chosen + "' is used instead.",
+                    MessageType::IconWarning, 0);
     }
     m_pModels->SetCurrentModelName(chosen);
     CheckModelMenu(chosen);

@@ -34,12 +34,10 @@ int CAutoAppUi::AskContinue(const std::string& question)
     return DialogAnswer::Ok;
 }
 
-bool CAutoAppUi::ChooseModel(const std::vector<std::string>& modelNames, std::string& chosen)
+bool CAutoAppUi::ChooseModel(const std::vector<std::string>&, std::string&)
 {
-    if (modelNames.empty())
-        return false;
-    chosen = modelNames.front();
-    return true;
+    // Nobody to ask: the document takes the first model and says so.
+    return false;
 }
 
 void CAutoAppUi::SetModelMenu(const std::vector<std::string>& names)

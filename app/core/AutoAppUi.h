@@ -1,8 +1,8 @@
 #pragma once
 // Answers for a run without a window: every message is kept (and handed to
 // the sink, which the command line prints), questions get the answer that
-// changes nothing the user did not ask for, "Which Model?" takes the first
-// model, no file dialog is ever answered with a file, and Convert Folder is
+// changes nothing the user did not ask for, "Which Model?" is not answered
+// (the document then takes the first model and says so), no file dialog is ever answered with a file, and Convert Folder is
 // confirmed with the "Skip Errors" choice given beforehand.
 
 #include "app/core/AppUi.h"
@@ -26,6 +26,7 @@ public:
     int MessageBox(const std::string& text, UINT type) override;
     // Goes on: the song was asked for by name.
     int AskContinue(const std::string& question) override;
+    // Chooses nothing.
     bool ChooseModel(const std::vector<std::string>& modelNames, std::string& chosen) override;
     bool AskSaveAs(const SaveAsRequest& request, SaveAsChoice& choice) override { return false; }
     bool AskOpenFile(const OpenFileRequest& request, SaveAsChoice& choice) override { return false; }

@@ -237,6 +237,6 @@ void CVolantrixApp::CheckModelMenuItem(int index, bool checked) { m_ui.CheckMode
 std::unique_ptr<IModelLibrary> CVolantrixApp::CreateModelLibrary()
 {
     return std::make_unique<CModelManager>(m_programFolder, &m_algLastSel, [this](const std::string& error) {
-        m_ui.MessageBox(error, MessageType::IconWarning);
+        m_ui.MessageBox(error + " The model file is left out; the other models are used.", MessageType::IconWarning);
     });
 }

@@ -186,7 +186,7 @@ public:
     CMidiPortMap input;
     CMidiPortMap output;
     int programBase = 0;
-    std::string modelSelName;
+    std::string modelSelName = "ModelA";
     std::vector<std::string> recent;
     std::vector<std::string> boxes;
     std::deque<int> answers;

@@ -72,11 +72,14 @@ TEST(VolantrixDocMessages, ModelSelection)
         std::string dialog;
         std::string selected;
         int dialogs;
+        std::vector<std::string> boxes;
     };
     const Case cases[] = {
-        {"the model kept in the profile", "ModelB", "", "ModelB", 0},
-        {"an unknown name asks the user", "Gone", "ModelB", "ModelB", 1},
-        {"a cancelled dialog takes the first model", "Gone", "", "ModelA", 1},
+        {"the model kept in the profile", "ModelB", "", "ModelB", 0, {}},
+        {"an unknown name asks the user", "Gone", "ModelB", "ModelB", 1, {}},
+        {"a cancelled dialog takes the first model and says so", "Gone", "", "ModelA", 1,
+         {"The model 'Gone' of the profile is not installed or could not be read; the model 'ModelA' is used "
+          "instead."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +92,7 @@ TEST(VolantrixDocMessages, ModelSelection)
         EXPECT_EQ(app.lastModels->current, c.selected);
         EXPECT_EQ(app.modelSelName, c.selected);
         EXPECT_EQ(app.modelDialogs, c.dialogs);
+        EXPECT_EQ(app.boxes, c.boxes);
         EXPECT_NE(doc.GetCurModel(), nullptr);
 
         doc.UpdateModelMenu();

@@ -326,6 +326,55 @@ TEST(CliRunnerTest, DamagedSongsConvertWithAWarningOrAreRefused)
     }
 }
 
+// A model that cannot be used is a warning that names the file or the model
+// and says what converts instead; the song converts.
+TEST(CliRunnerTest, AModelThatCannotBeUsedIsAWarningSayingWhatIsUsedInstead)
+{
+    struct Case {
+        const char* name;
+        const char* damaged;  // a model file cut to 100 bytes, or null
+        const char* profile;  // the profile's model, or null for none
+        std::vector<std::string> said; // "FOLDER" stands for the data folder
+    };
+    const std::string leftOut = " The model file is left out; the other models are used.";
+    const Case cases[] = {
+        {"a damaged model not in use", "PELMO-50.exm", nullptr,
+         {"Warning : Cannot read the model file 'FOLDER/PELMO-50.exm': the program-name count 159 runs past the end "
+          "of the file at byte 9." + leftOut}},
+        {"a damaged model the profile names", "ULBRIN90.exm", nullptr,
+         {"Warning : Cannot read the model file 'FOLDER/ULBRIN90.exm': the program-name count 171 runs past the end "
+          "of the file at byte 9." + leftOut,
+          "Warning : The model 'ULBRIN90' of the profile is not installed or could not be read; the model "
+          "'PELMO-50' is used instead."}},
+        {"a profile naming a model that does not exist", nullptr, "NoSuchModel",
+         {"Warning : The model 'NoSuchModel' of the profile is not installed or could not be read; the model "
+          "'ULBRIN90' is used instead."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        convtest::CopyProgramFiles(folder.path);
+        WriteBytes(folder / "song.mid", kGoodSong);
+        if (c.damaged)
+            fs::resize_file(folder / c.damaged, 100);
+        std::vector<std::string> args = {"convert", (folder / "song.mid").string(), "--data-dir", folder.path.string()};
+        if (c.profile) {
+            std::ofstream(folder / "profile.ini") << "[ModelSelName]\nModelSelName=" << c.profile << "\n";
+            args.insert(args.end(), {"--settings", (folder / "profile.ini").string()});
+        }
+        const CliResult r = RunHere(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::string expected;
+        for (std::string line : c.said) {
+            if (const size_t at = line.find("FOLDER"); at != std::string::npos)
+                line.replace(at, 6, folder.path.string());
+            expected += line + "\n";
+        }
+        EXPECT_EQ(r.err, expected);
+        EXPECT_TRUE(fs::exists(folder / "song_lumo.mid"));
+    }
+}
+
 // A voice given for a channel that stays off would change nothing: said.
 TEST(CliRunnerTest, AVoiceForAChannelThatIsNotConvertedIsAWarning)
 {
