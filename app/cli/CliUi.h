@@ -28,6 +28,10 @@ public:
     void Print(const std::string& line);
     // "Error : " or "Warning : " before the text, by the icon of the type.
     static std::string Prefixed(const std::string& text, UINT type);
+    // The text with the engine's section titles of its message list in
+    // English, each only where a line of its section follows; the window
+    // shows the engine's own.
+    static std::string EnglishSections(const std::string& text);
 
     int AskContinue(const std::string& question) override;
     bool AskSaveAs(const SaveAsRequest& request, SaveAsChoice& choice) override;

@@ -3,8 +3,11 @@
 // bad options and inputs with their exit codes and nothing written.
 
 #include "CliTestSupport.h"
+#include "app/cli/CliUi.h"
 #include "app/core/ConversionTestSupport.h"
 #include "app/core/VolantrixProc.h"
+#include "engine/control/QuarnCore.h"
+#include "engine/control/QuarnProc.h"
 #include "platform/FileAccess.h"
 #include "song/SmfTestSupport.h"
 #include "support/SongBytes.h"
@@ -372,6 +375,46 @@ TEST(CliRunnerTest, AModelThatCannotBeUsedIsAWarningSayingWhatIsUsedInstead)
         }
         EXPECT_EQ(r.err, expected);
         EXPECT_TRUE(fs::exists(folder / "song_lumo.mid"));
+    }
+}
+
+// The engine's message list reaches the error output with its sections in
+// English, and only those that hold a message.
+TEST(CliRunnerTest, EngineSectionsArePrintedInEnglishOnlyWhereTheyHoldAMessage)
+{
+    const std::string failed = "Channel 1: the converted part could not be written into the song.";
+    std::string everySection = failed;
+    for (const char* title : {CQuarnProc::kTitleLoadRul, CQuarnProc::kTitleCreate, CQuarnCore::kTitleCopy,
+                              CQuarnCore::kTitleReLink, CQuarnCore::kTitleConvert, CQuarnCore::kTitleCombine,
+                              CQuarnCore::kTitleConvert2, CQuarnCore::kTitleConvert3, CQuarnCore::kTitleTransfer})
+        everySection += "\n" + std::string(title);
+    struct Case {
+        const char* name;
+        std::string text;
+        UINT type;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"the write-back failed", everySection + "\nm_pTransMgr->ConvToCEditorRep()", MessageType::IconError,
+         "Error : " + failed + "\n== Errors writing into the song\nm_pTransMgr->ConvToCEditorRep()\n"},
+        {"no section holds a message", everySection, MessageType::IconWarning, "Warning : " + failed + "\n"},
+        {"two sections, each with lines",
+         "the rule text could not be loaded.\n" + std::string(CQuarnProc::kTitleLoadRul) + "\nset 12\nline 3\n" +
+             CQuarnProc::kTitleCreate + "\n" + CQuarnCore::kTitleLoad + "\nno work",
+         MessageType::IconError,
+         "Error : the rule text could not be loaded.\n== Errors loading the rules\nset 12\nline 3\n== Errors loading "
+         "the work\nno work\n"},
+        {"a text without sections", "There is no process channel", MessageType::IconWarning,
+         "Warning : There is no process channel\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream err;
+        CCliUi ui(err);
+        ui.MessageBox(c.text, c.type);
+        EXPECT_EQ(err.str(), c.printed);
+        ASSERT_EQ(ui.GetShown().size(), 1u);
+        EXPECT_EQ(ui.GetShown()[0].text, c.text) << "what is kept for a window stays the engine's";
     }
 }
 
