@@ -187,7 +187,11 @@ public:
             return CCliRunner::ExitSetup;
         CVolantrixDoc* doc = m_app.GetDocument();
         CLumoChInfoArray& channels = m_app.GetModelManager()->GetChInfoArray();
-        m_out << "ch\tsource\tprogram\ttype\tvoice\ttarget\tconvert\tnotice\n";
+        // Both voices as bank MSB-LSB-program, the program counted from 1 as
+        // the window and the program lists count it.
+        const int base = m_app.GetProgramNumberBase();
+        m_out << FormatC("ch\tsource (program from %d)\tprogram\ttype\tvoice\ttarget (program from %d)\tconvert\tnotice\n",
+                         base, base);
         for (int i = 0; i < CLumoChInfoArray::Count; ++i) {
             const CLumoChInfo& ch = channels.at(i);
             std::string notice;
@@ -197,7 +201,8 @@ public:
                     c = ' ';
             m_out << i + 1 << '\t' << doc->GetBankProgText(i) << '\t' << doc->GetProgramName(i) << '\t' << ch.m_iType
                   << '\t' << ch.GetVoiceName() << '\t'
-                  << FormatC("%d-%d-%d", ch.m_byMsb, ch.m_byLsb, ch.m_byPro) << '\t' << (ch.m_bEnable ? "on" : "off")
+                  << FormatC("%d-%d-%d", ch.m_byMsb, ch.m_byLsb, ch.m_byPro + base) << '\t'
+                  << (ch.m_bEnable ? "on" : "off")
                   << '\t' << notice << '\n';
         }
         return CCliRunner::ExitOk;

@@ -191,8 +191,11 @@ TEST(CliRunnerTest, ListShowsEveryChannelAndTheVoiceChosenForIt)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 17u);
-    EXPECT_EQ(lines[0], "ch\tsource\tprogram\ttype\tvoice\ttarget\tconvert\tnotice");
+    // One base for both voices: the steel guitar (program byte 25) and the
+    // brass section (61), and the Lumo voices of bank 8.
+    EXPECT_EQ(lines[0], "ch\tsource (program from 1)\tprogram\ttype\tvoice\ttarget (program from 1)\tconvert\tnotice");
     EXPECT_EQ(lines[1].rfind("1\t0-0-26\t", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[4].rfind("4\t0-0-62\t", 0), 0u) << lines[4];
     EXPECT_NE(lines[1].find("\toff\t"), std::string::npos) << lines[1];
     EXPECT_NE(lines[4].find("\tBrass(Hot)\t"), std::string::npos) << lines[4];
     EXPECT_NE(lines[4].find("\ton\t"), std::string::npos) << lines[4];

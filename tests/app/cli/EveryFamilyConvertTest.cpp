@@ -194,6 +194,7 @@ protected:
             part.channel = std::atoi(f[0].c_str()) - 1;
             part.preset = LumoVoice::PrmFileName(std::atoi(f[3].c_str()));
             std::sscanf(f[5].c_str(), "%d-%d-%d", &part.msb, &part.lsb, &part.program);
+            --part.program; // listed from 1, written as the byte
             part.set = std::make_shared<CRuleSmithParamSet>();
             const RuleSmithLoadResult loaded = part.set->LoadFile(data / part.preset);
             EXPECT_TRUE(loaded.ok) << loaded.error;
