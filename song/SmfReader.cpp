@@ -619,7 +619,11 @@ BOOL CFileManager::ReadSongBytes(std::span<const BYTE> file, const std::string& 
         ok = ReadXf(file, info);
         break;
     default:
-        return FALSE; // recognised, never read
+        // Recognised, never read: the user learns what the file is, where a
+        // refusal without a word left only that it could not be opened.
+        m_pDoc->ShowMessage(SongName(name) + " is a chunked song file; such files are recognised but not opened.",
+                            MessageType::IconError, 0);
+        return FALSE;
     }
     if (!ok)
         return FALSE;

@@ -627,14 +627,18 @@ TEST(SmfReaderTest, NamesTheTrackAndByteOfAMalformedMetaEventLaterInTheSong)
 
 TEST(SmfReaderTest, RefusesRecognisedContainersAndUnboundManagers)
 {
-    TestDoc t;
-    CFileManager fm(&t.doc);
     LONG type = 0;
     DWORD offset = 0, fraction = 0;
-    const Bytes chunked = Chunk("S4WH", Be16(1) + Be16(0) + Be32(0) + Bytes{0, 0});
-    EXPECT_FALSE(fm.ReadSongBytes(chunked, "c.mid", type, offset, fraction));
-    EXPECT_EQ(type, LONG(SongFileType::ChunkedSong));
-    EXPECT_TRUE(t.messages.empty());
+    // With and without the S4WV chunk.
+    const Bytes head = Chunk("S4WH", Be16(1) + Be16(0) + Be32(0) + Bytes{0, 0});
+    for (const Bytes& chunked : {head, head + Chunk("S4WV", {1, 2})}) {
+        TestDoc t;
+        CFileManager fm(&t.doc);
+        EXPECT_FALSE(fm.ReadSongBytes(chunked, "c.mid", type, offset, fraction));
+        EXPECT_TRUE(type == LONG(SongFileType::ChunkedSong) || type == LONG(SongFileType::ChunkedSongWv));
+        EXPECT_EQ(t.messages,
+                  std::vector<std::string>{"'c.mid' is a chunked song file; such files are recognised but not opened."});
+    }
 
     CFileManager unbound;
     EXPECT_FALSE(unbound.ReadSongBytes(Smf0({}), "u.mid", type, offset, fraction));

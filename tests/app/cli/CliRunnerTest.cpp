@@ -229,6 +229,8 @@ TEST(CliRunnerTest, BadOptionsAndInputsExitWithTheirCodeAndWriteNothing)
     Bytes cut = kGoodSong;
     cut.resize(cut.size() - 20);
     WriteBytes(folder / "cut.mid", cut);
+    // A chunked song file's head: a value, no S4WT and no S4WB chunk.
+    WriteBytes(folder / "chunked.mid", smftest::Chunk("S4WH", {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     ASSERT_EQ(::mkfifo((folder / "pipe.mid").c_str(), 0600), 0);
     fs::create_directories(folder / "folder.mid");
     std::ofstream(folder / "big.ini") << "[x]\n";
@@ -253,6 +255,9 @@ TEST(CliRunnerTest, BadOptionsAndInputsExitWithTheirCodeAndWriteNothing)
         {{"convert", (folder / "none.mid").string()}, 1, "none.mid"},
         {{"convert", (folder / "hello.mid").string()}, 1, "hello.mid"},
         {{"convert", (folder / "cut.mid").string()}, 1, "cut.mid"},
+        {{"convert", (folder / "chunked.mid").string()}, 1,
+         "Error : '" + (folder / "chunked.mid").string() +
+             "' is a chunked song file; such files are recognised but not opened.\n"},
         {{"convert", s, "--output", s}, 1, "it is the file the song was read from"},
         {{"convert", s, "--disable", "1", "4"}, 1, "There is no process channel"},
         {{"convert-folder", (folder / "none").string()}, 1, "none"},
