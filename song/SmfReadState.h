@@ -102,6 +102,9 @@ struct SmfReadState {
     // off (indices into the events of the channel's block; -1 for none).
     int32_t waitingHead[PairingKeys];
     int32_t waitingTail[PairingKeys];
+    // Per channel and key, the note a note off ended last (-1 for none):
+    // where a strike of the key finds no note off, it ends that note.
+    int32_t lastEnded[PairingKeys];
 
     // Which block an event goes to: channel messages to their channel's
     // block, system-exclusive messages and lyrics to channel 1's, other meta
@@ -118,7 +121,13 @@ struct SmfReadState {
     // Puts a block that events reached out of time order in order, with the
     // note offs paired while parsing back in their places, and pairs it again.
     void OrderAndPair(int index);
-    // Gives the notes still waiting for a note off their length of 1 tick.
+    // Ends the notes still waiting for a note off. A channel that strikes a
+    // key again while it sounds and has fewer note offs than note ons for it
+    // (a plectrum pattern's chord struck again, the rest of its strokes
+    // without a note off) leaves the last strikes waiting: each ends the
+    // note still sounding at its start and takes that note's end, so a
+    // written song reads back as the same notes. A note that nothing sounds
+    // under lasts 1 tick.
     void EndWaitingNotes();
 
 private:

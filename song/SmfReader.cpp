@@ -307,6 +307,7 @@ inline void SmfReadState::Wait(std::vector<StagedEvent>& events, int key, int32_
 inline void SmfReadState::EndFirstWaiting(std::vector<StagedEvent>& events, int key, LONG time, BYTE velocity)
 {
     StagedEvent& note = events[static_cast<size_t>(waitingHead[key])];
+    lastEnded[key] = waitingHead[key];
     waitingHead[key] = note.value;
     note.value = time - note.time;
     note.data[2] = velocity;
@@ -425,6 +426,8 @@ void SmfReadState::PutOutOfOrder(int index)
     if (index >= 1) {
         int32_t* keys = waitingHead + (index - 1) * KeysPerChannel;
         std::fill(keys, keys + KeysPerChannel, -1);
+        int32_t* ended = lastEnded + (index - 1) * KeysPerChannel;
+        std::fill(ended, ended + KeysPerChannel, -1);
     }
 }
 
@@ -446,18 +449,35 @@ void SmfReadState::Reset()
     setAside = true;
     std::fill(std::begin(waitingHead), std::end(waitingHead), -1);
     std::fill(std::begin(waitingTail), std::end(waitingTail), -1);
+    std::fill(std::begin(lastEnded), std::end(lastEnded), -1);
 }
 
 void SmfReadState::EndWaitingNotes()
 {
     for (int key = 0; key < PairingKeys; ++key) {
         std::vector<StagedEvent>& events = staged[key / KeysPerChannel + 1].events;
+        // First in, first out leaves the last notes of a key waiting; the
+        // note before each is the one that may still sound at its start.
+        int32_t before = lastEnded[key];
         for (int32_t i = waitingHead[key]; i >= 0;) {
             StagedEvent& note = events[static_cast<size_t>(i)];
-            i = note.value;
+            const int32_t next = note.value;
             note.value = 1;
+            if (before >= 0) {
+                StagedEvent& sounding = events[static_cast<size_t>(before)];
+                const LONG end = sounding.time + sounding.value;
+                if (sounding.time < note.time && note.time < end) {
+                    sounding.value = note.time - sounding.time;
+                    note.value = end - note.time;
+                    note.data[2] = sounding.data[2];
+                    sounding.data[2] = 64;
+                }
+            }
+            before = i;
+            i = next;
         }
         waitingHead[key] = -1;
+        lastEnded[key] = -1;
     }
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -83,9 +84,12 @@ Content ReadWithMidicsv(const std::string& midicsv, const fs::path& file)
     std::stable_sort(raw.begin(), raw.end(), [](const Raw& a, const Raw& b) {
         return std::tie(a.time, a.track, a.order) < std::tie(b.time, b.track, b.order);
     });
-    // Note offs end the oldest sounding note of their channel and key; a
-    // note that never ends lasts one tick, as the reader repairs it.
+    // Note offs end the oldest sounding note of their channel and key. A
+    // note that never ends ends the note of its key struck before it, where
+    // that one still sounds at its start, and takes that note's end; else it
+    // lasts one tick, as the reader repairs it.
     std::map<std::pair<long, long>, std::vector<std::pair<int64_t, int>>> sounding;
+    std::map<std::pair<long, long>, size_t> lastEnded; // index into c.notes
     std::map<int64_t, long> tempoAt;
     for (const Raw& r : raw) {
         if (r.type == "Tempo") {
@@ -99,17 +103,41 @@ Content ReadWithMidicsv(const std::string& midicsv, const fs::path& file)
             } else if (!sounding[key].empty()) {
                 const auto [start, velocity] = sounding[key].front();
                 sounding[key].erase(sounding[key].begin());
+                lastEnded[key] = c.notes.size();
                 c.notes.push_back({int(key.first), int(key.second), velocity, start, r.time});
             }
         }
     }
-    for (const auto& [key, left] : sounding)
-        for (const auto& [start, velocity] : left)
-            c.notes.push_back({int(key.first), int(key.second), velocity, start, start + 1});
+    for (const auto& [key, left] : sounding) {
+        const auto ended = lastEnded.find(key);
+        std::optional<size_t> before;
+        if (ended != lastEnded.end())
+            before = ended->second;
+        for (const auto& [start, velocity] : left) {
+            int64_t end = start + 1;
+            if (before && c.notes[*before].start < start && start < c.notes[*before].end) {
+                end = c.notes[*before].end;
+                c.notes[*before].end = start;
+            }
+            before = c.notes.size();
+            c.notes.push_back({int(key.first), int(key.second), velocity, start, end});
+        }
+    }
     c.tempos.assign(tempoAt.begin(), tempoAt.end());
     std::sort(c.notes.begin(), c.notes.end());
     std::sort(c.programs.begin(), c.programs.end());
     return c;
+}
+
+// The songs of the corpus, in name order.
+std::vector<fs::path> CorpusSongs()
+{
+    std::vector<fs::path> songs;
+    for (const auto& entry : fs::directory_iterator(kCorpus))
+        if (entry.path().extension() == ".mid")
+            songs.push_back(entry.path());
+    std::sort(songs.begin(), songs.end());
+    return songs;
 }
 
 std::vector<std::string> Starts(const Content& c)
@@ -139,20 +167,17 @@ TEST(OpenMsxRoundTripTest, NotesProgramsAndTemposSurviveReadAndWrite)
         GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
 
     const fs::path out = fs::temp_directory_path() / ("vx_openmsx_" + std::to_string(::getpid()) + ".mid");
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(kCorpus)) {
-        if (entry.path().extension() != ".mid")
-            continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        ++files;
+    const std::vector<fs::path> songs = CorpusSongs();
+    for (const fs::path& song : songs) {
+        SCOPED_TRACE(song.filename().string());
         smftest::TestDoc t;
         CFileManager fm(&t.doc);
         LONG type = 0;
         DWORD offset = 0, fraction = 0;
-        ASSERT_TRUE(fm.ReadSong(entry.path().string(), type, offset, fraction)) << t.LastMessage();
+        ASSERT_TRUE(fm.ReadSong(song.string(), type, offset, fraction)) << t.LastMessage();
         ASSERT_TRUE(fm.WriteSong(out.string(), type, offset, fraction)) << t.LastMessage();
 
-        const Content before = ReadWithMidicsv(midicsv, entry.path());
+        const Content before = ReadWithMidicsv(midicsv, song);
         const Content after = ReadWithMidicsv(midicsv, out);
         EXPECT_EQ(after.division, 960);
         EXPECT_FALSE(before.notes.empty());
@@ -165,7 +190,33 @@ TEST(OpenMsxRoundTripTest, NotesProgramsAndTemposSurviveReadAndWrite)
         EXPECT_EQ(before.tempos, after.tempos);
     }
     fs::remove(out);
-    EXPECT_GT(files, 0);
+    EXPECT_FALSE(songs.empty());
+}
+
+// A song written once reads back as the notes it was written from, so a
+// second read and write gives the same bytes; chuggachugga.mid strikes keys
+// again without their note offs, which first in, first out alone turned into
+// notes of 1 tick that read back as other notes.
+TEST(OpenMsxRoundTripTest, ASecondReadAndWriteGivesTheSameBytes)
+{
+    if (!fs::is_directory(kCorpus))
+        GTEST_SKIP() << kCorpus << " is not installed (Debian package openttd-openmsx)";
+    const std::vector<fs::path> songs = CorpusSongs();
+    for (const fs::path& song : songs) {
+        SCOPED_TRACE(song.filename().string());
+        std::vector<BYTE> source;
+        ASSERT_TRUE(ReadWholeFile(song, source).ok());
+        smftest::TestDoc first;
+        LONG type = 0;
+        ASSERT_TRUE(first.Read(source, &type)) << first.LastMessage();
+        const smftest::Bytes once = first.Write(type);
+        smftest::TestDoc second;
+        ASSERT_TRUE(second.Read(once, &type)) << second.LastMessage();
+        for (int track = 0; track < 17; ++track)
+            EXPECT_EQ(smftest::Dump(second.doc, track), smftest::Dump(first.doc, track)) << "track " << track;
+        EXPECT_TRUE(second.Write(type) == once);
+    }
+    EXPECT_FALSE(songs.empty());
 }
 
 } // namespace

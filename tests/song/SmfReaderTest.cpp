@@ -130,6 +130,21 @@ TEST(SmfReaderTest, PairsNoteOffsWithTheirNotesFirstInFirstOut)
         {"keys pair apart", Ev(0, {0x90, 60, 1}) + Ev(0, {0x90, 64, 2}) + Ev(3, {0x80, 64, 0}) + Ev(3, {0x80, 60, 0}),
          "0:N60,1,64+6/0 0:N64,2,64+3/0"},
         {"a note ending at its own tick", Ev(7, {0x90, 60, 100}) + Ev(0, {0x80, 60, 0}), "7:N60,100,64+0/0"},
+        // Strikes that no note off ends: each ends the note still sounding.
+        {"a key struck four times with one note off", Ev(0, {0x90, 60, 100}) + Ev(10, {0x90, 60, 90}) +
+                                                          Ev(10, {0x90, 60, 80}) + Ev(10, {0x90, 60, 70}) +
+                                                          Ev(10, {0x80, 60, 0}),
+         "0:N60,100,64+10/0 10:N60,90,64+10/0 20:N60,80,64+10/0 30:N60,70,64+10/0"},
+        {"the note struck last is ended, not the first", Ev(0, {0x90, 60, 1}) + Ev(5, {0x90, 60, 2}) +
+                                                             Ev(5, {0x90, 60, 3}) + Ev(10, {0x80, 60, 0}) +
+                                                             Ev(10, {0x80, 60, 0}),
+         "0:N60,1,64+20/0 5:N60,2,64+5/0 10:N60,3,64+20/0"},
+        {"a strike after the note ended lasts 1", Ev(0, {0x90, 60, 1}) + Ev(5, {0x80, 60, 0}) + Ev(5, {0x90, 60, 2}),
+         "0:N60,1,64+5/0 10:N60,2,64+1/0"},
+        {"two strikes at one tick are no re-strike", Ev(0, {0x90, 60, 1}) + Ev(0, {0x90, 60, 2}) + Ev(10, {0x80, 60, 0}),
+         "0:N60,1,64+10/0 0:N60,2,64+1/0"},
+        {"another key's strike ends nothing", Ev(0, {0x90, 60, 1}) + Ev(5, {0x90, 61, 2}) + Ev(10, {0x80, 60, 0}),
+         "0:N60,1,64+15/0 5:N61,2,64+1/0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +152,24 @@ TEST(SmfReaderTest, PairsNoteOffsWithTheirNotesFirstInFirstOut)
         ASSERT_TRUE(t.Read(Smf0(c.events))) << t.LastMessage();
         EXPECT_EQ(Dump(t.doc, 1), c.channel1);
     }
+}
+
+// A plectrum figure: one key struck four times and one note off. The notes
+// read are what a written file gives back, and a second write the same bytes.
+TEST(SmfReaderTest, AKeyStruckAgainWithoutItsNoteOffsReadsBackAsWritten)
+{
+    const Bytes figure = Ev(0, {0xC0, 25}) + Ev(0, {0x90, 52, 100}) + Ev(120, {0x90, 52, 90}) +
+                         Ev(120, {0x90, 52, 80}) + Ev(120, {0x90, 52, 70}) + Ev(120, {0x80, 52, 0});
+    TestDoc first;
+    LONG type = 0;
+    ASSERT_TRUE(first.Read(Smf0(figure, 480), &type)) << first.LastMessage();
+    const std::string notes = "0:P25/0 0:N52,100,64+240/0 240:N52,90,64+240/0 480:N52,80,64+240/0 720:N52,70,64+240/0";
+    EXPECT_EQ(Dump(first.doc, 1), notes);
+    const Bytes once = first.Write(type);
+    TestDoc second;
+    ASSERT_TRUE(second.Read(once, &type)) << second.LastMessage();
+    EXPECT_EQ(Dump(second.doc, 1), notes);
+    EXPECT_EQ(second.Write(type), once);
 }
 
 // The pairing must give what a search from each note for the first note
@@ -149,24 +182,41 @@ struct KeyEvent {
 };
 
 // What pairing by the literal search from each note gives: every note
-// takes the first note off of its key after it that no earlier note took.
-// Notes first, then the note offs left over, each in block order.
+// takes the first note off of its key after it that no earlier note took;
+// one that finds none ends the note of its key struck before it, when that
+// one still sounds at its start, and takes that note's end (else it lasts
+// 1). Notes first, then the note offs left over, each in block order.
 std::string PairedBySearch(const std::vector<KeyEvent>& seq)
 {
     std::vector<bool> taken(seq.size(), false);
-    std::string expected;
+    std::vector<LONG> lengths(seq.size(), 0);
+    std::map<int, size_t> struckBefore; // key -> the note struck last
     for (size_t i = 0; i < seq.size(); ++i) {
         if (!seq[i].on)
             continue;
-        LONG length = 1;
+        bool found = false;
         for (size_t j = i + 1; j < seq.size(); ++j)
             if (!seq[j].on && !taken[j] && seq[j].key == seq[i].key) {
                 taken[j] = true;
-                length = seq[j].time - seq[i].time;
+                lengths[i] = seq[j].time - seq[i].time;
+                found = true;
                 break;
             }
-        expected += FormatC("%d:N%d,50,64+%d/0 ", seq[i].time, seq[i].key, length);
+        lengths[i] = found ? lengths[i] : 1;
+        if (const auto b = struckBefore.find(seq[i].key); !found && b != struckBefore.end()) {
+            const KeyEvent& before = seq[b->second];
+            const LONG end = before.time + lengths[b->second];
+            if (before.time < seq[i].time && seq[i].time < end) {
+                lengths[b->second] = seq[i].time - before.time;
+                lengths[i] = end - seq[i].time;
+            }
+        }
+        struckBefore[seq[i].key] = i;
     }
+    std::string expected;
+    for (size_t i = 0; i < seq.size(); ++i)
+        if (seq[i].on)
+            expected += FormatC("%d:N%d,50,64+%d/0 ", seq[i].time, seq[i].key, lengths[i]);
     for (size_t i = 0; i < seq.size(); ++i)
         if (!seq[i].on && !taken[i])
             expected += FormatC("%d:F%d,64/0 ", seq[i].time, seq[i].key);
