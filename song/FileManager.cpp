@@ -132,11 +132,14 @@ BOOL CFileManager::WriteFileWithReport(const std::string& path, std::span<const 
 
 void CFileManager::ReportInvalidFormat() const
 {
+    // As the invalid-format prompt, which a folder conversion that skips
+    // errors logs without a box.
     if (m_pDoc)
-        m_pDoc->ShowMessage("Unexpected file format: " + (m_fileName.empty() ? std::string("an unnamed file")
-                                                                              : "'" + m_fileName + "'") +
-                                " is not a Standard MIDI File of format 0 or 1.",
-                            MessageType::IconError, 0);
+        m_pDoc->ShowPrompt(DocString::PromptInvalidFormat,
+                           "Unexpected file format: " +
+                               (m_fileName.empty() ? std::string("an unnamed file") : "'" + m_fileName + "'") +
+                               " is not a Standard MIDI File of format 0 or 1.",
+                           MessageType::IconError, 0);
 }
 
 // --- Byte operations ---------------------------------------------------------

@@ -641,8 +641,9 @@ BOOL CFileManager::ReadSongBytes(std::span<const BYTE> file, const std::string& 
     default:
         // Recognised, never read: the user learns what the file is, where a
         // refusal without a word left only that it could not be opened.
-        m_pDoc->ShowMessage(SongName(name) + " is a chunked song file; such files are recognised but not opened.",
-                            MessageType::IconError, 0);
+        m_pDoc->ShowPrompt(DocString::PromptInvalidFormat,
+                           SongName(name) + " is a chunked song file; such files are recognised but not opened.",
+                           MessageType::IconError, 0);
         return FALSE;
     }
     if (!ok)

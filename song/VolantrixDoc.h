@@ -276,6 +276,9 @@ public:
     // The same with a string id; the class library's prompts 0xF101 and
     // 0xF120 are not shown either while errors are skipped.
     int ShowMessage(UINT stringId, UINT type, UINT helpId);
+    // The prompt of that string id in a text of its own (one that names the
+    // file), shown and skipped as the prompt is.
+    int ShowPrompt(UINT stringId, const std::string& text, UINT type, UINT helpId);
     // The extended message box on the active window (language 0: default).
     int ShowMessageEx(const std::string& text, UINT type, WORD language);
     int ShowMessageEx(UINT stringId, UINT type, WORD language);

@@ -71,7 +71,11 @@ int CVolantrixDoc::ShowMessage(const std::string& text, UINT type, UINT helpId)
 
 int CVolantrixDoc::ShowMessage(UINT stringId, UINT type, UINT helpId)
 {
-    const std::string text = LoadDocString(stringId);
+    return ShowPrompt(stringId, LoadDocString(stringId), type, helpId);
+}
+
+int CVolantrixDoc::ShowPrompt(UINT stringId, const std::string& text, UINT type, UINT helpId)
+{
     bool suppress = false;
     LogBatchMessage(text, type, suppress);
     if (m_batch.running && m_batch.skipErrors &&

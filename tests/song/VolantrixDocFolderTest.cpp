@@ -168,12 +168,12 @@ TEST_F(DocFolderTest, ConvertsEverySongInNameOrderAndLogsWhatWentWrong)
     for (const char* never : {"b_lumo.mid", "d_lumo.mid", "x_lumo_lumo.mid", "notes_lumo.mid"})
         EXPECT_FALSE(Exists(never)) << never;
 
-    // With "Skip Errors" errors are still shown, warnings only logged; the
+    // With "Skip Errors" errors are still shown, but for the invalid-format
+    // prompt of the file that is no MIDI file; warnings are only logged; the
     // last box points to the log.
-    ASSERT_EQ(app.boxes.size(), 3u);
-    EXPECT_NE(app.boxes[0].find(Path("b.mid")), std::string::npos) << app.boxes[0];
-    EXPECT_NE(app.boxes[1].find(Path("d.mid")), std::string::npos) << app.boxes[1];
-    EXPECT_EQ(app.boxes[2], "Some error occurred. Please confirm in Error.log file.");
+    ASSERT_EQ(app.boxes.size(), 2u);
+    EXPECT_NE(app.boxes[0].find(Path("d.mid")), std::string::npos) << app.boxes[0];
+    EXPECT_EQ(app.boxes[1], "Some error occurred. Please confirm in Error.log file.");
     EXPECT_TRUE(app.questions.empty()) << "the GS question is answered by skipping";
 
     const std::vector<std::string> lines = LogLines(ReadText("Error.log"));
@@ -181,10 +181,10 @@ TEST_F(DocFolderTest, ConvertsEverySongInNameOrderAndLogsWhatWentWrong)
         "", // the header, checked below
         "",
         ">>> " + Path("b.mid"),
-        "    Error : " + app.boxes[0],
+        "    Error : Unexpected file format: '" + Path("b.mid") + "' is not a Standard MIDI File of format 0 or 1.",
         "",
         ">>> " + Path("d.mid"),
-        "    Error : " + app.boxes[1],
+        "    Error : " + app.boxes[0],
         "",
         ">>> " + Path("e_gs.mid"),
         kGsQuestion,
@@ -304,10 +304,20 @@ TEST_F(DocFolderTest, CancellingDuringTheSecondOfThreeSongs)
     EXPECT_TRUE(app.boxes.empty());
 }
 
+// Skipping errors shows no warning, no GS question and no invalid-format
+// prompt (a file that is no MIDI file, or a chunked song file); every one
+// is logged. Other errors still show their box.
 TEST_F(DocFolderTest, SkipErrorsDecidesWhatIsShown)
 {
     Write("a.mid", kGsSong);
     Write("b.mid", Text("hello"));
+    Write("c.mid", Chunk("S4WH", Be16(1) + Be16(0) + Be32(0) + Bytes{0, 0}));
+    Bytes truncated = kSong;
+    truncated.resize(truncated.size() - 6);
+    Write("d.mid", truncated);
+    const std::string notMidi =
+        "Unexpected file format: '" + Path("b.mid") + "' is not a Standard MIDI File of format 0 or 1.";
+    const std::string chunked = "'" + Path("c.mid") + "' is a chunked song file; such files are recognised but not opened.";
     for (const bool skip : {true, false}) {
         SCOPED_TRACE(skip ? "skipping errors" : "showing everything");
         app.skipErrors = skip;
@@ -315,11 +325,21 @@ TEST_F(DocFolderTest, SkipErrorsDecidesWhatIsShown)
         app.questions.clear();
         Run();
         EXPECT_EQ(app.questions.size(), skip ? 0u : 1u) << "the GS question";
-        const size_t shownWarnings = app.boxes.size() - 2; // b.mid's error and the pointer to the log
-        EXPECT_EQ(shownWarnings == 0, skip);
+        const auto shown = [&](const std::string& text) {
+            return std::count(app.boxes.begin(), app.boxes.end(), text) == 1;
+        };
+        EXPECT_EQ(shown(notMidi), !skip);
+        EXPECT_EQ(shown(chunked), !skip);
+        EXPECT_TRUE(std::any_of(app.boxes.begin(), app.boxes.end(),
+                                [&](const std::string& box) { return box.find(Path("d.mid")) != std::string::npos; }))
+            << "a damaged song's error is shown";
+        EXPECT_EQ(app.boxes.back(), "Some error occurred. Please confirm in Error.log file.");
+        if (skip)
+            EXPECT_EQ(app.boxes.size(), 2u);
         const std::string log = ReadText("Error.log");
         EXPECT_NE(log.find(kGsQuestion), std::string::npos);
-        EXPECT_NE(log.find("    Error : "), std::string::npos);
+        EXPECT_NE(log.find(">>> " + Path("b.mid") + "\r\n    Error : " + notMidi + "\r\n"), std::string::npos) << log;
+        EXPECT_NE(log.find(">>> " + Path("c.mid") + "\r\n    Error : " + chunked + "\r\n"), std::string::npos) << log;
         ExpectIdle();
     }
 }
@@ -373,10 +393,12 @@ TEST_F(DocFolderTest, ALogThatCannotBeWrittenIsReported)
 
     const ConvertFolderResult result = Run();
     EXPECT_NE(result.logCause, FileCause::None);
-    ASSERT_EQ(app.boxes.size(), 2u);
-    EXPECT_NE(app.boxes[1].find("Some error occurred, and its log could not be written."), std::string::npos)
-        << app.boxes[1];
-    EXPECT_NE(app.boxes[1].find(Path("Error.log")), std::string::npos) << app.boxes[1];
+    // Errors skipped: b.mid's invalid format is only logged, so the one box
+    // says that the log is lost.
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_NE(app.boxes[0].find("Some error occurred, and its log could not be written."), std::string::npos)
+        << app.boxes[0];
+    EXPECT_NE(app.boxes[0].find(Path("Error.log")), std::string::npos) << app.boxes[0];
     EXPECT_TRUE(fs::is_directory(folder / "Error.log"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no partial file";
     ExpectIdle();
