@@ -2,11 +2,13 @@
 // Preset files made in the test: a version string, the header the version
 // holds, and zero bytes for the sections of the groups that read data. A
 // zero section of any layout loads: an empty voice name, text or template
-// name is a zero length byte.
+// name is a zero length byte. tools/presetseeds writes the fuzz target's
+// seeds with the same pieces.
 
 #include "platform/Archive.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -126,6 +128,35 @@ inline size_t SectionSize(const std::string& loader)
     };
     const auto it = sizes.find(loader);
     return it == sizes.end() ? 0 : it->second;
+}
+
+// Every version string of the set's layouts a preset writer wrote, 3.073
+// down to 2.000, newest first.
+inline std::vector<std::string> SetVersions()
+{
+    std::vector<std::string> out;
+    char v[8];
+    for (int minor = 73; minor >= 10; --minor)
+        if (minor != 31)
+            out.push_back((std::snprintf(v, sizeof v, "3.%03d", minor), v));
+    for (int minor = 9; minor >= 0; --minor)
+        out.push_back((std::snprintf(v, sizeof v, "3.%02d", minor), v));
+    for (int minor = 104; minor >= 0; --minor)
+        if (minor != 64)
+            out.push_back((std::snprintf(v, sizeof v, "2.%03d", minor), v));
+    return out;
+}
+
+// Every version-1 string read, 1.380 down to 1.100, newest first.
+inline std::vector<std::string> Ver1Versions()
+{
+    std::vector<std::string> out;
+    char v[8];
+    for (int minor = 380; minor >= 200; --minor)
+        out.push_back((std::snprintf(v, sizeof v, "1.%03d", minor), v));
+    for (int minor = 115; minor >= 100; --minor)
+        out.push_back((std::snprintf(v, sizeof v, "1.%03d", minor), v));
+    return out;
 }
 
 inline std::vector<uint8_t> File(const std::string& version, std::optional<int32_t> category,

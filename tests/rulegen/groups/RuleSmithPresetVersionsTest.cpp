@@ -8,6 +8,7 @@
 
 #include "PresetFiles.h"
 #include "platform/Archive.h"
+#include "platform/FileAccess.h"
 #include "rulegen/framework/RuleSmithVersion.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/vibrato/VibRule.h"
@@ -15,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -218,24 +221,9 @@ LoadRun LoadWithTrace(const std::vector<uint8_t>& bytes, bool vupDlg, bool answe
     return run;
 }
 
-std::vector<std::string> SetVersions()
-{
-    std::vector<std::string> out;
-    char v[8];
-    for (int minor = 73; minor >= 10; --minor)
-        if (minor != 31)
-            out.push_back((std::snprintf(v, sizeof v, "3.%03d", minor), v));
-    for (int minor = 9; minor >= 0; --minor)
-        out.push_back((std::snprintf(v, sizeof v, "3.%02d", minor), v));
-    for (int minor = 104; minor >= 0; --minor)
-        if (minor != 64)
-            out.push_back((std::snprintf(v, sizeof v, "2.%03d", minor), v));
-    return out;
-}
-
 TEST(RuleSmithPresetVersions, EveryVersionFrom2000To3073ReadsItsHeaderAndGroupsInOrder)
 {
-    const auto versions = SetVersions();
+    const auto versions = PresetFiles::SetVersions();
     ASSERT_EQ(versions.size(), 177u);
     for (const std::string& v : versions) {
         const int key = Key(v);
@@ -278,20 +266,9 @@ TEST(RuleSmithPresetVersions, EveryVersionFrom2000To3073ReadsItsHeaderAndGroupsI
     }
 }
 
-std::vector<std::string> Ver1Versions()
-{
-    std::vector<std::string> out;
-    char v[8];
-    for (int minor = 380; minor >= 200; --minor)
-        out.push_back((std::snprintf(v, sizeof v, "1.%03d", minor), v));
-    for (int minor = 115; minor >= 100; --minor)
-        out.push_back((std::snprintf(v, sizeof v, "1.%03d", minor), v));
-    return out;
-}
-
 TEST(RuleSmithPresetVersions, EveryVersion1FileAsksWhatItLacksAndUpgradesThroughTheSetsSteps)
 {
-    const auto versions = Ver1Versions();
+    const auto versions = PresetFiles::Ver1Versions();
     ASSERT_EQ(versions.size(), 197u);
     for (const std::string& v : versions) {
         const int key = Key(v);
@@ -356,6 +333,35 @@ TEST(RuleSmithPresetVersions, EveryVersion1FileAsksWhatItLacksAndUpgradesThrough
             });
             EXPECT_EQ(run.trace, expected);
             EXPECT_TRUE(run.consumedAll);
+        }
+    }
+}
+
+// The preset seeds of the fuzz target, as tools/presetseeds writes them:
+// each loads whole, and among them is a version of every run of versions
+// that one loader of a group reads.
+TEST(RuleSmithPresetVersions, TheFuzzSeedsLoadWholeAndReachEveryLoaderOfEveryGroup)
+{
+    std::vector<int> keys;
+    for (const auto& entry : std::filesystem::directory_iterator(VOLANTRIX_PRESET_SEEDS)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(ReadWholeFile(entry.path(), bytes).ok());
+        EXPECT_TRUE(LoadWithTrace(bytes, false, false).consumedAll);
+        CRuleSmithParamSet set;
+        EXPECT_TRUE(set.Load(bytes, name).ok);
+        if (name.rfind("v", 0) == 0 && name.size() > 5)
+            keys.push_back(Key(name.substr(1, name.size() - 5)));
+    }
+    for (const auto& [group, starts] : kRunStarts) {
+        std::istringstream runs(starts);
+        int above = INT32_MAX; // the first version of the run above, newest first
+        for (std::string run; runs >> run;) {
+            const int first = Key(run.substr(0, run.find(':')));
+            EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](int k) { return k >= first && k < above; }))
+                << group << ": no seed of the run from " << run;
+            above = first;
         }
     }
 }
