@@ -26,4 +26,5 @@ CAboutDlg::CAboutDlg(QWidget* parent, CPictureStore& pictures) : QDialog(parent)
     ok->setGeometry(Rect(206, 7, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    FitTexts(*this);
 }

@@ -24,6 +24,7 @@ CContinueDlg::CContinueDlg(QWidget* parent, const QString& message) : QDialog(pa
     cancel->setGeometry(Rect(86, 37, 50, 14));
     connect(go, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FitTexts(*this);
 }
 
 QString CContinueDlg::GetMessage() const { return m_message->text(); }

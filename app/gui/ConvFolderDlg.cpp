@@ -23,6 +23,7 @@ CConvFolderDlg::CConvFolderDlg(QWidget* parent) : QDialog(parent), m_box(new QCh
     m_box->setChecked(m_skipErrors);
     connect(convert, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FitTexts(*this);
 }
 
 void CConvFolderDlg::accept()

@@ -7,9 +7,17 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace DialogUnits {
 constexpr int X(int units) { return units * 6 / 4; }
 constexpr int Y(int units) { return units * 13 / 8; }
 inline QRect Rect(int left, int top, int width, int height) { return {X(left), Y(top), X(width), Y(height)}; }
 inline QSize Size(int width, int height) { return {X(width), Y(height)}; }
+// Makes room for every label and button text of the dialog at the font it
+// has, which may be wider than the 8-point font the units assume: a
+// control too narrow grows and moves the controls to its right on its row
+// along, a wrapped label too short grows and moves everything below it
+// down, and the dialog grows to hold them all with its margins.
+void FitTexts(QWidget& dialog);
 } // namespace DialogUnits

@@ -51,6 +51,7 @@ int CQuarnErrDlgWindow::ShowModal()
     ok->setGeometry(Rect(201, 153, 50, 14));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    FitTexts(dialog);
     dialog.exec();
     return kIdOk;
 }
