@@ -234,13 +234,14 @@ TEST_F(DocFolderTest, CountsEverySongOnceByWhatBecameOfIt)
     for (const char* name : {"a.mid", "b.mid", "c.mid", "d.mid"})
         Write(name, kSong);
     Write("e.mid", kGsSong);
+    Write("f.mid", kSong + Text("after")); // one warning: bytes after the last chunk
     view.failChannelOf = "b.mid";
     view.leaveUnsaved = "c.mid";
 
     const ConvertFolderResult result = Run();
-    EXPECT_EQ(result.songCount, 5);
+    EXPECT_EQ(result.songCount, 6);
     EXPECT_EQ(result.songsConverted, 2);           // a, d
-    EXPECT_EQ(result.songsWithWarnings, 1);        // e
+    EXPECT_EQ(result.songsWithWarnings, 2);        // e, f
     EXPECT_EQ(result.songsConvertedWithErrors, 1); // b
     EXPECT_EQ(result.songsNotConverted, 1);        // c
     EXPECT_EQ(result.songsWithErrors, 1);
