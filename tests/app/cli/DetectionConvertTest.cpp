@@ -54,11 +54,11 @@ TEST(DetectionConvertTest, EveryProgramOfAFamilyWithAVoiceIsDetectedAndConverted
         int program; // 0-based
         int key;
         int firstType, lastType; // the voice types of the family
-        std::vector<std::string> targets; // bank MSB-LSB-program of its voices
+        std::vector<std::string> targets; // bank MSB-LSB-program of its voices, the program from 1, as listed
     };
-    const std::vector<std::string> strings = {"8-0-48", "8-0-49", "8-1-48", "8-1-49"};
+    const std::vector<std::string> strings = {"8-0-49", "8-0-50", "8-1-49", "8-1-50"};
     const Case cases[] = {
-        {"guitar harmonics", 31, 64, 5, 13, {"8-0-3"}},
+        {"guitar harmonics", 31, 64, 5, 13, {"8-0-4"}},
         {"violin", 40, 67, 25, 34, strings},
         {"viola", 41, 60, 25, 34, strings},
         {"cello", 42, 48, 25, 34, strings},
@@ -67,14 +67,14 @@ TEST(DetectionConvertTest, EveryProgramOfAFamilyWithAVoiceIsDetectedAndConverted
         {"pizzicato strings", 45, 60, 25, 34, strings},
         {"synth strings 1", 50, 60, 25, 34, strings},
         {"synth strings 2", 51, 60, 25, 34, strings},
-        {"trombone", 57, 52, 35, 36, {"8-0-56"}},
-        {"tuba", 58, 40, 35, 36, {"8-0-56"}},
-        {"muted trumpet", 59, 67, 37, 37, {"8-0-64"}},
-        {"french horn", 60, 55, 35, 36, {"8-0-56"}},
-        {"synth brass 1", 62, 60, 35, 36, {"8-0-56"}},
-        {"synth brass 2", 63, 60, 35, 36, {"8-0-56"}},
-        {"soprano sax", 64, 72, 38, 39, {"8-0-82"}},
-        {"baritone sax", 67, 45, 38, 39, {"8-0-82"}},
+        {"trombone", 57, 52, 35, 36, {"8-0-57"}},
+        {"tuba", 58, 40, 35, 36, {"8-0-57"}},
+        {"muted trumpet", 59, 67, 37, 37, {"8-0-65"}},
+        {"french horn", 60, 55, 35, 36, {"8-0-57"}},
+        {"synth brass 1", 62, 60, 35, 36, {"8-0-57"}},
+        {"synth brass 2", 63, 60, 35, 36, {"8-0-57"}},
+        {"soprano sax", 64, 72, 38, 39, {"8-0-83"}},
+        {"baritone sax", 67, 45, 38, 39, {"8-0-83"}},
     };
     apptest::ScratchFolder folder;
     for (const Case& c : cases) {
@@ -98,7 +98,7 @@ TEST(DetectionConvertTest, EveryProgramOfAFamilyWithAVoiceIsDetectedAndConverted
         int msb = 0, lsb = 0, program = 0;
         ASSERT_EQ(std::sscanf(cells[5].c_str(), "%d-%d-%d", &msb, &lsb, &program), 3);
         ASSERT_EQ(out.programs.count(0), 1u);
-        EXPECT_EQ(out.programs.at(0).back(), std::make_pair(msb, program)) << "the channel plays its Lumo voice";
+        EXPECT_EQ(out.programs.at(0).back(), std::make_pair(msb, program - 1)) << "the channel plays its Lumo voice";
     }
 }
 
