@@ -40,6 +40,9 @@ int IQuarnSrchHost::GetCurTempo(DWORD time, WORD* bpm, DWORD* blkTime) const
 
 int IQuarnSrchHost::GetCurBeat(DWORD time, BYTE* num, BYTE* den) const
 {
+    // 4/4 before the first time signature, as the song's own measures count.
+    *num = 4;
+    *den = 2;
     return WalkMaster(time, [&](const QuarnMstrEvnt& e) {
         if (e.metaType == kBeat && e.len >= 2) {
             *num = e.data[0];

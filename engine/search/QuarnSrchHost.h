@@ -56,7 +56,7 @@ public:
     // of its event from the start of its block (0 when none). A tempo event
     // of 0 microseconds is passed over.
     int GetCurTempo(DWORD time, WORD* bpm, DWORD* blkTime = nullptr) const;
-    // Numerator and denominator exponent; both untouched when there is none.
+    // Numerator and denominator exponent; 4 and 2 (4/4) when there is none.
     int GetCurBeat(DWORD time, BYTE* num, BYTE* den) const;
     // Sharps-or-flats and minor bytes; both 0 when there is none.
     int GetCurKey(DWORD time, BYTE* sf, BYTE* mi) const;

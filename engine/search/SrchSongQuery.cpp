@@ -162,11 +162,15 @@ int CQuarnSrchMstrTempo2::Search()
 }
 
 template <int N, class Get>
-int CQuarnSrchMstrQuery::AskBytes(Get get) const
+int CQuarnSrchMstrQuery::AskBytes(Get get, const double* start) const
 {
-    static const double start[4] = {0.0, 0.0, 0.0, 0.0};
+    static const double zero[4] = {0.0, 0.0, 0.0, 0.0};
+    if (!start)
+        start = zero;
     return Ask(N, start, [&](DWORD t, const IQuarnSrchHost& host, double* v) {
         BYTE b[4] = {0, 0, 0, 0};
+        for (int k = 0; k < N; ++k)
+            b[k] = static_cast<BYTE>(start[k]);
         const int r = get(host, t, b);
         for (int k = 0; k < N; ++k)
             v[k] = b[k];
@@ -176,7 +180,10 @@ int CQuarnSrchMstrQuery::AskBytes(Get get) const
 
 int CQuarnSrchMstrMeter::Search()
 {
-    return AskBytes<2>([](const IQuarnSrchHost& h, DWORD t, BYTE* b) { return h.GetCurBeat(t, &b[0], &b[1]); });
+    // 4/4 also without a host song: every caller divides by the bar's length.
+    static const double fourFour[2] = {4.0, 2.0};
+    return AskBytes<2>([](const IQuarnSrchHost& h, DWORD t, BYTE* b) { return h.GetCurBeat(t, &b[0], &b[1]); },
+                       fourFour);
 }
 
 int CQuarnSrchMstrKey::Search()

@@ -60,9 +60,10 @@ protected:
     // when there is a host, and writes every resolved output.
     template <class Query>
     int Ask(int outputs, const double* start, Query query) const;
-    // The same for N byte values that start at 0: get(host, T, bytes).
+    // The same for N byte values: get(host, T, bytes), each byte starting
+    // at its start value (0 when none is given).
     template <int N, class Get>
-    int AskBytes(Get get) const;
+    int AskBytes(Get get, const double* start = nullptr) const;
 };
 
 VX_SRCH_DECL(CQuarnSrchMstrTempo, CQuarnSrchMstrQuery, VX_ELMS(i1), VX_ELMS(o1), SrchElm i1, SrchElm o1)

@@ -151,6 +151,7 @@ public:
     // Values of the last matching event at or before the time. Tempo: beats
     // per minute (120 when none; a tempo of 0 microseconds is passed over)
     // and, in the second form, the event's time within the master block.
+    // Meter: numerator and denominator exponent, 4/4 when none.
     static int GetCurBeat(CPLIXManager* host, LONGLONG time, BYTE* num, BYTE* den);
     static int GetCurTempo(CPLIXManager* host, LONGLONG time, WORD* bpm);
     static int GetCurTempo(CPLIXManager* host, LONGLONG time, WORD* bpm, LONGLONG* tempoTime);

@@ -81,6 +81,10 @@ int CQuarnEditorUtil::WalkMstrTrk(CPLIXManager* host, LONGLONG upto, const std::
 
 int CQuarnEditorUtil::GetCurBeat(CPLIXManager* host, LONGLONG time, BYTE* num, BYTE* den)
 {
+    // Before the first time signature a song plays in 4/4: the rules divide
+    // by the bar's length, which a numerator of 0 would make 0.
+    *num = 4;
+    *den = 2;
     return WalkMstrTrk(host, time, [&](const QuarnMstrMeta& m) {
         if (m.type == kBeat && m.len >= 2) {
             *num = m.data[0];

@@ -90,10 +90,13 @@ struct CsvNote {
     long on, off;
 };
 
-// A program change with the bank select in force on its channel.
+// A program change with the bank select in force on its channel, and its
+// line in what midicsv wrote (of two events at one tick, the earlier line
+// comes first).
 struct CsvProgram {
     long time;
     int msb, lsb, program;
+    size_t line = 0;
     auto operator<=>(const CsvProgram&) const = default;
 };
 
@@ -110,6 +113,10 @@ struct CsvSong {
     std::set<int> channels;                   // the channels (0-15) of every channel message
     std::map<int, std::vector<CsvProgram>> programs; // by channel
     std::map<int, int> pitchBends;                   // count by channel
+    // By channel: the time and line of the first note-on that sounds.
+    std::map<int, std::pair<long, size_t>> firstNoteOn;
+    // By channel: the pitch bends (time, value -8192..8191) in time order.
+    std::map<int, std::vector<std::pair<long, int>>> bends;
     std::map<int, long> trackEnds;                   // the end-of-track time by track
     // Tempo, time and key signatures as "time Type values" ("0 Tempo 500000").
     std::vector<std::string> signatures;
@@ -158,7 +165,8 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
     std::vector<NoteEvent> events;
     std::map<int, std::pair<int, int>> banks; // channel -> (msb, lsb)
     std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) {
+    size_t lineNo = 0;
+    for (std::string line; std::getline(lines, line); ++lineNo) {
         const std::vector<std::string> f = CsvFields(line);
         if (f.size() < 3)
             continue;
@@ -190,13 +198,20 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
         }
         if (type == "Note_on_c" && v.size() >= 3 && v[2] == 0)
             song.zeroVelocityOns.push_back(where);
+        if (type == "Note_on_c" && v.size() >= 3 && v[2] > 0) {
+            const auto first = song.firstNoteOn.find(int(v[0]));
+            if (first == song.firstNoteOn.end() || time < first->second.first)
+                song.firstNoteOn[int(v[0])] = {time, lineNo};
+        }
         if (type == "Control_c" && v.size() >= 3 && (v[1] == 0 || v[1] == 32))
             (v[1] == 0 ? banks[int(v[0])].first : banks[int(v[0])].second) = int(v[2]);
         if (type == "Program_c" && v.size() >= 2)
             song.programs[int(v[0])].push_back(
-                {time, banks[int(v[0])].first, banks[int(v[0])].second, int(v[1])});
+                {time, banks[int(v[0])].first, banks[int(v[0])].second, int(v[1]), lineNo});
         if (type == "Pitch_bend_c" && !v.empty())
             ++song.pitchBends[int(v[0])];
+        if (type == "Pitch_bend_c" && v.size() >= 2)
+            song.bends[int(v[0])].push_back({time, int(v[1]) - 8192});
         if (type == "End_track")
             song.trackEnds[track] = time;
         if (type == "Tempo" || type == "Time_signature" || type == "Key_signature") {
@@ -206,6 +221,8 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
             song.signatures.push_back(text);
         }
     }
+    for (auto& [channel, bends] : song.bends)
+        std::stable_sort(bends.begin(), bends.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::stable_sort(events.begin(), events.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.time < b.time; });
     // At one time, note-offs first end the notes begun earlier, then the
     // note-ons begin theirs, then the note-offs left end notes of no length.
@@ -243,6 +260,129 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
 inline int OpenNotes(const CsvSong& song)
 {
     return int(std::count_if(song.notes.begin(), song.notes.end(), [](const CsvNote& n) { return n.off < 0; }));
+}
+
+// Every line midicsv writes for the file.
+inline std::vector<std::string> CsvLines(const fs::path& file, const fs::path& scratch)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(RunProgram(FindOnPath("midicsv"), {file.string()}, scratch).out);
+    for (std::string line; std::getline(lines, line);)
+        out.push_back(line);
+    return out;
+}
+
+// Where two lists of lines first differ ("" when they are the same), with
+// both lines, so that a failure shows the place and not two whole files.
+inline std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+        if (x != y)
+            return "line " + std::to_string(i + 1) + ": \"" + x + "\" against \"" + y + "\"";
+    }
+    return "";
+}
+
+// The lines of midicsv's text but for its time signatures.
+inline std::vector<std::string> WithoutTimeSignatures(std::vector<std::string> lines)
+{
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.find(", Time_signature,") != std::string::npos; }),
+                lines.end());
+    return lines;
+}
+
+// The bytes of a Standard MIDI File with a 4/4 time signature put in at the
+// start of its first track; empty when the file has no track there.
+inline std::string WithFourFour(const std::string& file)
+{
+    const auto u32 = [&](size_t at) {
+        return at + 4 <= file.size() ? (uint32_t(uint8_t(file[at])) << 24) | (uint32_t(uint8_t(file[at + 1])) << 16) |
+                                           (uint32_t(uint8_t(file[at + 2])) << 8) | uint32_t(uint8_t(file[at + 3]))
+                                     : 0u;
+    };
+    if (file.compare(0, 4, "MThd") != 0)
+        return {};
+    const size_t track = 8 + size_t(u32(4));
+    if (track + 8 > file.size() || file.compare(track, 4, "MTrk") != 0)
+        return {};
+    const std::string meter("\x00\xFF\x58\x04\x04\x02\x18\x08", 8);
+    const uint32_t length = u32(track + 4) + uint32_t(meter.size());
+    std::string out = file.substr(0, track + 4);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += char((length >> shift) & 0xFF);
+    return out + meter + file.substr(track + 8);
+}
+
+// --- What the conversion writes around a part's notes ----------------------------------
+
+// A voice as the program lists it and midicsv reads it: bank MSB, bank
+// LSB, program (0-127).
+using Voice = std::tuple<int, int, int>;
+
+// The voices of the channels (0-15) the program will convert, from its own
+// listing ("list"): channel, source, name, type, voice, target, convert.
+inline std::map<int, Voice> ConvertedVoices(const std::string& listing)
+{
+    std::map<int, Voice> on;
+    std::istringstream lines(listing);
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            fields.push_back(cell);
+        int msb = 0, lsb = 0, program = 0;
+        if (fields.size() >= 7 && fields[6] == "on" &&
+            std::sscanf(fields[5].c_str(), "%d-%d-%d", &msb, &lsb, &program) == 3)
+            on[std::atoi(fields[0].c_str()) - 1] = {msb, lsb, program};
+    }
+    return on;
+}
+
+// Of the channels given, those whose first sounding note comes before
+// their first program change, or whose first program change (with the bank
+// select in force) is none of the voices: one text each, saying what came
+// first. A channel without notes is passed over.
+inline std::vector<std::string> NotesBeforeTheirVoice(const CsvSong& song, const std::set<int>& channels,
+                                                      const std::set<Voice>& voices)
+{
+    std::vector<std::string> found;
+    for (int channel : channels) {
+        const auto note = song.firstNoteOn.find(channel);
+        if (note == song.firstNoteOn.end())
+            continue;
+        const std::string where = "channel " + std::to_string(channel + 1) + ", first note at " +
+                                  std::to_string(note->second.first);
+        const auto programs = song.programs.find(channel);
+        if (programs == song.programs.end() || programs->second.empty()) {
+            found.push_back(where + ", no program change");
+            continue;
+        }
+        const CsvProgram& p = programs->second.front();
+        const bool before = std::pair(p.time, p.line) < note->second;
+        if (!before || !voices.count({p.msb, p.lsb, p.program}))
+            found.push_back(where + ", first program " + std::to_string(p.msb) + "-" + std::to_string(p.lsb) + "-" +
+                            std::to_string(p.program) + " at " + std::to_string(p.time));
+    }
+    return found;
+}
+
+// Of the channels given, those whose last pitch bend leaves the wheel off
+// the centre: one text each with the value.
+inline std::vector<std::string> WheelsLeftOffCentre(const CsvSong& song, const std::set<int>& channels)
+{
+    std::vector<std::string> found;
+    for (int channel : channels) {
+        const auto bends = song.bends.find(channel);
+        if (bends != song.bends.end() && !bends->second.empty() && bends->second.back().second != 0)
+            found.push_back("channel " + std::to_string(channel + 1) + " ends at " +
+                            std::to_string(bends->second.back().second) + " from " +
+                            std::to_string(bends->second.back().first));
+    }
+    return found;
 }
 
 } // namespace clitest

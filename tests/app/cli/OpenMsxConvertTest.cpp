@@ -8,7 +8,8 @@
 // channels (a guitar or bass part over its strings, each on a channel of its
 // own; a strings part by note length): those channels are ones the song left
 // wholly unused, and the part's own channel keeps what it held besides notes,
-// so no channel the song used falls silent.
+// so no channel the song used falls silent. The package's songs without a
+// time signature convert as they do with a 4/4 one put in.
 
 #include "CliTestSupport.h"
 
@@ -46,17 +47,8 @@ std::vector<std::string> PackageSongs()
 std::set<int> ConvertedChannels(const std::string& listing)
 {
     std::set<int> on;
-    std::istringstream lines(listing);
-    std::string line;
-    std::getline(lines, line); // the header
-    while (std::getline(lines, line)) {
-        std::vector<std::string> fields;
-        std::stringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, '\t');)
-            fields.push_back(cell);
-        if (fields.size() >= 7 && fields[6] == "on")
-            on.insert(std::atoi(fields[0].c_str()) - 1);
-    }
+    for (const auto& [channel, voice] : ConvertedVoices(listing))
+        on.insert(channel);
     return on;
 }
 
@@ -100,6 +92,16 @@ std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& channe
     return kept;
 }
 
+// An empty folder of this process for one test of one song.
+fs::path FreshScratch(const std::string& test, const fs::path& source)
+{
+    const fs::path scratch = fs::temp_directory_path() /
+                             ("vx_openmsx_" + test + "_" + std::to_string(::getpid()) + "_" + source.stem().string());
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    return scratch;
+}
+
 class OpenMsxConvertTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
@@ -107,10 +109,7 @@ TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
     if (FindOnPath("midicsv").empty())
         GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
     const fs::path source = GetParam();
-    const fs::path scratch =
-        fs::temp_directory_path() / ("vx_openmsx_cli_" + std::to_string(::getpid()) + "_" + source.stem().string());
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
+    const fs::path scratch = FreshScratch("cli", source);
     const fs::path output = scratch / (source.stem().string() + "_lumo.mid");
 
     const CliResult listed = RunProgram(Program(), {"list", source.string()}, scratch);
@@ -176,5 +175,47 @@ std::string SongName(const ::testing::TestParamInfo<std::string>& info)
 
 INSTANTIATE_TEST_SUITE_P(Package, OpenMsxConvertTest, ::testing::ValuesIn(PackageSongs()), SongName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OpenMsxConvertTest);
+
+// The package's songs that have no time signature.
+std::vector<std::string> SongsWithoutMeter()
+{
+    const std::set<std::string> names = {"busy_schedule", "chuggachugga", "modern_motion", "the_fast_route",
+                                         "train_filled_with_cash"};
+    std::vector<std::string> songs;
+    for (const std::string& song : PackageSongs())
+        if (names.count(fs::path(song).stem().string()))
+            songs.push_back(song);
+    return songs;
+}
+
+// A song without a time signature is in 4/4: it converts to what the same
+// song with a 4/4 time signature at its start converts to.
+class OpenMsxMeterTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(OpenMsxMeterTest, ConvertsAsTheSameSongInFourFour)
+{
+    if (FindOnPath("midicsv").empty())
+        GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
+    const fs::path source = GetParam();
+    const fs::path scratch = FreshScratch("meter", source);
+    const std::vector<std::string> lines = CsvLines(source, scratch);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(WithoutTimeSignatures(lines).size(), lines.size()) << "the song has a time signature";
+    const fs::path fourFour = scratch / "four_four.mid";
+    std::ofstream(fourFour, std::ios::binary) << WithFourFour(ReadText(source));
+    const fs::path bareOut = scratch / "bare_lumo.mid", fourFourOut = scratch / "four_four_lumo.mid";
+    const CliResult bare = RunProgram(Program(), {"convert", source.string(), "--seed", "1", "--output", bareOut.string()}, scratch);
+    const CliResult withMeter =
+        RunProgram(Program(), {"convert", fourFour.string(), "--seed", "1", "--output", fourFourOut.string()}, scratch);
+    ASSERT_EQ(bare.code, 0) << bare.err;
+    ASSERT_EQ(withMeter.code, 0) << withMeter.err;
+    EXPECT_EQ(FirstDifference(WithoutTimeSignatures(CsvLines(bareOut, scratch)),
+                              WithoutTimeSignatures(CsvLines(fourFourOut, scratch))),
+              "");
+    fs::remove_all(scratch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, OpenMsxMeterTest, ::testing::ValuesIn(SongsWithoutMeter()), SongName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OpenMsxMeterTest);
 
 } // namespace

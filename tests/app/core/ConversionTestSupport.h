@@ -116,12 +116,15 @@ inline std::vector<At> PartEvents(const Part& p)
     return ev;
 }
 
-// A format 1 song at 480 per quarter: a conductor track (4/4, 120 a minute)
-// and one track per part.
-inline Bytes Song(const std::vector<Part>& parts)
+inline At FourFour(uint32_t tick) { return {tick, {0xFF, 0x58, 0x04, 4, 2, 24, 8}}; }
+inline At TempoOf120(uint32_t tick) { return {tick, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}}; }
+
+// A format 1 song at 480 per quarter: a conductor track (4/4, 120 a minute,
+// unless other events are given) and one track per part.
+inline Bytes Song(const std::vector<Part>& parts, const std::vector<At>& conductor = {FourFour(0), TempoOf120(0)})
 {
     Bytes file = smftest::Header(1, uint16_t(parts.size() + 1), 480);
-    file = smftest::operator+(file, TrackOf({{0, {0xFF, 0x58, 0x04, 4, 2, 24, 8}}, {0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}}}));
+    file = smftest::operator+(file, TrackOf(conductor));
     for (const Part& p : parts)
         file = smftest::operator+(file, TrackOf(PartEvents(p)));
     return file;

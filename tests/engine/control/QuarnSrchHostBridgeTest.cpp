@@ -75,6 +75,38 @@ TEST(SrchHostBridge, MasterTrackQueriesAnswerFromTheSong)
     EXPECT_EQ(bpm, 120);
 }
 
+// Before the first time signature, and in a song without one, both the
+// bridge and the walk over the host answer 4/4.
+TEST(SrchHostBridge, BeforeTheFirstTimeSignatureTheSongIsInFourFour)
+{
+    struct Case {
+        const char* name;
+        std::vector<DataEvent> master;
+        LONGLONG time; // engine ticks; the song's are twice as fine
+        BYTE num, den;
+    };
+    const std::vector<DataEvent> later = {Meta(0, 0x51, {0x07, 0xA1, 0x20}), Meta(3840, 0x58, {3, 2, 24, 8})};
+    const Case cases[] = {
+        {"no time signature", Evs({Meta(0, 0x51, {0x07, 0xA1, 0x20})}), 100000, 4, 2},
+        {"at the start of a song whose signature comes later", later, 0, 4, 2},
+        {"the tick before it", later, 1919, 4, 2},
+        {"at it", later, 1920, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bridge b({Trk(0, {Blk(c.master)}), Trk(0, {Sel(Blk({Program(0, 24), Note(0, 60, 100, 10)}))})});
+        b.Prepare();
+        CQuarnSrchHostBridge host(b.host, &b.mgr);
+        BYTE num = 0, den = 0, walkedNum = 0, walkedDen = 0;
+        EXPECT_EQ(host.GetCurBeat(static_cast<DWORD>(c.time), &num, &den), 0);
+        EXPECT_EQ(CQuarnEditorUtil::GetCurBeat(b.host, c.time, &walkedNum, &walkedDen), 0);
+        EXPECT_EQ(num, c.num);
+        EXPECT_EQ(den, c.den);
+        EXPECT_EQ(walkedNum, c.num);
+        EXPECT_EQ(walkedDen, c.den);
+    }
+}
+
 // The bridge keeps the master track it read for the run: each answer is a
 // fresh walk's, and a change made through the host is read again.
 TEST(SrchHostBridge, TheMasterTrackIsReadAgainAfterAChangeThroughTheHost)

@@ -160,11 +160,12 @@ TEST(SrchSongQuery, TempoInForceOnTheMasterTrack)
     // A master track that cannot be read gives the walk's failure.
     host.walkResult = 1;
     CheckQueries(kOne, 1, {{"CQuarnSrchMstrTempo(0,&_val1)", {120}, 1}});
-    // Without a host song the outputs keep their starting values.
+    // Without a host song the outputs keep their starting values: 120 beats
+    // a minute and 4/4.
     host.hasHost = false;
     CheckQueries(kOne, 1,
                  {{"CQuarnSrchMstrTempo(4000,&_val1)", {120}, 0},
-                  {"CQuarnSrchMstrMeter(4000,&_val1,&_val2)", {0, 0}, 0}});
+                  {"CQuarnSrchMstrMeter(4000,&_val1,&_val2)", {4, 2}, 0}});
 }
 
 TEST(SrchSongQuery, MeterKeyAndChordInForce)
@@ -184,8 +185,17 @@ TEST(SrchSongQuery, MeterKeyAndChordInForce)
                   {"CQuarnSrchMstrChord(959,&_val1,&_val2,&_val3,&_val4)", {0, 0, 0, 0}, 0},
                   {"CQuarnSrchMstrChord(960,&_val1,&_val2,&_val3,&_val4)", {0x31, 2, 0x35, 0x7F}, 0},
                   {"CQuarnSrchMstrChord(-1,&_val1,&_val2,&_val3,&_val4)", {0, 0, 0, 0}, 1}});
+    // Before the first time signature the song is in 4/4, as it is with none:
+    // a numerator of 0 would give bars of no length to divide by.
+    host.master = {{960, 0x58, {3, 2, 24, 8}}};
+    CheckQueries(kOne, 1,
+                 {{"CQuarnSrchMstrMeter(0,&_val1,&_val2)", {4, 2}, 0},
+                  {"CQuarnSrchMstrMeter(959,&_val1,&_val2)", {4, 2}, 0},
+                  {"CQuarnSrchMstrMeter(960,&_val1,&_val2)", {3, 2}, 0}});
     host.master.clear();
-    CheckQueries(kOne, 1, {{"CQuarnSrchMstrMeter(100,&_val1,&_val2)", {0, 0}, 0}});
+    CheckQueries(kOne, 1, {{"CQuarnSrchMstrMeter(100,&_val1,&_val2)", {4, 2}, 0}});
+    host.walkResult = 1;
+    CheckQueries(kOne, 1, {{"CQuarnSrchMstrMeter(100,&_val1,&_val2)", {4, 2}, 1}});
 }
 
 TEST(SrchSongQuery, TimeSinceTheLastSignature)
