@@ -320,6 +320,8 @@ int CQuarnCore::Convert3()
 int CQuarnCore::TransferRep(POSITION* trkPos, POSITION blkPos, int* trkNos)
 {
     CQuarnStep::Begin(kTitleTransfer);
+    if (m_pEditorMgr)
+        m_pTransMgr->SetFirstNoteOnTime(m_pEditorMgr->GetFirstNoteOnTime());
     if (const int r = m_pTransMgr->EditToWrk())
         return r;
     const int r = m_pTransMgr->ConvToCEditorRep(trkPos, blkPos, trkNos);

@@ -12,6 +12,8 @@ namespace {
 BYTE Kind(const CQuarnWrkEvnt* e) { return static_cast<BYTE>(e->GetStatus() & 0xF0); }
 bool IsNote(const CQuarnWrkEvnt* e) { return Kind(e) == 0x90; }
 bool IsProgram(const CQuarnWrkEvnt* e) { return Kind(e) == 0xC0; }
+// A program change, or a layer's bank select and program in one event.
+bool IsVoice(const CQuarnWrkEvnt* e) { return IsProgram(e) || Kind(e) == 0x30; }
 bool IsBend(const CQuarnWrkEvnt* e) { return Kind(e) == 0xE0; }
 bool IsCc(const CQuarnWrkEvnt* e) { return Kind(e) == 0xB0; }
 bool IsCcOf(const CQuarnWrkEvnt* e, BYTE a, BYTE b) { return IsCc(e) && (e->GetPost1() == a || e->GetPost1() == b); }
@@ -197,6 +199,8 @@ int CQuarnTransMgr::EditToWrkTrk(CQuarnWrkTrk* trk)
 
 int CQuarnTransMgr::EditToWrkBlk(CQuarnWrkBlk* blk)
 {
+    if (const int r = VoiceBeforeNotes(blk))
+        return r;
     std::vector<CQuarnWrkEvnt*> run;
     const auto handle = [&] {
         const bool atNote = std::any_of(run.begin(), run.end(), IsNote);
@@ -233,6 +237,39 @@ int CQuarnTransMgr::SortBankSel(CQuarnWrkBlk* blk)
     const auto bank = [](const CQuarnWrkEvnt* e) { return IsCcOf(e, 0, 32); };
     SortGroups(
         blk, [bank](const CQuarnWrkEvnt* e) { return bank(e) || IsProgram(e); }, bank, IsProgram);
+    return 0;
+}
+
+// A rule that moves the first note earlier (a string's time shift, a
+// strum, a pick-up) can leave it before the voice the song set at the note's
+// own tick; a separated string's copy of that voice stands there too. Such a
+// note would sound with whatever the channel held before. The voice and the
+// bank selects between the note and it move to the note's tick, in front of
+// the note; the run of the tick then moves the bank selects a few ticks
+// earlier like any controller there. A program change later than the part's
+// first note as the song had it is a change of the song's and stays.
+int CQuarnTransMgr::VoiceBeforeNotes(CQuarnWrkBlk* blk)
+{
+    CQuarnWrkEvnt* note = nullptr;
+    CQuarnWrkEvnt* voice = nullptr;
+    std::vector<CQuarnWrkEvnt*> banks;
+    for (POSITION pos = blk->GetHeadPos(); pos && !voice;) {
+        CQuarnWrkEvnt* e = blk->GetNext(pos);
+        if (IsVoice(e))
+            voice = e;
+        else if (!note && IsNote(e))
+            note = e;
+        else if (note && IsCcOf(e, 0, 32))
+            banks.push_back(e);
+    }
+    if (!note || !voice || voice->GetTime() > m_llFirstNoteOnTime)
+        return 0;
+    const LONGLONG t = note->GetTime();
+    banks.push_back(voice);
+    for (CQuarnWrkEvnt* e : banks) {
+        e->SetTime(t, 1);
+        blk->MoveBefore(note->GetPosEvnt(), e, 1);
+    }
     return 0;
 }
 

@@ -3,8 +3,9 @@
 // tidies every part block so that what sounds at a note's tick comes in a
 // playable order (pitch bends and controllers at a note's tick move a few
 // ticks earlier; program changes before notes, bank selects before program
-// changes, RPN/NRPN numbers before their data entries), then hands the work
-// to the host bridge's write-back.
+// changes, RPN/NRPN numbers before their data entries) and so that a
+// part's voice comes before its first note, then hands the work to the
+// host bridge's write-back.
 //
 // Owns three position lists: the selection handed in by the core, the host
 // blocks the write-back created, and copies of the master track's events
@@ -54,6 +55,11 @@ public:
     // Drops the first output entry with these positions; 1 when a position is null.
     int DelOutPos(POSITION trk, POSITION blk);
 
+    // The start time of the part's first note as the song had it: the voice
+    // set at or before it is what the part's notes are to sound with. Until
+    // it is given, any first voice of a block counts.
+    void SetFirstNoteOnTime(LONGLONG time) { m_llFirstNoteOnTime = time; }
+
     // Tidies every block of every part track; the first failing code.
     int EditToWrk();
     // The write-back of the work into the song (default host track for
@@ -68,6 +74,7 @@ protected:
     int SortProgChng(CQuarnWrkBlk* blk);
     int SortBankSel(CQuarnWrkBlk* blk);
     int SortRpnNrpn(CQuarnWrkBlk* blk);
+    int VoiceBeforeNotes(CQuarnWrkBlk* blk);
 
 private:
     CQuarnWrk* m_pWrk;
@@ -76,4 +83,5 @@ private:
     CQuarnPosList m_posList{10};
     CQuarnPosList m_outPosList{10};
     CQuarnPosList m_mstrList{10};
+    LONGLONG m_llFirstNoteOnTime = 0x7FFFFFFFFFFFFFFF;
 };

@@ -25,6 +25,9 @@ struct Slot {
     DWORD claim = 0; // origin track identifier, 0 = unclaimed
     bool hasSource = false;
     std::vector<const CQuarnWrkEvnt*> setup; // main-work events, not owned
+    // The set-up standing at the first note's own tick, as a song writes its
+    // program change beside its first note; slot 0 has these already.
+    std::vector<const CQuarnWrkEvnt*> atFirstNote;
     DWORD ch = kNoCh;
     DWORD port = kNoPort;
     BYTE program = 0;
@@ -253,7 +256,8 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
             }
         }
 
-    // Phase 2: the set-up events before the first note, per source track.
+    // Phase 2: the set-up events before the first note and at its tick, per
+    // source track.
     for (size_t i = 0; i < sources.size() && i < static_cast<size_t>(kMaxLayer); ++i) {
         Slot& s = slots[i];
         s.hasSource = true;
@@ -262,8 +266,12 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
         for (CQuarnWrkBlk* b : *sources[i]->GetBlkList())
             for (const CQuarnWrkEvnt* e : *b->GetEvntList()) {
                 const bool text = e->GetStatus() == 0xFF && e->GetMetaType() == 1;
-                if (IsNote(e) || text || e->GetTime() >= firstNote)
+                if (IsNote(e) || text || e->GetTime() > firstNote)
                     continue;
+                if (e->GetTime() == firstNote) {
+                    s.atFirstNote.push_back(e);
+                    continue;
+                }
                 s.setup.push_back(e);
                 if (LookUpVoice(ch1, ch2, static_cast<int>(i), s)) {
                     b->SetBSelMsb(s.bankMsb);
@@ -293,7 +301,12 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
         DWORD address = 0;
         if (!ports || ports->GetPortAdrsFromPortNo(origPort, &address) != 0)
             address = 0;
-        const std::vector<const CQuarnWrkEvnt*>& setup = s.hasSource ? s.setup : slots[0].setup;
+        const Slot& from = s.hasSource ? s : slots[0];
+        std::vector<const CQuarnWrkEvnt*> setup = from.setup;
+        // A string of its own needs the voice that the song sets at the
+        // first note's tick as much as the one it sets before it.
+        if (k != 0)
+            setup.insert(setup.end(), from.atFirstNote.begin(), from.atFirstNote.end());
         for (const CQuarnWrkEvnt* e : setup) {
             if (k != 0 && !CQuarnWrkUtil::IsCopyEvnt(e, static_cast<int>(origCh), static_cast<int>(address)))
                 continue;

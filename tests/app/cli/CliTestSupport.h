@@ -344,10 +344,10 @@ inline std::map<int, Voice> ConvertedVoices(const std::string& listing)
 
 // Of the channels given, those whose first sounding note comes before
 // their first program change, or whose first program change (with the bank
-// select in force) is none of the voices: one text each, saying what came
-// first. A channel without notes is passed over.
+// select in force) is none of the voices (when any are given): one text
+// each, saying what came first. A channel without notes is passed over.
 inline std::vector<std::string> NotesBeforeTheirVoice(const CsvSong& song, const std::set<int>& channels,
-                                                      const std::set<Voice>& voices)
+                                                      const std::set<Voice>& voices = {})
 {
     std::vector<std::string> found;
     for (int channel : channels) {
@@ -363,7 +363,7 @@ inline std::vector<std::string> NotesBeforeTheirVoice(const CsvSong& song, const
         }
         const CsvProgram& p = programs->second.front();
         const bool before = std::pair(p.time, p.line) < note->second;
-        if (!before || !voices.count({p.msb, p.lsb, p.program}))
+        if (!before || (!voices.empty() && !voices.count({p.msb, p.lsb, p.program})))
             found.push_back(where + ", first program " + std::to_string(p.msb) + "-" + std::to_string(p.lsb) + "-" +
                             std::to_string(p.program) + " at " + std::to_string(p.time));
     }

@@ -5,8 +5,9 @@
 // pop vocal, and with a data folder whose presets have every rule set on.
 // Each output is read back with midicsv; each dumped rule text goes back
 // through the rule loader; each converted note must lie in a window of its
-// preset's layer table, and each family must reach the windows of the
-// articulations its rules write.
+// preset's layer table, each family must reach the windows of the
+// articulations its rules write, and every channel a part is written on
+// has its voice before its first note.
 
 #include "CliTestSupport.h"
 #include "app/core/ConversionTestSupport.h"
@@ -410,6 +411,27 @@ TEST_F(EveryFamilyConvertTest, EachFamilyReachesMoreThanItsNormalLayer)
         for (int channel : guitar.channels)
             bends += o.song.pitchBends.count(channel) ? o.song.pitchBends.at(channel) : 0;
         EXPECT_GT(bends, 0);
+    }
+}
+
+// Every channel a part is written on, its own and the ones the conversion
+// adds for its strings, its layers and its string parts, has a voice before
+// its first note: a part's, or a layer's own (a fret noise plays on a voice
+// of its own).
+TEST_F(EveryFamilyConvertTest, EveryChannelOfAPartHasItsVoiceBeforeItsFirstNote)
+{
+    for (const FamilyConversion& run : kRuns) {
+        SCOPED_TRACE(run.name);
+        const Outcome& o = Of(run);
+        std::set<int> channels;
+        for (const Part& part : o.parts)
+            channels.insert(part.channel);
+        for (const auto& [channel, note] : o.song.firstNoteOn)
+            if (!o.source->channels.count(channel))
+                channels.insert(channel);
+        if (!run.stringsSong)
+            EXPECT_GT(channels.size(), o.parts.size()) << "the example's guitar and bass add channels";
+        EXPECT_EQ(NotesBeforeTheirVoice(o.song, channels), std::vector<std::string>{});
     }
 }
 

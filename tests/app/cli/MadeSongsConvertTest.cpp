@@ -1,6 +1,7 @@
 // Songs made here, a few parts each, converted by the program "volantrix"
 // and read back with midicsv: a song without a time signature converts as
-// the same song does in 4/4.
+// the same song does in 4/4, and every channel a part is written on has the
+// part's voice before its first note.
 
 #include "CliTestSupport.h"
 #include "app/core/ConversionTestSupport.h"
@@ -76,6 +77,49 @@ TEST_F(MadeSongsConvertTest, ASongWithoutATimeSignatureConvertsAsTheSameSongInFo
     ASSERT_TRUE(without.song.parsed);
     EXPECT_EQ(without.song.notes.size(), with.song.notes.size());
     EXPECT_EQ(FirstDifference(WithoutTimeSignatures(without.lines), WithoutTimeSignatures(with.lines)), "");
+}
+
+// Notes from the song's first tick, the voice set beside them: strings of
+// three lengths (the strings write them back as three parts), a bass and a
+// guitar (each string on a channel of its own). Rules move first notes
+// earlier (the strings' time shift, a bass's push), and a channel a part
+// adds takes its voice from the set-up the song has; every channel the
+// conversion writes a part on has the part's voice before its first note.
+TEST_F(MadeSongsConvertTest, EveryChannelOfAPartHasThePartsVoiceBeforeItsFirstNote)
+{
+    using convtest::NoteOn, convtest::NoteOff;
+    std::vector<convtest::At> strings, bass, guitar;
+    uint32_t t = 0;
+    for (int i = 0; i < 24; ++i) {
+        const uint32_t length = i % 3 == 0 ? 300 : i % 3 == 1 ? 700 : 1500;
+        strings.push_back(NoteOn(t, 2, 60 + (i % 4) * 4, 80));
+        strings.push_back(NoteOff(t + length, 2, 60 + (i % 4) * 4));
+        t += length + 100;
+    }
+    for (int i = 0; i < 32; ++i) {
+        const int key = 28 + (i % 6) * 5;
+        bass.push_back(NoteOn(uint32_t(i) * 240, 3, key, 90));
+        bass.push_back(NoteOff(uint32_t(i) * 240 + 200, 3, key));
+        for (int key : {52, 59, 64}) {
+            guitar.push_back(NoteOn(uint32_t(i) * 480, 0, key + i % 3, 85));
+            guitar.push_back(NoteOff(uint32_t(i) * 480 + 420, 0, key + i % 3));
+        }
+    }
+    const Converted c = Convert("first_tick", Text(convtest::Song({{2, convtest::Strings, 60, 0, 480, 400, strings},
+                                                                   {3, convtest::FingerBass, 40, 0, 480, 400, bass},
+                                                                   {0, convtest::SteelGuitar, 52, 0, 480, 400, guitar}})));
+    ASSERT_EQ(c.run.code, 0) << c.run.err;
+    ASSERT_EQ(c.voices.size(), 3u);
+    std::set<int> channels;
+    std::set<Voice> voices;
+    for (const auto& [channel, voice] : c.voices) {
+        channels.insert(channel);
+        voices.insert(voice);
+    }
+    for (const auto& [channel, note] : c.song.firstNoteOn)
+        channels.insert(channel);
+    EXPECT_GE(channels.size(), c.voices.size() + 4) << "the strings, the bass and the guitar add channels";
+    EXPECT_EQ(NotesBeforeTheirVoice(c.song, channels, voices), std::vector<std::string>{});
 }
 
 } // namespace madesongs

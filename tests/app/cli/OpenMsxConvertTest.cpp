@@ -8,8 +8,9 @@
 // channels (a guitar or bass part over its strings, each on a channel of its
 // own; a strings part by note length): those channels are ones the song left
 // wholly unused, and the part's own channel keeps what it held besides notes,
-// so no channel the song used falls silent. The package's songs without a
-// time signature convert as they do with a 4/4 one put in.
+// so no channel the song used falls silent. Every channel a converted part
+// is written on has a voice before its first note. The package's songs
+// without a time signature convert as they do with a 4/4 one put in.
 
 #include "CliTestSupport.h"
 
@@ -161,6 +162,43 @@ TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
             ASSERT_EQ(is[i], moved) << "note " << i << " of channel " << was[i].channel + 1;
         }
     }
+    fs::remove_all(scratch);
+}
+
+// A package song converted with seed 1 and both read back, with the
+// channels the program converts and those it writes a part on: its own and
+// the ones it adds.
+struct PackageConversion {
+    std::set<int> converted, written;
+    CsvSong before, after;
+};
+
+PackageConversion ConvertPackageSong(const fs::path& source, const fs::path& scratch)
+{
+    PackageConversion c;
+    c.converted = ConvertedChannels(RunProgram(Program(), {"list", source.string()}, scratch).out);
+    const fs::path output = scratch / (source.stem().string() + "_lumo.mid");
+    const CliResult run = RunProgram(Program(), {"convert", source.string(), "--seed", "1", "--output", output.string()}, scratch);
+    EXPECT_EQ(run.code, c.converted.empty() ? 1 : 0) << run.err;
+    c.before = ReadCsv(source, scratch);
+    c.after = ReadCsv(output, scratch);
+    c.written = c.converted;
+    for (const auto& [channel, note] : c.after.firstNoteOn)
+        if (!c.before.channels.count(channel))
+            c.written.insert(channel);
+    return c;
+}
+
+// Every channel a converted part is written on has a voice before its first
+// note; the channels it adds play a piano otherwise.
+TEST_P(OpenMsxConvertTest, EveryChannelOfAConvertedPartHasItsVoiceBeforeItsFirstNote)
+{
+    if (FindOnPath("midicsv").empty())
+        GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
+    const fs::path source = GetParam();
+    const fs::path scratch = FreshScratch("voice", source);
+    const PackageConversion c = ConvertPackageSong(source, scratch);
+    EXPECT_EQ(NotesBeforeTheirVoice(c.after, c.written), std::vector<std::string>{});
     fs::remove_all(scratch);
 }
 

@@ -10,7 +10,8 @@
 namespace {
 
 // The events of the part's block as "kind@time" in list order: N note,
-// P program, B bend, C<n> controller n.
+// P program, V bank select and program in one event, B bend, C<n>
+// controller n.
 std::string Order(const CQuarnWrk& wrk)
 {
     std::string s;
@@ -18,6 +19,7 @@ std::string Order(const CQuarnWrk& wrk)
         switch (e->GetStatus() & 0xF0) {
         case 0x90: s += "N"; break;
         case 0xC0: s += "P"; break;
+        case 0x30: s += "V"; break;
         case 0xE0: s += "B"; break;
         case 0xB0: s += "C" + std::to_string(e->GetPost1()); break;
         default: s += "?";
@@ -41,7 +43,7 @@ void Fill(rules_test::Engine& eng, const std::string& items)
         std::unique_ptr<CQuarnWrkEvnt> e;
         ASSERT_EQ(CQuarnWrkUtil::CreateWrkEvnt(&eng.wrk, blk, &e), 0);
         const char kind = item[0];
-        e->SetStatus(kind == 'N' ? 0x90 : kind == 'P' ? 0xC0 : kind == 'B' ? 0xE0 : 0xB0);
+        e->SetStatus(kind == 'N' ? 0x90 : kind == 'P' ? 0xC0 : kind == 'V' ? 0x30 : kind == 'B' ? 0xE0 : 0xB0);
         if (kind == 'C')
             e->SetPost1(static_cast<BYTE>(std::stoi(item.substr(1, sign - 1))));
         else if (kind == 'N')
@@ -49,6 +51,22 @@ void Fill(rules_test::Engine& eng, const std::string& items)
         e->SetTime(std::stoll(item.substr(sign + 1)), 1);
         blk->AddTail(std::move(e), 1);
     }
+}
+
+constexpr LONGLONG kUnknown = 0x7FFFFFFFFFFFFFFF;
+
+// The part's block made of the items, as it stands after the tidying, the
+// part's first note as the song had it given unless unknown.
+std::string Tidied(const std::string& items, LONGLONG firstNoteOn = kUnknown)
+{
+    rules_test::Engine eng;
+    EXPECT_EQ(eng.LoadWork(rules_test::Work("")), 0);
+    Fill(eng, items);
+    CQuarnTransMgr mgr(&eng.wrk, nullptr, nullptr);
+    if (firstNoteOn != kUnknown)
+        mgr.SetFirstNoteOnTime(firstNoteOn);
+    EXPECT_EQ(mgr.EditToWrk(), 0);
+    return Order(eng.wrk);
 }
 
 TEST(TransMgr, EventsAtANotesTickComeInAPlayableOrder)
@@ -77,19 +95,46 @@ TEST(TransMgr, EventsAtANotesTickComeInAPlayableOrder)
         {"RPN numbers after the data entry of their tick go before it", "C6@0 C101@0 C100@0 N@480",
          "C101@0 C100@0 C6@0 N@480 "},
         {"NRPN numbers likewise", "C38@0 C99@0 C98@0 N@480", "C99@0 C98@0 C38@0 N@480 "},
-        {"a bend between a note and a program change keeps them apart at tick 1", "N@1 B@1 P@1", "N@1 B@1 P@1 "},
+        {"a bend between a note and a later program change keeps them apart at tick 1", "P@0 N@1 B@1 P@1",
+         "P@0 N@1 B@1 P@1 "},
         {"at tick 10 the bend moves first, and the program change goes before the note", "N@10 B@10 P@10",
          "B@5 P@10 N@10 "},
         {"events of another time are not moved across", "P@0 C0@1 N@480", "P@0 C0@1 N@480 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rules_test::Engine eng;
-        ASSERT_EQ(eng.LoadWork(rules_test::Work("")), 0);
-        Fill(eng, c.before);
-        CQuarnTransMgr mgr(&eng.wrk, nullptr, nullptr);
-        EXPECT_EQ(mgr.EditToWrk(), 0);
-        EXPECT_EQ(Order(eng.wrk), c.after);
+        EXPECT_EQ(Tidied(c.before), c.after);
+    }
+}
+
+// A rule may move a part's first note before the voice the song set at the
+// note's tick (or a string's copy of it): the voice goes back in front.
+TEST(TransMgr, APartsFirstNoteSoundsWithItsVoice)
+{
+    struct Case {
+        const char* name;
+        LONGLONG firstNoteOn; // the part's first note as the song had it
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"the program change and the bank selects after the first note go in front of it, the bank a few ticks "
+         "earlier",
+         kUnknown, "C0@90 N@100 C32@110 P@120 N@200", "C0@90 C32@95 P@100 N@100 N@200 "},
+        {"a layer's voice event likewise", kUnknown, "N@100 V@103 N@200", "V@100 N@100 N@200 "},
+        {"only the first voice moves, and a bank select after it stays", kUnknown, "N@100 P@120 C0@130 P@300",
+         "P@100 N@100 C0@130 P@300 "},
+        {"a voice before the first note stays, and so do later changes", kUnknown, "C0@40 P@50 N@100 P@300 N@400",
+         "C0@40 P@50 N@100 P@300 N@400 "},
+        {"a voice at the first note as the song had it, which a rule moved earlier", 100, "N@90 P@100 N@300",
+         "P@90 N@90 N@300 "},
+        {"a program change later than the song's first note is the song's own", 100, "N@100 P@480 N@500",
+         "N@100 P@480 N@500 "},
+        {"a block without a voice", kUnknown, "N@100 C0@120", "N@100 C0@120 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Tidied(c.before, c.firstNoteOn), c.after);
     }
 }
 

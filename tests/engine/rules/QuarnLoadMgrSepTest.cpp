@@ -240,6 +240,25 @@ TEST(QuarnLoadMgrSep, ExtraLayersTakeTheFirstSlotsOriginAndItsAcceptedSetUp)
                           }));
 }
 
+// A song sets its voice beside its first note as often as before it: the
+// other strings take the set-up of the first note's tick too, which the
+// first layer holds already.
+TEST(QuarnLoadMgrSep, TheOtherStringsTakeTheSetUpAtTheFirstNotesTick)
+{
+    Part p("w1:1/2/0, Note, 60, 240\nw2:1/3/0, Note, 62, 240\n");
+    p.eng.Evnt(2)->SetFngrInfo(0, 1, 0, 0);
+    p.Add(1, 10, 479, 0xB0, 7, 100, 0);
+    p.Add(1, 11, 480, 0xC0, 5, 0, 0);
+    p.Add(1, 12, 480, 0xB0, 11, 90, 0);
+    p.Add(1, 13, 481, 0xB0, 10, 64, 0);
+    ASSERT_EQ(p.Separate(), 0);
+    EXPECT_EQ(p.Layers(), (Lines_{
+                              "0 -2/-1 -2/-1 s1: w0FF",
+                              "1 0/0 0/0 s1 Layer 0/0/0: w10B0 +B0 w1 w11C0 w12B0 w13B0",
+                              "2 -2/-1 0/0 s1 Layer 0/0/0: +B0 +C0 +B0 w2",
+                          }));
+}
+
 TEST(QuarnLoadMgrSep, NothingToSeparateOrNowhereToPutIt)
 {
     Part p(kThreeStrings);
