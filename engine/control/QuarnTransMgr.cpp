@@ -2,9 +2,12 @@
 
 #include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnWrk.h"
+#include "engine/work/QuarnWrkUtil.h"
 
 #include <algorithm>
 #include <bitset>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -186,7 +189,7 @@ int CQuarnTransMgr::EditToWrk()
         if (trk->GetTrkNo() != 0)
             if (const int r = EditToWrkTrk(trk))
                 return r;
-    return 0;
+    return CentreWheels();
 }
 
 int CQuarnTransMgr::EditToWrkTrk(CQuarnWrkTrk* trk)
@@ -269,6 +272,60 @@ int CQuarnTransMgr::VoiceBeforeNotes(CQuarnWrkBlk* blk)
     for (CQuarnWrkEvnt* e : banks) {
         e->SetTime(t, 1);
         blk->MoveBefore(note->GetPosEvnt(), e, 1);
+    }
+    return 0;
+}
+
+// After its last note a channel's wheel goes back to the centre: a bend of
+// the last note's release (a brass release lifts the pitch, a fall drops
+// it) would otherwise hold the channel off pitch for whatever is played on
+// it next. The centre comes a beat after the channel's last note ends, so
+// that the release still sounds as it was bent. Parts that share a channel
+// are taken together, so that no part's centring cuts into another's note.
+// Only what the write-back writes counts: the first block of each part
+// track that has notes, and of the channel's own part (which carries the
+// set-up also when its notes went to strings of their own).
+int CQuarnTransMgr::CentreWheels()
+{
+    constexpr LONGLONG kBeat = 480;
+    struct Channel {
+        LONGLONG lastEnd = -1;
+        const CQuarnWrkEvnt* lastBend = nullptr;
+        CQuarnWrkBlk* bendBlk = nullptr;
+    };
+    std::map<std::pair<DWORD, DWORD>, Channel> channels;
+    bool ownPart = true;
+    for (CQuarnWrkTrk* trk : *m_pWrk->GetTrkList()) {
+        if (trk->GetTrkNo() == 0 || trk->IsContext())
+            continue;
+        CQuarnWrkBlk* blk = trk->Get(0);
+        const bool written = blk && (ownPart || trk->HaveNote());
+        ownPart = false;
+        if (!written)
+            continue;
+        Channel& ch = channels[{trk->GetPort(), trk->GetCh()}];
+        for (const CQuarnWrkEvnt* e : *blk->GetEvntList()) {
+            if (IsNote(e))
+                ch.lastEnd = std::max(ch.lastEnd, e->GetTime() + e->GetGateTime());
+            else if (IsBend(e) && (!ch.lastBend || e->GetTime() >= ch.lastBend->GetTime())) {
+                ch.lastBend = e;
+                ch.bendBlk = blk;
+            }
+        }
+    }
+    for (const auto& [key, ch] : channels) {
+        if (!ch.lastBend || CQuarnWrkUtil::GetPitchBend(ch.lastBend->Get()) == 0)
+            continue;
+        std::unique_ptr<CQuarnWrkEvnt> centre;
+        if (const int r = CQuarnWrkUtil::CreateWrkEvnt(m_pWrk, ch.bendBlk, &centre))
+            return r;
+        _WRK_EVNT rec = ch.lastBend->Get();
+        CQuarnWrkUtil::SetPitchBend(rec, 0);
+        centre->SetStatus(ch.lastBend->GetStatus());
+        centre->SetPost1(rec.Post1);
+        centre->SetPost2(rec.Post2);
+        centre->SetTime(std::max(ch.lastEnd + kBeat, ch.lastBend->GetTime()), 1);
+        ch.bendBlk->Sort(std::move(centre), 1);
     }
     return 0;
 }

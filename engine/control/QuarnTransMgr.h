@@ -3,9 +3,10 @@
 // tidies every part block so that what sounds at a note's tick comes in a
 // playable order (pitch bends and controllers at a note's tick move a few
 // ticks earlier; program changes before notes, bank selects before program
-// changes, RPN/NRPN numbers before their data entries) and so that a
-// part's voice comes before its first note, then hands the work to the
-// host bridge's write-back.
+// changes, RPN/NRPN numbers before their data entries), so that a part's
+// voice comes before its first note, and so that every channel the parts
+// bend has its wheel back at the centre after its last note; then it hands
+// the work to the host bridge's write-back.
 //
 // Owns three position lists: the selection handed in by the core, the host
 // blocks the write-back created, and copies of the master track's events
@@ -75,6 +76,7 @@ protected:
     int SortBankSel(CQuarnWrkBlk* blk);
     int SortRpnNrpn(CQuarnWrkBlk* blk);
     int VoiceBeforeNotes(CQuarnWrkBlk* blk);
+    int CentreWheels();
 
 private:
     CQuarnWrk* m_pWrk;

@@ -6,8 +6,9 @@
 // Each output is read back with midicsv; each dumped rule text goes back
 // through the rule loader; each converted note must lie in a window of its
 // preset's layer table, each family must reach the windows of the
-// articulations its rules write, and every channel a part is written on
-// has its voice before its first note.
+// articulations its rules write, every channel a part is written on has its
+// voice before its first note, and no channel ends with its wheel off the
+// centre.
 
 #include "CliTestSupport.h"
 #include "app/core/ConversionTestSupport.h"
@@ -432,6 +433,17 @@ TEST_F(EveryFamilyConvertTest, EveryChannelOfAPartHasItsVoiceBeforeItsFirstNote)
         if (!run.stringsSong)
             EXPECT_GT(channels.size(), o.parts.size()) << "the example's guitar and bass add channels";
         EXPECT_EQ(NotesBeforeTheirVoice(o.song, channels), std::vector<std::string>{});
+    }
+}
+
+// A release or a fall bends a part's last note too: no channel ends with
+// its wheel off the centre.
+TEST_F(EveryFamilyConvertTest, EveryChannelEndsWithItsWheelAtTheCentre)
+{
+    for (const FamilyConversion& run : kRuns) {
+        SCOPED_TRACE(run.name);
+        const Outcome& o = Of(run);
+        EXPECT_EQ(WheelsLeftOffCentre(o.song, o.song.channels), std::vector<std::string>{});
     }
 }
 

@@ -1,7 +1,8 @@
 // Songs made here, a few parts each, converted by the program "volantrix"
 // and read back with midicsv: a song without a time signature converts as
-// the same song does in 4/4, and every channel a part is written on has the
-// part's voice before its first note.
+// the same song does in 4/4, every channel a part is written on has the
+// part's voice before its first note, and every wheel a part bends is back
+// at the centre after its last note.
 
 #include "CliTestSupport.h"
 #include "app/core/ConversionTestSupport.h"
@@ -120,6 +121,35 @@ TEST_F(MadeSongsConvertTest, EveryChannelOfAPartHasThePartsVoiceBeforeItsFirstNo
         channels.insert(channel);
     EXPECT_GE(channels.size(), c.voices.size() + 4) << "the strings, the bass and the guitar add channels";
     EXPECT_EQ(NotesBeforeTheirVoice(c.song, channels, voices), std::vector<std::string>{});
+}
+
+// A trumpet and a brass section lift the release of every note, their last
+// one too: after a part's last note its wheel comes back to the centre,
+// after the note has ended, so that the release still sounds bent.
+TEST_F(MadeSongsConvertTest, EveryBentWheelIsBackAtTheCentreAfterThePartsLastNote)
+{
+    const Converted c = Convert("horns", Text(convtest::Song({{0, convtest::Trumpet, 64, 16, 480, 300},
+                                                              {1, convtest::BrassSection, 60, 16, 480, 300}})));
+    ASSERT_EQ(c.run.code, 0) << c.run.err;
+    ASSERT_EQ(c.voices.size(), 2u);
+    std::set<int> channels;
+    for (const auto& [channel, note] : c.song.firstNoteOn)
+        channels.insert(channel);
+    EXPECT_EQ(WheelsLeftOffCentre(c.song, channels), std::vector<std::string>{});
+    for (const auto& [channel, voice] : c.voices) {
+        SCOPED_TRACE(channel + 1);
+        long lastOff = -1;
+        for (const CsvNote& n : c.song.notes)
+            if (n.channel == channel)
+                lastOff = std::max(lastOff, n.off);
+        ASSERT_TRUE(c.song.bends.count(channel));
+        const std::vector<std::pair<long, int>>& bends = c.song.bends.at(channel);
+        const auto after = std::find_if(bends.begin(), bends.end(), [&](const auto& b) { return b.first > lastOff; });
+        ASSERT_NE(after, bends.begin());
+        EXPECT_NE(std::prev(after)->second, 0) << "the last note's release is bent up to its end";
+        ASSERT_NE(after, bends.end()) << "the wheel comes back after the last note has ended";
+        EXPECT_EQ(after->second, 0);
+    }
 }
 
 } // namespace madesongs

@@ -9,8 +9,9 @@
 // own; a strings part by note length): those channels are ones the song left
 // wholly unused, and the part's own channel keeps what it held besides notes,
 // so no channel the song used falls silent. Every channel a converted part
-// is written on has a voice before its first note. The package's songs
-// without a time signature convert as they do with a 4/4 one put in.
+// is written on has a voice before its first note and ends with its wheel
+// at the centre. The package's songs without a time signature convert as
+// they do with a 4/4 one put in.
 
 #include "CliTestSupport.h"
 
@@ -103,12 +104,17 @@ fs::path FreshScratch(const std::string& test, const fs::path& source)
     return scratch;
 }
 
-class OpenMsxConvertTest : public ::testing::TestWithParam<std::string> {};
+class OpenMsxConvertTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        if (FindOnPath("midicsv").empty())
+            GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
+    }
+};
 
 TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
 {
-    if (FindOnPath("midicsv").empty())
-        GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
     const fs::path source = GetParam();
     const fs::path scratch = FreshScratch("cli", source);
     const fs::path output = scratch / (source.stem().string() + "_lumo.mid");
@@ -173,8 +179,9 @@ struct PackageConversion {
     CsvSong before, after;
 };
 
-PackageConversion ConvertPackageSong(const fs::path& source, const fs::path& scratch)
+PackageConversion ConvertPackageSong(const std::string& test, const fs::path& source)
 {
+    const fs::path scratch = FreshScratch(test, source);
     PackageConversion c;
     c.converted = ConvertedChannels(RunProgram(Program(), {"list", source.string()}, scratch).out);
     const fs::path output = scratch / (source.stem().string() + "_lumo.mid");
@@ -186,6 +193,7 @@ PackageConversion ConvertPackageSong(const fs::path& source, const fs::path& scr
     for (const auto& [channel, note] : c.after.firstNoteOn)
         if (!c.before.channels.count(channel))
             c.written.insert(channel);
+    fs::remove_all(scratch);
     return c;
 }
 
@@ -193,13 +201,16 @@ PackageConversion ConvertPackageSong(const fs::path& source, const fs::path& scr
 // note; the channels it adds play a piano otherwise.
 TEST_P(OpenMsxConvertTest, EveryChannelOfAConvertedPartHasItsVoiceBeforeItsFirstNote)
 {
-    if (FindOnPath("midicsv").empty())
-        GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
-    const fs::path source = GetParam();
-    const fs::path scratch = FreshScratch("voice", source);
-    const PackageConversion c = ConvertPackageSong(source, scratch);
+    const PackageConversion c = ConvertPackageSong("voice", GetParam());
     EXPECT_EQ(NotesBeforeTheirVoice(c.after, c.written), std::vector<std::string>{});
-    fs::remove_all(scratch);
+}
+
+// No channel a converted part is written on ends with its wheel off the
+// centre.
+TEST_P(OpenMsxConvertTest, EveryChannelOfAConvertedPartEndsWithItsWheelAtTheCentre)
+{
+    const PackageConversion c = ConvertPackageSong("wheel", GetParam());
+    EXPECT_EQ(WheelsLeftOffCentre(c.after, c.written), std::vector<std::string>{});
 }
 
 std::string SongName(const ::testing::TestParamInfo<std::string>& info)
@@ -228,12 +239,10 @@ std::vector<std::string> SongsWithoutMeter()
 
 // A song without a time signature is in 4/4: it converts to what the same
 // song with a 4/4 time signature at its start converts to.
-class OpenMsxMeterTest : public ::testing::TestWithParam<std::string> {};
+class OpenMsxMeterTest : public OpenMsxConvertTest {};
 
 TEST_P(OpenMsxMeterTest, ConvertsAsTheSameSongInFourFour)
 {
-    if (FindOnPath("midicsv").empty())
-        GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
     const fs::path source = GetParam();
     const fs::path scratch = FreshScratch("meter", source);
     const std::vector<std::string> lines = CsvLines(source, scratch);

@@ -134,6 +134,7 @@ inline Bytes Song(const std::vector<Part>& parts, const std::vector<At>& conduct
 constexpr int SteelGuitar = 25;
 constexpr int FingerBass = 33;
 constexpr int Strings = 48;
+constexpr int Trumpet = 56;
 constexpr int BrassSection = 61;
 constexpr int TenorSax = 66;
 

@@ -6,21 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-// The events of the part's block as "kind@time" in list order: N note,
-// P program, V bank select and program in one event, B bend, C<n>
-// controller n.
-std::string Order(const CQuarnWrk& wrk)
+// The events of a part's block as "kind@time" in list order: N note,
+// P program, V bank select and program in one event, B bend at the centre
+// and B<v> one of value v (-8192..8191), C<n> controller n.
+std::string Order(const CQuarnWrk& wrk, DWORD trk = 1)
 {
     std::string s;
-    for (const CQuarnWrkEvnt* e : *wrk.Get(1)->Get(0)->GetEvntList()) {
+    for (const CQuarnWrkEvnt* e : *wrk.Get(trk)->Get(0)->GetEvntList()) {
+        const short bend = CQuarnWrkUtil::GetPitchBend(e->Get());
         switch (e->GetStatus() & 0xF0) {
         case 0x90: s += "N"; break;
         case 0xC0: s += "P"; break;
         case 0x30: s += "V"; break;
-        case 0xE0: s += "B"; break;
+        case 0xE0: s += bend ? "B" + std::to_string(bend) : "B"; break;
         case 0xB0: s += "C" + std::to_string(e->GetPost1()); break;
         default: s += "?";
         }
@@ -29,11 +31,12 @@ std::string Order(const CQuarnWrk& wrk)
     return s;
 }
 
-// The part's block from "kind@time" items in list order (the kinds of
-// Order; C takes its controller number).
-void Fill(rules_test::Engine& eng, const std::string& items)
+// A part's block from "kind@time" items in list order (the kinds of
+// Order; C takes its controller number, B its value, the centre without one;
+// a note is 10 ticks long).
+void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1)
 {
-    CQuarnWrkBlk* blk = eng.wrk.Get(1)->Get(0);
+    CQuarnWrkBlk* blk = eng.wrk.Get(trk)->Get(0);
     size_t at = 0;
     while (at < items.size()) {
         const size_t space = items.find(' ', at);
@@ -48,6 +51,12 @@ void Fill(rules_test::Engine& eng, const std::string& items)
             e->SetPost1(static_cast<BYTE>(std::stoi(item.substr(1, sign - 1))));
         else if (kind == 'N')
             e->SetGateTime(10);
+        if (kind == 'B') {
+            _WRK_EVNT rec = e->Get();
+            CQuarnWrkUtil::SetPitchBend(rec, static_cast<short>(sign > 1 ? std::stoi(item.substr(1, sign - 1)) : 0));
+            e->SetPost1(rec.Post1);
+            e->SetPost2(rec.Post2);
+        }
         e->SetTime(std::stoll(item.substr(sign + 1)), 1);
         blk->AddTail(std::move(e), 1);
     }
@@ -55,18 +64,35 @@ void Fill(rules_test::Engine& eng, const std::string& items)
 
 constexpr LONGLONG kUnknown = 0x7FFFFFFFFFFFFFFF;
 
-// The part's block made of the items, as it stands after the tidying, the
-// part's first note as the song had it given unless unknown.
-std::string Tidied(const std::string& items, LONGLONG firstNoteOn = kUnknown)
+// Part tracks 1, 2 ... on the channels given, each block made of its items,
+// as they stand after the tidying; the part's first note as the song had it
+// is given unless unknown.
+struct TrackItems {
+    int channel;
+    std::string items;
+};
+std::vector<std::string> TidiedTracks(const std::vector<TrackItems>& tracks, LONGLONG firstNoteOn = kUnknown)
 {
+    std::string work = "TRK:0\nBLK:0\nw0:1/1/0, Beat, 480, 4\n";
+    for (size_t i = 0; i < tracks.size(); ++i)
+        work += "TRK:" + std::to_string(i + 1) + ", ch" + std::to_string(tracks[i].channel) + ", port0\nBLK:0, Normal\n";
     rules_test::Engine eng;
-    EXPECT_EQ(eng.LoadWork(rules_test::Work("")), 0);
-    Fill(eng, items);
+    EXPECT_EQ(eng.LoadWork(work), 0);
+    for (size_t i = 0; i < tracks.size(); ++i)
+        Fill(eng, tracks[i].items, DWORD(i + 1));
     CQuarnTransMgr mgr(&eng.wrk, nullptr, nullptr);
     if (firstNoteOn != kUnknown)
         mgr.SetFirstNoteOnTime(firstNoteOn);
     EXPECT_EQ(mgr.EditToWrk(), 0);
-    return Order(eng.wrk);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < tracks.size(); ++i)
+        out.push_back(Order(eng.wrk, DWORD(i + 1)));
+    return out;
+}
+
+std::string Tidied(const std::string& items, LONGLONG firstNoteOn = kUnknown)
+{
+    return TidiedTracks({{1, items}}, firstNoteOn).front();
 }
 
 TEST(TransMgr, EventsAtANotesTickComeInAPlayableOrder)
@@ -135,6 +161,56 @@ TEST(TransMgr, APartsFirstNoteSoundsWithItsVoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Tidied(c.before, c.firstNoteOn), c.after);
+    }
+}
+
+// A bend of a part's last note, of its release most of all, would hold the
+// channel off pitch for what comes next: the wheel comes back to the centre
+// a beat after the channel's last note ends.
+TEST(TransMgr, EveryBentChannelEndsWithTheWheelAtTheCentre)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a wheel lifted in the last note's release comes back a beat after the note ends", "N@100 B2744@105",
+         "N@100 B2744@105 B@590 "},
+        {"a wheel bent down before the last note likewise", "B-500@50 N@100", "B-500@50 N@100 B@590 "},
+        {"a wheel already back at the centre gets nothing more", "N@100 B2744@105 B@110", "N@100 B2744@105 B@110 "},
+        {"a bend later than a beat after the last note is centred at its own tick", "N@100 B-300@2000",
+         "N@100 B-300@2000 B@2000 "},
+        {"a channel without bends gets none", "N@100 C7@200", "N@100 C7@200 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Tidied(c.before), c.after);
+    }
+}
+
+// Parts on one channel are centred after the last note of any of them; a
+// part without notes beside the channel's own part is not written, and its
+// bends count for nothing.
+TEST(TransMgr, PartsOfOneChannelAreCentredTogether)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> before; // tracks 1 and 2 on channel 1, track 3 on channel 2
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"after the later part's last note on the shared channel, after its own on the other",
+         {"N@0 B700@5", "N@1000", "N@0 B-700@5"},
+         {"N@0 B700@5 B@1490 ", "N@1000 ", "N@0 B-700@5 B@490 "}},
+        {"the part whose bend comes last takes the centre", {"N@0", "N@10 B700@15", ""},
+         {"N@0 ", "N@10 B700@15 B@500 ", ""}},
+        {"the bends of a part that is not written", {"N@0 B700@5", "B-100@2000", ""},
+         {"N@0 B700@5 B@490 ", "B-100@2000 ", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TidiedTracks({{1, c.before[0]}, {1, c.before[1]}, {2, c.before[2]}}), c.after);
     }
 }
 
