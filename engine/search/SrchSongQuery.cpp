@@ -169,8 +169,6 @@ int CQuarnSrchMstrQuery::AskBytes(Get get, const double* start) const
         start = zero;
     return Ask(N, start, [&](DWORD t, const IQuarnSrchHost& host, double* v) {
         BYTE b[4] = {0, 0, 0, 0};
-        for (int k = 0; k < N; ++k)
-            b[k] = static_cast<BYTE>(start[k]);
         const int r = get(host, t, b);
         for (int k = 0; k < N; ++k)
             v[k] = b[k];

@@ -60,8 +60,8 @@ protected:
     // when there is a host, and writes every resolved output.
     template <class Query>
     int Ask(int outputs, const double* start, Query query) const;
-    // The same for N byte values: get(host, T, bytes), each byte starting
-    // at its start value (0 when none is given).
+    // The same for N byte values, get(host, T, bytes), that start at the
+    // start values without a host (at 0 when none are given).
     template <int N, class Get>
     int AskBytes(Get get, const double* start = nullptr) const;
 };
