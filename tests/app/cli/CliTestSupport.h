@@ -112,7 +112,6 @@ struct CsvSong {
     std::vector<std::string> zeroVelocityOns; // note-ons with velocity 0
     std::set<int> channels;                   // the channels (0-15) of every channel message
     std::map<int, std::vector<CsvProgram>> programs; // by channel
-    std::map<int, int> pitchBends;                   // count by channel
     // By channel: the time and line of the first note-on that sounds.
     std::map<int, std::pair<long, size_t>> firstNoteOn;
     // By channel: the pitch bends (time, value -8192..8191) in time order.
@@ -208,8 +207,6 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
         if (type == "Program_c" && v.size() >= 2)
             song.programs[int(v[0])].push_back(
                 {time, banks[int(v[0])].first, banks[int(v[0])].second, int(v[1]), lineNo});
-        if (type == "Pitch_bend_c" && !v.empty())
-            ++song.pitchBends[int(v[0])];
         if (type == "Pitch_bend_c" && v.size() >= 2)
             song.bends[int(v[0])].push_back({time, int(v[1]) - 8192});
         if (type == "End_track")

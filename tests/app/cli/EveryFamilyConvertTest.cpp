@@ -407,10 +407,10 @@ TEST_F(EveryFamilyConvertTest, EachFamilyReachesMoreThanItsNormalLayer)
         ASSERT_EQ(guitar.preset, "02.pr5");
         const auto notes = NotesOf(o.song, guitar.channels);
         EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const CsvNote* n) { return n->key >= 96; }));
-        ASSERT_TRUE(source.pitchBends.empty());
+        ASSERT_TRUE(source.bends.empty());
         int bends = 0;
         for (int channel : guitar.channels)
-            bends += o.song.pitchBends.count(channel) ? o.song.pitchBends.at(channel) : 0;
+            bends += o.song.bends.count(channel) ? int(o.song.bends.at(channel).size()) : 0;
         EXPECT_GT(bends, 0);
     }
 }
