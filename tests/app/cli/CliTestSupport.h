@@ -314,7 +314,7 @@ inline std::string WithFourFour(const std::string& file)
 
 // --- What the conversion writes around a part's notes ----------------------------------
 
-// A voice as the program lists it and midicsv reads it: bank MSB, bank
+// A voice as midicsv reads it: bank MSB, bank
 // LSB, program (0-127).
 using Voice = std::tuple<int, int, int>;
 
@@ -334,7 +334,7 @@ inline std::map<int, Voice> ConvertedVoices(const std::string& listing)
         int msb = 0, lsb = 0, program = 0;
         if (fields.size() >= 7 && fields[6] == "on" &&
             std::sscanf(fields[5].c_str(), "%d-%d-%d", &msb, &lsb, &program) == 3)
-            on[std::atoi(fields[0].c_str()) - 1] = {msb, lsb, program};
+            on[std::atoi(fields[0].c_str()) - 1] = {msb, lsb, program - 1}; // listed from 1
     }
     return on;
 }
