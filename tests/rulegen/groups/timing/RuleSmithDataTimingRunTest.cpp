@@ -1,10 +1,12 @@
 // Timing sets run through the engine on small works: the duration floor
-// and its same-key cap, the gate-time tuning of single notes, and the mark
-// of set 203 that set 254 respects.
+// and its same-key cap, the gate-time tuning of single notes, the mark of
+// set 203 that set 254 respects, and what the grooving sets leave of a long
+// last note and of a chord struck a few ticks apart.
 
 #include "rulegen/groups/GroupTexts.h"
 
 #include "rulegen/groups/timing/RuleSmithDataTiming.h"
+#include "rulegen/groups/velocity/RuleSmithDataVelocity.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,80 @@ TEST(RuleSmithDataTimingRun, TheAbsoluteGateTimeWinsOverTheCut)
     cut.set.Timing().m_bExecGateTimeSftHandFlg = 1;
     ASSERT_EQ(cut.Go("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\n", {436}), 0);
     EXPECT_EQ(cut.eng.Reg(1, 1), 140);
+}
+
+// The grooving sets as a conversion writes them: the next chord of the
+// Velocity group's subroutine 17, the beat analysis set 157 reads, set 156
+// before 157 before 150. Each note's chord list holds the notes starting
+// from its onset up to 24 ticks later.
+struct GrooveRun {
+    MasterSong song;
+    AnalysisEngine eng;
+    CRuleSmithParamSet set;
+
+    GrooveRun()
+    {
+        song.Meter(0, 4, 4);
+        song.Tempo(0, 120);
+    }
+    int Go(const std::string& notes, std::initializer_list<int> sets)
+    {
+        set.InitGroup().Generate();
+        set.Velocity().MakeNextNoteTop();
+        std::string text = *set.InitGroup().GetRuleText() + ChordSizeSub(set) + *set.Velocity().GetRuleText() +
+                           Generate(set, 114).text + Generate(set, 22).text + ChordFirstSet(24);
+        for (int no : {72, 64, 65, 66, 67})
+            text += Generate(set, no).text;
+        for (int no : sets)
+            text += WriteSet(set.Timing(), no).text;
+        if (eng.Load(Work(notes), text))
+            return 1;
+        return eng.RunAll();
+    }
+};
+
+const std::initializer_list<int> kGrooves[] = {{150}, {156, 157}, {156, 157, 150}};
+
+// A note without a next note ends a phrase: it keeps its whole units, and
+// only the last one is shortened. That holds after an eighth note and when
+// both sets run, where the second set used to be told of a next note.
+TEST(RuleSmithDataTimingRun, TheGroovingSetsKeepALongLastNoteWhole)
+{
+    for (const auto& sets : kGrooves) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<int>(sets)));
+        GrooveRun run;
+        ASSERT_EQ(run.Go("w1:2/1/0, Note, 60, 240\nw2:2/1/240, Note, 64, 5760\n", sets), 0);
+        EXPECT_GT(run.eng.Reg(2, 1), 5400);
+        EXPECT_LE(run.eng.Reg(2, 1), 5760);
+    }
+}
+
+// A chord already spread in the song, its notes 6 ticks apart and shorter
+// than the chord tolerance, keeps the lengths the same chord struck together
+// gets: its later notes are no next chord of its earlier ones.
+TEST(RuleSmithDataTimingRun, TheGroovingSetsTreatASpreadChordLikeOneStruckTogether)
+{
+    const auto chords = [](int spread) {
+        std::string notes;
+        const int keys[] = {52, 57, 62, 67, 71};
+        int w = 1;
+        for (int beat : {1, 3})
+            for (int i = 0; i < 5; ++i)
+                notes += "w" + std::to_string(w++) + ":2/" + std::to_string(beat) + "/" + std::to_string(i * spread) +
+                         ", Note, " + std::to_string(keys[i]) + ", " + std::to_string(200 - i * spread) + "\n";
+        return notes;
+    };
+    for (const auto& sets : kGrooves) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<int>(sets)));
+        GrooveRun together, spread;
+        ASSERT_EQ(together.Go(chords(0), sets), 0);
+        ASSERT_EQ(spread.Go(chords(6), sets), 0);
+        for (DWORD n = 1; n <= 10; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_GT(together.eng.Reg(n, 1), 90);
+            EXPECT_EQ(spread.eng.Reg(n, 1), together.eng.Reg(n, 1));
+        }
+    }
 }
 
 } // namespace
