@@ -188,9 +188,13 @@ constexpr Row kRows[] = {
     R({228}, {Need({19, 22, 35, 72, 127})}),
     Gated({230}, Cond::Vk2, {Flag({267}), Need({Sub(19), 127})}),
     Gated({231}, Cond::Vk2, {Need({Sub(19), 19, 127})}),
+    // The pre-rest strum and the tap read the upper-key gate (299) and stop
+    // on a note it leaves at 0, as on every note of a text without it. Where
+    // the upper-key sets are switched off (every guitar preset) the gate
+    // alone, without set 296 marking a range, lets every note through.
     R({232},
       {Need({22, 55, 127, 108}, Cond::Vk2Cat5), Flag({143}, Cond::Vk2NotCat5),
-       Need({Sub(20), 22, 55, 127}, Cond::Vk2NotCat5)}),
+       Need({Sub(20), 22, 55, 127}, Cond::Vk2NotCat5), Flag({299})}),
     Gated({233}, Cond::Vk2Dead, {Flag({143}), Need({Sub(19), Sub(20), 22, 127, 134})}),
     Gated({234}, Cond::Vk2Mute, {Flag({143}), Need({Sub(19), Sub(20), 22, 127, 134})}),
     Gated({235}, Cond::Vk2Harmo, {Flag({143}), Need({Sub(19), Sub(20), 22, 127, 134})}),
@@ -213,7 +217,7 @@ constexpr Row kRows[] = {
     R({251}, {Need({94, 127, Sub(10)})}),
     R({252}, {Need({35, 127})}),
     R({253}, {Need({22, 127, 279})}),
-    R({255}, {Need({19, 22, 127})}),
+    R({255}, {Need({19, 22, 127}), Flag({299})}),
     R({256}, {Need({19, 127, Sub(19), Sub(20)})}),
     R({257}, {Need({19, 35, 127, 256, 262, Sub(19), Sub(20)})}),
     Gated({258, 259}, Cond::Vk2, {Need({Sub(19), Sub(20), 22, 127})}),

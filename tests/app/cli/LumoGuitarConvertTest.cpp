@@ -1,7 +1,8 @@
 // Small steel-guitar songs converted with the guitar preset, each made for
-// one articulation or timing rule: a long last note, and a chord spread by
-// a few ticks, as most real files hold chords. What is checked is what
-// reaches the song.
+// one articulation or timing rule: the body tap on beat 2 or 4, the strum
+// before a chord after a rest, the backing harmonics, a long last note, and
+// a chord spread by a few ticks, as most real files hold chords. What is
+// checked is what reaches the song.
 
 #include "app/core/ConversionTestSupport.h"
 
@@ -79,6 +80,97 @@ std::vector<NoteAt> Pitched(const std::vector<NoteAt>& notes)
         if (!IsNoise(n))
             out.push_back(n);
     return out;
+}
+
+std::vector<NoteAt> OfKey(const std::vector<NoteAt>& notes, int key)
+{
+    std::vector<NoteAt> out;
+    for (const NoteAt& n : notes)
+        if (n.key == key)
+            out.push_back(n);
+    return out;
+}
+
+// A chord of three notes that ends in its beat, on the first half of beat
+// 1, with the next chord in the second half of beat 2: a tap belongs on the
+// head of beat 2. The set that chooses the tap reads the upper-key gate,
+// which a guitar text used not to hold, so no tap ever came.
+TEST(LumoGuitarConvert, TheBodyTapLandsOnTheBeatAfterAShortChord)
+{
+    std::vector<At> song;
+    for (uint32_t bar = 0; bar < 4; ++bar)
+        for (int key : {52, 59, 64}) {
+            const uint32_t t = 1920 + bar * 1920;
+            for (const At& e : Notes({{t, 400, key, 100}, {t + 780, 160, key, 100}, {t + 960, 400, key, 100},
+                                      {t + 1740, 160, key, 100}}))
+                song.push_back(e);
+        }
+    const auto tap = [](BOOL on) { return [on](CRuleSmithParamSet& set) { set.SetSetOn(239, on); }; };
+    const std::vector<NoteAt> with = ConvertGuitar(song, tap(1));
+    const std::vector<NoteAt> without = ConvertGuitar(song, tap(0));
+    const std::vector<NoteAt> taps = OfKey(with, 112);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_TRUE(OfKey(without, 112).empty());
+    // On the head of beat 2 of the first chord's bar, the song's second.
+    EXPECT_EQ(taps[0].onset, 2 * (1920 + 480));
+}
+
+// A loud chord after a rest gets a strum half a group time before it (the
+// group time follows the song's note values: here whole bars), down or up
+// by its stroke. The strum reads the upper-key gate as the tap does.
+TEST(LumoGuitarConvert, ALoudChordAfterARestGetsAStrumBeforeIt)
+{
+    std::vector<At> song;
+    for (uint32_t bar = 0; bar < 6; ++bar)
+        for (int key : {52, 59, 64, 67}) {
+            const At on = NoteOn(1920 + bar * 1920, 0, key, bar % 2 ? 120 : 40);
+            song.push_back(on);
+            song.push_back(NoteOff(1920 + bar * 1920 + 900, 0, key));
+        }
+    const auto strum = [](BOOL on) {
+        return [on](CRuleSmithParamSet& set) {
+            set.SetSetOn(230, 1);
+            set.SetSetOn(232, on);
+        };
+    };
+    const std::vector<NoteAt> with = ConvertGuitar(song, strum(1));
+    const std::vector<NoteAt> without = ConvertGuitar(song, strum(0));
+    std::vector<NoteAt> strums;
+    for (const NoteAt& n : with)
+        if (std::find(without.begin(), without.end(), n) == without.end())
+            strums.push_back(n);
+    // One strum for each of the three loud chords, in the bar before it and
+    // ended before it.
+    ASSERT_EQ(strums.size(), 3u);
+    const std::vector<NoteAt> pitched = Pitched(with);
+    for (const NoteAt& s : strums) {
+        SCOPED_TRACE(s.onset);
+        EXPECT_TRUE(s.key == 104 || s.key == 110) << s.key;
+        const auto chord = std::find_if(pitched.begin(), pitched.end(), [&](const NoteAt& n) { return n.onset > s.onset; });
+        ASSERT_NE(chord, pitched.end());
+        EXPECT_LE(s.onset + s.length, chord->onset);
+        EXPECT_LT(chord->onset - s.onset, 2 * 1920);
+    }
+}
+
+// An up-stroke chord in the second half of a beat, right after a short
+// chord and into the next one: its upper notes change to the harmonics
+// layer and its lower ones go. The set acts after a chord that ended in a
+// rest whether or not the tap set marked anything.
+TEST(LumoGuitarConvert, BackingHarmonicsChangeTheUpStrokeChord)
+{
+    std::vector<At> song;
+    for (uint32_t bar = 0; bar < 4; ++bar)
+        for (int key : {52, 59, 64, 67}) {
+            const uint32_t t = 1920 + bar * 1920;
+            for (const At& e : Notes({{t, 100, key, 90}, {t + 240, 240, key, 90}, {t + 480, 400, key, 90}}))
+                song.push_back(e);
+        }
+    const auto harmonics = [](BOOL on) { return [on](CRuleSmithParamSet& set) { set.SetSetOn(226, on); }; };
+    const std::vector<NoteAt> with = Pitched(ConvertGuitar(song, harmonics(1)));
+    const std::vector<NoteAt> without = Pitched(ConvertGuitar(song, harmonics(0)));
+    EXPECT_LT(with.size(), without.size());
+    EXPECT_NE(with, without);
 }
 
 // A note of twelve beats after an eighth note ends the part: it keeps its

@@ -240,3 +240,37 @@ TEST(RuleSmithNeededSets, CompanionsFollowTheirGroupSwitches)
 }
 
 } // namespace
+
+// The tap (255, brought by 239 and by the backing harmonics 226) and the
+// pre-rest strum (232) stop on every note whose upper-key gate (299) reads
+// 0, and a set the text does not hold reads 0 on every note. Where the
+// upper-key sets are switched off the gate comes alone and passes every
+// note; where they are on it comes with the range set 296 and its changes.
+TEST(RuleSmithNeededSets, TheSetsThatReadTheUpperKeyGateBringIt)
+{
+    struct Case {
+        const char* name;
+        int category;
+        std::initializer_list<int> on;
+        bool upperKeyOn;
+        const char* sets;
+    };
+    const Case cases[] = {
+        {"guitar tap", 0, {239}, false, "19 22 113 114 121 126 127 139 239 255 282 295 299 445"},
+        {"guitar backing harmonics", 0, {226}, false,
+         "19 22 36 67 69 72 113 114 121 126 127 139 226 255 282 295 299 445"},
+        {"guitar pre-rest strum", 0, {230, 232}, false,
+         "22 55 67 72 113 114 121 126 127 139 143 230 232 267 282 295 299 445"},
+        {"vocal tap, upper keys off", 5, {239}, false, "19 22 113 114 121 126 127 139 239 255 299 445"},
+        {"vocal tap, upper keys on", 5, {239, 296}, true, "19 22 113 114 121 126 127 139 239 255 296-299 445"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuietSet q(c.category, 2);
+        UseLayers(q.set.Lumo(), {1});
+        for (int setNo : c.on)
+            q.set.SetSetOn(setNo, 1);
+        EXPECT_EQ(Mark(q.set).sets, c.sets);
+        EXPECT_EQ(q.set.IsSetOn(296) != 0, c.upperKeyOn);
+    }
+}

@@ -99,3 +99,20 @@ TEST(RuleSmithOutputOrder, InitReplacesWhateverOrderTheSetHeld)
 }
 
 } // namespace
+
+// The upper-key range and its gate stand before every set that reads the
+// gate, the guitar's pre-rest strum and tap among them.
+TEST(RuleSmithOutputOrder, TheUpperKeyGateStandsBeforeTheSetsThatReadIt)
+{
+    CRuleSmithParamSet set;
+    for (int category = 0; category <= 5; ++category) {
+        SCOPED_TRACE(category);
+        set.m_iCategory = category;
+        std::vector<int> t(600, -1);
+        set.FillSetOrder(600, t.data());
+        EXPECT_LT(IndexOf(t, 296), IndexOf(t, 299));
+        for (int reader : {232, 255, 163, 177, 178, 179, 282, 419, 429, 446, 447, 452, 457, 458, 459, 484, 485, 486,
+                           487, 488, 489, 490, 495, 499})
+            EXPECT_LT(IndexOf(t, 299), IndexOf(t, reader)) << reader;
+    }
+}
