@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bitset>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -189,7 +190,49 @@ int CQuarnTransMgr::EditToWrk()
         if (trk->GetTrkNo() != 0)
             if (const int r = EditToWrkTrk(trk))
                 return r;
+    if (const int r = EndOverlappingNotes())
+        return r;
     return CentreWheels();
+}
+
+// A second note-on of a key that still sounds on the channel has no defined
+// sound: keyboards retrigger, stack or drop it, and the first note-off ends
+// one of the two. The rules make such notes: the dead notes, mutes and dumps
+// that expressions create where a note of the key ends never stand among the
+// notes that later sets move or lengthen, and a song may hold them already.
+// The later note keeps its onset and length, the earlier one ends there.
+int CQuarnTransMgr::EndOverlappingNotes()
+{
+    struct Sounding {
+        DWORD port, ch;
+        BYTE key;
+        LONGLONG time;
+        size_t order; // at one time the note written later wins
+        CQuarnWrkBlk* blk;
+        CQuarnWrkEvnt* e;
+    };
+    std::vector<Sounding> notes;
+    for (CQuarnWrkTrk* trk : *m_pWrk->GetTrkList()) {
+        if (trk->GetTrkNo() == 0)
+            continue;
+        for (CQuarnWrkBlk* blk : *trk->GetBlkList())
+            for (CQuarnWrkEvnt* e : *blk->GetEvntList())
+                if (e->IsNoteOn())
+                    notes.push_back({trk->GetPort(), trk->GetCh(), e->GetPost1(), e->GetTime(), notes.size(), blk, e});
+    }
+    const auto key = [](const Sounding& n) { return std::tie(n.port, n.ch, n.key, n.time, n.order); };
+    std::sort(notes.begin(), notes.end(), [&](const Sounding& a, const Sounding& b) { return key(a) < key(b); });
+    for (size_t i = 0; i + 1 < notes.size(); ++i) {
+        const Sounding& n = notes[i];
+        const Sounding& next = notes[i + 1];
+        if (n.port != next.port || n.ch != next.ch || n.key != next.key || n.time + n.e->GetGateTime() <= next.time)
+            continue;
+        if (next.time > n.time)
+            n.e->SetGateTime(next.time - n.time);
+        else
+            n.blk->Remove(n.e->GetPosEvnt());
+    }
+    return 0;
 }
 
 int CQuarnTransMgr::EditToWrkTrk(CQuarnWrkTrk* trk)

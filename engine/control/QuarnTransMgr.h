@@ -4,9 +4,10 @@
 // playable order (pitch bends and controllers at a note's tick move a few
 // ticks earlier; program changes before notes, bank selects before program
 // changes, RPN/NRPN numbers before their data entries), so that a part's
-// voice comes before its first note, and so that every channel the parts
-// bend has its wheel back at the centre after its last note; then it hands
-// the work to the host bridge's write-back.
+// voice comes before its first note, so that no channel holds two sounding
+// notes of one key, and so that every channel the parts bend has its wheel
+// back at the centre after its last note; then it hands the work to the
+// host bridge's write-back.
 //
 // Owns three position lists: the selection handed in by the core, the host
 // blocks the write-back created, and copies of the master track's events
@@ -76,6 +77,9 @@ protected:
     int SortBankSel(CQuarnWrkBlk* blk);
     int SortRpnNrpn(CQuarnWrkBlk* blk);
     int VoiceBeforeNotes(CQuarnWrkBlk* blk);
+    // A note still sounding where the next note of its key on its channel
+    // begins ends there; one left without length is dropped.
+    int EndOverlappingNotes();
     int CentreWheels();
 
 private:

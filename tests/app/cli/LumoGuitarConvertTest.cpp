@@ -1,8 +1,8 @@
 // Small steel-guitar songs converted with the guitar preset, each made for
 // one articulation or timing rule: the body tap on beat 2 or 4, the strum
-// before a chord after a rest, the backing harmonics, a long last note, and
-// a chord spread by a few ticks, as most real files hold chords. What is
-// checked is what reaches the song.
+// before a chord after a rest, the backing harmonics, the dead note after a
+// single note, a long last note, and a chord spread by a few ticks, as most
+// real files hold chords. What is checked is what reaches the song.
 
 #include "app/core/ConversionTestSupport.h"
 
@@ -171,6 +171,29 @@ TEST(LumoGuitarConvert, BackingHarmonicsChangeTheUpStrokeChord)
     const std::vector<NoteAt> without = Pitched(ConvertGuitar(song, harmonics(0)));
     EXPECT_LT(with.size(), without.size());
     EXPECT_NE(with, without);
+}
+
+// A single note followed by a rest gives its last ticks to a dead note of
+// its key; the random timing of the next note then stretches the note by a
+// few ticks into its dead note. No channel may hold two sounding notes of
+// one key.
+TEST(LumoGuitarConvert, TheDeadNoteAfterASingleNoteDoesNotSoundOnTopOfIt)
+{
+    const std::vector<NoteAt> notes = ConvertGuitar(Notes(
+        {{1920, 400, 64, 90}, {2880, 1200, 64, 90}, {4800, 1500, 64, 90}, {7680, 240, 67, 90}, {8160, 1600, 64, 90}}));
+    std::map<std::pair<int, int>, std::vector<NoteAt>> byKey;
+    for (const NoteAt& n : notes)
+        byKey[{n.channel, n.key}].push_back(n);
+    int dead = 0;
+    for (auto& [channelKey, same] : byKey) {
+        for (size_t i = 0; i + 1 < same.size(); ++i) {
+            SCOPED_TRACE(same[i + 1].onset);
+            EXPECT_LE(same[i].onset + same[i].length, same[i + 1].onset);
+            dead += same[i].onset + same[i].length == same[i + 1].onset;
+        }
+    }
+    // The dead notes are still there, each where the note before it ends.
+    EXPECT_GE(dead, 2);
 }
 
 // A note of twelve beats after an eighth note ends the part: it keeps its

@@ -14,8 +14,7 @@
 // they do with a 4/4 one put in.
 
 #include "CliTestSupport.h"
-
-#include <unistd.h>
+#include "OpenMsxSongs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,35 +23,6 @@
 namespace {
 
 using namespace clitest;
-
-// The package's MIDI files, as the package manager lists them.
-std::vector<std::string> PackageSongs()
-{
-    std::vector<std::string> songs;
-    FILE* pipe = ::popen("dpkg -L openttd-openmsx 2>/dev/null", "r");
-    if (!pipe)
-        return songs;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::string path(line);
-        while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
-            path.pop_back();
-        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".mid") == 0)
-            songs.push_back(path);
-    }
-    ::pclose(pipe);
-    std::sort(songs.begin(), songs.end());
-    return songs;
-}
-
-// The channels (0-15) the program will convert, from its own listing.
-std::set<int> ConvertedChannels(const std::string& listing)
-{
-    std::set<int> on;
-    for (const auto& [channel, voice] : ConvertedVoices(listing))
-        on.insert(channel);
-    return on;
-}
 
 struct KeptNote {
     int channel, key;
@@ -70,15 +40,6 @@ std::set<int> KeptChannels(const CsvSong& song, const std::set<int>& converted)
     return kept;
 }
 
-// The channels that hold notes.
-std::set<int> NoteChannels(const CsvSong& song)
-{
-    std::set<int> channels;
-    for (const CsvNote& n : song.notes)
-        channels.insert(n.channel);
-    return channels;
-}
-
 // The notes of the given channels, at 960 ticks per quarter note (as our
 // reader scales: the absolute time rounded down).
 std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& channels)
@@ -94,16 +55,6 @@ std::vector<KeptNote> KeptNotes(const CsvSong& song, const std::set<int>& channe
     return kept;
 }
 
-// An empty folder of this process for one test of one song.
-fs::path FreshScratch(const std::string& test, const fs::path& source)
-{
-    const fs::path scratch = fs::temp_directory_path() /
-                             ("vx_openmsx_" + test + "_" + std::to_string(::getpid()) + "_" + source.stem().string());
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
-    return scratch;
-}
-
 class OpenMsxConvertTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
@@ -116,7 +67,7 @@ protected:
 TEST_P(OpenMsxConvertTest, ConvertsAndEveryUnconvertedChannelKeepsItsNotes)
 {
     const fs::path source = GetParam();
-    const fs::path scratch = FreshScratch("cli", source);
+    const fs::path scratch = SongScratch("vx_openmsx_cli", source);
     const fs::path output = scratch / (source.stem().string() + "_lumo.mid");
 
     const CliResult listed = RunProgram(Program(), {"list", source.string()}, scratch);
@@ -181,7 +132,7 @@ struct PackageConversion {
 
 PackageConversion ConvertPackageSong(const std::string& test, const fs::path& source)
 {
-    const fs::path scratch = FreshScratch(test, source);
+    const fs::path scratch = SongScratch("vx_openmsx_" + test, source);
     PackageConversion c;
     c.converted = ConvertedChannels(RunProgram(Program(), {"list", source.string()}, scratch).out);
     const fs::path output = scratch / (source.stem().string() + "_lumo.mid");
@@ -213,15 +164,6 @@ TEST_P(OpenMsxConvertTest, EveryChannelOfAConvertedPartEndsWithItsWheelAtTheCent
     EXPECT_EQ(WheelsLeftOffCentre(c.after, c.written), std::vector<std::string>{});
 }
 
-std::string SongName(const ::testing::TestParamInfo<std::string>& info)
-{
-    std::string name = fs::path(info.param).stem().string();
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Package, OpenMsxConvertTest, ::testing::ValuesIn(PackageSongs()), SongName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OpenMsxConvertTest);
 
@@ -244,7 +186,7 @@ class OpenMsxMeterTest : public OpenMsxConvertTest {};
 TEST_P(OpenMsxMeterTest, ConvertsAsTheSameSongInFourFour)
 {
     const fs::path source = GetParam();
-    const fs::path scratch = FreshScratch("meter", source);
+    const fs::path scratch = SongScratch("vx_openmsx_meter", source);
     const std::vector<std::string> lines = CsvLines(source, scratch);
     ASSERT_FALSE(lines.empty());
     ASSERT_EQ(WithoutTimeSignatures(lines).size(), lines.size()) << "the song has a time signature";

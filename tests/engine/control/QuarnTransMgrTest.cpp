@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -33,10 +35,11 @@ std::string Order(const CQuarnWrk& wrk, DWORD trk = 1)
 
 // A part's block from "kind@time" items in list order (the kinds of
 // Order; C takes its controller number, B its value, the centre without one;
-// a note is 10 ticks long).
+// a note is 10 ticks long). Each note has a key of its own.
 void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1)
 {
     CQuarnWrkBlk* blk = eng.wrk.Get(trk)->Get(0);
+    BYTE key = 60;
     size_t at = 0;
     while (at < items.size()) {
         const size_t space = items.find(' ', at);
@@ -49,8 +52,10 @@ void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1)
         e->SetStatus(kind == 'N' ? 0x90 : kind == 'P' ? 0xC0 : kind == 'V' ? 0x30 : kind == 'B' ? 0xE0 : 0xB0);
         if (kind == 'C')
             e->SetPost1(static_cast<BYTE>(std::stoi(item.substr(1, sign - 1))));
-        else if (kind == 'N')
+        else if (kind == 'N') {
+            e->SetPost1(key++);
             e->SetGateTime(10);
+        }
         if (kind == 'B') {
             _WRK_EVNT rec = e->Get();
             CQuarnWrkUtil::SetPitchBend(rec, static_cast<short>(sign > 1 ? std::stoi(item.substr(1, sign - 1)) : 0));
@@ -211,6 +216,56 @@ TEST(TransMgr, PartsOfOneChannelAreCentredTogether)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TidiedTracks({{1, c.before[0]}, {1, c.before[1]}, {2, c.before[2]}}), c.after);
+    }
+}
+
+// The notes of every part track as "channel:key@time+length", in time order.
+std::string Notes(const CQuarnWrk& wrk)
+{
+    std::vector<std::tuple<LONGLONG, DWORD, int, LONGLONG>> notes;
+    for (const CQuarnWrkTrk* trk : *wrk.GetTrkList())
+        if (trk->GetTrkNo() != 0)
+            for (const CQuarnWrkBlk* blk : *trk->GetBlkList())
+                for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
+                    if (e->IsNoteOn())
+                        notes.emplace_back(e->GetTime(), trk->GetCh(), e->GetPost1(), e->GetGateTime());
+    std::sort(notes.begin(), notes.end());
+    std::string s;
+    for (const auto& [time, ch, key, length] : notes)
+        s += std::to_string(ch) + ":" + std::to_string(key) + "@" + std::to_string(time) + "+" + std::to_string(length) +
+             " ";
+    return s;
+}
+
+TEST(TransMgr, NoChannelHoldsTwoSoundingNotesOfOneKey)
+{
+    struct Case {
+        const char* name;
+        const char* notes; // work lines; track 2 plays channel 3
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a dead note starting inside the note before it ends that note",
+         "w1:1/1/0, Note, 64, 1000\nw2:1/3/39, Note, 64, 40\n", "0:64@0+999 0:64@999+40 "},
+        {"notes that touch stay", "w1:1/1/0, Note, 64, 999\nw2:1/3/39, Note, 64, 40\n", "0:64@0+999 0:64@999+40 "},
+        {"other keys overlap freely", "w1:1/1/0, Note, 64, 1000\nw2:1/1/10, Note, 65, 40\n",
+         "0:64@0+1000 0:65@10+40 "},
+        {"one long note over several repeats ends at the first",
+         "w1:1/1/0, Note, 60, 1920\nw2:1/2/0, Note, 60, 100\nw3:1/3/0, Note, 60, 100\n",
+         "0:60@0+480 0:60@480+100 0:60@960+100 "},
+        {"of two notes struck together the one written later stays",
+         "w1:1/1/0, Note, 60, 480\nw2:1/1/0, Note, 60, 120\n", "0:60@0+120 "},
+        {"the same key on another channel is another string",
+         "w1:1/1/0, Note, 60, 1000\nTRK:2, ch3, port0\nBLK:0, Normal\nw2:1/1/100, Note, 60, 100\n",
+         "0:60@0+1000 2:60@100+100 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules_test::Engine eng;
+        ASSERT_EQ(eng.LoadWork(rules_test::Work(c.notes)), 0);
+        CQuarnTransMgr mgr(&eng.wrk, nullptr, nullptr);
+        EXPECT_EQ(mgr.EditToWrk(), 0);
+        EXPECT_EQ(Notes(eng.wrk), c.after);
     }
 }
 
