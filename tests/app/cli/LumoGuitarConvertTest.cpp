@@ -169,8 +169,29 @@ TEST(LumoGuitarConvert, BackingHarmonicsChangeTheUpStrokeChord)
     const auto harmonics = [](BOOL on) { return [on](CRuleSmithParamSet& set) { set.SetSetOn(226, on); }; };
     const std::vector<NoteAt> with = Pitched(ConvertGuitar(song, harmonics(1)));
     const std::vector<NoteAt> without = Pitched(ConvertGuitar(song, harmonics(0)));
-    EXPECT_LT(with.size(), without.size());
-    EXPECT_NE(with, without);
+    // What sounds just after each up-stroke chord is struck (written at 960
+    // a quarter): its notes, and any note still ringing into it.
+    const auto struckAt = [](const std::vector<NoteAt>& notes, long at) {
+        std::vector<NoteAt> up, ringing;
+        for (const NoteAt& n : notes)
+            if (n.onset > at - 60 && n.onset <= at)
+                up.push_back(n);
+            else if (n.onset <= at && n.onset + n.length > at)
+                ringing.push_back(n);
+        return std::make_pair(up, ringing);
+    };
+    const auto harmonicsWindow = [](const NoteAt& n) { return n.velocity >= 121; };
+    for (long bar = 0; bar < 4; ++bar) {
+        SCOPED_TRACE(bar);
+        const long at = 2 * (1920 + bar * 1920 + 240) + 20;
+        const auto [up, ringing] = struckAt(with, at);
+        ASSERT_EQ(up.size(), 3u) << "the three highest notes";
+        EXPECT_TRUE(std::all_of(up.begin(), up.end(), harmonicsWindow));
+        EXPECT_TRUE(ringing.empty()) << "the lowest string is erased, not held";
+        const auto [plainUp, plainRinging] = struckAt(without, at);
+        EXPECT_FALSE(std::any_of(plainUp.begin(), plainUp.end(), harmonicsWindow));
+        EXPECT_FALSE(plainRinging.empty()) << "without the set the lowest string rings on";
+    }
 }
 
 // A single note followed by a rest gives its last ticks to a dead note of
