@@ -189,6 +189,14 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // One random sequence for every run of the test; given before Start.
+    void FixSeed(uint32_t seed = 1)
+    {
+        ProcessorSetup setup;
+        setup.seed = seed;
+        control.SetProcessorSetup(setup);
+    }
+
     // Writes the song beside the others and starts with it.
     AppStart Start(const fs::path& folder, const Bytes& song, const std::string& name = "song.mid")
     {

@@ -42,6 +42,7 @@ TEST(StrokeRuleConvert, TheChordsThePhraseThinningDropsGoWholeAndTheOthersAreStr
     }));
 
     Session s(folder.path);
+    s.FixSeed();
     ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
     ASSERT_TRUE(s.ConvertFirstChannel());
     for (const char* set : {"; set:281(PhraseMabiki)", "; set:280(cutMabiki)", "; set:266(EraseNote)"})

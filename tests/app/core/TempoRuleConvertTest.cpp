@@ -42,6 +42,7 @@ TEST(TempoRuleConvert, ARitardandoToTempoZeroLeavesValidTempoEvents)
                     rit->m_dRit1Tempo = factor;
         }));
         Session s(folder.path);
+        s.FixSeed();
         ASSERT_EQ(s.Start(folder.path, Song({{0, SteelGuitar, 52}})), AppStart::Running);
         ASSERT_TRUE(s.ConvertFirstChannel());
         EXPECT_TRUE(s.RuleTextHolds("; set:161(Rit1)"));

@@ -62,6 +62,7 @@ TEST(VibratoRuleConvert, ALongNoteGetsItsFeedbackLayerAndAShortOneLeavesTheNextN
         EditChannelPreset(folder.path, song, [](CRuleSmithParamSet& set) { set.Common().m_bPbProc = 0; }));
 
     Session s(folder.path);
+    s.FixSeed();
     ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
     ASSERT_TRUE(s.ConvertFirstChannel());
     ASSERT_TRUE(s.RuleTextHolds("; set:264(VibFb)"));
@@ -109,8 +110,12 @@ TEST(VibratoRuleConvert, ALongNoteGetsItsFeedbackLayerAndAShortOneLeavesTheNextN
     EXPECT_GT(layerLevels.back().value, layerLevels.front().value + 50);
 
     // The note fades out under its layer only; the notes after it play at
-    // full expression.
-    const long noteEnd = note.onset + note.length;
+    // full expression. The dead note that takes the note's last ticks (its
+    // key, on its channel, where it ends) is the note's own end.
+    long noteEnd = note.onset + note.length;
+    for (const NoteAt& n : out.notes)
+        if (n.channel == note.channel && n.key == note.key && n.onset == noteEnd && n.length <= 240)
+            noteEnd = n.onset + n.length;
     int faded = 0;
     std::vector<long> elsewhere;
     for (const ChannelMessage& m : noteLevels) {
