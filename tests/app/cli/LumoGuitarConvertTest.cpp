@@ -55,9 +55,9 @@ std::vector<NoteAt> ConvertGuitar(const std::vector<At>& notes,
     s.EnableOnly({0});
     EXPECT_EQ(s.control.SelectChannel(1), 0);
     EXPECT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(0)));
-    std::vector<NoteAt> notes = convtest::ReadNotes(s.Written()).notes;
-    std::stable_sort(notes.begin(), notes.end(), [](const NoteAt& a, const NoteAt& b) { return a.onset < b.onset; });
-    return notes;
+    std::vector<NoteAt> written = convtest::ReadNotes(s.Written()).notes;
+    std::stable_sort(written.begin(), written.end(), [](const NoteAt& a, const NoteAt& b) { return a.onset < b.onset; });
+    return written;
 }
 
 std::vector<At> Notes(std::initializer_list<std::tuple<uint32_t, uint32_t, int, int>> notes)
