@@ -5,20 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source tools/packages.sh
+
+# Beside what the programs need: clang and its sanitizer runtime for the
+# sanitizer and fuzz builds, the test and benchmark frameworks, the songs
+# and tools the tests read, and a virtual display for the window tests.
 # fonts-vlgothic: the windows' half-width katakana texts, which DejaVu lacks.
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev lld libgtest-dev libgmock-dev libbenchmark-dev ccache
-          libjemalloc-dev midicsv openttd-openmsx qt6-base-dev xvfb xauth fonts-dejavu-core fonts-vlgothic)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+install_packages "${program_packages[@]}" clang libclang-rt-14-dev lld libgtest-dev libgmock-dev \
+    libbenchmark-dev ccache midicsv openttd-openmsx xvfb xauth fonts-dejavu-core fonts-vlgothic
 
 jobs=$(nproc)
 start=$SECONDS
@@ -27,13 +21,15 @@ if [ -n "${SANITIZE:-}" ]; then
     build=${BUILD_DIR:-build-asan}
     # clang compiles the instrumented build in about half the time gcc takes.
     CC=${CC:-clang} CXX=${CXX:-clang++} \
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLANTRIX_SANITIZE=ON -DVOLANTRIX_BENCH=OFF \
-          -DVOLANTRIX_GUI=OFF
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLANTRIX_SANITIZE=ON -DVOLANTRIX_TESTS=ON \
+          -DVOLANTRIX_BENCH=OFF -DVOLANTRIX_GUI=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     build=${BUILD_DIR:-build}
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    # The tests and benchmarks are asked for by name: the folder may be the
+    # one tools/convert.sh configured without them.
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLANTRIX_TESTS=ON -DVOLANTRIX_BENCH=ON
 fi
 took configure
 cmake --build "$build" -j "$jobs"
