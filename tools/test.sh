@@ -11,8 +11,10 @@ source tools/packages.sh
 # sanitizer and fuzz builds, the test and benchmark frameworks, the songs
 # and tools the tests read, and a virtual display for the window tests.
 # fonts-vlgothic: the windows' half-width katakana texts, which DejaVu lacks.
+# locales: the character maps with which the tests build a locale with a
+# decimal comma, where none is installed (else those tests skip).
 install_packages "${program_packages[@]}" clang libclang-rt-14-dev lld libgtest-dev libgmock-dev \
-    libbenchmark-dev ccache midicsv openttd-openmsx xvfb xauth fonts-dejavu-core fonts-vlgothic
+    libbenchmark-dev ccache midicsv openttd-openmsx xvfb xauth fonts-dejavu-core fonts-vlgothic locales
 
 jobs=$(nproc)
 start=$SECONDS
