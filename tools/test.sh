@@ -46,7 +46,14 @@ if [ -n "${SANITIZE:-}" ]; then
     export VOLANTRIX_SOURCE_DIR="$PWD"
     logs=$(mktemp -d)
     trap 'rm -rf "$logs"' EXIT
-    find "$build/tests" -type f -name '*_tests' -perm -u+x | sort |
+    # A folder configured without the tests has no test programs: that is a
+    # failure, not a pass.
+    programs=$(find "$build/tests" -type f -name '*_tests' -perm -u+x 2>/dev/null | sort)
+    if [ -z "$programs" ]; then
+        echo "== no test programs in $build/tests" >&2
+        exit 1
+    fi
+    printf '%s\n' "$programs" |
         while IFS= read -r program; do
             for ((shard = 0; shard < jobs; shard++)); do echo "$program $shard"; done
         done |
@@ -66,5 +73,5 @@ fi
 # server must not reset between two test programs, or the next one finds no
 # display while it does.
 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs"
 took tests
