@@ -2,7 +2,7 @@
 // The presets the rule-generator benchmarks load and assemble: one of each
 // kind the data folder ships, made in memory from its category, voice mode,
 // layer kinds and switches. The bass, brass and sax ones copy the recipe
-// rows of 18.pr5, 57.pr5 and 83_2.pr5 in tools/datagen/Presets.cpp that
+// rows of 18.pr5, 57.pr5 and 83_2.pr5 in tools/datagen/presets/ that
 // shape the text; linking the data generator itself would build the whole
 // application core into the benchmarks.
 

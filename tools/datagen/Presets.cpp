@@ -5,326 +5,18 @@
 #include "rulegen/framework/RuleSmithDataLumo.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "tools/datagen/OutputFiles.h"
+#include "tools/datagen/presets/FamilyPresets.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <set>
+#include <system_error>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 
 namespace {
-
-// --- Table helpers -------------------------------------------------------------
-
-PresetSlot Layer(int kind, int min, int max)
-{
-    PresetSlot s;
-    s.kind = kind;
-    s.windows[0] = {min, max};
-    return s;
-}
-
-// A choir layer: its own program is the choir program itself.
-PresetSlot ChoirLayer(int kind, int min, int max)
-{
-    PresetSlot s = Layer(kind, min, max);
-    s.bankMsb = 8;
-    s.bankLsb = 0;
-    s.program = 54;
-    return s;
-}
-
-// The four variant windows of a pop-vocal syllable on its own program
-// 8/<slot>/100: f, p, f with vibrato, p with vibrato. The legato layer lies
-// above the syllables' zones.
-constexpr std::array<PresetWindow, 4> kSyllableZones = {{{17, 32}, {1, 16}, {49, 64}, {33, 48}}};
-constexpr std::array<PresetWindow, 4> kLegatoZones = {{{81, 96}, {65, 80}, {113, 127}, {97, 112}}};
-
-PresetSlot PopVocalLayer(int slot, int kind, const std::array<PresetWindow, 4>& zones)
-{
-    PresetSlot s;
-    s.kind = kind;
-    s.windows = zones;
-    s.bankMsb = 8;
-    s.bankLsb = slot;
-    s.program = 100;
-    return s;
-}
-
-PresetRow On(std::vector<int> sets) { return {PresetRow::Kind::Switch, std::move(sets), "", {1}}; }
-PresetRow Off(std::vector<int> sets) { return {PresetRow::Kind::Switch, std::move(sets), "", {0}}; }
-PresetRow Set(std::string member, std::vector<int> values)
-{
-    return {PresetRow::Kind::Member, {}, std::move(member), std::move(values)};
-}
-PresetRow Cycle(std::string name) { return {PresetRow::Kind::Cycle, {}, std::move(name), {}}; }
-
-// --- Tables --------------------------------------------------------------------
-
-std::vector<PresetLayout> MakeLayouts()
-{
-    std::vector<PresetLayout> layouts = {
-        // Guitars: the layer table's own default.
-        {"G",
-         {Layer(1, 1, 20), Layer(2, 21, 40), Layer(3, 41, 60), Layer(6, 61, 75), Layer(7, 76, 90), Layer(8, 91, 105),
-          Layer(9, 106, 120), Layer(10, 121, 127)}},
-        // Slap guitars: hammer and slide give room to the slap layer.
-        {"GS",
-         {Layer(1, 1, 20), Layer(2, 21, 40), Layer(3, 41, 60), Layer(6, 61, 75), Layer(7, 76, 90), Layer(8, 91, 100),
-          Layer(9, 101, 110), Layer(11, 111, 120), Layer(10, 121, 127)}},
-        // Basses: the dead window holds every velocity the bass rules give
-        // their dead notes (94 to 116).
-        {"BF",
-         {Layer(1, 1, 35), Layer(3, 36, 70), Layer(8, 71, 80), Layer(9, 81, 90), Layer(6, 91, 120),
-          Layer(10, 121, 127)}},
-        {"BS",
-         {Layer(1, 1, 30), Layer(3, 31, 55), Layer(11, 56, 70), Layer(8, 71, 80), Layer(9, 81, 90), Layer(6, 91, 120),
-          Layer(10, 121, 127)}},
-        {"BP",
-         {Layer(1, 1, 30), Layer(3, 31, 60), Layer(7, 61, 70), Layer(8, 71, 80), Layer(9, 81, 90), Layer(6, 91, 120),
-          Layer(10, 121, 127)}},
-        // Strings: legato, p, mf, f, spiccato f and ff, tremolo, glissando down.
-        {"S",
-         {Layer(16, 1, 16), Layer(13, 17, 32), Layer(14, 33, 48), Layer(15, 49, 64), Layer(17, 65, 80),
-          Layer(18, 81, 96), Layer(19, 97, 112), Layer(20, 113, 127)}},
-        // Brass section: attack, p, mf, f, scoops, falls mf and f, gliss up, shake.
-        {"BR",
-         {Layer(21, 1, 14), Layer(13, 15, 28), Layer(14, 29, 42), Layer(15, 43, 56), Layer(22, 57, 70),
-          Layer(24, 71, 84), Layer(25, 85, 98), Layer(26, 99, 112), Layer(23, 113, 127)}},
-        // Trumpet: legato, mf, f, ff, straight, falls, gliss up, shake.
-        {"TP",
-         {Layer(16, 1, 16), Layer(14, 17, 32), Layer(15, 33, 48), Layer(28, 49, 64), Layer(29, 65, 80),
-          Layer(30, 81, 96), Layer(26, 97, 112), Layer(23, 113, 127)}},
-        // Tenor sax: legato, mp, mf, f, growl, falls.
-        {"SX",
-         {Layer(16, 1, 21), Layer(27, 22, 42), Layer(14, 43, 63), Layer(15, 64, 84), Layer(31, 85, 105),
-          Layer(30, 106, 127)}},
-        // Choir: Hmm legato, Hmm, Wow, Wow legato, Hee, Hee legato, Aaa, Aaa legato.
-        {"CH",
-         {ChoirLayer(36, 1, 16), ChoirLayer(35, 17, 32), ChoirLayer(37, 33, 48), ChoirLayer(38, 49, 64),
-          ChoirLayer(39, 65, 80), ChoirLayer(40, 81, 96), ChoirLayer(41, 97, 112), ChoirLayer(42, 113, 127)}},
-        // Pop vocal: slot n plays layer code n, each syllable on its own
-        // program: Haa, Daa, Baa, Hoo, Doo, Hee, Bee, Waa, Yaa, Yoo, Wee,
-        // Legato, Shoo.
-        {"PV",
-         {PopVocalLayer(0, 43, kSyllableZones), PopVocalLayer(1, 44, kSyllableZones),
-          PopVocalLayer(2, 45, kSyllableZones), PopVocalLayer(3, 48, kSyllableZones),
-          PopVocalLayer(4, 49, kSyllableZones), PopVocalLayer(5, 39, kSyllableZones),
-          PopVocalLayer(6, 52, kSyllableZones), PopVocalLayer(7, 46, kSyllableZones),
-          PopVocalLayer(8, 47, kSyllableZones), PopVocalLayer(9, 51, kSyllableZones),
-          PopVocalLayer(10, 53, kSyllableZones), PopVocalLayer(11, 16, kLegatoZones),
-          PopVocalLayer(12, 50, kSyllableZones)},
-         true},
-    };
-    return layouts;
-}
-
-std::vector<PresetFamily> MakeFamilies()
-{
-    return {
-        {"G",
-         {On({93}),
-          // Timbre: the random picking noise plays on a layer channel of
-          // its own; the Lumo voices sound their fret noises on their keys.
-          Off({111})}},
-        {"B",
-         {On({93}), On({402}), Set("Fingering.m_cFngrGenNum", {4}), Set("Fingering.m_cFngrOpenGenKey1", {43}),
-          Set("Fingering.m_cFngrOpenGenKey2", {38}), Set("Fingering.m_cFngrOpenGenKey3", {33}),
-          Set("Fingering.m_cFngrOpenGenKey4", {28}),
-          // Stroke
-          Off({125, 133, 136, 138, 144, 145, 153, 173, 233, 234, 235, 236, 276, 280}),
-          // Timbre
-          Off({111, 205, 206, 208, 209, 223, 224, 225, 226, 227, 228, 230, 231}),
-          // Choking
-          Off({2, 3, 6, 100, 115, 116, 117, 118, 200, 263}), Set("Stroke.m_bLumoBass", {1})}},
-        {"S", {Set("Strings.m_bUpperKeyC6", {1})}},
-        {"S-Classic", {}},
-        {"S-Pop", {Set("Strings.m_bEvaPhraseStartCC11", {1})}},
-        {"S-Legato", {Off({455, 456})}},
-        {"S-Active",
-         {Set("Strings.m_bChangeSpicatoActiveDetache", {1}), Set("Strings.m_bChangeSpicatoEvaTril", {1})}},
-        {"CH",
-         {Set("Strings.m_bUpperKeyC6", {1}), Set("Strings.m_bChange_p_f_PopVocal", {0}), Off({301, 303, 304, 306})}},
-        {"PV",
-         {Set("Strings.m_bUpperKeyC6", {1}), Set("Strings.m_bChange_p_f_PopVocal", {1}),
-          Off({199, 10, 18, 454, 455, 456, 488})}},
-    };
-}
-
-std::vector<PresetCycle> MakeCycles()
-{
-    return {
-        {"DaBaDoBe", {1, 2, 4, 6, 4, 6, 4, 2, 11}, {7, 5, 10, 5, 8, 3, 9, 3, 11}},
-        {"ShooBeeDooBah", {12, 6, 4, 2, 12, 6, 4, 2, 11}, {12, 5, 3, 0, 12, 5, 3, 0, 11}},
-        {"DoBeDoBe", {4, 6, 4, 6, 4, 6, 4, 6, 11}, {3, 5, 3, 5, 3, 5, 3, 5, 11}},
-        {"YaBaDaBa", {8, 2, 1, 2, 8, 2, 1, 2, 11}, {8, 0, 7, 0, 8, 0, 7, 0, 11}},
-        {"DoWeYoBe", {4, 10, 9, 6, 4, 10, 9, 6, 11}, {3, 10, 9, 5, 3, 10, 9, 5, 11}},
-        {"ShooBaDooBa", {12, 2, 4, 2, 12, 2, 4, 2, 11}, {12, 0, 3, 0, 12, 0, 3, 0, 11}},
-    };
-}
-
-std::vector<PresetFileRow> MakeFiles()
-{
-    // Rows the choir presets share, by the layer every note starts on and
-    // the closed and open vowel layers of phrase heads.
-    const auto choirLayers = [](int start, int closed, int open) {
-        return std::vector<PresetRow>{Set("Strings.m_cChoirDefaultLumoNo", {start}),
-                                      Set("Strings.m_cChangeHmmAaaLumoNoHmm", {closed}),
-                                      Set("Strings.m_cChangeHmmAaaLumoNoAaa", {open})};
-    };
-    const auto with = [](std::vector<PresetRow> rows, PresetRow more) {
-        rows.push_back(std::move(more));
-        return rows;
-    };
-    const PresetRow boys = Set("Strings.m_bPopVocalBoys", {1});
-    return {
-        // Guitars.
-        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239})}},
-        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"}, {Off({223, 224, 225, 228})}},
-        // Also the preset of undetected voices and of types past the last.
-        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {}},
-        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {}},
-        {"04.pr5", 0, 5, 8, 0, 3, "G", {"G"}, {}},
-        {"04_1.pr5", 0, 6, 8, 1, 3, "G", {"G"}, {}},
-        {"04_2.pr5", 0, 7, 8, 2, 3, "G", {"G"}, {}},
-        {"04_3.pr5", 0, 8, 8, 3, 3, "G", {"G"}, {On({238})}},
-        {"04_4.pr5", 0, 9, 8, 4, 3, "G", {"G"}, {Off({145, 230, 231})}},
-        {"04_5.pr5", 0, 10, 8, 5, 3, "GS", {"G"}, {Off({145, 230, 231}), On({258})}},
-        {"04_6.pr5", 0, 11, 8, 6, 3, "G", {"G"}, {}},
-        {"04_7.pr5", 0, 12, 8, 7, 3, "GS", {"G"}, {On({258})}},
-        {"04_8.pr5", 0, 13, 8, 8, 3, "GS", {"G"}, {On({258})}},
-        {"05.pr5", 0, 14, 8, 0, 4, "G", {"G"}, {On({259})}},
-        {"06.pr5", 0, 15, 8, 0, 5, "G", {"G"}, {On({259})}},
-        {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226})}},
-        // Basses.
-        {"17.pr5", 0, 17, 8, 0, 16, "BF", {"B"}, {On({248})}},
-        {"18.pr5", 0, 18, 8, 0, 17, "BS", {"B"}, {On({248})}},
-        {"18_1.pr5", 0, 19, 8, 0, 17, "BS", {"B"}, {On({248, 258})}},
-        {"18_2.pr5", 0, 20, 8, 1, 17, "BF", {"B"}, {On({248})}},
-        {"18_3.pr5", 0, 21, 8, 2, 17, "BF", {"B"}, {On({248})}},
-        {"19.pr5", 0, 22, 8, 0, 18, "BP", {"B"}, {On({248})}},
-        {"19_1.pr5", 0, 23, 8, 1, 18, "BP", {"B"}, {On({248})}},
-        {"20.pr5", 0, 24, 8, 0, 19, "BF", {"B"}, {}},
-        // Strings: small and large strings in classic and pop forms, then
-        // classical and real strings in legato, active and pop forms.
-        {"49_1.pr5", 2, 25, 8, 0, 48, "S", {"S", "S-Classic"}, {}},
-        {"49_2.pr5", 2, 26, 8, 0, 48, "S", {"S", "S-Pop"}, {}},
-        {"50_1.pr5", 2, 27, 8, 0, 49, "S", {"S", "S-Classic"}, {}},
-        {"50_2.pr5", 2, 28, 8, 0, 49, "S", {"S", "S-Pop"}, {}},
-        {"49_1_1.pr5", 2, 29, 8, 1, 48, "S", {"S", "S-Legato"}, {}},
-        {"49_1_2.pr5", 2, 30, 8, 1, 48, "S", {"S", "S-Active"}, {}},
-        {"49_1_3.pr5", 2, 31, 8, 1, 48, "S", {"S", "S-Pop"}, {}},
-        {"50_1_1.pr5", 2, 32, 8, 1, 49, "S", {"S", "S-Legato"}, {}},
-        {"50_1_2.pr5", 2, 33, 8, 1, 49, "S", {"S", "S-Active"}, {}},
-        {"50_1_3.pr5", 2, 34, 8, 1, 49, "S", {"S", "S-Pop"}, {}},
-        // Brass and trumpet.
-        {"57.pr5", 3, 35, 8, 0, 56, "BR", {}, {Set("Brass.m_cLumoBrass", {1}), Off({210, 483, 484, 490})}},
-        {"57_1.pr5", 3, 36, 8, 0, 56, "BR", {}, {}},
-        {"65.pr5", 3, 37, 8, 0, 64, "TP", {}, {Set("Brass.m_cLumoBrass", {0})}},
-        // Tenor sax.
-        {"83_1.pr5", 4, 38, 8, 0, 82, "SX", {}, {Off({221, 484})}},
-        {"83_2.pr5", 4, 39, 8, 0, 82, "SX", {}, {}},
-        // Choir: multi, adlib, then one preset per vowel.
-        {"55_1.pr5", 5, 40, 8, 0, 54, "CH", {"CH"}, {}},
-        {"55_2.pr5", 5, 41, 8, 0, 54, "CH", {"CH"}, {Set("Strings.m_bChangeGlissDownInChordSw", {1})}},
-        {"55_3.pr5", 5, 42, 8, 0, 54, "CH", {"CH"}, with(choirLayers(0, 1, 1), Off({10, 454, 455, 456}))},
-        {"55_4.pr5", 5, 43, 8, 0, 54, "CH", {"CH"}, with(choirLayers(3, 2, 2), Off({10, 455, 456}))},
-        {"55_5.pr5", 5, 44, 8, 0, 54, "CH", {"CH"}, with(choirLayers(5, 4, 4), Off({10, 454}))},
-        {"55_6.pr5", 5, 45, 8, 0, 54, "CH", {"CH"}, with(choirLayers(7, 6, 6), Off({454, 455, 456}))},
-        // Pop vocal: girls' then boys' voices, one preset per syllable cycle.
-        {"L96_01.pr5", 5, 46, 8, 0, 100, "PV", {"PV"}, {Cycle("DaBaDoBe")}},
-        {"L96_02.pr5", 5, 47, 8, 0, 100, "PV", {"PV"}, {Cycle("ShooBeeDooBah")}},
-        {"L96_03.pr5", 5, 48, 8, 0, 100, "PV", {"PV"}, {Cycle("DoBeDoBe")}},
-        {"L96_04.pr5", 5, 49, 8, 0, 100, "PV", {"PV"}, {Cycle("YaBaDaBa")}},
-        {"L96_05.pr5", 5, 50, 8, 0, 100, "PV", {"PV"}, {Cycle("DoWeYoBe")}},
-        {"L96_06.pr5", 5, 51, 8, 0, 100, "PV", {"PV"}, {Cycle("ShooBaDooBa")}},
-        {"L96_07.pr5", 5, 52, 8, 0, 100, "PV", {"PV"}, {Cycle("DaBaDoBe"), boys}},
-        {"L96_08.pr5", 5, 53, 8, 0, 100, "PV", {"PV"}, {Cycle("ShooBeeDooBah"), boys}},
-        {"L96_09.pr5", 5, 54, 8, 0, 100, "PV", {"PV"}, {Cycle("DoBeDoBe"), boys}},
-        {"L96_10.pr5", 5, 55, 8, 0, 100, "PV", {"PV"}, {Cycle("YaBaDaBa"), boys}},
-        {"L96_11.pr5", 5, 56, 8, 0, 100, "PV", {"PV"}, {Cycle("DoWeYoBe"), boys}},
-        {"L96_12.pr5", 5, 57, 8, 0, 100, "PV", {"PV"}, {Cycle("ShooBaDooBa"), boys}},
-    };
-}
-
-PresetTables MakeStandardPresetTables() { return {MakeLayouts(), MakeFamilies(), MakeCycles(), MakeFiles()}; }
-
-// --- Members -------------------------------------------------------------------
-
-using S = CRuleSmithParamSet;
-
-template <auto Group, auto Member>
-void AssignMember(S& set, int, int value)
-{
-    ((set.*Group)().*Member) = static_cast<std::remove_reference_t<decltype((set.*Group)().*Member)>>(value);
-}
-template <auto Group, auto Member>
-int ReadMember(S& set, int)
-{
-    return int((set.*Group)().*Member);
-}
-template <auto Group, auto Member>
-constexpr PresetMember Placed(const char* name, int min, int max)
-{
-    return {name, min, max, 1, AssignMember<Group, Member>, ReadMember<Group, Member>};
-}
-// A member that is an array: element i of the row's values goes to element i.
-template <auto Group, auto Member>
-void AssignElement(S& set, int index, int value)
-{
-    auto& element = ((set.*Group)().*Member)[index];
-    element = static_cast<std::remove_reference_t<decltype(element)>>(value);
-}
-template <auto Group, auto Member>
-int ReadElement(S& set, int index)
-{
-    return int(((set.*Group)().*Member)[index]);
-}
-template <auto Group, auto Member>
-constexpr PresetMember PlacedArray(const char* name, int min, int max)
-{
-    using Array = std::remove_reference_t<decltype((std::declval<S&>().*Group)().*Member)>;
-    return {name, min, max, int(std::extent_v<Array>), AssignElement<Group, Member>, ReadElement<Group, Member>};
-}
-
-constexpr int kBoolMin = 0, kBoolMax = 1, kCharMin = -128, kCharMax = 127;
-
-const PresetMember kMembers[] = {
-    Placed<&S::Stroke, &CRuleSmithDataStroke::m_bLumoBass>("Stroke.m_bLumoBass", kBoolMin, kBoolMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_bUpperKeyC6>("Strings.m_bUpperKeyC6", kBoolMin, kBoolMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_bEvaPhraseStartCC11>("Strings.m_bEvaPhraseStartCC11", kBoolMin,
-                                                                        kBoolMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_bChangeSpicatoActiveDetache>(
-        "Strings.m_bChangeSpicatoActiveDetache", kBoolMin, kBoolMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_bChangeSpicatoEvaTril>("Strings.m_bChangeSpicatoEvaTril", kBoolMin,
-                                                                          kBoolMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_bChange_p_f_PopVocal>("Strings.m_bChange_p_f_PopVocal", kBoolMin,
-                                                                         kBoolMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_bChangeGlissDownInChordSw>("Strings.m_bChangeGlissDownInChordSw",
-                                                                              kBoolMin, kBoolMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_cChoirDefaultLumoNo>("Strings.m_cChoirDefaultLumoNo", kCharMin,
-                                                                        kCharMax),
-    Placed<&S::Brass, &CRuleSmithDataBrass::m_cLumoBrass>("Brass.m_cLumoBrass", kCharMin, kCharMax),
-    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrGenNum>("Fingering.m_cFngrGenNum", kCharMin, kCharMax),
-    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey1>("Fingering.m_cFngrOpenGenKey1", kCharMin,
-                                                                         kCharMax),
-    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey2>("Fingering.m_cFngrOpenGenKey2", kCharMin,
-                                                                         kCharMax),
-    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey3>("Fingering.m_cFngrOpenGenKey3", kCharMin,
-                                                                         kCharMax),
-    Placed<&S::Fingering, &CRuleSmithDataFingering::m_cFngrOpenGenKey4>("Fingering.m_cFngrOpenGenKey4", kCharMin,
-                                                                         kCharMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_cChangeHmmAaaLumoNoHmm>("Strings.m_cChangeHmmAaaLumoNoHmm", kCharMin,
-                                                                           kCharMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_cChangeHmmAaaLumoNoAaa>("Strings.m_cChangeHmmAaaLumoNoAaa", kCharMin,
-                                                                           kCharMax),
-    Placed<&S::Strings, &CRuleSmithDataStrings::m_bPopVocalBoys>("Strings.m_bPopVocalBoys", kBoolMin, kBoolMax),
-    PlacedArray<&S::Strings, &CRuleSmithDataStrings::m_cPopVocalLumoNo1>("Strings.m_cPopVocalLumoNo1", kCharMin,
-                                                                          kCharMax),
-    PlacedArray<&S::Strings, &CRuleSmithDataStrings::m_cPopVocalLumoNo2>("Strings.m_cPopVocalLumoNo2", kCharMin,
-                                                                          kCharMax),
-};
 
 // --- Checks --------------------------------------------------------------------
 
@@ -405,14 +97,80 @@ bool IsRuleSet(CRuleSmithParamSet& set, int setNo)
            (set.SetGroup(setNo) != nullptr || setNo == 445 || setNo == 451);
 }
 
-std::string ValuesText(const std::vector<int>& values)
+// Shortest text that reads back as the same double, with no locale.
+std::string NumberText(double v)
+{
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+std::string ValuesText(const std::vector<double>& values)
 {
     std::string text;
-    for (int v : values) {
+    for (double v : values) {
         text += ' ';
-        text += std::to_string(v);
+        text += NumberText(v);
     }
     return text;
+}
+
+// A row's member name: the member, and the element range it sets
+// ("Strings.m_cPopVocalLumoNo1[3]" one element of the array).
+struct MemberPlace {
+    const PresetMember* member = nullptr;
+    int first = 0;
+    int count = 0;
+};
+
+// Empty message when the name is one the tables declare.
+std::string FindPlace(const PresetTables& tables, const std::string& name, MemberPlace& place)
+{
+    std::string_view base = name;
+    int index = -1;
+    if (const size_t open = name.find('['); open != std::string::npos) {
+        const std::string_view digits = std::string_view(name).substr(open + 1);
+        int value = 0;
+        const char* last = digits.data() + digits.size();
+        const auto [end, ec] = std::from_chars(digits.data(), last, value);
+        if (ec != std::errc() || value < 0 || std::string_view(end, size_t(last - end)) != "]")
+            return "\"" + name + "\" names no element by its number";
+        base = std::string_view(name).substr(0, open);
+        index = value;
+    }
+    place.member = FindPresetMember(tables, base);
+    if (!place.member)
+        return "no member \"" + std::string(base) + "\" that a recipe may set";
+    if (index < 0) {
+        place.first = 0;
+        place.count = place.member->count;
+        return {};
+    }
+    if (place.member->count == 1)
+        return std::string(base) + " is no array";
+    if (index >= place.member->count)
+        return std::string(base) + " has " + std::to_string(place.member->count) + " elements, the row sets element " +
+               std::to_string(index);
+    place.first = index;
+    place.count = 1;
+    return {};
+}
+
+// Two declarations of one name must reach one member.
+GenResult CheckMembers(const PresetTables& tables)
+{
+    for (size_t i = 0; i < tables.members.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const PresetMember& a = tables.members[j];
+            const PresetMember& b = tables.members[i];
+            const bool sameName = std::string_view(a.name) == b.name;
+            const bool samePlace = a.assign == b.assign;
+            if (sameName != samePlace)
+                return GenResult::Fail("member table row " + std::to_string(i + 1) + " (" + b.name + "): row " +
+                                       std::to_string(j + 1) + " (" + a.name + ") declares " +
+                                       (sameName ? "the name for another member" : "the same member"));
+        }
+    return GenResult::Done();
 }
 
 // --- Building ------------------------------------------------------------------
@@ -451,20 +209,27 @@ private:
         return GenResult::Done();
     }
 
-    GenResult ApplyMember(const std::string& name, const std::vector<int>& values, const std::string& origin)
+    GenResult ApplyMember(const std::string& name, const std::vector<double>& values, const std::string& origin)
     {
-        const PresetMember* member = FindPresetMember(name);
-        if (!member)
-            return GenResult::Fail(origin + ": no member \"" + name + "\" that a recipe may set");
-        if (values.size() != size_t(member->count))
-            return GenResult::Fail(origin + ": " + name + " takes " + std::to_string(member->count) +
+        MemberPlace place;
+        if (const std::string unknown = FindPlace(m_tables, name, place); !unknown.empty())
+            return GenResult::Fail(origin + ": " + unknown);
+        const PresetMember& member = *place.member;
+        if (values.size() != size_t(place.count))
+            return GenResult::Fail(origin + ": " + name + " takes " + std::to_string(place.count) +
                                    " values, the row gives " + std::to_string(values.size()));
-        for (int v : values)
-            if (v < member->min || v > member->max)
-                return GenResult::Fail(origin + ": " + name + " takes " + std::to_string(member->min) + " to " +
-                                       std::to_string(member->max) + ", the row gives " + std::to_string(v));
-        for (int i = 0; i < member->count; ++i)
-            member->assign(m_set, i, values[size_t(i)]);
+        for (double v : values) {
+            if (!std::isfinite(v))
+                return GenResult::Fail(origin + ": " + name + " takes a number, the row gives " + NumberText(v));
+            if (member.whole && v != std::trunc(v))
+                return GenResult::Fail(origin + ": " + name + " takes whole numbers, the row gives " + NumberText(v));
+            if (v < member.min || v > member.max)
+                return GenResult::Fail(origin + ": " + name + " takes " + NumberText(member.min) + " to " +
+                                       NumberText(member.max) + ", the row gives " + NumberText(v));
+        }
+        for (int i = 0; i < place.count; ++i)
+            if (!member.assign(m_set, place.first + i, values[size_t(i)]))
+                return GenResult::Fail(origin + ": the set keeps no " + member.name);
         return GenResult::Done();
     }
 
@@ -474,9 +239,10 @@ private:
                                      [&](const PresetCycle& c) { return c.name == name; });
         if (it == m_tables.cycles.end())
             return GenResult::Fail(origin + ": no cycle row \"" + name + "\"");
-        if (GenResult r = ApplyMember("Strings.m_cPopVocalLumoNo1", it->fast, origin + " fast"); !r.ok)
+        const auto numbers = [](const std::vector<int>& codes) { return std::vector<double>(codes.begin(), codes.end()); };
+        if (GenResult r = ApplyMember("Strings.m_cPopVocalLumoNo1", numbers(it->fast), origin + " fast"); !r.ok)
             return r;
-        return ApplyMember("Strings.m_cPopVocalLumoNo2", it->slow, origin + " slow");
+        return ApplyMember("Strings.m_cPopVocalLumoNo2", numbers(it->slow), origin + " slow");
     }
 
     const PresetTables& m_tables;
@@ -622,15 +388,30 @@ std::string PresetRow::Text() const
     return {};
 }
 
+void AppendPresetTables(PresetTables& whole, const PresetTables& part)
+{
+    whole.layouts.insert(whole.layouts.end(), part.layouts.begin(), part.layouts.end());
+    whole.families.insert(whole.families.end(), part.families.begin(), part.families.end());
+    whole.cycles.insert(whole.cycles.end(), part.cycles.begin(), part.cycles.end());
+    whole.files.insert(whole.files.end(), part.files.begin(), part.files.end());
+    whole.members.insert(whole.members.end(), part.members.begin(), part.members.end());
+}
+
 const PresetTables& StandardPresetTables()
 {
-    static const PresetTables tables = MakeStandardPresetTables();
+    static const PresetTables tables = [] {
+        PresetTables t;
+        for (PresetTables (*family)() : {GuitarPresetTables, BassPresetTables, StringsPresetTables,
+                                          BrassPresetTables, SaxPresetTables, VocalPresetTables})
+            AppendPresetTables(t, family());
+        return t;
+    }();
     return tables;
 }
 
-const PresetMember* FindPresetMember(std::string_view name)
+const PresetMember* FindPresetMember(const PresetTables& tables, std::string_view name)
 {
-    for (const PresetMember& m : kMembers)
+    for (const PresetMember& m : tables.members)
         if (name == m.name)
             return &m;
     return nullptr;
@@ -639,6 +420,8 @@ const PresetMember* FindPresetMember(std::string_view name)
 GenResult BuildPresets(const PresetTables& tables, std::vector<PresetOut>& out)
 {
     out.clear();
+    if (GenResult r = CheckMembers(tables); !r.ok)
+        return r;
     for (const PresetLayout& layout : tables.layouts)
         if (GenResult r = CheckLayout(layout); !r.ok)
             return r;

@@ -2,23 +2,34 @@
 // The rule-parameter presets of the data folder ("*.pr5"), one for each
 // target voice type, made from reviewed recipe tables and written through the
 // program's own preset store code, so the files always have the layout the
-// conversion reads. Four tables say what a preset holds:
+// conversion reads. Five tables say what a preset holds:
 //
 // - layouts: the layer slots of a target program (articulation kind, the
 //   velocity windows of the four variants, the layer's own program);
 // - families: rows shared by the presets of one instrument family;
 // - cycle rows: the pop-vocal syllable cycles;
 // - files: file name, category, voice type, target program, layout,
-//   families and the file's own rows.
+//   families and the file's own rows;
+// - members: the parameter members the rows may set.
+//
+// Each instrument family keeps its tables, with the design notes that say
+// why, in a source of its own (tools/datagen/presets/); this file holds what
+// they share: the checks, the building and the writing.
 //
 // A preset starts as a fresh rule-parameter set at its defaults; the category
 // and voice kind 2 follow, then the layer table of the layout, then the rows
 // of the families and of the file in that order. A row switches rule sets on
 // or off, or sets a parameter member by its name. Everything is checked
 // before anything is written: a row that names an unknown set, a set its
-// group keeps no switch for, an unknown member or a value outside the
-// member's type refuses the whole table with a message naming the file and
-// the row.
+// group keeps no switch for, an unknown member, a fraction for a whole-number
+// member or a value outside the member's type refuses the whole table with a
+// message naming the file and the row.
+//
+// Categories: 0 guitar and bass, 2 strings, 3 brass, 4 sax, 5 vocal. No
+// preset has category 1, the keyboards, the only one for which the Pedal
+// group writes its sustain-pedal sets: every voice of our voice table is a
+// plucked, bowed, blown or sung one, and none of those players has a
+// sustain pedal. A piano or electric piano voice would be the place for it.
 
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "tools/datagen/GenResult.h"
@@ -63,13 +74,18 @@ struct PresetRow {
     Kind kind = Kind::Switch;
     // Switch: the rule sets it switches, all to values[0] (0 or 1).
     std::vector<int> sets;
-    // Member: the group and member, "Strings.m_cChoirDefaultLumoNo";
-    // Cycle: the name of a cycle row.
+    // Member: the group and member, "Strings.m_cChoirDefaultLumoNo", an
+    // item's member, "Tempo.Rit1.m_dRit1Time", or one element of an array,
+    // "Strings.m_cPopVocalLumoNo1[3]"; Cycle: the name of a cycle row.
     std::string name;
-    // Member: one value per element of the member.
-    std::vector<int> values;
+    // Member: one value per element of the member (one for an element).
+    // Checked against the member's type: a whole-number member refuses a
+    // fraction.
+    std::vector<double> values;
 
-    // The row as the recipe reads: "off 455, 456", "Brass.m_cLumoBrass 0".
+    // The row as the recipe reads: "off 455, 456", "Brass.m_cLumoBrass 0",
+    // "Tempo.Rit1.m_dRit1Tempo 0.75"; numbers as std::to_chars writes them,
+    // with no locale.
     std::string Text() const;
 };
 
@@ -98,29 +114,39 @@ struct PresetFileRow {
     std::vector<PresetRow> rows;
 };
 
+// A parameter member that recipe rows may set, declared in the tables of
+// the family whose rows set it (PresetMembers.h makes one from the group and
+// member names). Two families may declare the same member.
+struct PresetMember {
+    const char* name;  // "Group.m_member" or "Group.Item.m_member"
+    bool whole;        // an integral type: a row's fraction is refused
+    double min;        // the range of the member's type
+    double max;
+    int count;         // elements; 1 for a plain member
+    // Element i of the member in the set; false, with nothing changed,
+    // where the set keeps no such place (an item its group does not hold).
+    bool (*assign)(CRuleSmithParamSet& set, int index, double value);
+    // NaN where the set keeps no such place.
+    double (*read)(CRuleSmithParamSet& set, int index);
+};
+
 struct PresetTables {
     std::vector<PresetLayout> layouts;
     std::vector<PresetFamily> families;
     std::vector<PresetCycle> cycles;
     std::vector<PresetFileRow> files;
+    std::vector<PresetMember> members;
 };
 
-// The program's own tables.
+// Every table of `part` after those of `whole`.
+void AppendPresetTables(PresetTables& whole, const PresetTables& part);
+
+// The program's own tables: the families' tables in the order of
+// FamilyPresets.h.
 const PresetTables& StandardPresetTables();
 
-// A parameter member that recipe rows may set.
-struct PresetMember {
-    const char* name;  // "Group.m_member"
-    int min;           // the range of the member's type
-    int max;
-    int count;         // elements; 1 for a plain member
-    // Where the set keeps element i.
-    void (*assign)(CRuleSmithParamSet& set, int index, int value);
-    int (*read)(CRuleSmithParamSet& set, int index);
-};
-
-// Null for a name no recipe may use.
-const PresetMember* FindPresetMember(std::string_view name);
+// Null for a name the tables declare no member for.
+const PresetMember* FindPresetMember(const PresetTables& tables, std::string_view name);
 
 struct PresetOut {
     std::string fileName;

@@ -173,7 +173,7 @@ int RecipeValue(const std::string& fileName, const std::string& member, int def)
     const auto take = [&](const std::vector<PresetRow>& rows) {
         for (const PresetRow& row : rows)
             if (row.kind == PresetRow::Kind::Member && row.name == member)
-                value = row.values[0];
+                value = int(row.values[0]);
     };
     for (const std::string& name : file.families)
         for (const PresetFamily& family : t.families)

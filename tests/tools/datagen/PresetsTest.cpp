@@ -9,11 +9,14 @@
 #include "platform/Archive.h"
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/RuleTextChecks.h"
+#include "rulegen/groups/tempo/TempoRule.h"
+#include "tools/datagen/presets/PresetMembers.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -421,7 +424,7 @@ TEST(PresetRecipeTest, SwitchesAndMembersFollowTheFamilyAndThenTheFile)
         {"65.pr5", "Brass.m_cLumoBrass", 0},
     };
     for (const MemberCase& c : members) {
-        const PresetMember* member = FindPresetMember(c.member);
+        const PresetMember* member = FindPresetMember(StandardPresetTables(), c.member);
         ASSERT_NE(member, nullptr) << c.member;
         ASSERT_NE(member->read, nullptr) << c.member;
         EXPECT_EQ(member->read(BuiltSet(c.file), 0), c.value) << c.file << " " << c.member;
@@ -469,7 +472,7 @@ TEST_F(PresetsTest, EveryRecipeRowComesBackFromTheFile)
                 for (int setNo : row.sets)
                     EXPECT_EQ(loaded.IsSetOn(setNo), row.values[0]) << row.Text();
             } else if (row.kind == PresetRow::Kind::Member) {
-                const PresetMember* member = FindPresetMember(row.name);
+                const PresetMember* member = FindPresetMember(StandardPresetTables(), row.name);
                 ASSERT_NE(member, nullptr) << row.name;
                 for (int i = 0; i < member->count; ++i)
                     EXPECT_EQ(member->read(loaded, i), row.values[size_t(i)]) << row.Text();
@@ -555,7 +558,7 @@ PresetFamily& FamilyNamed(PresetTables& t, const std::string& name)
 }
 
 PresetRow Switch(std::vector<int> sets, int value) { return {PresetRow::Kind::Switch, std::move(sets), "", {value}}; }
-PresetRow Member(std::string name, std::vector<int> values)
+PresetRow Member(std::string name, std::vector<double> values)
 {
     return {PresetRow::Kind::Member, {}, std::move(name), std::move(values)};
 }
@@ -599,6 +602,65 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
         {"member of a family row",
          [](PresetTables& t) { FamilyNamed(t, "B").rows[2].values = {200}; },
          {"file table row 17 (17.pr5), family B row 3 (Fingering.m_cFngrGenNum 200)", "takes -128 to 127"}},
+        {"fraction for a whole-number member",
+         [](PresetTables& t) { Row(t, "65.pr5").rows.push_back(Member("Brass.m_cLumoBrass", {0.5})); },
+         {"file table row 37 (65.pr5), row 2 (Brass.m_cLumoBrass 0.5)",
+          "Brass.m_cLumoBrass takes whole numbers, the row gives 0.5"}},
+        {"fraction for a switch member",
+         [](PresetTables& t) { FamilyNamed(t, "S-Pop").rows[0].values = {0.999}; },
+         {"(Strings.m_bEvaPhraseStartCC11 0.999)", "takes whole numbers, the row gives 0.999"}},
+        {"double member given no number",
+         [](PresetTables& t) {
+             t.members.push_back(PRESET_MEMBER(Stroke, m_dCut1DnStrk));
+             Row(t, "04.pr5").rows.push_back(Member("Stroke.m_dCut1DnStrk", {std::numeric_limits<double>::infinity()}));
+         },
+         {"file table row 5 (04.pr5), row 1 (Stroke.m_dCut1DnStrk inf)",
+          "Stroke.m_dCut1DnStrk takes a number, the row gives inf"}},
+        {"short member past its type",
+         [](PresetTables& t) {
+             t.members.push_back(PRESET_MEMBER(Stroke, m_sCut1DnSft));
+             Row(t, "04.pr5").rows.push_back(Member("Stroke.m_sCut1DnSft", {32768}));
+         },
+         {"Stroke.m_sCut1DnSft takes -32768 to 32767, the row gives 32768"}},
+        {"unsigned member below 0",
+         [](PresetTables& t) {
+             t.members.push_back(PRESET_MEMBER(Stroke, m_ulArp3Rng));
+             Row(t, "04.pr5").rows.push_back(Member("Stroke.m_ulArp3Rng", {-1}));
+         },
+         {"Stroke.m_ulArp3Rng takes 0 to 4294967295, the row gives -1"}},
+        {"element past the end of its array",
+         [](PresetTables& t) { Row(t, "L96_02.pr5").rows.push_back(Member("Strings.m_cPopVocalLumoNo1[9]", {1})); },
+         {"file table row 47 (L96_02.pr5), row 2 (Strings.m_cPopVocalLumoNo1[9] 1)",
+          "Strings.m_cPopVocalLumoNo1 has 9 elements, the row sets element 9"}},
+        {"element not named by its number",
+         [](PresetTables& t) { Row(t, "L96_02.pr5").rows.push_back(Member("Strings.m_cPopVocalLumoNo1[x]", {1})); },
+         {"\"Strings.m_cPopVocalLumoNo1[x]\" names no element by its number"}},
+        {"element of a member that is no array",
+         [](PresetTables& t) { Row(t, "65.pr5").rows.push_back(Member("Brass.m_cLumoBrass[0]", {0})); },
+         {"(Brass.m_cLumoBrass[0] 0)", "Brass.m_cLumoBrass is no array"}},
+        {"element given two values",
+         [](PresetTables& t) { Row(t, "L96_02.pr5").rows.push_back(Member("Strings.m_cPopVocalLumoNo1[2]", {1, 2})); },
+         {"Strings.m_cPopVocalLumoNo1[2] takes 1 values, the row gives 2"}},
+        {"member of an item its group does not hold",
+         [](PresetTables& t) {
+             t.members.push_back(PRESET_ITEM_MEMBER(Tempo, Rit2, CRit1, m_dRit1Time));
+             Row(t, "04.pr5").rows.push_back(Member("Tempo.Rit2.m_dRit1Time", {2}));
+         },
+         {"file table row 5 (04.pr5), row 1 (Tempo.Rit2.m_dRit1Time 2)", "the set keeps no Tempo.Rit2.m_dRit1Time"}},
+        {"one name declared for two members",
+         [](PresetTables& t) {
+             PresetMember other = PRESET_MEMBER(Stroke, m_bLumoBassSlapSw);
+             other.name = "Stroke.m_bLumoBass";
+             t.members.push_back(other);
+         },
+         {"(Stroke.m_bLumoBass)", "declares the name for another member"}},
+        {"one member declared under two names",
+         [](PresetTables& t) {
+             PresetMember again = PRESET_MEMBER(Brass, m_cLumoBrass);
+             again.name = "Brass.m_cBrassVoice";
+             t.members.push_back(again);
+         },
+         {"(Brass.m_cBrassVoice)", "(Brass.m_cLumoBrass) declares the same member"}},
         {"member given too many values",
          [](PresetTables& t) { Row(t, "65.pr5").rows.push_back(Member("Brass.m_cLumoBrass", {0, 1})); },
          {"Brass.m_cLumoBrass takes 1 values, the row gives 2"}},

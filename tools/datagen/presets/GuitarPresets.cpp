@@ -1,0 +1,69 @@
+// The guitar presets: nylon, steel, twelve-string, the clean, solid,
+// single-coil, finger, slap and vintage electrics, overdrive, distortion and
+// jazz guitar (01.pr5 to 07.pr5).
+//
+// Data design: what a guitarist of each voice does, and the value that says
+// so. Every value not named here is the rule group's default.
+//
+// | member | value | why |
+// |---|---|---|
+// | layer table "G" | soft to hard: 1:1-20 2:21-40 3:41-60 6:61-75 7:76-90 8:91-105 9:106-120 10:121-127 | the voice's own layers as the Lumo table lays them out, hardest touch on top |
+// | layer table "GS" (slap voices) | hammer 91-100, slide 101-110, slap 111-120 | a slap guitarist's loudest short notes are slaps, so the slap layer takes room from hammer and slide |
+// | Lumo slide, set 93 | on | slides are played on the voice's own slide layer |
+// | picking noise on a layer channel, set 111 | off | a Lumo voice sounds its fret noises on its own keys; a second channel would double them |
+// | body tap on 2 and 4, set 239 | on in 01 (nylon, hot) | a hot nylon player knocks the body on the backbeat of a rhythm part |
+// | body taps, ghost picks, sets 223-225, 228 | off in 01_1 (nylon, smooth) | a smooth nylon player neither knocks the body nor ghost-picks |
+// | mute by length, set 238 | on in 04_3 (single coil) | short funk chords on a single coil are muted as they stop |
+// | strums, sets 145, 230, 231 | off in 04_4, 04_5 (finger styles) | a finger-style player plucks; chords are not strummed across the strings |
+// | slap layer, set 258 | on in 04_5, 04_7, 04_8 (slap voices) | short loud notes are slapped |
+// | palm mute by length, set 259 | on in 05, 06 (overdrive, distortion) | short low notes on a driven amp are palm-muted |
+// | backing harmonics, set 226 | off in 07 (jazz) | a jazz comper does not chime harmonics behind the band |
+// | velocity to the part's mean, set 109; normalised velocity, set 45 | on (defaults) | not chosen yet: it flattens the accents a comping guitarist plays |
+// | vibrato, Common `m_bPbProc` | 1 (default) | not chosen yet: with 1 the vibrato sets never switch on |
+
+#include "tools/datagen/presets/FamilyPresets.h"
+#include "tools/datagen/presets/PresetRows.h"
+
+using namespace PresetRows;
+
+PresetTables GuitarPresetTables()
+{
+    PresetTables t;
+    t.layouts = {
+        // Guitars: the layer table's own default.
+        {"G",
+         {Layer(1, 1, 20), Layer(2, 21, 40), Layer(3, 41, 60), Layer(6, 61, 75), Layer(7, 76, 90), Layer(8, 91, 105),
+          Layer(9, 106, 120), Layer(10, 121, 127)}},
+        // Slap guitars: hammer and slide give room to the slap layer.
+        {"GS",
+         {Layer(1, 1, 20), Layer(2, 21, 40), Layer(3, 41, 60), Layer(6, 61, 75), Layer(7, 76, 90), Layer(8, 91, 100),
+          Layer(9, 101, 110), Layer(11, 111, 120), Layer(10, 121, 127)}},
+    };
+    t.families = {
+        {"G",
+         {On({93}),
+          // Timbre: the random picking noise plays on a layer channel of
+          // its own; the Lumo voices sound their fret noises on their keys.
+          Off({111})}},
+    };
+    t.files = {
+        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239})}},
+        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"}, {Off({223, 224, 225, 228})}},
+        // Also the preset of undetected voices and of types past the last.
+        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {}},
+        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {}},
+        {"04.pr5", 0, 5, 8, 0, 3, "G", {"G"}, {}},
+        {"04_1.pr5", 0, 6, 8, 1, 3, "G", {"G"}, {}},
+        {"04_2.pr5", 0, 7, 8, 2, 3, "G", {"G"}, {}},
+        {"04_3.pr5", 0, 8, 8, 3, 3, "G", {"G"}, {On({238})}},
+        {"04_4.pr5", 0, 9, 8, 4, 3, "G", {"G"}, {Off({145, 230, 231})}},
+        {"04_5.pr5", 0, 10, 8, 5, 3, "GS", {"G"}, {Off({145, 230, 231}), On({258})}},
+        {"04_6.pr5", 0, 11, 8, 6, 3, "G", {"G"}, {}},
+        {"04_7.pr5", 0, 12, 8, 7, 3, "GS", {"G"}, {On({258})}},
+        {"04_8.pr5", 0, 13, 8, 8, 3, "GS", {"G"}, {On({258})}},
+        {"05.pr5", 0, 14, 8, 0, 4, "G", {"G"}, {On({259})}},
+        {"06.pr5", 0, 15, 8, 0, 5, "G", {"G"}, {On({259})}},
+        {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226})}},
+    };
+    return t;
+}
