@@ -168,9 +168,10 @@ endfunction()
 # the run on them and gives pages back to the system between channels only
 # to ask for them again. jemalloc serves the same requests in fewer steps
 # (about 12 % less time for a five-minute song) and writes the same bytes.
-# Linked into the programs and the whole-song benchmark only; the sanitizer
-# and fuzz builds keep their own allocator. Without the library (Debian
-# package libjemalloc-dev) the programs link glibc's.
+# Linked into the programs, the whole-song benchmark and the inert-set check
+# (some thousands of small conversions) only; the sanitizer and fuzz builds
+# keep their own allocator. Without the library (Debian package
+# libjemalloc-dev) the programs link glibc's.
 function(volantrix_use_allocator target)
   if(NOT VOLANTRIX_JEMALLOC OR VOLANTRIX_SANITIZE OR VOLANTRIX_FUZZ)
     return()

@@ -102,6 +102,7 @@ void CConversionController::CreateProcessor()
     set.Common().m_ulCommonGrpTime = static_cast<ULONG>(m_noteValue);
     m_pProc->SetRuleTextSink(m_setup.ruleText);
     m_pProc->SetListingSink(m_setup.listings);
+    m_pProc->SetPresetSource(m_setup.presets);
     UpdateNoteValue();
 }
 

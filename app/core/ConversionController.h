@@ -44,6 +44,8 @@ struct ProcessorSetup {
     std::function<void(const CLumoChInfo&, const std::vector<std::string>&)> ruleText;
     // Every channel's work and expression listings once its rules ran.
     std::function<void(const CLumoChInfo&, const std::vector<std::string>&, const std::vector<std::string>&)> listings;
+    // Presets given in memory in place of the program folder's files.
+    std::function<std::optional<std::vector<uint8_t>>(const std::string& fileName)> presets;
     // Each converted channel is a step the window can undo. A run that saves
     // the song and closes it has no use for them: they are dropped after
     // every channel, where they grew with every channel to the largest part

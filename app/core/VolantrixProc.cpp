@@ -217,16 +217,22 @@ bool CVolantrixProc::Convert(CLumoChInfo* channel)
 bool CVolantrixProc::LoadPreset()
 {
     m_strPresetName = m_pChannel->GetPrmFileName();
-    const std::optional<fs::path> found = ResolveInFolder(m_programFolder, m_strPresetName);
-    if (!found) {
-        m_presetPath = m_programFolder / m_strPresetName;
-        ShowChannelMessage(std::string(PresetMissingText) + m_presetPath.string(), MessageType::IconError);
-        return false;
-    }
-    m_presetPath = *found;
     if (const CQuarnPrefSetting* s = GetPrefSetting())
         m_set.m_bVupDlg = s->GetVupDlg();
-    const RuleSmithLoadResult load = m_set.LoadFile(m_presetPath);
+    RuleSmithLoadResult load;
+    if (std::optional<std::vector<uint8_t>> given = m_presetSource ? m_presetSource(m_strPresetName) : std::nullopt) {
+        m_presetPath = m_strPresetName;
+        load = m_set.Load(*given, m_strPresetName);
+    } else {
+        const std::optional<fs::path> found = ResolveInFolder(m_programFolder, m_strPresetName);
+        if (!found) {
+            m_presetPath = m_programFolder / m_strPresetName;
+            ShowChannelMessage(std::string(PresetMissingText) + m_presetPath.string(), MessageType::IconError);
+            return false;
+        }
+        m_presetPath = *found;
+        load = m_set.LoadFile(m_presetPath);
+    }
     if (!load.ok) {
         ShowChannelMessage(load.error, MessageType::IconError);
         return false;

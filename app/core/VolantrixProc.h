@@ -64,6 +64,10 @@ public:
     // form the engine's text loaders read.
     using ListingSink = std::function<void(const CLumoChInfo& channel, const std::vector<std::string>& work,
                                            const std::vector<std::string>& expressions)>;
+    // The bytes of the named preset file in place of the program folder's,
+    // or nothing to read the folder's: the inert-set check converts with
+    // presets made in memory, one set switched off at a time.
+    using PresetSource = std::function<std::optional<std::vector<uint8_t>>(const std::string& fileName)>;
 
     // Selection modes of the reading (negative: refused selections).
     static constexpr int kBlockMode = 0;
@@ -135,6 +139,7 @@ public:
 
     void SetRuleTextSink(RuleTextSink sink) { m_ruleTextSink = std::move(sink); }
     void SetListingSink(ListingSink sink) { m_listingSink = std::move(sink); }
+    void SetPresetSource(PresetSource source) { m_presetSource = std::move(source); }
     // Who answers the rule-parameter set's notices and what edits its pages.
     CRuleSmithParamSet& GetParamSet() { return m_set; }
     CQuarnProc* GetEngine() const { return m_pEngine.get(); }
@@ -239,4 +244,5 @@ private:
     RuleTextSink m_ruleTextSink;
     NoteCounts m_noteCounts;
     ListingSink m_listingSink;
+    PresetSource m_presetSource;
 };

@@ -171,6 +171,23 @@ TEST(Random15, AFixedSeedOutlastsALaterClockSeeding)
     EXPECT_GT(firsts.size(), 10u);
 }
 
+TEST(Random15, AHeldValueStandsForEveryDrawAndTheSequenceGoesOnAfter)
+{
+    Random15 r(1);
+    EXPECT_EQ(r.Next(), 41);
+    r.Hold(24576);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(r.Next(), 24576);
+    // Seeding while held changes the sequence, not the answer.
+    r.Seed(1);
+    EXPECT_EQ(r.Next(), 24576);
+    r.Release();
+    EXPECT_EQ(r.Next(), 41);
+    EXPECT_EQ(r.Next(), 18467);
+    r.Hold(Random15::kMax + 1);
+    EXPECT_EQ(r.Next(), 0);
+}
+
 TEST(Random15, ClockSeedsTakenOneAfterAnotherStartFarApart)
 {
     // The first draws of generators seeded from the clock in quick succession

@@ -135,6 +135,44 @@ ArticulationSong GuitarLead()
     return {"guitar_lead.mid", "a lead with held notes after steps up, slides, hammer-ons", 29, w.Bytes()};
 }
 
+// A bar of a finger line on the root r: the root, the fifth twice, the
+// octave and the seventh, each stopped short of the next.
+void FingerBar(PartWriter& w, int bar, int r)
+{
+    w.Note(bar, 0, r, 0.9, 100, 6);
+    w.Note(bar, 1, r + 7, 0.45, 80, 6);
+    w.Note(bar, 1.5, r + 7, 0.4, 72, 6);
+    w.Note(bar, 2, r + 12, 0.9, 90, 6);
+    w.Note(bar, 3, r + 10, 0.45, 78, 6);
+}
+
+// Three four-voice chords held `beats` each from `firstBar`, one every
+// `barStep` bars, at the velocities of a swell.
+void PadChords(PartWriter& w, const int (&chords)[3][4], int firstBar, int barStep, double beats,
+               const int (&velocities)[3], int spread)
+{
+    for (int i = 0; i < 3; ++i)
+        for (int key : chords[i])
+            w.Note(firstBar + barStep * i, 0, key, beats, velocities[i], spread);
+}
+
+// A bar of detached eighths on the run moved by `shift`, accented on the
+// beats; from `sixteenthsFrom` on each eighth is two sixteenths, the second
+// a whole step lower.
+void SpiccatoBar(PartWriter& w, int bar, const int (&run)[8], int shift, int sixteenthsFrom)
+{
+    for (int step = 0; step < 8; ++step) {
+        const int key = run[step] + shift;
+        const int accent = step % 2 == 0 ? 100 : 88;
+        if (step >= sixteenthsFrom) {
+            w.Note(bar, step * 0.5, key, 0.12, accent, 4);
+            w.Note(bar, step * 0.5 + 0.25, key - 2, 0.12, 84, 4);
+        } else {
+            w.Note(bar, step * 0.5, key, 0.22, accent, 4);
+        }
+    }
+}
+
 // A finger bass line: roots on the beats, fifths and walking tones between,
 // notes stopped short of the next with rests after the off-beats.
 ArticulationSong BassFinger()
@@ -142,12 +180,7 @@ ArticulationSong BassFinger()
     PartWriter w("Finger Bass", 110, 33, 8603);
     const int roots[] = {36, 43, 45, 41, 36, 43, 41, 36};
     for (int bar = 1; bar <= 8; ++bar) {
-        const int r = roots[bar - 1];
-        w.Note(bar, 0, r, 0.9, 100, 6);
-        w.Note(bar, 1, r + 7, 0.45, 80, 6);
-        w.Note(bar, 1.5, r + 7, 0.4, 72, 6);
-        w.Note(bar, 2, r + 12, 0.9, 90, 6);
-        w.Note(bar, 3, r + 10, 0.45, 78, 6);
+        FingerBar(w, bar, roots[bar - 1]);
         w.Note(bar, 3.5, roots[bar % 8] - 1, 0.4, 84, 6);
     }
     w.Note(9, 0, 36, 2, 104);
@@ -183,22 +216,10 @@ ArticulationSong Strings()
     PartWriter w("String Section", 80, 48, 8605);
     const int pads[3][4] = {{48, 55, 64, 72}, {45, 57, 64, 69}, {41, 53, 60, 69}};
     const int swell[3] = {60, 84, 68};
-    for (int i = 0; i < 3; ++i)
-        for (int key : pads[i])
-            w.Note(1 + 2 * i, 0, key, 7.8, swell[i], 5);
+    PadChords(w, pads, 1, 2, 7.8, swell, 5);
     const int run[] = {72, 71, 69, 67, 69, 71, 72, 74};
     for (int bar = 7; bar <= 10; ++bar)
-        for (int step = 0; step < 8; ++step) {
-            const bool sixteenths = bar % 2 == 0 && step >= 4;
-            const int key = run[step] - (bar >= 9 ? 2 : 0);
-            const int accent = step % 2 == 0 ? 100 : 88;
-            if (sixteenths) {
-                w.Note(bar, step * 0.5, key, 0.12, accent, 4);
-                w.Note(bar, step * 0.5 + 0.25, key - 2, 0.12, 84, 4);
-            } else {
-                w.Note(bar, step * 0.5, key, 0.22, accent, 4);
-            }
-        }
+        SpiccatoBar(w, bar, run, bar >= 9 ? -2 : 0, bar % 2 == 0 ? 4 : 8);
     for (int key : {48, 55, 64, 72})
         w.Note(11, 0, key, 7.8, 76, 5);
     return {"strings_pad_spiccato.mid", "a pad of long chords, then a spiccato passage", 48, w.Bytes()};
@@ -250,7 +271,214 @@ ArticulationSong ChoirPad()
     return {"choir_pad.mid", "four voices holding chords", 52, w.Bytes()};
 }
 
+// --- Figure songs ---------------------------------------------------------------
+
+// Guitar: a bar of strummed eighths with accents and a chord change, broken
+// chords of three and four notes repeating their figure, two-note chords
+// slid in parallel, four bars of lead lines holding the shapes a guitarist
+// bends, slides and hammers (a grace note below a long note, a long note
+// after a rest, steps down in a falling line and up in a rising one, a rise
+// that returns, repeats before a rest and in threes, jumps of an octave and
+// a fourth, a chromatic run, a trill, a long minor seventh), a bar of comping
+// with rests, an off-beat up stroke and an accent, a bar of stabs and ghost
+// notes, and the last chord ringing.
+ArticulationSong GuitarFigures()
+{
+    PartWriter w("Guitar Figures", 100, 25, 8611);
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        const int* chord = eighth < 4 ? ChordC : ChordG;
+        const int count = eighth < 4 ? 5 : 6;
+        const bool down = eighth % 2 == 0;
+        const int velocity = down ? (eighth == 2 || eighth == 6 ? 118 : 84) : 62;
+        for (int s = down ? 0 : count - 3, offset = 0; s < count; ++s, offset ^= 1)
+            w.Note(1, eighth * 0.5 + offset / double(SongDivision), chord[s], 0.45, velocity, 3);
+    }
+    // Broken chords rising in sixteenths, each note left to ring to the end
+    // of its figure: three notes twice, then four notes twice.
+    const int three[] = {45, 52, 57};
+    for (int i = 0; i < 6; ++i)
+        w.Note(2, i * 0.25, three[i % 3], 0.75 - (i % 3) * 0.25, 76, 4);
+    const int four[] = {41, 48, 53, 57};
+    for (int i = 0; i < 8; ++i)
+        w.Note(2, 2 + i * 0.25, four[i % 4], 1 - (i % 4) * 0.25, 76, 4);
+    for (int i = 0; i < 8; ++i)
+        w.Note(3, i * 0.25, four[i % 4], 2 - (i % 4) * 0.25, 76, 4);
+    w.Chord(4, 0, {40, 47}, 1, 100);
+    w.Chord(4, 1, {42, 49}, 1, 100);
+    w.Chord(4, 2, {40, 47}, 2, 96);
+
+    struct LeadNote {
+        int bar;
+        double beat;
+        int key;
+        double beats;
+        int velocity;
+    };
+    const LeadNote lead[] = {
+        {5, 0, 65, 0.12, 70},  {5, 0.12, 67, 0.88, 96}, // a grace note a whole tone below
+        {5, 2, 69, 1.5, 100},                            // a long note after a rest
+        {6, 0, 72, 0.5, 90},   {6, 0.5, 70, 0.5, 86},  {6, 1, 67, 0.5, 84}, // falling on
+        {6, 1.5, 64, 0.5, 82}, {6, 2, 66, 0.5, 86},    {6, 2.5, 69, 0.5, 90}, // rising on
+        {6, 3, 71, 0.5, 92},   {6, 3.5, 69, 0.5, 88}, // a rise that returns
+        {7, 0, 74, 0.25, 90},  {7, 0.25, 74, 0.25, 86}, {7, 0.5, 72, 1, 94}, // a repeat, a step lower
+        {7, 1.5, 72, 0.4, 88}, {7, 2, 72, 0.4, 86},    {7, 2.5, 72, 0.4, 88}, // three repeats
+        {7, 3, 60, 0.5, 84},   {7, 3.5, 72, 1, 104}, // an octave up
+        {8, 1, 67, 0.4, 88},   {8, 1.5, 67, 0.4, 86}, // a repeat before a rest
+        {8, 3, 64, 0.5, 84},   {8, 3.5, 69, 1.5, 100}, // a fourth up into a long note
+        {9, 1, 69, 0.25, 82},  {9, 1.25, 69, 1.75, 98}, // a long note after its own key
+        {10, 0, 67, 0.25, 80}, {10, 0.25, 68, 0.25, 82}, {10, 0.5, 69, 0.5, 90}, // chromatic
+    };
+    for (const LeadNote& n : lead)
+        w.Note(n.bar, n.beat, n.key, n.beats, n.velocity, 4);
+    for (int i = 0; i < 8; ++i)
+        w.Note(10, 1 + i * 0.125, i % 2 ? 74 : 72, 0.125, 82, 4); // a trill
+    w.Note(10, 2, 70, 2, 102);                                   // a long minor seventh
+
+    // Comping with rests: a short chord, an off-beat up stroke on the top
+    // strings, two chords run together after a rest, an accent.
+    w.Chord(11, 0, {48, 52, 55, 60, 64}, 0.3, 96);
+    w.Chord(11, 1.5, {55, 60, 64}, 0.4, 70);
+    w.Chord(11, 2.5, {48, 52, 55, 60, 64}, 0.5, 90);
+    w.Chord(11, 3, {43, 47, 50, 55, 59}, 1, 124);
+    // Short stabs with gaps, a single note before a rest, ghost notes.
+    for (const double beat : {0.0, 0.5, 1.5})
+        w.Chord(12, beat, {52, 55, 60}, 0.15, 110);
+    w.Note(12, 2, 55, 0.5, 84);
+    w.Note(12, 3, 57, 0.2, 24);
+    w.Note(12, 3.25, 59, 0.2, 22);
+    w.Chord(13, 0, {48, 52, 55, 60, 64}, 4, 110);
+    return {"figures_guitar.mid", "strums, broken chords, a chord slide, lead shapes, comping, stabs and ghost notes", 25,
+            w.Bytes()};
+}
+
+// Bass: a finger line of roots, fifths and octaves stopped short with rests,
+// a slide up a fifth, a hammer-on step pair, a bar of slapped roots, popped
+// octaves and ghost notes, repeated notes and a long last note.
+ArticulationSong BassFigures()
+{
+    PartWriter w("Bass Figures", 110, 33, 8612);
+    FingerBar(w, 1, 36);
+    FingerBar(w, 2, 43);
+    w.Note(3, 0, 38, 0.5, 92);
+    w.Note(3, 0.5, 45, 1.5, 96); // slid up a fifth
+    w.Note(3, 2, 43, 0.25, 88);
+    w.Note(3, 2.25, 45, 0.75, 90); // hammered on
+    w.Note(3, 3, 33, 0.9, 100);
+    for (int step = 0; step < 4; ++step) {
+        const int r = 40;
+        w.Note(4, step, r, 0.22, 110, 5);       // thumb
+        w.Note(4, step + 0.5, r, 0.1, 34, 5);   // ghost
+        w.Note(4, step + 0.75, r + 12, 0.2, 118, 4); // pop
+    }
+    for (int i = 0; i < 4; ++i)
+        w.Note(5, i * 0.5, 36, 0.4, 96 - 6 * i, 4);
+    w.Note(5, 2, 36, 2, 104);
+    return {"figures_bass.mid", "a stopped finger line, a slide, a hammer-on, slaps and ghost notes", 33, w.Bytes()};
+}
+
+// Strings: a pad that swells from soft to loud over four-voice chords held
+// a bar each, a legato line, a spiccato passage of detached eighths and
+// sixteenths, a trill, a detached note with long spaces around it, a chord
+// reaching above C6 and a long last chord.
+ArticulationSong StringsFigures()
+{
+    PartWriter w("String Figures", 84, 48, 8613);
+    const int pads[3][4] = {{48, 55, 64, 72}, {45, 57, 64, 69}, {41, 53, 60, 69}};
+    const int swell[3] = {30, 70, 110};
+    PadChords(w, pads, 1, 1, 3.9, swell, 4);
+    const int line[] = {72, 74, 76, 77, 79, 77, 76, 74};
+    for (int i = 0; i < 8; ++i)
+        w.Note(4, i * 0.5, line[i], 0.55, 70 + 3 * i, 3);
+    const int run[] = {72, 71, 69, 67, 69, 71, 72, 74};
+    SpiccatoBar(w, 5, run, 0, 4);
+    for (int i = 0; i < 8; ++i)
+        w.Note(6, i * 0.125, i % 2 ? 79 : 77, 0.125, 86, 3);
+    w.Note(6, 2.5, 81, 0.3, 96);
+    w.Chord(7, 0, {72, 79, 84, 88}, 1.9, 90);
+    for (int key : {48, 55, 64, 72})
+        w.Note(8, 0, key, 3.8, 76, 5);
+    return {"figures_strings.mid", "a swelling pad, a legato line, spiccato, a trill, a high chord", 48, w.Bytes()};
+}
+
+// Brass: phrase heads after rests hit hard, short stabs with room after
+// them, a quick falling run after a chord, a long soft chord running into a
+// loud one, a long loud chord and single long notes to end.
+ArticulationSong BrassFigures()
+{
+    PartWriter w("Brass Figures", 126, 61, 8614);
+    for (int phrase = 0; phrase < 2; ++phrase) {
+        const int bar = 1 + 2 * phrase;
+        const int root = phrase ? 65 : 60;
+        w.Chord(bar, 0.5, {root, root + 4, root + 7}, 0.4, 118);
+        w.Chord(bar, 1.5, {root, root + 4, root + 7}, 0.3, 96);
+        w.Chord(bar, 2, {root + 2, root + 5, root + 9}, 0.3, 92);
+        w.Chord(bar, 2.5, {root, root + 4, root + 7}, 0.25, 100);
+        w.Chord(bar + 1, 0, {root - 1, root + 2, root + 7}, 3.5, 104);
+    }
+    // A chord and a quick falling run after it.
+    w.Chord(5, 0, {60, 64, 67}, 0.5, 110);
+    for (int i = 0; i < 4; ++i)
+        w.Note(5, 0.5 + i * 0.125, 67 - 2 * i, 0.12, 90 - 6 * i, 3);
+    // A long soft note running straight into a loud one.
+    w.Note(5, 2, 64, 2, 40);
+    w.Note(6, 0, 67, 1, 118);
+    w.Note(6, 2, 72, 0.3, 108);
+    w.Note(7, 0, 70, 4, 60);
+    w.Chord(8, 0, {60, 64, 67}, 4, 112);
+    return {"figures_brass.mid", "phrase heads, stabs, a falling run, long soft and loud notes", 61, w.Bytes()};
+}
+
+// Sax: an eighth-note run into a long loud note, short notes with room
+// after them, a soft long note, repeated notes, a leap and a long last note.
+ArticulationSong SaxFigures()
+{
+    PartWriter w("Sax Figures", 92, 66, 8615);
+    const int line[] = {55, 57, 58, 60, 62, 60, 58, 57};
+    for (int step = 0; step < 8; ++step)
+        w.Note(1, step * 0.5, line[step], 0.48, 64 + 5 * std::min(step, 8 - step), 5);
+    w.Note(2, 0, 62, 3.2, 110);
+    for (const double beat : {0.0, 1.0, 2.0})
+        w.Note(3, beat, 67, 0.3, 100);
+    w.Note(3, 3, 65, 0.5, 84);
+    w.Note(4, 0, 60, 3, 44);
+    for (int i = 0; i < 4; ++i)
+        w.Note(5, i * 0.5, 62, 0.4, 80, 4);
+    w.Note(5, 2, 74, 1.8, 104);
+    w.Note(6, 0, 55, 4, 88);
+    return {"figures_sax.mid", "a run into a long note, short notes, repeats, a leap", 66, w.Bytes()};
+}
+
+// Vocal: four-voice chords held a bar each, then a melody of repeated notes,
+// a fast connected run, short detached notes with spaces around them, soft
+// and loud long notes and rests between phrases.
+ArticulationSong VocalFigures()
+{
+    PartWriter w("Vocal Figures", 100, 52, 8616);
+    const int chords[2][4] = {{48, 55, 64, 67}, {45, 57, 60, 64}};
+    for (int i = 0; i < 2; ++i)
+        for (int key : chords[i])
+            w.Note(1 + i, 0, key, 3.8, 60 + 20 * i, 4);
+    w.Chord(3, 0, {60, 64, 67}, 0.2, 90);
+    w.Chord(3, 1, {60, 64, 67}, 0.2, 86);
+    for (int i = 0; i < 4; ++i)
+        w.Note(3, 2 + i * 0.5, 67, 0.45, 84, 4);
+    const int run[] = {67, 69, 71, 72, 74, 72, 71, 69};
+    for (int i = 0; i < 8; ++i)
+        w.Note(4, i * 0.25, run[i], 0.26, 80, 4);
+    w.Note(4, 2, 67, 1.9, 100);
+    w.Note(5, 0, 64, 0.2, 88);
+    w.Note(5, 2, 72, 0.2, 92);
+    w.Note(6, 0, 69, 3.5, 40);
+    w.Note(7, 0, 72, 3.5, 108);
+    return {"figures_vocal.mid", "held chords, repeated notes, a run, detached and long notes", 52, w.Bytes()};
+}
+
 } // namespace
+
+std::vector<ArticulationSong> MakeFigureSongs()
+{
+    return {GuitarFigures(), BassFigures(), StringsFigures(), BrassFigures(), SaxFigures(), VocalFigures()};
+}
 
 std::vector<ArticulationSong> MakeArticulationSongs()
 {

@@ -19,3 +19,11 @@ struct ArticulationSong {
 };
 
 std::vector<ArticulationSong> MakeArticulationSongs();
+
+// Shorter songs, one per family of the preset tables (guitar, bass, strings,
+// brass, sax, vocal), each holding in a few bars the figures its rule sets
+// look for: chords and strums, broken chords, long and short notes, steps
+// and leaps to slide or bend into, repeated notes, trills, rests and phrase
+// heads. The inert-switch check converts them with every preset of their
+// family ("figures_guitar.mid" ...).
+std::vector<ArticulationSong> MakeFigureSongs();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace {
@@ -549,6 +550,67 @@ TEST_F(VolantrixProcConvertTest, AMissingOrDamagedPresetConvertsNothing)
         EXPECT_TRUE(s.Said("Channel 5: ")) << ::testing::PrintToString(s.Messages());
         EXPECT_TRUE(s.Said(c.said)) << ::testing::PrintToString(s.Messages());
         EXPECT_EQ(s.Written(), before);
+    }
+}
+
+// Presets given in memory (the inert-set check's) take the place of the
+// program folder's files for the names the source answers; for the others
+// the folder's file is read.
+TEST_F(VolantrixProcConvertTest, APresetGivenInMemoryTakesThePlaceOfTheFoldersFile)
+{
+    CopyProgramFiles(folder.path);
+    const Bytes song = Song({{4, TenorSax, 60}});
+    std::string name;
+    Bytes withKeyUp;
+    {
+        Session probe(folder.path);
+        ASSERT_EQ(probe.Start(folder.path, song, "probe.mid"), AppStart::Running);
+        name = probe.Channel(4).GetPrmFileName();
+        CRuleSmithParamSet set;
+        ASSERT_TRUE(set.LoadFile(folder.path / name).ok);
+        set.FreeSet().SetOn(TRUE);
+        set.FreeSet().SetText(KeyUpRule);
+        set.FreeSet().SetPosition(0);
+        withKeyUp = set.Store();
+    }
+    Bytes cutShort = withKeyUp;
+    cutShort.resize(cutShort.size() / 2);
+    struct Case {
+        const char* name;
+        std::optional<Bytes> given;
+        bool converted;
+        bool keysUp;       // the given preset's rule text was loaded
+        std::string said;  // a part of a message
+    };
+    const Case cases[] = {
+        {"given", withKeyUp, true, true, ""},
+        {"not given: the folder's", std::nullopt, true, false, ""},
+        {"given cut short", cutShort, false, false, name},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        CopyProgramFiles(scratch.path);
+        Session s(scratch.path);
+        ProcessorSetup setup;
+        setup.presets = [&](const std::string& fileName) -> std::optional<Bytes> {
+            return fileName == name ? c.given : std::nullopt;
+        };
+        s.control.SetProcessorSetup(std::move(setup));
+        ASSERT_EQ(s.Start(scratch.path, song), AppStart::Running);
+        const Bytes before = s.Written();
+        s.EnableOnly({4});
+        ASSERT_EQ(s.control.SelectChannel(1), 4);
+        EXPECT_EQ(s.control.GetProcessor()->Convert(&s.Channel(4)), c.converted);
+        if (!c.said.empty())
+            EXPECT_TRUE(s.Said(c.said)) << ::testing::PrintToString(s.Messages());
+        if (!c.converted) {
+            EXPECT_EQ(s.Written(), before);
+            continue;
+        }
+        // The loader got the given preset's rule text.
+        const CExStringList& loaded = *s.control.GetProcessor()->GetEngine()->GetStrRulList();
+        EXPECT_EQ(std::find(loaded.begin(), loaded.end(), "#name:KeyUp") != loaded.end(), c.keysUp);
     }
 }
 

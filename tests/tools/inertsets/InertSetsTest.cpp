@@ -1,0 +1,306 @@
+// The inert-switch check. First the check itself, on a preset and a song
+// made here: it tells a set that acts from one that is not even written and
+// from one that is written but changes nothing, whatever random numbers the
+// sets draw. Then every preset of the tables on its family's song, against
+// the sets recorded in tests/tools/inertsets/InertSets.txt: a line
+// "<preset> inert|unwritten|failing <set> ..." per kind that holds sets, no
+// line for a kind that holds none (the goal: an empty file).
+//
+// A change that makes a set act, switches it off or changes a figure song
+// records the file anew on purpose:
+//
+//     VOLANTRIX_RECORD_INERT_SETS=1 build/tests/tools/inertsets/inertsets_tests --gtest_filter='*Guitar*'
+//
+// rewrites the lines of the presets it ran (here the guitar family's) and
+// keeps the others; review its diff and commit it with the change.
+
+#include "app/core/LumoVoiceTable.h"
+#include "rulegen/framework/RuleSmithDataLumo.h"
+#include "rulegen/groups/RuleSmithParamSet.h"
+#include "tools/datagen/MidiFileBytes.h"
+#include "tools/music/InertSets.h"
+#include "tools/music/SongNotes.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kRecordFile = VOLANTRIX_INERT_SETS;
+
+fs::path Scratch(const std::string& name)
+{
+    return fs::temp_directory_path() / ("vx_inertsets_test_" + std::to_string(::getpid()) + "_" + name);
+}
+
+// --- The recorded file ----------------------------------------------------------
+
+using Recorded = std::map<std::string, std::vector<std::string>>; // preset -> its lines
+
+Recorded ReadRecorded(std::istream& in)
+{
+    Recorded recorded;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        recorded[line.substr(0, line.find(' '))].push_back(line);
+    }
+    return recorded;
+}
+
+std::string WriteRecorded(const Recorded& recorded)
+{
+    std::string text = "# Switched-on sets of each preset that change nothing in its family's figure song\n"
+                       "# (tests/tools/inertsets/InertSetsTest.cpp says how to record them anew).\n";
+    for (const auto& [preset, lines] : recorded)
+        for (const std::string& line : lines)
+            text += line + "\n";
+    return text;
+}
+
+// Replaces the lines of one preset in the file; other test processes may do
+// the same at the same time (ctest runs a process per preset), so the file
+// is rewritten under a lock, on a file that stays where it is.
+void RecordPreset(const std::string& preset, const std::vector<std::string>& lines)
+{
+    const std::string lockName = (fs::temp_directory_path() / "vx_inertsets_record.lock").string();
+    const int lock = ::open(lockName.c_str(), O_CREAT | O_RDWR, 0644);
+    ASSERT_GE(lock, 0) << lockName;
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    Recorded recorded;
+    {
+        std::ifstream in(kRecordFile);
+        recorded = ReadRecorded(in);
+    }
+    recorded.erase(preset);
+    if (!lines.empty())
+        recorded[preset] = lines;
+    const std::string temporary = std::string(kRecordFile) + ".new";
+    std::ofstream(temporary) << WriteRecorded(recorded);
+    fs::rename(temporary, kRecordFile);
+    ::flock(lock, LOCK_UN);
+    ::close(lock);
+}
+
+TEST(InertSetLines, TheLinesGoThroughTheFileUnchanged)
+{
+    InertSetReport r;
+    r.preset = "04_8.pr5";
+    r.inert = {2, 233};
+    r.unwritten = {160};
+    r.failing = {104};
+    const std::vector<std::string> lines = InertSetLines(r);
+    EXPECT_EQ(lines, std::vector<std::string>({"04_8.pr5 inert 2 233", "04_8.pr5 unwritten 160", "04_8.pr5 failing 104"}));
+    const Recorded recorded = {{"04_8.pr5", lines}, {"83_1.pr5", {"83_1.pr5 inert 1"}}};
+    std::istringstream in(WriteRecorded(recorded));
+    EXPECT_EQ(ReadRecorded(in), recorded);
+
+    // A preset with nothing inert has no line; one that could not be checked
+    // says why.
+    r.inert = r.unwritten = r.failing = {};
+    EXPECT_TRUE(InertSetLines(r).empty());
+    r.error = "no song";
+    EXPECT_EQ(InertSetLines(r), std::vector<std::string>({"04_8.pr5 error no song"}));
+}
+
+// --- The check on a fixture --------------------------------------------------------
+
+// Two bars of a clean guitar ending on a held chord: a few chords and single
+// notes.
+ArticulationSong SmallGuitarSong()
+{
+    MidiFileBytes song(480);
+    const int conductor = song.AddTrack(), part = song.AddTrack();
+    song.Meta(conductor, 0, 0x58, {4, 2, 24, 8});
+    song.Meta(conductor, 0, 0x51, {0x07, 0xA1, 0x20});
+    song.Channel(part, 0, 0xC0, 0, 27);
+    const uint8_t chord[] = {48, 52, 55, 60, 64};
+    for (uint32_t beat = 0; beat < 4; ++beat)
+        for (uint8_t key : chord)
+            song.Note(part, beat * 480, 0, key, uint8_t(beat % 2 ? 70 : 110), 400);
+    song.Note(part, 1920, 0, 67, 96, 460);
+    song.Note(part, 2400, 0, 69, 90, 900);
+    for (uint8_t key : chord)
+        song.Note(part, 3840, 0, key, 100, 1920);
+    song.EndAt(conductor, 5760);
+    song.EndAt(part, 5760);
+    return {"small_guitar.mid", "chords and notes", 27, song.Bytes()};
+}
+
+// A clean-guitar preset with the sets the test looks at switched on and most
+// others off: the ritardando (161), which slows the song's end, the Pedal
+// group's set (184), which only keyboards write, and the Lumo cutting mute on
+// the dead layer (233), whose rhythm pattern is empty unless a preset fills
+// it, so that it draws its random flips and marks nothing.
+std::vector<uint8_t> SmallGuitarPreset()
+{
+    CRuleSmithParamSet set;
+    set.m_iCategory = 0;
+    set.m_iVoiceKind = 2;
+    const int type = 5;
+    const LumoVoice::Record& voice = LumoVoice::GetRecord(LumoVoice::RecordOfType(type));
+    CRuleSmithDataLumo& lumo = set.Lumo();
+    lumo.SetProName(LumoVoice::TypeName(type, false));
+    lumo.SetProNum(static_cast<signed char>(voice.program));
+    lumo.SetBSelMsb(static_cast<signed char>(voice.msb));
+    lumo.SetBSelLsb(static_cast<signed char>(voice.lsb));
+    const int kinds[] = {1, 2, 3, 6, 7, 8, 9, 10};
+    for (int slot = 0; slot < CRuleSmithDataLumo::kSlots; ++slot) {
+        const bool used = slot < 8;
+        lumo.SetChkLumo(slot, used ? 1 : 0);
+        lumo.SetCmbLumo(slot, used ? kinds[slot] : 0);
+        lumo.SetVeloMin(slot, 0, static_cast<signed char>(used ? 1 + 16 * slot : 1));
+        lumo.SetVeloMax(slot, 0, static_cast<signed char>(used ? 16 + 16 * slot - (slot == 7 ? 1 : 0) : 127));
+    }
+    set.SetAllSetOn(0);
+    for (int setNo : {161, 184, 233})
+        set.SetSetOn(setNo, 1);
+    return set.Store();
+}
+
+TEST(InertSetCheckTest, TellsASetThatActsFromOneNotWrittenAndOneThatChangesNothing)
+{
+    const fs::path scratch = Scratch("fixture");
+    {
+        InertSetCheck check(VOLANTRIX_DATA_DIR, scratch);
+        const InertSetFamily family{"small guitar", {"04.pr5"}, SmallGuitarSong()};
+        const InertSetReport r = check.Check({"04.pr5", 5, SmallGuitarPreset()}, family);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.family, "small guitar");
+        const auto holds = [](const std::vector<int>& sets, int setNo) {
+            return std::find(sets.begin(), sets.end(), setNo) != sets.end();
+        };
+        for (int setNo : {161, 184, 233})
+            EXPECT_TRUE(holds(r.switchedOn, setNo)) << setNo;
+        EXPECT_TRUE(holds(r.unwritten, 184));
+        EXPECT_TRUE(holds(r.inert, 233));
+        for (const std::vector<int>* kind : {&r.unwritten, &r.inert, &r.failing})
+            EXPECT_FALSE(holds(*kind, 161));
+        EXPECT_TRUE(r.failing.empty());
+        // The unwritten set was found by its rule text, not converted: the
+        // preset converts in both draws and once more, each written set in
+        // one draw or both.
+        EXPECT_TRUE(r.textAssembledHere);
+        EXPECT_LE(r.conversions, 3 + 2 * int(r.switchedOn.size() - r.unwritten.size()));
+    }
+    fs::remove_all(scratch);
+}
+
+TEST(InertSetCheckTest, AnUnknownPresetIsNamed)
+{
+    const fs::path scratch = Scratch("unknown");
+    {
+        InertSetCheck check(VOLANTRIX_DATA_DIR, scratch);
+        const InertSetReport r = check.Check("99.pr5");
+        EXPECT_EQ(r.error, "no preset 99.pr5 in the tables");
+        EXPECT_EQ(r.conversions, 0);
+    }
+    fs::remove_all(scratch);
+}
+
+// Each preset is checked once, on the song of its family: a figure song of
+// one part on channel 1 in that family's program.
+TEST(InertSetFamilies, EveryPresetHasOneFamilyWithASongOfItsFamilysProgram)
+{
+    const std::map<std::string, std::set<int>> programs = {
+        {"guitar", {24, 25, 26, 27, 28, 29, 30, 31}}, {"bass", {32, 33, 34, 35, 36, 37, 38, 39}},
+        {"strings", {40, 41, 42, 43, 44, 45, 48, 49, 50, 51}}, {"brass", {56, 57, 58, 59, 60, 61, 62, 63}},
+        {"sax", {64, 65, 66, 67}}, {"vocal", {52, 53, 54}}};
+    std::map<std::string, int> families;
+    for (const InertSetFamily& f : InertSetFamilies()) {
+        SCOPED_TRACE(f.name);
+        for (const std::string& preset : f.presets)
+            ++families[preset];
+        SongNotes notes;
+        const SongReadResult read = ReadSongNotesBytes(f.song.bytes, f.song.fileName, notes);
+        ASSERT_TRUE(read.ok) << read.error;
+        for (int ch = 1; ch < 16; ++ch)
+            EXPECT_TRUE(notes.channels[size_t(ch)].notes.empty()) << "channel " << ch + 1;
+        const ChannelPart& part = notes.channels[0];
+        ASSERT_EQ(programs.count(f.name), 1u);
+        EXPECT_EQ(programs.at(f.name).count(part.program), 1u) << part.program;
+        EXPECT_GE(part.notes.size(), 20u);
+    }
+    for (const PresetFileRow& row : StandardPresetTables().files)
+        EXPECT_EQ(families[row.fileName], 1) << row.fileName;
+    EXPECT_EQ(families.size(), StandardPresetTables().files.size());
+}
+
+// --- Every preset of the tables --------------------------------------------------
+
+std::vector<std::string> AllPresets()
+{
+    std::vector<std::string> presets;
+    for (const InertSetFamily& f : InertSetFamilies())
+        presets.insert(presets.end(), f.presets.begin(), f.presets.end());
+    return presets;
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string family;
+    for (const InertSetFamily& f : InertSetFamilies())
+        if (std::find(f.presets.begin(), f.presets.end(), info.param) != f.presets.end())
+            family = f.name;
+    std::string name = family + "_" + info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+class PresetSets : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PresetSets, TheSetsThatChangeNothingAreTheRecordedOnes)
+{
+    const std::string preset = GetParam();
+    const fs::path scratch = Scratch(preset);
+    InertSetReport report;
+    {
+        InertSetCheck check(VOLANTRIX_DATA_DIR, scratch);
+        report = check.Check(preset);
+    }
+    fs::remove_all(scratch);
+    ASSERT_EQ(report.error, "");
+    EXPECT_TRUE(report.textAssembledHere);
+    const std::vector<std::string> lines = InertSetLines(report);
+    if (std::getenv("VOLANTRIX_RECORD_INERT_SETS")) {
+        RecordPreset(preset, lines);
+        return;
+    }
+    std::ifstream file(kRecordFile);
+    ASSERT_TRUE(file) << "no recorded sets in " << kRecordFile << "; see the top of this file";
+    const Recorded recorded = ReadRecorded(file);
+    const auto it = recorded.find(preset);
+    EXPECT_EQ(lines, it == recorded.end() ? std::vector<std::string>() : it->second)
+        << "see the top of this file to record the sets anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, PresetSets, ::testing::ValuesIn(AllPresets()), TestName);
+
+TEST(InertSetsRecorded, NameOnlyPresetsOfTheTables)
+{
+    std::ifstream file(kRecordFile);
+    ASSERT_TRUE(file) << kRecordFile;
+    const std::vector<std::string> presets = AllPresets();
+    for (const auto& [preset, lines] : ReadRecorded(file))
+        EXPECT_NE(std::find(presets.begin(), presets.end(), preset), presets.end()) << preset << " is no preset";
+}
+
+} // namespace
