@@ -1,6 +1,8 @@
 // The Tempo group's sets in a whole conversion: a ritardando down to a
 // tempo factor of 0, which a file may hold, still converts the part and
-// leaves a tempo map of valid tempo events.
+// leaves a tempo map of valid tempo events; the preset of classical strings
+// played legato broadens a part's last two bars into its last chord, the
+// other string presets keep time.
 
 #include "ConversionTestSupport.h"
 
@@ -10,6 +12,8 @@
 #include "song/Tempo.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +65,84 @@ TEST(TempoRuleConvert, ARitardandoToTempoZeroLeavesValidTempoEvents)
                                     [&](const auto& t) { return t.second > tempos.front().second; }));
         }
     }
+}
+
+// Four bars of half-note string chords at 120 a minute, then a chord held
+// a whole bar.
+Bytes ChoraleEnding()
+{
+    Part strings{0, Strings, 60};
+    strings.count = 0;
+    const int chords[5][4] = {{48, 55, 64, 72}, {45, 57, 64, 72}, {41, 53, 60, 69}, {43, 55, 62, 71}, {48, 55, 64, 72}};
+    for (int i = 0; i < 9; ++i) {
+        const uint32_t at = 1920 + uint32_t(i) * 960;
+        const uint32_t length = i == 8 ? 1900 : 940;
+        for (int key : chords[i == 8 ? 4 : i % 4]) {
+            strings.extra.push_back(NoteOn(at, 0, key, 80));
+            strings.extra.push_back(NoteOff(at + length, 0, key));
+        }
+    }
+    return Song({strings});
+}
+
+TEST(TempoRuleConvert, OnlyTheLegatoClassicalStringsBroadenTheLastBarsIntoTheLastChord)
+{
+    const auto convert = [](int type, std::vector<std::pair<LONG, DWORD>>& tempos, LONG& lastChord) {
+        ScratchFolder folder;
+        Session s;
+        ASSERT_EQ(s.Start(folder.path, ChoraleEnding()), AppStart::Running);
+        CLumoChInfo& channel = s.Channel(0);
+        const auto entry = std::find_if(channel.m_allVoiceList.begin(), channel.m_allVoiceList.end(),
+                                        [&](const CLumoVoiceEntry& e) { return e.GetType() == type; });
+        ASSERT_NE(entry, channel.m_allVoiceList.end());
+        const CLumoVoiceEntry chosen = *entry;
+        ASSERT_TRUE(channel.ChooseVoice(chosen));
+        ASSERT_TRUE(s.ConvertFirstChannel());
+        tempos = TempoEvents(s.Doc());
+        lastChord = 0;
+        for (const NoteAt& n : ReadNotes(s.Written()).notes)
+            if (n.key < 96)
+                lastChord = std::max(lastChord, LONG(n.onset));
+    };
+    const LONG bar = 4 * 960;
+
+    // ClassicalStr(Legato): from two bars before the last chord the tempo
+    // slows step by step to about two thirds at the chord, the slowing
+    // deepening towards it, and comes back after the chord.
+    std::vector<std::pair<LONG, DWORD>> tempos;
+    LONG lastChord = 0;
+    ASSERT_NO_FATAL_FAILURE(convert(29, tempos, lastChord));
+    ASSERT_FALSE(tempos.empty());
+    const DWORD plain = tempos.front().second;
+    EXPECT_EQ(plain, 500000u);
+    // The tempo as a share of the song's at a tick.
+    const auto factorAt = [&](LONG tick) {
+        DWORD us = plain;
+        for (const auto& t : tempos)
+            if (t.first <= tick)
+                us = t.second;
+        return double(plain) / us;
+    };
+    const LONG from = lastChord - 2 * bar - 960, to = lastChord + 960;
+    DWORD slowest = plain;
+    for (const auto& t : tempos) {
+        if (t.first < from)
+            EXPECT_EQ(t.second, plain) << "at " << t.first;
+        else if (t.first <= to) {
+            EXPECT_GE(t.second, slowest) << "at " << t.first;
+            slowest = std::max(slowest, t.second);
+        }
+    }
+    EXPECT_NEAR(double(plain) / slowest, 0.65, 0.01);
+    const double half = factorAt(lastChord - bar);
+    EXPECT_LT(1 - half, (half - 0.65) / 2) << "the first bar gives up " << 1 - half << ", the second "
+                                           << half - 0.65;
+    EXPECT_NEAR(factorAt(lastChord + 2 * bar), 1.0, 0.01);
+
+    // SmallStrings(Classic): one tempo all through.
+    ASSERT_NO_FATAL_FAILURE(convert(25, tempos, lastChord));
+    for (const auto& t : tempos)
+        EXPECT_EQ(t.second, plain) << "at " << t.first;
 }
 
 } // namespace

@@ -275,6 +275,7 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         plain.Fingering() = set.Fingering();
         plain.Strings() = set.Strings();
         plain.Brass() = set.Brass();
+        plain.Tempo() = set.Tempo();
         for (const PresetRow& r : RecipeRows(row))
             if (r.kind == PresetRow::Kind::Switch)
                 for (int setNo : r.sets)
@@ -401,7 +402,7 @@ TEST(PresetRecipeTest, SwitchesAndMembersFollowTheFamilyAndThenTheFile)
     struct MemberCase {
         const char* file;
         const char* member;
-        int value;
+        double value;
     };
     const MemberCase members[] = {
         {"17.pr5", "Stroke.m_bLumoBass", 1},
@@ -422,6 +423,11 @@ TEST(PresetRecipeTest, SwitchesAndMembersFollowTheFamilyAndThenTheFile)
         {"57.pr5", "Brass.m_cLumoBrass", 1},
         {"57_1.pr5", "Brass.m_cLumoBrass", 1},
         {"65.pr5", "Brass.m_cLumoBrass", 0},
+        {"49_1_1.pr5", "Tempo.m_bDispRit1", 1},
+        {"49_1_1.pr5", "Tempo.Rit1.m_dRit1Time", 2},
+        {"49_1_1.pr5", "Tempo.Rit1.m_dRit1Tempo", 0.65},
+        {"49_1_1.pr5", "Tempo.Rit1.m_cRit1Crv", 8},
+        {"50_1_1.pr5", "Tempo.Rit1.m_dRit1Tempo", 0.5},
     };
     for (const MemberCase& c : members) {
         const PresetMember* member = FindPresetMember(StandardPresetTables(), c.member);
@@ -429,6 +435,17 @@ TEST(PresetRecipeTest, SwitchesAndMembersFollowTheFamilyAndThenTheFile)
         ASSERT_NE(member->read, nullptr) << c.member;
         EXPECT_EQ(member->read(BuiltSet(c.file), 0), c.value) << c.file << " " << c.member;
     }
+}
+
+// Classical strings played legato close by broadening into the last chord;
+// every other preset keeps time to the end.
+TEST(PresetRecipeTest, OnePresetOffersTheRitardandoTheOthersKeepItOff)
+{
+    std::vector<std::string> on;
+    for (const PresetOut& p : presettest::StandardPresets())
+        if (p.set->IsSetOn(161))
+            on.push_back(p.fileName);
+    EXPECT_EQ(on, std::vector<std::string>({"49_1_1.pr5"}));
 }
 
 TEST(PresetRecipeTest, AFileRowOverridesItsFamilyAndALaterFamilyAnEarlierOne)
