@@ -15,6 +15,7 @@
 // keeps the others; review its diff and commit it with the change.
 
 #include "app/core/LumoVoiceTable.h"
+#include "rulegen/framework/RuleSmithDataCommon.h"
 #include "rulegen/framework/RuleSmithDataLumo.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "tools/datagen/MidiFileBytes.h"
@@ -143,9 +144,11 @@ ArticulationSong SmallGuitarSong()
 
 // A clean-guitar preset with the sets the test looks at switched on and most
 // others off: the ritardando (161), which slows the song's end, the Pedal
-// group's set (184), which only keyboards write, and the Lumo cutting mute on
-// the dead layer (233), whose rhythm pattern is empty unless a preset fills
-// it, so that it draws its random flips and marks nothing.
+// group's set (184), which only keyboards write, the Lumo cutting mute on the
+// dead layer (233), whose rhythm pattern is empty unless a preset fills it,
+// so that it draws its random flips and marks nothing, and the random
+// velocity (51), which acts through the numbers it draws: with the sequence
+// moving, switching 233 off would change the velocities 51 gives.
 std::vector<uint8_t> SmallGuitarPreset()
 {
     CRuleSmithParamSet set;
@@ -167,8 +170,11 @@ std::vector<uint8_t> SmallGuitarPreset()
         lumo.SetVeloMax(slot, 0, static_cast<signed char>(used ? 16 + 16 * slot - (slot == 7 ? 1 : 0) : 127));
     }
     set.SetAllSetOn(0);
-    for (int setNo : {161, 184, 233})
+    for (int setNo : {161, 184, 233, 51, 13})
         set.SetSetOn(setNo, 1);
+    // The vibrato (13) is written only for a channel without pitch bend: the
+    // check must assemble the texts with the channel's own flag.
+    set.Common().m_bPbProc = 0;
     return set.Store();
 }
 
@@ -184,12 +190,13 @@ TEST(InertSetCheckTest, TellsASetThatActsFromOneNotWrittenAndOneThatChangesNothi
         const auto holds = [](const std::vector<int>& sets, int setNo) {
             return std::find(sets.begin(), sets.end(), setNo) != sets.end();
         };
-        for (int setNo : {161, 184, 233})
+        for (int setNo : {161, 184, 233, 51})
             EXPECT_TRUE(holds(r.switchedOn, setNo)) << setNo;
         EXPECT_TRUE(holds(r.unwritten, 184));
         EXPECT_TRUE(holds(r.inert, 233));
         for (const std::vector<int>* kind : {&r.unwritten, &r.inert, &r.failing})
-            EXPECT_FALSE(holds(*kind, 161));
+            for (int acting : {161, 51})
+                EXPECT_FALSE(holds(*kind, acting)) << acting;
         EXPECT_TRUE(r.failing.empty());
         // The unwritten set was found by its rule text, not converted: the
         // preset converts in both draws and once more, each written set in
