@@ -106,6 +106,7 @@ CDetailDlg::CDetailDlg(QWidget* parent, CRuleSmithParamSet& set, CRuleSmithEditP
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &CDetailDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FitTexts(*this);
 
     // The page takes what the dialog shows from the start.
     WriteBack();

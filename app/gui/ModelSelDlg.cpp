@@ -30,4 +30,5 @@ CModelSelDlg::CModelSelDlg(QWidget* parent, const std::vector<std::string>& mode
     ok->setGeometry(Rect(130, 72, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    FitTexts(*this);
 }

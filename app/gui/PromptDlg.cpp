@@ -35,6 +35,7 @@ CPromptDlg::CPromptDlg(QWidget* parent, const QString& message, bool showNumber,
     if (m_value < m_min || m_value > m_max)
         m_value = m_min;
     ShowValue();
+    FitTexts(*this);
     connect(m_ok, &QPushButton::clicked, this, &CPromptDlg::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_edit, &QLineEdit::editingFinished, this, &CPromptDlg::TakeEdit);

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace DialogUnits;
@@ -100,6 +101,7 @@ CQuarnChSettingWindow::CQuarnChSettingWindow(CQuarnChSettingDlg& dlg, QWidget* p
     m_scroll->setPageStep(kRows);
     for (int r = 0; r < kRows; ++r)
         BuildRow(r);
+    FitLabels();
 
     m_ok->setGeometry(Rect(291, 224, 50, 14));
     m_ok->setDefault(true);
@@ -139,6 +141,27 @@ void CQuarnChSettingWindow::BuildRow(int row)
     // reports nothing.
     connect(w.port, &QComboBox::activated, this, [this, row](int index) { OnPortActivated(row, index); });
     connect(w.spin, &CSpinButton::DeltaPos, this, [this, row](int delta) { OnSpin(row, delta); });
+}
+
+void CQuarnChSettingWindow::FitLabels()
+{
+    // The rows show the labels of the entries scrolled to, which reach three
+    // digits in a long list: the column takes the widest of them all, so
+    // that no scrolling cuts one, and what lies right of it moves along.
+    QLabel probe;
+    probe.setTextFormat(Qt::PlainText);
+    probe.setFont(m_rows[0].label->font());
+    int widest = 0;
+    const CQuarnLayerInfo* list = m_page->GetLayerInfo();
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        probe.setText(Q(m_page->GetEntryLabel(i)));
+        widest = std::max(widest, probe.sizeHint().width());
+    }
+    // The labels of the lower rows start a pixel further left.
+    int right = width();
+    for (const RowWidgets& w : m_rows)
+        right = std::min(right, w.label->mapTo(this, QPoint(w.label->width(), 0)).x());
+    DialogUnits::WidenAt(*this, right, widest - m_rows[0].label->width());
 }
 
 void CQuarnChSettingWindow::ShowState()

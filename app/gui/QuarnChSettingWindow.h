@@ -57,6 +57,7 @@ protected:
 
 private:
     void BuildRow(int row);
+    void FitLabels();
     // Every control as the presenter has it now.
     void ShowState();
     void OnPortActivated(int row, int index);

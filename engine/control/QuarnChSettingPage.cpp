@@ -150,7 +150,7 @@ void CQuarnChSettingPage::ShowRow(int row, int entryIndex)
     if (!entry->GetPort(&port) || !entry->GetCh(&ch))
         return;
     Row& r = m_rows[static_cast<size_t>(row)];
-    r.label = {CExString("No.") + Number(entry->GetLayerNo()), true};
+    r.label = {GetEntryLabel(entryIndex), true};
     r.portSel = static_cast<int>(port);
     r.portVisible = true;
     r.channel = {Number(ch + 1), true};
@@ -162,6 +162,14 @@ void CQuarnChSettingPage::ShowRow(int row, int entryIndex)
     r.bankMsb = {voice ? Number(msb) : r.bankMsb.text, voice};
     r.bankLsb = {voice ? Number(lsb) : r.bankLsb.text, voice};
     r.program = {voice ? Number(program + 1u) : r.program.text, voice};
+}
+
+CExString CQuarnChSettingPage::GetEntryLabel(int entryIndex) const
+{
+    const CQuarnLayerInfoData* entry = m_pLayerInfo ? m_pLayerInfo->Get(entryIndex) : nullptr;
+    if (!entry || entry->GetLayerNo() == CQuarnLayerInfoData::kCleared)
+        return {};
+    return CExString("No.") + Number(entry->GetLayerNo());
 }
 
 CQuarnLayerInfoData* CQuarnChSettingPage::EntryOf(int row) const

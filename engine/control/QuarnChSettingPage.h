@@ -99,6 +99,9 @@ public:
     int GetFocusRow() const { return m_iFocusRow; }
     bool IsFocusTextSelected() const { return m_bFocusTextSelected; }
     const CQuarnLayerInfo* GetLayerInfo() const { return m_pLayerInfo.get(); }
+    // The label a row shows for an entry of the list ("No.12"); empty for
+    // an entry that is not there or was cleared, which no row shows.
+    CExString GetEntryLabel(int entryIndex) const;
     int GetCommon() const { return m_iCommon; }
     bool IsFilling() const { return m_bFilling; }
 

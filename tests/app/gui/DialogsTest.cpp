@@ -3,12 +3,10 @@
 
 #include "GuiTestSupport.h"
 
-#include "app/gui/AboutDlg.h"
 #include "app/gui/ContinueDlg.h"
 #include "app/gui/ConvFolderDlg.h"
 #include "app/gui/ModelSelDlg.h"
 #include "app/gui/PromptDlg.h"
-#include "app/gui/PictureStore.h"
 #include "app/gui/PromptWindow.h"
 #include "app/gui/QtAppUi.h"
 #include "app/gui/QuarnErrDlgWindow.h"
@@ -37,88 +35,6 @@ QAbstractButton* ButtonNamed(QWidget& dialog, const QString& text)
         if (b->text().remove(QLatin1Char('&')) == text)
             return b;
     return nullptr;
-}
-
-// The texts of the dialog's labels and buttons that the dialog does not show
-// whole at the font it has: wider (or, wrapped, taller) than their control,
-// or reaching past the dialog's edge.
-std::vector<std::string> CutTexts(QWidget& dialog)
-{
-    std::vector<std::string> cut;
-    const QRect inside = dialog.rect();
-    for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        QString text;
-        bool fits = true;
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
-            text = label->text();
-            fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                     : label->sizeHint().width() <= label->width() &&
-                                           label->sizeHint().height() <= label->height();
-        } else if (auto* push = qobject_cast<QPushButton*>(w); push && !push->text().isEmpty()) {
-            // A push button's size hint keeps a least width of the style's;
-            // its text needs its own width and a few pixels of frame.
-            text = push->text();
-            fits = push->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 8 <= push->width() &&
-                   push->fontMetrics().height() <= push->height();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
-            text = button->text();
-            fits = button->sizeHint().width() <= button->width() &&
-                   button->fontMetrics().height() <= button->height();
-        } else {
-            continue;
-        }
-        if (!w->isVisibleTo(&dialog))
-            continue;
-        if (!fits || !inside.contains(w->geometry()))
-            cut.push_back(text.toStdString());
-    }
-    return cut;
-}
-
-// Every dialog, rendered offscreen at the application's default font, shows
-// each of its texts whole.
-TEST(DialogTextTest, EveryDialogShowsItsTextsWhole)
-{
-    CPictureStore pictures(DataDir());
-    std::vector<std::pair<const char*, std::unique_ptr<QWidget>>> dialogs;
-    dialogs.emplace_back("Convert Folder's confirmation", std::make_unique<CConvFolderDlg>(nullptr));
-    dialogs.emplace_back("the GS question",
-                         std::make_unique<CContinueDlg>(nullptr, QStringLiteral("This file may be GS song.\r\nThis "
-                                                                                 "application does not work well for GS "
-                                                                                 "song.")));
-    dialogs.emplace_back("Which Model?", std::make_unique<CModelSelDlg>(
-                                             nullptr, std::vector<std::string>{"ULBRIN90", "PELMO-50", "Vandrel"}));
-    dialogs.emplace_back("the number prompt",
-                         std::make_unique<CPromptDlg>(nullptr, QStringLiteral("Convert [1.104] to [3.073]\nPlease "
-                                                                               "input standard tempo."),
-                                                      true, 300, 10, 120));
-    dialogs.emplace_back("the notice", std::make_unique<CPromptDlg>(nullptr, QStringLiteral("Convert [2.050] to [3.073]"),
-                                                                    false, 0, 0, 0));
-    dialogs.emplace_back("About", std::make_unique<CAboutDlg>(nullptr, pictures));
-    for (auto& [name, dialog] : dialogs) {
-        SCOPED_TRACE(name);
-        dialog->show();
-        Pump();
-        EXPECT_EQ(CutTexts(*dialog), std::vector<std::string>{});
-        Shot(*dialog, QStringLiteral("whole-texts-") + QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-')));
-        dialog->close();
-    }
-
-    // The engine's error dialog is made and shown as it is asked for.
-    CQuarnContextScope scope;
-    CQuarnErr::SetDlgFactory([] { return std::make_unique<CQuarnErrDlgWindow>(); });
-    CQuarnErr::Clear();
-    std::vector<std::string> cut = {"not shown"};
-    ModalActor user;
-    user.Then("the engine error dialog", [&](QWidget& w) {
-        cut = CutTexts(w);
-        Shot(w, "whole-texts-engine-error");
-        ButtonNamed(w, "OK")->click();
-    });
-    CQuarnErr::DoModalErrDlg("中間音符ﾃﾞｰﾀ・ｲﾍﾞﾝﾄをMIDIﾃﾞｰﾀに変換する際にｴﾗｰが発生しました。\r\nMessage\r\n\r\nCQuarnCore\r\n"
-                             "TransferRep\r\nm_pTransMgr->ConvToCEditorRep()",
-                             0x10);
-    EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST(AppUiTest, MessageBoxesHaveTheButtonsAndIconOfTheirTypeAndAnswerTheButtonPressed)

@@ -8,6 +8,7 @@
 #include "engine/work/QuarnContext.h"
 #include "support/ChSettingFixture.h"
 
+#include "DialogTexts.h"
 #include "GuiTestSupport.h"
 
 #include "app/gui/InputFilter.h"
@@ -171,6 +172,19 @@ TEST_F(ChSettingWindowTest, ShowsNineRowsOfElevenEntriesAndScrollsThem)
     // The voice follows the entry, not the row.
     EXPECT_TRUE(w.Row(0).program->isHidden()) << "entry 1 is channel 2, which has no voice";
     Shot(*window, "scrolled");
+}
+
+// The widest texts the window shows, the part numbers of three digits at the
+// end of a long list and every caption, are shown whole.
+TEST_F(ChSettingWindowTest, ShowsTheLastPartsOfALongListWhole)
+{
+    Open(120);
+    QScrollBar* bar = window->ScrollBar();
+    bar->setSliderPosition(bar->maximum());
+    Pump();
+    EXPECT_EQ(Labels(*window), QStringLiteral("No.112 No.113 No.114 No.115 No.116 No.117 No.118 No.119 No.120"));
+    EXPECT_EQ(CutTexts(*window), std::vector<std::string>{});
+    Shot(*window, "long-list-end");
 }
 
 TEST_F(ChSettingWindowTest, AFewEntriesShowAsManyRowsAndNoScrolling)
