@@ -99,12 +99,18 @@ struct SmfReadState {
     // in order at one of them stays in order to the end.
     bool setAside = true;
     // Per channel and key, the first and the last note waiting for a note
-    // off (indices into the events of the channel's block; -1 for none).
+    // off (indices into the events of the channel's block; -1 for none). A
+    // tail is read only while its head is set.
     int32_t waitingHead[PairingKeys];
     int32_t waitingTail[PairingKeys];
-    // Per channel and key, the note a note off ended last (-1 for none):
-    // where a strike of the key finds no note off, it ends that note.
-    int32_t lastEnded[PairingKeys];
+    // Per channel and key, the note a note off ended last: where a strike of
+    // the key finds no note off, it ends that note. The index lies in the
+    // lower half, the read it was ended in in the upper half, and an entry
+    // of an earlier read is none: each read counts one up instead of
+    // clearing every key, which cost every read, a small song's as much as
+    // a large one's.
+    uint64_t lastEnded[PairingKeys] = {};
+    uint32_t pairing = 0; // the read's number; 0 is no read's
 
     // Which block an event goes to: channel messages to their channel's
     // block, system-exclusive messages and lyrics to channel 1's, other meta

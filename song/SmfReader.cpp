@@ -307,7 +307,7 @@ inline void SmfReadState::Wait(std::vector<StagedEvent>& events, int key, int32_
 inline void SmfReadState::EndFirstWaiting(std::vector<StagedEvent>& events, int key, LONG time, BYTE velocity)
 {
     StagedEvent& note = events[static_cast<size_t>(waitingHead[key])];
-    lastEnded[key] = waitingHead[key];
+    lastEnded[key] = uint64_t(pairing) << 32 | uint32_t(waitingHead[key]);
     waitingHead[key] = note.value;
     note.value = time - note.time;
     note.data[2] = velocity;
@@ -426,8 +426,8 @@ void SmfReadState::PutOutOfOrder(int index)
     if (index >= 1) {
         int32_t* keys = waitingHead + (index - 1) * KeysPerChannel;
         std::fill(keys, keys + KeysPerChannel, -1);
-        int32_t* ended = lastEnded + (index - 1) * KeysPerChannel;
-        std::fill(ended, ended + KeysPerChannel, -1);
+        uint64_t* ended = lastEnded + (index - 1) * KeysPerChannel;
+        std::fill(ended, ended + KeysPerChannel, 0);
     }
 }
 
@@ -448,17 +448,22 @@ void SmfReadState::Reset()
     division = 960;
     setAside = true;
     std::fill(std::begin(waitingHead), std::end(waitingHead), -1);
-    std::fill(std::begin(waitingTail), std::end(waitingTail), -1);
-    std::fill(std::begin(lastEnded), std::end(lastEnded), -1);
+    if (++pairing == 0) {
+        std::fill(std::begin(lastEnded), std::end(lastEnded), 0);
+        pairing = 1;
+    }
 }
 
 void SmfReadState::EndWaitingNotes()
 {
     for (int key = 0; key < PairingKeys; ++key) {
+        if (waitingHead[key] < 0)
+            continue;
         std::vector<StagedEvent>& events = staged[key / KeysPerChannel + 1].events;
         // First in, first out leaves the last notes of a key waiting; the
         // note before each is the one that may still sound at its start.
-        int32_t before = lastEnded[key];
+        const uint64_t ended = lastEnded[key];
+        int32_t before = (ended >> 32) == pairing ? static_cast<int32_t>(uint32_t(ended)) : -1;
         for (int32_t i = waitingHead[key]; i >= 0;) {
             StagedEvent& note = events[static_cast<size_t>(i)];
             const int32_t next = note.value;
@@ -477,7 +482,6 @@ void SmfReadState::EndWaitingNotes()
             i = next;
         }
         waitingHead[key] = -1;
-        lastEnded[key] = -1;
     }
 }
 

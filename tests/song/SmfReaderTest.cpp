@@ -172,6 +172,25 @@ TEST(SmfReaderTest, AKeyStruckAgainWithoutItsNoteOffsReadsBackAsWritten)
     EXPECT_EQ(second.Write(type), once);
 }
 
+// A reader reads song after song with the same pairing state: a note that
+// an earlier song's note off ended is no note of the next song to end.
+TEST(SmfReaderTest, EachReadPairsAsIfItWereTheReadersFirst)
+{
+    // Key 60's note off ends the second event of channel 1.
+    const Bytes first = Ev(0, {0x90, 61, 1}) + Ev(0, {0x90, 60, 2}) + Ev(100, {0x80, 60, 0}) + Ev(0, {0x80, 61, 0});
+    // Key 60 is struck without a note off, inside key 63's note, the
+    // second event of channel 1 here.
+    const Bytes second = Ev(0, {0x90, 62, 1}) + Ev(0, {0x90, 63, 2}) + Ev(10, {0x90, 60, 3}) +
+                         Ev(40, {0x80, 63, 0}) + Ev(0, {0x80, 62, 0});
+    TestDoc t;
+    CFileManager fm(&t.doc);
+    LONG type = 0;
+    DWORD offset = 0, fraction = 0;
+    ASSERT_TRUE(fm.ReadSongBytes(Smf0(first), "first.mid", type, offset, fraction)) << t.LastMessage();
+    ASSERT_TRUE(fm.ReadSongBytes(Smf0(second), "second.mid", type, offset, fraction)) << t.LastMessage();
+    EXPECT_EQ(Dump(t.doc, 1), "0:N62,1,64+50/0 0:N63,2,64+50/0 10:N60,3,64+1/0");
+}
+
 // The pairing must give what a search from each note for the first note
 // off not yet taken gives, on any mix of notes and note offs.
 // A note on or off of channel 1 as the block holds it once in time order.
