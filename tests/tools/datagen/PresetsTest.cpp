@@ -574,7 +574,7 @@ PresetFamily& FamilyNamed(PresetTables& t, const std::string& name)
     return Named(t.families, name, &PresetFamily::name);
 }
 
-PresetRow Switch(std::vector<int> sets, int value) { return {PresetRow::Kind::Switch, std::move(sets), "", {value}}; }
+PresetRow Switch(std::vector<int> sets, int value) { return {PresetRow::Kind::Switch, std::move(sets), "", {double(value)}}; }
 PresetRow Member(std::string name, std::vector<double> values)
 {
     return {PresetRow::Kind::Member, {}, std::move(name), std::move(values)};
