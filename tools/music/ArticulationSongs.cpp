@@ -55,6 +55,16 @@ public:
         }
     }
     int Vary(int spread) { return spread ? m_random.Next() % (2 * spread + 1) - spread : 0; }
+    void Controller(int bar, double beat, int number, int value)
+    {
+        m_file.Channel(m_track, At(bar, beat), 0xB0, PartChannel, uint8_t(number), uint8_t(value));
+    }
+    // The pitch wheel, 0 its centre, -8192 to 8191.
+    void Bend(int bar, double beat, int value)
+    {
+        const int wheel = std::clamp(value + 8192, 0, 16383);
+        m_file.Channel(m_track, At(bar, beat), 0xE0, PartChannel, uint8_t(wheel & 0x7F), uint8_t(wheel >> 7));
+    }
 
     std::vector<uint8_t> Bytes()
     {
@@ -378,8 +388,10 @@ ArticulationSong BassFigures()
 
 // Strings: a pad that swells from soft to loud over four-voice chords held
 // a bar each, a legato line, a spiccato passage of detached eighths and
-// sixteenths, a trill, a detached note with long spaces around it, a chord
-// reaching above C6 and a long last chord.
+// sixteenths, a trill, an unmeasured tremolo of repeated thirty-seconds,
+// short strokes on the beats with room between them, a short note with long
+// spaces around it, a long single note, a chord reaching above C6 and a long
+// last chord.
 ArticulationSong StringsFigures()
 {
     PartWriter w("String Figures", 84, 48, 8613);
@@ -393,11 +405,51 @@ ArticulationSong StringsFigures()
     SpiccatoBar(w, 5, run, 0, 4);
     for (int i = 0; i < 8; ++i)
         w.Note(6, i * 0.125, i % 2 ? 79 : 77, 0.125, 86, 3);
-    w.Note(6, 2.5, 81, 0.3, 96);
-    w.Chord(7, 0, {72, 79, 84, 88}, 1.9, 90);
+    for (int i = 0; i < 8; ++i)
+        w.Note(6, 1.5 + i * 0.125, 76, 0.1, 92, 3);
+    const int strokes[] = {72, 76, 79};
+    for (int i = 0; i < 3; ++i)
+        w.Note(7, i, strokes[i], 0.1, 112, 3);
+    w.Note(7, 3, 84, 0.14, 96);
+    w.Note(8, 1.5, 77, 2.4, 80);
+    w.Chord(9, 0, {72, 79, 84, 88}, 1.9, 90);
     for (int key : {48, 55, 64, 72})
-        w.Note(8, 0, key, 3.8, 76, 5);
-    return {"figures_strings.mid", "a swelling pad, a legato line, spiccato, a trill, a high chord", 48, w.Bytes()};
+        w.Note(10, 0, key, 3.8, 76, 5);
+    return {"figures_strings.mid", "a swelling pad, a legato line, spiccato, a trill, a tremolo, strokes, a high chord",
+            48, w.Bytes()};
+}
+
+// Tremolo strings, the wheel's range at an octave: a long chord and a long
+// single note (the tremolo program's long notes), a line of quarters, a
+// short chord that falls away with the wheel bent down five semitones at its
+// tail and back to the centre after it, and a long last chord.
+ArticulationSong StringsTremoloFigures()
+{
+    PartWriter w("Tremolo Strings Figures", 84, 44, 8617);
+    // The range's data entry a tick after its selection: the read keeps the
+    // set-up before a part's first note last event first, so that a
+    // selection and its data entry at one tick reach the rules the wrong way
+    // round and the wheel reads at its default range of two semitones.
+    w.Controller(1, 0, 101, 0);
+    w.Controller(1, 0, 100, 0);
+    w.Controller(1, 1.0 / SongDivision, 6, 12);
+    w.Controller(1, 1.0 / SongDivision, 38, 0);
+    for (int key : {48, 55, 64, 72})
+        w.Note(1, 0, key, 7.8, 84, 4);
+    const int line[] = {72, 74, 76, 77};
+    for (int i = 0; i < 4; ++i)
+        w.Note(3, i, line[i], 0.9, 80, 3);
+    w.Note(4, 0, 79, 3.8, 90);
+    w.Chord(5, 0, {67, 72, 76}, 0.8, 100);
+    for (int step = 1; step <= 10; ++step)
+        w.Bend(5, 0.25 + step * 0.05, -step * 8192 * 5 / 12 / 10);
+    w.Bend(5, 1, 0);
+    for (int i = 0; i < 4; ++i)
+        w.Note(5, 2 + i * 0.5, line[3 - i], 0.45, 82, 3);
+    for (int key : {48, 55, 64, 72})
+        w.Note(6, 0, key, 3.8, 76, 5);
+    return {"figures_strings_tremolo.mid", "tremolo strings: long chords and notes, a line, a bent fall", 44,
+            w.Bytes()};
 }
 
 // Brass: phrase heads after rests hit hard, short stabs with room after
@@ -477,7 +529,8 @@ ArticulationSong VocalFigures()
 
 std::vector<ArticulationSong> MakeFigureSongs()
 {
-    return {GuitarFigures(), BassFigures(), StringsFigures(), BrassFigures(), SaxFigures(), VocalFigures()};
+    return {GuitarFigures(), BassFigures(), StringsFigures(), StringsTremoloFigures(),
+            BrassFigures(), SaxFigures(), VocalFigures()};
 }
 
 std::vector<ArticulationSong> MakeArticulationSongs()

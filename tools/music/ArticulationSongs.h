@@ -25,5 +25,7 @@ std::vector<ArticulationSong> MakeArticulationSongs();
 // look for: chords and strums, broken chords, long and short notes, steps
 // and leaps to slide or bend into, repeated notes, trills, rests and phrase
 // heads. The inert-switch check converts them with every preset of their
-// family ("figures_guitar.mid" ...).
+// family ("figures_guitar.mid" ...); the strings have a second song, on the
+// tremolo-strings program and with a bent fall ("figures_strings_tremolo.mid"),
+// whose figures their first song cannot hold.
 std::vector<ArticulationSong> MakeFigureSongs();

@@ -103,12 +103,13 @@ const std::vector<InertSetFamily>& InertSetFamilies()
             return ArticulationSong{};
         };
         return std::vector<InertSetFamily>{
-            {"guitar", FileNames(GuitarPresetTables()), song("figures_guitar.mid")},
-            {"bass", FileNames(BassPresetTables()), song("figures_bass.mid")},
-            {"strings", FileNames(StringsPresetTables()), song("figures_strings.mid")},
-            {"brass", FileNames(BrassPresetTables()), song("figures_brass.mid")},
-            {"sax", FileNames(SaxPresetTables()), song("figures_sax.mid")},
-            {"vocal", FileNames(VocalPresetTables()), song("figures_vocal.mid")},
+            {"guitar", FileNames(GuitarPresetTables()), {song("figures_guitar.mid")}},
+            {"bass", FileNames(BassPresetTables()), {song("figures_bass.mid")}},
+            {"strings", FileNames(StringsPresetTables()),
+             {song("figures_strings.mid"), song("figures_strings_tremolo.mid")}},
+            {"brass", FileNames(BrassPresetTables()), {song("figures_brass.mid")}},
+            {"sax", FileNames(SaxPresetTables()), {song("figures_sax.mid")}},
+            {"vocal", FileNames(VocalPresetTables()), {song("figures_vocal.mid")}},
         };
     }();
     return families;
@@ -251,9 +252,9 @@ InertSetCheck::InertSetCheck(fs::path programFolder, fs::path scratch)
 
 InertSetCheck::~InertSetCheck() = default;
 
-std::unique_ptr<InertSetCheck::Session>& InertSetCheck::SessionOf(const InertSetFamily& family, std::string& error)
+std::unique_ptr<InertSetCheck::Session>& InertSetCheck::SessionOf(const ArticulationSong& song, std::string& error)
 {
-    if (m_session && m_sessionSong == family.song.bytes)
+    if (m_session && m_sessionSong == song.bytes)
         return m_session;
     m_session.reset();
     m_sessionSong.clear();
@@ -262,8 +263,8 @@ std::unique_ptr<InertSetCheck::Session>& InertSetCheck::SessionOf(const InertSet
         const fs::path folder = m_scratch / (i ? "b" : "a");
         std::error_code ec;
         fs::create_directories(folder, ec);
-        songs[i] = folder / family.song.fileName;
-        if (const FileResult written = WriteFileAtomically(songs[i], family.song.bytes); !written) {
+        songs[i] = folder / song.fileName;
+        if (const FileResult written = WriteFileAtomically(songs[i], song.bytes); !written) {
             error = FileErrorMessage(songs[i].string(), written.cause);
             return m_session;
         }
@@ -274,7 +275,7 @@ std::unique_ptr<InertSetCheck::Session>& InertSetCheck::SessionOf(const InertSet
         return m_session;
     }
     m_session = std::move(session);
-    m_sessionSong = family.song.bytes;
+    m_sessionSong = song.bytes;
     return m_session;
 }
 
@@ -302,12 +303,11 @@ InertSetReport InertSetCheck::Check(const std::string& presetFile)
     return Check({presetFile, row->type, built->bytes}, *family);
 }
 
-InertSetReport InertSetCheck::Check(const InertSetSubject& subject, const InertSetFamily& family)
+InertSetReport InertSetCheck::CheckSong(const InertSetSubject& subject, const ArticulationSong& song)
 {
     InertSetReport report;
     report.preset = subject.fileName;
-    report.family = family.name;
-    std::unique_ptr<Session>& session = SessionOf(family, report.error);
+    std::unique_ptr<Session>& session = SessionOf(song, report.error);
     if (!session)
         return report;
     const std::string& presetFile = subject.fileName;
@@ -322,7 +322,7 @@ InertSetReport InertSetCheck::Check(const InertSetSubject& subject, const InertS
     for (size_t d = 0; d < kDraws.size(); ++d) {
         base[d] = convert(preset, kDraws[d]);
         if (!base[d].ok) {
-            report.error = presetFile + " does not convert " + family.song.fileName + base[d].messages;
+            report.error = presetFile + " does not convert " + song.fileName + base[d].messages;
             return report;
         }
     }
@@ -357,8 +357,59 @@ InertSetReport InertSetCheck::Check(const InertSetSubject& subject, const InertS
     // or no comparison above meant anything.
     const Session::Converted again = convert(preset, kDraws[0]);
     if (!again.ok || again.song != base[0].song)
-        report.error = presetFile + " converts " + family.song.fileName +
+        report.error = presetFile + " converts " + song.fileName +
                        " to another song the second time: the comparisons are void" + again.messages;
+    return report;
+}
+
+InertSetReport InertSetCheck::Check(const InertSetSubject& subject, const InertSetFamily& family)
+{
+    InertSetReport report;
+    report.preset = subject.fileName;
+    report.family = family.name;
+    if (family.songs.empty()) {
+        report.error = "no song for the family " + family.name;
+        return report;
+    }
+    // A set changes nothing when it changes none of the songs; it is
+    // unwritten only where no song's text holds it.
+    std::vector<InertSetReport> songs;
+    for (const ArticulationSong& song : family.songs) {
+        songs.push_back(CheckSong(subject, song));
+        const InertSetReport& r = songs.back();
+        report.conversions += r.conversions;
+        report.textAssembledHere = report.textAssembledHere && r.textAssembledHere;
+        if (!r.error.empty()) {
+            report.error = r.error;
+            return report;
+        }
+    }
+    const auto holds = [](const std::vector<int>& sets, int setNo) {
+        return std::find(sets.begin(), sets.end(), setNo) != sets.end();
+    };
+    report.switchedOn = songs.front().switchedOn;
+    for (int setNo : report.switchedOn) {
+        bool failing = false, acting = false, written = false;
+        std::string failure;
+        for (const InertSetReport& r : songs) {
+            const auto f = std::find(r.failing.begin(), r.failing.end(), setNo);
+            if (f != r.failing.end() && !failing) {
+                failing = true;
+                failure = r.failures[size_t(f - r.failing.begin())];
+            }
+            const bool unwritten = holds(r.unwritten, setNo);
+            written = written || !unwritten;
+            acting = acting || (!unwritten && !holds(r.inert, setNo) && f == r.failing.end());
+        }
+        if (failing) {
+            report.failing.push_back(setNo);
+            report.failures.push_back(failure);
+        } else if (!written) {
+            report.unwritten.push_back(setNo);
+        } else if (!acting) {
+            report.inert.push_back(setNo);
+        }
+    }
     return report;
 }
 

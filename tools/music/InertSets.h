@@ -1,10 +1,10 @@
 #pragma once
 // The inert-switch check: which rule sets a preset switches on change
-// nothing in the song its family is checked on. Each preset of the program's
-// tables (built in memory, as the data folder gets them) converts its
-// family's figure song once as it stands and once with each of its
-// switched-on sets turned off; a set whose switching off leaves the written
-// song byte for byte as it was is inert there.
+// nothing in the songs its family is checked on. Each preset of the
+// program's tables (built in memory, as the data folder gets them) converts
+// each of its family's figure songs once as it stands and once with each of
+// its switched-on sets turned off; a set whose switching off leaves every
+// written song byte for byte as it was is inert there.
 //
 // Two kinds are told apart: a set whose switching off does not even change
 // the channel's rule text is "unwritten" (the assembly leaves it out for the
@@ -19,7 +19,7 @@
 // the sequence moving, shift every later draw and change the song by that
 // alone. A set is inert when the song stays under both values.
 //
-// What it costs: one application start per family song, a conversion of one
+// What it costs: one application start per figure song, a conversion of one
 // channel of a few bars for the preset and for each set whose switching off
 // changes the rule text (in one draw, or both where the first shows no
 // change), all in this process; the song is read anew for each, so that each
@@ -38,11 +38,14 @@
 #include <string>
 #include <vector>
 
-// A family of the preset tables with the song its presets are checked on.
+// A family of the preset tables with the songs its presets are checked on.
+// A set acts when it changes any of them: some figures cannot share one
+// part, as a vibrato, written only for a part without pitch bend, and a fall
+// that a set reads from the part's own bend.
 struct InertSetFamily {
     std::string name;                  // "guitar"
     std::vector<std::string> presets;  // its preset files, in table order
-    ArticulationSong song;
+    std::vector<ArticulationSong> songs;
 };
 
 // The families of the standard preset tables, in their order.
@@ -80,14 +83,16 @@ public:
     InertSetCheck& operator=(const InertSetCheck&) = delete;
 
     // One preset of the standard tables by file name ("01.pr5"), on its
-    // family's song.
+    // family's songs.
     InertSetReport Check(const std::string& presetFile);
-    // Any preset on any song; the family names the report.
+    // Any preset on any songs; the family names the report.
     InertSetReport Check(const InertSetSubject& subject, const InertSetFamily& family);
 
 private:
     class Session;
-    std::unique_ptr<Session>& SessionOf(const InertSetFamily& family, std::string& error);
+    std::unique_ptr<Session>& SessionOf(const ArticulationSong& song, std::string& error);
+    // The check on one song; the family's report gathers these.
+    InertSetReport CheckSong(const InertSetSubject& subject, const ArticulationSong& song);
 
     std::filesystem::path m_programFolder;
     std::filesystem::path m_scratch;

@@ -121,8 +121,8 @@ TEST(InertSetLines, TheLinesGoThroughTheFileUnchanged)
 // --- The check on a fixture --------------------------------------------------------
 
 // Two bars of a clean guitar ending on a held chord: a few chords and single
-// notes.
-ArticulationSong SmallGuitarSong()
+// notes; bent, its first single note is bent up a tone and back.
+ArticulationSong SmallGuitarSong(bool bent = false)
 {
     MidiFileBytes song(480);
     const int conductor = song.AddTrack(), part = song.AddTrack();
@@ -134,12 +134,16 @@ ArticulationSong SmallGuitarSong()
         for (uint8_t key : chord)
             song.Note(part, beat * 480, 0, key, uint8_t(beat % 2 ? 70 : 110), 400);
     song.Note(part, 1920, 0, 67, 96, 460);
+    if (bent) {
+        song.Channel(part, 2000, 0xE0, 0, 0, 0x7F);
+        song.Channel(part, 2300, 0xE0, 0, 0, 0x40);
+    }
     song.Note(part, 2400, 0, 69, 90, 900);
     for (uint8_t key : chord)
         song.Note(part, 3840, 0, key, 100, 1920);
     song.EndAt(conductor, 5760);
     song.EndAt(part, 5760);
-    return {"small_guitar.mid", "chords and notes", 27, song.Bytes()};
+    return {bent ? "small_guitar_bent.mid" : "small_guitar.mid", "chords and notes", 27, song.Bytes()};
 }
 
 // A clean-guitar preset with the sets the test looks at switched on and most
@@ -183,7 +187,7 @@ TEST(InertSetCheckTest, TellsASetThatActsFromOneNotWrittenAndOneThatChangesNothi
     const fs::path scratch = Scratch("fixture");
     {
         InertSetCheck check(VOLANTRIX_DATA_DIR, scratch);
-        const InertSetFamily family{"small guitar", {"04.pr5"}, SmallGuitarSong()};
+        const InertSetFamily family{"small guitar", {"04.pr5"}, {SmallGuitarSong()}};
         const InertSetReport r = check.Check({"04.pr5", 5, SmallGuitarPreset()}, family);
         ASSERT_EQ(r.error, "");
         EXPECT_EQ(r.family, "small guitar");
@@ -207,6 +211,47 @@ TEST(InertSetCheckTest, TellsASetThatActsFromOneNotWrittenAndOneThatChangesNothi
     fs::remove_all(scratch);
 }
 
+// A family of two songs: a set acts where it changes either song and is
+// unwritten only where neither text holds it. The vibrato (13) is written
+// only for the song without pitch bend, where it changes nothing: inert,
+// not unwritten, over the two.
+TEST(InertSetCheckTest, ASetActsWhereItChangesAnySongOfTheFamily)
+{
+    const fs::path scratch = Scratch("two");
+    {
+        InertSetCheck check(VOLANTRIX_DATA_DIR, scratch);
+        const auto holds = [](const std::vector<int>& sets, int setNo) {
+            return std::find(sets.begin(), sets.end(), setNo) != sets.end();
+        };
+        const InertSetSubject subject{"04.pr5", 5, SmallGuitarPreset()};
+        const InertSetReport bentOnly = check.Check(subject, {"bent", {"04.pr5"}, {SmallGuitarSong(true)}});
+        ASSERT_EQ(bentOnly.error, "");
+        EXPECT_TRUE(holds(bentOnly.unwritten, 13));
+
+        // In either order: neither the first song's verdict nor the last's
+        // stands for the family's.
+        for (const bool bentFirst : {true, false}) {
+            SCOPED_TRACE(bentFirst ? "bent song first" : "bent song last");
+            std::vector<ArticulationSong> songs = {SmallGuitarSong(true), SmallGuitarSong()};
+            if (!bentFirst)
+                std::swap(songs[0], songs[1]);
+            const InertSetReport both = check.Check(subject, {"two", {"04.pr5"}, songs});
+            ASSERT_EQ(both.error, "");
+            EXPECT_EQ(both.family, "two");
+            for (const std::vector<int>* kind : {&both.unwritten, &both.inert, &both.failing})
+                for (int acting : {161, 51})
+                    EXPECT_FALSE(holds(*kind, acting)) << acting;
+            EXPECT_TRUE(holds(both.unwritten, 184));
+            for (int inert : {13, 233})
+                EXPECT_TRUE(holds(both.inert, inert)) << inert;
+            EXPECT_GT(both.conversions, bentOnly.conversions);
+        }
+        const InertSetReport none = check.Check(subject, {"empty", {"04.pr5"}, {}});
+        EXPECT_EQ(none.error, "no song for the family empty");
+    }
+    fs::remove_all(scratch);
+}
+
 TEST(InertSetCheckTest, AnUnknownPresetIsNamed)
 {
     const fs::path scratch = Scratch("unknown");
@@ -219,9 +264,9 @@ TEST(InertSetCheckTest, AnUnknownPresetIsNamed)
     fs::remove_all(scratch);
 }
 
-// Each preset is checked once, on the song of its family: a figure song of
-// one part on channel 1 in that family's program.
-TEST(InertSetFamilies, EveryPresetHasOneFamilyWithASongOfItsFamilysProgram)
+// Each preset is checked once, on the songs of its family: figure songs of
+// one part on channel 1 in that family's programs.
+TEST(InertSetFamilies, EveryPresetHasOneFamilyWithSongsOfItsFamilysPrograms)
 {
     const std::map<std::string, std::set<int>> programs = {
         {"guitar", {24, 25, 26, 27, 28, 29, 30, 31}}, {"bass", {32, 33, 34, 35, 36, 37, 38, 39}},
@@ -232,15 +277,19 @@ TEST(InertSetFamilies, EveryPresetHasOneFamilyWithASongOfItsFamilysProgram)
         SCOPED_TRACE(f.name);
         for (const std::string& preset : f.presets)
             ++families[preset];
-        SongNotes notes;
-        const SongReadResult read = ReadSongNotesBytes(f.song.bytes, f.song.fileName, notes);
-        ASSERT_TRUE(read.ok) << read.error;
-        for (int ch = 1; ch < 16; ++ch)
-            EXPECT_TRUE(notes.channels[size_t(ch)].notes.empty()) << "channel " << ch + 1;
-        const ChannelPart& part = notes.channels[0];
-        ASSERT_EQ(programs.count(f.name), 1u);
-        EXPECT_EQ(programs.at(f.name).count(part.program), 1u) << part.program;
-        EXPECT_GE(part.notes.size(), 20u);
+        ASSERT_FALSE(f.songs.empty());
+        for (const ArticulationSong& song : f.songs) {
+            SCOPED_TRACE(song.fileName);
+            SongNotes notes;
+            const SongReadResult read = ReadSongNotesBytes(song.bytes, song.fileName, notes);
+            ASSERT_TRUE(read.ok) << read.error;
+            for (int ch = 1; ch < 16; ++ch)
+                EXPECT_TRUE(notes.channels[size_t(ch)].notes.empty()) << "channel " << ch + 1;
+            const ChannelPart& part = notes.channels[0];
+            ASSERT_EQ(programs.count(f.name), 1u);
+            EXPECT_EQ(programs.at(f.name).count(part.program), 1u) << part.program;
+            EXPECT_GE(part.notes.size(), 20u);
+        }
     }
     for (const PresetFileRow& row : StandardPresetTables().files)
         EXPECT_EQ(families[row.fileName], 1) << row.fileName;
