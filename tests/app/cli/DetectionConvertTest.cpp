@@ -123,8 +123,9 @@ std::vector<convtest::At> HeldAndDetached()
 
 TEST(DetectionConvertTest, TremoloStringsPlayTheirLongestNoteOnTheTremoloLayer)
 {
-    // The two-bar note and the last one, nearly as long, are longer than the
-    // tremolo set's 3.8 group times.
+    // The four held notes, of a bar and more, are longer than the tremolo
+    // set's limit in the string presets (1.9 group times of a beat); the run
+    // of eighths is bowed.
     apptest::ScratchFolder folder;
     const auto tremoloNotes = [&](int program) {
         const std::string name = "held" + std::to_string(program);
@@ -134,7 +135,7 @@ TEST(DetectionConvertTest, TremoloStringsPlayTheirLongestNoteOnTheTremoloLayer)
         // The strings layer table's tremolo window.
         return std::count_if(v.begin(), v.end(), [](int velocity) { return velocity >= 97 && velocity <= 112; });
     };
-    EXPECT_EQ(tremoloNotes(44), 2) << "tremolo strings";
+    EXPECT_EQ(tremoloNotes(44), 4) << "tremolo strings";
     EXPECT_EQ(tremoloNotes(48), 0) << "a string ensemble holds its long notes";
 }
 

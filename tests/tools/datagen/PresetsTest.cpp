@@ -263,7 +263,7 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
 
         // Everything else the file stores is a fresh set's: the same header,
-        // layer table, Choking switches of the recipe and the groups whose
+        // layer table, switches of the recipe and the groups whose
         // recipe rows reach the file (checked row by row below) on a fresh set
         // store the same bytes.
         CRuleSmithParamSet plain;
@@ -276,11 +276,17 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         plain.Strings() = set.Strings();
         plain.Brass() = set.Brass();
         plain.Tempo() = set.Tempo();
-        for (const PresetRow& r : RecipeRows(row))
+        for (const PresetRow& r : RecipeRows(row)) {
             if (r.kind == PresetRow::Kind::Switch)
                 for (int setNo : r.sets)
-                    if (plain.SetGroup(setNo) == &plain.Choking())
-                        plain.SetSetOn(setNo, r.values[0]);
+                    plain.SetSetOn(setNo, r.values[0]);
+            if (r.kind == PresetRow::Kind::Member && r.name.rfind("Common.", 0) == 0)
+                plain.Common().CopyFrom(set.Common());
+            if (r.kind == PresetRow::Kind::Member && r.name.rfind("Velocity.", 0) == 0)
+                plain.Velocity() = set.Velocity();
+            if (r.kind == PresetRow::Kind::Member && r.name.rfind("Vibrato.", 0) == 0)
+                plain.Vibrato() = set.Vibrato();
+        }
         EXPECT_EQ(plain.Store(), bytes);
     }
 }
@@ -393,8 +399,8 @@ TEST(PresetRecipeTest, SwitchesAndMembersFollowTheFamilyAndThenTheFile)
         {"55_1.pr5", 10, 1},  {"55_3.pr5", 10, 0},   {"55_3.pr5", 454, 0},  {"55_4.pr5", 454, 1},
         {"55_4.pr5", 455, 0}, {"55_5.pr5", 454, 0},  {"55_5.pr5", 456, 1},  {"55_6.pr5", 10, 1},
         {"55_6.pr5", 456, 0}, {"L96_01.pr5", 199, 0}, {"L96_01.pr5", 18, 0}, {"L96_12.pr5", 488, 0},
-        {"L96_01.pr5", 303, 1}, {"49_1.pr5", 296, 1}, {"55_1.pr5", 299, 1}, {"L96_01.pr5", 445, 0},
-        {"L96_01.pr5", 451, 0}, {"04.pr5", 451, 0},
+        {"L96_01.pr5", 303, 1}, {"49_1.pr5", 296, 0}, {"55_1.pr5", 299, 1}, {"L96_01.pr5", 445, 0},
+        {"L96_01.pr5", 451, 0}, {"04.pr5", 451, 0},  {"50_2.pr5", 109, 0},  {"55_1.pr5", 109, 1},
     };
     for (const SwitchCase& c : switches)
         EXPECT_EQ(BuiltSet(c.file).IsSetOn(c.setNo), c.on) << c.file << " set " << c.setNo;
@@ -409,6 +415,8 @@ TEST(PresetRecipeTest, SwitchesAndMembersFollowTheFamilyAndThenTheFile)
         {"01.pr5", "Stroke.m_bLumoBass", 0},
         {"49_2.pr5", "Strings.m_bEvaPhraseStartCC11", 1},
         {"49_1.pr5", "Strings.m_bEvaPhraseStartCC11", 0},
+        {"50_1_1.pr5", "Strings.m_dChangeTremoloPgDur", 1.9},
+        {"55_1.pr5", "Strings.m_dChangeTremoloPgDur", 3.8},
         {"50_1_3.pr5", "Strings.m_bEvaPhraseStartCC11", 1},
         {"50_1_2.pr5", "Strings.m_bChangeSpicatoActiveDetache", 1},
         {"50_1_2.pr5", "Strings.m_bChangeSpicatoEvaTril", 1},
@@ -519,7 +527,14 @@ TEST_F(PresetsTest, BassPresetsFingerFourStringsAndTheOthersKeepTheFingeringDefa
         SCOPED_TRACE(name);
         Archive out;
         Loaded(name).Fingering().Serialize(out);
-        EXPECT_EQ(out.bytes(), bass.count(name) ? bassSection : defaults);
+        // A preset may switch off the fingering sets its voice never writes.
+        std::vector<uint8_t> expected = bass.count(name) ? bassSection : defaults;
+        for (const PresetRow& r : RecipeRows(presettest::FileRow(name)))
+            if (r.kind == PresetRow::Kind::Switch && !bass.count(name))
+                for (int setNo : r.sets)
+                    if (setNo == 405)
+                        expected[4] = uint8_t(r.values[0]);
+        EXPECT_EQ(out.bytes(), expected);
     }
 }
 

@@ -17,15 +17,42 @@
 // | `Tempo.Rit1.m_dRit1Time` | 2 (measures) | the broadening starts two bars before the last chord, where a conductor begins to hold back |
 // | `Tempo.Rit1.m_dRit1Tempo` | 0.65 | the last chord comes at about two thirds of the tempo and is held as long again: a clear close, not a stop |
 // | `Tempo.Rit1.m_cRit1Crv` | +8 | the tempo gives way little at first and more towards the cadence, as players slow down (a straight line would sag early) |
-// | velocity to the part's mean, set 109; normalised velocity, set 45 | on (defaults) | not chosen yet: the section's swells are flattened |
-// | vibrato, Common `m_bPbProc` | 1 (default) | not chosen yet: a section plays its long notes with vibrato, which 1 keeps off |
+// | velocity to the part's mean (109), normalised velocity (45), random velocity (51), velocity offset (102), crescendo and diminuendo shapes (123, 124, 129), top and melody voice lifts (130, 131) | off | a section plays the dynamics written for it: its swells and its p and f come from the part, not from the part's mean or a drawn shape; the written velocity then chooses the layer (p, mf, f) and the velocity within its window |
+// | `Velocity.m_sShort1Val` | -6 | a short note is bowed a little lighter than a held one, not pushed to the floor of its window (the group's -12 took a soft note below its layer) |
+// | `Velocity.m_sPhs1Val` | -8 | a phrase end is released, not dropped: half the group's -16 |
+// | swing (1), chord shift (101), grooving lengths (150, 157), gate cuts of harmony and repeated notes (222, 254) | off | a section plays the written time and holds each note its written length; a bowed chord does not ring on or stop early as a guitar's does |
+// | Common `m_bPbProc` | 0 | a string section plays its long single notes with vibrato: 0 lets the vibrato sets write it where the part has no pitch bend of its own |
+// | vibrato 1 (13), `Vibrato.Vib1.m_dGTime` | on, 1.5 group times | a player starts the vibrato on a note held a beat and a half in a part that moves in beats, or a bar and a half in one that moves in bars; the group's 1.8 left the long notes of slow parts plain |
+// | vibrato 2 (112) | off | one vibrato shape for the section: the second template would add a guitar's bend-like wobble |
+// | `Strings.m_dChangeTremoloPgDur` (set 457) | 1.9 group times | a tremolo-strings part bows tremolo on every note it holds about two group times (a half note in a part of quarters, a whole note in a part of whole notes); with the group's 3.8 a part of whole notes never reached the tremolo layer. Only parts on the tremolo program are affected |
+// | spiccato shortest lengths, f and ff (`m_ulChangeSpicato_fShortBp1Dur` ... `ffShortBp4Dur`, by key) | 60, 30, 30, 20 ticks | the shortest a note may sound and still take a spiccato layer: a thrown or plucked stroke is short, and the spiccato wave sounds whole however short the note; with the group's 60-190 a pizzicato part's and a spiccato passage's strokes of 100 ticks or less fell to the held f layer |
+// | upper-key switch (296) and the f layer's shift (179) | off | the upper-key sets and the shift come with the layer sets whatever these switches say: on, they would decide nothing |
+// | the guitar, bass, keyboard, brass, sax, choir and pop-vocal sets (`kNotStrings`) | off | a strings text never holds them: switched on they would only be inert |
+// | glissando down (454) | off in the legato forms | a legato section keeps its line; it does not fall off the notes |
 
 #include "rulegen/groups/tempo/TempoRule.h"
+#include "rulegen/groups/vibrato/VibGeneral.h"
 #include "tools/datagen/presets/FamilyPresets.h"
 #include "tools/datagen/presets/PresetMembers.h"
 #include "tools/datagen/presets/PresetRows.h"
 
 using namespace PresetRows;
+
+namespace {
+
+// The sets of the guitar, bass, keyboard, brass, sax, choir and pop-vocal
+// rules that the strings category never writes: the guitar's strums,
+// chokes, slides, noises, taps and harmonics, the guitar-only vibratos, the
+// pedal, the brass and sax layers and bends, the choir's vowel and
+// transposition sets and the pop vocal's syllables.
+const std::vector<int> kNotStrings = {2,   3,   4,   5,   6,   7,   8,   10,  11,  12,  14,  15,  16,  17,  18,
+                                      25,  33,  53,  100, 105, 106, 110, 111, 115, 116, 117, 118, 125, 133, 136,
+                                      138, 144, 145, 153, 164, 173, 184, 200, 205, 206, 208, 209, 210, 211, 212,
+                                      213, 221, 223, 224, 225, 226, 227, 228, 230, 231, 233, 234, 235, 236, 263,
+                                      264, 276, 280, 301, 303, 304, 305, 306, 405, 419, 429, 446, 447, 448, 459,
+                                      481, 482, 483, 484, 485, 486, 487, 489, 490};
+
+} // namespace
 
 PresetTables StringsPresetTables()
 {
@@ -37,10 +64,31 @@ PresetTables StringsPresetTables()
           Layer(18, 81, 96), Layer(19, 97, 112), Layer(20, 113, 127)}},
     };
     t.families = {
-        {"S", {Set("Strings.m_bUpperKeyC6", {1})}},
+        {"S",
+         {// Dynamics: the written ones, within each layer's window.
+          Off({109, 45, 51, 102, 123, 124, 129, 130, 131}), Set("Velocity.m_sShort1Val", {-6}),
+          Set("Velocity.m_sPhs1Val", {-8}),
+          // Time and lengths: the section plays the written time and holds
+          // its notes.
+          Off({1, 101, 150, 157, 222, 254}),
+          // Vibrato on long notes, one template.
+          Set("Common.m_bPbProc", {0}), Off({112}), Set("Vibrato.Vib1.m_dGTime", {1.5}),
+          // Tremolo on every held note of a tremolo part.
+          Set("Strings.m_dChangeTremoloPgDur", {1.9}),
+          // Spiccato from the shortest written strokes on.
+          Set("Strings.m_ulChangeSpicato_fShortBp1Dur", {60}), Set("Strings.m_ulChangeSpicato_fShortBp2Dur", {30}),
+          Set("Strings.m_ulChangeSpicato_fShortBp3Dur", {30}), Set("Strings.m_ulChangeSpicato_fShortBp4Dur", {20}),
+          Set("Strings.m_ulChangeSpicato_ffShortBp1Dur", {60}), Set("Strings.m_ulChangeSpicato_ffShortBp2Dur", {30}),
+          Set("Strings.m_ulChangeSpicato_ffShortBp3Dur", {30}), Set("Strings.m_ulChangeSpicato_ffShortBp4Dur", {20}),
+          // Switches that decide nothing for a strings voice: the upper-key
+          // sets and the f layer's shift come with the layer sets whatever
+          // their switches say.
+          Off({296, 179}),
+          // Other families' sets, which a strings text never holds.
+          Off(kNotStrings)}},
         {"S-Classic", {}},
         {"S-Pop", {Set("Strings.m_bEvaPhraseStartCC11", {1})}},
-        {"S-Legato", {Off({455, 456})}},
+        {"S-Legato", {Off({454, 455, 456})}},
         {"S-Active",
          {Set("Strings.m_bChangeSpicatoActiveDetache", {1}), Set("Strings.m_bChangeSpicatoEvaTril", {1})}},
     };
@@ -61,6 +109,19 @@ PresetTables StringsPresetTables()
     };
     t.members = {
         PRESET_MEMBER(Strings, m_bUpperKeyC6),
+        PRESET_MEMBER(Velocity, m_sShort1Val),
+        PRESET_MEMBER(Velocity, m_sPhs1Val),
+        PRESET_MEMBER(Common, m_bPbProc),
+        PRESET_ITEM_MEMBER(Vibrato, Vib1, CVibGeneral, m_dGTime),
+        PRESET_MEMBER(Strings, m_dChangeTremoloPgDur),
+        PRESET_MEMBER(Strings, m_ulChangeSpicato_fShortBp1Dur),
+        PRESET_MEMBER(Strings, m_ulChangeSpicato_fShortBp2Dur),
+        PRESET_MEMBER(Strings, m_ulChangeSpicato_fShortBp3Dur),
+        PRESET_MEMBER(Strings, m_ulChangeSpicato_fShortBp4Dur),
+        PRESET_MEMBER(Strings, m_ulChangeSpicato_ffShortBp1Dur),
+        PRESET_MEMBER(Strings, m_ulChangeSpicato_ffShortBp2Dur),
+        PRESET_MEMBER(Strings, m_ulChangeSpicato_ffShortBp3Dur),
+        PRESET_MEMBER(Strings, m_ulChangeSpicato_ffShortBp4Dur),
         PRESET_MEMBER(Strings, m_bEvaPhraseStartCC11),
         PRESET_MEMBER(Strings, m_bChangeSpicatoActiveDetache),
         PRESET_MEMBER(Strings, m_bChangeSpicatoEvaTril),

@@ -1,0 +1,153 @@
+// How the string presets play a part, measured as the musical check measures
+// a song: small string parts made here, converted with the preset the
+// program picks for each string voice, and the converted part set beside its
+// source. A section's swells survive within its layers, loud notes are not
+// pushed to the floor of their layer, held notes keep their length and carry
+// vibrato, and the tremolo and pizzicato programs reach their bowings.
+
+#include "CliTestSupport.h"
+#include "app/core/ConversionTestSupport.h"
+
+#include "tools/music/MusicCheck.h"
+#include "tools/music/MusicMath.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using convtest::At;
+using convtest::Bytes;
+using convtest::NoteOff;
+using convtest::NoteOn;
+
+struct Converted {
+    Bytes source, written;
+    std::string voice; // as the listing names it
+};
+
+// A one-part song on channel 1 of `program` (0-based), converted by the
+// program with one seed and the preset it picks for the voice it detects.
+Converted ConvertPart(int program, const std::vector<At>& events)
+{
+    apptest::ScratchFolder folder;
+    Converted out;
+    out.source = convtest::Song({{0, program, 60, 0, 480, 400, events}});
+    folder.Write("part.mid", out.source);
+    const fs::path song = folder / "part.mid", output = folder / "part_lumo.mid";
+    const clitest::CliResult listed = clitest::RunHere({"list", song.string()});
+    EXPECT_EQ(listed.code, 0) << listed.err;
+    out.voice = listed.out.substr(listed.out.find("\n1\t") + 1);
+    out.voice = out.voice.substr(0, out.voice.find('\n'));
+    const clitest::CliResult r = clitest::RunHere({"convert", song.string(), "--output", output.string(), "--seed", "1"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    out.written = convtest::ReadFile(output);
+    return out;
+}
+
+ChannelMeasure Measure(const Converted& c)
+{
+    SongNotes source, converted;
+    EXPECT_TRUE(ReadSongNotesBytes(c.source, "source.mid", source).ok);
+    EXPECT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
+    std::string skipped;
+    const std::vector<ChannelMeasure> channels = MeasureSong(source, converted, skipped);
+    EXPECT_EQ(channels.size(), 1u) << skipped;
+    return channels.empty() ? ChannelMeasure{} : channels.front();
+}
+
+// The converted notes of every channel below the voices' switch keys: the
+// layers choose by velocity, so these say which bowing each note got.
+std::vector<int> ConvertedVelocities(const Converted& c)
+{
+    SongNotes converted;
+    EXPECT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
+    std::vector<int> velocities;
+    for (const ChannelPart& part : converted.channels)
+        for (const PlayedNote& n : part.notes)
+            if (n.key < 96)
+                velocities.push_back(n.velocity);
+    return velocities;
+}
+
+size_t InWindow(const std::vector<int>& velocities, int low, int high)
+{
+    return size_t(std::count_if(velocities.begin(), velocities.end(), [&](int v) { return v >= low && v <= high; }));
+}
+
+// A slow melody from bar 2, a note of seven beats (3.5 s) every two bars
+// with a beat's breath after it, swelling from pp to ff over eight notes and
+// falling back over four, as a section shapes a long phrase.
+std::vector<At> SwellingLine()
+{
+    const int keys[] = {67, 69, 71, 72, 74, 72, 71, 69, 67, 65, 64, 62};
+    const int velocities[] = {40, 48, 56, 64, 72, 84, 96, 110, 96, 80, 64, 48};
+    std::vector<At> events;
+    for (uint32_t i = 0; i < 12; ++i) {
+        const uint32_t t = 1920 + i * 3840;
+        events.push_back(NoteOn(t, 0, keys[i], velocities[i]));
+        events.push_back(NoteOff(t + 3360, 0, keys[i]));
+    }
+    return events;
+}
+
+// Each string voice the detection gives a preset of its own keeps a
+// phrase's swell, its held lengths and its vibrato, and leaves the wheel
+// centred.
+TEST(StringsPlaying, ASwellingLineKeepsItsDynamicsLengthsAndVibrato)
+{
+    for (const int program : {48, 49}) {
+        SCOPED_TRACE("program " + std::to_string(program));
+        const Converted c = ConvertPart(program, SwellingLine());
+        SCOPED_TRACE(c.voice);
+        const ChannelMeasure m = Measure(c);
+        EXPECT_EQ(m.family, Family::Strings);
+        EXPECT_EQ(m.pairs, 12u);
+        ASSERT_TRUE(m.dynR.has_value());
+        EXPECT_GE(*m.dynR, 0.8);
+        EXPECT_EQ(m.quietHits, 0u) << "of " << m.quietBase;
+        EXPECT_GE(MusicMath::Median(m.durRatios).value_or(0), 0.9);
+        EXPECT_EQ(m.longNotes, 12u);
+        EXPECT_GE(m.vibratoNotes * 10, m.longNotes * 3);
+        EXPECT_FALSE(m.bentEnd);
+        // The swell crosses the layers: the softest notes and the loudest
+        // do not share one.
+        const std::vector<int> v = ConvertedVelocities(c);
+        ASSERT_FALSE(v.empty());
+        EXPECT_GT(*std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end()), 16);
+    }
+}
+
+// A tremolo part of whole notes (its group time a bar) bows each of them
+// tremolo (97-112); pizzicato strings play their detached notes of a
+// sixteenth's length spiccato (65-96), not on the held f layer.
+TEST(StringsPlaying, TremoloAndPizzicatoReachTheirBowings)
+{
+    struct Case {
+        const char* what;
+        int program;
+        uint32_t step, length;
+        int count, low, high;
+    };
+    const Case cases[] = {
+        {"tremolo", 44, 3840, 3800, 4, 97, 112},
+        {"pizzicato", 45, 240, 60, 32, 65, 96},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<At> events;
+        for (int i = 0; i < k.count; ++i) {
+            const uint32_t t = 1920 + uint32_t(i) * k.step;
+            const int key = 60 + (i % 8) * 2 - (i % 8 > 3 ? 8 : 0);
+            events.push_back(NoteOn(t, 0, key, 80 + (i % 4) * 8));
+            events.push_back(NoteOff(t + k.length, 0, key));
+        }
+        const Converted c = ConvertPart(k.program, events);
+        const std::vector<int> v = ConvertedVelocities(c);
+        ASSERT_GE(v.size(), size_t(k.count));
+        EXPECT_GE(InWindow(v, k.low, k.high) * 4, size_t(k.count) * 3) << c.voice;
+    }
+}
+
+} // namespace
