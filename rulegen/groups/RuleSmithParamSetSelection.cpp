@@ -670,8 +670,13 @@ void CRuleSmithParamSet::MarkNeededSets(SetFlags& sets, SubFlags& subs)
 
     // Timbre noises.
     if (guitar) {
-        if (m.On(110))
+        // The fret noise of a Lumo voice finds the chord around its note with
+        // subroutines 19 and 20; without them its text does not load.
+        if (m.On(110)) {
             m.Flag({127, 110});
+            if (vk2)
+                m.Flag({Sub(19), Sub(20)});
+        }
         m.FlagEachOn({111});
         m.NeedEachOn({257});
     } else {

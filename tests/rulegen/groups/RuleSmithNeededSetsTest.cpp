@@ -1,6 +1,7 @@
 #include "rulegen/groups/RuleSmithGroups.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 
+#include "RuleTextChecks.h"
 #include "SetMarks.h"
 
 #include <gtest/gtest.h>
@@ -272,5 +273,33 @@ TEST(RuleSmithNeededSets, TheSetsThatReadTheUpperKeyGateBringIt)
             q.set.SetSetOn(setNo, 1);
         EXPECT_EQ(Mark(q.set).sets, c.sets);
         EXPECT_EQ(q.set.IsSetOn(296) != 0, c.upperKeyOn);
+    }
+}
+
+// The fret noise of a Lumo voice calls subroutines 19 and 20 to find the
+// chord around its note; where no other chosen set brings them (a bass with
+// the phrase-end velocity switched off), the loader refused the whole text.
+// The other voices' noise is a layer note and calls neither.
+TEST(RuleSmithNeededSets, TheFretNoiseBringsTheChordSubroutinesItsLumoTextCalls)
+{
+    struct Case {
+        const char* name;
+        int voiceKind;
+        const char* subs;
+    };
+    const Case cases[] = {
+        {"Lumo voice", 2, "19 20 24"},
+        {"articulation-model voice", 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuietSet q(0, c.voiceKind);
+        UseLayers(q.set.Lumo(), {1});
+        q.set.SetSetOn(110, 1);
+        EXPECT_EQ(Mark(q.set).subs, c.subs);
+        std::string text;
+        q.set.BuildRuleText(text);
+        EXPECT_NE(text.find("#set:110\n"), std::string::npos);
+        ruletext_test::ExpectLoadsWhole(text);
     }
 }
