@@ -363,7 +363,8 @@ ArticulationSong GuitarFigures()
 
 // Bass: a finger line of roots, fifths and octaves stopped short with rests,
 // a slide up a fifth, a hammer-on step pair, a bar of slapped roots, popped
-// octaves and ghost notes, repeated notes and a long last note.
+// octaves and ghost notes, repeated notes, a long note and a grace note a
+// whole tone below the long last note, slid into it.
 ArticulationSong BassFigures()
 {
     PartWriter w("Bass Figures", 110, 33, 8612);
@@ -383,7 +384,10 @@ ArticulationSong BassFigures()
     for (int i = 0; i < 4; ++i)
         w.Note(5, i * 0.5, 36, 0.4, 96 - 6 * i, 4);
     w.Note(5, 2, 36, 2, 104);
-    return {"figures_bass.mid", "a stopped finger line, a slide, a hammer-on, slaps and ghost notes", 33, w.Bytes()};
+    w.Note(6, 0.8, 43, 0.15, 84); // the grace note
+    w.Note(6, 1, 45, 3, 100);
+    return {"figures_bass.mid", "a stopped finger line, a slide, a hammer-on, slaps, ghost notes and a grace slide", 33,
+            w.Bytes()};
 }
 
 // Strings: a pad that swells from soft to loud over four-voice chords held

@@ -1,7 +1,8 @@
 // The hammer-on sets in the rule text of the program's presets: every
 // preset, read back from its file, assembles a text that the engine loads
 // whole; the guitar presets list the hammer-on sets in their order while
-// string techniques may bend, and no other preset lists them.
+// string techniques may bend, the bass presets only the general hammer-on,
+// and no other preset lists them.
 
 #include "BuiltPresets.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,14 +46,17 @@ TEST(PresetHammerOnTest, EveryPresetsTextLoadsWholeAndGuitarsListTheHammerOnsInO
         CRuleSmithParamSet set;
         const RuleSmithLoadResult loaded = set.Load(preset.bytes, preset.fileName);
         ASSERT_TRUE(loaded.ok) << loaded.error;
-        const bool guitar = set.m_iCategory == 0;
+        // A bassist hammers a step up but plays no trills or lead figures.
+        const bool bass = set.m_iCategory == 0 && set.Stroke().m_bLumoBass;
+        const bool guitar = set.m_iCategory == 0 && !bass;
+        const std::vector<int> expected = guitar ? kInOrder : bass ? std::vector<int>{12} : std::vector<int>();
         set.SetPbFlags(1);
         std::string text;
         set.BuildRuleText(text);
-        EXPECT_EQ(ListedHammerOns(text), (guitar ? kInOrder : std::vector<int>()));
+        EXPECT_EQ(ListedHammerOns(text), expected);
         // Other instruments have their hammer-on switches taken off.
         for (int setNo : {12, 17, 33, 53})
-            EXPECT_EQ(set.IsSetOn(setNo), guitar ? 1 : 0) << setNo;
+            EXPECT_EQ(set.IsSetOn(setNo), std::count(expected.begin(), expected.end(), setNo) ? 1 : 0) << setNo;
 
         const std::vector<std::string> lines = SplitRuleTextLines(text);
         int sets = 0;

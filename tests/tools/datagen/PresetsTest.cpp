@@ -250,12 +250,17 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
             EXPECT_EQ(SlotText(l, s), "0:1-127") << "slot " << s;
         }
 
-        // Keys, curve, hammer model and the switches of sets 445 and 451.
+        // Keys, curve, hammer model and the switches of sets 445 and 451; a
+        // family may straighten the curve.
+        int linear = 0;
+        for (const PresetRow& r : RecipeRows(row))
+            if (r.kind == PresetRow::Kind::Member && r.name == "Lumo.m_bVeloCrvLinear")
+                linear = int(r.values[0]);
         EXPECT_EQ(std::vector<int>({l.GetKeyDnn(), l.GetKeyDnt(), l.GetKeyUp(), l.GetKeyRst(), l.GetKeyFns(),
                                     l.GetKeySngl(), l.m_cKeyStrumDn, l.m_cKeyStrumUp, l.m_cVeloCrvBrkIn,
                                     l.m_cVeloCrvBrkOut, l.m_bVeloCrvLinear, int(l.m_ulOtherTime), l.m_cHamVeloOfs,
                                     l.GetVocalMode()}),
-                  std::vector<int>({98, 99, 106, 103, 120, 106, 104, 110, 100, 100, 0, 230, -10, 0}));
+                  std::vector<int>({98, 99, 106, 103, 120, 106, 104, 110, 100, 100, linear, 230, -10, 0}));
         EXPECT_EQ(std::vector<double>({l.m_dHamKeyScale, l.m_dHamTimeDecay, l.GetVeloCalib()}),
                   std::vector<double>({5.0, 0.12, 2.0}));
         EXPECT_EQ(std::vector<int>(std::begin(l.m_cKeyFretNoise), std::end(l.m_cKeyFretNoise)),
@@ -485,18 +490,26 @@ TEST(PresetRecipeTest, AFileRowOverridesItsFamilyAndALaterFamilyAnEarlierOne)
 
 // A row reaches the file only through the group that stores its part of the
 // preset: every switch, member and cycle row of the recipe comes back from
-// the file.
+// the file, where a later row (a narrower family or the preset's own) gives
+// the same switch or member anew, as the later one.
 TEST_F(PresetsTest, EveryRecipeRowComesBackFromTheFile)
 {
     const PresetTables& tables = StandardPresetTables();
     for (const PresetFileRow& file : tables.files) {
         SCOPED_TRACE(file.fileName);
         CRuleSmithParamSet& loaded = Loaded(file.fileName);
-        for (const PresetRow& row : RecipeRows(file)) {
+        const std::vector<PresetRow> rows = RecipeRows(file);
+        std::set<int> laterSets;
+        std::set<std::string> laterMembers;
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            const PresetRow& row = *it;
             if (row.kind == PresetRow::Kind::Switch) {
                 for (int setNo : row.sets)
-                    EXPECT_EQ(loaded.IsSetOn(setNo), row.values[0]) << row.Text();
+                    if (laterSets.insert(setNo).second)
+                        EXPECT_EQ(loaded.IsSetOn(setNo), row.values[0]) << row.Text();
             } else if (row.kind == PresetRow::Kind::Member) {
+                if (!laterMembers.insert(row.name).second)
+                    continue;
                 const PresetMember* member = FindPresetMember(StandardPresetTables(), row.name);
                 ASSERT_NE(member, nullptr) << row.name;
                 for (int i = 0; i < member->count; ++i)
@@ -515,13 +528,14 @@ TEST_F(PresetsTest, EveryRecipeRowComesBackFromTheFile)
     }
 }
 
-// The bass presets finger single notes too, on four strings tuned E A D G;
-// every other preset stores the Fingering group's defaults.
+// The bass presets finger single notes only (no chord fingering), on four
+// strings tuned E A D G; every other preset stores the Fingering group's
+// defaults.
 TEST_F(PresetsTest, BassPresetsFingerFourStringsAndTheOthersKeepTheFingeringDefaults)
 {
     const std::set<std::string> bass = {"17.pr5", "18.pr5", "18_1.pr5", "18_2.pr5",
                                         "18_3.pr5", "19.pr5", "19_1.pr5", "20.pr5"};
-    const std::vector<uint8_t> bassSection = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 43, 38, 33, 28, 45, 40, 4};
+    const std::vector<uint8_t> bassSection = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 43, 38, 33, 28, 45, 40, 4};
     const std::vector<uint8_t> defaults = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 64, 59, 55, 50, 45, 40, 6};
     for (const auto& [name, bytes] : s_files) {
         SCOPED_TRACE(name);
