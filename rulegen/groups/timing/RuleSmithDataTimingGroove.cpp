@@ -178,9 +178,15 @@ const std::map<int, std::vector<const char*>> kGroove2Changes = {
     {93, {"#val36:(1-((1-_val60)*(1-_val66)))*_val54"}},
     {94, {}},
     {121, {"#val78:(1-_val48)*(1-_val105)*(1-_val4)*(1-_val57)*(1-_val36)"}},
+    // The cap of a note that is no target: its whole units, less the last
+    // where the remainder is a chord tolerance or less, and the shortened
+    // unit. A note shorter than the tolerance holds no whole unit to give
+    // up, so the count stops at 0; below it the cap went negative and the
+    // note lost its length.
     {125,
      {"#func39:CQuarnSrchSelType( 0, _val98, _val80, &_val125)", "#val124:_val1 * _val123",
-      "#val126:_val85+(_val1*(_val117-_val88))+_val124", "#func51:CQuarnSrchSelType( 1, _val125, _val126, &_val81)"}},
+      "#val127:_val117-_val88", "#func52:CQuarnSrchSelType( 0, _val127, 0, &_val128)",
+      "#val126:_val85+(_val1*_val128)+_val124", "#func51:CQuarnSrchSelType( 1, _val125, _val126, &_val81)"}},
     {128,
      {"#prob:1", "#exp10:nSrch:CQuarnExpDebug_i2( 1{_thisEvnt}, \"by gap\", _val33)",
       "#exp11:nSrch:_val78:CQuarnExpDebug_i2( 1{_thisEvnt}, \"no target\", _val82)",

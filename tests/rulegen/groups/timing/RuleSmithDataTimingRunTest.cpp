@@ -224,4 +224,25 @@ TEST(RuleSmithDataTimingRun, TheGroovingSetsTreatASpreadChordLikeOneStruckTogeth
     }
 }
 
+// A quick run of sixteenths, each shorter than the chord tolerance, is no
+// target of the groove: each note reaches the next one less the gap, and
+// never falls below half its length. The second set's cap counted one whole
+// unit more than such a note holds and drove it below zero, so that the
+// attack curves later sets draw over the note had no room and failed.
+TEST(RuleSmithDataTimingRun, TheGroovingSetsKeepTheNotesOfAQuickRunSounding)
+{
+    const std::string run = "w1:2/2/0, Note, 67, 58\nw2:2/2/60, Note, 65, 58\nw3:2/2/120, Note, 63, 58\n"
+                            "w4:2/2/180, Note, 61, 58\nw5:2/2/240, Note, 60, 900\n";
+    for (const auto& sets : kGrooves) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<int>(sets)));
+        GrooveRun groove;
+        ASSERT_EQ(groove.Go(run, sets), 0);
+        for (DWORD n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_GE(groove.eng.Reg(n, 1), 29);
+            EXPECT_LT(groove.eng.Reg(n, 1), 60);
+        }
+    }
+}
+
 } // namespace
