@@ -6,13 +6,23 @@
 //
 // | member | value | why |
 // |---|---|---|
-// | layer table "BR" (section) | attack 1-14, p 15-28, mf 29-42, f 43-56, scoops 57-70, falls mf 71-84 and f 85-98, gliss up 99-112, shake 113-127 | a section's dynamics and its written-out effects |
-// | layer table "TP" (trumpet) | legato 1-16, mf 17-32, f 33-48, ff 49-64, straight 65-80, falls 81-96, gliss up 97-112, shake 113-127 | a lead trumpet's dynamics, the straight tone of its long notes and its effects |
+// | layer table "BR" (section) | attack 1-14, p 15-28, mf 29-42, f 43-56, scoops 57-70, falls mf 71-84, gliss up 85-98, falls f 99-112, shake 113-127 | a section's dynamics and its written-out effects; the loud falls sit where the falls added after a held chord are played (101-110) |
+// | layer table "TP" (trumpet) | legato 1-16, mf 17-32, f 33-48, ff 49-64, straight 65-80, gliss up 81-96, falls 97-112, shake 113-127 | a lead trumpet's dynamics, the straight tone of its long notes and its effects; the falls sit where the falls added after a held note are played (101-110) |
 // | `Brass.m_cLumoBrass` | 1 in the section presets, 0 in the trumpet | the voice the brass rules write for: the section's layers or the trumpet's |
-// | shake, set 210 | off in 57 (smooth) | a smooth section holds its long notes still |
+// | velocity to the part's mean (109), normalised velocity (45), generic crescendo shapes (123, 124, 129), short, long and phrase-end note velocities (103, 104, 154) | off in the family | a brass player plays the written dynamics; these sets flatten them or draw a shape of their own over them |
+// | swing (1), grooving lengths (150, 157), chord shift (101), velocity offset (102) | off in the family | the part's own timing and lengths are the player's; a section swings as written |
+// | the other sets of the family row | off in the family | sets of other instruments (strumming, fingering, frets, slap, pedal): none writes a rule for a brass voice |
+// | `Brass.m_cChangeBrassNormal_mf_velo` | 90 (default 41) | a phrase that starts below forte starts on the soft layer, so mf and f passages sound different |
+// | `Brass.m_ulChangeBrass_fDur` | 3840 (default 1440) | a section eases into its soft layer only after two bars of one phrase, not after three beats |
+// | `Brass.m_dTrpEgAt2Efct` | 0.15 (default 0.5) | notes inside a phrase start almost at pitch: only the phrase head after a breath is scooped |
+// | `Brass.m_dTrpEgRtTime` | 200 ms (default 110) | a phrase head is a note after a breath of at least 200 ms; the full release, and its bend, goes to notes before such a breath, inner notes get a small share |
+// | `Brass.m_iTrpEgAtPbAdd` | -30 in 57 (smooth), -50 in 57_1 and the trumpet (default -72) | a smooth section enters its phrases nearly clean, a hot section and a lead trumpet scoop into them |
+// | `Brass.m_iTrpEgRtPbAdd` | -15 in 57, +30 in 57_1 and the trumpet (default +67) | a smooth section lets its phrase ends sag a little, a hot one lifts them |
+// | shake, vibrato, unsteady pitch (210, 211, 212) | off in the section presets | a section holds its long notes still and in tune together |
 // | scoops and falls, sets 483, 484, 490 | off in 57 (smooth) | a smooth section plays the written notes clean, without bent entries or falls |
 // | scoops and falls | on in 57_1 (hot) and the trumpet (defaults) | a hot section and a lead trumpet scoop soft long entries and fall off short notes with room after them |
-// | vibrato, Common `m_bPbProc` | 1 (default) | not chosen yet: with 1 the shakes and wavering (210-212) never switch on |
+// | vibrato, Common `m_bPbProc` | 0 in the trumpet, 1 (default) in the sections | a lead trumpet shakes its long notes and gives its held notes vibrato (210, 211) wherever the part carries no bend of its own |
+// | unsteady pitch, set 212 | off in the trumpet | a lead trumpet's short notes stay on pitch |
 
 #include "tools/datagen/presets/FamilyPresets.h"
 #include "tools/datagen/presets/PresetMembers.h"
@@ -27,19 +37,52 @@ PresetTables BrassPresetTables()
         // Brass section: attack, p, mf, f, scoops, falls mf and f, gliss up, shake.
         {"BR",
          {Layer(21, 1, 14), Layer(13, 15, 28), Layer(14, 29, 42), Layer(15, 43, 56), Layer(22, 57, 70),
-          Layer(24, 71, 84), Layer(25, 85, 98), Layer(26, 99, 112), Layer(23, 113, 127)}},
+          Layer(24, 71, 84), Layer(25, 99, 112), Layer(26, 85, 98), Layer(23, 113, 127)}},
         // Trumpet: legato, mf, f, ff, straight, falls, gliss up, shake.
         {"TP",
          {Layer(16, 1, 16), Layer(14, 17, 32), Layer(15, 33, 48), Layer(28, 49, 64), Layer(29, 65, 80),
-          Layer(30, 81, 96), Layer(26, 97, 112), Layer(23, 113, 127)}},
+          Layer(30, 97, 112), Layer(26, 81, 96), Layer(23, 113, 127)}},
+    };
+    t.families = {
+        {"Brass",
+         {Off({2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 18, 25, 33, 53, 100, 105, 106, 107, 110, 111, 115, 116,
+               117, 118, 125, 133, 136, 138, 144, 145, 153, 164, 173, 179, 184, 190, 191, 192, 199, 200, 205, 206, 208,
+               209, 221, 223, 224, 225, 226, 227, 228, 230, 231, 233, 234, 235, 236, 263, 264, 276, 280, 296, 297, 298,
+               299, 301, 303, 304, 305, 306, 448, 454, 455, 456, 457, 458}),
+          Off({109, 45, 123, 124, 129, 103, 104, 154}), Off({150, 157, 1, 101, 102}), Set("Brass.m_ulChangeBrass_fDur", {3840}), Set("Brass.m_cChangeBrassNormal_mf_velo", {90})}},
     };
     t.files = {
-        {"57.pr5", 3, 35, 8, 0, 56, "BR", {}, {Set("Brass.m_cLumoBrass", {1}), Off({210, 483, 484, 490})}},
-        {"57_1.pr5", 3, 36, 8, 0, 56, "BR", {}, {}},
-        {"65.pr5", 3, 37, 8, 0, 64, "TP", {}, {Set("Brass.m_cLumoBrass", {0})}},
+        {"57.pr5", 3, 35, 8, 0, 56, "BR", {"Brass"},
+         {Set("Brass.m_cLumoBrass", {1}), Off({210, 211, 212, 483, 484, 490}), Set("Brass.m_iTrpEgAtPbAdd", {-30}),
+          Set("Brass.m_iTrpEgRtPbAdd", {-15})}},
+        {"57_1.pr5", 3, 36, 8, 0, 56, "BR", {"Brass"},
+         {Off({210, 211, 212}), Set("Brass.m_iTrpEgAtPbAdd", {-50}), Set("Brass.m_iTrpEgRtPbAdd", {30})}},
+        {"65.pr5", 3, 37, 8, 0, 64, "TP", {"Brass"},
+         {Set("Brass.m_cLumoBrass", {0}), Set("Common.m_bPbProc", {0}), Off({212}), Set("Brass.m_iTrpEgAtPbAdd", {-50}),
+          Set("Brass.m_iTrpEgRtPbAdd", {30})}},
     };
     t.members = {
         PRESET_MEMBER(Brass, m_cLumoBrass),
+        PRESET_MEMBER(Brass, m_ulChangeBrass_fDur),
+        PRESET_MEMBER(Brass, m_dChangeBrass_fMul),
+        PRESET_MEMBER(Brass, m_dChangeBrass_mfMul1),
+        PRESET_MEMBER(Brass, m_dChangeBrass_mfMul2),
+        PRESET_MEMBER(Brass, m_iTrpEgAtPbAdd),
+        PRESET_MEMBER(Brass, m_dTrpEgAt2Efct),
+        PRESET_MEMBER(Brass, m_iTrpEgRtPbAdd),
+        PRESET_MEMBER(Brass, m_dShakeDur),
+        PRESET_MEMBER(Brass, m_iShakeInterval),
+        PRESET_MEMBER(Brass, m_dTrpEgRtTime),
+        PRESET_MEMBER(Brass, m_cChangeAttackVelo),
+        PRESET_MEMBER(Brass, m_ulChangeAttackDur),
+        PRESET_MEMBER(Brass, m_cChangeScoopsVelo),
+        PRESET_MEMBER(Brass, m_ulChangeScoopsDur),
+        PRESET_MEMBER(Brass, m_bShake),
+        PRESET_MEMBER(Brass, m_bTrpVib),
+        PRESET_MEMBER(Brass, m_bTrpUnstab),
+        PRESET_MEMBER(Brass, m_dShakeTimeMul),
+        PRESET_MEMBER(Brass, m_cChangeBrassNormal_mf_velo),
+        PRESET_MEMBER(Common, m_bPbProc),
     };
     return t;
 }
