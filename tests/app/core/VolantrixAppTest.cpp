@@ -15,7 +15,6 @@ namespace {
 
 using namespace apptest;
 using smftest::Ev;
-using smftest::operator+;
 
 class TestView : public IAppView {
 public:

@@ -1,0 +1,235 @@
+// How the shipped brass presets play small parts made here: a trumpet and a
+// brass section scoop the head of a phrase and not the notes inside it, a
+// soft phrase stays softer than a loud one, the falls a trumpet adds after a
+// held note sound on its falls layer, and a lead trumpet shakes or bends a
+// long note where the section holds it still.
+
+#include "ConversionTestSupport.h"
+
+#include "rulegen/framework/RuleSmithDataLumo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Names, not the whole namespace: its operators would meet other tests'
+// in one compiled unit.
+using apptest::ScratchFolder;
+using convtest::At;
+using convtest::BrassSection;
+using convtest::Bytes;
+using convtest::DataDir;
+using convtest::FileNotes;
+using convtest::NoteAt;
+using convtest::NoteOff;
+using convtest::NoteOn;
+using convtest::ReadNotes;
+using convtest::Session;
+using convtest::Song;
+using convtest::Trumpet;
+
+struct Bend {
+    int channel;
+    long time;
+    int value; // from the centre
+};
+
+struct Converted {
+    FileNotes out;
+    std::vector<Bend> bends;
+    CRuleSmithDataLumo layers; // the layer table of the preset that played it
+};
+
+// Converts a part of `program` on channel 0 with the shipped data folder,
+// as the voice type `type` when it is not 0 (else as detected).
+void ConvertPart(int program, const std::vector<At>& notes, Converted& c, int type = 0)
+{
+    const Bytes song = Song({{0, program, 60, 0, 480, 400, notes}});
+    ScratchFolder folder;
+    Session s;
+    s.FixSeed();
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    if (type)
+        s.Channel(0).m_iType = type;
+    CRuleSmithParamSet preset;
+    ASSERT_TRUE(preset.LoadFile(DataDir() / s.Channel(0).GetPrmFileName()).ok);
+    c.layers.CopyFrom(preset.Lumo());
+    ASSERT_TRUE(s.ConvertFirstChannel());
+    EXPECT_FALSE(s.Said("failed")) << s.Messages().front();
+    const Bytes written = s.Written();
+    c.out = ReadNotes(written);
+    smftest::TestDoc t;
+    ASSERT_TRUE(t.Read(written)) << t.LastMessage();
+    for (const CTrack* track : t.doc.GetTrackList())
+        for (const CBlock* block : track->GetBlockList())
+            for (const CSongEvent* e : block->GetEventList()) {
+                const SongEventRecord& r = e->Record();
+                if (r.type == EventType::PitchBend)
+                    c.bends.push_back(
+                        {int(r.channel), block->GetStart() + r.time, (r.data[0] | r.data[1] << 7) - 8192});
+            }
+}
+
+// The part's own notes (below the switch keys), in time order.
+std::vector<NoteAt> PlayedNotes(const Converted& c)
+{
+    std::vector<NoteAt> notes;
+    for (const NoteAt& n : c.out.notes)
+        if (n.key < 96)
+            notes.push_back(n);
+    std::stable_sort(notes.begin(), notes.end(), [](const NoteAt& a, const NoteAt& b) { return a.onset < b.onset; });
+    return notes;
+}
+
+// The lowest wheel from just before the note (the writer sends a bend a
+// little ahead of its note) through its first `span` ticks.
+int LowestBendAtStart(const Converted& c, const NoteAt& n, long span)
+{
+    int lowest = 0;
+    for (const Bend& b : c.bends)
+        if (b.channel == n.channel && b.time >= n.onset - 30 && b.time <= n.onset + span)
+            lowest = std::min(lowest, b.value);
+    return lowest;
+}
+
+void AddNote(std::vector<At>& ev, uint32_t at, uint32_t length, int key, int velocity)
+{
+    ev.push_back(NoteOn(at, 0, key, velocity));
+    ev.push_back(NoteOff(at + length, 0, key));
+}
+
+// The place of a note's layer among the dynamic layers, softest first; -1
+// for a layer of another kind.
+int DynamicStep(const CRuleSmithDataLumo& layers, int velocity)
+{
+    const int dynamics[] = {13, 27, 14, 15, 28}; // p, mp, mf, f, ff
+    for (int step = 0; step < 5; ++step) {
+        signed char min = 0, max = 0;
+        if (layers.GetVeloKind(dynamics[step], &min, &max) == 0 && velocity >= min && velocity <= max)
+            return step;
+    }
+    return -1;
+}
+
+struct Voice {
+    const char* name;
+    int program;
+    int type; // 0: as detected
+};
+const Voice kVoices[] = {{"trumpet", Trumpet, 0}, {"smooth brass section", BrassSection, 0},
+                         {"hot brass section", BrassSection, 36}};
+
+TEST(BrassPresetConvert, OnlyThePhraseHeadsAreScooped)
+{
+    // Two phrases of eight slurred eighths (each note tongued 10 ticks
+    // before the next), a bar's breath between them.
+    std::vector<At> ev;
+    std::vector<size_t> heads;
+    size_t index = 0;
+    for (uint32_t phrase : {1920u, 5760u}) {
+        heads.push_back(index);
+        for (int i = 0; i < 8; ++i, ++index)
+            AddNote(ev, phrase + uint32_t(i) * 240, 230, 62 + (i % 4) * 2, 96);
+    }
+    for (const Voice& v : kVoices) {
+        SCOPED_TRACE(v.name);
+        Converted c;
+        ASSERT_NO_FATAL_FAILURE(ConvertPart(v.program, ev, c, v.type));
+        const std::vector<NoteAt> notes = PlayedNotes(c);
+        ASSERT_EQ(notes.size(), index);
+        const long span = c.out.division / 4;
+        int headDepth = 0;
+        for (size_t h : heads) {
+            const int lowest = LowestBendAtStart(c, notes[h], span);
+            EXPECT_LT(lowest, -200) << "note " << h << ": a phrase head scoops up into its pitch";
+            headDepth = std::max(headDepth, -lowest);
+        }
+        for (size_t i = 0; i < notes.size(); ++i)
+            if (std::find(heads.begin(), heads.end(), i) == heads.end())
+                EXPECT_LT(-LowestBendAtStart(c, notes[i], span) * 4, headDepth)
+                    << "note " << i << " inside the phrase starts near its pitch";
+    }
+}
+
+TEST(BrassPresetConvert, ASoftPhraseStaysSofterThanALoudOne)
+{
+    // The same figure mezzo-forte, then forte, each after a breath: nearly
+    // every pair of a soft and a loud note keeps its order.
+    std::vector<At> ev;
+    std::vector<int> source;
+    for (int phrase = 0; phrase < 2; ++phrase)
+        for (int i = 0; i < 8; ++i) {
+            const int velocity = (phrase == 0 ? 58 : 104) + (i % 3) * 4;
+            AddNote(ev, 1920 + uint32_t(phrase) * 3840 + uint32_t(i) * 240, 200, 60 + (i % 5), velocity);
+            source.push_back(velocity);
+        }
+    for (const Voice& v : kVoices) {
+        SCOPED_TRACE(v.name);
+        Converted c;
+        ASSERT_NO_FATAL_FAILURE(ConvertPart(v.program, ev, c, v.type));
+        const std::vector<NoteAt> notes = PlayedNotes(c);
+        ASSERT_EQ(notes.size(), source.size());
+        const int softHead = DynamicStep(c.layers, notes[0].velocity);
+        const int loudHead = DynamicStep(c.layers, notes[8].velocity);
+        EXPECT_GE(softHead, 0);
+        EXPECT_LT(softHead, loudHead) << "the mezzo-forte phrase starts on a softer layer";
+        int kept = 0, pairs = 0;
+        for (size_t soft = 0; soft < 8; ++soft)
+            for (size_t loud = 8; loud < 16; ++loud, ++pairs)
+                kept += notes[loud].velocity > notes[soft].velocity;
+        EXPECT_GE(kept * 4, pairs * 3) << kept << " of " << pairs << " pairs keep their order";
+    }
+}
+
+TEST(BrassPresetConvert, TheTrumpetsAddedFallsSoundOnItsFallsLayer)
+{
+    // A held note, then a quick run down that ends the phrase: the run
+    // becomes a fall after the held note.
+    std::vector<At> ev;
+    AddNote(ev, 1920, 470, 72, 100);
+    for (int i = 0; i < 6; ++i)
+        AddNote(ev, 2400 + uint32_t(i) * 40, 30, 71 - i, 90);
+    AddNote(ev, 5760, 480, 67, 90);
+    Converted c;
+    ASSERT_NO_FATAL_FAILURE(ConvertPart(Trumpet, ev, c));
+    signed char min = 0, max = 0;
+    ASSERT_EQ(c.layers.GetVeloKind(30, &min, &max), 0) << "the trumpet has a falls layer";
+    const std::vector<NoteAt> notes = PlayedNotes(c);
+    ASSERT_LT(notes.size(), 8u) << "the run is played as a fall";
+    int falls = 0;
+    for (const NoteAt& n : notes)
+        if (n.onset > notes.front().onset && n.onset < notes.back().onset) {
+            EXPECT_GE(n.velocity, min);
+            EXPECT_LE(n.velocity, max);
+            ++falls;
+        }
+    EXPECT_GT(falls, 0);
+}
+
+TEST(BrassPresetConvert, TheLeadTrumpetBendsItsLongNotesAndTheSectionHoldsThem)
+{
+    // A whole bar held, with no bend of its own.
+    std::vector<At> ev;
+    AddNote(ev, 1920, 1900, 67, 96);
+    AddNote(ev, 5760, 400, 65, 96);
+    for (const Voice& v : kVoices) {
+        SCOPED_TRACE(v.name);
+        const bool bends = v.program == Trumpet;
+        Converted c;
+        ASSERT_NO_FATAL_FAILURE(ConvertPart(v.program, ev, c, v.type));
+        const NoteAt held = PlayedNotes(c).front();
+        // The middle of the note, clear of the attack and the release.
+        int inside = 0;
+        for (const Bend& b : c.bends)
+            inside += b.channel == held.channel && b.time > held.onset + held.length / 4 &&
+                      b.time < held.onset + held.length * 3 / 4;
+        if (bends)
+            EXPECT_GE(inside, 10) << "a shake or vibrato moves the wheel";
+        else
+            EXPECT_EQ(inside, 0);
+    }
+}
+
+} // namespace
