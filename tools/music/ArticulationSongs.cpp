@@ -481,7 +481,11 @@ ArticulationSong BrassFigures()
     w.Note(6, 2, 72, 0.3, 108);
     w.Note(7, 0, 70, 4, 60);
     w.Chord(8, 0, {60, 64, 67}, 4, 112);
-    return {"figures_brass.mid", "phrase heads, stabs, a falling run, long soft and loud notes", 61, w.Bytes()};
+    // The song ends on a held chord whose top falls away in a run of six.
+    w.Chord(9, 0, {62, 67, 71}, 0.5, 110);
+    for (int i = 0; i < 6; ++i)
+        w.Note(9, 0.5 + i * 0.125, 71 - 2 * i, 0.12, 90 - 6 * i, 3);
+    return {"figures_brass.mid", "phrase heads, stabs, falling runs, long soft and loud notes", 61, w.Bytes()};
 }
 
 // Sax: an eighth-note run into a long loud note, short notes with room
