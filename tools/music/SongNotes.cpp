@@ -8,6 +8,7 @@
 #include "song/VolantrixDoc.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -44,10 +45,23 @@ struct QuietDoc {
     }
 };
 
+// A program change as the channel met it, with its place in the reading.
+struct ProgramChange {
+    LONG tick = 0;
+    size_t order = 0;
+    int program = 0, bankMsb = 0, bankLsb = 0;
+};
+
 void TakeEvents(const CVolantrixDoc& doc, SongNotes& out)
 {
     int bankMsb[16] = {}, bankLsb[16] = {};
+    std::array<std::vector<ProgramChange>, 16> programs;
+    // Where each channel's first note stands: its tick and place in the reading.
+    std::array<std::pair<LONG, size_t>, 16> firstNote;
+    firstNote.fill({-1, 0});
+    size_t order = 0;
     ForEachEvent(doc, [&](const SongEventRecord& r, LONG tick) {
+        ++order;
         if (!IsChannelMessage(r.type))
             return;
         const int ch = int(r.channel & 15);
@@ -64,6 +78,8 @@ void TakeEvents(const CVolantrixDoc& doc, SongNotes& out)
             n.ms = ms;
             n.endMs = double(doc.TickToRefTime(tick + r.length)) / RefTicksPerMs;
             part.notes.push_back(n);
+            if (firstNote[size_t(ch)].first < 0 || tick < firstNote[size_t(ch)].first)
+                firstNote[size_t(ch)] = {tick, order};
             out.endTick = std::max(out.endTick, tick + r.length);
             break;
         }
@@ -76,11 +92,7 @@ void TakeEvents(const CVolantrixDoc& doc, SongNotes& out)
                 part.changes.push_back({tick, ms, ch, ChangeKind::Modulation, r.data[1]});
             break;
         case EventType::ProgramChange:
-            if (part.program < 0) {
-                part.program = r.data[0];
-                part.bankMsb = bankMsb[ch];
-                part.bankLsb = bankLsb[ch];
-            }
+            programs[size_t(ch)].push_back({tick, order, r.data[0], bankMsb[ch], bankLsb[ch]});
             part.lumo = part.lumo || bankMsb[ch] == 8;
             break;
         case EventType::PitchBend:
@@ -92,6 +104,30 @@ void TakeEvents(const CVolantrixDoc& doc, SongNotes& out)
         if (r.type != EventType::Note)
             out.endTick = std::max(out.endTick, tick);
     });
+    // The channel's notes sound with the program in effect at the first of
+    // them (two parts of a song may select different programs on one
+    // channel at its start: the later one is what plays); a channel without
+    // notes keeps its first program.
+    const auto earlier = [](LONG tick, size_t order, const ProgramChange& than) {
+        return tick < than.tick || (tick == than.tick && order < than.order);
+    };
+    for (size_t ch = 0; ch < programs.size(); ++ch) {
+        const ProgramChange* first = nullptr;
+        const ProgramChange* before = nullptr;
+        const auto [noteTick, noteOrder] = firstNote[ch];
+        for (const ProgramChange& p : programs[ch]) {
+            if (!first || earlier(p.tick, p.order, *first))
+                first = &p;
+            if (noteTick >= 0 && earlier(p.tick, p.order, {noteTick, noteOrder}) &&
+                (!before || earlier(before->tick, before->order, p)))
+                before = &p;
+        }
+        if (const ProgramChange* chosen = before ? before : first) {
+            out.channels[ch].program = chosen->program;
+            out.channels[ch].bankMsb = chosen->bankMsb;
+            out.channels[ch].bankLsb = chosen->bankLsb;
+        }
+    }
     const auto byTick = [](const auto& a, const auto& b) { return a.tick < b.tick; };
     for (ChannelPart& part : out.channels) {
         std::stable_sort(part.notes.begin(), part.notes.end(), byTick);

@@ -45,7 +45,10 @@ constexpr int FirstSwitchKey = 96;
 struct ChannelPart {
     std::vector<PlayedNote> notes; // in time order
     std::vector<ChannelChange> changes; // in time order
-    int program = -1; // the first program change, 0-based; -1 for none
+    // The program the channel's notes sound with, 0-based: the last one
+    // selected before its first note (the first one when it has no notes);
+    // -1 for none.
+    int program = -1;
     int bankMsb = 0, bankLsb = 0; // the bank that program was selected in
     // A program was selected with bank select MSB 8: the channel plays a
     // Lumo voice.

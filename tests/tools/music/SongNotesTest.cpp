@@ -27,7 +27,7 @@ std::vector<uint8_t> ThreeTrackSong()
     f.Note(guitar, 2400, 5, 67, 90, 240); // after the tempo change
     f.Channel(guitar, 2400, 0xE0, 5, 0x00, 0x50); // wheel 10240
     f.Channel(guitar, 2500, 0xB0, 5, 1, 40);
-    f.Channel(guitar, 0, 0xC0, 0, 26); // a second program: the first counts
+    f.Channel(guitar, 1200, 0xC0, 0, 26); // a change after the first note: the first program counts
     f.Channel(bass, 0, 0xC0, 1, 33);
     f.Note(bass, 960, 1, 40, 70, 480);
     return f.Bytes();
@@ -83,6 +83,46 @@ TEST(SongNotes, KeepsProgramsWheelAndModulationPerChannel)
     EXPECT_EQ(changes[1].kind, ChangeKind::Modulation);
     EXPECT_EQ(changes[1].value, 40);
     EXPECT_EQ(changes[1].tick, 5000);
+}
+
+// Two parts of a song may select programs on one channel; its notes sound
+// with the one in effect at the first of them, in the order a sequencer
+// meets the events (by tick, then track by track).
+TEST(SongNotes, TakesTheProgramInEffectAtTheChannelsFirstNote)
+{
+    struct Select {
+        int track;
+        uint32_t tick;
+        int program;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Select> programs;
+        bool notes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"two tracks select at the start, the later track's plays", {{0, 0, 66}, {1, 0, 26}}, true, 26},
+        {"the same, the tracks the other way round", {{0, 0, 26}, {1, 0, 66}}, true, 66},
+        {"a change before the first note", {{0, 0, 66}, {1, 200, 26}}, true, 26},
+        {"a change after the first note", {{0, 0, 66}, {1, 600, 26}}, true, 66},
+        {"no notes: the first program", {{0, 0, 66}, {1, 0, 26}}, false, 66},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MidiFileBytes f(480);
+        const int conductor = f.AddTrack(), first = f.AddTrack(), second = f.AddTrack();
+        f.Meta(conductor, 0, 0x51, {0x07, 0xA1, 0x20});
+        for (const Select& p : c.programs)
+            f.Channel(p.track ? second : first, p.tick, 0xC0, 4, uint8_t(p.program));
+        if (c.notes) {
+            f.Note(first, 480, 4, 60, 90, 240);
+            f.Note(second, 960, 4, 48, 90, 240);
+        }
+        SongNotes song;
+        ASSERT_TRUE(ReadSongNotesBytes(f.Bytes(), "shared.mid", song).ok);
+        EXPECT_EQ(song.channels[4].program, c.expected);
+    }
 }
 
 TEST(SongNotes, TellsWhichChannelsEachTrackCarries)
