@@ -65,6 +65,17 @@ public:
         const int wheel = std::clamp(value + 8192, 0, 16383);
         m_file.Channel(m_track, At(bar, beat), 0xE0, PartChannel, uint8_t(wheel & 0x7F), uint8_t(wheel >> 7));
     }
+    // The pitch wheel, in semitones of a bend range of `range` semitones.
+    void Wheel(int bar, double beat, double semitones, int range)
+    {
+        Bend(bar, beat, int(std::lround(semitones * 8192 / range)));
+    }
+    // The bend range (registered parameter 0), in semitones.
+    void BendRange(int semitones)
+    {
+        for (const auto& [controller, value] : {std::pair{101, 0}, {100, 0}, {6, semitones}, {38, 0}})
+            m_file.Channel(m_track, 0, 0xB0, PartChannel, uint8_t(controller), uint8_t(value));
+    }
 
     std::vector<uint8_t> Bytes()
     {
@@ -489,7 +500,9 @@ ArticulationSong BrassFigures()
 }
 
 // Sax: an eighth-note run into a long loud note, short notes with room
-// after them, a soft long note, repeated notes, a leap and a long last note.
+// after them, a soft long note, tongued repeats, a leap to a note of a bar's
+// half, a dotted quarter and its eighth, a short note followed by a rest to
+// fall off into, and a long last note.
 ArticulationSong SaxFigures()
 {
     PartWriter w("Sax Figures", 92, 66, 8615);
@@ -502,10 +515,39 @@ ArticulationSong SaxFigures()
     w.Note(3, 3, 65, 0.5, 84);
     w.Note(4, 0, 60, 3, 44);
     for (int i = 0; i < 4; ++i)
-        w.Note(5, i * 0.5, 62, 0.4, 80, 4);
+        w.Note(5, i * 0.5, 62, 0.48, 80, 4);
     w.Note(5, 2, 74, 1.8, 104);
-    w.Note(6, 0, 55, 4, 88);
-    return {"figures_sax.mid", "a run into a long note, short notes, repeats, a leap", 66, w.Bytes()};
+    w.Note(6, 0, 60, 1.5, 90);
+    w.Note(6, 1.5, 62, 0.48, 84);
+    w.Note(6, 2, 64, 1.9, 92);
+    w.Note(7, 0, 65, 0.6, 100);
+    w.Note(8, 0, 55, 4, 88);
+    return {"figures_sax.mid", "a run into a long note, short notes, repeats, a leap, a note to fall off", 66,
+            w.Bytes()};
+}
+
+// Sax, the falls the arranger wrote with the pitch wheel (a bend range of
+// 12 semitones): short notes whose tails drop five semitones, with rests
+// after them, between plain notes. A channel with pitch bend gets no
+// vibrato, so these stand in a song of their own.
+ArticulationSong SaxBendFigures()
+{
+    PartWriter w("Sax Bends", 92, 66, 8617);
+    w.BendRange(12);
+    const int line[] = {60, 62, 64, 65, 67, 65, 64, 62};
+    for (int step = 0; step < 8; ++step)
+        w.Note(1, step * 0.5, line[step], 0.48, 84, 4);
+    for (int bar = 2; bar <= 3; ++bar) {
+        const int key = bar == 2 ? 62 : 65;
+        w.Note(bar, 0, key, 0.6, 100);
+        w.Wheel(bar, 0.3, -2, 12);
+        w.Wheel(bar, 0.45, -5, 12);
+        w.Wheel(bar, 2, 0, 12);
+        w.Note(bar, 2, key - 2, 0.48, 88);
+        w.Note(bar, 2.5, key - 3, 0.48, 84);
+    }
+    w.Note(4, 0, 60, 4, 90);
+    return {"figures_sax_bends.mid", "falls written with the pitch wheel", 66, w.Bytes()};
 }
 
 // Vocal: four-voice chords held a bar each, then a melody of repeated notes,
@@ -538,7 +580,7 @@ ArticulationSong VocalFigures()
 std::vector<ArticulationSong> MakeFigureSongs()
 {
     return {GuitarFigures(), BassFigures(), StringsFigures(), StringsTremoloFigures(),
-            BrassFigures(), SaxFigures(), VocalFigures()};
+            BrassFigures(), SaxFigures(), VocalFigures(), SaxBendFigures()};
 }
 
 std::vector<ArticulationSong> MakeArticulationSongs()

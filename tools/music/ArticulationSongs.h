@@ -25,7 +25,8 @@ std::vector<ArticulationSong> MakeArticulationSongs();
 // look for: chords and strums, broken chords, long and short notes, steps
 // and leaps to slide or bend into, repeated notes, trills, rests and phrase
 // heads. The inert-switch check converts them with every preset of their
-// family ("figures_guitar.mid" ...); the strings have a second song, on the
-// tremolo-strings program and with a bent fall ("figures_strings_tremolo.mid"),
-// whose figures their first song cannot hold.
+// family ("figures_guitar.mid" ...); a family may have further songs with
+// what its first cannot hold: the strings one on the tremolo-strings program
+// and with a bent fall ("figures_strings_tremolo.mid"), the sax one of falls
+// written with the pitch wheel ("figures_sax_bends.mid").
 std::vector<ArticulationSong> MakeFigureSongs();

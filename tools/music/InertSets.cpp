@@ -108,7 +108,7 @@ const std::vector<InertSetFamily>& InertSetFamilies()
             {"strings", FileNames(StringsPresetTables()),
              {song("figures_strings.mid"), song("figures_strings_tremolo.mid")}},
             {"brass", FileNames(BrassPresetTables()), {song("figures_brass.mid")}},
-            {"sax", FileNames(SaxPresetTables()), {song("figures_sax.mid")}},
+            {"sax", FileNames(SaxPresetTables()), {song("figures_sax.mid"), song("figures_sax_bends.mid")}},
             {"vocal", FileNames(VocalPresetTables()), {song("figures_vocal.mid")}},
         };
     }();
