@@ -227,6 +227,24 @@ std::vector<PresetRow> RecipeRows(const PresetFileRow& file)
     return rows;
 }
 
+// The switch and member rows of a preset's recipe given to `set` in their
+// order, as the builder gives them: a switch updates its group's quick-edit
+// values from the members the group holds then.
+void ApplyRecipe(CRuleSmithParamSet& set, const PresetFileRow& file)
+{
+    for (const PresetRow& r : RecipeRows(file)) {
+        if (r.kind == PresetRow::Kind::Switch)
+            for (int setNo : r.sets)
+                set.SetSetOn(setNo, r.values[0]);
+        if (r.kind == PresetRow::Kind::Member) {
+            const PresetMember* member = FindPresetMember(StandardPresetTables(), r.name);
+            ASSERT_NE(member, nullptr) << r.name;
+            for (int i = 0; i < member->count; ++i)
+                ASSERT_TRUE(member->assign(set, i, r.values[size_t(i)])) << r.Text();
+        }
+    }
+}
+
 TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRestOfTheTableAtItsDefaults)
 {
     const CRuleSmithDataLumo fresh;
@@ -250,17 +268,17 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
             EXPECT_EQ(SlotText(l, s), "0:1-127") << "slot " << s;
         }
 
-        // Keys, curve, hammer model and the switches of sets 445 and 451; a
-        // family may straighten the curve.
-        int linear = 0;
-        for (const PresetRow& r : RecipeRows(row))
-            if (r.kind == PresetRow::Kind::Member && r.name == "Lumo.m_bVeloCrvLinear")
-                linear = int(r.values[0]);
+        // Keys, curve (as the recipe bends it), hammer model and the
+        // switches of sets 445 and 451.
+        CRuleSmithParamSet recipe;
+        ApplyRecipe(recipe, row);
+        const CRuleSmithDataLumo& curve = recipe.Lumo();
         EXPECT_EQ(std::vector<int>({l.GetKeyDnn(), l.GetKeyDnt(), l.GetKeyUp(), l.GetKeyRst(), l.GetKeyFns(),
                                     l.GetKeySngl(), l.m_cKeyStrumDn, l.m_cKeyStrumUp, l.m_cVeloCrvBrkIn,
                                     l.m_cVeloCrvBrkOut, l.m_bVeloCrvLinear, int(l.m_ulOtherTime), l.m_cHamVeloOfs,
                                     l.GetVocalMode()}),
-                  std::vector<int>({98, 99, 106, 103, 120, 106, 104, 110, 100, 100, linear, 230, -10, 0}));
+                  std::vector<int>({98, 99, 106, 103, 120, 106, 104, 110, curve.m_cVeloCrvBrkIn, curve.m_cVeloCrvBrkOut,
+                                    curve.m_bVeloCrvLinear, 230, -10, 0}));
         EXPECT_EQ(std::vector<double>({l.m_dHamKeyScale, l.m_dHamTimeDecay, l.GetVeloCalib()}),
                   std::vector<double>({5.0, 0.12, 2.0}));
         EXPECT_EQ(std::vector<int>(std::begin(l.m_cKeyFretNoise), std::end(l.m_cKeyFretNoise)),
@@ -268,9 +286,9 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         EXPECT_EQ(std::vector<int>({l.GetExecFlag(), l.GetExecVal(), l.GetEvaLumo()}), std::vector<int>({0, 0, 0}));
 
         // Everything else the file stores is a fresh set's: the same header,
-        // layer table, switches of the recipe and the groups whose
-        // recipe rows reach the file (checked row by row below) on a fresh set
-        // store the same bytes.
+        // layer table, switches and members of the recipe and the groups
+        // whose recipe rows reach the file (checked row by row below) on a
+        // fresh set store the same bytes.
         CRuleSmithParamSet plain;
         plain.m_iCategory = set.m_iCategory;
         plain.m_iVoiceKind = set.m_iVoiceKind;
@@ -281,17 +299,7 @@ TEST_F(PresetsTest, EveryPresetNamesItsVoiceSwitchesUnusedSlotsOffAndKeepsTheRes
         plain.Strings() = set.Strings();
         plain.Brass() = set.Brass();
         plain.Tempo() = set.Tempo();
-        for (const PresetRow& r : RecipeRows(row)) {
-            if (r.kind == PresetRow::Kind::Switch)
-                for (int setNo : r.sets)
-                    plain.SetSetOn(setNo, r.values[0]);
-            if (r.kind == PresetRow::Kind::Member && r.name.rfind("Common.", 0) == 0)
-                plain.Common().CopyFrom(set.Common());
-            if (r.kind == PresetRow::Kind::Member && r.name.rfind("Velocity.", 0) == 0)
-                plain.Velocity() = set.Velocity();
-            if (r.kind == PresetRow::Kind::Member && r.name.rfind("Vibrato.", 0) == 0)
-                plain.Vibrato() = set.Vibrato();
-        }
+        ApplyRecipe(plain, row);
         EXPECT_EQ(plain.Store(), bytes);
     }
 }
@@ -528,9 +536,9 @@ TEST_F(PresetsTest, EveryRecipeRowComesBackFromTheFile)
     }
 }
 
-// The bass presets finger single notes only (no chord fingering), on four
-// strings tuned E A D G; every other preset stores the Fingering group's
-// defaults.
+// The bass presets finger single notes too, on four strings tuned E A D G;
+// every other preset stores the Fingering group's defaults with the switches
+// its recipe gives.
 TEST_F(PresetsTest, BassPresetsFingerFourStringsAndTheOthersKeepTheFingeringDefaults)
 {
     const std::set<std::string> bass = {"17.pr5", "18.pr5", "18_1.pr5", "18_2.pr5",
@@ -541,14 +549,22 @@ TEST_F(PresetsTest, BassPresetsFingerFourStringsAndTheOthersKeepTheFingeringDefa
         SCOPED_TRACE(name);
         Archive out;
         Loaded(name).Fingering().Serialize(out);
-        // A preset may switch off the fingering sets its voice never writes.
-        std::vector<uint8_t> expected = bass.count(name) ? bassSection : defaults;
+        if (bass.count(name)) {
+            EXPECT_EQ(out.bytes(), bassSection);
+            continue;
+        }
+        CRuleSmithParamSet fresh;
         for (const PresetRow& r : RecipeRows(presettest::FileRow(name)))
-            if (r.kind == PresetRow::Kind::Switch && !bass.count(name))
+            if (r.kind == PresetRow::Kind::Switch)
                 for (int setNo : r.sets)
-                    if (setNo == 405)
-                        expected[4] = uint8_t(r.values[0]);
-        EXPECT_EQ(out.bytes(), expected);
+                    if (fresh.SetGroup(setNo) == &fresh.Fingering())
+                        fresh.SetSetOn(setNo, r.values[0]);
+        Archive expected;
+        fresh.Fingering().Serialize(expected);
+        EXPECT_EQ(out.bytes(), expected.bytes());
+        EXPECT_EQ(std::vector<uint8_t>(out.bytes().begin() + 12, out.bytes().end()),
+                  std::vector<uint8_t>(defaults.begin() + 12, defaults.end()))
+            << "the open strings and their count";
     }
 }
 

@@ -1,0 +1,155 @@
+// How the tenor-sax presets play a line, measured as the musical check
+// measures a song: a small sax line made here, converted with the hot voice
+// the program picks for a tenor sax and with the smooth one chosen, and the
+// converted part set beside its source. A saxophonist keeps the line's
+// dynamics, holds each note to the breath, sings the long notes with
+// vibrato and leaves the short ones plain.
+
+#include "app/core/ConversionTestSupport.h"
+
+#include "tools/music/MusicCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using apptest::ScratchFolder;
+using convtest::At;
+using convtest::Bytes;
+using convtest::NoteOff;
+using convtest::NoteOn;
+using convtest::Session;
+
+constexpr int TenorSax = 66; // 0-based
+
+struct Converted {
+    Bytes source, written;
+    std::string preset;
+};
+
+// The source and the converted song of a tenor-sax part on channel 1, with
+// the voice named `voice` chosen (the program's own choice where empty), in
+// one seed.
+Converted ConvertSax(const std::vector<At>& events, const std::string& voice)
+{
+    ScratchFolder folder;
+    convtest::CopyProgramFiles(folder.path);
+    Converted out;
+    out.source = convtest::Song({{0, TenorSax, 60, 0, 480, 400, events}});
+    Session s(folder.path);
+    ProcessorSetup setup;
+    setup.seed = 1;
+    s.control.SetProcessorSetup(setup);
+    s.control.CreateProcessor();
+    EXPECT_EQ(s.Start(folder.path, out.source), AppStart::Running);
+    if (!voice.empty()) {
+        CLumoChInfo& ch = s.Channel(0);
+        const auto named = [&](const CLumoVoiceEntry& e) { return e.m_strName == voice; };
+        const auto it = std::find_if(ch.m_allVoiceList.begin(), ch.m_allVoiceList.end(), named);
+        EXPECT_NE(it, ch.m_allVoiceList.end()) << voice;
+        if (it != ch.m_allVoiceList.end()) {
+            const CLumoVoiceEntry entry = *it;
+            ch.ChooseVoice(entry);
+        }
+    }
+    out.preset = s.Channel(0).GetPrmFileName();
+    s.EnableOnly({0});
+    EXPECT_EQ(s.control.SelectChannel(1), 0);
+    EXPECT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(0)));
+    out.written = s.Written();
+    return out;
+}
+
+// Eight bars from bar 2 at 120 a minute, as a tenor plays a ballad chorus:
+// two-bar phrases, a bar of eighth notes that climb and swell into a long
+// note held for three and a half beats (1.75 s), a breath before the next
+// phrase; the phrases start soft and grow to a loud last one, whose long
+// note ends the line.
+std::vector<At> BalladLine()
+{
+    std::vector<At> events;
+    const int run[] = {0, 2, 4, 5, 7, 9, 7, 5};
+    const int base[] = {50, 62, 74, 88};
+    const int roots[] = {60, 62, 57, 60};
+    for (uint32_t phrase = 0; phrase < 4; ++phrase) {
+        const uint32_t start = 1920 + phrase * 3840;
+        for (uint32_t i = 0; i < 8; ++i) {
+            const uint32_t t = start + i * 240;
+            const int key = roots[phrase] + run[i];
+            events.push_back(NoteOn(t, 0, key, base[phrase] + int(i) * 3));
+            events.push_back(NoteOff(t + 220, 0, key));
+        }
+        const int key = roots[phrase] + 12;
+        events.push_back(NoteOn(start + 1920, 0, key, base[phrase] + 20));
+        events.push_back(NoteOff(start + 1920 + 1680, 0, key));
+    }
+    return events;
+}
+
+struct SaxVoice {
+    const char* name;
+    const char* voice; // chosen; empty for the program's own choice
+    const char* preset;
+};
+
+const SaxVoice kVoices[] = {{"hot", "", "83_2.pr5"}, {"smooth", "TenorSax(Smooth)", "83_1.pr5"}};
+
+void PrintTo(const SaxVoice& voice, std::ostream* os) { *os << voice.name; }
+
+class SaxPlayingConvertTest : public ::testing::TestWithParam<SaxVoice> {};
+
+// Each tenor voice plays the line with its dynamics, at its written lengths,
+// with no note pushed to the floor, vibrato on every long note and none on
+// the eighths, and leaves the wheel centred.
+TEST_P(SaxPlayingConvertTest, PlaysTheLineWithItsDynamicsLengthsAndVibrato)
+{
+    const SaxVoice& voice = GetParam();
+    const std::vector<At> line = BalladLine();
+    const Converted c = ConvertSax(line, voice.voice);
+    EXPECT_EQ(c.preset, voice.preset);
+
+    SongNotes source, converted;
+    ASSERT_TRUE(ReadSongNotesBytes(c.source, "source.mid", source).ok);
+    ASSERT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
+    std::string skipped;
+    const std::vector<ChannelMeasure> channels = MeasureSong(source, converted, skipped);
+    ASSERT_EQ(channels.size(), 1u) << skipped;
+    const ChannelMeasure& cm = channels.front();
+
+    EXPECT_EQ(cm.pairs, line.size() / 2) << "every note of the line is played";
+    EXPECT_EQ(cm.quietHits, 0u) << "of " << cm.quietBase << " firm notes";
+    ASSERT_TRUE(cm.dynR.has_value());
+    EXPECT_GE(*cm.dynR, 0.5) << "the line keeps its dynamics";
+    ASSERT_FALSE(cm.durRatios.empty());
+    std::vector<double> dur = cm.durRatios;
+    std::sort(dur.begin(), dur.end());
+    EXPECT_GE(dur[dur.size() / 2], 0.75) << "notes are held to the breath";
+    EXPECT_GE(dur.front(), 0.5) << "no note is cut to a stub";
+    EXPECT_FALSE(cm.bentEnd);
+    EXPECT_EQ(cm.longNotes, 4u);
+    EXPECT_EQ(cm.vibratoNotes, cm.longNotes) << "every long note is sung with vibrato";
+
+    // No vibrato on the eighths: the wheel moves only while a long note
+    // sounds (a change or two where one note hands over to the next).
+    const uint16_t track = converted.TrackChannelsOf(0);
+    for (int ch = 0; ch < 16; ++ch) {
+        if (!((track >> ch) & 1))
+            continue;
+        const ChannelPart& part = converted.channels[size_t(ch)];
+        for (const PlayedNote& n : part.notes) {
+            if (n.key >= FirstSwitchKey || n.length >= 960)
+                continue;
+            const auto during = std::count_if(part.changes.begin(), part.changes.end(), [&](const ChannelChange& w) {
+                return w.kind == ChangeKind::PitchWheel && w.tick > n.tick && w.tick < n.tick + n.length;
+            });
+            EXPECT_LT(during, 3) << "wheel moves under a short note at " << n.tick;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Voices, SaxPlayingConvertTest, ::testing::ValuesIn(kVoices),
+                         [](const ::testing::TestParamInfo<SaxVoice>& info) { return std::string(info.param.name); });
+
+} // namespace
