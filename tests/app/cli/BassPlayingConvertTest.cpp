@@ -17,38 +17,18 @@
 
 namespace {
 
-using apptest::ScratchFolder;
 using convtest::At;
 using convtest::Bytes;
 using convtest::NoteOff;
 using convtest::NoteOn;
-using convtest::Session;
 
-struct Converted {
-    Bytes source, written;
-    std::string preset;
-};
+using Converted = convtest::ConvertedPart;
 
 // The source and the converted song of a one-part song on channel 1 whose
 // part is `events` with `program` (0-based) before them, in one seed.
 Converted ConvertPart(int program, const std::vector<At>& events)
 {
-    ScratchFolder folder;
-    convtest::CopyProgramFiles(folder.path);
-    Converted out;
-    out.source = convtest::Song({{0, program, 40, 0, 480, 400, events}});
-    Session s(folder.path);
-    ProcessorSetup setup;
-    setup.seed = 1;
-    s.control.SetProcessorSetup(setup);
-    s.control.CreateProcessor();
-    EXPECT_EQ(s.Start(folder.path, out.source), AppStart::Running);
-    out.preset = s.Channel(0).GetPrmFileName();
-    s.EnableOnly({0});
-    EXPECT_EQ(s.control.SelectChannel(1), 0);
-    EXPECT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(0)));
-    out.written = s.Written();
-    return out;
+    return convtest::ConvertOnePart(convtest::Song({{0, program, 40, 0, 480, 400, events}}));
 }
 
 struct Measured {

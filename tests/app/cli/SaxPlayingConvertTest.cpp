@@ -15,51 +15,21 @@
 
 namespace {
 
-using apptest::ScratchFolder;
 using convtest::At;
 using convtest::Bytes;
 using convtest::NoteOff;
 using convtest::NoteOn;
-using convtest::Session;
 
 constexpr int TenorSax = 66; // 0-based
 
-struct Converted {
-    Bytes source, written;
-    std::string preset;
-};
+using Converted = convtest::ConvertedPart;
 
 // The source and the converted song of a tenor-sax part on channel 1, with
 // the voice named `voice` chosen (the program's own choice where empty), in
 // one seed.
 Converted ConvertSax(const std::vector<At>& events, const std::string& voice)
 {
-    ScratchFolder folder;
-    convtest::CopyProgramFiles(folder.path);
-    Converted out;
-    out.source = convtest::Song({{0, TenorSax, 60, 0, 480, 400, events}});
-    Session s(folder.path);
-    ProcessorSetup setup;
-    setup.seed = 1;
-    s.control.SetProcessorSetup(setup);
-    s.control.CreateProcessor();
-    EXPECT_EQ(s.Start(folder.path, out.source), AppStart::Running);
-    if (!voice.empty()) {
-        CLumoChInfo& ch = s.Channel(0);
-        const auto named = [&](const CLumoVoiceEntry& e) { return e.m_strName == voice; };
-        const auto it = std::find_if(ch.m_allVoiceList.begin(), ch.m_allVoiceList.end(), named);
-        EXPECT_NE(it, ch.m_allVoiceList.end()) << voice;
-        if (it != ch.m_allVoiceList.end()) {
-            const CLumoVoiceEntry entry = *it;
-            ch.ChooseVoice(entry);
-        }
-    }
-    out.preset = s.Channel(0).GetPrmFileName();
-    s.EnableOnly({0});
-    EXPECT_EQ(s.control.SelectChannel(1), 0);
-    EXPECT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(0)));
-    out.written = s.Written();
-    return out;
+    return convtest::ConvertOnePart(convtest::Song({{0, TenorSax, 60, 0, 480, 400, events}}), voice);
 }
 
 // Eight bars from bar 2 at 120 a minute, as a tenor plays a ballad chorus:

@@ -22,17 +22,17 @@ using convtest::Bytes;
 using convtest::NoteOff;
 using convtest::NoteOn;
 
-struct Converted {
+struct ListedPart {
     Bytes source, written;
     std::string voice; // as the listing names it
 };
 
 // A one-part song on channel 1 of `program` (0-based), converted by the
 // program with one seed and the preset it picks for the voice it detects.
-Converted ConvertPart(int program, const std::vector<At>& events)
+ListedPart ConvertPart(int program, const std::vector<At>& events)
 {
     apptest::ScratchFolder folder;
-    Converted out;
+    ListedPart out;
     out.source = convtest::Song({{0, program, 60, 0, 480, 400, events}});
     folder.Write("part.mid", out.source);
     const fs::path song = folder / "part.mid", output = folder / "part_lumo.mid";
@@ -46,7 +46,7 @@ Converted ConvertPart(int program, const std::vector<At>& events)
     return out;
 }
 
-ChannelMeasure Measure(const Converted& c)
+ChannelMeasure Measure(const ListedPart& c)
 {
     SongNotes source, converted;
     EXPECT_TRUE(ReadSongNotesBytes(c.source, "source.mid", source).ok);
@@ -59,7 +59,7 @@ ChannelMeasure Measure(const Converted& c)
 
 // The converted notes of every channel below the voices' switch keys: the
 // layers choose by velocity, so these say which bowing each note got.
-std::vector<int> ConvertedVelocities(const Converted& c)
+std::vector<int> ConvertedVelocities(const ListedPart& c)
 {
     SongNotes converted;
     EXPECT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
@@ -99,7 +99,7 @@ TEST(StringsPlaying, ASwellingLineKeepsItsDynamicsLengthsAndVibrato)
 {
     for (const int program : {48, 49}) {
         SCOPED_TRACE("program " + std::to_string(program));
-        const Converted c = ConvertPart(program, SwellingLine());
+        const ListedPart c = ConvertPart(program, SwellingLine());
         SCOPED_TRACE(c.voice);
         const ChannelMeasure m = Measure(c);
         EXPECT_EQ(m.family, Family::Strings);
@@ -143,7 +143,7 @@ TEST(StringsPlaying, TremoloAndPizzicatoReachTheirBowings)
             events.push_back(NoteOn(t, 0, key, 80 + (i % 4) * 8));
             events.push_back(NoteOff(t + k.length, 0, key));
         }
-        const Converted c = ConvertPart(k.program, events);
+        const ListedPart c = ConvertPart(k.program, events);
         const std::vector<int> v = ConvertedVelocities(c);
         ASSERT_GE(v.size(), size_t(k.count));
         EXPECT_GE(InWindow(v, k.low, k.high) * 4, size_t(k.count) * 3) << c.voice;

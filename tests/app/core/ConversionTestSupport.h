@@ -264,6 +264,44 @@ inline void EditChannelPreset(const fs::path& folder, const Bytes& song,
     ASSERT_TRUE(WriteFileAtomically(preset, set.Store()).ok()) << preset;
 }
 
+// A one-part song as the program converts it: its source, the song written
+// and the preset file the channel converted with.
+struct ConvertedPart {
+    Bytes source, written;
+    std::string preset;
+};
+
+// Converts channel 0 of `source` alone with one seed, with the voice named
+// `voice` chosen first (the program's own choice where empty), in a program
+// folder of its own.
+inline ConvertedPart ConvertOnePart(const Bytes& source, const std::string& voice = "")
+{
+    apptest::ScratchFolder folder;
+    CopyProgramFiles(folder.path);
+    ConvertedPart out;
+    out.source = source;
+    Session s(folder.path);
+    s.FixSeed(1);
+    s.control.CreateProcessor();
+    EXPECT_EQ(s.Start(folder.path, out.source), AppStart::Running);
+    if (!voice.empty()) {
+        CLumoChInfo& ch = s.Channel(0);
+        const auto named = [&](const CLumoVoiceEntry& e) { return e.m_strName == voice; };
+        const auto it = std::find_if(ch.m_allVoiceList.begin(), ch.m_allVoiceList.end(), named);
+        EXPECT_NE(it, ch.m_allVoiceList.end()) << voice;
+        if (it != ch.m_allVoiceList.end()) {
+            const CLumoVoiceEntry entry = *it;
+            ch.ChooseVoice(entry);
+        }
+    }
+    out.preset = s.Channel(0).GetPrmFileName();
+    s.EnableOnly({0});
+    EXPECT_EQ(s.control.SelectChannel(1), 0);
+    EXPECT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(0)));
+    out.written = s.Written();
+    return out;
+}
+
 // --- Reading songs back ----------------------------------------------------------
 
 // One note of a file: channel, key, velocity, onset and length in ticks of
