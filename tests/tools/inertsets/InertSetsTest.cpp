@@ -280,6 +280,7 @@ TEST(InertSetFamilies, EveryPresetHasOneFamilyWithSongsOfItsFamilysPrograms)
         ASSERT_FALSE(f.songs.empty());
         for (const ArticulationSong& song : f.songs) {
             SCOPED_TRACE(song.fileName);
+            const bool first = &song == &f.songs.front();
             SongNotes notes;
             const SongReadResult read = ReadSongNotesBytes(song.bytes, song.fileName, notes);
             ASSERT_TRUE(read.ok) << read.error;
@@ -288,7 +289,9 @@ TEST(InertSetFamilies, EveryPresetHasOneFamilyWithSongsOfItsFamilysPrograms)
             const ChannelPart& part = notes.channels[0];
             ASSERT_EQ(programs.count(f.name), 1u);
             EXPECT_EQ(programs.at(f.name).count(part.program), 1u) << part.program;
-            EXPECT_GE(part.notes.size(), 20u);
+            // The first song holds the family's figures; a further one only
+            // what the first cannot, as written bends.
+            EXPECT_GE(part.notes.size(), first ? 20u : 8u);
         }
     }
     for (const PresetFileRow& row : StandardPresetTables().files)
