@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bitset>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -21,6 +22,26 @@ bool IsVoice(const CQuarnWrkEvnt* e) { return IsProgram(e) || Kind(e) == 0x30; }
 bool IsBend(const CQuarnWrkEvnt* e) { return Kind(e) == 0xE0; }
 bool IsCc(const CQuarnWrkEvnt* e) { return Kind(e) == 0xB0; }
 bool IsCcOf(const CQuarnWrkEvnt* e, BYTE a, BYTE b) { return IsCc(e) && (e->GetPost1() == a || e->GetPost1() == b); }
+
+// The block the write-back writes of each part track, with its track:
+// the first block of the channel's own part (which carries the set-up
+// also when its notes went to strings of their own), and of every other
+// part track that has notes.
+std::vector<std::pair<CQuarnWrkTrk*, CQuarnWrkBlk*>> WrittenPartBlocks(CQuarnWrk* wrk)
+{
+    std::vector<std::pair<CQuarnWrkTrk*, CQuarnWrkBlk*>> out;
+    bool ownPart = true;
+    for (CQuarnWrkTrk* trk : *wrk->GetTrkList()) {
+        if (trk->GetTrkNo() == 0 || trk->IsContext())
+            continue;
+        CQuarnWrkBlk* blk = trk->Get(0);
+        const bool written = blk && (ownPart || trk->HaveNote());
+        ownPart = false;
+        if (written)
+            out.emplace_back(trk, blk);
+    }
+    return out;
+}
 
 // The run of events at one note's tick: bends and controllers there move
 // a few ticks earlier, to `from`, and take the place of their own kind in
@@ -186,6 +207,8 @@ int CQuarnTransMgr::EditToWrk()
 {
     if (!m_pWrk)
         return 0;
+    if (const int r = DropCopiesOnSharedChannels())
+        return r;
     for (CQuarnWrkTrk* trk : *m_pWrk->GetTrkList())
         if (trk->GetTrkNo() != 0)
             if (const int r = EditToWrkTrk(trk))
@@ -231,6 +254,30 @@ int CQuarnTransMgr::EndOverlappingNotes()
             n.e->SetGateTime(next.time - n.time);
         else
             n.blk->Remove(n.e->GetPosEvnt());
+    }
+    return 0;
+}
+
+// A string finds no channel of its own where the song leaves none free:
+// it is written on the part's own channel, or beside another string on
+// one. The copies of the part's controllers that the separation gave it
+// would play each change of the song there again, and where a curve of one
+// of the string's notes carried its shape into them, against the values
+// the part's own track holds at the same ticks. On a channel that an
+// earlier written track of the part has, those copies go; the voice and
+// bank stay, which the string's first note may need before it.
+int CQuarnTransMgr::DropCopiesOnSharedChannels()
+{
+    std::set<std::pair<DWORD, DWORD>> claimed;
+    for (const auto& [trk, blk] : WrittenPartBlocks(m_pWrk)) {
+        if (claimed.insert({trk->GetPort(), trk->GetCh()}).second)
+            continue;
+        for (POSITION pos = blk->GetHeadPos(); pos;) {
+            const POSITION here = pos;
+            const CQuarnWrkEvnt* e = blk->GetNext(pos);
+            if (e->GetPartCopy() && !IsVoice(e) && !IsCcOf(e, 0, 32))
+                blk->Remove(here);
+        }
     }
     return 0;
 }
@@ -337,15 +384,7 @@ int CQuarnTransMgr::CentreWheels()
         CQuarnWrkBlk* bendBlk = nullptr;
     };
     std::map<std::pair<DWORD, DWORD>, Channel> channels;
-    bool ownPart = true;
-    for (CQuarnWrkTrk* trk : *m_pWrk->GetTrkList()) {
-        if (trk->GetTrkNo() == 0 || trk->IsContext())
-            continue;
-        CQuarnWrkBlk* blk = trk->Get(0);
-        const bool written = blk && (ownPart || trk->HaveNote());
-        ownPart = false;
-        if (!written)
-            continue;
+    for (const auto& [trk, blk] : WrittenPartBlocks(m_pWrk)) {
         Channel& ch = channels[{trk->GetPort(), trk->GetCh()}];
         for (const CQuarnWrkEvnt* e : *blk->GetEvntList()) {
             if (IsNote(e))

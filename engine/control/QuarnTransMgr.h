@@ -1,9 +1,11 @@
 #pragma once
 // The transfer of the conversion core's mid work into the song. It first
-// tidies every part block so that what sounds at a note's tick comes in a
-// playable order (pitch bends and controllers at a note's tick move a few
-// ticks earlier; program changes before notes, bank selects before program
-// changes, RPN/NRPN numbers before their data entries), so that a part's
+// leaves out the separation's copies of the part's controllers on a string
+// that shares a channel with the part, then tidies every part block so
+// that what sounds at a note's tick comes in a playable order (pitch bends
+// and controllers at a note's tick move a few ticks earlier; program
+// changes before notes, bank selects before program changes, RPN/NRPN
+// numbers before their data entries), so that a part's
 // voice comes before its first note, so that no channel holds two sounding
 // notes of one key, and so that every channel the parts bend has its wheel
 // back at the centre after its last note; then it hands the work to the
@@ -77,6 +79,9 @@ protected:
     int SortBankSel(CQuarnWrkBlk* blk);
     int SortRpnNrpn(CQuarnWrkBlk* blk);
     int VoiceBeforeNotes(CQuarnWrkBlk* blk);
+    // A string on a channel that an earlier written part track has leaves
+    // out its copies of the part's controllers, keeping its voice.
+    int DropCopiesOnSharedChannels();
     // A note still sounding where the next note of its key on its channel
     // begins ends there; one left without length is dropped.
     int EndOverlappingNotes();

@@ -25,9 +25,11 @@ struct Slot {
     DWORD claim = 0; // origin track identifier, 0 = unclaimed
     bool hasSource = false;
     std::vector<const CQuarnWrkEvnt*> setup; // main-work events, not owned
-    // The set-up standing at the first note's own tick, as a song writes its
-    // program change beside its first note; slot 0 has these already.
-    std::vector<const CQuarnWrkEvnt*> atFirstNote;
+    // What the part plays besides notes from the first note's tick on: the
+    // voice a song sets beside its first note, and the controllers it moves
+    // while the part plays (a fade, a swell, the pedal, the wheel). Slot 0
+    // has these already, as none of them lies on a string.
+    std::vector<const CQuarnWrkEvnt*> played;
     DWORD ch = kNoCh;
     DWORD port = kNoPort;
     BYTE program = 0;
@@ -39,6 +41,7 @@ struct Slot {
 using Slots = std::array<Slot, CQuarnLoadMgrSep::kMaxLayer>;
 
 bool IsNote(const CQuarnWrkEvnt* e) { return (e->GetStatus() & 0xF0) == 0x90; }
+bool IsBend(const CQuarnWrkEvnt* e) { return (e->GetStatus() & 0xF0) == 0xE0; }
 
 // The selected tracks other than the master track, in list order.
 std::vector<CQuarnWrkTrk*> SourceTracks(CQuarnWrk* wrk)
@@ -256,8 +259,8 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
             }
         }
 
-    // Phase 2: the set-up events before the first note and at its tick, per
-    // source track.
+    // Phase 2: the set-up events before the first note and what the part
+    // plays besides notes from its tick on, per source track.
     for (size_t i = 0; i < sources.size() && i < static_cast<size_t>(kMaxLayer); ++i) {
         Slot& s = slots[i];
         s.hasSource = true;
@@ -266,10 +269,10 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
         for (CQuarnWrkBlk* b : *sources[i]->GetBlkList())
             for (const CQuarnWrkEvnt* e : *b->GetEvntList()) {
                 const bool text = e->GetStatus() == 0xFF && e->GetMetaType() == 1;
-                if (IsNote(e) || text || e->GetTime() > firstNote)
+                if (IsNote(e) || text)
                     continue;
-                if (e->GetTime() == firstNote) {
-                    s.atFirstNote.push_back(e);
+                if (e->GetTime() >= firstNote) {
+                    s.played.push_back(e);
                     continue;
                 }
                 s.setup.push_back(e);
@@ -303,17 +306,25 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
             address = 0;
         const Slot& from = s.hasSource ? s : slots[0];
         std::vector<const CQuarnWrkEvnt*> setup = from.setup;
-        // A string of its own needs the voice that the song sets at the
-        // first note's tick as much as the one it sets before it.
+        // A string of its own sounds with the voice that the song sets at the
+        // first note's tick as much as with the one it sets before it, and
+        // follows the part's controllers as its notes play: a fade of the
+        // source fades every string. What the rules write for one note comes
+        // later, on that note's own layer.
         if (k != 0)
-            setup.insert(setup.end(), from.atFirstNote.begin(), from.atFirstNote.end());
-        for (const CQuarnWrkEvnt* e : setup) {
-            if (k != 0 && !CQuarnWrkUtil::IsCopyEvnt(e, static_cast<int>(origCh), static_cast<int>(address)))
+            setup.insert(setup.end(), from.played.begin(), from.played.end());
+        const size_t setUpCount = from.setup.size();
+        for (size_t n = 0; n < setup.size(); ++n) {
+            const CQuarnWrkEvnt* e = setup[n];
+            const bool wheel = n >= setUpCount && IsBend(e);
+            if (k != 0 && !wheel &&
+                !CQuarnWrkUtil::IsCopyEvnt(e, static_cast<int>(origCh), static_cast<int>(address)))
                 continue;
             std::unique_ptr<CQuarnWrkEvnt> copy;
             if (CQuarnWrkUtil::CreateWrkEvnt(target, s.blk, &copy) != 0 || !copy)
                 break;
             *copy = *e;
+            copy->SetPartCopy(n >= setUpCount ? 1 : 0);
             if (!s.blk->Sort(std::move(copy), 1))
                 break;
         }

@@ -2,9 +2,11 @@
 // The engine loader's separation step and its companions: spreading the
 // notes of the selected work tracks over up to twelve layer tracks by the
 // string number of their fingering, with the set-up events before the first
-// note, programs, channels and ports; and copying and assigning the work
-// data for the conversion core. Static operations over a loader's main work
-// data; nothing here owns the objects it is given.
+// note, the controllers the part plays from its first note on (every layer
+// follows them as the part's one channel did), programs, channels and
+// ports; and copying and assigning the work data for the conversion core.
+// Static operations over a loader's main work data; nothing here owns the
+// objects it is given.
 
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"

@@ -60,6 +60,7 @@ struct CQuarnWrkEvnt::Extra {
     LONG selVce = 0;
     LONG graced = 0;
     LONG pbWhiten = 0;
+    LONG partCopy = 0;
     signed char keyShift = 0;
     CQuarnWrkEvnt* pSeqWrkEvnt = nullptr;
     CQuarnWrkEvnt* pChordFirstEvnt = nullptr;
@@ -167,6 +168,7 @@ void CQuarnWrkEvnt::Init()
     if (m_pExtra) {
         std::fill(std::begin(m_pExtra->noteInfo), std::end(m_pExtra->noteInfo), 0);
         m_pExtra->vceSet = m_pExtra->vceOtherBlk = m_pExtra->selVce = m_pExtra->graced = m_pExtra->pbWhiten = 0;
+        m_pExtra->partCopy = 0;
         m_pExtra->keyShift = 0;
     }
     m_pFngrInfo.reset();
@@ -206,6 +208,7 @@ void CQuarnWrkEvnt::CopyExtra(const CQuarnWrkEvnt& other)
     SetSelVce(other.GetSelVce());
     SetGraced(other.GetGraced());
     SetPbWhiten(other.GetPbWhiten());
+    SetPartCopy(other.GetPartCopy());
 }
 
 CQuarnWrkEvnt& CQuarnWrkEvnt::operator=(const CQuarnWrkEvnt& other)
@@ -1017,6 +1020,7 @@ VX_EXTRA_VALUE(LONG, GetVceOtherBlk, SetVceOtherBlk, vceOtherBlk)
 VX_EXTRA_VALUE(LONG, GetSelVce, SetSelVce, selVce)
 VX_EXTRA_VALUE(LONG, GetGraced, SetGraced, graced)
 VX_EXTRA_VALUE(LONG, GetPbWhiten, SetPbWhiten, pbWhiten)
+VX_EXTRA_VALUE(LONG, GetPartCopy, SetPartCopy, partCopy)
 VX_EXTRA_VALUE(signed char, GetKeyShift, SetKeyShift, keyShift)
 #undef VX_EXTRA_VALUE
 

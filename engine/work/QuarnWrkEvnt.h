@@ -278,12 +278,17 @@ public:
     LONG GetSelVce() const;
     LONG GetGraced() const;
     LONG GetPbWhiten() const;
+    // 1 on the separation's copy of a controller the part plays, given to a
+    // string of its own; the write-back leaves it out where that string
+    // shares a channel with the part.
+    LONG GetPartCopy() const;
     LONG GetCreate() const { return m_iCreate; }
     void SetVceSet(LONG v);
     void SetVceOtherBlk(LONG v);
     void SetSelVce(LONG v);
     void SetGraced(LONG v);
     void SetPbWhiten(LONG v);
+    void SetPartCopy(LONG v);
     void SetCreate(LONG v) { m_iCreate = v; }
 
     // Links to other events (not owned; cleared when the other is deleted).

@@ -100,6 +100,13 @@ struct CsvProgram {
     auto operator<=>(const CsvProgram&) const = default;
 };
 
+// A controller change as midicsv reads it, with its line.
+struct CsvControl {
+    long time;
+    int number, value;
+    size_t line = 0;
+};
+
 struct CsvSong {
     bool parsed = false;
     std::string complaint; // what midicsv wrote to its error output
@@ -116,6 +123,10 @@ struct CsvSong {
     std::map<int, std::pair<long, size_t>> firstNoteOn;
     // By channel: the pitch bends (time, value -8192..8191) in time order.
     std::map<int, std::vector<std::pair<long, int>>> bends;
+    // By channel: the controller changes in time order.
+    std::map<int, std::vector<CsvControl>> controls;
+    // By channel: the tracks that hold its channel messages.
+    std::map<int, std::set<int>> tracksOf;
     std::map<int, long> trackEnds;                   // the end-of-track time by track
     // Tempo, time and key signatures as "time Type values" ("0 Tempo 500000").
     std::vector<std::string> signatures;
@@ -181,8 +192,10 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
         const bool channelMessage = type == "Note_on_c" || type == "Note_off_c" || type == "Control_c" ||
                                     type == "Program_c" || type == "Poly_aftertouch_c" ||
                                     type == "Channel_aftertouch_c";
-        if ((channelMessage || type == "Pitch_bend_c") && !v.empty())
+        if ((channelMessage || type == "Pitch_bend_c") && !v.empty()) {
             song.channels.insert(int(v[0]));
+            song.tracksOf[int(v[0])].insert(track);
+        }
         if (channelMessage && std::any_of(v.begin() + 1, v.end(), [](long x) { return x < 0 || x > 127; }))
             song.highBytes.push_back(where);
         if (type == "Pitch_bend_c" && (v.size() < 2 || v[1] < 0 || v[1] > 16383))
@@ -209,6 +222,8 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
                 {time, banks[int(v[0])].first, banks[int(v[0])].second, int(v[1]), lineNo});
         if (type == "Pitch_bend_c" && v.size() >= 2)
             song.bends[int(v[0])].push_back({time, int(v[1]) - 8192});
+        if (type == "Control_c" && v.size() >= 3)
+            song.controls[int(v[0])].push_back({time, int(v[1]), int(v[2]), lineNo});
         if (type == "End_track")
             song.trackEnds[track] = time;
         if (type == "Tempo" || type == "Time_signature" || type == "Key_signature") {
@@ -220,6 +235,9 @@ inline CsvSong ReadCsv(const fs::path& file, const fs::path& scratch)
     }
     for (auto& [channel, bends] : song.bends)
         std::stable_sort(bends.begin(), bends.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [channel, controls] : song.controls)
+        std::stable_sort(controls.begin(), controls.end(),
+                         [](const CsvControl& a, const CsvControl& b) { return a.time < b.time; });
     std::stable_sort(events.begin(), events.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.time < b.time; });
     // At one time, note-offs first end the notes begun earlier, then the
     // note-ons begin theirs, then the note-offs left end notes of no length.
@@ -378,6 +396,139 @@ inline std::vector<std::string> WheelsLeftOffCentre(const CsvSong& song, const s
             found.push_back("channel " + std::to_string(channel + 1) + " ends at " +
                             std::to_string(bends->second.back().second) + " from " +
                             std::to_string(bends->second.back().first));
+    }
+    return found;
+}
+
+// The channels each converted part is written on, by the part's own
+// channel: its own, and every channel the source left unused whose messages
+// stand in a track beside the part's own and no other converted channel's
+// (the conversion writes the channels it adds for a part into the part's
+// track).
+inline std::map<int, std::set<int>> PartChannels(const CsvSong& before, const CsvSong& after,
+                                                 const std::set<int>& converted)
+{
+    std::map<int, std::set<int>> parts;
+    for (int channel : converted)
+        parts[channel].insert(channel);
+    for (const auto& [channel, tracks] : after.tracksOf) {
+        if (before.channels.count(channel))
+            continue;
+        std::set<int> owners;
+        for (int part : converted) {
+            const auto own = after.tracksOf.find(part);
+            if (own != after.tracksOf.end() &&
+                std::any_of(tracks.begin(), tracks.end(), [&](int t) { return own->second.count(t) != 0; }))
+                owners.insert(part);
+        }
+        if (owners.size() == 1)
+            parts[*owners.begin()].insert(channel);
+    }
+    return parts;
+}
+
+// The times of a channel's controller changes by controller and value.
+using ControlTimes = std::map<std::pair<int, int>, std::vector<long>>;
+
+inline ControlTimes TimesOf(const std::vector<CsvControl>& controls)
+{
+    ControlTimes times;
+    for (const CsvControl& c : controls)
+        times[{c.number, c.value}].push_back(c.time);
+    for (auto& [key, list] : times)
+        std::sort(list.begin(), list.end());
+    return times;
+}
+
+inline bool HasTimeNear(const std::vector<long>& sorted, long time, long within)
+{
+    const auto it = std::lower_bound(sorted.begin(), sorted.end(), time - within);
+    return it != sorted.end() && *it <= time + within;
+}
+
+// Of the converted parts, the controller changes of a source channel after
+// its first note that a channel of its part lacks: every change that
+// reaches the part's own channel (the same controller and value within a
+// few ticks of its time, after the conversion's lead-in) reaches each
+// channel the part is written on. The write-back moves a controller at a
+// note's tick up to 5 ticks of 480 earlier. Where the rules write a curve
+// of a controller on a channel themselves (changes of it within a beat
+// that the source does not hold), the song's changes under the curve are
+// laid over or carry its shape, and count as there. A change the own
+// channel does not keep either (the bend range of a voice the rules bend
+// themselves) is no concern here. One text each: channel, controller,
+// value and time in the converted file.
+inline std::vector<std::string> ControllersNotFollowed(const CsvSong& before, const CsvSong& after,
+                                                       const std::set<int>& converted)
+{
+    constexpr long kFewTicks = 12;
+    constexpr long kBeat = 960;
+    constexpr long kMostLeadIn = 4 * 4 * 960;
+    const auto scaled = [](long t, int division) { return long((int64_t(t) * 960) / division); };
+    std::vector<std::string> found;
+    if (before.division <= 0)
+        return found;
+    for (const auto& [part, channels] : PartChannels(before, after, converted)) {
+        const auto source = before.controls.find(part);
+        const auto first = before.firstNoteOn.find(part);
+        const auto own = after.controls.find(part);
+        if (source == before.controls.end() || first == before.firstNoteOn.end() || own == after.controls.end())
+            continue;
+        std::vector<CsvControl> played;
+        for (const CsvControl& c : source->second)
+            if (c.time > first->second.first)
+                played.push_back({scaled(c.time, before.division), c.number, c.value, c.line});
+        if (played.empty())
+            continue;
+        // The lead-in: the most common distance from a source change to a
+        // change of its controller and value on the own channel.
+        std::map<long, int> distances;
+        for (const CsvControl& c : played)
+            for (const CsvControl& o : own->second)
+                if (o.number == c.number && o.value == c.value && o.time >= c.time && o.time - c.time <= kMostLeadIn)
+                    ++distances[o.time - c.time];
+        long leadIn = 0;
+        int most = 0;
+        for (const auto& [distance, count] : distances)
+            if (count > most) {
+                most = count;
+                leadIn = distance;
+            }
+        const ControlTimes ownTimes = TimesOf(own->second);
+        ControlTimes sourceTimes;
+        for (const CsvControl& c : played)
+            sourceTimes[{c.number, c.value}].push_back(c.time + leadIn);
+        for (auto& [key, list] : sourceTimes)
+            std::sort(list.begin(), list.end());
+        for (int channel : channels) {
+            if (channel == part)
+                continue;
+            const auto controls = after.controls.find(channel);
+            const ControlTimes times = controls == after.controls.end() ? ControlTimes{} : TimesOf(controls->second);
+            // The rules' own changes of each controller on the channel.
+            std::map<int, std::vector<long>> curves;
+            if (controls != after.controls.end())
+                for (const CsvControl& c : controls->second) {
+                    const auto song = sourceTimes.find({c.number, c.value});
+                    if (song == sourceTimes.end() || !HasTimeNear(song->second, c.time, kFewTicks))
+                        curves[c.number].push_back(c.time);
+                }
+            for (const CsvControl& c : played) {
+                const long t = c.time + leadIn;
+                const auto kept = ownTimes.find({c.number, c.value});
+                if (kept == ownTimes.end() || !HasTimeNear(kept->second, t, kFewTicks))
+                    continue;
+                const auto here = times.find({c.number, c.value});
+                if (here != times.end() && HasTimeNear(here->second, t, kFewTicks))
+                    continue;
+                const auto curve = curves.find(c.number);
+                if (curve != curves.end() && HasTimeNear(curve->second, t, kBeat))
+                    continue;
+                found.push_back("channel " + std::to_string(channel + 1) + " of the part on channel " +
+                                std::to_string(part + 1) + " lacks controller " + std::to_string(c.number) + " = " +
+                                std::to_string(c.value) + " at " + std::to_string(t));
+            }
+        }
     }
     return found;
 }

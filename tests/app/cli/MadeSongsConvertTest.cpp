@@ -152,6 +152,85 @@ TEST_F(MadeSongsConvertTest, EveryBentWheelIsBackAtTheCentreAfterThePartsLastNot
     }
 }
 
+// A guitar strums six-string chords, holds the pedal for a bar, bends a
+// chord and fades out in its last bar; a strings part swells each of its
+// notes, which are of three lengths. The conversion lays each string of the
+// guitar on a channel of its own and writes the strings as parts by note
+// length: every one of those channels follows the song's controllers and
+// its wheel as the part plays, so that the fade fades every string and the
+// swells reach every strings part.
+TEST_F(MadeSongsConvertTest, EveryChannelOfAPartFollowsTheSongsControllersAsThePartPlays)
+{
+    using convtest::At, convtest::Bend, convtest::Control, convtest::NoteOff, convtest::NoteOn;
+    std::vector<At> guitar, strings;
+    for (uint32_t beat = 0; beat < 16; ++beat)
+        for (int key : {40, 47, 52, 56, 59, 64}) {
+            const uint32_t t = 1920 + beat * 480 + uint32_t(key - 40) / 4;
+            guitar.push_back(NoteOn(t, 0, key + (beat / 4 % 2) * 2, 90));
+            guitar.push_back(NoteOff(1920 + beat * 480 + 420, 0, key + (beat / 4 % 2) * 2));
+        }
+    guitar.push_back(Control(1920 + 4 * 480, 0, 64, 127));
+    guitar.push_back(Control(1920 + 8 * 480 - 20, 0, 64, 0));
+    for (int step = 0; step <= 8; ++step)
+        guitar.push_back(Bend(1920 + 9 * 480 + uint32_t(step) * 30, 0, step * 512));
+    guitar.push_back(Bend(1920 + 11 * 480, 0, 0));
+    for (int step = 0; step < 8; ++step) {
+        guitar.push_back(Control(1920 + 12 * 480 + uint32_t(step) * 240 + 30, 0, 7, 100 - step * 12));
+        guitar.push_back(Control(1920 + 12 * 480 + uint32_t(step) * 240 + 60, 0, 11, 127 - step * 10));
+    }
+    uint32_t t = 1920;
+    for (int i = 0; i < 12; ++i) {
+        const uint32_t length = i % 3 == 0 ? 300 : i % 3 == 1 ? 700 : 1500;
+        const int key = 60 + (i % 4) * 4;
+        strings.push_back(NoteOn(t, 2, key, 80));
+        strings.push_back(NoteOff(t + length, 2, key));
+        for (uint32_t quarter = 0; quarter < 4; ++quarter)
+            strings.push_back(Control(t + 10 + quarter * length / 4, 2, 11, 60 + int(quarter) * 20));
+        t += length + 100;
+    }
+    const convtest::Bytes song =
+        convtest::Song({{0, convtest::SteelGuitar, 40, 0, 480, 400, guitar}, {2, convtest::Strings, 60, 0, 480, 400, strings}});
+    const Converted c = Convert("controllers", Text(song));
+    ASSERT_EQ(c.run.code, 0) << c.run.err;
+    ASSERT_EQ(c.voices.size(), 2u);
+    const CsvSong before = ReadCsv(scratch / "controllers.mid", scratch);
+    const std::set<int> converted = {0, 2};
+    const std::map<int, std::set<int>> parts = PartChannels(before, c.song, converted);
+    ASSERT_GE(parts.at(0).size(), 4u) << "the guitar's strings are on channels of their own";
+    ASSERT_GE(parts.at(2).size(), 3u) << "the strings are written as three parts";
+    EXPECT_EQ(ControllersNotFollowed(before, c.song, converted), std::vector<std::string>{});
+
+    // No rule writes the volume, the pedal or the wheel of a strummed chord:
+    // each string has them as the song has them, at the song's times (at
+    // 960 a quarter note).
+    const auto played = [&](int channel, int number) {
+        std::vector<std::pair<long, int>> out;
+        if (c.song.controls.count(channel))
+            for (const CsvControl& e : c.song.controls.at(channel))
+                if (e.number == number && e.time > 3840)
+                    out.push_back({e.time, e.value});
+        return out;
+    };
+    const std::vector<std::pair<long, int>> volume = {{15420, 100}, {15900, 88}, {16380, 76}, {16860, 64},
+                                                      {17340, 52}, {17820, 40}, {18300, 28}, {18780, 16}};
+    const std::vector<std::pair<long, int>> pedal = {{7680, 127}, {11480, 0}};
+    std::vector<std::pair<long, int>> bend;
+    for (int step = 0; step <= 8; ++step)
+        bend.push_back({12480 + step * 60, step * 512});
+    bend.push_back({14400, 0});
+    for (int channel : parts.at(0)) {
+        SCOPED_TRACE("guitar channel " + std::to_string(channel + 1));
+        EXPECT_EQ(played(channel, 7), volume);
+        EXPECT_EQ(played(channel, 64), pedal);
+        std::vector<std::pair<long, int>> wheel;
+        if (c.song.bends.count(channel))
+            for (const auto& b : c.song.bends.at(channel))
+                if (b.first > 3840)
+                    wheel.push_back(b);
+        EXPECT_EQ(wheel, bend);
+    }
+}
+
 } // namespace madesongs
 
 } // namespace

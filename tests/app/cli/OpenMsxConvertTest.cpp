@@ -9,8 +9,9 @@
 // own; a strings part by note length): those channels are ones the song left
 // wholly unused, and the part's own channel keeps what it held besides notes,
 // so no channel the song used falls silent. Every channel a converted part
-// is written on has a voice before its first note and ends with its wheel
-// at the centre. The package's songs without a time signature convert as
+// is written on has a voice before its first note, follows the source
+// channel's controllers as the part plays and ends with its wheel at the
+// centre. The package's songs without a time signature convert as
 // they do with a 4/4 one put in.
 
 #include "CliTestSupport.h"
@@ -166,6 +167,28 @@ TEST_P(OpenMsxConvertTest, EveryChannelOfAConvertedPartEndsWithItsWheelAtTheCent
 
 INSTANTIATE_TEST_SUITE_P(Package, OpenMsxConvertTest, ::testing::ValuesIn(PackageSongs()), SongName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OpenMsxConvertTest);
+
+// Every channel a converted part is written on follows the source channel's
+// controllers as the part plays: a volume fade of a guitar part fades each
+// of its strings, a swell of a strings part reaches each of the parts its
+// notes are written as. The example song's strings swell on every note.
+class OpenMsxControllersTest : public OpenMsxConvertTest {};
+
+TEST_P(OpenMsxControllersTest, EveryChannelOfAConvertedPartFollowsItsSourcesControllers)
+{
+    const PackageConversion c = ConvertPackageSong("controls", GetParam());
+    EXPECT_EQ(ControllersNotFollowed(c.before, c.after, c.converted), std::vector<std::string>{});
+}
+
+std::vector<std::string> PackageSongsAndTheExample()
+{
+    std::vector<std::string> songs = PackageSongs();
+    songs.push_back((DataDir() / "examples" / "demo_band.mid").string());
+    return songs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, OpenMsxControllersTest, ::testing::ValuesIn(PackageSongsAndTheExample()), SongName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OpenMsxControllersTest);
 
 // The package's songs that have no time signature.
 std::vector<std::string> SongsWithoutMeter()

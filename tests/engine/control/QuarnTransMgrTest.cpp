@@ -35,7 +35,8 @@ std::string Order(const CQuarnWrk& wrk, DWORD trk = 1)
 
 // A part's block from "kind@time" items in list order (the kinds of
 // Order; C takes its controller number, B its value, the centre without one;
-// a note is 10 ticks long). Each note has a key of its own.
+// a note is 10 ticks long). Each note has a key of its own. An item ending
+// in '*' is the separation's copy of one of the part's controllers.
 void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1)
 {
     CQuarnWrkBlk* blk = eng.wrk.Get(trk)->Get(0);
@@ -43,8 +44,11 @@ void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1)
     size_t at = 0;
     while (at < items.size()) {
         const size_t space = items.find(' ', at);
-        const std::string item = items.substr(at, space - at);
+        std::string item = items.substr(at, space - at);
         at = space == std::string::npos ? items.size() : space + 1;
+        const bool copy = item.back() == '*';
+        if (copy)
+            item.pop_back();
         const size_t sign = item.find('@');
         std::unique_ptr<CQuarnWrkEvnt> e;
         ASSERT_EQ(CQuarnWrkUtil::CreateWrkEvnt(&eng.wrk, blk, &e), 0);
@@ -63,6 +67,7 @@ void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1)
             e->SetPost2(rec.Post2);
         }
         e->SetTime(std::stoll(item.substr(sign + 1)), 1);
+        e->SetPartCopy(copy ? 1 : 0);
         blk->AddTail(std::move(e), 1);
     }
 }
@@ -216,6 +221,38 @@ TEST(TransMgr, PartsOfOneChannelAreCentredTogether)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TidiedTracks({{1, c.before[0]}, {1, c.before[1]}, {2, c.before[2]}}), c.after);
+    }
+}
+
+// A string that the song leaves no channel of its own for plays on a
+// channel an earlier written part track has: the copies of the part's
+// controllers that it was given would play each change there twice, so they
+// go, and its voice stays for its first note. What the rules wrote on it
+// stays, and so do the copies on a channel of the string's own.
+TEST(TransMgr, AStringOnAChannelTakenBeforeLeavesOutItsCopiesOfThePartsControllers)
+{
+    struct Case {
+        const char* name;
+        std::vector<TrackItems> before; // track 1 is the part's own
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"on the part's own channel the copies go, the voice and bank stay, the rules' own curve stays",
+         {{1, "P@0 N@0 C7@100 C7@200"}, {1, "C0@0* V@0* C7@100* N@150 C7@200* C11@210"}},
+         {"P@0 N@0 C7@100 C7@200 ", "C0@0 V@0 N@150 C11@210 "}},
+        {"on a channel of its own every copy stays",
+         {{1, "N@0 C7@200"}, {2, "C0@0* V@0* C7@100* N@150 C7@200*"}},
+         {"N@0 C7@200 ", "C0@0 V@0 C7@100 N@150 C7@200 "}},
+        {"of two strings on one channel the later one leaves its copies out",
+         {{1, "N@0 C7@200"}, {2, "C7@200* N@300"}, {2, "C7@200* N@400"}},
+         {"N@0 C7@200 ", "C7@200 N@300 ", "N@400 "}},
+        {"a string without notes is not written and takes no channel",
+         {{1, "N@0 C7@200"}, {2, "C7@200*"}, {2, "C7@200* N@400"}},
+         {"N@0 C7@200 ", "C7@200 ", "C7@200 N@400 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TidiedTracks(c.before), c.after);
     }
 }
 

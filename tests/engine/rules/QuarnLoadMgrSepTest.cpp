@@ -242,21 +242,46 @@ TEST(QuarnLoadMgrSep, ExtraLayersTakeTheFirstSlotsOriginAndItsAcceptedSetUp)
 
 // A song sets its voice beside its first note as often as before it: the
 // other strings take the set-up of the first note's tick too, which the
-// first layer holds already.
-TEST(QuarnLoadMgrSep, TheOtherStringsTakeTheSetUpAtTheFirstNotesTick)
+// first layer holds already. While the part plays, the song moves its
+// controllers (a fade, the pedal, a swell), its wheel and its packed
+// parameters; they lie on no string, and every string follows them at
+// their times, as the part's one channel did. What is not a channel's
+// controller (an XG message of another part, an aftertouch, a text) stays
+// with the first layer.
+TEST(QuarnLoadMgrSep, TheOtherStringsTakeTheSetUpAtTheFirstNotesTickAndThePartsControllersAfterIt)
 {
-    Part p("w1:1/2/0, Note, 60, 240\nw2:1/3/0, Note, 62, 240\n");
+    Part p("w1:1/2/0, Note, 60, 240\nw2:1/3/0, Note, 62, 240\nw3:1/4/0, Note, 64, 240\n");
     p.eng.Evnt(2)->SetFngrInfo(0, 1, 0, 0);
+    p.eng.Evnt(3)->SetFngrInfo(0, 2, 0, 0);
     p.Add(1, 10, 479, 0xB0, 7, 100, 0);
     p.Add(1, 11, 480, 0xC0, 5, 0, 0);
     p.Add(1, 12, 480, 0xB0, 11, 90, 0);
     p.Add(1, 13, 481, 0xB0, 10, 64, 0);
+    p.Add(1, 14, 800, 0xB0, 64, 127, 0);
+    p.Add(1, 15, 900, 0xE0, 0, 80, 0);
+    p.Add(1, 16, 1000, 0x20, 0, 0, 0);
+    p.Add(1, 17, 1100, 0xD0, 40, 0, 0);
+    const BYTE otherPart[] = {0x43, 0x10, 0x4C, 0x08, 0x05, 0x07, 0x40};
+    p.Add(1, 18, 1150, 0xF0, 0, 0, 0)->SetSys(otherPart, sizeof otherPart);
+    const BYTE text[] = {'x'};
+    p.Add(1, 19, 1180, 0xFF, 0, 0, 0)->SetMeta(0x01, text, 1);
+    p.Add(1, 20, 1200, 0xB0, 7, 40, 0);
     ASSERT_EQ(p.Separate(), 0);
     EXPECT_EQ(p.Layers(), (Lines_{
                               "0 -2/-1 -2/-1 s1: w0FF",
-                              "1 0/0 0/0 s1 Layer 0/0/0: w10B0 +B0 w1 w11C0 w12B0 w13B0",
-                              "2 -2/-1 0/0 s1 Layer 0/0/0: +B0 +C0 +B0 w2",
+                              "1 0/0 0/0 s1 Layer 0/0/0: w10B0 +B0 w1 w11C0 w12B0 w13B0 w14B0 w15E0 w1620 w17D0 "
+                              "w18F0 w19FF w20B0",
+                              "2 -2/-1 0/0 s1 Layer 0/0/0: +B0 +C0 +B0 +B0 +B0 +E0 w2 +20 +B0",
+                              "3 -2/-1 0/0 s1 Layer 0/0/0: +B0 +C0 +B0 +B0 +B0 +E0 +20 +B0 w3",
                           }));
+    // The copies hold what the song played, at its times.
+    std::vector<std::string> third;
+    for (const CQuarnWrkEvnt* e : *p.target.Get(static_cast<DWORD>(3))->Get(0)->GetEvntList())
+        if (!e->IsNoteOn())
+            third.push_back(FormatC("%02X %d %d @%lld", e->GetStatus(), e->GetPost1(), e->GetPost2(),
+                                    static_cast<long long>(e->GetTime())));
+    EXPECT_EQ(third, (Lines_{"B0 7 100 @479", "C0 5 0 @480", "B0 11 90 @480", "B0 10 64 @481", "B0 64 127 @800",
+                             "E0 0 80 @900", "20 0 0 @1000", "B0 7 40 @1200"}));
 }
 
 TEST(QuarnLoadMgrSep, NothingToSeparateOrNowhereToPutIt)
