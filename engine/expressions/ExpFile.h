@@ -125,10 +125,12 @@ protected:
     static int PutLevel(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, LONGLONG time, LONG level);
     // The note-based curves: for every matched event with an owner block,
     // fn(block, start, end, note time) over note time + startOff to note
-    // time + endOff (32-bit sums, each 0 when negative); a range with start
-    // at or after end stops the walk with 1, and so does the first nonzero
-    // code of fn, which is returned. 1 for a missing or empty list or when
-    // every event was skipped.
+    // time + endOff (32-bit sums, each 0 when negative); the first nonzero
+    // code of fn stops the walk and is returned. A range with start at or
+    // after end holds nothing to lay (a vibrato whose start and end round to
+    // one tick): its note is passed over, and the other notes still get
+    // their curves. 1 for a missing or empty list or when no event lies in
+    // a block.
     template <class Fn>
     int EachNoteRange(LONG startOff, LONG endOff, Fn fn) const;
 };
@@ -167,16 +169,17 @@ int CQuarnExpFileSmfCont::EachNoteRange(LONG startOff, LONG endOff, Fn fn) const
         const auto sum = static_cast<int32_t>(static_cast<uint32_t>(time) + static_cast<uint32_t>(off));
         return sum < 0 ? LONGLONG{0} : LONGLONG{sum};
     };
-    int result = 1;
+    bool ran = false;
     for (CQuarnWrkEvnt* e : *GetWrkEvntList()) {
         CQuarnWrkBlk* blk = e ? e->GetOwner() : nullptr;
         if (!blk)
             continue;
+        ran = true;
         const LONGLONG start = at(e->GetTime(), startOff), end = at(e->GetTime(), endOff);
         if (start >= end)
-            return 1;
-        if ((result = fn(blk, start, end, e->GetTime())))
-            return result;
+            continue;
+        if (const int r = fn(blk, start, end, e->GetTime()))
+            return r;
     }
-    return result;
+    return ran ? 0 : 1;
 }

@@ -160,8 +160,11 @@ int CQuarnExpStresContCcNoteCrv::ConvToWrk()
     return EachNote([&](CQuarnWrkEvnt* note) {
         const LONGLONG s = QuarnExpTick::Low32SumAt0(note->GetTime(), m_iStart);
         const LONGLONG e = QuarnExpTick::Low32SumAt0(note->GetTime(), m_iEnd);
+        // An empty window (a brass attack on a note shorter than one step)
+        // holds no curve: that note keeps its controller as it was, and
+        // the other notes still get theirs.
         if (s >= e)
-            return 1;
+            return 0;
         return CreWrkContCc(note->GetOwner(), s, e, note->GetTime(), mode, untilNext, fromNote, bipolar);
     });
 }
@@ -191,11 +194,12 @@ int CQuarnExpStresContCcNoteCrv::CreWrkContCc(CQuarnWrkBlk* pBlk, LONGLONG start
         CQuarnWrkUtil::DelContCcTimeArea(list, m, n, cc);
         return found ? CQuarnWrkUtil::CreContCcTime(wrk, pBlk, m, cc, old) : 0;
     }
-    // The curve stops a step short of the end unless it ends at 0.
+    // The curve stops a step short of the end unless it ends at 0; a window
+    // no longer than one step leaves no curve to lay.
     const LONGLONG step = m_wDevide;
     const LONGLONG curveEnd = end > step ? (m_sEndAdd != 0 ? end - step : end) : 0;
     if (curveEnd <= start)
-        return 1;
+        return 0;
     const BYTE old = CQuarnWrkUtil::GetFrontContVal(list, end + 1, cc);
     if (const int r = curve(curveEnd, end))
         return r;

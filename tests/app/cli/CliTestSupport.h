@@ -4,6 +4,7 @@
 // midicsv (Debian package midicsv) sees in a file.
 
 #include "app/cli/CliRunner.h"
+#include "rulegen/groups/RuleSmithParamSet.h"
 
 #include "support/FindOnPath.h"
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -29,6 +31,26 @@ namespace fs = std::filesystem;
 
 inline fs::path DataDir() { return VOLANTRIX_DATA_DIR; }
 inline fs::path Program() { return VOLANTRIX_PROGRAM; }
+
+// A copy of the data folder, without the programs, whose presets were
+// stored again after `edit` (every set on, the vibrato on ...).
+inline void CopyDataFolder(const fs::path& to, const std::function<void(CRuleSmithParamSet&)>& edit)
+{
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(DataDir())) {
+        if (e.path().filename() == "volantrix" || e.path().filename() == "volantrix-gui")
+            continue;
+        fs::copy(e.path(), to / e.path().filename(), fs::copy_options::recursive);
+        if (e.path().extension() != ".pr5")
+            continue;
+        CRuleSmithParamSet set;
+        ASSERT_TRUE(set.LoadFile(e.path()).ok) << e.path();
+        edit(set);
+        const std::vector<uint8_t> stored = set.Store();
+        std::ofstream(to / e.path().filename(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(stored.data()), std::streamsize(stored.size()));
+    }
+}
 
 struct CliResult {
     int code = -1;

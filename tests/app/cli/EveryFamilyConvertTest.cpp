@@ -96,20 +96,9 @@ protected:
 
         // A data folder whose presets were stored again with every set on.
         const fs::path allOn = scratch / "all_on";
-        fs::create_directories(allOn);
-        for (const auto& e : fs::directory_iterator(DataDir())) {
-            if (e.path().filename() == "volantrix" || e.path().filename() == "volantrix-gui")
-                continue;
-            fs::copy(e.path(), allOn / e.path().filename(), fs::copy_options::recursive);
-            if (e.path().extension() != ".pr5")
-                continue;
-            CRuleSmithParamSet set;
-            ASSERT_TRUE(set.LoadFile(e.path()).ok) << e.path();
-            set.SetAllSetOn(1);
-            const std::vector<uint8_t> stored = set.Store();
-            std::ofstream(allOn / e.path().filename(), std::ios::binary)
-                .write(reinterpret_cast<const char*>(stored.data()), std::streamsize(stored.size()));
-        }
+        CopyDataFolder(allOn, [](CRuleSmithParamSet& set) { set.SetAllSetOn(1); });
+        if (HasFatalFailure())
+            return;
 
         // Strings from soft to loud, one bar a level.
         std::vector<convtest::At> levels;

@@ -17,6 +17,8 @@
 #include "CliTestSupport.h"
 #include "OpenMsxSongs.h"
 
+#include "rulegen/framework/RuleSmithDataCommon.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -189,6 +191,69 @@ std::vector<std::string> PackageSongsAndTheExample()
 
 INSTANTIATE_TEST_SUITE_P(Songs, OpenMsxControllersTest, ::testing::ValuesIn(PackageSongsAndTheExample()), SongName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OpenMsxControllersTest);
+
+// With the vibrato switched on in every preset, every expression of the
+// rules applies: a vibrato whose start and end round to one tick, or a
+// brass attack on a note shorter than one step, lays nothing for its note
+// and warns of nothing. The example song converts its choir too, so that
+// every family's preset runs.
+class OpenMsxVibratoTest : public OpenMsxConvertTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        data = fs::temp_directory_path() / ("vx_openmsx_vibrato_" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        CopyDataFolder(data, [](CRuleSmithParamSet& set) { set.Common().m_bPbProc = 0; });
+    }
+    static void TearDownTestSuite() { fs::remove_all(data); }
+
+    // The song converted with the vibrato on and the options given: the
+    // program's exit code and what it said.
+    static CliResult Convert(const fs::path& source, const std::vector<std::string>& options)
+    {
+        const fs::path scratch = SongScratch("vx_openmsx_vibrato", source);
+        std::vector<std::string> args = {"convert", source.string(), "--seed", "1", "--data-dir", data.string(),
+                                         "--output", (scratch / "out.mid").string()};
+        args.insert(args.end(), options.begin(), options.end());
+        CliResult run = RunProgram(Program(), args, scratch);
+        fs::remove_all(scratch);
+        return run;
+    }
+
+    static bool Warned(const CliResult& run)
+    {
+        return (run.out + run.err).find("could not be applied") != std::string::npos;
+    }
+
+    static inline fs::path data;
+};
+
+TEST_P(OpenMsxVibratoTest, WithTheVibratoOnEveryExpressionApplies)
+{
+    const fs::path source = GetParam();
+    const bool example = source.stem() == "demo_band";
+    const CliResult run = Convert(source, example ? std::vector<std::string>{"--enable", "6"} : std::vector<std::string>{});
+    if (run.code == 1 && run.err.find("There is no process channel") != std::string::npos)
+        return;
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_FALSE(Warned(run)) << run.out << run.err;
+}
+
+// A trumpet playing the piano part of a song: the attack of a note
+// shorter than one step of its curve has no window.
+TEST_F(OpenMsxVibratoTest, ABrassVoiceOnAPianoPartAppliesEveryExpression)
+{
+    const fs::path source = "/usr/share/games/openttd/baseset/openmsx/say_what_redfarn.mid";
+    if (!fs::exists(source))
+        GTEST_SKIP() << source << " is not installed (Debian package openttd-openmsx)";
+    const CliResult run = Convert(source, {"--enable", "2", "--voice", "2=Trumpet"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("2 channels converted"), std::string::npos) << run.out;
+    EXPECT_FALSE(Warned(run)) << run.out << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, OpenMsxVibratoTest, ::testing::ValuesIn(PackageSongsAndTheExample()), SongName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OpenMsxVibratoTest);
 
 // The package's songs that have no time signature.
 std::vector<std::string> SongsWithoutMeter()

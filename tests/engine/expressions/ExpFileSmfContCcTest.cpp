@@ -90,7 +90,9 @@ TEST(ExpFileSmfContCc, ThinningKeepsEventsAtLeastResoApartAndTheLastOne)
     EXPECT_EQ(times, (std::vector<LONGLONG>{480, 510, 540, 570, 600, 610}));
 }
 
-TEST(ExpFileSmfContCc, ARangeWithoutLengthFailsAtTheFirstNote)
+// A range that starts where it ends holds no curve: nothing is laid, and
+// the expression has not failed.
+TEST(ExpFileSmfContCc, ARangeWithoutLengthLaysNothing)
 {
     Library lib;
     lib.Put("Swell.mid", Controls(11, {{0, 10}}));
@@ -98,8 +100,8 @@ TEST(ExpFileSmfContCc, ARangeWithoutLengthFailsAtTheFirstNote)
     const std::string before = w.Dump();
     auto* e = w.Add<CQuarnExpFileSmfContCc2>(w.Notes({1, 0}), "Swell.mid", BYTE{0}, LONG{100}, LONG{100}, BYTE{11},
                                              WORD{100});
-    EXPECT_EQ(w.Run(), 1);
-    EXPECT_EQ(e->GetError(), 1);
+    EXPECT_EQ(w.Run(), 0);
+    EXPECT_EQ(e->GetError(), 0);
     EXPECT_EQ(w.Dump(), before);
 }
 

@@ -141,6 +141,38 @@ TEST(ExpFileSmfContPb, RandomDepthIsDrawnOncePerCurveFromTheSeededGenerator)
     EXPECT_EQ(run(7), first);
 }
 
+// A vibrato whose start and end round to one tick has no length: that note
+// keeps its bend as it was, the other notes get their curves, and the
+// expression has not failed. A range before the song's start is empty at
+// a note at the start only.
+TEST(ExpFileSmfContPb, AVibratoWithoutLengthLaysNothingForItsNote)
+{
+    struct Case {
+        const char* name;
+        LONG start, end;
+        std::vector<std::string> bends;
+    };
+    const Case cases[] = {
+        {"start and end on one tick", 12, 12, {}},
+        {"the end before the start", 240, 120, {}},
+        {"empty at the note at the song's start, whole at the later note",
+         -480,
+         -240,
+         {"720 E0 0", "840 E0 600", "960 E0 0", "960 E0 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Library lib;
+        lib.Put("vib3-g02.mid", Cycle());
+        LibWork w({N(0, 60, 100, 480), N(1200, 62, 100, 480)});
+        auto* e = w.Add<CQuarnExpFileSmfContPbEg2>(w.Notes({0, 1}), "vib3-g02.mid", BYTE{22}, c.start, c.end,
+                                                   WORD{100}, DWORD{0}, DWORD{0}, WORD{100}, WORD{0}, WORD{0});
+        EXPECT_EQ(w.Run(), 0);
+        EXPECT_EQ(e->GetError(), 0);
+        EXPECT_EQ(w.Lines(0xE0), c.bends);
+    }
+}
+
 TEST(ExpFileSmfContPb, MeasureRanges)
 {
     struct Case {

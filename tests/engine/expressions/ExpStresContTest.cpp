@@ -136,7 +136,7 @@ TEST(ExpStresContCcNote, ACurveAroundTheNote)
                              "700:CC11=50", "1200:CC11=40"}));
 }
 
-TEST(ExpStresContCcNote, EmptyWindowsListsAndStepsFail)
+TEST(ExpStresContCcNote, EmptyListsAndStepsFail)
 {
     struct Case {
         const char* name;
@@ -146,16 +146,6 @@ TEST(ExpStresContCcNote, EmptyWindowsListsAndStepsFail)
         {"an empty list",
          [](CcWork& w) { return w.Add<CQuarnExpStresContCcNoteCreAbs>(CQuarnWrkEvntList{}, BYTE{0}, BYTE{11}, LONG{0},
                                                                       BYTE{20}); }},
-        {"a curve from 0 to 0",
-         [](CcWork& w) {
-             return w.Add<CQuarnExpStresContCcNoteCrv>(w.List({1}), BYTE{0}, BYTE{11}, LONG{0}, LONG{0}, short{0},
-                                                       short{10}, (signed char)0, WORD{10});
-         }},
-        {"a curve not longer than its step",
-         [](CcWork& w) {
-             return w.Add<CQuarnExpStresContCcNoteCrv>(w.List({1}), BYTE{2}, BYTE{11}, LONG{0}, LONG{10}, short{0},
-                                                       short{10}, (signed char)0, WORD{10});
-         }},
         {"a step of 0",
          [](CcWork& w) {
              return w.Add<CQuarnExpStresContCcNoteCrv>(w.List({1}), BYTE{0}, BYTE{11}, LONG{0}, LONG{200}, short{0},
@@ -170,6 +160,39 @@ TEST(ExpStresContCcNote, EmptyWindowsListsAndStepsFail)
         EXPECT_EQ(w.Run(), 1);
         EXPECT_EQ(e->GetError(), 1);
         EXPECT_EQ(w.Ccs(), before);
+    }
+}
+
+// A window that holds no curve (a brass attack on a note shorter than one
+// step) lays nothing for its note, and the expression has not failed: the
+// other notes still get their curves. A window before the song's start is
+// empty at the note at the start only.
+TEST(ExpStresContCcNote, AnEmptyWindowLaysNothingForItsNote)
+{
+    struct Case {
+        const char* name;
+        BYTE type;
+        LONG start, end;
+        Strs after;
+    };
+    const Strs untouched = {"0:CC11=100", "240:CC11=70", "480:CC11=60", "700:CC11=50", "1200:CC11=40"};
+    const Case cases[] = {
+        {"a curve from 0 to 0", 0, 0, 0, untouched},
+        {"a curve not longer than its step", 2, 0, 100, untouched},
+        {"before the song's start at the first note, whole at the second",
+         7,
+         -300,
+         -100,
+         {"0:CC11=100", "180:CC11=0*", "280:CC11=40*", "380:CC11=70*", "480:CC11=60", "700:CC11=50", "1200:CC11=40"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CcWork w;
+        const CQuarnExpEvnt* e = w.Add<CQuarnExpStresContCcNoteCrv>(w.List({1, 2}), c.type, BYTE{11}, c.start, c.end,
+                                                                     short{0}, short{40}, (signed char)0, WORD{100});
+        EXPECT_EQ(w.Run(), 0);
+        EXPECT_EQ(e->GetError(), 0);
+        EXPECT_EQ(w.Ccs(), c.after);
     }
 }
 
