@@ -1,13 +1,15 @@
 #pragma once
 // One record of an undo step: its type and six words as the edit layer
 // wrote them (item handles or numbers, by type). For an event change (302,
-// 303) the record owns the other version of the event; the block-event
+// 303) the record owns the other version of the event, for a change of a
+// track's settings (103) the track's other record; the block-event
 // records (204, 205) list the events they move; a shift of events (304)
 // lists the events of every block it changed in their order before, with
 // the blocks and which of the events moved.
 
 #include "platform/WinTypes.h"
 #include "song/SongEvent.h"
+#include "song/Track.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +19,9 @@ namespace UndoType {
 constexpr LONG InsertTrack = 100;
 constexpr LONG DeleteTrack = 101;
 constexpr LONG MoveTrack = 102;
+// w1 track; the record holds the settings to swap in (its number aside,
+// which the track's place gives).
+constexpr LONG TrackInfo = 103;
 constexpr LONG InsertBlock = 201;
 constexpr LONG DeleteBlock = 202;
 constexpr LONG MoveBlock = 203;
@@ -62,6 +67,8 @@ public:
     const UndoWords& Words() const { return m_words; }
     // The other version of the event (302, 303); may be none for 302.
     std::unique_ptr<CSongEvent>& Version() { return m_pVersion; }
+    // The track's other settings (103).
+    std::unique_ptr<TrackRecord>& TrackVersion() { return m_pTrackVersion; }
     bool IsEventRecord() const { return m_type >= UndoType::InsertEvent && m_type <= UndoType::EventData; }
     // The events a block-event record (204, 205) moves, by handle.
     std::vector<POSITION>& Positions() { return m_positions; }
@@ -84,6 +91,7 @@ private:
     LONG m_type;
     UndoWords m_words;
     std::unique_ptr<CSongEvent> m_pVersion;
+    std::unique_ptr<TrackRecord> m_pTrackVersion;
     std::vector<POSITION> m_positions;
     std::vector<ShiftedBlock> m_shiftedBlocks;
     std::vector<bool> m_moved;

@@ -522,6 +522,9 @@ public:
     void ShiftMasterTrack(LONG m, LONG a);
 
     // --- Track operations (insert, delete and move need an open step) ------
+    // Inside an open step a change of the settings is recorded with them
+    // (an undo gives the track its old settings back); without one it is
+    // kept unrecorded, and the song stays changed after every undo.
     POSITION SetTrack(POSITION track, const TrackRecord& rec, BOOL compareAll);
     POSITION InsertTrack(const TrackRecord& rec, BOOL compareAll);
     BOOL DeleteTrack(POSITION track);
@@ -622,6 +625,9 @@ private:
     CBlock* EventBlockForEdit(POSITION track, POSITION block);
     // Moves the track to the trash, re-pointing the records; no record.
     BOOL TrashTrack(POSITION track);
+    // Records the track's settings before a change in the open step; FALSE
+    // (the history gone) when the record cannot be kept.
+    BOOL RecordTrackInfo(POSITION track, const TrackRecord& settings);
     BOOL StepEvent(POSITION track, POSITION block, POSITION& event, SongEventRecord& out, BOOL absolute,
                    bool forward) const;
     LONG MeasureStart(LONG tick) const;
@@ -632,6 +638,8 @@ private:
     BOOL ApplyRecord(CUndoObj& record, bool undo);
     BOOL ApplyTrack(CUndoObj& record, bool remove);
     BOOL ApplyMoveTrack(CUndoObj& record);
+    // Swaps the track's settings with those the record holds.
+    BOOL ApplyTrackInfo(CUndoObj& record);
     BOOL ApplyBlock(CUndoObj& record, bool remove);
     BOOL ApplyMoveBlock(CUndoObj& record);
     BOOL ApplyUnlink(CUndoObj& record, bool relink);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -67,17 +68,50 @@ POSITION CVolantrixDoc::SetTrack(POSITION track, const TrackRecord& rec, BOOL co
         if (!pos)
             return nullptr;
     }
-    // A move alone is undoable; any other change is kept without a record,
-    // so undoing every step must not make the song count as saved.
     if (flags & ~DWORD(MP_CHANGE_MOVED | MP_CHANGE_ATTRIBUTES)) {
+        CTrack* changed = m_tracks.GetAt(pos);
+        // Inside a step the old settings go with it: a conversion that is
+        // undone, or taken back when it fails, must not leave its channel
+        // and port on the track. Outside one (or when the record cannot be
+        // made, which discards the history) the change cannot be undone, so
+        // undoing every step must not make the song count as saved.
+        if (m_editDepth == 0 || !RecordTrackInfo(pos, changed->GetInfo()))
+            m_keepModified = TRUE;
         TrackRecord stored = rec;
-        stored.number = m_tracks.GetAt(pos)->GetInfo().number;
-        m_tracks.GetAt(pos)->SetInfo(stored, compareAll);
-        m_keepModified = TRUE;
+        stored.number = changed->GetInfo().number;
+        changed->SetInfo(stored, compareAll);
     }
     flags &= ~DWORD(MP_CHANGE_MOVED);
     Notify(MPNotify::DataChanged, MP_KIND_TRACK, flags, MPPOS{track, nullptr, nullptr});
     return pos;
+}
+
+BOOL CVolantrixDoc::RecordTrackInfo(POSITION track, const TrackRecord& settings)
+{
+    std::unique_ptr<CUndoObj> record;
+    try {
+        record = std::make_unique<CUndoObj>(UndoType::TrackInfo, TrackWords(track, 0), nullptr);
+        record->TrackVersion() = std::make_unique<TrackRecord>(settings);
+    } catch (const std::bad_alloc&) {
+        record.reset();
+    }
+    return AddUndoRecord(std::move(record));
+}
+
+BOOL CVolantrixDoc::ApplyTrackInfo(CUndoObj& record)
+{
+    const POSITION track = record.Words().Pos(1);
+    CTrack* found = TrackAt(track);
+    if (!found || !record.TrackVersion())
+        return FALSE;
+    const TrackRecord current = found->GetInfo();
+    TrackRecord restored = *record.TrackVersion();
+    restored.number = current.number;
+    const DWORD flags = CompareTracks(current, restored, TRUE);
+    found->SetInfo(restored, TRUE);
+    *record.TrackVersion() = current;
+    Notify(MPNotify::DataChanged, MP_KIND_TRACK, flags, MPPOS{track, nullptr, nullptr});
+    return TRUE;
 }
 
 POSITION CVolantrixDoc::InsertTrack(const TrackRecord& rec, BOOL compareAll)

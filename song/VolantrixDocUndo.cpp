@@ -16,7 +16,7 @@ constexpr DWORD NotifyTrackMoved = 0x10100;
 constexpr DWORD NotifyEventTime = 0x200010;
 
 bool IsBlockRecord(LONG type) { return type >= UndoType::InsertBlock && type <= UndoType::BlockEnd; }
-bool IsTrackRecord(LONG type) { return type >= UndoType::InsertTrack && type <= UndoType::MoveTrack; }
+bool IsTrackRecord(LONG type) { return type >= UndoType::InsertTrack && type <= UndoType::TrackInfo; }
 bool IsEventRecord(LONG type) { return type >= UndoType::InsertEvent && type <= UndoType::EventData; }
 
 LONG StartOf(const CBlock& b) { return b.GetStart(); }
@@ -242,6 +242,8 @@ BOOL CVolantrixDoc::ApplyRecord(CUndoObj& record, bool undo)
         return ApplyTrack(record, !undo);
     case UndoType::MoveTrack:
         return ApplyMoveTrack(record);
+    case UndoType::TrackInfo:
+        return ApplyTrackInfo(record);
     case UndoType::InsertBlock:
         return ApplyBlock(record, undo);
     case UndoType::DeleteBlock:

@@ -37,7 +37,7 @@ inline std::string EventLine(const SongEventRecord& r)
     return s + "\n";
 }
 
-// The whole song as text.
+// The whole song as text, every field of every track record among it.
 inline std::string Snapshot(const CVolantrixDoc& doc)
 {
     std::string s;
@@ -45,7 +45,11 @@ inline std::string Snapshot(const CVolantrixDoc& doc)
         const TrackRecord& t = track->GetInfo();
         s += "T kind" + std::to_string(t.kind) + " port" + std::to_string(t.port) + " ch" + std::to_string(t.channel) +
              " tr" + std::to_string(t.transpose) + " f" + std::to_string(t.flag) + " m" + std::to_string(t.mute) +
-             " n" + std::to_string(t.number) + " '" + t.name + "' mel" + std::to_string(t.melodic) + "\n";
+             " n" + std::to_string(t.number) + " '" + t.name + "' mel" + std::to_string(t.melodic) + " r" +
+             std::to_string(t.reserved) + " s" + std::to_string(t.spare1[0]) + "," + std::to_string(t.spare1[1]) + "," +
+             std::to_string(t.spare1[2]) + "," + std::to_string(t.spare1[3]) + "," + std::to_string(t.spare1[4]) +
+             " '" + t.text + "' s" + std::to_string(t.spare2) + " " + Hex(t.bytes, 16) + " code" +
+             std::to_string(t.code) + " s" + std::to_string(t.spare3) + " " + Hex(t.spare4, 4) + "\n";
         for (const CBlock* block : track->GetBlockList()) {
             const BlockRecord& b = block->GetInfo();
             s += "  B kind" + std::to_string(b.kind) + " " + std::to_string(b.start) + "-" + std::to_string(b.end) +

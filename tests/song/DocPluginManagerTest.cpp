@@ -831,6 +831,7 @@ TEST_F(DocPluginManagerEdit, MovesEventsAndBlocksToOtherParents)
 
 TEST_F(DocPluginManagerEdit, SetTrackAppliesOnlyTheMaskedFields)
 {
+    const std::string before = SongText(doc);
     ASSERT_EQ(plix->BeginEdit(1, u"Tracks"), S_OK);
     _MPTRACKINFO in;
     in.type = TrackKind::Other;
@@ -859,7 +860,9 @@ TEST_F(DocPluginManagerEdit, SetTrackAppliesOnlyTheMaskedFields)
         EXPECT_NE(text.find(std::string(c.expected) + "\n"), std::string::npos) << text;
     }
     ASSERT_EQ(plix->EndEdit(1), S_OK);
-    EXPECT_EQ(doc.GetUndoCount(), 0) << "track attributes leave no undo record";
+    ASSERT_EQ(doc.GetUndoCount(), 1) << "the write edit's step holds the track's settings";
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(SongText(doc), before);
 }
 
 TEST_F(DocPluginManagerEdit, ChangesAfterAClosedWriteEditOpenTheirOwnSteps)

@@ -63,23 +63,76 @@ TEST(VolantrixDocTracks, ChangingTheNumberMovesTheTrack)
     }
 }
 
-TEST(VolantrixDocTracks, AttributeChangesAreKeptWithoutUndo)
+// What a conversion's write-back does to its track (the channel the part
+// now plays on, its port, the mute flag), a name and the fields only the
+// all-fields comparison stores, with a move and an event in the same step:
+// one undo gives the track every setting back, a redo the new ones.
+TEST(VolantrixDocTracks, SettingsChangedInsideAStepAreUndoneAndRedone)
 {
     CVolantrixDoc doc;
     doctest::TestView view;
     doc.AddView(&view);
     const SongPos p = BuildSong(doc);
-    ASSERT_TRUE(doc.OpenUndoStep("Rename"));
+    const std::string before = Snapshot(doc);
+    ASSERT_FALSE(doc.IsModified());
+
+    ASSERT_TRUE(doc.OpenUndoStep("Auto Articulation"));
+    TrackRecord r = doc.GetTrackList().GetAt(p.piano)->GetInfo();
+    r.channel = -1;
+    r.port = 3;
+    r.mute = 1;
+    r.name = "Piano";
+    r.melodic = 0;
+    r.text = "comment";
+    r.code = 0x105;
+    r.spare4[0] = 7;
+    EXPECT_EQ(doc.SetTrack(p.piano, r, TRUE), p.piano);
+    ASSERT_TRUE(doc.InsertEvent(p.piano, p.pianoBlock, NoteRec(5, 1, 1, 1), FALSE, 0));
+    TrackRecord moved = doc.GetTrackList().GetAt(p.bass)->GetInfo();
+    moved.number = 3;
+    moved.channel = 6;
+    const POSITION bassNow = doc.SetTrack(p.bass, moved, TRUE);
+    ASSERT_NE(bassNow, nullptr);
+    doc.CloseUndoStep();
+    const std::string converted = Snapshot(doc);
+    ASSERT_NE(converted, before);
+
+    view.hints.clear();
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(Snapshot(doc), before);
+    EXPECT_FALSE(doc.IsModified()) << "every change of the step was undone";
+    bool channelHint = false;
+    for (const SongChangeHint& h : view.hints)
+        channelHint |= h.kind == MP_KIND_TRACK && (h.flags & 0x10020) == 0x10020;
+    EXPECT_TRUE(channelHint) << "the window hears of the channel going back";
+
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(Snapshot(doc), converted);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(Snapshot(doc), before);
+}
+
+// A change through the host interface outside any step (a plug-in's, not
+// the conversion's) has no step to join: it stays, and the song stays
+// changed when every step is undone.
+TEST(VolantrixDocTracks, SettingsChangedOutsideAStepAreKeptWithoutUndo)
+{
+    CVolantrixDoc doc;
+    doctest::TestView view;
+    doc.AddView(&view);
+    const SongPos p = BuildSong(doc);
     TrackRecord r = doc.GetTrackList().GetAt(p.piano)->GetInfo();
     r.name = "Piano";
     EXPECT_EQ(doc.SetTrack(p.piano, r, TRUE), p.piano);
-    ASSERT_TRUE(doc.InsertEvent(p.piano, p.pianoBlock, NoteRec(5, 1, 1, 1), FALSE, 0));
-    doc.CloseUndoStep();
-    ASSERT_FALSE(view.hints.empty());
     bool renamed = false;
     for (const SongChangeHint& h : view.hints)
         renamed |= h.kind == MP_KIND_TRACK && h.flags == 0x10200;
     EXPECT_TRUE(renamed);
+    EXPECT_EQ(doc.GetUndoCount(), 0);
+
+    ASSERT_TRUE(doc.OpenUndoStep("Note"));
+    ASSERT_TRUE(doc.InsertEvent(p.piano, p.pianoBlock, NoteRec(5, 1, 1, 1), FALSE, 0));
+    doc.CloseUndoStep();
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(doc.GetTrackList().GetAt(p.piano)->GetInfo().name, "Piano");
     EXPECT_TRUE(doc.IsModified()) << "the name change is not undone, so the song stays changed";

@@ -9,6 +9,7 @@
 #include "engine/registry/QuarnLoadMgrExp.h"
 #include "engine/rules/QuarnRul.h"
 #include "engine/work/QuarnWrk.h"
+#include "song/DocEditSupport.h"
 
 #include <algorithm>
 
@@ -95,29 +96,111 @@ TEST_F(ConversionControllerTest, ConvertsTheEnabledChannelsInChannelOrderAndSave
     EXPECT_GE(s.view.steps, 3 * 6);
 }
 
+// Undo takes each channel's step back whole, the settings of every track it
+// wrote among it (a conversion leaves its track on channel -1 and the
+// channels it added on theirs), redo brings every step back, and a channel
+// undone converts again as the first time.
 TEST_F(ConversionControllerTest, UndoOfEachChannelsStepRestoresTheExampleSongExactly)
 {
     Session s;
+    s.FixSeed(5);
     ASSERT_EQ(s.Start(folder.path, ReadFile(DataDir() / "examples" / "demo_band.mid"), "demo_band.mid"),
               AppStart::Running);
     // Guitar, bass, strings, brass and sax; choir and drums stay off.
     for (int ch = 0; ch < 16; ++ch)
         EXPECT_EQ(s.Channel(ch).m_bEnable != FALSE, ch < 5) << ch;
     const Bytes before = s.Written();
-    int converted = 0;
-    for (int n = 1, ch = s.control.SelectChannel(n); ch >= 0; ch = s.control.SelectChannel(++n)) {
-        s.control.GetProcessor()->SetNewConversion(TRUE);
-        converted += s.control.GetProcessor()->Convert(&s.Channel(ch)) ? 1 : 0;
-    }
-    EXPECT_EQ(converted, 5);
+    const std::string read = docedit::Snapshot(s.Doc());
+    const auto convertEach = [&] {
+        int converted = 0;
+        for (int n = 1, ch = s.control.SelectChannel(n); ch >= 0; ch = s.control.SelectChannel(++n)) {
+            s.control.GetProcessor()->SetNewConversion(TRUE);
+            converted += s.control.GetProcessor()->Convert(&s.Channel(ch)) ? 1 : 0;
+        }
+        return converted;
+    };
+    EXPECT_EQ(convertEach(), 5);
     ASSERT_EQ(s.Doc().GetUndoCount(), 5);
     std::string name;
     ASSERT_TRUE(s.Doc().GetUndoName(name));
     EXPECT_EQ(name, "Auto Articulation");
-    EXPECT_NE(s.Written(), before);
+    const Bytes after = s.Written();
+    const std::string converted = docedit::Snapshot(s.Doc());
+    EXPECT_NE(after, before);
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(s.Doc().Undo()) << i;
     EXPECT_EQ(s.Written(), before);
+    EXPECT_EQ(docedit::Snapshot(s.Doc()), read);
+    EXPECT_FALSE(s.Doc().IsModified());
+
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(s.Doc().Redo()) << i;
+    EXPECT_EQ(docedit::Snapshot(s.Doc()), converted);
+    EXPECT_EQ(s.Written(), after);
+
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(s.Doc().Undo()) << i;
+    EXPECT_EQ(convertEach(), 5) << "every channel undone is found and converted again";
+    EXPECT_TRUE(s.Messages().empty()) << testing::PrintToString(s.Messages());
+}
+
+// A channel that fails after the write-back began (here its new block is
+// taken away while the engine writes into it) is taken back by its step:
+// the song saved at the end holds the channel converted before it and the
+// failed channel exactly as it was read, the same song a run without that
+// channel saves, and the failed channel's track keeps every setting.
+TEST_F(ConversionControllerTest, AChannelThatFailsWhileWritingLeavesItsPartAsItWasRead)
+{
+    // The guitar's strings play on channels of their own: its write-back
+    // puts its track on channel -1 before the notes go in.
+    const Bytes bassThenGuitar = Song({{1, FingerBass, 40}, {4, SteelGuitar, 52}});
+    const auto run = [&](ScratchFolder& own, std::initializer_list<int> channels, bool breakGuitar) {
+        Session s;
+        EXPECT_EQ(s.Start(own.path, bassThenGuitar), AppStart::Running);
+        s.EnableOnly(channels);
+        ProcessorSetup setup;
+        setup.seed = 3;
+        s.control.SetProcessorSetup(setup);
+        s.control.CreateProcessor();
+        CVolantrixDoc& doc = s.Doc();
+        const POSITION guitar = doc.GetChannelTrack(4);
+        EXPECT_NE(guitar, nullptr);
+        const int guitarIndex = doc.GetTrackList().IndexOf(guitar);
+        const auto trackText = [&] {
+            const std::string all = docedit::Snapshot(doc);
+            size_t at = 0;
+            for (int i = 0; i <= guitarIndex; ++i)
+                at = all.find("T kind", at + (i ? 1 : 0));
+            return all.substr(at, all.find("\nT kind", at) - at);
+        };
+        const std::string guitarRead = trackText();
+        BlockRecord readBlock;
+        EXPECT_TRUE(doc.GetBlockInfo(guitar, doc.GetFirstBlockPos(guitar), readBlock));
+        bool broken = false;
+        s.view.onStep = [&] {
+            if (!breakGuitar || broken || doc.GetEditDepth() == 0)
+                return;
+            const OwnedPtrList<CBlock>& blocks = doc.GetTrackList().GetAt(guitar)->GetBlockList();
+            for (POSITION b = blocks.GetHeadPosition(); b; b = blocks.Next(b)) {
+                BlockRecord rec;
+                if (doc.GetBlockInfo(guitar, b, rec) && rec.name != readBlock.name &&
+                    doc.GetEventCount(guitar, b) > 0) {
+                    broken = doc.DeleteBlock(guitar, b) != FALSE;
+                    return;
+                }
+            }
+        };
+        s.control.OnConvert();
+        EXPECT_EQ(broken, breakGuitar);
+        EXPECT_EQ(s.control.GetRuns().back().converted, int(channels.size()) - (breakGuitar ? 1 : 0));
+        EXPECT_EQ(s.Said("Channel 5: the converted part could not be written into the song."), breakGuitar);
+        EXPECT_EQ(trackText(), guitarRead);
+        return ReadFile(own.path / "song_lumo.mid");
+    };
+    ScratchFolder failing, without;
+    const Bytes saved = run(failing, {1, 4}, true);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved, run(without, {1}, false));
 }
 
 // A run that saves and closes the song (the command line) keeps no undo
