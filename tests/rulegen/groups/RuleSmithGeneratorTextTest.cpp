@@ -321,30 +321,9 @@ TEST(RuleSmithGeneratorText, EveryGeneratorWritesTextTheLoaderTakes)
     EXPECT_TRUE(faults.empty()) << report;
 }
 
-// The subroutines a text calls ("#sub19( ...)") that it does not hold.
-std::set<int> MissingSubroutines(const std::string& text)
-{
-    std::set<int> called, held;
-    for (const std::string& line : Statements(text)) {
-        if (line.rfind("#sub:", 0) == 0)
-            held.insert(std::atoi(line.c_str() + 5));
-        for (size_t at = line.find("#sub"); at != std::string::npos; at = line.find("#sub", at + 4)) {
-            size_t end = at + 4;
-            while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end])))
-                ++end;
-            if (end > at + 4 && end < line.size() && line[end] == '(')
-                called.insert(std::atoi(line.c_str() + at + 4));
-        }
-    }
-    std::set<int> missing;
-    for (int no : called)
-        if (!held.count(no))
-            missing.insert(no);
-    return missing;
-}
-
 TEST(RuleSmithGeneratorText, AnAssembledTextHoldsEverySubroutineItsSetsCall)
 {
+    using ruletext_test::MissingSubroutines;
     EXPECT_EQ(MissingSubroutines("\n#set:1\n#sub19( _thisEvnt, &_val1)\n#sub:19\n#name:x\n"), std::set<int>{});
     EXPECT_EQ(MissingSubroutines("\n#set:1\n#sub19( _thisEvnt, &_val1)\n#sub20( _thisEvnt)\n#sub:20\n"),
               std::set<int>{19});

@@ -2,7 +2,8 @@
 // Checks on generated rule text shared by the group tests: whether the
 // statements of a text hold wanted lines in order, which statement labels a
 // set repeats (the engine refuses such a set), which classes a text names
-// that the engine does not know, and what the rule loader makes of a text.
+// that the engine does not know, which subroutines it calls without holding
+// them, and what the rule loader makes of a text.
 
 #include "engine/rules/QuarnLoadMgr.h"
 #include "engine/rules/QuarnRul.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +72,28 @@ inline std::set<std::string> RepeatedLabels(const std::string& text)
             repeated.insert(label);
     }
     return repeated;
+}
+
+// The subroutines a text calls ("#sub19( ...)") that it does not hold.
+inline std::set<int> MissingSubroutines(const std::string& text)
+{
+    std::set<int> called, held;
+    for (const std::string& line : analysis_test::Statements(text)) {
+        if (line.rfind("#sub:", 0) == 0)
+            held.insert(std::atoi(line.c_str() + 5));
+        for (size_t at = line.find("#sub"); at != std::string::npos; at = line.find("#sub", at + 4)) {
+            size_t end = at + 4;
+            while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end])))
+                ++end;
+            if (end > at + 4 && end < line.size() && line[end] == '(')
+                called.insert(std::atoi(line.c_str() + at + 4));
+        }
+    }
+    std::set<int> missing;
+    for (int no : called)
+        if (!held.count(no))
+            missing.insert(no);
+    return missing;
 }
 
 // Every "CQuarnSrch..." or "CQuarnExp..." name in a text, in order, each

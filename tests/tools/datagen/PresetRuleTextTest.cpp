@@ -1,7 +1,8 @@
 // The rule text each of the program's presets assembles: the engine's loader
 // takes it whole, every set its index lists among the loaded sets, and a
 // guitar preset lists the Stroke group's arpeggio and cutting-mute sets its
-// switches ask for.
+// switches ask for; with any one switch turned on or off, every subroutine
+// the text calls is written.
 
 #include "BuiltPresets.h"
 
@@ -12,6 +13,7 @@
 #include "engine/work/QuarnWrk.h"
 #include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/RuleSmithGroups.h"
+#include "rulegen/groups/RuleTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,45 @@ TEST(PresetRuleTextTest, EveryPresetsTextLoadsWithEveryListedSet)
             EXPECT_EQ(listed.count(134), 1u);
     }
     EXPECT_GT(guitars, 0);
+}
+
+// A user may switch any set of a preset on or off. Whatever one switch does,
+// every subroutine a written set calls is written too: a set that brought a
+// subroutine for another must not take it away when it goes (switching off
+// the bass presets' phrase-end velocity, set 104, took away the subroutine
+// their fret noise calls, and every bass conversion failed). A switch whose
+// flip leaves the same sets and subroutines to write gives the preset's own
+// text (the generators read no other set's switch), which the test above
+// loads. The channel has no pitch bend, so that the vibrato sets are written
+// too.
+TEST(PresetRuleTextTest, NoSingleSwitchLeavesASubroutineCallWithoutItsSubroutine)
+{
+    int texts = 0;
+    for (const PresetOut& p : presettest::StandardPresets()) {
+        SCOPED_TRACE(p.fileName);
+        const auto marked = [](CRuleSmithParamSet& set) {
+            set.SetPbFlags(TRUE);
+            std::pair<CRuleSmithParamSet::SetFlags, CRuleSmithParamSet::SubFlags> flags{};
+            set.MarkNeededSets(flags.first, flags.second);
+            return flags;
+        };
+        CRuleSmithParamSet preset;
+        preset = *p.set;
+        const auto own = marked(preset);
+        for (int no = 1; no < CRuleSmithParamSet::kSetCount; ++no) {
+            CRuleSmithParamSet set;
+            set = *p.set;
+            const int on = set.IsSetOn(no);
+            set.SetSetOn(no, on ? 0 : 1);
+            if (set.IsSetOn(no) == on || marked(set) == own)
+                continue;
+            std::string text;
+            set.BuildRuleText(text);
+            ++texts;
+            EXPECT_EQ(ruletext_test::MissingSubroutines(text), std::set<int>{}) << "set " << no << (on ? " off" : " on");
+        }
+    }
+    EXPECT_GT(texts, 0);
 }
 
 } // namespace
