@@ -148,6 +148,12 @@ void CQuarnLoadMgrSep::CopyWrkTrkMstr(const CQuarnWrk* from, CQuarnWrk* target, 
         return;
     for (const CQuarnWrkEvnt* e : *srcBlk->GetEvntList())
         CopyEvnt(e, blk, false);
+    // The song's tempo, meter and beat as read go along: the tempo
+    // expressions of the separated work find the song's own tempo there
+    // (a ritardando's return to it) and the next tempo change its scaling
+    // stops at.
+    if (srcBlk->GetCond() && blk->GetCond())
+        *blk->GetCond() = *srcBlk->GetCond();
     target->SetMeasBlk(blk);
 }
 

@@ -155,11 +155,13 @@ int CRit1::GetPrmBlockSize(int* size)
 }
 
 // Only the last note of the part passes: the tempo slows from the given
-// number of measures before its start to its start, and one tick after its
-// end takes the reciprocal factor. A factor below 0.01 (which the page does
-// not allow but a file may hold) is written as 0.01: at 0 the ritardando
-// would end at a tempo of 0 and its reciprocal divide by zero, and the
-// conversion of the part would fail.
+// number of measures before its start to its start, and at its end returns
+// to the song's own tempo there. A reciprocal factor would not do: the tempo
+// expressions take whole percent, so that after a factor of 0.65 (153 in
+// place of 153.8) the rest of the song, the other channels' parts with it,
+// played 0.55% slow. A factor below 0.01 (which the page does not allow but
+// a file may hold) is written as 0.01: at 0 the ritardando would end at a
+// tempo of 0, and the conversion of the part would fail.
 int CRit1::Generate(std::string* text)
 {
     if (!text)
@@ -184,14 +186,9 @@ int CRit1::Generate(std::string* text)
         "#func11:CQuarnSrchTimeToMeas( _val14, &_str3)",
         "#val15:_thisEvnt.Time + _thisEvnt.Dur",
         "#func12:CQuarnSrchTimeToMeas( _val15, &_str4)",
-        "#val16:_val15 + 1",
-        "#func13:CQuarnSrchTimeToMeas( _val16, &_str5)",
         "#prob:1",
     });
     w.PutF("#exp1:Mstr:CQuarnExpTempoRelCrv( 0, _str3, _str2, 100, _val9, %d, 10)", m_cRit1Crv);
-    w.Lines({
-        "#val10:10000/_val9",
-        "#exp2:Mstr:CQuarnExpTempoRelCrv( 0, _str4, _str5, _val10, _val10, 0, 10)",
-    });
+    w.Lines({"#exp2:Mstr:CQuarnExpTempoAbsRel( 0, _str4)"});
     return 0;
 }

@@ -2,7 +2,8 @@
 // tempo factor of 0, which a file may hold, still converts the part and
 // leaves a tempo map of valid tempo events; the preset of classical strings
 // played legato broadens a part's last two bars into its last chord, the
-// other string presets keep time.
+// other string presets keep time; after the ritardando the song plays on at
+// exactly its own tempo.
 
 #include "ConversionTestSupport.h"
 
@@ -67,9 +68,9 @@ TEST(TempoRuleConvert, ARitardandoToTempoZeroLeavesValidTempoEvents)
     }
 }
 
-// Four bars of half-note string chords at 120 a minute, then a chord held
-// a whole bar.
-Bytes ChoraleEnding()
+// Four bars of half-note string chords from bar 2, then a chord held a
+// whole bar (from tick 9600 of the song's 480 a quarter).
+Part ChoraleStrings()
 {
     Part strings{0, Strings, 60};
     strings.count = 0;
@@ -82,8 +83,11 @@ Bytes ChoraleEnding()
             strings.extra.push_back(NoteOff(at + length, 0, key));
         }
     }
-    return Song({strings});
+    return strings;
 }
+
+// The chorale at 120 a minute.
+Bytes ChoraleEnding() { return Song({ChoraleStrings()}); }
 
 TEST(TempoRuleConvert, OnlyTheLegatoClassicalStringsBroadenTheLastBarsIntoTheLastChord)
 {
@@ -137,12 +141,69 @@ TEST(TempoRuleConvert, OnlyTheLegatoClassicalStringsBroadenTheLastBarsIntoTheLas
     const double half = factorAt(lastChord - bar);
     EXPECT_LT(1 - half, (half - 0.65) / 2) << "the first bar gives up " << 1 - half << ", the second "
                                            << half - 0.65;
-    EXPECT_NEAR(factorAt(lastChord + 2 * bar), 1.0, 0.01);
+    EXPECT_EQ(factorAt(lastChord + 2 * bar), 1.0);
 
     // SmallStrings(Classic): one tempo all through.
     ASSERT_NO_FATAL_FAILURE(convert(25, tempos, lastChord));
     for (const auto& t : tempos)
         EXPECT_EQ(t.second, plain) << "at " << t.first;
+}
+
+// The ritardando ends where the last chord does: from there the song plays
+// on at its own tempo to the tick, up to and past the song's next tempo
+// change, whatever the factor (the tempo expressions take whole percent, so
+// that a reciprocal factor left the rest of the song up to 0.55% slow). The
+// song runs at 100 a minute, a piano plays on after the strings, and the
+// song changes to 150 a minute at bar 9.
+TEST(TempoRuleConvert, AfterTheRitardandoTheSongPlaysOnAtItsOwnTempo)
+{
+    Part piano{1, 0, 60};
+    piano.count = 36; // to bar 11
+    const DWORD slow = 600000, fast = 400000;
+    const Bytes song = Song({ChoraleStrings(), piano}, {FourFour(0), {0, {0xFF, 0x51, 0x03, 0x09, 0x27, 0xC0}},
+                                                        {8 * 1920, {0xFF, 0x51, 0x03, 0x06, 0x1A, 0x80}}});
+    // In the document's 960 ticks a quarter.
+    const LONG bar = 4 * 960, ritStart = 9600 * 2 - 2 * bar, lastChordEnd = (9600 + 1900) * 2, change = 8 * bar;
+    for (const double factor : {0.65, 0.85, 0.5, 0.37}) {
+        SCOPED_TRACE(factor);
+        ScratchFolder folder;
+        CopyProgramFiles(folder.path);
+        ASSERT_NO_FATAL_FAILURE(EditChannelPreset(folder.path, song, [&](CRuleSmithParamSet& set) {
+            set.SetSetOn(161, 1);
+            for (const auto& item : set.Tempo().Items())
+                if (auto* rit = dynamic_cast<CRit1*>(item.get())) {
+                    rit->m_dRit1Time = 2;
+                    rit->m_dRit1Tempo = factor;
+                }
+        }));
+        Session s(folder.path);
+        s.FixSeed();
+        ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+        ASSERT_TRUE(s.ConvertFirstChannel());
+        ASSERT_TRUE(s.RuleTextHolds("; set:161(Rit1)"));
+
+        const auto tempos = TempoEvents(s.Doc());
+        ASSERT_FALSE(tempos.empty());
+        DWORD slowest = 0;
+        for (const auto& [time, tempo] : tempos) {
+            SCOPED_TRACE(time);
+            slowest = std::max(slowest, tempo);
+            if (time < ritStart || time >= lastChordEnd)
+                EXPECT_EQ(tempo, time < change ? slow : fast);
+        }
+        EXPECT_NEAR(double(slow) / slowest, factor, 0.01);
+        // The tempo in force from the chord's end on is the song's own.
+        const auto inForce = [&](LONG tick) {
+            DWORD us = 0;
+            for (const auto& t : tempos)
+                if (t.first <= tick)
+                    us = t.second;
+            return us;
+        };
+        EXPECT_EQ(inForce(lastChordEnd), slow);
+        EXPECT_EQ(inForce(change - 1), slow);
+        EXPECT_EQ(inForce(change), fast);
+    }
 }
 
 } // namespace

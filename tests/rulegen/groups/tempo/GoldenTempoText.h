@@ -40,10 +40,7 @@ inline const char* GoldenTempoText()
         "#func11:CQuarnSrchTimeToMeas( _val14, &_str3)\n"
         "#val15:_thisEvnt.Time + _thisEvnt.Dur\n"
         "#func12:CQuarnSrchTimeToMeas( _val15, &_str4)\n"
-        "#val16:_val15 + 1\n"
-        "#func13:CQuarnSrchTimeToMeas( _val16, &_str5)\n"
         "#prob:1\n"
         "#exp1:Mstr:CQuarnExpTempoRelCrv( 0, _str3, _str2, 100, _val9, -5, 10)\n"
-        "#val10:10000/_val9\n"
-        "#exp2:Mstr:CQuarnExpTempoRelCrv( 0, _str4, _str5, _val10, _val10, 0, 10)\n";
+        "#exp2:Mstr:CQuarnExpTempoAbsRel( 0, _str4)\n";
 }
