@@ -186,7 +186,10 @@ constexpr Row kRows[] = {
     R({226}, {Need({22, 36, 69, 127, 255, Sub(10)})}),
     R({227, 302}, {Need({36, 127})}),
     R({228}, {Need({19, 22, 35, 72, 127})}),
-    Gated({230}, Cond::Vk2, {Flag({267}), Need({Sub(19), 127})}),
+    // The phrase thinning check (267) that 230 brings and the cutting-mute
+    // execution (143) that 237 brings find the chord's notes with subroutine
+    // 20: without it the text does not load.
+    Gated({230}, Cond::Vk2, {Flag({267}), Need({Sub(19), Sub(20), 127})}),
     Gated({231}, Cond::Vk2, {Need({Sub(19), 19, 127})}),
     // The pre-rest strum and the tap read the upper-key gate (299) and stop
     // on a note it leaves at 0, as on every note of a text without it. Where
@@ -199,7 +202,7 @@ constexpr Row kRows[] = {
     Gated({234}, Cond::Vk2Mute, {Flag({143}), Need({Sub(19), Sub(20), 22, 127, 134})}),
     Gated({235}, Cond::Vk2Harmo, {Flag({143}), Need({Sub(19), Sub(20), 22, 127, 134})}),
     Gated({236}, Cond::Vk2, {Flag({143, 266}), Need({Sub(19), Sub(20), 22, 127, 134})}),
-    Gated({237}, Cond::Vk2Hammer, {Flag({143}), Need({19})}),
+    Gated({237}, Cond::Vk2Hammer, {Flag({143}), Need({Sub(19), Sub(20), 19})}),
     Gated({238}, Cond::Vk2MuteDead, {Need({Sub(19), Sub(20), 19})}),
     Gated({239}, Cond::Vk2, {Need({127, 255})}),
     Gated({240}, Cond::Vk2Mute, {Need({Sub(10), 95, 22, 127})}),
