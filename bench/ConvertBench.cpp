@@ -14,7 +14,10 @@
 // ("x realtime", from CPU time).
 //
 // The program runs reported with user and system CPU time and the peak
-// memory of the process (its largest resident set).
+// memory of the process (its largest resident set). Where the machine
+// counts them, each song also reports the instructions one conversion
+// takes (in millions): unlike the time, they hardly vary with what else
+// the machine runs.
 //
 // The songs that push the sizes (many notes on one channel, every note at
 // one tick, one very long note) at growing sizes: their time should grow no
@@ -22,9 +25,14 @@
 //
 // CONVERT_BENCH_DATA_DIR and CONVERT_BENCH_PROGRAM name another data folder
 // and program (a copy of an earlier build, to compare against).
+// CONVERT_BENCH_SONGS names a folder the songs are written into and left in,
+// so that another program (a profiler, an earlier build) converts the same
+// bytes; the band song's options are those of BandSong below.
 
 #include "app/cli/CliRunner.h"
 #include "support/SongBytes.h"
+
+#include "BenchInstructions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +47,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,10 +80,13 @@ Bytes ReadFile(const fs::path& path)
 }
 
 // A folder of this run for the songs and what the program writes.
+fs::path OwnScratch() { return fs::temp_directory_path() / ("vx_convert_bench_" + std::to_string(::getpid())); }
+
 const fs::path& Scratch()
 {
     static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("vx_convert_bench_" + std::to_string(::getpid()));
+        const std::string kept = Setting("CONVERT_BENCH_SONGS", "");
+        fs::path d = kept.empty() ? OwnScratch() : fs::path(kept);
         fs::create_directories(d);
         return d;
     }();
@@ -148,6 +160,13 @@ void SongCounters(benchmark::State& state, const SongFile& song, double cpuSecon
     state.counters["x realtime"] = cpuSecondsPerSong > 0 ? song.seconds / cpuSecondsPerSong : 0;
 }
 
+// Instructions per song in millions, where the machine counts them.
+void InstructionCounter(benchmark::State& state, std::optional<uint64_t> count)
+{
+    if (count)
+        state.counters["M instructions"] = double(*count) / 1e6 / double(state.iterations());
+}
+
 // --- In this process ---
 
 void ConvertInProcess(benchmark::State& state, const SongFile& song)
@@ -157,7 +176,9 @@ void ConvertInProcess(benchmark::State& state, const SongFile& song)
         return;
     }
     const std::vector<std::string> args = ConvertArgs(song);
+    const BenchInstructions counter;
     const double start = CpuSeconds();
+    counter.Start();
     for (auto _ : state) {
         std::ostringstream out, err;
         const int code = CCliRunner::Run(args, DataDir(), out, err);
@@ -166,6 +187,7 @@ void ConvertInProcess(benchmark::State& state, const SongFile& song)
             return;
         }
     }
+    InstructionCounter(state, counter.Stop());
     SongCounters(state, song, (CpuSeconds() - start) / double(state.iterations()));
     state.counters["written KB"] = double(fs::file_size(args[3])) / 1e3;
 }
@@ -212,6 +234,9 @@ void ConvertProcess(benchmark::State& state, const SongFile& song)
 {
     const std::vector<std::string> args = ConvertArgs(song);
     double peak = 0, cpu = 0;
+    // Counts the children the runs start, whose counts join it as each ends.
+    const BenchInstructions counter(true);
+    counter.Start();
     for (auto _ : state) {
         const ProcessRun run = RunProgram(args);
         if (!run.ok) {
@@ -222,6 +247,7 @@ void ConvertProcess(benchmark::State& state, const SongFile& song)
         cpu += run.cpuMs / 1e3;
         peak = std::max(peak, run.peakMiB);
     }
+    InstructionCounter(state, counter.Stop());
     SongCounters(state, song, cpu / double(state.iterations()));
     state.counters["peak MiB"] = peak;
 }
@@ -282,7 +308,7 @@ const struct ScratchCleanup {
     ~ScratchCleanup()
     {
         std::error_code ec;
-        fs::remove_all(fs::temp_directory_path() / ("vx_convert_bench_" + std::to_string(::getpid())), ec);
+        fs::remove_all(OwnScratch(), ec);
     }
 } cleanup;
 

@@ -4,7 +4,9 @@
 // executed statement: every search-list entry of a set, every entry the
 // subroutine runs for it, and the probability formula. Loading is measured
 // on a million rule lines cut into many small or a few large sets, and on a
-// long chain of nested include files.
+// long chain of nested include files. Two runs show the cost of single
+// statements: a Break on a probability stored on the note, and a
+// comparison of a formula of three terms.
 
 #include "engine/rules/QuarnExpRegistry.h"
 #include "platform/CRuntime.h"
@@ -61,11 +63,39 @@ CExStringList RuleText()
     return lines;
 }
 
-void BM_RuleRun(benchmark::State& state)
+// The rule text text() made run over a part of range(0) note-ons.
+void BM_Run(benchmark::State& state, CExStringList (*text)())
 {
     const int notes = static_cast<int>(state.range(0));
     BenchRegistry reg;
-    RunRuleOverWork(state, WorkText(notes), RuleText(), notes, reg);
+    RunRuleOverWork(state, WorkText(notes), text(), notes, reg);
+}
+
+// Fifty sets that each stop at once on a probability the first set left on
+// the note: a Break on a stored result, as half the set runs of a converted
+// part open. The first set stores none (its probability is 0), so every
+// Break reads 0.
+CExStringList BreakOnStoredResultText()
+{
+    CExStringList lines = {"#init:", "#procNest:1", "#set:1", "#prob:0"};
+    for (int i = 2; i <= 51; ++i)
+        for (const std::string& line : std::vector<std::string>{
+                 "#set:" + std::to_string(i), "#val1:_thisEvnt.Prob1", "#func1:CQuarnSrchBreak(_val1)", "#prob:1"})
+            lines.emplace_back(line);
+    return lines;
+}
+
+// Fifty sets that each compare a formula of three terms read from the note,
+// worked out afresh for every note.
+CExStringList ThreeTermFormulaText()
+{
+    CExStringList lines = {"#init:", "#procNest:1"};
+    for (int i = 1; i <= 50; ++i)
+        for (const std::string& line : std::vector<std::string>{
+                 "#set:" + std::to_string(i), "#val1:_thisEvnt.Key*2+_thisEvnt.Velo",
+                 "#func1:CQuarnSrchValMore(_val1," + std::to_string(180 + i) + ",&_val2)", "#prob:_val2"})
+            lines.emplace_back(line);
+    return lines;
 }
 
 // sets groups of `lines` lines each: a "#set:" line and formulas.
@@ -146,6 +176,8 @@ void BM_RuleLoadNestedIncludes(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RuleRun)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, RuleRun, RuleText)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, BreakOnStoredResult, BreakOnStoredResultText)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, ThreeTermFormula, ThreeTermFormulaText)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RuleLoad)->Args({50000, 20})->Args({1000, 1000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RuleLoadNestedIncludes)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #pragma once
 // What the rule benchmarks share: an expression side that keeps nothing,
 // the count of statements one note-on makes a loaded rule run, and the run
-// itself, reported per executed statement.
+// itself, reported per executed statement (in time, and in instructions
+// where the machine counts them).
 
 #include "engine/rules/QuarnCreExpMgr.h"
 #include "engine/rules/QuarnCreExpTarget.h"
@@ -14,10 +15,12 @@
 #include "engine/work/QuarnWrk.h"
 
 #include "BenchClock.h"
+#include "BenchInstructions.h"
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <utility>
 
 class NullTarget : public IQuarnCreExpTarget {
 public:
@@ -71,12 +74,17 @@ inline void RunRuleOverWork(benchmark::State& state, const CExStringList& work, 
     // channel runs so.
     CQuarnUtil::SeedRand(1);
     const double first = MillisecondsOf([&] { benchmark::DoNotOptimize(driver.Create()); });
-    static std::map<int, double> firstRuns; // by note-ons
-    state.counters["first run ms"] = firstRuns.try_emplace(notes, first).first->second;
+    static std::map<std::pair<size_t, int>, double> firstRuns; // by rule lines and note-ons
+    state.counters["first run ms"] = firstRuns.try_emplace({rule.size(), notes}, first).first->second;
     CQuarnUtil::SeedRand(1);
     const double statements = static_cast<double>(StatementsPerNote(rul)) * notes;
+    const BenchInstructions counter;
+    counter.Start();
     for (auto _ : state)
         benchmark::DoNotOptimize(driver.Create());
+    if (const std::optional<uint64_t> count = counter.Stop())
+        state.counters["instructions_per_statement"] =
+            static_cast<double>(*count) / (statements * static_cast<double>(state.iterations()));
     state.counters["statements"] = statements;
     state.counters["time_per_statement"] =
         benchmark::Counter(statements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
