@@ -302,7 +302,11 @@ int CQuarnCreExpMgr::SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set)
     if (const int r = set.SetWrkEvnt(e))
         return r;
     set.ClearOnlyEvntOfDataAryArray();
-    if (const int r = set.Search())
+    // A run's opening Break is read from the note before the run is set up.
+    const CQuarnRulSet::FirstEntry first = set.TestFirstEntry();
+    if (first == CQuarnRulSet::FirstEntry::Breaks)
+        set.EndAtFirst();
+    else if (const int r = first == CQuarnRulSet::FirstEntry::Passes ? set.SearchAfterFirst() : set.Search())
         return r;
     double p = 0.0;
     {

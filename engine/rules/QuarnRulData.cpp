@@ -203,6 +203,110 @@ double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& ste
     return r;
 }
 
+bool CQuarnRulDataVal::ShapeOf(const CQuarnRulDataEvnt& cur, Shape& out) const
+{
+    out.m_count = 0;
+    // A lone constant written by a statement is read as it stands at the read.
+    if (m_bConst) {
+        out.m_parts[0] = {this, 0.0, 1.0, 0, Shape::Kind::Const, kOpNone};
+        out.m_count = 1;
+        return true;
+    }
+    const std::vector<Term>& terms = Terms();
+    return AppendShape(terms.data(), terms.data() + terms.size(), cur, out, 0);
+}
+
+namespace {
+// Formulas read as terms deeper than this are not shaped.
+constexpr int kMaxShapeDepth = 4;
+} // namespace
+
+bool CQuarnRulDataVal::AppendShape(const Term* t, const Term* end, const CQuarnRulDataEvnt& cur, Shape& out,
+                                   int depth)
+{
+    BYTE op = kOpNone;
+    while (t != end) {
+        const Term& term = *t++;
+        if (out.m_count == Shape::kMaxParts)
+            return false;
+        const int at = out.m_count++;
+        Shape::Part& part = out.m_parts[at];
+        part = {nullptr, term.number, term.factor, 0, Shape::Kind::Number, op};
+        op = term.op;
+        switch (term.kind) {
+        case Term::Kind::Number:
+            break;
+        case Term::Kind::Val: {
+            const auto* val = static_cast<const CQuarnRulDataVal*>(term.data);
+            if (val->m_bConst) {
+                part.val = val;
+                part.kind = Shape::Kind::Const;
+                break;
+            }
+            // Read as a term, a formula gives what its terms give.
+            if (depth == kMaxShapeDepth)
+                return false;
+            part.kind = Shape::Kind::Group;
+            const std::vector<Term>& nested = val->Terms();
+            if (!AppendShape(nested.data(), nested.data() + nested.size(), cur, out, depth + 1))
+                return false;
+            out.m_parts[at].slot = static_cast<UINT>(out.m_count - at - 1);
+            break;
+        }
+        case Term::Kind::Member:
+            if (term.data != &cur || (term.type != kElmProb && term.type != kElmCre))
+                return false;
+            part.kind = term.type == kElmProb ? Shape::Kind::Prob : Shape::Kind::Out;
+            part.slot = static_cast<UINT>(SaturateToInt32(term.number));
+            break;
+        case Term::Kind::Group:
+            if (depth == kMaxShapeDepth)
+                return false;
+            part.kind = Shape::Kind::Group;
+            if (!AppendShape(t, t + term.span, cur, out, depth + 1))
+                return false;
+            out.m_parts[at].slot = static_cast<UINT>(out.m_count - at - 1);
+            t += term.span;
+            break;
+        case Term::Kind::Exv:
+            return false;
+        }
+    }
+    return true;
+}
+
+// The arithmetic of EvaluateTerms, term for term.
+double CQuarnRulDataVal::Shape::Read(const Part* p, const Part* end, const CQuarnWrkEvnt& e)
+{
+    double r = 0.0;
+    for (bool first = true; p != end; first = false) {
+        const Part& part = *p++;
+        double v = 0.0;
+        switch (part.kind) {
+        case Kind::Number: v = part.number * part.factor; break;
+        case Kind::Const: v = part.val->m_dConst * part.factor; break;
+        case Kind::Prob: v = e.GetProb(part.slot) * part.factor; break;
+        case Kind::Out: v = static_cast<double>(e.GetOut(part.slot)) * part.factor; break;
+        case Kind::Group:
+            v = Read(p, p + part.slot, e) * part.factor;
+            p += part.slot;
+            break;
+        }
+        if (first) {
+            r = v;
+            continue;
+        }
+        switch (part.op) {
+        case kOpAdd: r += v; break;
+        case kOpSub: r -= v; break;
+        case kOpMul: r *= v; break;
+        case kOpDiv: r /= v; break;
+        default: break;
+        }
+    }
+    return r;
+}
+
 namespace {
 
 // The formula being worked out for keeping, restored when its evaluation

@@ -35,6 +35,41 @@ public:
     }
     // Arithmetic of a term list: no precedence, unreadable terms passed over.
     static double Evaluate(const CQuarnRulElmList* list);
+
+    // A definition of a few terms, each a number, a lone constant, the
+    // probability or output stored on the note an event datum holds, or a
+    // group of such terms (a formula of the same kind read as a term is one),
+    // joined strictly left to right: the formula a set's opening Break reads
+    // most often. Read from the note, it gives what a read of the datum
+    // gives while the definitions stand; it marks nothing and keeps nothing.
+    class Shape {
+    public:
+        double Read(const CQuarnWrkEvnt& e) const { return Read(m_parts, m_parts + m_count, e); }
+
+    private:
+        friend class CQuarnRulDataVal;
+        enum class Kind : BYTE { Number, Const, Prob, Out, Group };
+        struct Part {
+            const CQuarnRulDataVal* val;
+            double number;
+            double factor;
+            // The set number a probability or output is read for, or how
+            // many parts after a group's are its own.
+            UINT slot;
+            Kind kind;
+            // The operator written before the part; none for the first of
+            // its group.
+            BYTE op;
+        };
+        static double Read(const Part* p, const Part* end, const CQuarnWrkEvnt& e);
+        static constexpr int kMaxParts = 16;
+        Part m_parts[kMaxParts];
+        int m_count = 0;
+    };
+    // The definition's shape where it has one, its members read from the
+    // event cur holds: false for any other definition. The shape stands
+    // until a definition is next edited (CQuarnRulEpoch::Edits).
+    bool ShapeOf(const CQuarnRulDataEvnt& cur, Shape& out) const;
     // Replaces the definition by the constant v. Outputs rewrite their value
     // on every note: a lone constant already there takes the new value, and
     // the same value written again changes nothing that was read from it.
@@ -100,6 +135,8 @@ private:
     static double EvaluateTerms(const Term* t, const Term* end, bool& steady);
     // The definition's terms, made again after an edit of any definition.
     const std::vector<Term>& Terms() const;
+    // Appends the shape of the terms from t to end (see ShapeOf).
+    static bool AppendShape(const Term* t, const Term* end, const CQuarnRulDataEvnt& cur, Shape& out, int depth);
     // Keeps v, read from the current note at count at, for the rest of the
     // still stretch, unless the count moved or an error was marked.
     void Hold(double v, std::uint64_t at, std::uint64_t still, std::uint64_t marks) const;

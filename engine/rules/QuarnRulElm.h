@@ -164,3 +164,16 @@ private:
 
 // Deep copy of an element list (null entries are passed over).
 void CopyRulElmList(const CQuarnRulElmList& from, CQuarnRulElmList& to);
+
+// Whether the forms derived from the compiled rule objects run in their
+// place (the pre-test of a set's first Break, ...). They give the answers
+// the objects give, only in fewer steps; switched off, the objects run as
+// compiled, which is what the tests compare them with.
+class CQuarnRulDerived {
+public:
+    static bool On() { return s_on; }
+    static void Switch(bool on) { s_on = on; }
+
+private:
+    static inline bool s_on = true;
+};

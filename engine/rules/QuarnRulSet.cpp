@@ -124,7 +124,11 @@ int CQuarnRulSet::SetWrkEvnt(CQuarnWrkEvnt* e)
     return 0;
 }
 
-int CQuarnRulSet::Search()
+int CQuarnRulSet::Search() { return SearchFrom(0); }
+
+int CQuarnRulSet::SearchAfterFirst() { return SearchFrom(1); }
+
+int CQuarnRulSet::SearchFrom(size_t first)
 {
     m_iBreak = 0;
     if (!m_pThis->GetEvnt(0))
@@ -133,7 +137,8 @@ int CQuarnRulSet::Search()
         // No result is kept across the edges of the list, nor across what
         // settles below.
         CQuarnRulStill still(false);
-        for (CQuarnSrchEvnt* f : m_srchList) {
+        for (size_t k = first; k < m_srchList.size(); ++k) {
+            CQuarnSrchEvnt* f = m_srchList[k];
             m_strErrInfo.clear();
             if (f->KeepsEvents())
                 CQuarnRulEpoch::HoldStill();
@@ -152,6 +157,49 @@ int CQuarnRulSet::Search()
     if (m_pRul)
         m_pRul->SettlePending();
     return 0;
+}
+
+void CQuarnRulSet::FindFirstBreak() const
+{
+    FirstBreak& fb = m_firstBreak;
+    fb.edits = CQuarnRulEpoch::Edits();
+    fb.entry = m_srchList.empty() ? nullptr : m_srchList.front();
+    fb.breaks = false;
+    const CQuarnSrchEvnt* f = fb.entry;
+    if (!f || !f->IsBreak() || f->GetRulSet() != this)
+        return;
+    const CQuarnRulElm* in = f->GetRulElmI(1);
+    const CQuarnRulData* d = in ? in->GetRulData() : nullptr;
+    if (!d || d->Kind() != RulDataKind::Val || in->GetDataType() != kElmWhole)
+        return;
+    fb.factor = in->GetSignFactor();
+    fb.breaks = static_cast<const CQuarnRulDataVal*>(d)->ShapeOf(*m_pThis, fb.shape);
+}
+
+CQuarnRulSet::FirstEntry CQuarnRulSet::TestFirstEntry() const
+{
+    if (!CQuarnRulDerived::On() || m_srchList.empty())
+        return FirstEntry::Unknown;
+    // Only an event held, not one found through a relation, is read
+    // without a mark.
+    const CQuarnWrkEvnt* e = m_pThis->GetDataEvnt() ? nullptr : m_pThis->GetEvnt(0);
+    if (!e)
+        return FirstEntry::Unknown;
+    if (m_firstBreak.edits != CQuarnRulEpoch::Edits() || m_firstBreak.entry != m_srchList.front())
+        FindFirstBreak();
+    if (!m_firstBreak.breaks)
+        return FirstEntry::Unknown;
+    // The factor as the Break's read applies it.
+    return m_firstBreak.shape.Read(*e) * m_firstBreak.factor == 0.0 ? FirstEntry::Breaks : FirstEntry::Passes;
+}
+
+void CQuarnRulSet::EndAtFirst()
+{
+    CQuarnRulEpoch::EndStill();
+    m_strErrInfo.clear();
+    m_iBreak = 1;
+    if (m_pRul)
+        m_pRul->SettlePending();
 }
 
 int CQuarnRulSet::Search(CQuarnWrkEvnt* e)

@@ -57,6 +57,21 @@ public:
     // Runs the search list for the current event; 1 without one.
     virtual int Search();
     virtual int Search(CQuarnWrkEvnt* e);
+    // What the set's first entry does for the current event, where it is a
+    // Break on a number worked out from the note alone (a probability or
+    // output another set stored on it, constants, formulas of them): half
+    // the runs of a part's sets open so. The note is read without setting
+    // up the run. Unknown for any other first entry, and always while
+    // derived forms are off.
+    enum class FirstEntry : BYTE { Unknown, Breaks, Passes };
+    FirstEntry TestFirstEntry() const;
+    // Leaves the set as a run for the current event that ends at its first
+    // entry leaves it: broken, without an error text, with what the rule
+    // had pending settled.
+    void EndAtFirst();
+    // Runs the search list from its second entry on, for a first entry that
+    // passes: a Break that does not break changes nothing but kept results.
+    int SearchAfterFirst();
     // The set's probability: 0.0 after a break, else the "#prob" value.
     int GetDataVal(double* out) const;
     int GetDataExv(double* out) const;
@@ -219,4 +234,17 @@ protected:
     std::vector<std::unique_ptr<CQuarnRulExpEvnt>> m_exp;
     std::vector<CQuarnSrchEvnt*> m_srchList;
     std::vector<CQuarnRulExpEvnt*> m_expList;
+
+    // What BreaksAtFirst found of the first entry, for the entry and the
+    // count of definition edits it was found at.
+    struct FirstBreak {
+        std::uint64_t edits = 0;
+        const CQuarnSrchEvnt* entry = nullptr;
+        bool breaks = false;
+        double factor = 1.0;
+        CQuarnRulDataVal::Shape shape;
+    };
+    mutable FirstBreak m_firstBreak;
+    void FindFirstBreak() const;
+    int SearchFrom(size_t first);
 };

@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CQuarnRulData;
@@ -49,6 +50,13 @@ public:
         return m_keepsEvents != 0;
     }
     static bool KeepsEvents(const char* className);
+    // Whether this is the function that ends a set's run on a 0.
+    bool IsBreak() const
+    {
+        if (m_isBreak < 0)
+            m_isBreak = std::string_view(GetClassNameA()) == "CQuarnSrchBreak" ? 1 : 0;
+        return m_isBreak != 0;
+    }
 
     CQuarnRulSet* GetRulSet() const { return m_pRulSet; }
     void SetRulSet(CQuarnRulSet* set) { m_pRulSet = set; }
@@ -138,6 +146,7 @@ private:
     int m_iOutNum = 0;
     std::vector<std::unique_ptr<CQuarnRulElm>> m_elm;
     mutable signed char m_keepsEvents = -1;
+    mutable signed char m_isBreak = -1;
 };
 
 // Declares the rule-text name of a search-function class.

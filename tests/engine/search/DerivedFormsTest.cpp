@@ -1,0 +1,267 @@
+// The forms derived from the compiled rule objects give the answers the
+// objects give: each rule text runs through the whole driver once with the
+// derived forms and once without, and everything the run leaves (each set's
+// listing of the work with its probabilities, outputs and error values, the
+// search marks, exv flags, note registers, stored texts and records, the
+// expressions made with their numbers, the rule's globals and event array,
+// each set's break, error text and data) must read the same.
+
+#include "SearchFixture.h"
+
+#include "engine/rules/QuarnRulElm.h"
+#include "engine/work/QuarnPrmExp.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace search_test;
+
+namespace derived_test {
+namespace {
+
+// Twelve notes: keys rising and falling, a chord of three at measure 3, a
+// long note and two short ones, so that sets fire on some and not others.
+const char* const kNotes = "w1:1/1/0, Note, 60, 240\n"
+                           "w2:1/2/0, Note, 64, 240\n"
+                           "w3:1/3/0, Note, 67, 120\n"
+                           "w4:1/4/0, Note, 72, 480\n"
+                           "w5:2/1/0, Note, 71, 240\n"
+                           "w6:2/3/0, Note, 65, 60\n"
+                           "w7:3/1/0, Note, 60, 240\n"
+                           "w8:3/1/0, Note, 64, 240\n"
+                           "w9:3/1/0, Note, 67, 240\n"
+                           "w10:4/1/0, Note, 55, 960\n"
+                           "w11:5/1/0, Note, 57, 120\n"
+                           "w12:5/2/0, Note, 59, 120\n";
+
+std::string Snapshot(SearchEngine& eng)
+{
+    std::ostringstream out;
+    const DWORD size = static_cast<DWORD>(std::as_const(eng.wrk).GetEvntPosArray()->size());
+    for (const auto& set : eng.rul.GetRulSetList()) {
+        const int n = set->GetSetNo();
+        out << "set " << n << " break " << set->GetBreak() << " error '" << std::string(set->GetErrInfo()) << "'";
+        if (const CQuarnWrkEvnt* e = set->GetWrkEvnt())
+            out << " at w" << e->GetEvntNo();
+        out << "\n";
+        CExStringList listing;
+        eng.wrk.GetStrList(listing, static_cast<UINT>(n), 1);
+        for (const CExString& line : listing)
+            out << "  " << std::string(line) << "\n";
+        for (DWORD no = 0; no < size; ++no) {
+            const CQuarnWrkEvnt* e = eng.wrk.GetEvntInEvntPosArray(no, 1);
+            if (!e)
+                continue;
+            const UINT s = static_cast<UINT>(n);
+            out << "  w" << no << " search " << e->GetSearch(s) << " exv " << e->GetExv(s);
+            if (const CExStringList* texts = e->GetExpEvntList(s))
+                for (const CExString& t : *texts)
+                    out << " text '" << std::string(t) << "'";
+            if (const CQuarnPrmExp* rec = e->GetPrmExpArray(s))
+                rec->ForEachExpStr([&](std::string_view t) { out << " record '" << t << "'"; });
+            out << "\n";
+        }
+    }
+    for (DWORD no = 0; no < size; ++no)
+        if (const CQuarnWrkEvnt* e = eng.wrk.GetEvntInEvntPosArray(no, 1)) {
+            out << "w" << no << " info";
+            for (int k = 0; k < CQuarnWrkEvnt::kNoteInfoCount; ++k)
+                out << " " << e->GetNoteInfo(k);
+            out << "\n";
+        }
+    for (const auto& c : eng.exp.created)
+        out << "created " << c.no << " " << c.master << " '" << c.text << "'\n";
+    for (UINT k = 0; k < eng.rul.GetGlobalSize(); ++k)
+        out << "global " << k << " " << eng.rul.GetGlobal(k) << "\n";
+    std::vector<CQuarnWrkEvnt*> array;
+    eng.rul.GetRulDataEvntAll(array);
+    for (const CQuarnWrkEvnt* e : array)
+        out << "array w" << (e ? static_cast<long long>(e->GetEvntNo()) : -1) << "\n";
+    // Last: reading a formula may mark the current note.
+    for (const auto& set : eng.rul.GetRulSetList())
+        for (UINT k = 0; k < 16; ++k)
+            if (const CQuarnRulDataVal* v = set->GetDataVal(k))
+                out << "set " << set->GetSetNo() << " val" << k << " " << v->GetData() << "\n";
+    return out.str();
+}
+
+struct RuleRun {
+    int loaded = 1;
+    int created = -1;
+    std::string state;
+};
+
+RuleRun RunRule(const std::string& rule, bool derived)
+{
+    const bool was = CQuarnRulDerived::On();
+    CQuarnRulDerived::Switch(derived);
+    RuleRun run;
+    {
+        SearchEngine eng;
+        run.loaded = eng.Load(Work(kNotes), rule);
+        CQuarnUtil::SeedRand(11);
+        run.created = eng.driver.Create();
+        run.state = Snapshot(eng);
+    }
+    CQuarnRulDerived::Switch(was);
+    return run;
+}
+
+// Set 1 fires on the notes above middle E with a probability that grows
+// with the key; the later sets read what it stored.
+const char* const kFirstSet = "#init:\n#procNest:1\n"
+                              "#set:1\n"
+                              "#func1:CQuarnSrchValMore(_thisEvnt.Key,64,&_val1)\n"
+                              "#prob:_val1*_thisEvnt.Key/100\n"
+                              "#exp1:nSrch:CQuarnExpVal(_thisEvnt.Key)\n";
+
+struct Case {
+    const char* name;
+    const char* sets;
+};
+
+const Case kCases[] = {
+    {"a Break on the stored probability",
+     "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n"
+     "#func2:CQuarnSrchCopy(_thisEvnt.Velo,&_val2)\n#prob:_val1*0.5\n#exp1:CQuarnExpVal(_val2)\n"},
+    {"a Break on a number less the stored probability",
+     "#set:2\n#val1:1 - _thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#prob:0.75\n"
+     "#exp1:nSrch:CQuarnExpVal(_thisEvnt.Key)\n"},
+    {"a negated Break operand",
+     "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(-_val1)\n#prob:1\n"},
+    {"a Break on the stored output of the set itself",
+     "#set:2\n#val1:_thisEvnt.Cre2\n#func1:CQuarnSrchBreak(_val1)\n#prob:0.5\n#exp1:nSrch:CQuarnExpVal(1)\n"},
+    {"a Break on a product of formulas of stored results",
+     "#set:2\n#val1:1 - _thisEvnt.Prob1\n#val2:_thisEvnt.Cre1+1\n#val3:(_val1*_val2)-1\n"
+     "#func1:CQuarnSrchBreak(_val3)\n#func2:CQuarnSrchValMore(_thisEvnt.Key,62,&_val4)\n"
+     "#prob:_val4\n#exp1:nSrch:CQuarnExpVal(_val3)\n"},
+    {"a Break on a lone constant 0",
+     "#set:2\n#val1:0\n#func1:CQuarnSrchBreak(_val1)\n#prob:1\n#exp1:nSrch:CQuarnExpVal(1)\n"},
+    {"a Break that never breaks, the probability plus a half",
+     "#set:2\n#val1:_thisEvnt.Prob1*2+0.5\n#func1:CQuarnSrchBreak(_val1)\n#prob:_val1/4\n"
+     "#exp1:nSrch:CQuarnExpVal(_val1)\n"},
+    {"a Break on the key, which is not read from stored results",
+     "#set:2\n#val1:_thisEvnt.Key-64\n#func1:CQuarnSrchBreak(_val1)\n#prob:0.5\n#exp1:nSrch:CQuarnExpVal(1)\n"},
+    {"a Break on a neighbour's probability, which may mark the note",
+     "#set:2\n#evnt1:_thisEvnt.Next\n#val1:_evnt1.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#prob:1\n"},
+    {"a Break on more terms than are read from the note",
+     "#set:2\n#val1:_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*"
+     "_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*"
+     "_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1*_thisEvnt.Prob1\n"
+     "#func1:CQuarnSrchBreak(_val1)\n#prob:1\n"},
+    {"a Break after a statement that changes the note",
+     "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchPutNoteInfo(_thisEvnt,2,7)\n#func2:CQuarnSrchBreak(_val1)\n"
+     "#prob:1\n"},
+    {"a chain of sets each breaking on the one before",
+     "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#prob:_val1+0.1\n"
+     "#set:3\n#val1:_thisEvnt.Prob2\n#func1:CQuarnSrchBreak(_val1)\n"
+     "#func2:CQuarnSrchPutGlobal(3,_thisEvnt.Key)\n#prob:1\n#exp1:CQuarnExpVal(_val1)\n"
+     "#set:4\n#val1:1-_thisEvnt.Prob3\n#func1:CQuarnSrchBreak(_val1)\n#prob:0.3\n"},
+    {"a Break before a sort of the rule's array",
+     "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#func2:CQuarnSrchClrAllArrayEvnt()\n"
+     "#func3:CQuarnSrchPutArrayEvntChord(_thisEvnt,0,&_val4)\n#func4:CQuarnSrchSortArrayEvntType(1,&_val5)\n"
+     "#func5:CQuarnSrchGetArrayEvntAry(&_ary1,&_val2)\n#prob:_val2/4\n"},
+    {"a subroutine that opens with a Break",
+     "#sub:1\n#in1:_val1\n#func1:CQuarnSrchBreak(_val1)\n#func2:CQuarnSrchCopy(5,&_val2)\n#out1:_val2\n"
+     "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#sub1(_val1,&_val3)\n#prob:_val3/10\n"},
+};
+
+} // namespace
+} // namespace derived_test
+
+TEST(DerivedForms, EveryRunLeavesWhatTheCompiledObjectsLeave)
+{
+    for (const derived_test::Case& c : derived_test::kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string rule = std::string(derived_test::kFirstSet) + c.sets;
+        const derived_test::RuleRun objects = derived_test::RunRule(rule, false);
+        const derived_test::RuleRun derived = derived_test::RunRule(rule, true);
+        EXPECT_EQ(objects.loaded, 0);
+        EXPECT_EQ(derived.loaded, objects.loaded);
+        EXPECT_EQ(derived.created, objects.created);
+        EXPECT_EQ(derived.state, objects.state);
+    }
+}
+
+// The pre-test reads the opening Break from the note where it can, and only
+// there: a wrong shape would leave runs out or run them twice.
+TEST(DerivedForms, ASetsOpeningBreakIsTestedFromTheNoteWhereItReadsOnlyStoredResults)
+{
+    struct Test {
+        const char* name;
+        const char* set;
+        DWORD note;
+        CQuarnRulSet::FirstEntry first;
+    };
+    constexpr auto breaks = CQuarnRulSet::FirstEntry::Breaks;
+    constexpr auto passes = CQuarnRulSet::FirstEntry::Passes;
+    constexpr auto unknown = CQuarnRulSet::FirstEntry::Unknown;
+    // Set 1 stored 0.5 on w2 and nothing on w1; set 3's output is 1 on w2.
+    const Test tests[] = {
+        {"stored probability 0", "#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)", 1, breaks},
+        {"stored probability 0.5", "#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)", 2, passes},
+        {"one less the probability 0.5", "#val1:1 - _thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)", 2, passes},
+        {"a half less the probability 0.5", "#val1:0.5-_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)", 2, breaks},
+        {"the probability times two, less one", "#val1:_thisEvnt.Prob1*2-1\n#func1:CQuarnSrchBreak(_val1)", 2,
+         breaks},
+        {"negated operand", "#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(-_val1)", 1, breaks},
+        {"output 1", "#val1:_thisEvnt.Cre3\n#func1:CQuarnSrchBreak(_val1)", 2, passes},
+        {"output 0", "#val1:_thisEvnt.Cre3\n#func1:CQuarnSrchBreak(_val1)", 1, breaks},
+        {"a constant 0", "#val1:0\n#func1:CQuarnSrchBreak(_val1)", 2, breaks},
+        {"a group", "#val1:(1-_thisEvnt.Prob1)*2\n#func1:CQuarnSrchBreak(_val1)", 2, passes},
+        {"a group reading 0", "#val1:2*(0.5-_thisEvnt.Prob1)\n#func1:CQuarnSrchBreak(_val1)", 2, breaks},
+        {"formulas read as terms", "#val2:1-_thisEvnt.Prob1\n#val3:_thisEvnt.Prob1\n#val1:_val2*_val3\n"
+                                   "#func1:CQuarnSrchBreak(_val1)",
+         1, breaks},
+        {"formulas read as terms, none 0", "#val2:1-_thisEvnt.Prob1\n#val3:_thisEvnt.Prob1\n#val1:_val2+_val3\n"
+                                           "#func1:CQuarnSrchBreak(_val1)",
+         2, passes},
+        {"the key is not read so", "#val1:_thisEvnt.Key-60\n#func1:CQuarnSrchBreak(_val1)", 1, unknown},
+        {"a neighbour is not read so", "#evnt1:_thisEvnt.Next\n#val1:_evnt1.Prob1\n#func1:CQuarnSrchBreak(_val1)",
+         1, unknown},
+        {"a formula read through another that reads the key",
+         "#val2:_thisEvnt.Key\n#val1:_val2*_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)", 1, unknown},
+        {"a Break that is not first", "#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchCopy(1,&_val2)\n"
+                                      "#func2:CQuarnSrchBreak(_val1)",
+         1, unknown},
+    };
+    for (const Test& t : tests) {
+        SCOPED_TRACE(t.name);
+        SearchEngine eng;
+        ASSERT_EQ(eng.Load(Work("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\n"),
+                           std::string("#set:1\n#prob:1\n#set:4\n") + t.set + "\n#prob:1\n#set:3\n#prob:1\n"),
+                  0);
+        eng.Evnt(2)->SetProb(1, 0.5);
+        eng.Evnt(2)->SetOut(3, 1);
+        CQuarnRulSet* set = eng.Set(4);
+        set->SetWrkEvnt(eng.Evnt(t.note));
+        EXPECT_EQ(set->TestFirstEntry(), t.first);
+        CQuarnRulDerived::Switch(false);
+        EXPECT_EQ(set->TestFirstEntry(), CQuarnRulSet::FirstEntry::Unknown) << "derived forms off";
+        CQuarnRulDerived::Switch(true);
+    }
+}
+
+// What the pre-test found is found again once a definition changes: a
+// constant written by a statement is read as it stands, an edited formula
+// anew.
+TEST(DerivedForms, TheOpeningBreakIsReadAfreshAfterItsDefinitionsChange)
+{
+    SearchEngine eng;
+    ASSERT_EQ(eng.Load(Work("w1:1/1/0, Note, 60, 240\n"), "#set:1\n#val1:0\n#func1:CQuarnSrchBreak(_val1)\n#prob:1\n"),
+              0);
+    CQuarnRulSet* set = eng.Set(1);
+    set->SetWrkEvnt(eng.Evnt(1));
+    using First = CQuarnRulSet::FirstEntry;
+    EXPECT_EQ(set->TestFirstEntry(), First::Breaks);
+    set->GetDataVal(1)->SetData(2.0);
+    EXPECT_EQ(set->TestFirstEntry(), First::Passes) << "written 2";
+    set->GetDataVal(1)->SetData(0.0);
+    EXPECT_EQ(set->TestFirstEntry(), First::Breaks) << "written 0 again";
+    set->GetDataVal(1)->GetRulElmList()[0]->SetData(3.0);
+    EXPECT_EQ(set->TestFirstEntry(), First::Passes) << "the definition's constant edited";
+    set->GetDataVal(1)->GetRulElmList()[0]->SetRulData(set->GetDataEvnt());
+    set->GetDataVal(1)->GetRulElmList()[0]->SetDataType(kElmKey);
+    EXPECT_EQ(set->TestFirstEntry(), First::Unknown) << "the definition now reads the key";
+}
