@@ -104,6 +104,11 @@ double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
 
 void CQuarnRulDataVal::AppendTerms(const CQuarnRulElmList& list, std::vector<Term>& out)
 {
+    // No precedence: each operator is applied as it comes, the one written
+    // after the previous term that gave a number. Every term laid out here
+    // gives one.
+    BYTE op = kOpNone;
+    bool first = true;
     for (const auto& e : list) {
         if (!e)
             continue;
@@ -130,43 +135,69 @@ void CQuarnRulDataVal::AppendTerms(const CQuarnRulElmList& list, std::vector<Ter
             case RulDataKind::Evnt:
                 // An event without a member gives no number, whatever the
                 // event.
-                if (!CQuarnRulDataEvnt::IsMemberCode(t.type))
-                    continue;
-                t.kind = Term::Kind::Member;
+                switch (t.type) {
+                case kElmTime: t.kind = Term::Kind::Time; break;
+                case kElmDur: t.kind = Term::Kind::Dur; break;
+                case kElmKey: t.kind = Term::Kind::Key; break;
+                case kElmVelo: t.kind = Term::Kind::Velo; break;
+                case kElmProb:
+                case kElmCre:
+                    t.kind = t.type == kElmProb ? Term::Kind::Prob : Term::Kind::Out;
+                    t.span = static_cast<UINT>(SaturateToInt32(t.number));
+                    break;
+                default:
+                    if (!CQuarnRulDataEvnt::IsMemberCode(t.type))
+                        continue;
+                    t.kind = Term::Kind::Member;
+                    break;
+                }
                 break;
             default:
                 continue;
             }
-        } else if (const CQuarnRulElmList* group = e->GetRulElmList()) {
-            // The group's own terms follow it.
+        } else if (e->GetRulElmList()) {
             t.kind = Term::Kind::Group;
-            const size_t at = out.size();
-            out.push_back(t);
-            AppendTerms(*group, out);
-            out[at].span = static_cast<UINT>(out.size() - at - 1);
-            continue;
         } else {
             if (t.type != kElmWhole)
                 continue;
             t.kind = Term::Kind::Number;
+            t.number *= t.factor;
         }
+        if (first) {
+            t.join = Term::Join::Take;
+            first = false;
+        } else {
+            switch (op) {
+            case kOpAdd: t.join = Term::Join::Add; break;
+            case kOpSub: t.join = Term::Join::Sub; break;
+            case kOpMul: t.join = Term::Join::Mul; break;
+            case kOpDiv: t.join = Term::Join::Div; break;
+            default: t.join = Term::Join::Drop; break;
+            }
+        }
+        op = t.op;
         out.push_back(t);
+        if (t.kind == Term::Kind::Group) {
+            // The group's own terms follow it.
+            const size_t at = out.size() - 1;
+            AppendTerms(*e->GetRulElmList(), out);
+            out[at].span = static_cast<UINT>(out.size() - at - 1);
+        }
     }
 }
 
-// No precedence: each operator is applied as it comes, the one written after
-// the previous term that gave a number.
 double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& steady)
 {
+    // The event a member term reads: a missing one reads 0 and marks the
+    // error.
+    const auto evnt = [](const Term& term) { return static_cast<const CQuarnRulDataEvnt*>(term.data)->GetEvnt(1); };
     double r = 0.0;
-    BYTE op = kOpNone;
-    bool first = true;
     while (t != end) {
         const Term& term = *t++;
         double v = 0.0;
         switch (term.kind) {
         case Term::Kind::Number:
-            v = term.number * term.factor;
+            v = term.number;
             break;
         case Term::Kind::Val:
             v = static_cast<const CQuarnRulDataVal*>(term.data)->Read(steady) * term.factor;
@@ -175,10 +206,45 @@ double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& ste
             steady = false;
             v = static_cast<const CQuarnRulDataExv*>(term.data)->GetData() * term.factor;
             break;
+        case Term::Kind::Time:
+            steady = false;
+            if (const CQuarnWrkEvnt* e = evnt(term))
+                v = static_cast<double>(e->GetTime());
+            v *= term.factor;
+            break;
+        case Term::Kind::Dur:
+            steady = false;
+            if (const CQuarnWrkEvnt* e = evnt(term))
+                v = static_cast<double>(e->GetGateTime());
+            v *= term.factor;
+            break;
+        case Term::Kind::Key:
+            steady = false;
+            if (const CQuarnWrkEvnt* e = evnt(term))
+                v = e->GetPost1();
+            v *= term.factor;
+            break;
+        case Term::Kind::Velo:
+            steady = false;
+            if (const CQuarnWrkEvnt* e = evnt(term))
+                v = e->GetPost2();
+            v *= term.factor;
+            break;
+        case Term::Kind::Prob:
+            steady = false;
+            if (const CQuarnWrkEvnt* e = evnt(term))
+                v = e->GetProb(term.span);
+            v *= term.factor;
+            break;
+        case Term::Kind::Out:
+            steady = false;
+            if (const CQuarnWrkEvnt* e = evnt(term))
+                v = e->GetOut(term.span);
+            v *= term.factor;
+            break;
         case Term::Kind::Member:
             steady = false;
-            if (!static_cast<const CQuarnRulDataEvnt*>(term.data)->GetMember(term.type, term.number, v))
-                continue;
+            static_cast<const CQuarnRulDataEvnt*>(term.data)->GetMember(term.type, term.number, v);
             v *= term.factor;
             break;
         case Term::Kind::Group:
@@ -186,19 +252,14 @@ double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& ste
             t += term.span;
             break;
         }
-        if (first) {
-            r = v;
-            first = false;
-        } else {
-            switch (op) {
-            case kOpAdd: r += v; break;
-            case kOpSub: r -= v; break;
-            case kOpMul: r *= v; break;
-            case kOpDiv: r /= v; break;
-            default: break;
-            }
+        switch (term.join) {
+        case Term::Join::Take: r = v; break;
+        case Term::Join::Add: r += v; break;
+        case Term::Join::Sub: r -= v; break;
+        case Term::Join::Mul: r *= v; break;
+        case Term::Join::Div: r /= v; break;
+        case Term::Join::Drop: break;
         }
-        op = term.op;
     }
     return r;
 }
@@ -235,6 +296,8 @@ bool CQuarnRulDataVal::AppendShape(const Term* t, const Term* end, const CQuarnR
         op = term.op;
         switch (term.kind) {
         case Term::Kind::Number:
+            // The number already carries its factor.
+            part.factor = 1.0;
             break;
         case Term::Kind::Val: {
             const auto* val = static_cast<const CQuarnRulDataVal*>(term.data);
@@ -253,11 +316,12 @@ bool CQuarnRulDataVal::AppendShape(const Term* t, const Term* end, const CQuarnR
             out.m_parts[at].slot = static_cast<UINT>(out.m_count - at - 1);
             break;
         }
-        case Term::Kind::Member:
-            if (term.data != &cur || (term.type != kElmProb && term.type != kElmCre))
+        case Term::Kind::Prob:
+        case Term::Kind::Out:
+            if (term.data != &cur)
                 return false;
-            part.kind = term.type == kElmProb ? Shape::Kind::Prob : Shape::Kind::Out;
-            part.slot = static_cast<UINT>(SaturateToInt32(term.number));
+            part.kind = term.kind == Term::Kind::Prob ? Shape::Kind::Prob : Shape::Kind::Out;
+            part.slot = term.span;
             break;
         case Term::Kind::Group:
             if (depth == kMaxShapeDepth)
@@ -268,7 +332,7 @@ bool CQuarnRulDataVal::AppendShape(const Term* t, const Term* end, const CQuarnR
             out.m_parts[at].slot = static_cast<UINT>(out.m_count - at - 1);
             t += term.span;
             break;
-        case Term::Kind::Exv:
+        default:
             return false;
         }
     }

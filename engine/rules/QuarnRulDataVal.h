@@ -128,7 +128,8 @@ private:
     void SetNewConst(double v);
     double ReadAfresh(bool& steady) const;
     struct Term;
-    // The terms of a list and its groups that can give a number, in a row.
+    // The terms of a list and its groups that can give a number, in a row,
+    // each joined as the arithmetic joins it.
     static void AppendTerms(const CQuarnRulElmList& list, std::vector<Term>& out);
     // Clears steady when a term reads the current event (a member of an
     // event datum, an exv flag), itself or through another formula.
@@ -160,16 +161,24 @@ private:
     // formula is read millions of times, and a term that can never be read
     // is left out here as the read would pass over it.
     struct Term {
-        enum class Kind : BYTE { Number, Val, Exv, Member, Group };
+        // A member read straight from the event has a kind of its own; the
+        // fingering members are read through the event datum.
+        enum class Kind : BYTE { Number, Val, Exv, Time, Dur, Key, Velo, Prob, Out, Member, Group };
+        // How the term's number joins the result worked out so far: the
+        // first of a list is taken, each later one with the operator written
+        // after the term before it.
+        enum class Join : BYTE { Take, Add, Sub, Mul, Div, Drop };
         const CQuarnRulData* data;
         double factor;
-        // The constant, or the member's argument.
+        // The constant times its factor, or the member's argument.
         double number;
-        // How many terms after a group's are its own.
+        // How many terms after a group's are its own; the set number a
+        // probability or output is read for.
         UINT span;
         Kind kind;
         BYTE type;
         BYTE op;
+        Join join;
     };
     mutable std::vector<Term> m_terms;
     mutable std::uint64_t m_termsAt = 0;

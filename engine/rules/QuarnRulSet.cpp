@@ -178,16 +178,17 @@ void CQuarnRulSet::FindFirstBreak() const
 
 CQuarnRulSet::FirstEntry CQuarnRulSet::TestFirstEntry() const
 {
-    if (!CQuarnRulDerived::On() || m_srchList.empty())
+    if (!CQuarnRulDerived::On())
+        return FirstEntry::Unknown;
+    if (m_firstBreak.edits != CQuarnRulEpoch::Edits() ||
+        m_firstBreak.entry != (m_srchList.empty() ? nullptr : m_srchList.front()))
+        FindFirstBreak();
+    if (!m_firstBreak.breaks)
         return FirstEntry::Unknown;
     // Only an event held, not one found through a relation, is read
     // without a mark.
     const CQuarnWrkEvnt* e = m_pThis->GetDataEvnt() ? nullptr : m_pThis->GetEvnt(0);
     if (!e)
-        return FirstEntry::Unknown;
-    if (m_firstBreak.edits != CQuarnRulEpoch::Edits() || m_firstBreak.entry != m_srchList.front())
-        FindFirstBreak();
-    if (!m_firstBreak.breaks)
         return FirstEntry::Unknown;
     // The factor as the Break's read applies it.
     return m_firstBreak.shape.Read(*e) * m_firstBreak.factor == 0.0 ? FirstEntry::Breaks : FirstEntry::Passes;

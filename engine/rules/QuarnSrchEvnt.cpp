@@ -111,15 +111,21 @@ int CQuarnSrchEvnt::GetData(const CQuarnRulElm* elm, double& out)
     if (!elm)
         return 1;
     // A value datum read whole is by far the most common operand: its read
-    // stays apart from the rest, which would otherwise make every read save
-    // the registers an event member's read needs.
+    // stays apart from an event member's, which would otherwise make every
+    // read save the registers the member's read needs.
     CQuarnRulData* d = elm->GetRulData();
-    if (!d || d->Kind() != RulDataKind::Val)
-        return GetOtherData(elm, out);
-    if (elm->GetDataType() != kElmWhole)
-        return 1;
-    out = static_cast<CQuarnRulDataVal*>(d)->GetData() * elm->GetSignFactor();
-    return 0;
+    if (d && d->Kind() == RulDataKind::Val) {
+        if (elm->GetDataType() != kElmWhole)
+            return 1;
+        out = static_cast<CQuarnRulDataVal*>(d)->GetData() * elm->GetSignFactor();
+        return 0;
+    }
+    // A constant, the next most common, is read here too.
+    if (!d && elm->IsNumberConst()) {
+        out = elm->GetData() * elm->GetSignFactor();
+        return 0;
+    }
+    return GetOtherData(elm, out);
 }
 
 int CQuarnSrchEvnt::GetOtherData(const CQuarnRulElm* elm, double& out)

@@ -131,8 +131,9 @@ protected:
     bool InNumber(const CQuarnRulElm* elm, double& v, int& result) const;
 
 private:
-    // GetData for every operand but a value datum: an event member or a
-    // constant. Kept out of line (see GetData).
+    // GetData for every operand but a value datum and a constant: an event
+    // member, or an operand that gives no number. Kept out of line (see
+    // GetData).
     [[gnu::noinline]] static int GetOtherData(const CQuarnRulElm* elm, double& out);
     // The current event's block and the measure of a time in its work.
     int CurrentMeas(LONGLONG time, CQuarnWrkBlk** blk, ULONG* meas) const;

@@ -122,6 +122,43 @@ TEST(QuarnRulDataEvnt, ReadsMembersAndNamesTheDatumWithoutFingering)
     EXPECT_EQ(s.eng.Evnt(1)->GetErr(1), 1);
 }
 
+// A formula reads each member as the event datum reads it, the number of a
+// probability or output member naming the set, and a missing note reads 0
+// and marks the current one.
+TEST(QuarnRulDataVal, FormulasReadEveryMemberAsTheEventDatumDoes)
+{
+    struct Case {
+        const char* formula;
+        double value;
+        LONG mark;
+    };
+    // w3: at 480, 240 long, key 62, velocity 64; set 7 stored 0.25 and an
+    // output of 3 on it; w2 before it, nothing before w2.
+    const Case cases[] = {
+        {"_thisEvnt.Time", 480, 0},
+        {"_thisEvnt.Dur", 240, 0},
+        {"_thisEvnt.Key", 62, 0},
+        {"_thisEvnt.Velo", 64, 0},
+        {"_thisEvnt.Prob7", 0.25, 0},
+        {"_thisEvnt.Prob8", 0, 0},
+        {"_thisEvnt.Cre7", 3, 0},
+        {"-_thisEvnt.Key", -62, 0},
+        {"1-_thisEvnt.Prob7*4", 3, 0},
+        {"_evnt1.Time+_evnt1.Key", 60, 0},
+        {"_evnt2.Key", 0, 1},
+        {"_evnt2.Prob7+1", 1, 1},
+        {"_thisEvnt.Key*(2-_evnt2.Dur)", 124, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        SetOn s(std::string("#evnt1:_thisEvnt.Pre\n#evnt2:_evnt1.Pre\n#val1:") + c.formula + "\n#prob:1", 3);
+        s.eng.Evnt(3)->SetProb(7, 0.25);
+        s.eng.Evnt(3)->SetOut(7, 3);
+        EXPECT_DOUBLE_EQ(s.Val(1), c.value);
+        EXPECT_EQ(s.eng.Evnt(3)->GetErr(1), c.mark);
+    }
+}
+
 TEST(QuarnRulDataEvnt, HoldsOnlyNoteOnsWhenAskedTo)
 {
     SetOn s("#prob:1", 2);
