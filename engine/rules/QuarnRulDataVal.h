@@ -10,6 +10,9 @@
 #include <cstring>
 #include <vector>
 
+class CQuarnRulDataEvnt;
+class CQuarnWrkEvnt;
+
 class CQuarnRulDataVal : public CQuarnRulData {
 public:
     CQuarnRulDataVal(CQuarnRulSet* set, UINT no) : CQuarnRulDataVal(RulDataKind::Val, set, no) {}
