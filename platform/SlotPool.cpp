@@ -82,6 +82,20 @@ void SlotPool::BeginBatch()
     }
 }
 
+void SlotPool::GiveBackBatch()
+{
+    for (SlotPool* pool : Batched()) {
+        if (pool->m_current && pool->m_current->live == 0) {
+            Slab* s = pool->m_current;
+            pool->m_current = nullptr;
+            pool->PushEmpty(s);
+        }
+        for (size_t i = pool->m_runs.size(); i-- > 0;)
+            if (pool->m_runs[i]->emptySlabs == SlabsPerRun)
+                pool->ReleaseRun(pool->m_runs[i]);
+    }
+}
+
 SlotPool::~SlotPool()
 {
     assert(m_liveSlots == 0);

@@ -98,6 +98,12 @@ public:
     // takes the batch that ended as the measure of what it keeps, and gives
     // back the runs it held beyond it.
     static void BeginBatch();
+    // The batch that runs ended before its memory is needed again: every
+    // pool that keeps the last batch gives back the runs its use does not
+    // fill now. What comes between two batches (a rule run's write-back)
+    // finds that memory with the system instead of waiting for the next
+    // batch, which takes it again as it grows.
+    static void GiveBackBatch();
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
 

@@ -11,6 +11,7 @@
 #include "engine/work/QuarnUtil.h"
 #include "platform/CRuntime.h"
 #include "platform/FileAccess.h"
+#include "platform/SlotPool.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
 #include "rulegen/framework/RuleTextLines.h"
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
@@ -331,8 +332,13 @@ void CVolantrixProc::RunRules()
         m_pEngine->OutExpStrList(expressions);
         m_listingSink(*m_pChannel, {work.begin(), work.end()}, {expressions.begin(), expressions.end()});
     }
+    // What the sets left on the notes has made its expressions: the
+    // write-back reads none of it, and its copies of the work would carry
+    // it along.
     if (CQuarnWrk* wrk = m_pEngine->GetWrk())
-        wrk->ClearPrmExp();
+        wrk->DropResults();
+    // Nor does it need the memory the run's results took.
+    SlotPool::GiveBackBatch();
 }
 
 int CVolantrixProc::WriteBack()

@@ -378,8 +378,7 @@ std::vector<double> CQuarnCreExpMgr::CollectCandidates()
                 ++idx;
                 if (!e->IsNoteOn())
                     return true;
-                const CQuarnDoubleSlots* probs = e->GetProbArray();
-                const UINT probSize = probs ? static_cast<UINT>(probs->GetSize()) : 0;
+                const UINT probSize = e->GetProbSize();
                 if (mass.size() < probSize)
                     mass.resize(probSize, 0.0);
                 m_held.clear();
@@ -389,8 +388,7 @@ std::vector<double> CQuarnCreExpMgr::CollectCandidates()
                         mass[h.setNo] += h.prob;
                 if (!selected)
                     return true;
-                const CQuarnLongSlots* outs = e->GetOutArray();
-                const UINT size = std::max({probSize, outs ? static_cast<UINT>(outs->GetSize()) : 0u,
+                const UINT size = std::max({probSize, e->GetOutSize(),
                                             static_cast<UINT>(e->GetPrmExpArraySize())});
                 if (m_cands.size() < size)
                     m_cands.resize(size);

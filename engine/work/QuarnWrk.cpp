@@ -413,6 +413,11 @@ int CQuarnWrk::ClearPrmExp()
     return 0;
 }
 
+void CQuarnWrk::DropResults()
+{
+    ForEachEvnt([](CQuarnWrkEvnt* e) { e->DropResults(); });
+}
+
 int CQuarnWrk::ClearFngrInfo()
 {
     ForEachEvnt([](CQuarnWrkEvnt* e) { e->ClearFngrInfo(); });

@@ -275,6 +275,9 @@ public:
     int ClearExv();
     int ClearExpStr();
     int ClearPrmExp();
+    // Empties every event's results and gives back their memory (see
+    // CQuarnWrkEvnt::DropResults).
+    void DropResults();
     int ClearFngrInfo();
 
     // Changes counted so far to the events' places, numbers, times, gate

@@ -236,7 +236,7 @@ CQuarnWrkEvnt& CQuarnWrkEvnt::operator=(const CQuarnWrkEvnt& other)
     for (int i = 0; i < kNoteInfoCount; ++i)
         SetNoteInfo(i, other.GetNoteInfo(i));
     CopyExtra(other);
-    CopyPrmExpArray(other.GetPrmExpSlots());
+    CopyPrmExpsOf(other);
     SetSeqWrkEvnt(other.GetSeqWrkEvnt());
     m_iCreate = other.m_iCreate;
     SetChordFirstEvnt(other.GetChordFirstEvnt());
@@ -275,7 +275,7 @@ void CQuarnWrkEvnt::CopyForCore(const CQuarnWrkEvnt* pSrc)
     if (pSrc->m_pFngrInfo && pSrc->m_pFngrInfo->GetGen() != 0)
         CQuarnWrkUtil::SetFng(1);
     CopyExtra(*pSrc);
-    CopyPrmExpArray(pSrc->GetPrmExpSlots());
+    CopyPrmExpsOf(*pSrc);
     SetSeqWrkEvnt(pSrc->GetSeqWrkEvnt());
     m_iCreate = pSrc->m_iCreate;
     SetProcWrkEvnt(pSrc->GetProcWrkEvnt() ? pSrc->GetProcWrkEvnt() : const_cast<CQuarnWrkEvnt*>(pSrc));
@@ -840,6 +840,16 @@ const CQuarnStrListSlots* CQuarnWrkEvnt::GetExpEvntListArray() const
     return HasArray(Res::kText) ? &GetViews().text : nullptr;
 }
 
+UINT CQuarnWrkEvnt::GetProbSize() const
+{
+    return HasArray(Res::kProb) && m_pRes ? m_pRes->GetSize(Res::kProb) : 0;
+}
+
+UINT CQuarnWrkEvnt::GetOutSize() const
+{
+    return HasArray(Res::kOut) && m_pRes ? m_pRes->GetSize(Res::kOut) : 0;
+}
+
 const CQuarnPrmExpSlots* CQuarnWrkEvnt::GetPrmExpSlots() const
 {
     return HasArray(Res::kPrm) ? &GetViews().prm : nullptr;
@@ -965,6 +975,13 @@ void CQuarnWrkEvnt::ClearResults()
         m_pRes->ClearKinds(m_byArrays);
 }
 
+void CQuarnWrkEvnt::DropResults()
+{
+    NoteBulkChange(Res::kProb);
+    // A store that is gone reads as every kind empty, with no slots.
+    m_pRes.reset();
+}
+
 void CQuarnWrkEvnt::DeleteExvArray() { DeleteArray(Res::kExv); }
 void CQuarnWrkEvnt::DeleteSearchArray() { DeleteArray(Res::kSearch); }
 void CQuarnWrkEvnt::DeleteProbArray() { DeleteArray(Res::kProb); }
@@ -978,6 +995,14 @@ void CQuarnWrkEvnt::CopyProbArray(const CQuarnDoubleSlots* pSrc) { CopyArray(Res
 void CQuarnWrkEvnt::CopyOutArray(const CQuarnLongSlots* pSrc) { CopyArray(Res::kOut, pSrc); }
 void CQuarnWrkEvnt::CopyErrArray(const CQuarnLongSlots* pSrc) { CopyArray(Res::kErr, pSrc); }
 void CQuarnWrkEvnt::CopyExpEvntListArray(const CQuarnStrListSlots* pSrc) { CopyArray(Res::kText, pSrc); }
+
+// The source's window is made here for the one copy: kept on the source,
+// as GetPrmExpSlots keeps it, every event a copy reads would carry it on.
+void CQuarnWrkEvnt::CopyPrmExpsOf(const CQuarnWrkEvnt& src)
+{
+    const CQuarnPrmExpSlots window(&src, Res::kPrm);
+    CopyPrmExpArray(src.HasArray(Res::kPrm) ? &window : nullptr);
+}
 
 void CQuarnWrkEvnt::CopyPrmExpArray(const CQuarnPrmExpSlots* pSrc)
 {

@@ -216,6 +216,11 @@ public:
     int CreatePrmExpArray();
     int GetPrmExpArraySize() const;
     int GetPrmExpArrayExist() const;
+    // The slots of the probability and output arrays, 0 without the array:
+    // what GetProbArray()->GetSize() and GetOutArray()->GetSize() read,
+    // without making the arrays' windows for the asking.
+    UINT GetProbSize() const;
+    UINT GetOutSize() const;
     // Appends, for every set holding a probability, an output or a record,
     // what it holds of the three, as GetProb, GetOut and GetPrmExpArray read
     // them; in no particular order of sets.
@@ -250,6 +255,9 @@ public:
     // Empties every kind of result at once, as the Clear calls above would
     // one after the other.
     void ClearResults();
+    // The same, giving back the memory that held them instead of keeping it
+    // for the next run.
+    void DropResults();
     void DeleteExvArray();
     void DeleteSearchArray();
     void DeleteProbArray();
@@ -418,6 +426,7 @@ private:
     void CopyBytes(const CQuarnWrkEvnt& other);
     void CopyFngr(const CQuarnWrkEvnt& other);
     void CopyExtra(const CQuarnWrkEvnt& other);
+    void CopyPrmExpsOf(const CQuarnWrkEvnt& src);
 
     // Events lie on cache-line boundaries, two lines each. The first holds
     // what a rule run's step on a note-on reads of it and of the events

@@ -151,7 +151,7 @@ private:
 // lists one in them any more. A row no store lists is all zero.
 class CQuarnWrkEvntRes::RowTable {
 public:
-    static constexpr UINT kChunkRows = 256;
+    static constexpr UINT kChunkRows = 64;
 
     Row* At(UINT no) const
     {

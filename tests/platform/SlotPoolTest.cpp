@@ -414,6 +414,39 @@ TEST(SlotPool, ABatchThatRoseAndFellSeveralTimesKeepsItsHighestPeak)
     EXPECT_EQ(pool.LiveSlots(), 0u);
 }
 
+// A batch given back when it ends leaves the pool only the runs that still
+// hold a live slot; the next batch asks the system again and keeps its own
+// peak. A pool that keeps its recent use is not one of them.
+TEST(SlotPool, ABatchGivenBackKeepsOnlyTheRunsStillInUse)
+{
+    SlotPool batched(64, SlotPool::Keep::LastBatch);
+    SlotPool recent(64);
+    SlotPool::BeginBatch();
+    std::vector<void*> held = TakeSlabs(batched, 1);
+    std::vector<void*> batch = TakeSlabs(batched, 3 * SlotPool::SlabsPerRun);
+    std::vector<void*> other = TakeSlabs(recent, 3 * SlotPool::SlabsPerRun);
+    const size_t recentSlabs = recent.SlabCount();
+    FreeAll(batched, batch);
+    FreeAll(recent, other);
+    SlotPool::GiveBackBatch();
+    EXPECT_EQ(batched.SlabCount(), SlotPool::SlabsPerRun) << "the run of the slot still held stays";
+    EXPECT_EQ(recent.SlabCount(), recentSlabs);
+    EXPECT_EQ(batched.LiveSlots(), held.size());
+
+    FreeAll(batched, held);
+    SlotPool::GiveBackBatch();
+    EXPECT_EQ(batched.SlabCount(), 0u) << "with nothing in use, the last run goes as well";
+
+    SlotPool::BeginBatch();
+    batch = TakeSlabs(batched, 2 * SlotPool::SlabsPerRun);
+    const size_t slabs = batched.SlabCount();
+    EXPECT_GE(slabs, 2 * SlotPool::SlabsPerRun);
+    FreeAll(batched, batch);
+    SlotPool::BeginBatch();
+    EXPECT_EQ(batched.SlabCount(), slabs) << "a batch after a give-back keeps its peak again";
+    FreeAll(recent, other);
+}
+
 // Pages of a slot's run that are in memory.
 size_t ResidentPagesOfRun(const void* slot)
 {

@@ -388,6 +388,84 @@ TEST(WorkEventResults, ClearingAllResultsAtOnceMatchesClearingKindByKind)
     }
 }
 
+// Dropping the results gives back their store: every kind then reads as a
+// fresh event's, the arrays that existed still exist (empty, of no size) and
+// take values again, and a copy made from the event carries none of them.
+TEST(WorkEventResults, DroppedResultsReadAsNoneAndTheArraysStay)
+{
+    for (const bool errArray : {true, false}) {
+        SCOPED_TRACE(errArray);
+        CQuarnWrkEvnt e;
+        if (!errArray)
+            e.DeleteErrArray();
+        for (UINT set : {0u, 5u, 63u, 64u, 200u}) {
+            e.SetExv(set, 11);
+            e.SetSearch(set, 1);
+            e.SetProb(set, 0.5);
+            e.SetOut(set, 2);
+            e.SetErr(set, 3);
+            e.SetExpEvntList(set, CExStringList{"text"});
+            ASSERT_EQ(e.SetPrmExpArray(set, std::make_unique<CQuarnPrmExp>()), 0);
+        }
+        ASSERT_EQ(e.GetProbSize(), 205u);
+        e.DropResults();
+        for (UINT set : {0u, 5u, 63u, 64u, 200u}) {
+            SCOPED_TRACE(set);
+            EXPECT_EQ(e.GetExv(set), 0);
+            EXPECT_EQ(e.GetSearch(set), 0);
+            EXPECT_EQ(e.GetProb(set), 0.0);
+            EXPECT_EQ(e.GetOut(set), 0);
+            EXPECT_EQ(e.GetErr(set), 0);
+            EXPECT_EQ(e.GetExpEvntList(set), nullptr);
+            EXPECT_EQ(e.GetPrmExpArray(set), nullptr);
+        }
+        ASSERT_NE(e.GetProbArray(), nullptr);
+        EXPECT_EQ(e.GetProbArray()->GetSize(), 0);
+        EXPECT_EQ(e.GetProbSize(), 0u);
+        EXPECT_EQ(e.GetOutSize(), 0u);
+        EXPECT_EQ(e.GetPrmExpArraySize(), 0);
+        EXPECT_EQ(e.GetPrmExpArrayExist(), 0);
+        EXPECT_EQ(e.GetErrArray() != nullptr, errArray);
+
+        CQuarnWrkEvnt core;
+        core.CopyForCore(&e);
+        EXPECT_EQ(core.GetErr(5), 0);
+        EXPECT_EQ(core.GetPrmExpArray(5), nullptr);
+
+        EXPECT_EQ(e.SetProb(3, 0.25), 1);
+        EXPECT_EQ(e.SetErr(3, 4), errArray ? 1 : 0);
+        EXPECT_EQ(e.GetProb(3), 0.25);
+        EXPECT_EQ(e.GetErr(3), errArray ? 4 : 0);
+        EXPECT_EQ(e.GetProbSize(), 5u);
+    }
+}
+
+// The sizes read without a window are the windows' sizes, for an event with
+// or without the array, before and after the array grows.
+TEST(WorkEventResults, ProbabilityAndOutputSizesAreTheArraysSizes)
+{
+    CQuarnWrkEvnt e;
+    auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const CQuarnDoubleSlots* probs = e.GetProbArray();
+        const CQuarnLongSlots* outs = e.GetOutArray();
+        EXPECT_EQ(e.GetProbSize(), probs ? static_cast<UINT>(probs->GetSize()) : 0u);
+        EXPECT_EQ(e.GetOutSize(), outs ? static_cast<UINT>(outs->GetSize()) : 0u);
+    };
+    same("fresh");
+    e.SetProb(12, 0.5);
+    e.SetOut(3, 1);
+    same("grown");
+    EXPECT_EQ(e.GetProbSize(), 15u);
+    e.ClearProbArray();
+    same("cleared");
+    e.DeleteProbArray();
+    e.DeleteOutArray();
+    same("deleted");
+    EXPECT_EQ(e.GetProbSize(), 0u);
+    EXPECT_EQ(e.GetOutSize(), 0u);
+}
+
 // A clear of every kind leaves what was stored before it unread, also when
 // the same set is filled again with another kind, or the kind is grown past
 // it without a value; a clear of one kind no row holds keeps the others.
@@ -770,8 +848,14 @@ TEST(WorkEventCopies, AssignmentCopiesContentButNotIdentity)
     src.SetExv(1, 7);
     src.SetFngrInfo(3, 2, 1, 0);
     src.SetNoteInfo(9, 42);
+    auto record = std::make_unique<CQuarnPrmExp>();
+    record->GetExpStrList().push_back("r");
+    src.SetPrmExpArray(4, std::move(record));
     CQuarnWrkEvnt dst(nullptr, 30);
     dst = src;
+    ASSERT_NE(dst.GetPrmExpArray(4), nullptr);
+    EXPECT_NE(dst.GetPrmExpArray(4), src.GetPrmExpArray(4)) << "the record is copied, not shared";
+    EXPECT_EQ(dst.GetPrmExpArray(4)->GetExpStrList().front(), "r");
     EXPECT_EQ(dst.GetEvntNo(), 30u);
     EXPECT_EQ(dst.GetSeqEvntNo(), 0xFFFFFFFFu);
     EXPECT_EQ(dst.GetTime(), 480);
