@@ -26,6 +26,13 @@ struct SetOn {
     double Val(UINT n) const { return set->GetDataVal(n)->GetData(); }
 };
 
+// Set 7 stored 0.25 and an output of 3 on w3.
+void StoreSet7Results(SetOn& s)
+{
+    s.eng.Evnt(3)->SetProb(7, 0.25);
+    s.eng.Evnt(3)->SetOut(7, 3);
+}
+
 } // namespace
 
 TEST(QuarnRulDataEvnt, FollowsRelationsFromTheCurrentEvent)
@@ -152,10 +159,38 @@ TEST(QuarnRulDataVal, FormulasReadEveryMemberAsTheEventDatumDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
         SetOn s(std::string("#evnt1:_thisEvnt.Pre\n#evnt2:_evnt1.Pre\n#val1:") + c.formula + "\n#prob:1", 3);
-        s.eng.Evnt(3)->SetProb(7, 0.25);
-        s.eng.Evnt(3)->SetOut(7, 3);
+        StoreSet7Results(s);
         EXPECT_DOUBLE_EQ(s.Val(1), c.value);
         EXPECT_EQ(s.eng.Evnt(3)->GetErr(1), c.mark);
+    }
+}
+
+// A formula that reads the note is read afresh once the note changed, each
+// member it reads on its own: a member taken for one that reads no note
+// would keep the first answer.
+TEST(QuarnRulDataVal, FormulasReadingTheNoteFollowItsChanges)
+{
+    struct Case {
+        const char* formula;
+        void (*change)(CQuarnWrkEvnt&);
+        double before, after;
+    };
+    const Case cases[] = {
+        {"_thisEvnt.Time+0", [](CQuarnWrkEvnt& e) { e.SetTime(960, 0); }, 480, 960},
+        {"_thisEvnt.Dur+0", [](CQuarnWrkEvnt& e) { e.SetGateTime(120); }, 240, 120},
+        {"_thisEvnt.Key+0", [](CQuarnWrkEvnt& e) { e.SetPost1(70); }, 62, 70},
+        {"_thisEvnt.Velo+0", [](CQuarnWrkEvnt& e) { e.SetPost2(90); }, 64, 90},
+        {"_thisEvnt.Prob7*2", [](CQuarnWrkEvnt& e) { e.SetProb(7, 0.5); }, 0.5, 1},
+        {"_thisEvnt.Cre7-1", [](CQuarnWrkEvnt& e) { e.SetOut(7, 5); }, 2, 4},
+        {"2*(_thisEvnt.Velo-60)", [](CQuarnWrkEvnt& e) { e.SetPost2(61); }, 8, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        SetOn s(std::string("#val1:") + c.formula + "\n#prob:1", 3);
+        StoreSet7Results(s);
+        EXPECT_DOUBLE_EQ(s.Val(1), c.before);
+        c.change(*s.eng.Evnt(3));
+        EXPECT_DOUBLE_EQ(s.Val(1), c.after);
     }
 }
 

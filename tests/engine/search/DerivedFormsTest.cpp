@@ -136,6 +136,10 @@ const Case kCases[] = {
      "#set:2\n#val1:1 - _thisEvnt.Prob1\n#val2:_thisEvnt.Cre1+1\n#val3:(_val1*_val2)-1\n"
      "#func1:CQuarnSrchBreak(_val3)\n#func2:CQuarnSrchValMore(_thisEvnt.Key,62,&_val4)\n"
      "#prob:_val4\n#exp1:nSrch:CQuarnExpVal(_val3)\n"},
+    {"a Break on a quotient of stored probabilities, some by 0",
+     "#set:2\n#val1:_thisEvnt.Prob1/_thisEvnt.Prob3\n#func1:CQuarnSrchBreak(_val1)\n#prob:0.5\n"
+     "#exp1:nSrch:CQuarnExpVal(_thisEvnt.Key)\n"
+     "#set:3\n#func1:CQuarnSrchValMore(_thisEvnt.Key,66,&_val1)\n#prob:_val1/2\n"},
     {"a Break on a lone constant 0",
      "#set:2\n#val1:0\n#func1:CQuarnSrchBreak(_val1)\n#prob:1\n#exp1:nSrch:CQuarnExpVal(1)\n"},
     {"a Break that never breaks, the probability plus a half",
