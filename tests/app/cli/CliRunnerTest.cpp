@@ -76,7 +76,7 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     // channels or on one that no other part of the song uses. The strings
     // keep every note, the bass every note and gains the dead notes that
     // stop its strings; the guitar plays three falling pairs as one note
-    // bent down each, the chord thinning ties 52 notes of its soft strums to
+    // bent down each, the chord thinning ties 54 notes of its soft strums to
     // the notes before them, and the noise sets add notes of their own to
     // the guitar's part.
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
@@ -107,7 +107,7 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
             return parts[0].count(n.channel) != 0 && (n.key >= 96) == noise;
         }));
     };
-    EXPECT_GE(guitarNotes(false), notesOn(before, {0}) - 3 - 52);
+    EXPECT_GE(guitarNotes(false), notesOn(before, {0}) - 3 - 54);
     EXPECT_GT(guitarNotes(true), 0u);
     EXPECT_GT(notesOn(after, parts[1]), notesOn(before, {1}));
     EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));

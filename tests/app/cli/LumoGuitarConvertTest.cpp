@@ -170,11 +170,12 @@ TEST(LumoGuitarConvert, BackingHarmonicsChangeTheUpStrokeChord)
     const std::vector<NoteAt> with = Pitched(ConvertGuitar(song, harmonics(1)));
     const std::vector<NoteAt> without = Pitched(ConvertGuitar(song, harmonics(0)));
     // What sounds just after each up-stroke chord is struck (written at 960
-    // a quarter): its notes, and any note still ringing into it.
+    // a quarter): its notes, strummed over some 50 ticks around its beat,
+    // and any note still ringing into it.
     const auto struckAt = [](const std::vector<NoteAt>& notes, long at) {
         std::vector<NoteAt> up, ringing;
         for (const NoteAt& n : notes)
-            if (n.onset > at - 60 && n.onset <= at)
+            if (n.onset > at - 160 && n.onset <= at)
                 up.push_back(n);
             else if (n.onset <= at && n.onset + n.length > at)
                 ringing.push_back(n);
@@ -183,7 +184,7 @@ TEST(LumoGuitarConvert, BackingHarmonicsChangeTheUpStrokeChord)
     const auto harmonicsWindow = [](const NoteAt& n) { return n.velocity >= 121; };
     for (long bar = 0; bar < 4; ++bar) {
         SCOPED_TRACE(bar);
-        const long at = 2 * (1920 + bar * 1920 + 240) + 20;
+        const long at = 2 * (1920 + bar * 1920 + 240) + 100;
         const auto [up, ringing] = struckAt(with, at);
         ASSERT_EQ(up.size(), 3u) << "the three highest notes";
         EXPECT_TRUE(std::all_of(up.begin(), up.end(), harmonicsWindow));
@@ -196,8 +197,8 @@ TEST(LumoGuitarConvert, BackingHarmonicsChangeTheUpStrokeChord)
 
 // A single note followed by a rest gives its last ticks to a dead note of
 // its key; the random timing of the next note then stretches the note by a
-// few ticks into its dead note. No channel may hold two sounding notes of
-// one key.
+// few ticks into its dead note, or ends it a few ticks before. No channel
+// may hold two sounding notes of one key.
 TEST(LumoGuitarConvert, TheDeadNoteAfterASingleNoteDoesNotSoundOnTopOfIt)
 {
     const std::vector<NoteAt> notes = ConvertGuitar(Notes(
@@ -210,10 +211,12 @@ TEST(LumoGuitarConvert, TheDeadNoteAfterASingleNoteDoesNotSoundOnTopOfIt)
         for (size_t i = 0; i + 1 < same.size(); ++i) {
             SCOPED_TRACE(same[i + 1].onset);
             EXPECT_LE(same[i].onset + same[i].length, same[i + 1].onset);
-            dead += same[i].onset + same[i].length == same[i + 1].onset;
+            const long gap = same[i + 1].onset - (same[i].onset + same[i].length);
+            dead += gap >= 0 && gap <= 16;
         }
     }
-    // The dead notes are still there, each where the note before it ends.
+    // The dead notes are still there, each where the note before it ends
+    // (within some 8 ms).
     EXPECT_GE(dead, 2);
 }
 
@@ -235,9 +238,11 @@ TEST(LumoGuitarConvert, ALongLastNoteAfterAnEighthKeepsItsLength)
     EXPECT_EQ(off.length, n.length);
 }
 
-// Chords of five notes 4 to 12 ticks apart ring like the same chords struck
-// together: the grooving sets took the chord's own later notes for the
-// next chord and cut the lower notes to half their length or less.
+// Chords of five notes 4 to 12 ticks apart ring as the same chords struck
+// together do: the grooving sets took the chord's own later notes for the
+// next chord and cut the lower notes to half their length or less. Struck
+// together, the low strings the up-strokes leave out ring on to the next
+// down-stroke; so each key of either keeps at least 3/4 of its length.
 TEST(LumoGuitarConvert, AChordSpreadByAFewTicksRingsLikeOneStruckTogether)
 {
     const auto chords = [](bool spread) {
@@ -261,10 +266,11 @@ TEST(LumoGuitarConvert, AChordSpreadByAFewTicksRingsLikeOneStruckTogether)
     std::map<int, long> spreadLongest;
     for (const NoteAt& n : spread)
         spreadLongest[n.key] = std::max(spreadLongest[n.key], n.length);
+    const long written = 2 * 200;
     for (int key : {52, 57, 62, 67, 71}) {
         SCOPED_TRACE(key);
-        ASSERT_GT(longest[key], 0);
-        EXPECT_GT(spreadLongest[key], longest[key] * 3 / 4);
+        EXPECT_GT(longest[key], written * 3 / 4);
+        EXPECT_GT(spreadLongest[key], written * 3 / 4);
     }
 }
 

@@ -51,7 +51,8 @@ TEST(StrokeRuleConvert, TheChordsThePhraseThinningDropsGoWholeAndTheOthersAreStr
 
     // Of the eight chords the four on the first beats are gone: no note of
     // theirs sounds on the beat. The four after them are each struck whole
-    // at their own time (960 a quarter in the written song).
+    // at their own time (960 a quarter in the written song), strummed
+    // across their strings over some 50 ms (100 ticks) about it.
     const FileNotes out = ReadNotes(s.Written());
     for (int bar = 0; bar < 4; ++bar) {
         SCOPED_TRACE(bar);
@@ -62,7 +63,7 @@ TEST(StrokeRuleConvert, TheChordsThePhraseThinningDropsGoWholeAndTheOthersAreStr
                 continue;
             EXPECT_FALSE(n.onset <= first + 60 && n.onset + n.length > first + 60)
                 << "key " << n.key << " sounds on the dropped chord";
-            if (std::abs(n.onset - second) <= 60)
+            if (std::abs(n.onset - second) <= 120)
                 struck.insert(n.key);
         }
         EXPECT_EQ(struck, std::set<int>(shapes[bar % 2].begin(), shapes[bar % 2].end()));

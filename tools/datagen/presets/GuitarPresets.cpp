@@ -18,10 +18,21 @@
 // | slap layer, set 258 | on in 04_5, 04_7, 04_8 (slap voices) | short loud notes are slapped |
 // | palm mute by length, set 259 | on in 05, 06 (overdrive, distortion) | short low notes on a driven amp are palm-muted |
 // | backing harmonics, set 226 | off in 07 (jazz) | a jazz comper does not chime harmonics behind the band |
-// | velocity to the part's mean, set 109; normalised velocity, set 45 | on (defaults) | not chosen yet: it flattens the accents a comping guitarist plays |
+// | velocity to the part's mean, set 109; normalised velocity, set 45 | off | a comping guitarist digs in on the accents and lays back between them: set to the part's mean and normalised, every chord came out at 20-35 and the accents were gone |
+// | velocity offset, set 102; swell cycles, sets 123, 124; ramp over the part, set 129 | off | a guitarist's loud and soft follow the song's phrases, which the source already plays; a swell drawn over whole bars by rule fights them |
+// | Velocity `m_cVeloRndVal` | 4 (default 10) | a steady right hand varies its strokes by a few steps; ten moved the accents past their neighbours |
+// | Velocity `m_sPhs1Val` | -6 (default -16) | the last chord of a phrase is let go a little softer, not dropped to the floor of its layer |
+// | Lumo `m_bVeloCrvLinear` | 1 | a note struck at 100 plays at 100 of its layer's window, not near the window's floor: with the bent curve 3% of the notes struck at 40 or more still came out at 10 or less |
+// | cutting mutes, sets 133, 136, 138, 144 | off | choking a chord right after the stroke is a funk figure a player chooses, not a habit of every strum: by rule they cut most chords of a plain eighth strum to 62 ticks, and the chords stopped ringing |
+// | Lumo cutting-mute layers, sets 233-236 | off | their 24-step patterns are empty, so they act on nothing; patterns of choked dead, muted, harmonic or tapped chords would put a funk figure into every song |
+// | Stroke `m_dQedStrokSpeed` | 22 | a down-stroke across six strings takes some 10-45 ms; the group's own speed spread the chords over 2-6 ms, a block chord no hand can strike |
+// | Stroke `m_dCut1DnCrv`, `m_dCut1UpCrv` | -0.5 (default 0) | the pick slows a little as it crosses the strings, so the later strings follow closer behind than the first |
+// | Stroke `m_dCut1SpeedVeloScl1`, `m_dCut1SpeedVeloScl2` | 2.5, 1.1 | a hard stroke crosses the strings faster than a soft one |
+// | Stroke `m_dCut1UpStrk` | 26 (default 41) | an up-stroke brushes the top strings no slower than a down-stroke crosses all six: at 41 a light up-stroke of four strings took some 58 ms |
 // | vibrato, Common `m_bPbProc` | 1 (default) | not chosen yet: with 1 the vibrato sets never switch on |
 
 #include "tools/datagen/presets/FamilyPresets.h"
+#include "tools/datagen/presets/PresetMembers.h"
 #include "tools/datagen/presets/PresetRows.h"
 
 using namespace PresetRows;
@@ -44,7 +55,14 @@ PresetTables GuitarPresetTables()
          {On({93}),
           // Timbre: the random picking noise plays on a layer channel of
           // its own; the Lumo voices sound their fret noises on their keys.
-          Off({111})}},
+          Off({111}),
+          // Velocity: the source's own dynamics, played into the layers.
+          Off({109, 45, 102, 123, 124, 129}), Set("Velocity.m_cVeloRndVal", {4}), Set("Velocity.m_sPhs1Val", {-6}),
+          Set("Lumo.m_bVeloCrvLinear", {1}),
+          // Stroke: chords ring, strums spread as a hand strikes them.
+          Off({133, 136, 138, 144, 233, 234, 235, 236}), Set("Stroke.m_dQedStrokSpeed", {22}),
+          Set("Stroke.m_dCut1DnCrv", {-0.5}), Set("Stroke.m_dCut1UpCrv", {-0.5}), Set("Stroke.m_dCut1SpeedVeloScl1", {2.5}),
+          Set("Stroke.m_dCut1SpeedVeloScl2", {1.1}), Set("Stroke.m_dCut1UpStrk", {26})}},
     };
     t.files = {
         {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239})}},
@@ -64,6 +82,17 @@ PresetTables GuitarPresetTables()
         {"05.pr5", 0, 14, 8, 0, 4, "G", {"G"}, {On({259})}},
         {"06.pr5", 0, 15, 8, 0, 5, "G", {"G"}, {On({259})}},
         {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226})}},
+    };
+    t.members = {
+        PRESET_MEMBER(Lumo, m_bVeloCrvLinear),
+        PRESET_MEMBER(Velocity, m_cVeloRndVal),
+        PRESET_MEMBER(Velocity, m_sPhs1Val),
+        PRESET_MEMBER(Stroke, m_dQedStrokSpeed),
+        PRESET_MEMBER(Stroke, m_dCut1DnCrv),
+        PRESET_MEMBER(Stroke, m_dCut1UpCrv),
+        PRESET_MEMBER(Stroke, m_dCut1UpStrk),
+        PRESET_MEMBER(Stroke, m_dCut1SpeedVeloScl1),
+        PRESET_MEMBER(Stroke, m_dCut1SpeedVeloScl2),
     };
     return t;
 }
