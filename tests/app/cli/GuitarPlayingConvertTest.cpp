@@ -172,4 +172,60 @@ TEST(GuitarComping, LoudChordsPlayClearOfTheFloorOfTheirLayer)
     EXPECT_GE(*r, 0.5);
 }
 
+// A slow line of long single notes, each held a bar (2 s at 120 a minute)
+// after a beat's rest, with no pitch bend of its own.
+std::vector<At> LongNotes()
+{
+    std::vector<At> events;
+    const int keys[] = {64, 67, 69, 71, 69, 67, 64, 62};
+    for (uint32_t i = 0; i < 8; ++i) {
+        const uint32_t t = 1920 + i * (1920 + 480);
+        events.push_back(NoteOn(t, 0, keys[i], 100));
+        events.push_back(NoteOff(t + 1880, 0, keys[i]));
+    }
+    return events;
+}
+
+struct VibratoCase {
+    const char* name;
+    int program;  // 0-based General MIDI
+    bool shakes;  // the player gives long notes a vibrato
+};
+
+const VibratoCase kVibrato[] = {
+    {"clean electric", 27, true},
+    {"overdrive", 29, true},
+    {"distortion", 30, true},
+    {"jazz", 26, true},
+    {"nylon", 24, false},
+    {"steel", 25, false},
+};
+
+class GuitarLead : public testing::TestWithParam<VibratoCase> {};
+
+// The lead and jazz players shake most of their long notes with the pitch
+// wheel and bring the wheel back to the centre by the song's end; the
+// strummers leave theirs straight: they slide into a phrase's first note
+// rather than pre-bend it, and shake none.
+TEST_P(GuitarLead, LongNotesCarryAVibratoWhereThePlayerUsesIt)
+{
+    const VibratoCase& c = GetParam();
+    const Converted converted = ConvertPart(c.program, LongNotes());
+    SCOPED_TRACE(converted.preset);
+    const ChannelMeasure m = Measure(converted);
+    ASSERT_EQ(m.longNotes, 8u);
+    if (c.shakes)
+        EXPECT_GE(m.vibratoNotes, 6u);
+    else
+        EXPECT_EQ(m.vibratoNotes, 0u);
+    EXPECT_FALSE(m.bentEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, GuitarLead, testing::ValuesIn(kVibrato),
+                         [](const testing::TestParamInfo<VibratoCase>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
 } // namespace

@@ -43,7 +43,8 @@ std::vector<ChannelMessage> MessagesOf(const Bytes& file, DWORD type, int contro
 
 TEST(VibratoRuleConvert, ALongNoteGetsItsFeedbackLayerAndAShortOneLeavesTheNextNoteAlone)
 {
-    // A steel guitar without pitch bends, the vibrato on: a note of 5700
+    // A steel guitar without pitch bends, the vibrato and its feedback
+    // layer (which the presets keep off) on: a note of 5700
     // ticks, one of 3000 (long enough for the vibrato, too short for the
     // layer, which starts four group times, 3840 ticks, after the note) and
     // one of 3000 after it.
@@ -59,7 +60,10 @@ TEST(VibratoRuleConvert, ALongNoteGetsItsFeedbackLayerAndAShortOneLeavesTheNextN
     ScratchFolder folder;
     CopyProgramFiles(folder.path);
     ASSERT_NO_FATAL_FAILURE(
-        EditChannelPreset(folder.path, song, [](CRuleSmithParamSet& set) { set.Common().m_bPbProc = 0; }));
+        EditChannelPreset(folder.path, song, [](CRuleSmithParamSet& set) {
+            set.Common().m_bPbProc = 0;
+            set.SetSetOn(264, 1);
+        }));
 
     Session s(folder.path);
     s.FixSeed();

@@ -29,9 +29,15 @@
 // | Stroke `m_dCut1DnCrv`, `m_dCut1UpCrv` | -0.5 (default 0) | the pick slows a little as it crosses the strings, so the later strings follow closer behind than the first |
 // | Stroke `m_dCut1SpeedVeloScl1`, `m_dCut1SpeedVeloScl2` | 2.5, 1.1 | a hard stroke crosses the strings faster than a soft one |
 // | Stroke `m_dCut1UpStrk` | 26 (default 41) | an up-stroke brushes the top strings no slower than a down-stroke crosses all six: at 41 a light up-stroke of four strings took some 58 ms |
-// | vibrato, Common `m_bPbProc` | 1 (default) | not chosen yet: with 1 the vibrato sets never switch on |
+// | vibrato, Common `m_bPbProc` | 0 in 04, 04_1, 04_2, 04_3, 04_6 (clean, solid, single-coil and vintage pick electrics), 05, 06 (overdrive, distortion), 07 (jazz); 1 (default) in the others | a lead or clean electric player and a jazz guitarist shake the long notes of a line with the fretting finger; a nylon, steel or twelve-string strummer and a finger-style or slap player rarely do, so their long notes stay straight. With 0 the vibrato sets act on channels whose source holds no pitch bend; a source that bends keeps its own |
+// | Choking `m_dChoStartGate` | 1.5 group times (default 0.55) | an electric player pre-bends the first note of a phrase only when it is held long; a shorter first note is slid into. With the start slide (200) on the same gate, the pre-bend (2) ran first and took every phrase opener, so no note was ever slid into and every one was bent up from a tone below |
+// | pre-bend into a phrase's first note, set 2 | off in 01, 01_1, 02, 03 (nylon, steel, twelve-string) | an acoustic player slides into the first note after a rest; bending a heavy acoustic string a whole tone is not how it is played |
+// | Vibrato `Vib1.m_dGTime` (set 13) | 1.0 group time (default 1.8) | a lead player shakes a note held a beat or two, not only the ones held near a bar: at 1.8 the overdrive and single-coil parts of our songs shook none of their long notes |
+// | vibrato of a two-note chord with a fall, set 106 | off | a shaken double-stop let fall at a phrase end is a rock lead's figure, but on our songs its vibrato comes out zero long and its expression fails, so the part is converted without it |
+// | feedback layer, set 264 | off | an overdriven amp feeding back on a held note suits 05 and 06, but the layer channel it opens takes the bank select of the part's first channel, which then no longer plays the Lumo voice |
 
 #include "tools/datagen/presets/FamilyPresets.h"
+#include "rulegen/groups/vibrato/VibGeneral.h"
 #include "tools/datagen/presets/PresetMembers.h"
 #include "tools/datagen/presets/PresetRows.h"
 
@@ -39,6 +45,8 @@ using namespace PresetRows;
 
 PresetTables GuitarPresetTables()
 {
+    // A lead or clean electric and a jazz guitar shake their long notes.
+    const PresetRow Vibrato = Set("Common.m_bPbProc", {0});
     PresetTables t;
     t.layouts = {
         // Guitars: the layer table's own default.
@@ -62,26 +70,31 @@ PresetTables GuitarPresetTables()
           // Stroke: chords ring, strums spread as a hand strikes them.
           Off({133, 136, 138, 144, 233, 234, 235, 236}), Set("Stroke.m_dQedStrokSpeed", {22}),
           Set("Stroke.m_dCut1DnCrv", {-0.5}), Set("Stroke.m_dCut1UpCrv", {-0.5}), Set("Stroke.m_dCut1SpeedVeloScl1", {2.5}),
-          Set("Stroke.m_dCut1SpeedVeloScl2", {1.1}), Set("Stroke.m_dCut1UpStrk", {26})}},
+          Set("Stroke.m_dCut1SpeedVeloScl2", {1.1}), Set("Stroke.m_dCut1UpStrk", {26}),
+          // Vibrato: the shaken double-stop and the feedback layer stay off.
+          Off({106, 264}), Set("Vibrato.Vib1.m_dGTime", {1.0}),
+          // Choking: a pre-bend opens only a long held note; a shorter
+          // phrase opener is slid into.
+          Set("Choking.m_dChoStartGate", {1.5})}},
     };
     t.files = {
-        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239})}},
-        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"}, {Off({223, 224, 225, 228})}},
+        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239}), Off({2})}},
+        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"}, {Off({223, 224, 225, 228, 2})}},
         // Also the preset of undetected voices and of types past the last.
-        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {}},
-        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {}},
-        {"04.pr5", 0, 5, 8, 0, 3, "G", {"G"}, {}},
-        {"04_1.pr5", 0, 6, 8, 1, 3, "G", {"G"}, {}},
-        {"04_2.pr5", 0, 7, 8, 2, 3, "G", {"G"}, {}},
-        {"04_3.pr5", 0, 8, 8, 3, 3, "G", {"G"}, {On({238})}},
+        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {Off({2})}},
+        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {Off({2})}},
+        {"04.pr5", 0, 5, 8, 0, 3, "G", {"G"}, {Vibrato}},
+        {"04_1.pr5", 0, 6, 8, 1, 3, "G", {"G"}, {Vibrato}},
+        {"04_2.pr5", 0, 7, 8, 2, 3, "G", {"G"}, {Vibrato}},
+        {"04_3.pr5", 0, 8, 8, 3, 3, "G", {"G"}, {On({238}), Vibrato}},
         {"04_4.pr5", 0, 9, 8, 4, 3, "G", {"G"}, {Off({145, 230, 231})}},
         {"04_5.pr5", 0, 10, 8, 5, 3, "GS", {"G"}, {Off({145, 230, 231}), On({258})}},
-        {"04_6.pr5", 0, 11, 8, 6, 3, "G", {"G"}, {}},
+        {"04_6.pr5", 0, 11, 8, 6, 3, "G", {"G"}, {Vibrato}},
         {"04_7.pr5", 0, 12, 8, 7, 3, "GS", {"G"}, {On({258})}},
         {"04_8.pr5", 0, 13, 8, 8, 3, "GS", {"G"}, {On({258})}},
-        {"05.pr5", 0, 14, 8, 0, 4, "G", {"G"}, {On({259})}},
-        {"06.pr5", 0, 15, 8, 0, 5, "G", {"G"}, {On({259})}},
-        {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226})}},
+        {"05.pr5", 0, 14, 8, 0, 4, "G", {"G"}, {On({259}), Vibrato}},
+        {"06.pr5", 0, 15, 8, 0, 5, "G", {"G"}, {On({259}), Vibrato}},
+        {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226}), Vibrato}},
     };
     t.members = {
         PRESET_MEMBER(Lumo, m_bVeloCrvLinear),
@@ -93,6 +106,9 @@ PresetTables GuitarPresetTables()
         PRESET_MEMBER(Stroke, m_dCut1UpStrk),
         PRESET_MEMBER(Stroke, m_dCut1SpeedVeloScl1),
         PRESET_MEMBER(Stroke, m_dCut1SpeedVeloScl2),
+        PRESET_MEMBER(Common, m_bPbProc),
+        PRESET_MEMBER(Choking, m_dChoStartGate),
+        PRESET_ITEM_MEMBER(Vibrato, Vib1, CVibGeneral, m_dGTime),
     };
     return t;
 }
