@@ -33,6 +33,7 @@
 // | Choking `m_dChoStartGate` | 1.5 group times (default 0.55) | an electric player pre-bends the first note of a phrase only when it is held long; a shorter first note is slid into. With the start slide (200) on the same gate, the pre-bend (2) ran first and took every phrase opener, so no note was ever slid into and every one was bent up from a tone below |
 // | pre-bend into a phrase's first note, set 2 | off in 01, 01_1, 02, 03 (nylon, steel, twelve-string) | an acoustic player slides into the first note after a rest; bending a heavy acoustic string a whole tone is not how it is played |
 // | Vibrato `Vib1.m_dGTime` (set 13) | 1.0 group time (default 1.8) | a lead player shakes a note held a beat or two, not only the ones held near a bar: at 1.8 the overdrive and single-coil parts of our songs shook none of their long notes |
+// | the sets of other families' voices: 18, 107, 179, 184, 188-192, 199, 210-213, 221, 276, 296-299, 301, 303-306, 419, 429, 446-448, 454-459, 481-490 | off | choir, string, brass, trumpet, sax, pedal and pop-vocal sets, which the groups never write for a guitar; switched on they only hid what a guitar preset plays |
 // | vibrato of a two-note chord with a fall, set 106 | off | a shaken double-stop let fall at a phrase end is a rock lead's figure, but on our songs its vibrato comes out zero long and its expression fails, so the part is converted without it |
 // | feedback layer, set 264 | off | an overdriven amp feeding back on a held note suits 05 and 06, but the layer channel it opens takes the bank select of the part's first channel, which then no longer plays the Lumo voice |
 
@@ -75,7 +76,11 @@ PresetTables GuitarPresetTables()
           Off({106, 264}), Set("Vibrato.Vib1.m_dGTime", {1.0}),
           // Choking: a pre-bend opens only a long held note; a shorter
           // phrase opener is slid into.
-          Set("Choking.m_dChoStartGate", {1.5})}},
+          Set("Choking.m_dChoStartGate", {1.5}),
+          // The sets of the other families' voices, never written for a guitar.
+          Off({18, 107, 179, 184, 188, 189, 190, 191, 192, 199, 210, 211, 212, 213, 221, 276, 296, 297, 298, 299, 301,
+               303, 304, 305, 306, 419, 429, 446, 447, 448, 454, 455, 456, 457, 458, 459, 481, 482, 483, 484, 485,
+               486, 487, 488, 489, 490})}},
     };
     t.files = {
         {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239}), Off({2})}},
