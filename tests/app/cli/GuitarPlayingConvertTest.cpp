@@ -136,14 +136,11 @@ INSTANTIATE_TEST_SUITE_P(Presets, GuitarComping, testing::ValuesIn(kComping),
                              return name;
                          });
 
-// Within its layer a loud stroke plays loud: chords the source strikes at
-// 100 to 127 come out clear of the floor of the layer window each note lands
-// in (the guitar layer table: 1-20, 21-40, 41-60, 61-75, 76-90, 91-105,
-// 106-120, 121-127), and the harder strokes the louder ones.
-TEST(GuitarComping, LoudChordsPlayClearOfTheFloorOfTheirLayer)
+// Sixteen chords a quarter apart from bar 2, struck at the four levels in
+// turn.
+std::vector<At> QuarterChords(const int (&levels)[4])
 {
     std::vector<At> events;
-    const int levels[] = {100, 110, 120, 127};
     for (uint32_t i = 0; i < 16; ++i) {
         const uint32_t t = 1920 + i * 480;
         for (int key : kChord) {
@@ -151,6 +148,17 @@ TEST(GuitarComping, LoudChordsPlayClearOfTheFloorOfTheirLayer)
             events.push_back(NoteOff(t + 440, 0, key));
         }
     }
+    return events;
+}
+
+// Within its layer a loud stroke plays loud: chords the source strikes at
+// 100 to 127 come out clear of the floor of the layer window each note lands
+// in (the guitar layer table: 1-20, 21-40, 41-60, 61-75, 76-90, 91-105,
+// 106-120, 121-127), and the harder strokes the louder ones.
+TEST(GuitarComping, LoudChordsPlayClearOfTheFloorOfTheirLayer)
+{
+    const int levels[] = {100, 110, 120, 127};
+    const std::vector<At> events = QuarterChords(levels);
     const Converted converted = ConvertPart(convtest::SteelGuitar, events);
     const int floors[] = {121, 106, 91, 76, 61, 41, 21, 1};
     std::vector<double> source, played;
@@ -170,6 +178,20 @@ TEST(GuitarComping, LoudChordsPlayClearOfTheFloorOfTheirLayer)
     const std::optional<double> r = MusicMath::Spearman(source, played);
     ASSERT_TRUE(r.has_value());
     EXPECT_GE(*r, 0.5);
+}
+
+// A soft comping part stays audible and keeps its shading: chords struck
+// at 40 to 85 come out above velocity 10 (the lowest layer's window is
+// 1-20), and the harder ones louder.
+TEST(GuitarComping, SoftChordsStayAudibleAndKeepTheirOrder)
+{
+    const int levels[] = {40, 55, 70, 85};
+    const std::vector<At> events = QuarterChords(levels);
+    const ChannelMeasure m = Measure(ConvertPart(convtest::SteelGuitar, events));
+    EXPECT_GE(m.quietBase, 16u * 4);
+    EXPECT_EQ(m.quietHits, 0u) << "of " << m.quietBase;
+    ASSERT_TRUE(m.dynR.has_value());
+    EXPECT_GE(*m.dynR, 0.5);
 }
 
 // A slow line of long single notes, each held a bar (2 s at 120 a minute)
@@ -212,13 +234,31 @@ TEST_P(GuitarLead, LongNotesCarryAVibratoWhereThePlayerUsesIt)
     const VibratoCase& c = GetParam();
     const Converted converted = ConvertPart(c.program, LongNotes());
     SCOPED_TRACE(converted.preset);
-    const ChannelMeasure m = Measure(converted);
-    ASSERT_EQ(m.longNotes, 8u);
+    EXPECT_FALSE(Measure(converted).bentEnd);
+    // A note is shaken when the wheel turns back and forth in its second
+    // half, past where a bend into the note has long arrived.
+    SongNotes song;
+    ASSERT_TRUE(ReadSongNotesBytes(converted.written, "converted.mid", song).ok);
+    size_t longNotes = 0, shaken = 0;
+    for (const ChannelPart& part : song.channels)
+        for (const PlayedNote& n : part.notes) {
+            if (n.key >= FirstSwitchKey || n.length < 3000)
+                continue;
+            ++longNotes;
+            std::vector<int> wheel;
+            for (const ChannelChange& ch : part.changes)
+                if (ch.kind == ChangeKind::PitchWheel && ch.tick >= n.tick + n.length / 2 && ch.tick < n.tick + n.length)
+                    wheel.push_back(ch.value);
+            int turns = 0;
+            for (size_t i = 2; i < wheel.size(); ++i)
+                turns += (wheel[i] - wheel[i - 1]) * (wheel[i - 1] - wheel[i - 2]) < 0;
+            shaken += turns >= 2;
+        }
+    ASSERT_EQ(longNotes, 8u);
     if (c.shakes)
-        EXPECT_GE(m.vibratoNotes, 6u);
+        EXPECT_GE(shaken, 6u);
     else
-        EXPECT_EQ(m.vibratoNotes, 0u);
-    EXPECT_FALSE(m.bentEnd);
+        EXPECT_EQ(shaken, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, GuitarLead, testing::ValuesIn(kVibrato),
