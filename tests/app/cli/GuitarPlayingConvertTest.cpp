@@ -16,39 +16,19 @@
 
 namespace {
 
-using apptest::ScratchFolder;
 using convtest::At;
 using convtest::Bytes;
 using convtest::NoteOff;
 using convtest::NoteOn;
-using convtest::Session;
+
+using Converted = convtest::ConvertedPart;
 
 // The source and the converted song of a one-part song on channel 1 whose
 // part is `events` with `program` (0-based) before them; the random draws
 // follow one seed.
-struct Converted {
-    Bytes source, written;
-    std::string preset;
-};
-
-Converted ConvertPart(int program, const std::vector<At>& events)
+Converted ConvertGuitar(int program, const std::vector<At>& events)
 {
-    ScratchFolder folder;
-    convtest::CopyProgramFiles(folder.path);
-    Converted out;
-    out.source = convtest::Song({{0, program, 60, 0, 480, 400, events}});
-    Session s(folder.path);
-    ProcessorSetup setup;
-    setup.seed = 1;
-    s.control.SetProcessorSetup(setup);
-    s.control.CreateProcessor();
-    EXPECT_EQ(s.Start(folder.path, out.source), AppStart::Running);
-    out.preset = s.Channel(0).GetPrmFileName();
-    s.EnableOnly({0});
-    EXPECT_EQ(s.control.SelectChannel(1), 0);
-    EXPECT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(0)));
-    out.written = s.Written();
-    return out;
+    return convtest::ConvertOnePart(convtest::Song({{0, program, 60, 0, 480, 400, events}}));
 }
 
 // The musical check's measures of that channel.
@@ -114,7 +94,7 @@ class GuitarComping : public testing::TestWithParam<CompingCase> {};
 TEST_P(GuitarComping, KeepsItsAccentsRingsAndStrums)
 {
     const CompingCase& c = GetParam();
-    const Converted converted = ConvertPart(c.program, CompingPart(c.step, c.length));
+    const Converted converted = ConvertGuitar(c.program, CompingPart(c.step, c.length));
     SCOPED_TRACE(converted.preset);
     const ChannelMeasure m = Measure(converted);
     ASSERT_TRUE(m.accentR.has_value());
@@ -159,7 +139,7 @@ TEST(GuitarComping, LoudChordsPlayClearOfTheFloorOfTheirLayer)
 {
     const int levels[] = {100, 110, 120, 127};
     const std::vector<At> events = QuarterChords(levels);
-    const Converted converted = ConvertPart(convtest::SteelGuitar, events);
+    const Converted converted = ConvertGuitar(convtest::SteelGuitar, events);
     const int floors[] = {121, 106, 91, 76, 61, 41, 21, 1};
     std::vector<double> source, played;
     for (const convtest::NoteAt& n : convtest::ReadNotes(converted.written).notes) {
@@ -187,7 +167,7 @@ TEST(GuitarComping, SoftChordsStayAudibleAndKeepTheirOrder)
 {
     const int levels[] = {40, 55, 70, 85};
     const std::vector<At> events = QuarterChords(levels);
-    const ChannelMeasure m = Measure(ConvertPart(convtest::SteelGuitar, events));
+    const ChannelMeasure m = Measure(ConvertGuitar(convtest::SteelGuitar, events));
     EXPECT_GE(m.quietBase, 16u * 4);
     EXPECT_EQ(m.quietHits, 0u) << "of " << m.quietBase;
     ASSERT_TRUE(m.dynR.has_value());
@@ -232,7 +212,7 @@ class GuitarLead : public testing::TestWithParam<VibratoCase> {};
 TEST_P(GuitarLead, LongNotesCarryAVibratoWhereThePlayerUsesIt)
 {
     const VibratoCase& c = GetParam();
-    const Converted converted = ConvertPart(c.program, LongNotes());
+    const Converted converted = ConvertGuitar(c.program, LongNotes());
     SCOPED_TRACE(converted.preset);
     EXPECT_FALSE(Measure(converted).bentEnd);
     // A note is shaken when the wheel turns back and forth in its second

@@ -202,7 +202,7 @@ TEST_F(MadeSongsConvertTest, EveryChannelOfAPartFollowsTheSongsControllersAsTheP
 
     // No rule writes the volume, the pedal or the wheel of a strummed chord:
     // each string has them as the song has them, at the song's times (at
-    // 960 a quarter note).
+    // 960 a quarter note; the wheel within the strum's spread).
     const auto played = [&](int channel, int number) {
         std::vector<std::pair<long, int>> out;
         if (c.song.controls.count(channel))
@@ -227,7 +227,13 @@ TEST_F(MadeSongsConvertTest, EveryChannelOfAPartFollowsTheSongsControllersAsTheP
             for (const auto& b : c.song.bends.at(channel))
                 if (b.first > 3840)
                     wheel.push_back(b);
-        EXPECT_EQ(wheel, bend);
+        // The strum moves a string's first note, and the wheel the song gives
+        // that note, a few ticks earlier.
+        ASSERT_EQ(wheel.size(), bend.size());
+        for (size_t i = 0; i < bend.size(); ++i) {
+            EXPECT_NEAR(wheel[i].first, bend[i].first, 16) << i;
+            EXPECT_EQ(wheel[i].second, bend[i].second) << i;
+        }
     }
 }
 
