@@ -336,17 +336,23 @@ int CQuarnTransMgr::SortBankSel(CQuarnWrkBlk* blk)
 // A rule that moves the first note earlier (a string's time shift, a
 // strum, a pick-up) can leave it before the voice the song set at the note's
 // own tick; a separated string's copy of that voice stands there too. Such a
-// note would sound with whatever the channel held before. The voice and the
-// bank selects between the note and it move to the note's tick, in front of
-// the note; the run of the tick then moves the bank selects a few ticks
-// earlier like any controller there. A program change later than the part's
-// first note as the song had it is a change of the song's and stays.
+// note would sound with whatever the channel held before. The voice and its
+// bank selects move to the note's tick, in front of the note; the run of the
+// tick then moves the bank selects a few ticks earlier like any controller
+// there. The voice's bank selects are those between the note and it, and
+// those after it at its own tick up to a note or voice there, which the
+// same-tick sort puts in front of a voice that stays: left behind, they
+// would select the bank only after the program had called the voice from
+// the bank before. A program change later
+// than the part's first note as the song had it is a change of the song's
+// and stays.
 int CQuarnTransMgr::VoiceBeforeNotes(CQuarnWrkBlk* blk)
 {
     CQuarnWrkEvnt* note = nullptr;
     CQuarnWrkEvnt* voice = nullptr;
     std::vector<CQuarnWrkEvnt*> banks;
-    for (POSITION pos = blk->GetHeadPos(); pos && !voice;) {
+    POSITION pos = blk->GetHeadPos();
+    while (pos && !voice) {
         CQuarnWrkEvnt* e = blk->GetNext(pos);
         if (IsVoice(e))
             voice = e;
@@ -357,6 +363,13 @@ int CQuarnTransMgr::VoiceBeforeNotes(CQuarnWrkBlk* blk)
     }
     if (!note || !voice || voice->GetTime() > m_llFirstNoteOnTime)
         return 0;
+    while (pos) {
+        CQuarnWrkEvnt* e = blk->GetNext(pos);
+        if (e->GetTime() != voice->GetTime() || IsVoice(e) || IsNote(e))
+            break;
+        if (IsCcOf(e, 0, 32))
+            banks.push_back(e);
+    }
     const LONGLONG t = note->GetTime();
     banks.push_back(voice);
     for (CQuarnWrkEvnt* e : banks) {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -381,11 +382,49 @@ inline std::map<int, Voice> ConvertedVoices(const std::string& listing)
 
 // Of the channels given, those whose first sounding note comes before
 // their first program change, or whose first program change (with the bank
-// select in force) is none of the voices (when any are given): one text
-// each, saying what came first. A channel without notes is passed over.
+// select in force) is none of the voices (when any are given), or where a
+// bank select after the program change that sounds the first note changes
+// the bank before a note sounds and no program change comes between (the
+// voice's bank written after its program: the notes play the program of
+// the bank before): one text each, saying what came first. A channel
+// without notes is passed over.
 inline std::vector<std::string> NotesBeforeTheirVoice(const CsvSong& song, const std::set<int>& channels,
                                                       const std::set<Voice>& voices = {})
 {
+    // The first bank select after the program that sounds the first note
+    // that changes the bank, when a note sounds after it before the next
+    // program change; nullptr where there is none.
+    const auto bankAfterProgram = [&](int channel, const std::vector<CsvProgram>& programs,
+                                      std::pair<long, size_t> note) -> const CsvControl* {
+        const CsvProgram* sounding = nullptr;
+        const CsvProgram* next = nullptr;
+        for (const CsvProgram& p : programs) {
+            if (std::pair(p.time, p.line) < note)
+                sounding = &p;
+            else if (!next)
+                next = &p;
+        }
+        const auto controls = song.controls.find(channel);
+        if (!sounding || controls == song.controls.end())
+            return nullptr;
+        int msb = sounding->msb, lsb = sounding->lsb;
+        for (const CsvControl& c : controls->second) {
+            const std::pair at(c.time, c.line);
+            if ((c.number != 0 && c.number != 32) || at < std::pair(sounding->time, sounding->line))
+                continue;
+            if (next && at > std::pair(next->time, next->line))
+                break;
+            if ((c.number == 0 ? msb : lsb) == c.value)
+                continue;
+            (c.number == 0 ? msb : lsb) = c.value;
+            const long until = next ? next->time : std::numeric_limits<long>::max();
+            if (std::any_of(song.notes.begin(), song.notes.end(), [&](const CsvNote& n) {
+                    return n.channel == channel && n.on >= c.time && n.on < until;
+                }))
+                return &c;
+        }
+        return nullptr;
+    };
     std::vector<std::string> found;
     for (int channel : channels) {
         const auto note = song.firstNoteOn.find(channel);
@@ -403,6 +442,10 @@ inline std::vector<std::string> NotesBeforeTheirVoice(const CsvSong& song, const
         if (!before || (!voices.empty() && !voices.count({p.msb, p.lsb, p.program})))
             found.push_back(where + ", first program " + std::to_string(p.msb) + "-" + std::to_string(p.lsb) + "-" +
                             std::to_string(p.program) + " at " + std::to_string(p.time));
+        else if (const CsvControl* bank = bankAfterProgram(channel, programs->second, note->second))
+            found.push_back(where + ", bank select " + std::to_string(bank->number) + "=" +
+                            std::to_string(bank->value) + " at " + std::to_string(bank->time) +
+                            " after the program");
     }
     return found;
 }

@@ -123,6 +123,54 @@ TEST_F(MadeSongsConvertTest, EveryChannelOfAPartHasThePartsVoiceBeforeItsFirstNo
     EXPECT_EQ(NotesBeforeTheirVoice(c.song, channels, voices), std::vector<std::string>{});
 }
 
+// The song sets each voice with its bank select, as a song for a GS or XG
+// device does: a tenor-sax line and a steel guitar's chords, their first
+// notes at the song's first tick or at the second bar. The conversion moves
+// the first notes earlier (a key switch before the sax's first note, the
+// strum of the guitar's strings), and each voice with them: its bank
+// select too, before the program change, else the program calls the voice
+// from the bank before.
+TEST_F(MadeSongsConvertTest, AVoicesBankSelectComesBeforeItsProgramOnEveryChannel)
+{
+    using convtest::Control, convtest::NoteOn, convtest::NoteOff, convtest::Program;
+    for (const uint32_t start : {0u, 1920u}) {
+        SCOPED_TRACE("first notes at " + std::to_string(start));
+        std::vector<convtest::At> sax, guitar;
+        for (const auto& [events, channel, program] :
+             {std::tuple(&sax, 0, convtest::TenorSax), std::tuple(&guitar, 1, convtest::SteelGuitar)}) {
+            events->push_back(Control(0, channel, 0, 0));
+            events->push_back(Control(0, channel, 32, 0));
+            events->push_back(Program(0, channel, program));
+        }
+        const int line[] = {55, 57, 58, 60, 62, 60, 58, 57};
+        for (uint32_t i = 0; i < 8; ++i) {
+            const uint32_t t = start + i * 480;
+            sax.push_back(NoteOn(t, 0, line[i], 70 + int(i) * 4));
+            sax.push_back(NoteOff(t + 440, 0, line[i]));
+            for (int key : {52, 55, 59, 64}) {
+                guitar.push_back(NoteOn(t, 1, key, 90));
+                guitar.push_back(NoteOff(t + 420, 1, key));
+            }
+        }
+        const convtest::Bytes bytes = smftest::operator+(
+            smftest::operator+(smftest::operator+(smftest::Header(1, 3, 480),
+                                                  convtest::TrackOf({convtest::FourFour(0), convtest::TempoOf120(0)})),
+                               convtest::TrackOf(sax)),
+            convtest::TrackOf(guitar));
+        const Converted c = Convert("banks_" + std::to_string(start), Text(bytes));
+        ASSERT_EQ(c.run.code, 0) << c.run.err;
+        ASSERT_EQ(c.voices.size(), 2u);
+        std::set<int> channels;
+        std::set<Voice> voices;
+        for (const auto& [channel, voice] : c.voices)
+            voices.insert(voice);
+        for (const auto& [channel, note] : c.song.firstNoteOn)
+            channels.insert(channel);
+        EXPECT_GT(channels.size(), c.voices.size()) << "the guitar's strings take channels of their own";
+        EXPECT_EQ(NotesBeforeTheirVoice(c.song, channels, voices), std::vector<std::string>{});
+    }
+}
+
 // A trumpet and a brass section lift the release of every note, their last
 // one too: after a part's last note its wheel comes back to the centre,
 // after the note has ended, so that the release still sounds bent.
