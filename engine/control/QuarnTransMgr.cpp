@@ -213,9 +213,47 @@ int CQuarnTransMgr::EditToWrk()
         if (trk->GetTrkNo() != 0)
             if (const int r = EditToWrkTrk(trk))
                 return r;
+    if (const int r = DropRepeatedVoices())
+        return r;
     if (const int r = EndOverlappingNotes())
         return r;
     return CentreWheels();
+}
+
+// Strings that share a channel each carry the part's voice, so the channel
+// got the same bank selects and program change once per string at one tick
+// (twelve program changes where two guitar parts' strings share a channel).
+// A block's bank selects and program changes at a tick that repeat exactly
+// those of the block written on the channel at that tick before it change
+// nothing there and go. Anything else stays as written: a block between
+// that sets another voice at the tick makes the repeat mean something, and
+// a layer's combined voice event is never compared.
+int CQuarnTransMgr::DropRepeatedVoices()
+{
+    using Setup = std::vector<std::tuple<BYTE, BYTE, BYTE>>;
+    std::map<std::tuple<DWORD, DWORD, LONGLONG>, Setup> lastAt;
+    for (const auto& [trk, blk] : WrittenPartBlocks(m_pWrk)) {
+        std::map<LONGLONG, std::vector<CQuarnWrkEvnt*>> ticks;
+        std::set<LONGLONG> layered;
+        for (CQuarnWrkEvnt* e : *blk->GetEvntList()) {
+            if (IsProgram(e) || IsCcOf(e, 0, 32))
+                ticks[e->GetTime()].push_back(e);
+            else if (IsVoice(e))
+                layered.insert(e->GetTime());
+        }
+        for (const auto& [time, events] : ticks) {
+            Setup setup;
+            for (const CQuarnWrkEvnt* e : events)
+                setup.emplace_back(e->GetStatus(), e->GetPost1(), e->GetPost2());
+            Setup& before = lastAt[{trk->GetPort(), trk->GetCh(), time}];
+            if (before == setup && !layered.count(time))
+                for (CQuarnWrkEvnt* e : events)
+                    blk->Remove(e->GetPosEvnt());
+            else
+                before = layered.count(time) ? Setup{} : std::move(setup);
+        }
+    }
+    return 0;
 }
 
 // A second note-on of a key that still sounds on the channel has no defined

@@ -82,6 +82,9 @@ protected:
     // A string on a channel that an earlier written part track has leaves
     // out its copies of the part's controllers, keeping its voice.
     int DropCopiesOnSharedChannels();
+    // A block's bank selects and program changes at a tick that repeat those
+    // the block written before it on the channel has there go.
+    int DropRepeatedVoices();
     // A note still sounding where the next note of its key on its channel
     // begins ends there; one left without length is dropped.
     int EndOverlappingNotes();

@@ -13,7 +13,7 @@
 namespace {
 
 // The events of a part's block as "kind@time" in list order: N note,
-// P program, V bank select and program in one event, B bend at the centre
+// P program (P<n> program n but 0), V bank select and program in one event, B bend at the centre
 // and B<v> one of value v (-8192..8191), C<n> controller n.
 std::string Order(const CQuarnWrk& wrk, DWORD trk = 1)
 {
@@ -22,7 +22,7 @@ std::string Order(const CQuarnWrk& wrk, DWORD trk = 1)
         const short bend = CQuarnWrkUtil::GetPitchBend(e->Get());
         switch (e->GetStatus() & 0xF0) {
         case 0x90: s += "N"; break;
-        case 0xC0: s += "P"; break;
+        case 0xC0: s += e->GetPost1() ? "P" + std::to_string(e->GetPost1()) : "P"; break;
         case 0x30: s += "V"; break;
         case 0xE0: s += bend ? "B" + std::to_string(bend) : "B"; break;
         case 0xB0: s += "C" + std::to_string(e->GetPost1()); break;
@@ -54,7 +54,7 @@ void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1)
         ASSERT_EQ(CQuarnWrkUtil::CreateWrkEvnt(&eng.wrk, blk, &e), 0);
         const char kind = item[0];
         e->SetStatus(kind == 'N' ? 0x90 : kind == 'P' ? 0xC0 : kind == 'V' ? 0x30 : kind == 'B' ? 0xE0 : 0xB0);
-        if (kind == 'C')
+        if (kind == 'C' || (kind == 'P' && sign > 1))
             e->SetPost1(static_cast<BYTE>(std::stoi(item.substr(1, sign - 1))));
         else if (kind == 'N') {
             e->SetPost1(key++);
@@ -257,6 +257,37 @@ TEST(TransMgr, AStringOnAChannelTakenBeforeLeavesOutItsCopiesOfThePartsControlle
         {"a string without notes is not written and takes no channel",
          {{1, "N@0 C7@200"}, {2, "C7@200*"}, {2, "C7@200* N@400"}},
          {"N@0 C7@200 ", "C7@200 ", "C7@200 N@400 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TidiedTracks(c.before), c.after);
+    }
+}
+
+// Strings sharing a channel each carry the part's voice: a block's bank
+// selects and program at a tick that repeat those of the block written on
+// the channel just before it there go; whatever could mean something stays.
+TEST(TransMgr, AVoiceRepeatedAtOneTickOnAChannelIsWrittenOnce)
+{
+    struct Case {
+        const char* name;
+        std::vector<TrackItems> before;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"the strings' repeats of the part's voice go, its bank selects with it",
+         {{1, "C0@84 C32@104 P6@144 N@200"}, {1, "C0@84 C32@104 P6@144 N@300"}, {1, "C0@84 C32@104 P6@144 N@400"}},
+         {"C0@84 C32@104 P6@144 N@200 ", "N@300 ", "N@400 "}},
+        {"another program at the tick stays, and so does the repeat after it",
+         {{1, "P6@144 N@200"}, {1, "P5@144 N@300"}, {1, "P6@144 N@400"}},
+         {"P6@144 N@200 ", "P5@144 N@300 ", "P6@144 N@400 "}},
+        {"the same voice at another tick or on another channel stays",
+         {{1, "P6@144 N@200"}, {1, "P6@150 N@300"}, {2, "P6@144 N@400"}},
+         {"P6@144 N@200 ", "P6@150 N@300 ", "P6@144 N@400 "}},
+        {"a set-up that repeats only some of the one before stays whole",
+         {{1, "C0@144 P6@144 N@200"}, {1, "P6@144 N@300"}}, {"C0@144 P6@144 N@200 ", "P6@144 N@300 "}},
+        {"beside a layer's voice the program stays", {{1, "P6@144 N@200"}, {1, "V@144 P6@144 N@300"}},
+         {"P6@144 N@200 ", "V@144 P6@144 N@300 "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
