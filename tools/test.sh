@@ -26,6 +26,10 @@ if [ -n "${SANITIZE:-}" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLANTRIX_SANITIZE=ON -DVOLANTRIX_TESTS=ON \
           -DVOLANTRIX_BENCH=OFF -DVOLANTRIX_GUI=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    # The corpus checks convert every openmsx song several times; under the
+    # sanitizers a third of the songs (each check on the same ones) keeps
+    # them within the CI's time, and the normal run converts them all.
+    export VOLANTRIX_CORPUS_EVERY=${VOLANTRIX_CORPUS_EVERY:-3}
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     build=${BUILD_DIR:-build}

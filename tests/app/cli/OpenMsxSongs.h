@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,7 +18,10 @@
 
 namespace clitest {
 
-// The package's MIDI files, as the package manager lists them.
+// The package's MIDI files, as the package manager lists them. With
+// VOLANTRIX_CORPUS_EVERY=N only every Nth of them (from the first): the
+// sanitizer run, where a conversion takes some ten times as long, checks the
+// memory on a third of the songs and leaves the rest to the normal run.
 inline std::vector<std::string> PackageSongs()
 {
     std::vector<std::string> songs;
@@ -34,6 +38,14 @@ inline std::vector<std::string> PackageSongs()
     }
     ::pclose(pipe);
     std::sort(songs.begin(), songs.end());
+    const char* every = std::getenv("VOLANTRIX_CORPUS_EVERY");
+    const long step = every ? std::strtol(every, nullptr, 10) : 1;
+    if (step > 1) {
+        std::vector<std::string> sample;
+        for (size_t i = 0; i < songs.size(); i += size_t(step))
+            sample.push_back(songs[i]);
+        songs = std::move(sample);
+    }
     return songs;
 }
 
