@@ -572,6 +572,15 @@ ArticulationSong VocalFigures()
     w.Note(5, 2, 72, 0.2, 92);
     w.Note(6, 0, 69, 3.5, 40);
     w.Note(7, 0, 72, 3.5, 108);
+    // Short notes sung apart, each a beat and a half from the next: loud
+    // ones in the middle voices, then softer and shorter ones lower down; a
+    // short bass note left alone before a rest; a note held a bar and a half.
+    for (int i = 0; i < 3; ++i)
+        w.Note(9, i * 1.5, 60 + 2 * i, 0.3, 104);
+    for (int i = 0; i < 2; ++i)
+        w.Note(10, i * 1.5, 55 - 2 * i, 0.25, 72);
+    w.Note(11, 0, 43, 0.27, 96);
+    w.Note(12, 0, 64, 6, 92);
     return {"figures_vocal.mid", "held chords, repeated notes, a run, detached and long notes", 52, w.Bytes()};
 }
 

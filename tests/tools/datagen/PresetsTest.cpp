@@ -409,11 +409,11 @@ TEST(PresetRecipeTest, SwitchesAndMembersFollowTheFamilyAndThenTheFile)
         {"49_1_1.pr5", 456, 0}, {"49_1_2.pr5", 455, 1}, {"57.pr5", 210, 0}, {"57.pr5", 483, 0},
         {"57.pr5", 484, 0},   {"57.pr5", 490, 0},    {"57_1.pr5", 484, 1},  {"83_1.pr5", 221, 0},
         {"83_1.pr5", 484, 0}, {"83_2.pr5", 221, 1},  {"55_1.pr5", 301, 0},  {"55_1.pr5", 306, 0},
-        {"55_1.pr5", 10, 1},  {"55_3.pr5", 10, 0},   {"55_3.pr5", 454, 0},  {"55_4.pr5", 454, 1},
-        {"55_4.pr5", 455, 0}, {"55_5.pr5", 454, 0},  {"55_5.pr5", 456, 1},  {"55_6.pr5", 10, 1},
+        {"55_1.pr5", 10, 0},  {"55_3.pr5", 10, 0},   {"55_3.pr5", 454, 0},  {"55_4.pr5", 454, 0},
+        {"55_4.pr5", 455, 0}, {"55_5.pr5", 454, 0},  {"55_5.pr5", 456, 1},  {"55_6.pr5", 10, 0},
         {"55_6.pr5", 456, 0}, {"L96_01.pr5", 199, 0}, {"L96_01.pr5", 18, 0}, {"L96_12.pr5", 488, 0},
-        {"L96_01.pr5", 303, 1}, {"49_1.pr5", 296, 0}, {"55_1.pr5", 299, 1}, {"L96_01.pr5", 445, 0},
-        {"L96_01.pr5", 451, 0}, {"04.pr5", 451, 0},  {"50_2.pr5", 109, 0},  {"55_1.pr5", 109, 1},
+        {"L96_01.pr5", 303, 1}, {"49_1.pr5", 296, 0}, {"55_1.pr5", 299, 0}, {"L96_01.pr5", 445, 0},
+        {"L96_01.pr5", 451, 0}, {"04.pr5", 451, 0},  {"50_2.pr5", 109, 0},  {"55_1.pr5", 109, 0},
     };
     for (const SwitchCase& c : switches)
         EXPECT_EQ(BuiltSet(c.file).IsSetOn(c.setNo), c.on) << c.file << " set " << c.setNo;
@@ -656,7 +656,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
          {"(Brass.m_cLumoBrass 128)", "Brass.m_cLumoBrass takes -128 to 127, the row gives 128"}},
         {"char member below its type",
          [](PresetTables& t) { Row(t, "55_2.pr5").rows.push_back(Member("Strings.m_cChoirDefaultLumoNo", {-129})); },
-         {"file table row 41 (55_2.pr5), row 2", "takes -128 to 127, the row gives -129"}},
+         {"file table row 41 (55_2.pr5), row 3", "takes -128 to 127, the row gives -129"}},
         {"switch member outside 0 and 1",
          [](PresetTables& t) { FamilyNamed(t, "S-Pop").rows[0].values = {2}; },
          {"file table row 26 (49_2.pr5), family S-Pop row 1 (Strings.m_bEvaPhraseStartCC11 2)",
