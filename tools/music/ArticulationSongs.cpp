@@ -302,7 +302,9 @@ ArticulationSong ChoirPad()
 // that returns, repeats before a rest and in threes, jumps of an octave and
 // a fourth, a chromatic run, a trill, a long minor seventh), a bar of comping
 // with rests, an off-beat up stroke and an accent, a bar of stabs and ghost
-// notes, and the last chord ringing.
+// notes, phrases opened after rests, swung eighths, fast lead shapes (a quick step down, a
+// bend let down, an octave leap, a hammered grace pair, a note picked again
+// and again), and the last chord ringing.
 ArticulationSong GuitarFigures()
 {
     PartWriter w("Guitar Figures", 100, 25, 8611);
@@ -367,7 +369,28 @@ ArticulationSong GuitarFigures()
     w.Note(12, 2, 55, 0.5, 84);
     w.Note(12, 3, 57, 0.2, 24);
     w.Note(12, 3.25, 59, 0.2, 22);
-    w.Chord(13, 0, {48, 52, 55, 60, 64}, 4, 110);
+    // Phrases opened after a rest: an eighth a player slides into, a note
+    // held near a beat that an electric player pre-bends.
+    w.Note(13, 1, 64, 0.5, 96);
+    w.Note(13, 3, 67, 0.75, 94);
+    // Swung eighths: long on the beat, short off it.
+    for (int beat = 0; beat < 4; ++beat) {
+        w.Note(14, beat, 67, 0.62, 92);
+        w.Note(14, beat + 0.67, 64, 0.3, 70);
+    }
+    // Fast lead shapes: a step down on one string and lower on, a bend
+    // released onto the note below, an octave leap into a long note, a
+    // hammered grace pair, a note picked again and again.
+    const LeadNote fast[] = {
+        {15, 0, 69, 0.25, 90},  {15, 0.25, 67, 0.25, 88}, {15, 0.5, 64, 0.5, 86},
+        {15, 1, 71, 0.5, 96},   {15, 1.5, 69, 0.5, 88},
+        {15, 2, 57, 0.25, 84},  {15, 2.25, 69, 1.75, 104},
+        {16, 0, 64, 0.125, 84}, {16, 0.125, 65, 0.125, 84}, {16, 0.25, 66, 0.75, 92},
+        {16, 1, 66, 0.25, 86},  {16, 1.25, 66, 0.25, 84}, {16, 1.5, 66, 0.5, 88}, {16, 2, 66, 0.25, 80},
+    };
+    for (const LeadNote& n : fast)
+        w.Note(n.bar, n.beat, n.key, n.beats - 0.02, n.velocity, 4);
+    w.Chord(17, 0, {48, 52, 55, 60, 64}, 4, 110);
     return {"figures_guitar.mid", "strums, broken chords, a chord slide, lead shapes, comping, stabs and ghost notes", 25,
             w.Bytes()};
 }

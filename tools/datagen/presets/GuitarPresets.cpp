@@ -30,7 +30,7 @@
 // | Stroke `m_dCut1SpeedVeloScl1`, `m_dCut1SpeedVeloScl2` | 2.5, 1.1 | a hard stroke crosses the strings faster than a soft one |
 // | Stroke `m_dCut1UpStrk` | 26 (default 41) | an up-stroke brushes the top strings no slower than a down-stroke crosses all six: at 41 a light up-stroke of four strings took some 58 ms |
 // | vibrato, Common `m_bPbProc` | 0 in 04, 04_1, 04_2, 04_3, 04_6 (clean, solid, single-coil and vintage pick electrics), 05, 06 (overdrive, distortion), 07 (jazz); 1 (default) in the others | a lead or clean electric player and a jazz guitarist shake the long notes of a line with the fretting finger; a nylon, steel or twelve-string strummer and a finger-style or slap player rarely do, so their long notes stay straight. With 0 the vibrato sets act on channels whose source holds no pitch bend; a source that bends keeps its own |
-// | Choking `m_dChoStartGate` | 1.5 group times (default 0.55) | an electric player pre-bends the first note of a phrase only when it is held long; a shorter first note is slid into. With the start slide (200) on the same gate, the pre-bend (2) ran first and took every phrase opener, so no note was ever slid into and every one was bent up from a tone below |
+// | Choking `m_dChoStartGate` | 2.5 group times (default 0.55) | an electric player pre-bends the first note of a phrase only when it is held a while; a shorter opener is slid into. The pre-bend (2) runs before the start slide (200) and takes every opener longer than its gate, and the start slide wants at least an eighth at tempo 120: at 1.5 group times the pre-bend took every opener the slide could, so no phrase of an electric was ever slid into (notes held over 4 group times are bent into by the long-note bend, 117, before either) |
 // | pre-bend into a phrase's first note, set 2 | off in 01, 01_1, 02, 03 (nylon, steel, twelve-string) | an acoustic player slides into the first note after a rest; bending a heavy acoustic string a whole tone is not how it is played |
 // | Vibrato `Vib1.m_dGTime` (set 13) | 1.0 group time (default 1.8) | a lead player shakes a note held a beat or two, not only the ones held near a bar: at 1.8 the overdrive and single-coil parts of our songs shook none of their long notes |
 // | the sets of other families' voices: 18, 107, 179, 184, 188-192, 199, 210-213, 221, 276, 296-299, 301, 303-306, 419, 429, 446-448, 454-459, 481-490 | off | choir, string, brass, trumpet, sax, pedal and pop-vocal sets, which the groups never write for a guitar; switched on they only hid what a guitar preset plays |
@@ -76,7 +76,7 @@ PresetTables GuitarPresetTables()
           Off({106, 264}), Set("Vibrato.Vib1.m_dGTime", {1.0}),
           // Choking: a pre-bend opens only a long held note; a shorter
           // phrase opener is slid into.
-          Set("Choking.m_dChoStartGate", {1.5}),
+          Set("Choking.m_dChoStartGate", {2.5}),
           // The sets of the other families' voices, never written for a guitar.
           Off({18, 107, 179, 184, 188, 189, 190, 191, 192, 199, 210, 211, 212, 213, 221, 276, 296, 297, 298, 299, 301,
                303, 304, 305, 306, 419, 429, 446, 447, 448, 454, 455, 456, 457, 458, 459, 481, 482, 483, 484, 485,
