@@ -119,6 +119,48 @@ TEST_P(SaxPlayingConvertTest, PlaysTheLineWithItsDynamicsLengthsAndVibrato)
     }
 }
 
+// Eight bars of detached half notes, each with room after it, as a band
+// chart's sax plays a riff: the phrase swells from 50 to 106 and falls back.
+std::vector<At> HalfNoteRiff()
+{
+    std::vector<At> events;
+    const int keys[] = {62, 65, 67, 69, 67, 65, 62, 60};
+    for (uint32_t i = 0; i < 16; ++i) {
+        const uint32_t t = 1920 + i * 960;
+        const int key = keys[i % 8];
+        const int velocity = 50 + int(i < 8 ? i : 15 - i) * 8;
+        events.push_back(NoteOn(t, 0, key, velocity));
+        events.push_back(NoteOff(t + 720, 0, key));
+    }
+    return events;
+}
+
+// The growl takes any note of a quarter to a half with room after it: the
+// hot voice, which every band-chart sax is converted with, plays such a
+// riff with no growl, the smooth one growls some of it.
+TEST(SaxGrowlConvertTest, TheHotVoiceLeavesARiffUngrowledAndTheSmoothOneGrowls)
+{
+    const std::vector<At> riff = HalfNoteRiff();
+    for (const SaxVoice& voice : kVoices) {
+        SCOPED_TRACE(voice.name);
+        const Converted c = ConvertSax(riff, voice.voice);
+        EXPECT_EQ(c.preset, voice.preset);
+        SongNotes converted;
+        ASSERT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
+        const uint16_t track = converted.TrackChannelsOf(0);
+        int growled = 0;
+        for (int ch = 0; ch < 16; ++ch)
+            if ((track >> ch) & 1)
+                for (const PlayedNote& n : converted.channels[size_t(ch)].notes)
+                    growled += n.key < FirstSwitchKey && n.velocity >= 85 && n.velocity <= 105;
+        if (std::string(voice.preset) == "83_2.pr5") {
+            EXPECT_EQ(growled, 0) << "no note of the riff on the growl window";
+        } else {
+            EXPECT_GT(growled, 0) << "the smooth voice growls some note of the riff";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Voices, SaxPlayingConvertTest, ::testing::ValuesIn(kVoices),
                          [](const ::testing::TestParamInfo<SaxVoice>& info) { return std::string(info.param.name); });
 

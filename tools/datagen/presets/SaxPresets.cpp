@@ -16,7 +16,7 @@
 // | vibrato: Common `m_bPbProc` | 0 | a tenor sings its long notes with vibrato, which 1 kept off |
 // | vibrato on long notes, set 13 (Vib1): depth `m_dMl`, start `m_dSt`, swell `m_dAt` | 50, 0.6, 1.6; in 83_2 (hot) 40, 0.4, 1.0 and speed `m_dTs` 88 | from the jaw, narrower than the group's 100 (some 20 cents), coming in after the note has spoken and swelling; a hot player's is slower and sooner |
 // | vibrato on held notes of a beat, set 112 (Vib2): least length `m_dGTime`, depth, start, swell | 1.0, 30, 0.8, 1.0 in 83_1 (smooth); off in 83_2 (hot) | a smooth player gives a held quarter note a light vibrato late in the note; the eighths stay plain |
-// | growl on long notes, set 221 | off in 83_1 (smooth), on in 83_2 (hot) | a smooth player keeps the tone round; a hot one growls the long notes (the set takes every note from 191 ticks to two group times with room after it, so a hot ballad growls most of its quarter notes) |
+// | growl, set 221 | on in 83_1 (smooth), off in 83_2 (hot) | a growl is a colour for a few notes, not for every quarter: the set takes every note from 191 ticks to two group times with room after it, and no member thins it out. 83_2 is the preset every alto and tenor of a band chart is converted with, and its lines are runs of such notes, so the growl there ran over the whole line and put each note on the loudest window whatever the player's dynamics (the example song's sax kept a dynamics correlation of 0.36 with it, 0.72 without). 83_1, chosen by hand for a slow solo, growls the held notes of its ballad, where a note with room after it is rare and a growl tells |
 // | falls, set 484 | off in 83_1 (smooth), on in 83_2 (hot) | a smooth line ends its notes as written; a hot one lets a short note with a rest after it fall away |
 // | falls by the pitch wheel, set 488 | on | a fall the arranger wrote with the wheel is played on the voice's falls layer |
 // | key noise, set 448 | on (default) | the pads clicking as the fingers move |
@@ -61,11 +61,11 @@ PresetTables SaxPresetTables()
     };
     t.files = {
         {"83_1.pr5", 4, 38, 8, 0, 82, "SX", {"SX"},
-         {Off({203, 221, 484}), Set("Timing.m_dCutGateAllMax", {0.97}), Set("Timing.m_dCutGateAllMin", {0.9}),
+         {Off({203, 484}), Set("Timing.m_dCutGateAllMax", {0.97}), Set("Timing.m_dCutGateAllMin", {0.9}),
           Set("Vibrato.Vib2.m_dGTime", {1.0}), Set("Vibrato.Vib2.m_dMl", {30}), Set("Vibrato.Vib2.m_dSt", {0.8}),
           Set("Vibrato.Vib2.m_dAt", {1.0})}},
         {"83_2.pr5", 4, 39, 8, 0, 82, "SX", {"SX"},
-         {Off({112}), Set("Vibrato.Vib1.m_dMl", {40}), Set("Vibrato.Vib1.m_dTs", {88}),
+         {Off({112, 221}), Set("Vibrato.Vib1.m_dMl", {40}), Set("Vibrato.Vib1.m_dTs", {88}),
           Set("Vibrato.Vib1.m_dSt", {0.4}), Set("Vibrato.Vib1.m_dAt", {1.0})}},
     };
     t.members = {
