@@ -522,6 +522,48 @@ ArticulationSong BrassFigures()
     return {"figures_brass.mid", "phrase heads, stabs, falling runs, long soft and loud notes", 61, w.Bytes()};
 }
 
+// Brass, the bends the arranger wrote with the pitch wheel (a bend range of
+// 12 semitones), on chords and single notes with rests around them: a scoop
+// up into the note from a semitone below, falls whose tails drop five
+// semitones, a lift that rises from the pitch at the chord's end, and a lip
+// shake up to a whole step above and back. A part with pitch bend gets other
+// sets than one without, so these stand in a song of their own.
+ArticulationSong BrassBendFigures()
+{
+    PartWriter w("Brass Bends", 126, 61, 8618);
+    w.BendRange(12);
+    // Scoops into a chord and into a single note.
+    w.Wheel(1, 0, -1, 12);
+    w.Chord(1, 0, {60, 64, 67}, 1.5, 100);
+    w.Wheel(1, 0.1, -0.5, 12);
+    w.Wheel(1, 0.2, 0, 12);
+    w.Wheel(1, 2.5, -1, 12);
+    w.Note(1, 2.5, 67, 1.2, 96);
+    w.Wheel(1, 2.6, -0.5, 12);
+    w.Wheel(1, 2.7, 0, 12);
+    // Falls off chords with rests after them.
+    for (int bar = 2; bar <= 3; ++bar) {
+        w.Chord(bar, 0, {62, 65, 69}, 1, 104);
+        w.Wheel(bar, 0.75, -2, 12);
+        w.Wheel(bar, 0.9, -5, 12);
+        w.Wheel(bar, 2, 0, 12);
+        w.Note(bar, 2, 64, 1, 90);
+    }
+    // A lift at the end of a chord.
+    w.Chord(4, 0, {60, 64, 67}, 2, 100);
+    w.Wheel(4, 1.4, 1, 12);
+    w.Wheel(4, 1.6, 3, 12);
+    w.Wheel(4, 1.85, 5, 12);
+    w.Wheel(4, 3, 0, 12);
+    // A shake on a held chord.
+    w.Chord(5, 0, {62, 67, 71}, 2, 100);
+    for (int i = 1; i < 28; ++i)
+        w.Wheel(5, 0.25 + i * 0.0625, i % 4 == 1 || i % 4 == 3 ? 1 : i % 4 == 2 ? 2 : 0, 12);
+    w.Wheel(5, 2, 0, 12);
+    w.Chord(6, 0, {60, 64, 67}, 4, 96);
+    return {"figures_brass_bends.mid", "scoops, falls, lifts and a shake written with the pitch wheel", 61, w.Bytes()};
+}
+
 // Sax: an eighth-note run into a long loud note, short notes with room
 // after them, a soft long note, tongued repeats, a leap to a note of a bar's
 // half, a dotted quarter and its eighth, a short note followed by a rest to
@@ -612,7 +654,7 @@ ArticulationSong VocalFigures()
 std::vector<ArticulationSong> MakeFigureSongs()
 {
     return {GuitarFigures(), BassFigures(), StringsFigures(), StringsTremoloFigures(),
-            BrassFigures(), SaxFigures(), VocalFigures(), SaxBendFigures()};
+            BrassFigures(), SaxFigures(), VocalFigures(), SaxBendFigures(), BrassBendFigures()};
 }
 
 std::vector<ArticulationSong> MakeArticulationSongs()

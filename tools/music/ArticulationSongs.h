@@ -28,5 +28,6 @@ std::vector<ArticulationSong> MakeArticulationSongs();
 // family ("figures_guitar.mid" ...); a family may have further songs with
 // what its first cannot hold: the strings one on the tremolo-strings program
 // and with a bent fall ("figures_strings_tremolo.mid"), the sax one of falls
-// written with the pitch wheel ("figures_sax_bends.mid").
+// written with the pitch wheel ("figures_sax_bends.mid"), the brass one of
+// scoops, falls, lifts and a shake written with it ("figures_brass_bends.mid").
 std::vector<ArticulationSong> MakeFigureSongs();

@@ -107,7 +107,7 @@ const std::vector<InertSetFamily>& InertSetFamilies()
             {"bass", FileNames(BassPresetTables()), {song("figures_bass.mid")}},
             {"strings", FileNames(StringsPresetTables()),
              {song("figures_strings.mid"), song("figures_strings_tremolo.mid")}},
-            {"brass", FileNames(BrassPresetTables()), {song("figures_brass.mid")}},
+            {"brass", FileNames(BrassPresetTables()), {song("figures_brass.mid"), song("figures_brass_bends.mid")}},
             {"sax", FileNames(SaxPresetTables()), {song("figures_sax.mid"), song("figures_sax_bends.mid")}},
             {"vocal", FileNames(VocalPresetTables()), {song("figures_vocal.mid")}},
         };

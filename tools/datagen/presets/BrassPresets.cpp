@@ -13,7 +13,7 @@
 // | swing (1), grooving lengths (150, 157), chord shift (101), velocity offset (102) | off in the family | the part's own timing and lengths are the player's; a section swings as written |
 // | the other sets of the family row | off in the family | sets of other instruments (strumming, fingering, frets, slap, pedal): none writes a rule for a brass voice |
 // | template vibratos Vib1 and Vib2 (13, 112) | off in the family | they claim a trumpet's long notes and sound nothing on a brass voice; the trumpet's own shake and vibrato (210, 211) play them |
-// | fingering of chords (405) | on (default) | it writes nothing for brass, but the Fingering group keeps its stored defaults in every preset that is no bass |
+// | fingering of chords (405) | off in the family | a brass player's chord is the section's voicing, not a hand on a fretboard: the set writes nothing for a brass voice |
 // | Lumo legato and valve sets (419, 429, 446, 447) | off in the section presets | they write for the trumpet voice only |
 // | scoop and fall layers by note and by bend (483, 484, 486) | off in the trumpet | they write for the section's layers only; the trumpet scoops with its attack bend and falls with set 490 |
 // | `Brass.m_dShakeDur`, `Brass.m_dTrpVibDur` | 1.5 and 0.5 bars in the trumpet (defaults 2.5 and 1) | a lead trumpet shakes a note held a bar and a half and puts vibrato on any note of two beats or more |
@@ -53,7 +53,7 @@ PresetTables BrassPresetTables()
          {Off({2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 25, 33, 53, 100, 105, 106, 107, 110, 111, 112, 115, 116,
                117, 118, 125, 133, 136, 138, 144, 145, 153, 164, 173, 179, 184, 190, 191, 192, 199, 200, 205, 206, 208,
                209, 221, 223, 224, 225, 226, 227, 228, 230, 231, 233, 234, 235, 236, 263, 264, 276, 280, 296, 297, 298,
-               299, 301, 303, 304, 305, 306, 448, 454, 455, 456, 457, 458}),
+               299, 301, 303, 304, 305, 306, 405, 448, 454, 455, 456, 457, 458}),
           Off({109, 45, 123, 124, 129, 103, 104, 154}), Off({150, 157, 1, 101, 102}),
           Set("Brass.m_ulChangeBrass_fDur", {3840}), Set("Brass.m_cChangeBrassNormal_mf_velo", {90}),
           Set("Brass.m_dTrpEgAt2Efct", {0.15}), Set("Brass.m_dTrpEgRtTime", {200})}},
