@@ -7,6 +7,7 @@
 
 #include "app/core/ConversionTestSupport.h"
 
+#include "PartMeasure.h"
 #include "tools/music/MusicCheck.h"
 #include "tools/music/MusicMath.h"
 
@@ -32,16 +33,7 @@ Converted ConvertGuitar(int program, const std::vector<At>& events)
 }
 
 // The musical check's measures of that channel.
-ChannelMeasure Measure(const Converted& c)
-{
-    SongNotes source, converted;
-    EXPECT_TRUE(ReadSongNotesBytes(c.source, "source.mid", source).ok);
-    EXPECT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
-    std::string skipped;
-    const std::vector<ChannelMeasure> channels = MeasureSong(source, converted, skipped);
-    EXPECT_EQ(channels.size(), 1u) << skipped;
-    return channels.empty() ? ChannelMeasure{} : channels.front();
-}
+ChannelMeasure Measure(const Converted& c) { return clitest::MeasureOnePart(c.source, c.written); }
 
 // An open E chord, low string first, as six strings sound it.
 constexpr int kChord[] = {40, 47, 52, 56, 59, 64};

@@ -8,6 +8,7 @@
 #include "CliTestSupport.h"
 #include "app/core/ConversionTestSupport.h"
 
+#include "PartMeasure.h"
 #include "tools/music/MusicCheck.h"
 #include "tools/music/MusicMath.h"
 
@@ -46,16 +47,7 @@ ListedPart ConvertPart(int program, const std::vector<At>& events)
     return out;
 }
 
-ChannelMeasure Measure(const ListedPart& c)
-{
-    SongNotes source, converted;
-    EXPECT_TRUE(ReadSongNotesBytes(c.source, "source.mid", source).ok);
-    EXPECT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
-    std::string skipped;
-    const std::vector<ChannelMeasure> channels = MeasureSong(source, converted, skipped);
-    EXPECT_EQ(channels.size(), 1u) << skipped;
-    return channels.empty() ? ChannelMeasure{} : channels.front();
-}
+ChannelMeasure Measure(const ListedPart& c) { return clitest::MeasureOnePart(c.source, c.written); }
 
 // The converted notes of every channel below the voices' switch keys: the
 // layers choose by velocity, so these say which bowing each note got.
