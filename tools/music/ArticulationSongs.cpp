@@ -77,6 +77,19 @@ public:
             m_file.Channel(m_track, 0, 0xB0, PartChannel, uint8_t(controller), uint8_t(value));
     }
 
+    // The bend range with its data entry a tick after its selection: the
+    // read keeps the set-up before a part's first note last event first, so
+    // that a selection and its data entry at one tick reach the rules the
+    // wrong way round and the wheel reads at its default range of two
+    // semitones.
+    void BendRangeAfterSelection(int semitones)
+    {
+        Controller(1, 0, 101, 0);
+        Controller(1, 0, 100, 0);
+        Controller(1, 1.0 / SongDivision, 6, semitones);
+        Controller(1, 1.0 / SongDivision, 38, 0);
+    }
+
     std::vector<uint8_t> Bytes()
     {
         // The song ends on a whole bar after the last note.
@@ -464,14 +477,7 @@ ArticulationSong StringsFigures()
 ArticulationSong StringsTremoloFigures()
 {
     PartWriter w("Tremolo Strings Figures", 84, 44, 8617);
-    // The range's data entry a tick after its selection: the read keeps the
-    // set-up before a part's first note last event first, so that a
-    // selection and its data entry at one tick reach the rules the wrong way
-    // round and the wheel reads at its default range of two semitones.
-    w.Controller(1, 0, 101, 0);
-    w.Controller(1, 0, 100, 0);
-    w.Controller(1, 1.0 / SongDivision, 6, 12);
-    w.Controller(1, 1.0 / SongDivision, 38, 0);
+    w.BendRangeAfterSelection(12);
     for (int key : {48, 55, 64, 72})
         w.Note(1, 0, key, 7.8, 84, 4);
     const int line[] = {72, 74, 76, 77};
@@ -491,8 +497,12 @@ ArticulationSong StringsTremoloFigures()
 }
 
 // Brass: phrase heads after rests hit hard, short stabs with room after
-// them, a quick falling run after a chord, a long soft chord running into a
-// loud one, a long loud chord and single long notes to end.
+// them, a quick falling run after a chord, a long soft note running into a
+// loud one, a long loud chord, a unison line of dotted quarters and tongued
+// eighth pairs, an inner voice moving under held outer voices, a shot (a
+// stab with room after it), a held chord played fp and swelled, a note
+// breathed in from nothing, a phrase opened piano into an accent, and a
+// held chord whose top falls away to end.
 ArticulationSong BrassFigures()
 {
     PartWriter w("Brass Figures", 126, 61, 8614);
@@ -515,11 +525,48 @@ ArticulationSong BrassFigures()
     w.Note(6, 2, 72, 0.3, 108);
     w.Note(7, 0, 70, 4, 60);
     w.Chord(8, 0, {60, 64, 67}, 4, 112);
+    // A line in unison: dotted quarters, each tied straight into its eighth,
+    // then eighths tongued in pairs on one pitch.
+    for (int i = 0; i < 2; ++i) {
+        w.Note(9, 2 * i, 67 + 3 * i, 1.5, 100);
+        w.Note(9, 2 * i + 1.5, 69 + 3 * i, 0.45, 88);
+    }
+    for (int i = 0; i < 3; ++i) {
+        w.Note(10, i, 74 - 2 * i, 0.5, 96);
+        w.Note(10, i + 0.5, 74 - 2 * i, 0.5, 84);
+    }
+    w.Note(10, 3, 67, 1, 100);
+    // The outer voices hold while an inner voice moves in quarters.
+    w.Chord(11, 0, {60, 72}, 4, 96);
+    const int inner[] = {64, 65, 67, 65};
+    for (int i = 0; i < 4; ++i)
+        w.Note(11, i, inner[i], 1, 92);
+    // A shot: a chord, a short stab on the off-beat and room after it.
+    w.Chord(12, 0, {60, 64, 67}, 0.9, 104);
+    w.Chord(12, 1.5, {62, 65, 69}, 0.2, 118);
+    // A held chord after a rest, attacked forte, dropped to piano at once
+    // and swelled again to its end (fp and a crescendo, on the expression).
+    w.Chord(13, 0, {60, 64, 67, 72}, 7.5, 100);
+    for (const auto& [beat, value] : {std::pair{0.0, 120}, {0.25, 100}, {0.5, 75}, {0.75, 55}, {1.0, 45}})
+        w.Controller(13, beat, 11, value);
+    for (int i = 0; i < 8; ++i)
+        w.Controller(13, 3.75 + i * 0.5, 11, 50 + 10 * i);
+    // A long note breathed in from nothing.
+    w.Controller(15, 0, 11, 30);
+    w.Note(15, 0, 72, 6, 96);
+    for (int i = 1; i <= 7; ++i)
+        w.Controller(15, i * 0.5, 11, 30 + 13 * i);
+    w.Controller(17, 0, 11, 127);
+    // A phrase opened piano on a note held over the bar, running straight
+    // into a loud accent.
+    w.Note(17, 0, 64, 5, 40);
+    w.Note(18, 1, 72, 1, 118);
     // The song ends on a held chord whose top falls away in a run of six.
-    w.Chord(9, 0, {62, 67, 71}, 0.5, 110);
+    w.Chord(19, 0, {62, 67, 71}, 0.5, 110);
     for (int i = 0; i < 6; ++i)
-        w.Note(9, 0.5 + i * 0.125, 71 - 2 * i, 0.12, 90 - 6 * i, 3);
-    return {"figures_brass.mid", "phrase heads, stabs, falling runs, long soft and loud notes", 61, w.Bytes()};
+        w.Note(19, 0.5 + i * 0.125, 71 - 2 * i, 0.12, 90 - 6 * i, 3);
+    return {"figures_brass.mid", "phrase heads, stabs, falling runs, long soft and loud notes, dotted and tongued lines, "
+                                 "a moving inner voice, a shot, an fp swell, a note breathed in and a soft note into an accent", 61, w.Bytes()};
 }
 
 // Brass, the bends the arranger wrote with the pitch wheel (a bend range of
@@ -531,7 +578,7 @@ ArticulationSong BrassFigures()
 ArticulationSong BrassBendFigures()
 {
     PartWriter w("Brass Bends", 126, 61, 8618);
-    w.BendRange(12);
+    w.BendRangeAfterSelection(12);
     // Scoops into a chord and into a single note.
     w.Wheel(1, 0, -1, 12);
     w.Chord(1, 0, {60, 64, 67}, 1.5, 100);
