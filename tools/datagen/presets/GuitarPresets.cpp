@@ -32,6 +32,10 @@
 // | vibrato, Common `m_bPbProc` | 0 in 04, 04_1, 04_2, 04_3, 04_6 (clean, solid, single-coil and vintage pick electrics), 05, 06 (overdrive, distortion), 07 (jazz); 1 (default) in the others | a lead or clean electric player and a jazz guitarist shake the long notes of a line with the fretting finger; a nylon, steel or twelve-string strummer and a finger-style or slap player rarely do, so their long notes stay straight. With 0 the vibrato sets act on channels whose source holds no pitch bend; a source that bends keeps its own |
 // | Choking `m_dChoStartGate` | 2.5 group times (default 0.55) | an electric player pre-bends the first note of a phrase only when it is held a while; a shorter opener is slid into. The pre-bend (2) runs before the start slide (200) and takes every opener longer than its gate, and the start slide wants at least an eighth at tempo 120: at 1.5 group times the pre-bend took every opener the slide could, so no phrase of an electric was ever slid into (notes held over 4 group times are bent into by the long-note bend, 117, before either) |
 // | pre-bend into a phrase's first note, set 2 | off in 01, 01_1, 02, 03 (nylon, steel, twelve-string) | an acoustic player slides into the first note after a rest; bending a heavy acoustic string a whole tone is not how it is played |
+// | vibrato, sets 13, 105 | off in 01, 01_1, 02, 03, 04_4, 04_5, 04_7, 04_8 (the presets with `m_bPbProc` 1) | these players keep their long notes straight, and with `m_bPbProc` 1 no vibrato set is ever written, with or without bends in the source: switched on they only claimed a vibrato the preset does not play |
+// | second plain vibrato, set 112 | off | one shake of the long notes is the player's habit; the second plain vibrato shakes the same notes with the same curve, so with both on the first took every note and the second never acted, and with either off the other played the same |
+// | quantised alternate strum, set 164 | off in 04_4, 04_5 (finger styles) | it times the down and up strokes of the alternate strum, which the finger players do not strum |
+// | the retired bend of old presets, set 10; the strings' note range, set 25 | off | the groups write neither for a guitar |
 // | Vibrato `Vib1.m_dGTime` (set 13) | 1.0 group time (default 1.8) | a lead player shakes a note held a beat or two, not only the ones held near a bar: at 1.8 the overdrive and single-coil parts of our songs shook none of their long notes |
 // | the sets of other families' voices: 18, 107, 179, 184, 188-192, 199, 210-213, 221, 276, 296-299, 301, 303-306, 419, 429, 446-448, 454-459, 481-490 | off | choir, string, brass, trumpet, sax, pedal and pop-vocal sets, which the groups never write for a guitar; switched on they only hid what a guitar preset plays |
 // | vibrato of a two-note chord with a fall, set 106 | off | a shaken double-stop let fall at a phrase end is a rock lead's figure, but on our songs its vibrato comes out zero long and its expression fails, so the part is converted without it |
@@ -48,6 +52,9 @@ PresetTables GuitarPresetTables()
 {
     // A lead or clean electric and a jazz guitar shake their long notes.
     const PresetRow Vibrato = Set("Common.m_bPbProc", {0});
+    // The others keep their long notes straight: no vibrato set is written
+    // for them, so none is switched on.
+    const PresetRow Straight = Off({13, 105});
     PresetTables t;
     t.layouts = {
         // Guitars: the layer table's own default.
@@ -72,31 +79,35 @@ PresetTables GuitarPresetTables()
           Off({133, 136, 138, 144, 233, 234, 235, 236}), Set("Stroke.m_dQedStrokSpeed", {22}),
           Set("Stroke.m_dCut1DnCrv", {-0.5}), Set("Stroke.m_dCut1UpCrv", {-0.5}), Set("Stroke.m_dCut1SpeedVeloScl1", {2.5}),
           Set("Stroke.m_dCut1SpeedVeloScl2", {1.1}), Set("Stroke.m_dCut1UpStrk", {26}),
-          // Vibrato: the shaken double-stop and the feedback layer stay off.
-          Off({106, 264}), Set("Vibrato.Vib1.m_dGTime", {1.0}),
+          // Vibrato: the shaken double-stop, the feedback layer and the
+          // second plain vibrato stay off.
+          Off({106, 264, 112}), Set("Vibrato.Vib1.m_dGTime", {1.0}),
           // Choking: a pre-bend opens only a long held note; a shorter
           // phrase opener is slid into.
           Set("Choking.m_dChoStartGate", {2.5}),
+          // The retired bend of the old layouts and the strings' sets,
+          // never written for a guitar.
+          Off({10, 25}),
           // The sets of the other families' voices, never written for a guitar.
           Off({18, 107, 179, 184, 188, 189, 190, 191, 192, 199, 210, 211, 212, 213, 221, 276, 296, 297, 298, 299, 301,
                303, 304, 305, 306, 419, 429, 446, 447, 448, 454, 455, 456, 457, 458, 459, 481, 482, 483, 484, 485,
                486, 487, 488, 489, 490})}},
     };
     t.files = {
-        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239}), Off({2})}},
-        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"}, {Off({223, 224, 225, 228, 2})}},
+        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239}), Off({2}), Straight}},
+        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"}, {Off({223, 224, 225, 228, 2}), Straight}},
         // Also the preset of undetected voices and of types past the last.
-        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {Off({2})}},
-        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {Off({2})}},
+        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {Off({2}), Straight}},
+        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {Off({2}), Straight}},
         {"04.pr5", 0, 5, 8, 0, 3, "G", {"G"}, {Vibrato}},
         {"04_1.pr5", 0, 6, 8, 1, 3, "G", {"G"}, {Vibrato}},
         {"04_2.pr5", 0, 7, 8, 2, 3, "G", {"G"}, {Vibrato}},
         {"04_3.pr5", 0, 8, 8, 3, 3, "G", {"G"}, {On({238}), Vibrato}},
-        {"04_4.pr5", 0, 9, 8, 4, 3, "G", {"G"}, {Off({145, 230, 231})}},
-        {"04_5.pr5", 0, 10, 8, 5, 3, "GS", {"G"}, {Off({145, 230, 231}), On({258})}},
+        {"04_4.pr5", 0, 9, 8, 4, 3, "G", {"G"}, {Off({145, 164, 230, 231}), Straight}},
+        {"04_5.pr5", 0, 10, 8, 5, 3, "GS", {"G"}, {Off({145, 164, 230, 231}), On({258}), Straight}},
         {"04_6.pr5", 0, 11, 8, 6, 3, "G", {"G"}, {Vibrato}},
-        {"04_7.pr5", 0, 12, 8, 7, 3, "GS", {"G"}, {On({258})}},
-        {"04_8.pr5", 0, 13, 8, 8, 3, "GS", {"G"}, {On({258})}},
+        {"04_7.pr5", 0, 12, 8, 7, 3, "GS", {"G"}, {On({258}), Straight}},
+        {"04_8.pr5", 0, 13, 8, 8, 3, "GS", {"G"}, {On({258}), Straight}},
         {"05.pr5", 0, 14, 8, 0, 4, "G", {"G"}, {On({259}), Vibrato}},
         {"06.pr5", 0, 15, 8, 0, 5, "G", {"G"}, {On({259}), Vibrato}},
         {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226}), Vibrato}},
