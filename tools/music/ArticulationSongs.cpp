@@ -317,7 +317,9 @@ ArticulationSong ChoirPad()
 // with rests, an off-beat up stroke and an accent, a bar of stabs and ghost
 // notes, phrases opened after rests, swung eighths, fast lead shapes (a quick step down, a
 // bend let down, an octave leap, a hammered grace pair, a note picked again
-// and again), and the last chord ringing.
+// and again), licks in sixteenths, double stops moved up, chords changing
+// under a held top note, chugged low fifths, short loud octaves, chops, and
+// the last chord ringing.
 ArticulationSong GuitarFigures()
 {
     PartWriter w("Guitar Figures", 100, 25, 8611);
@@ -403,9 +405,53 @@ ArticulationSong GuitarFigures()
     };
     for (const LeadNote& n : fast)
         w.Note(n.bar, n.beat, n.key, n.beats - 0.02, n.velocity, 4);
-    w.Chord(17, 0, {48, 52, 55, 60, 64}, 4, 110);
-    return {"figures_guitar.mid", "strums, broken chords, a chord slide, lead shapes, comping, stabs and ghost notes", 25,
-            w.Bytes()};
+    // Lead licks in sixteenths, each note held to the next on the top
+    // strings: a note bent up to the pitch the next string then frets, the
+    // line going on up; a step down let down from a bend; up, up and a bend
+    // let back down.
+    const LeadNote licks[] = {
+        {17, 0, 67, 0.25, 90},   {17, 0.25, 67, 0.25, 88}, {17, 0.5, 69, 0.25, 90}, {17, 0.75, 72, 0.25, 88},
+        {17, 1.5, 76, 0.25, 92}, {17, 1.75, 74, 0.25, 88}, {17, 2, 72, 0.25, 86},
+        {17, 3, 65, 0.25, 86},   {17, 3.25, 67, 0.25, 88}, {17, 3.5, 69, 0.25, 92}, {17, 3.75, 67, 0.25, 86},
+    };
+    for (const LeadNote& n : licks)
+        w.Note(n.bar, n.beat, n.key, n.beats, n.velocity, 4);
+    // Double stops moved up from a sixteenth before: a step hammered on,
+    // a fourth slid.
+    w.Chord(18, 0, {62, 66}, 0.25, 92);
+    w.Chord(18, 0.25, {64, 67}, 0.7, 100);
+    w.Chord(18, 1, {64, 67}, 0.25, 92);
+    w.Chord(18, 1.25, {69, 72}, 0.7, 100);
+    // Chords held into the next, the top note on one string while the bass
+    // strings change under it: C, Am, F, G.
+    w.Chord(19, 0, {48, 52, 55, 60, 64}, 1, 96);
+    w.Chord(19, 1, {45, 52, 57, 60, 64}, 1, 92);
+    w.Chord(19, 2, {41, 48, 53, 57, 60, 65}, 1, 94);
+    w.Chord(19, 3, {43, 47, 50, 55, 59, 67}, 1, 98);
+    // Low fifths chugged in eighths, cut short.
+    for (int i = 0; i < 6; ++i)
+        w.Chord(20, i * 0.5, {40, 47}, 0.25, 100);
+    // Short loud octaves and a single note, dug in hard.
+    w.Chord(21, 0, {45, 57}, 0.3, 124);
+    w.Note(21, 1, 52, 0.3, 124);
+    w.Chord(21, 2, {43, 55}, 0.3, 124);
+    // Double-stop chops on the beats, stopped as soon as struck.
+    for (int beat = 0; beat < 4; ++beat)
+        w.Chord(22, beat, {52, 57}, 0.02, 100);
+    // A line of eighths held to the next, a note picked twice on the
+    // off-beats, then leaps from a sixteenth into a held note: up an octave
+    // and up a fourth.
+    const LeadNote leaps[] = {
+        {23, 0, 69, 0.5, 90},    {23, 0.5, 69, 0.5, 84}, {23, 1, 72, 0.5, 90},    {23, 1.5, 74, 0.5, 88},
+        {23, 2, 72, 0.5, 90},    {23, 2.5, 72, 0.5, 84}, {23, 3, 69, 0.5, 88},    {23, 3.5, 67, 0.5, 86},
+        {24, 0, 69, 0.25, 86},   {24, 0.25, 81, 1.5, 100},
+        {24, 2.5, 72, 0.25, 86}, {24, 2.75, 77, 1, 100},
+    };
+    for (const LeadNote& n : leaps)
+        w.Note(n.bar, n.beat, n.key, n.beats, n.velocity, 4);
+    w.Chord(25, 0, {48, 52, 55, 60, 64}, 4, 110);
+    return {"figures_guitar.mid",
+            "strums, broken chords, a chord slide, lead shapes, licks, comping, stabs, chugs and chops", 25, w.Bytes()};
 }
 
 // Bass: a finger line of roots, fifths and octaves stopped short with rests,
