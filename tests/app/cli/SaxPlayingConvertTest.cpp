@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -119,6 +121,107 @@ TEST_P(SaxPlayingConvertTest, PlaysTheLineWithItsDynamicsLengthsAndVibrato)
     }
 }
 
+// Two bars of slurred eighth notes, each held into the next, swelling from
+// 56 to 86 two steps at a time, then a rest: the written crescendo of one
+// breath.
+std::vector<At> SlurredSwell()
+{
+    std::vector<At> events;
+    for (uint32_t i = 0; i < 16; ++i) {
+        const uint32_t t = 1920 + i * 240;
+        const int key = 62 + int(i % 4);
+        events.push_back(NoteOn(t, 0, key, 56 + int(i) * 2));
+        events.push_back(NoteOff(t + 250, 0, key));
+    }
+    return events;
+}
+
+// The window of the layer table "SX" a velocity lies in: each layer has 21
+// velocities from 1, the falls 22.
+int LayerWindow(int velocity) { return std::min(5, (velocity - 1) / 21); }
+
+// The notes of the converted part below the switch keys, in time order.
+std::vector<PlayedNote> PlayedNotesOf(const SongNotes& song)
+{
+    std::vector<PlayedNote> notes;
+    const uint16_t track = song.TrackChannelsOf(0);
+    for (int ch = 0; ch < 16; ++ch)
+        if ((track >> ch) & 1)
+            for (const PlayedNote& n : song.channels[size_t(ch)].notes)
+                if (n.key < FirstSwitchKey)
+                    notes.push_back(n);
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const PlayedNote& a, const PlayedNote& b) { return a.tick < b.tick; });
+    return notes;
+}
+
+// The played notes of a sax line converted with the voice named `voice`;
+// none when the written song cannot be read.
+std::vector<PlayedNote> ConvertedNotes(const std::vector<At>& events, const std::string& voice)
+{
+    SongNotes converted;
+    if (!ReadSongNotesBytes(ConvertSax(events, voice).written, "converted.mid", converted).ok) {
+        ADD_FAILURE() << "the converted song cannot be read";
+        return {};
+    }
+    return PlayedNotesOf(converted);
+}
+
+// A swell written in small steps rises note by note on the layer that
+// plays it: no note of the breath comes out softer than the one before it
+// on the same velocity window (the last note, which ends the phrase, aside).
+TEST_P(SaxPlayingConvertTest, ASlurredSwellRisesNoteByNote)
+{
+    const SaxVoice& voice = GetParam();
+    const std::vector<At> swell = SlurredSwell();
+    const std::vector<PlayedNote> notes = ConvertedNotes(swell, voice.voice);
+    ASSERT_EQ(notes.size(), swell.size() / 2) << "every note of the swell is played once";
+    int sameWindow = 0;
+    for (size_t i = 1; i + 1 < notes.size(); ++i) {
+        if (LayerWindow(notes[i].velocity) != LayerWindow(notes[i - 1].velocity))
+            continue;
+        ++sameWindow;
+        EXPECT_GE(notes[i].velocity, notes[i - 1].velocity) << "note " << i << " at " << notes[i].tick;
+    }
+    EXPECT_GE(sameWindow, 8) << "the slurred notes share a layer";
+}
+
+// Four times a two-bar riff written at one velocity, as a band chart's sax
+// plays it: two short eighths, a quarter slurred into a note held for three
+// and a half beats, a breath, then a quarter slurred into a short one and a
+// rest.
+std::vector<At> RiffAtOneVelocity()
+{
+    struct Note { uint32_t at, length; int key; };
+    const Note riff[] = {{0, 110, 67}, {240, 110, 65}, {480, 490, 67}, {960, 1700, 70}, {2880, 490, 72},
+                         {3360, 300, 70}};
+    std::vector<At> events;
+    for (uint32_t pass = 0; pass < 4; ++pass)
+        for (const Note& n : riff) {
+            const uint32_t t = 1920 + pass * 3840 + n.at;
+            events.push_back(NoteOn(t, 0, n.key, 96));
+            events.push_back(NoteOff(t + n.length, 0, n.key));
+        }
+    return events;
+}
+
+// Notes the arranger wrote at one velocity keep one velocity on each layer
+// that plays them: short or long, on a strong beat or at a phrase's end,
+// none is made softer or louder than its neighbours on the same window.
+TEST_P(SaxPlayingConvertTest, NotesWrittenAtOneVelocityKeepItOnEachLayer)
+{
+    const SaxVoice& voice = GetParam();
+    const std::vector<At> riff = RiffAtOneVelocity();
+    const std::vector<PlayedNote> notes = ConvertedNotes(riff, voice.voice);
+    ASSERT_EQ(notes.size(), riff.size() / 2) << "every note of the riff is played once";
+    std::map<int, std::set<int>> velocitiesOfWindow;
+    for (const PlayedNote& n : notes)
+        velocitiesOfWindow[LayerWindow(n.velocity)].insert(n.velocity);
+    for (const auto& [window, velocities] : velocitiesOfWindow)
+        EXPECT_EQ(velocities.size(), 1u) << "window " << window << " from " << *velocities.begin() << " to "
+                                         << *velocities.rbegin();
+}
+
 // Eight bars of detached half notes, each with room after it, as a band
 // chart's sax plays a riff: the phrase swells from 50 to 106 and falls back.
 std::vector<At> HalfNoteRiff()
@@ -147,12 +250,9 @@ TEST(SaxGrowlConvertTest, TheHotVoiceLeavesARiffUngrowledAndTheSmoothOneGrowls)
         EXPECT_EQ(c.preset, voice.preset);
         SongNotes converted;
         ASSERT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
-        const uint16_t track = converted.TrackChannelsOf(0);
         int growled = 0;
-        for (int ch = 0; ch < 16; ++ch)
-            if ((track >> ch) & 1)
-                for (const PlayedNote& n : converted.channels[size_t(ch)].notes)
-                    growled += n.key < FirstSwitchKey && n.velocity >= 85 && n.velocity <= 105;
+        for (const PlayedNote& n : PlayedNotesOf(converted))
+            growled += n.velocity >= 85 && n.velocity <= 105;
         if (std::string(voice.preset) == "83_2.pr5") {
             EXPECT_EQ(growled, 0) << "no note of the riff on the growl window";
         } else {

@@ -5,9 +5,10 @@
 //
 // | member | value | why |
 // |---|---|---|
-// | layer table "SX" | legato 1-21, mp 22-42, mf 43-63, f 64-84, growl 85-105, falls 106-127 | the tenor's dynamics, its growl and its falls |
+// | layer table "SX" | legato 1-21, mp 22-42, mf 43-63, f 64-84, growl 85-105, falls 106-127 | the tenor's dynamics, its growl and its falls. A window is an articulation, not a loudness: a slurred note keeps the legato window whatever its dynamic, and the phrase-head layer choice (set 199) plays a short tongued note with room after it on the front of the falls wave, which ends before its fall begins. So a riff written at one velocity spreads over legato, mf, f and the falls window, as keep_on_rolling's two saxes do (0.25 and 0.31 dynamics correlation with every velocity set below at rest: the most the layers leave); the line's dynamics live in each window |
 // | Lumo velocity curve, `Lumo.m_cVeloCrvBrkIn`, `m_cVeloCrvBrkOut` | 1, 64 | a tenor's soft note still speaks: the default curve put a source velocity of 40 at 16, and the legato window took it to 3; this one rises from 64 to 127, keeps the line's order in every window and the slurred notes at 11-21 |
 // | velocity to the part's mean, set 109; normalised velocity, set 45; velocity offset, set 102 | off | the player shapes the line with the breath: the mean made every note alike, the normalising stretched the softest note to the floor, and the offset is 0 |
+// | random velocity, set 51; bar stress, set 59; short, long and phrase-end note velocities, sets 103, 154, 104 | off | a saxophonist plays the dynamics written for the line, as the brass do: the random touch (up to 10) and the bar stress (from 8 taken to 16 added by the note's place in the bar) drew a pattern of their own over them, and the short-note set took 12 from the notes the random gate cut (set 204) left under 0.47 of the group time, so a written swell of slurred eighths came out with every other note softer; the arranger's phrase ends and held notes keep their own velocity |
 // | swells and fades, sets 123, 124, 129 | off | the arrangement writes the swells; the drawn ones went against the written dynamics |
 // | chord-voice balance, sets 130, 131 | off | they weigh the voices of a chord; a sax plays one note at a time |
 // | grooving cuts, sets 150, 157; swing, set 1; chord spread, set 101; gate cut by harmony, set 222 | off | the written lengths and feel are the line: the groove cuts left the notes 0.62 of their length, and a single line has no chord to spread |
@@ -43,7 +44,7 @@ PresetTables SaxPresetTables()
     t.families = {
         {"SX",
          {// Velocity: the line's own dynamics
-          Off({45, 102, 109, 123, 124, 129, 130, 131}), Set("Lumo.m_cVeloCrvBrkIn", {1}),
+          Off({45, 51, 59, 102, 103, 104, 109, 123, 124, 129, 130, 131, 154}), Set("Lumo.m_cVeloCrvBrkIn", {1}),
           Set("Lumo.m_cVeloCrvBrkOut", {64}),
           // Timing: the written lengths and feel
           Off({1, 101, 150, 157, 222}),
