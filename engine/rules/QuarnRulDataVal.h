@@ -26,14 +26,21 @@ public:
     }
     // The same, clearing steady when the result depends on the current
     // event (an event member or exv flag is read on the way).
-    double Read(bool& steady) const
+    // Most reads find a constant, a kept result or a held one: those are
+    // read in line, the evaluation is called.
+    [[gnu::always_inline]] double Read(bool& steady) const
     {
         if (s_reader && s_reader != m_lastReader)
             NoteReader();
         if (m_bConst)
             return m_dConst;
-        if (m_steadyAt == CQuarnRulEpoch::Now())
+        const std::uint64_t now = CQuarnRulEpoch::Now();
+        if (m_steadyAt == now)
             return m_dSteady;
+        if (m_unsteadyAt == now && IsHeld(now)) {
+            steady = false;
+            return m_dHeld;
+        }
         return ReadAfresh(steady);
     }
     // Arithmetic of a term list: no precedence, unreadable terms passed over.
@@ -129,7 +136,7 @@ protected:
 
 private:
     void SetNewConst(double v);
-    double ReadAfresh(bool& steady) const;
+    [[gnu::noinline]] double ReadAfresh(bool& steady) const;
     struct Term;
     // The terms of a list and its groups that can give a number, in a row,
     // each joined as the arithmetic joins it.

@@ -306,6 +306,26 @@ TEST(QuarnRulDataVal, AKeptResultFollowsEveryChangeBelowIt)
     expect(481, 1, 482, "a term added to a group");
 }
 
+// Within a stretch in which the notes hold still a formula that reads the
+// note keeps its result for the stretch; a formula over it read from that
+// held result still reads the note, and is not kept past the stretch.
+TEST(QuarnRulDataVal, AFormulaOverAHeldResultFollowsTheNextNote)
+{
+    SetOn s("#val1:_thisEvnt.Key+0\n#val2:_val1+1\n#val3:_val2*2\n#prob:1", 2);
+    const auto stretch = [&](DWORD note, double key) {
+        s.set->SetWrkEvnt(s.eng.Evnt(note));
+        CQuarnRulStill still(true);
+        EXPECT_EQ(s.Val(1), key) << "w" << note;
+        EXPECT_EQ(s.Val(2), key + 1) << "w" << note << ", over the held result";
+        EXPECT_EQ(s.Val(3), 2 * (key + 1)) << "w" << note << ", two formulas over it";
+    };
+    stretch(2, 60);
+    stretch(3, 62);
+    stretch(4, 64);
+    s.set->SetWrkEvnt(s.eng.Evnt(2));
+    EXPECT_EQ(s.Val(3), 122) << "outside a stretch";
+}
+
 // A written value reaches every kept result that read it: formulas of its
 // own set through a chain, a formula of another set or of none, and a
 // formula that read the current note until it was defined anew.
