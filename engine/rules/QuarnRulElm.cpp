@@ -1,5 +1,7 @@
 #include "engine/rules/QuarnRulElm.h"
 
+#include "engine/rules/QuarnRulData.h"
+
 CQuarnRulElm& CQuarnRulElm::operator=(const CQuarnRulElm& other)
 {
     if (this == &other)
@@ -17,7 +19,16 @@ CQuarnRulElm& CQuarnRulElm::operator=(const CQuarnRulElm& other)
         ::CopyRulElmList(*other.m_pList, *list);
         m_pList = std::move(list);
     }
+    Classify();
     return *this;
+}
+
+void CQuarnRulElm::Classify()
+{
+    if (m_pData)
+        m_numberRead = m_pData->Kind() == RulDataKind::Val && m_byType == kElmWhole ? NumberRead::Val : NumberRead::Other;
+    else
+        m_numberRead = IsNumberConst() ? NumberRead::Number : NumberRead::Other;
 }
 
 void CQuarnRulElm::Get(CQuarnRulData** data, BYTE* type, BYTE* sign, int* plus, double* value, CExString* str,
@@ -53,6 +64,7 @@ void CQuarnRulElm::Set(CQuarnRulData* data, BYTE type, BYTE sign, int plus, doub
     m_dValue = value;
     m_str = std::move(str);
     m_pList = std::move(list);
+    Classify();
 }
 
 void CQuarnRulElm::CopyRulElmList(const CQuarnRulElmList* list)

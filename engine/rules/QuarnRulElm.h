@@ -125,21 +125,51 @@ public:
         return m_pList.get();
     }
 
-    void SetRulData(CQuarnRulData* data) { CQuarnRulEpoch::Edited(); m_pData = data; }
-    void SetDataType(BYTE type) { CQuarnRulEpoch::Edited(); m_byType = type; }
+    void SetRulData(CQuarnRulData* data)
+    {
+        CQuarnRulEpoch::Edited();
+        m_pData = data;
+        Classify();
+    }
+    void SetDataType(BYTE type)
+    {
+        CQuarnRulEpoch::Edited();
+        m_byType = type;
+        Classify();
+    }
     void SetSign(BYTE sign) { CQuarnRulEpoch::Edited(); m_bySign = sign; }
     void SetPlus(int plus) { CQuarnRulEpoch::Edited(); m_iPlus = plus; }
     void SetData(double value) { CQuarnRulEpoch::Edited(); m_dValue = value; }
     // The number written without telling kept results: a value datum whose
     // definition this is tells the results that read it itself.
     void StoreData(double value) { m_dValue = value; }
-    void SetStrData(const CExString& str) { CQuarnRulEpoch::Edited(); m_str = str; }
-    void SetRulElmList(std::unique_ptr<CQuarnRulElmList> list) { CQuarnRulEpoch::Edited(); m_pList = std::move(list); }
+    void SetStrData(const CExString& str)
+    {
+        CQuarnRulEpoch::Edited();
+        m_str = str;
+        Classify();
+    }
+    void SetRulElmList(std::unique_ptr<CQuarnRulElmList> list)
+    {
+        CQuarnRulEpoch::Edited();
+        m_pList = std::move(list);
+        Classify();
+    }
 
     CExString GetClassNameA() const { return CExString("CQuarnRulElm"); }
 
-    void NewRulElmList() { CQuarnRulEpoch::Edited(); m_pList = std::make_unique<CQuarnRulElmList>(); }
-    void DeleteRulElmList() { CQuarnRulEpoch::Edited(); m_pList.reset(); }
+    void NewRulElmList()
+    {
+        CQuarnRulEpoch::Edited();
+        m_pList = std::make_unique<CQuarnRulElmList>();
+        Classify();
+    }
+    void DeleteRulElmList()
+    {
+        CQuarnRulEpoch::Edited();
+        m_pList.reset();
+        Classify();
+    }
     void ClearRulElmList()
     {
         CQuarnRulEpoch::Edited();
@@ -152,7 +182,16 @@ public:
     // True for an element that only holds a number: no datum, group, member or text.
     bool IsNumberConst() const { return !m_pData && !m_pList && m_byType == 0 && m_str.empty(); }
 
+    // How a statement reads the element as a number: a value datum read
+    // whole, a number of its own, or any other way (an event member, or
+    // none). Kept by every change of the fields it depends on, so that a
+    // statement's read takes one test where it took a test of each field.
+    enum class NumberRead : BYTE { Other, Val, Number };
+    NumberRead GetNumberRead() const { return m_numberRead; }
+
 private:
+    void Classify();
+
     CQuarnRulData* m_pData = nullptr;
     BYTE m_byType = 0;
     BYTE m_bySign = 0;
@@ -160,6 +199,7 @@ private:
     double m_dValue = 0.0;
     CExString m_str;
     std::unique_ptr<CQuarnRulElmList> m_pList;
+    NumberRead m_numberRead = NumberRead::Number;
 };
 
 // Deep copy of an element list (null entries are passed over).

@@ -110,20 +110,19 @@ int CQuarnSrchEvnt::GetData(const CQuarnRulElm* elm, double& out)
 {
     if (!elm)
         return 1;
-    // A value datum read whole is by far the most common operand: its read
-    // stays apart from an event member's, which would otherwise make every
-    // read save the registers the member's read needs.
-    CQuarnRulData* d = elm->GetRulData();
-    if (d && d->Kind() == RulDataKind::Val) {
-        if (elm->GetDataType() != kElmWhole)
-            return 1;
-        out = static_cast<CQuarnRulDataVal*>(d)->GetData() * elm->GetSignFactor();
+    // A value datum read whole is by far the most common operand, a
+    // constant the next: their reads stay apart from an event member's,
+    // which would otherwise make every read save the registers the member's
+    // read needs.
+    switch (elm->GetNumberRead()) {
+    case CQuarnRulElm::NumberRead::Val:
+        out = static_cast<CQuarnRulDataVal*>(elm->GetRulData())->GetData() * elm->GetSignFactor();
         return 0;
-    }
-    // A constant, the next most common, is read here too.
-    if (!d && elm->IsNumberConst()) {
+    case CQuarnRulElm::NumberRead::Number:
         out = elm->GetData() * elm->GetSignFactor();
         return 0;
+    case CQuarnRulElm::NumberRead::Other:
+        break;
     }
     return GetOtherData(elm, out);
 }

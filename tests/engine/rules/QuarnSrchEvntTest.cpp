@@ -70,6 +70,105 @@ TEST(QuarnSrchEvnt, ReadsNumbersAndTextsFromOperands)
     EXPECT_EQ(text, "abc");
 }
 
+// A statement reads its operands by a form worked out when they were
+// compiled: every later edit of an element must show in the next read, and
+// a copied element reads as its source.
+TEST(QuarnSrchEvnt, ReadsAnOperandAsItStandsAfterEachEdit)
+{
+    Ctx c;
+    c.eng.Evnt(3)->SetProb(2, 0.75);
+    CQuarnRulElm e = c.Elm(nullptr, 0, 1, 3);
+    struct Step {
+        const char* name;
+        void (*edit)(CQuarnRulElm&, CQuarnRulSet&);
+        int result;
+        double value;
+    };
+    const Step steps[] = {
+        {"constant", [](CQuarnRulElm&, CQuarnRulSet&) {}, 0, 3},
+        {"a value datum named", [](CQuarnRulElm& e, CQuarnRulSet& s) { e.SetRulData(s.GetDataVal(12)); }, 0, 7},
+        {"negated", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetPlus(0); }, 0, -7},
+        {"with a member", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetDataType(kElmTime); }, 1, 0},
+        {"whole again", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetDataType(kElmWhole); }, 0, -7},
+        {"an event member",
+         [](CQuarnRulElm& e, CQuarnRulSet& s) {
+             e.SetRulData(s.GetDataEvnt());
+             e.SetDataType(kElmKey);
+             e.SetPlus(1);
+         },
+         0, 64},
+        {"a probability member", [](CQuarnRulElm& e, CQuarnRulSet&) { e.Set(e.GetRulData(), kElmProb, 0, 1, 2, CExString(), nullptr); }, 0, 0.75},
+        {"a text datum", [](CQuarnRulElm& e, CQuarnRulSet& s) { e.Set(s.GetDataStr(1), 0, 0, 1, 0, CExString(), nullptr); }, 1, 0},
+        {"no datum", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetRulData(nullptr); }, 0, 0},
+        {"a number", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetData(5); }, 0, 5},
+        {"a text", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetStrData("x"); }, 1, 0},
+        {"the text gone", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetStrData(""); }, 0, 5},
+        {"a group", [](CQuarnRulElm& e, CQuarnRulSet&) { e.NewRulElmList(); }, 1, 0},
+        {"the group emptied", [](CQuarnRulElm& e, CQuarnRulSet&) { e.ClearRulElmList(); }, 1, 0},
+        {"the group gone", [](CQuarnRulElm& e, CQuarnRulSet&) { e.DeleteRulElmList(); }, 0, 5},
+        {"a group given", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetRulElmList(std::make_unique<CQuarnRulElmList>()); }, 1, 0},
+        {"no group given", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetRulElmList(nullptr); }, 0, 5},
+        {"a value assigned",
+         [](CQuarnRulElm& e, CQuarnRulSet& s) {
+             CQuarnRulElm from;
+             from.SetRulData(s.GetDataVal(12));
+             e = from;
+         },
+         0, 7},
+        {"a group assigned",
+         [](CQuarnRulElm& e, CQuarnRulSet&) {
+             CQuarnRulElm from;
+             from.NewRulElmList();
+             e = from;
+         },
+         1, 0},
+        {"a number assigned keeps the group",
+         [](CQuarnRulElm& e, CQuarnRulSet&) {
+             CQuarnRulElm from;
+             from.SetData(2);
+             e = from;
+         },
+         1, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.edit(e, *c.set);
+        double v = 0;
+        EXPECT_EQ(CQuarnSrchEvnt::GetData(&e, v), step.result);
+        EXPECT_EQ(v, step.value);
+        const CQuarnRulElm copy(e);
+        double w = 0;
+        EXPECT_EQ(CQuarnSrchEvnt::GetData(&copy, w), step.result) << "a copy reads as its source";
+        EXPECT_EQ(w, step.value);
+    }
+}
+
+// A compiled statement whose operand is edited afterwards reads the edited
+// operand on its next run.
+TEST(QuarnSrchEvnt, RunsAnOperandEditedAfterCompiling)
+{
+    Engine eng;
+    eng.LoadWork("TRK:0\nBLK:0\nw0:1/1/0, Beat, 480, 4\nTRK:1\nBLK:0\nw1:1/1/0, Note, 60, 240\n");
+    ASSERT_EQ(eng.LoadRule("#set:1\n#val1:7\n#val3:2\n#func1:CQuarnSrchValMore(_val1,5,&_val2)\n#prob:1"), 0);
+    CQuarnRulSet* set = eng.rul.Get(0);
+    CQuarnSrchEvnt* f = set->GetSrchEvnt(1);
+    ASSERT_TRUE(f);
+    const auto run = [&] {
+        set->Search(eng.Evnt(1));
+        return set->GetDataVal(2)->GetData();
+    };
+    EXPECT_EQ(run(), 1.0);
+    f->GetRulElmI(1)->SetRulData(set->GetDataVal(3));
+    EXPECT_EQ(run(), 0.0) << "2 > 5";
+    f->GetRulElmI(1)->SetRulData(nullptr);
+    f->GetRulElmI(1)->SetData(9);
+    EXPECT_EQ(run(), 1.0) << "9 > 5";
+    f->GetRulElmI(2)->SetRulData(set->GetDataVal(1));
+    EXPECT_EQ(run(), 1.0) << "9 > 7";
+    f->GetRulElmI(2)->SetDataType(kElmTime);
+    EXPECT_EQ(run(), 0.0) << "a value with a member is no number: the comparison fails";
+}
+
 TEST(QuarnSrchEvnt, NavigatesTheBlock)
 {
     Ctx c;
