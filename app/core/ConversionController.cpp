@@ -103,6 +103,8 @@ void CConversionController::CreateProcessor()
     m_pProc->SetRuleTextSink(m_setup.ruleText);
     m_pProc->SetListingSink(m_setup.listings);
     m_pProc->SetPresetSource(m_setup.presets);
+    // The rule texts compiled for one song serve the next.
+    m_pProc->SetRuleCache(&m_ruleCache);
     UpdateNoteValue();
 }
 
@@ -162,6 +164,15 @@ int CConversionController::SelectChannel(int n)
     return -1;
 }
 
+bool CConversionController::LaterChannelTakesPreset(const CLumoChInfoArray& channels, int index)
+{
+    const std::string preset = channels.at(index).GetPrmFileName();
+    for (int ch = index + 1; ch < CLumoChInfoArray::Count; ++ch)
+        if (channels.at(ch).m_bEnable && channels.at(ch).GetPrmFileName() == preset)
+            return true;
+    return false;
+}
+
 void CConversionController::SetInputEnabled(BOOL enabled)
 {
     m_bInputEnabled = enabled;
@@ -194,6 +205,8 @@ void CConversionController::OnConvert()
         for (int n = 1, index = SelectChannel(n); index >= 0; index = SelectChannel(++n)) {
             SetInputEnabled(FALSE);
             m_pProc->SetNewConversion(TRUE);
+            // A text is kept for later songs once it has been compiled twice.
+            m_pProc->SetKeepRuleText(LaterChannelTakesPreset(channels, index));
             if (m_pProc->Convert(&channels.at(index)))
                 ++m_runs.back().converted;
             if (!m_setup.keepUndo)

@@ -16,6 +16,7 @@
 #include "app/core/ConversionControl.h"
 #include "app/core/ConversionInteraction.h"
 #include "app/core/ProcView.h"
+#include "engine/rules/QuarnRulCache.h"
 #include "engine/work/QuarnErr.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include <vector>
 
 class CLumoChInfo;
+class CLumoChInfoArray;
 class CVolantrixApp;
 class CVolantrixProc;
 class IRuleSmithPrompt;
@@ -111,6 +113,8 @@ public:
     // Selects the track of the n-th enabled channel (1-based) and answers
     // its index 0-15; -1 when there are fewer, or no document or channels.
     int SelectChannel(int n);
+    // Whether an enabled channel after `index` converts with its preset.
+    static bool LaterChannelTakesPreset(const CLumoChInfoArray& channels, int index);
     // Off while one channel converts.
     void SetInputEnabled(BOOL enabled);
     BOOL IsInputEnabled() const { return m_bInputEnabled; }
@@ -125,6 +129,8 @@ public:
     // Every Convert command that got past the idle check, oldest first.
     const std::vector<ConvertRun>& GetRuns() const { return m_runs; }
     void ClearRuns() { m_runs.clear(); }
+    // The rule texts compiled so far, which every processor it makes shares.
+    const CQuarnRulCache& GetRuleCache() const { return m_ruleCache; }
     // Progress steps since the controller was made.
     int GetProgressSteps() const { return m_progressSteps; }
 
@@ -133,6 +139,8 @@ private:
     IConversionView* m_view = nullptr;
     ProcessorSetup m_setup;
     CConversionInteraction m_interaction;
+    // Before the processor, which refers to it to its end.
+    CQuarnRulCache m_ruleCache;
     std::unique_ptr<CVolantrixProc> m_pProc;
     int m_state = ConvertState::Idle;
     LONG m_noteValue = DefaultNoteValue;

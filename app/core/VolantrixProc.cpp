@@ -38,7 +38,8 @@ const std::string PassesFailedText =
 } // namespace
 
 CVolantrixProc::CVolantrixProc(fs::path programFolder)
-    : m_programFolder(std::move(programFolder)), m_pVeloSens(std::make_unique<CVeloSens>()),
+    : m_programFolder(std::move(programFolder)), m_pOwnRuleCache(std::make_unique<CQuarnRulCache>()),
+      m_pRuleCache(m_pOwnRuleCache.get()), m_pVeloSens(std::make_unique<CVeloSens>()),
       m_pPgBsel(std::make_unique<CPgBsel>())
 {
 }
@@ -70,6 +71,7 @@ void CVolantrixProc::CreateEngine(IQuarnInteraction* interaction, CQuarnErr::Dlg
     if (m_pEngine)
         return;
     m_pEngine = std::make_unique<CQuarnProc>(m_pHost, this);
+    m_pEngine->SetRulCache(m_pRuleCache);
     // The facade's context is current from here on: what follows is its own.
     if (interaction)
         m_pEngine->SetInteraction(interaction);
@@ -97,6 +99,13 @@ void CVolantrixProc::CreateEngine(IQuarnInteraction* interaction, CQuarnErr::Dlg
     s->SetAllWrk(0);
     s->SetVupDlg(0);
     s->SetDelGrace(1);
+}
+
+void CVolantrixProc::SetRuleCache(CQuarnRulCache* cache)
+{
+    m_pRuleCache = cache ? cache : m_pOwnRuleCache.get();
+    if (m_pEngine)
+        m_pEngine->SetRulCache(m_pRuleCache);
 }
 
 void CVolantrixProc::SetHost(CVolantrixDoc* doc)
@@ -317,6 +326,7 @@ int CVolantrixProc::LoadRuleText()
     CExStringList* list = m_pEngine->GetStrRulList();
     for (std::string& line : lines)
         list->emplace_back(std::move(line));
+    m_pEngine->SetKeepRul(m_bKeepRuleText);
     return m_bHasRuleSets ? m_pEngine->LoadRul() : 0;
 }
 

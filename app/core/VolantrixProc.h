@@ -22,6 +22,7 @@
 #include "app/core/PatternTable.h"
 #include "engine/control/QuarnCoreMN.h"
 #include "engine/control/QuarnProc.h"
+#include "engine/rules/QuarnRulCache.h"
 #include "engine/work/PgBsel.h"
 #include "engine/work/QuarnErr.h"
 #include "engine/work/QuarnPos.h"
@@ -140,6 +141,15 @@ public:
     void SetRuleTextSink(RuleTextSink sink) { m_ruleTextSink = std::move(sink); }
     void SetListingSink(ListingSink sink) { m_listingSink = std::move(sink); }
     void SetPresetSource(PresetSource source) { m_presetSource = std::move(source); }
+    // The compiled rule texts the channels reuse: the processor's own until
+    // one is given that outlives it (songs of a folder, one after another
+    // in the window); null goes back to the own one.
+    void SetRuleCache(CQuarnRulCache* cache);
+    CQuarnRulCache* GetRuleCache() const { return m_pRuleCache; }
+    // Whether the next channel's rule text, where it is compiled, is kept
+    // in the cache for others (the default; one compiled before is kept
+    // in any case).
+    void SetKeepRuleText(bool keep) { m_bKeepRuleText = keep; }
     // Who answers the rule-parameter set's notices and what edits its pages.
     CRuleSmithParamSet& GetParamSet() { return m_set; }
     CQuarnProc* GetEngine() const { return m_pEngine.get(); }
@@ -222,6 +232,8 @@ private:
     IProcView* m_pView = nullptr;
     // Mutable: its groups are reached through non-const accessors only.
     mutable CRuleSmithParamSet m_set;
+    std::unique_ptr<CQuarnRulCache> m_pOwnRuleCache;
+    CQuarnRulCache* m_pRuleCache = nullptr;
     std::unique_ptr<CQuarnProc> m_pEngine;
     std::unique_ptr<CQuarnCoreMN> m_pCore;
     // The seed the engine was created with, if any: a new conversion core
@@ -231,6 +243,7 @@ private:
     BOOL m_bNewConversion = 1;
     BOOL m_bPbExist = 0;
     bool m_bHasRuleSets = false; // the channel's rule text holds a rule set
+    bool m_bKeepRuleText = true;
     CQuarnPosList m_posList{10};
     std::unique_ptr<CQuarnPosList> m_pSelEvntList;
     CQuarnWrk m_backupWork;

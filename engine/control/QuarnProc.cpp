@@ -4,6 +4,7 @@
 #include "engine/control/QuarnListMessages.h"
 #include "engine/control/QuarnStep.h"
 #include "engine/registry/QuarnExpUtil.h"
+#include "engine/rules/QuarnRulCache.h"
 #include "engine/search/QuarnSrchHost.h"
 #include "engine/search/SrchRegistry.h"
 #include "engine/work/QuarnCash.h"
@@ -312,7 +313,14 @@ int CQuarnProc::LoadRul()
     m_pLoadMgr->SetWrk(m_pWrk.get());
     m_pLoadMgr->SetExp(m_pExp.get());
     m_pLoadMgr->SetRul(m_pRul.get());
-    const int loaded = m_pLoadMgr->LoadRul(*m_pStrRul);
+    const CQuarnRul* kept = m_pRulCache ? m_pRulCache->Find(*m_pStrRul) : nullptr;
+    // A kept rule that did not copy whole is compiled afresh.
+    int loaded = kept ? m_pRul->CopyFrom(*kept) : 1;
+    if (loaded) {
+        loaded = m_pLoadMgr->LoadRul(*m_pStrRul);
+        if (loaded == 0 && m_pRulCache && (m_pRulCache->CompiledBefore(*m_pStrRul) || m_bKeepRul))
+            m_pRulCache->Keep(*m_pStrRul, *m_pRul);
+    }
     m_pLoadMgr->SetWrk(wrk);
     m_pLoadMgr->SetExp(exp);
     m_pLoadMgr->SetRul(rul);

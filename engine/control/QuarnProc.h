@@ -34,6 +34,7 @@
 
 #include <memory>
 
+class CQuarnRulCache;
 class IQuarnInteraction;
 
 class CQuarnProc : public IQuarnEngine {
@@ -128,6 +129,15 @@ public:
     void SetRulFileName(const CExString& name) { m_strRulFileName = name; }
     int GetCreate() const { return m_iCreate; }
     void SetCreate(int create) { m_iCreate = create; }
+    // Where LoadRul() finds a text compiled before and keeps one it compiles
+    // (not owned; none: every text is compiled afresh).
+    void SetRulCache(CQuarnRulCache* cache) { m_pRulCache = cache; }
+    CQuarnRulCache* GetRulCache() const { return m_pRulCache; }
+    // Whether LoadRul() keeps the next text it compiles (the default), as
+    // it keeps a text it compiled before in any case: keeping costs near
+    // half of compiling, and is lost where no other channel or song
+    // assembles the text.
+    void SetKeepRul(bool keep) { m_bKeepRul = keep; }
 
     // --- Steps (0 success) ---
     // Empties buffers, rule, time ranges, text lists and the editor manager,
@@ -140,6 +150,8 @@ public:
     int Load(const CExStringList& wrkText, const CExStringList& expText);
     int LoadExp(const CExStringList& expText);
     // The rule text list (the form the application uses), or given lines.
+    // The list's rule is copied from the rule cache where it holds the same
+    // text, as compiling it leaves it.
     int LoadRul();
     int LoadRul(const CExStringList& lines);
     int LoadExpByDat();
@@ -178,6 +190,8 @@ private:
     std::unique_ptr<CQuarnExpMgr> m_pExpMgr;
     std::unique_ptr<CQuarnCreExpMgr> m_pCreExpMgr;
     std::unique_ptr<CQuarnEditorMgr> m_pEditorMgr;
+    CQuarnRulCache* m_pRulCache = nullptr;
+    bool m_bKeepRul = true;
     CExString m_strRulFileName;
     int m_iCreate = 0;
     char m_cSelMode = 0;

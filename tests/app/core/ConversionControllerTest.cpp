@@ -12,6 +12,8 @@
 #include "song/DocEditSupport.h"
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -349,6 +351,88 @@ TEST_F(ConversionControllerTest, TheChosenNoteValueIsTheGroupTimeOfTheConversion
     EXPECT_EQ(s.control.GetNoteValueIndex(), 8);
     s.control.OnConvert();
     EXPECT_EQ(s.control.GetProcessor()->GetCommonGrpTime(), 720u);
+}
+
+// Three tenor saxes: two whose parts assemble one rule text and one whose
+// pitch bends make its text another.
+Bytes ThreeSaxes()
+{
+    Part bent{2, TenorSax, 62, 6, 480, 400};
+    bent.extra = {convtest::Bend(1920 + 100, 2, 1200), convtest::Bend(1920 + 300, 2, 0)};
+    return Song({{0, TenorSax, 60}, {1, TenorSax, 64, 10, 240, 200}, bent});
+}
+
+// Channels of one voice in a song, and the songs of a folder after the
+// first, copy the rule that was compiled for the first of them: what they
+// write is what compiling every channel's text afresh writes.
+TEST_F(ConversionControllerTest, ChannelsAndSongsOfOneRuleTextWriteWhatAFreshCompileWrites)
+{
+    const Bytes saxes = ThreeSaxes();
+    const auto convertAll = [&](Session& s, CQuarnRulCache* cache) {
+        s.FixSeed(1);
+        EXPECT_EQ(s.Start(folder.path, saxes, "saxes.mid"), AppStart::Running);
+        s.EnableOnly({0, 1, 2});
+        std::vector<std::vector<std::string>> texts;
+        CVolantrixProc& proc = *s.control.GetProcessor();
+        proc.SetRuleTextSink([&](const CLumoChInfo&, const std::vector<std::string>& lines) { texts.push_back(lines); });
+        if (cache)
+            proc.SetRuleCache(cache);
+        s.control.OnConvert();
+        EXPECT_EQ(s.control.GetRuns().back().converted, 3);
+        EXPECT_EQ(texts.size(), 3u);
+        if (texts.size() == 3) {
+            EXPECT_EQ(texts[0], texts[1]);
+            EXPECT_NE(texts[0], texts[2]);
+        }
+        return s.Written();
+    };
+    Bytes fresh;
+    {
+        Session s;
+        CQuarnRulCache none(0);
+        fresh = convertAll(s, &none);
+    }
+    {
+        Session s;
+        EXPECT_EQ(convertAll(s, nullptr), fresh);
+        // The first sax's text is kept for the second, of the same preset;
+        // the bent one, the last of it, keeps nothing.
+        EXPECT_EQ(s.control.GetRuleCache().GetCount(), 1u);
+        EXPECT_EQ(s.control.GetRuleCache().GetReuseCount(), 1u);
+    }
+
+    // A folder of the song and a second song of two saxes on other notes
+    // (in the same note values, which the rule text holds), against each
+    // song alone.
+    const Bytes other = Song({{0, TenorSax, 57, 12}, {1, TenorSax, 69, 10, 240, 200}});
+    std::vector<std::vector<std::string>> texts;
+    const auto folderRun = [&](const fs::path& dir, const std::vector<std::pair<std::string, Bytes>>& songs) {
+        fs::create_directories(dir);
+        for (const auto& [name, bytes] : songs)
+            std::ofstream(dir / name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        Session s;
+        ProcessorSetup setup;
+        setup.seed = 1;
+        setup.ruleText = [&](const CLumoChInfo&, const std::vector<std::string>& lines) { texts.push_back(lines); };
+        s.control.SetProcessorSetup(setup);
+        EXPECT_EQ(s.Start(folder.path, saxes, "start.mid"), AppStart::Running);
+        const ConvertFolderResult result = s.Doc().ConvertFolder(dir.string());
+        EXPECT_EQ(result.songsConverted, int(songs.size()));
+        std::map<std::string, Bytes> written;
+        for (const auto& [name, bytes] : songs)
+            written[name] = ReadFile(dir / (fs::path(name).stem().string() + "_lumo.mid"));
+        return std::make_pair(written, s.control.GetRuleCache().GetReuseCount());
+    };
+    const auto [both, bothReused] = folderRun(folder / "both", {{"a.mid", saxes}, {"b.mid", other}});
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[3], texts[0]) << "the second song's sax assembles the first one's text";
+    const auto [first, firstReused] = folderRun(folder / "first", {{"a.mid", saxes}});
+    const auto [second, secondReused] = folderRun(folder / "second", {{"b.mid", other}});
+    EXPECT_EQ(both.at("a.mid"), first.at("a.mid"));
+    EXPECT_EQ(both.at("b.mid"), second.at("b.mid"));
+    EXPECT_FALSE(both.at("b.mid").empty());
+    EXPECT_EQ(bothReused, firstReused + secondReused + 1) << "the second song's first sax copies the first song's rule";
 }
 
 } // namespace

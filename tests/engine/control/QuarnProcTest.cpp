@@ -2,12 +2,14 @@
 #include "engine/control/QuarnProc.h"
 #include "engine/search/QuarnSrchHost.h"
 #include "engine/rules/RulFixture.h"
+#include "engine/rules/QuarnRulCache.h"
 #include "engine/work/QuarnEditorUtil.h"
 #include "engine/work/QuarnErr.h"
 #include "support/QuarnViewDouble.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -185,3 +187,101 @@ TEST(QuarnProc, TheSongAnswersTheSearchFunctionsOnlyWhileTheRulesRun)
 }
 
 } // namespace
+
+namespace {
+
+// One channel through the facade as the application converts it: the work
+// adopted, the rule text put in the list and loaded, every set run. Answers
+// each note's probabilities of sets 1 and 2, or nothing when the rule text
+// did not load.
+std::vector<double> RunChannel(CQuarnProc& proc, const std::string& notes, const std::string& rule)
+{
+    proc.Clear();
+    auto wrk = std::make_unique<CQuarnWrk>();
+    CQuarnLoadMgr loader(wrk.get(), nullptr);
+    EXPECT_EQ(loader.LoadWrk(Lines(rules_test::Work(notes))), 0);
+    for (POSITION pos = wrk->GetHeadPos(); pos;)
+        wrk->GetNext(pos)->SetSelTrk(1);
+    EXPECT_EQ(proc.Replace(std::move(wrk), std::make_unique<CQuarnExp>()), 0);
+    for (const CExString& line : Lines(rule))
+        proc.GetStrRulList()->push_back(line);
+    if (proc.LoadRul() != 0)
+        return {};
+    proc.CreateAll();
+    std::vector<double> probs;
+    for (DWORD n = 1;; ++n) {
+        const CQuarnWrkEvnt* e = proc.GetWrk()->GetEvntInEvntPosArray(n, 1);
+        if (!e)
+            break;
+        probs.push_back(e->GetProb(1));
+        probs.push_back(e->GetProb(2));
+    }
+    return probs;
+}
+
+} // namespace
+
+TEST(QuarnProc, ChannelsOfOneRuleTextRunACopyOfItsFirstCompileAsAFreshCompileWould)
+{
+    // Each note takes the key the note before it left in set 1's datum 5
+    // for its probability (0 for the first): a rule that kept what a run
+    // left would start the next channel from the last one's last key.
+    // Set 2 marks each note by its key.
+    const std::string keyBefore = "#set:1\n#func1:CQuarnSrchCopy(_val5,&_val6)\n"
+                                  "#func2:CQuarnSrchCopy(_thisEvnt.Key,&_val5)\n#prob:_val6/1000\n"
+                                  "#set:2\n#val1:_thisEvnt.Key\n#prob:_val1/1000\n";
+    std::string halved = keyBefore;
+    halved.replace(halved.find("_val1/1000"), 10, "_val1/2000");
+    const std::string notesA = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n";
+    const std::string notesB = "w1:1/1/0, Note, 70, 240\nw2:1/3/0, Note, 72, 240\n";
+    const std::string broken = "#set:1\n#prob:_val9+\n";
+    struct Channel {
+        const char* name;
+        const std::string& notes;
+        const std::string& rule;
+    };
+    const Channel channels[] = {
+        {"the first compile", notesA, keyBefore},
+        {"the same text on other notes", notesB, keyBefore},
+        {"a text one statement apart", notesA, halved},
+        {"a text that does not load", notesA, broken},
+        {"the same broken text again", notesB, broken},
+        {"the first text again", notesA, keyBefore},
+    };
+    vxtest::QuarnViewDouble view;
+    CQuarnRulCache cache;
+    CQuarnProc proc(nullptr, &view);
+    proc.SetRulCache(&cache);
+    for (const Channel& c : channels) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> fresh;
+        {
+            CQuarnProc alone(nullptr, &view);
+            fresh = RunChannel(alone, c.notes, c.rule);
+        }
+        EXPECT_EQ(RunChannel(proc, c.notes, c.rule), fresh);
+        EXPECT_EQ(fresh.empty(), &c.rule == &broken);
+    }
+    EXPECT_EQ(cache.GetCount(), 2u) << "a text that does not load is not kept";
+    EXPECT_EQ(cache.GetReuseCount(), 2u);
+}
+
+TEST(QuarnProc, ATextNotToBeKeptIsKeptOnceCompiledTwice)
+{
+    const std::string rule = "#set:1\n#val1:_thisEvnt.Key\n#prob:_val1/1000\n";
+    const std::string notes = "w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\n";
+    vxtest::QuarnViewDouble view;
+    CQuarnRulCache cache;
+    CQuarnProc proc(nullptr, &view);
+    proc.SetRulCache(&cache);
+    proc.SetKeepRul(false);
+    const std::vector<double> probs = {0.060, 0, 0.062, 0};
+    const size_t kept[] = {0, 1, 1};
+    const size_t reused[] = {0, 0, 1};
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(RunChannel(proc, notes, rule), probs);
+        EXPECT_EQ(cache.GetCount(), kept[n]);
+        EXPECT_EQ(cache.GetReuseCount(), reused[n]);
+    }
+}

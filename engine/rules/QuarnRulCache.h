@@ -1,0 +1,64 @@
+#pragma once
+// Compiled rule texts kept for reuse: every channel of one voice assembles
+// the same rule text, and compiling it is the dearest part of setting a
+// channel up. Each entry holds the text and the rule compiled from it,
+// copied while the rule was fresh from loading and never run since, so a
+// copy of it starts a channel exactly where compiling the text afresh would:
+// no set has run, no datum holds a value a run wrote, no event is bound.
+//
+// The kept rules refer to no work, host or engine context (they are made
+// with none), so the cache may outlive the engine that filled it: a folder
+// conversion makes an engine per song and shares one cache. It owns the
+// kept texts and rules; it keeps the texts most recently used, up to a
+// bound, so that a long folder run with many voices does not grow without
+// end.
+
+#include "engine/work/ExString.h"
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <unordered_set>
+
+class CQuarnRul;
+
+class CQuarnRulCache {
+public:
+    static constexpr size_t kDefaultCapacity = 16;
+
+    explicit CQuarnRulCache(size_t capacity = kDefaultCapacity);
+    ~CQuarnRulCache();
+    CQuarnRulCache(const CQuarnRulCache&) = delete;
+    CQuarnRulCache& operator=(const CQuarnRulCache&) = delete;
+
+    // The rule kept for exactly this text, or null; a find counts as a use.
+    const CQuarnRul* Find(const CExStringList& text);
+    // Notes that the text was compiled and answers whether it was noted
+    // before: keeping a rule costs near half of compiling it, so a text
+    // met once is kept only where it is known to come again.
+    bool CompiledBefore(const CExStringList& text);
+    // Keeps a copy of rul, just compiled from text and not yet run, in
+    // place of anything kept for the same text; 1 when the rule did not
+    // copy whole (nothing is kept then).
+    int Keep(const CExStringList& text, const CQuarnRul& rul);
+    void Clear();
+    size_t GetCount() const { return m_entries.size(); }
+    // How many finds a kept rule answered.
+    size_t GetReuseCount() const { return m_reuses; }
+
+private:
+    struct Entry {
+        size_t hash = 0;
+        CExStringList text;
+        std::unique_ptr<CQuarnRul> rul;
+    };
+    static size_t HashOf(const CExStringList& text);
+    std::list<Entry>::iterator Lookup(const CExStringList& text);
+
+    size_t m_capacity;
+    size_t m_reuses = 0;
+    // The most recently used first.
+    std::list<Entry> m_entries;
+    // The hashes of the texts compiled and not kept.
+    std::unordered_set<size_t> m_compiled;
+};
