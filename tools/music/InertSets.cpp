@@ -155,6 +155,7 @@ public:
             return "the application does not start on " + m_songs[0].string() + Messages();
         if (!m_app.GetDocument() || !m_control.GetProcessor())
             return "no document or processor for " + m_songs[0].string();
+        m_noteValue = m_control.GetNoteValue();
         return {};
     }
 
@@ -174,6 +175,13 @@ public:
             }
         }
         m_converted = true;
+        // Every conversion in the note value the song first opened with, as
+        // the program converts a song it was started on: opened again, the
+        // song's note value is estimated from the channels switched on, and
+        // the voice chosen for the last conversion is remembered and may
+        // switch on a channel the first open left off (a choir part chosen
+        // as pop vocal), so that the estimate would move under the check.
+        m_control.SetNoteValue(m_noteValue);
         const size_t shown = m_ui.GetShown().size();
         CLumoChInfoArray& channels = m_app.GetModelManager()->GetChInfoArray();
         for (int i = 0; i < CLumoChInfoArray::Count; ++i)
@@ -238,6 +246,7 @@ private:
     std::array<fs::path, 2> m_songs;
     size_t m_current = 0;
     bool m_converted = false;
+    LONG m_noteValue = 0;
     std::string m_presetName;
     std::vector<uint8_t> m_preset;
     std::vector<std::string> m_ruleText;

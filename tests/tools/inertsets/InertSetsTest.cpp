@@ -252,6 +252,51 @@ TEST(InertSetCheckTest, ASetActsWhereItChangesAnySongOfTheFamily)
     fs::remove_all(scratch);
 }
 
+// A choir part in sixteenth triplets: held chords, then a run. The program
+// leaves a choir channel off when it opens the song, so the note value the
+// song opens with leaves the run out; once the part converts as a pop vocal,
+// that voice is remembered and switches the channel on when the song is
+// opened again, and the note value read from it then follows the run.
+ArticulationSong SmallTripletChoirSong()
+{
+    MidiFileBytes song(480);
+    const int conductor = song.AddTrack(), part = song.AddTrack();
+    song.Meta(conductor, 0, 0x58, {4, 2, 24, 8});
+    song.Meta(conductor, 0, 0x51, {0x09, 0x27, 0xC0});
+    song.Channel(part, 0, 0xC0, 0, 52);
+    for (uint8_t key : {48, 55, 64, 67})
+        song.Note(part, 0, 0, key, 70, 1800);
+    const uint8_t run[] = {60, 62, 64, 65, 67, 69, 71, 69, 67, 65, 64, 62};
+    for (size_t i = 0; i < std::size(run); ++i)
+        song.Note(part, uint32_t(1920 + 80 * i), 0, run[i], 86, 80);
+    song.Note(part, 2880, 0, 60, 94, 900);
+    song.EndAt(conductor, 3840);
+    song.EndAt(part, 3840);
+    return {"small_triplet_choir.mid", "held chords and a run in triplets", 52, song.Bytes()};
+}
+
+// Every conversion of a check is made as the first one: the same preset
+// converts the song the same way at the check's end as at its start.
+TEST(InertSetCheckTest, ConvertsAtTheEndAsAtTheStart)
+{
+    std::vector<PresetOut> presets;
+    ASSERT_TRUE(BuildPresets(StandardPresetTables(), presets).ok);
+    const auto& files = StandardPresetTables().files;
+    const auto row = std::find_if(files.begin(), files.end(), [](const PresetFileRow& r) { return r.fileName == "L96_01.pr5"; });
+    const auto built = std::find_if(presets.begin(), presets.end(), [](const PresetOut& p) { return p.fileName == "L96_01.pr5"; });
+    ASSERT_NE(row, files.end());
+    ASSERT_NE(built, presets.end());
+    const fs::path scratch = Scratch("again");
+    {
+        InertSetCheck check(VOLANTRIX_DATA_DIR, scratch);
+        const InertSetReport r =
+            check.Check({"L96_01.pr5", row->type, built->bytes}, {"triplets", {"L96_01.pr5"}, {SmallTripletChoirSong()}});
+        EXPECT_EQ(r.error, "");
+        EXPECT_TRUE(r.textAssembledHere);
+    }
+    fs::remove_all(scratch);
+}
+
 TEST(InertSetCheckTest, AnUnknownPresetIsNamed)
 {
     const fs::path scratch = Scratch("unknown");
