@@ -709,8 +709,8 @@ ArticulationSong SaxBendFigures()
 }
 
 // Vocal: four-voice chords held a bar each, then a melody of repeated notes,
-// a fast connected run, short detached notes with spaces around them, soft
-// and loud long notes and rests between phrases.
+// a connected run, short detached notes with spaces around them, soft and
+// loud long notes, rests between phrases, and a fast scat run sung legato.
 ArticulationSong VocalFigures()
 {
     PartWriter w("Vocal Figures", 100, 52, 8616);
@@ -739,7 +739,27 @@ ArticulationSong VocalFigures()
         w.Note(10, i * 1.5, 55 - 2 * i, 0.25, 72);
     w.Note(11, 0, 43, 0.27, 96);
     w.Note(12, 0, 64, 6, 92);
-    return {"figures_vocal.mid", "held chords, repeated notes, a run, detached and long notes", 52, w.Bytes()};
+    // A scat run in sixteenth triplets, each note sung into the next, up and
+    // down again onto a held note.
+    const int fast[] = {60, 62, 64, 65, 67, 69, 71, 69, 67, 65, 64, 62};
+    for (int i = 0; i < 12; ++i)
+        w.Note(14, i / 6.0, fast[i], 1 / 6.0, 86, 4);
+    w.Note(14, 2, 60, 1.9, 94);
+    return {"figures_vocal.mid", "held chords, repeated notes, runs, detached and long notes", 52, w.Bytes()};
+}
+
+// Vocal, a pad written in the low register of a keyboard's left hand, a
+// fifth or more below where a choir sings it: four-voice chords held a bar
+// each. Where a part lies decides for the whole part, so it stands in a song
+// of its own.
+ArticulationSong VocalLowFigures()
+{
+    PartWriter w("Vocal Low Pad", 100, 52, 8619);
+    const int chords[4][4] = {{43, 50, 55, 59}, {41, 48, 53, 57}, {40, 47, 52, 55}, {38, 45, 50, 57}};
+    for (int i = 0; i < 4; ++i)
+        for (int key : chords[i])
+            w.Note(1 + i, 0, key, 3.8, 64 + 8 * (i % 2), 4);
+    return {"figures_vocal_low.mid", "a pad of held chords written low", 52, w.Bytes()};
 }
 
 } // namespace
@@ -747,7 +767,7 @@ ArticulationSong VocalFigures()
 std::vector<ArticulationSong> MakeFigureSongs()
 {
     return {GuitarFigures(), BassFigures(), StringsFigures(), StringsTremoloFigures(),
-            BrassFigures(), SaxFigures(), VocalFigures(), SaxBendFigures(), BrassBendFigures()};
+            BrassFigures(), SaxFigures(), VocalFigures(), SaxBendFigures(), BrassBendFigures(), VocalLowFigures()};
 }
 
 std::vector<ArticulationSong> MakeArticulationSongs()

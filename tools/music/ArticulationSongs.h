@@ -29,5 +29,6 @@ std::vector<ArticulationSong> MakeArticulationSongs();
 // what its first cannot hold: the strings one on the tremolo-strings program
 // and with a bent fall ("figures_strings_tremolo.mid"), the sax one of falls
 // written with the pitch wheel ("figures_sax_bends.mid"), the brass one of
-// scoops, falls, lifts and a shake written with it ("figures_brass_bends.mid").
+// scoops, falls, lifts and a shake written with it ("figures_brass_bends.mid"),
+// the vocal one of a pad written below a choir's range ("figures_vocal_low.mid").
 std::vector<ArticulationSong> MakeFigureSongs();

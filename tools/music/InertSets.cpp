@@ -109,7 +109,7 @@ const std::vector<InertSetFamily>& InertSetFamilies()
              {song("figures_strings.mid"), song("figures_strings_tremolo.mid")}},
             {"brass", FileNames(BrassPresetTables()), {song("figures_brass.mid"), song("figures_brass_bends.mid")}},
             {"sax", FileNames(SaxPresetTables()), {song("figures_sax.mid"), song("figures_sax_bends.mid")}},
-            {"vocal", FileNames(VocalPresetTables()), {song("figures_vocal.mid")}},
+            {"vocal", FileNames(VocalPresetTables()), {song("figures_vocal.mid"), song("figures_vocal_low.mid")}},
         };
     }();
     return families;
