@@ -634,9 +634,9 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
     };
     const Case cases[] = {
         {"set number past the last", [](PresetTables& t) { FamilyNamed(t, "G").rows.push_back(Switch({600}, 1)); },
-         {"file table row 1 (01.pr5), family G row 19 (on 600)", "set 600 is no rule set of any group"}},
+         {"file table row 1 (01.pr5), family G row 20 (on 600)", "set 600 is no rule set of any group"}},
         {"set number no group owns", [](PresetTables& t) { Row(t, "04.pr5").rows.push_back(Switch({93, 47}, 0)); },
-         {"file table row 5 (04.pr5), row 2 (off 93, 47)", "set 47 is no rule set"}},
+         {"file table row 5 (04.pr5), row 3 (off 93, 47)", "set 47 is no rule set"}},
         {"set number 0", [](PresetTables& t) { Row(t, "04.pr5").rows.push_back(Switch({0}, 0)); },
          {"(off 0)", "set 0 is no rule set"}},
         {"set its group keeps no switch for",
@@ -645,7 +645,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
         {"set 99, never switched", [](PresetTables& t) { Row(t, "57.pr5").rows.push_back(Switch({99}, 0)); },
          {"(off 99)", "the group of set 99 keeps no switch"}},
         {"switch value other than 0 and 1", [](PresetTables& t) { Row(t, "02.pr5").rows.push_back(Switch({93}, 2)); },
-         {"file table row 3 (02.pr5), row 3", "a switch is set to 0 or 1, the row gives 2"}},
+         {"file table row 3 (02.pr5), row 4", "a switch is set to 0 or 1, the row gives 2"}},
         {"unknown member", [](PresetTables& t) { Row(t, "65.pr5").rows.push_back(Member("Brass.m_cLumoBras", {0})); },
          {"file table row 37 (65.pr5), row 8 (Brass.m_cLumoBras 0)", "no member \"Brass.m_cLumoBras\""}},
         {"member named with another group",
@@ -676,7 +676,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
              t.members.push_back(PRESET_MEMBER(Stroke, m_dCut1DnStrk));
              Row(t, "04.pr5").rows.push_back(Member("Stroke.m_dCut1DnStrk", {std::numeric_limits<double>::infinity()}));
          },
-         {"file table row 5 (04.pr5), row 2 (Stroke.m_dCut1DnStrk inf)",
+         {"file table row 5 (04.pr5), row 3 (Stroke.m_dCut1DnStrk inf)",
           "Stroke.m_dCut1DnStrk takes a number, the row gives inf"}},
         {"short member past its type",
          [](PresetTables& t) {
@@ -708,7 +708,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
              t.members.push_back(PRESET_ITEM_MEMBER(Tempo, Rit2, CRit1, m_dRit1Time));
              Row(t, "04.pr5").rows.push_back(Member("Tempo.Rit2.m_dRit1Time", {2}));
          },
-         {"file table row 5 (04.pr5), row 2 (Tempo.Rit2.m_dRit1Time 2)", "the set keeps no Tempo.Rit2.m_dRit1Time"}},
+         {"file table row 5 (04.pr5), row 3 (Tempo.Rit2.m_dRit1Time 2)", "the set keeps no Tempo.Rit2.m_dRit1Time"}},
         {"one name declared for two members",
          [](PresetTables& t) {
              PresetMember other = PRESET_MEMBER(Stroke, m_bLumoBassSlapSw);

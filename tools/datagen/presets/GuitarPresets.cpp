@@ -12,7 +12,7 @@
 // | Lumo slide, set 93 | on | slides are played on the voice's own slide layer |
 // | picking noise on a layer channel, set 111 | off | a Lumo voice sounds its fret noises on its own keys; a second channel would double them |
 // | body tap on 2 and 4, set 239 | on in 01 (nylon, hot) | a hot nylon player knocks the body on the backbeat of a rhythm part |
-// | body taps, ghost picks, sets 223-225, 228 | off in 01_1 (nylon, smooth) | a smooth nylon player neither knocks the body nor ghost-picks |
+// | body taps, sets 223-225 | off in 01_1 (nylon, smooth) | a smooth nylon player does not knock the body |
 // | mute by length, set 238 | on in 04_3 (single coil) | short funk chords on a single coil are muted as they stop |
 // | strums, sets 145, 230, 231 | off in 04_4, 04_5 (finger styles) | a finger-style player plucks; chords are not strummed across the strings |
 // | slap layer, set 258 | on in 04_5, 04_7, 04_8 (slap voices) | short loud notes are slapped |
@@ -36,6 +36,10 @@
 // | second plain vibrato, set 112 | off | one shake of the long notes is the player's habit; the second plain vibrato shakes the same notes with the same curve, so with both on the first took every note and the second never acted, and with either off the other played the same |
 // | quantised alternate strum, set 164 | off in 04_4, 04_5 (finger styles) | it times the down and up strokes of the alternate strum, which the finger players do not strum |
 // | the retired bend of old presets, set 10; the strings' note range, set 25 | off | the groups write neither for a guitar |
+// | the repeat-then-step bend, set 14 | off | the repeated note bent up and let down onto the step below is the step-down bend (15) with a note before it: with 14 off, 15 takes the same two notes and plays the same bend and release, so 14 never changed a note |
+// | inner-melody velocity in chords, set 131 | off in the strummed presets (all but 04_4, 04_5) | the strum sets write every chord note's velocity after it, so the inner voice's accent never reached the song; the finger players, who pluck the voices apart, keep it |
+// | chord thinning, set 280 | off in 04_4, 04_5 (finger styles) | it thins the soft strokes of the strum, and these players do not strum |
+// | ghost picks in the rest before a chord, set 228 | off (also in 01_1) | it fills the rest with one of four fixed patterns of ghost strokes, which the set leaves for the user to edit; a written part's rests are the arranger's and stay rests |
 // | Vibrato `Vib1.m_dGTime` (set 13) | 1.0 group time (default 1.8) | a lead player shakes a note held a beat or two, not only the ones held near a bar: at 1.8 the overdrive and single-coil parts of our songs shook none of their long notes |
 // | the sets of other families' voices: 18, 107, 179, 184, 188-192, 199, 210-213, 221, 276, 296-299, 301, 303-306, 419, 429, 446-448, 454-459, 481-490 | off | choir, string, brass, trumpet, sax, pedal and pop-vocal sets, which the groups never write for a guitar; switched on they only hid what a guitar preset plays |
 // | vibrato of a two-note chord with a fall, set 106 | off | a shaken double-stop let fall at a phrase end is a rock lead's figure, but on our songs its vibrato comes out zero long and its expression fails, so the part is converted without it |
@@ -55,6 +59,9 @@ PresetTables GuitarPresetTables()
     // The others keep their long notes straight: no vibrato set is written
     // for them, so none is switched on.
     const PresetRow Straight = Off({13, 105});
+    // The strum writes every chord note's velocity after the inner-melody
+    // accent.
+    const PresetRow Strummed = Off({131});
     PresetTables t;
     t.layouts = {
         // Guitars: the layer table's own default.
@@ -88,29 +95,32 @@ PresetTables GuitarPresetTables()
           // The retired bend of the old layouts and the strings' sets,
           // never written for a guitar.
           Off({10, 25}),
+          // The step bend that only doubles another and ghost picks by
+          // pattern stay off.
+          Off({14, 228}),
           // The sets of the other families' voices, never written for a guitar.
           Off({18, 107, 179, 184, 188, 189, 190, 191, 192, 199, 210, 211, 212, 213, 221, 276, 296, 297, 298, 299, 301,
                303, 304, 305, 306, 419, 429, 446, 447, 448, 454, 455, 456, 457, 458, 459, 481, 482, 483, 484, 485,
                486, 487, 488, 489, 490})}},
     };
     t.files = {
-        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239}), Off({2}), Straight}},
-        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"}, {Off({223, 224, 225, 228, 2}), Straight}},
+        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239}), Off({2}), Straight, Strummed}},
+        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"}, {Off({223, 224, 225, 2}), Straight, Strummed}},
         // Also the preset of undetected voices and of types past the last.
-        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {Off({2}), Straight}},
-        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {Off({2}), Straight}},
-        {"04.pr5", 0, 5, 8, 0, 3, "G", {"G"}, {Vibrato}},
-        {"04_1.pr5", 0, 6, 8, 1, 3, "G", {"G"}, {Vibrato}},
-        {"04_2.pr5", 0, 7, 8, 2, 3, "G", {"G"}, {Vibrato}},
-        {"04_3.pr5", 0, 8, 8, 3, 3, "G", {"G"}, {On({238}), Vibrato}},
-        {"04_4.pr5", 0, 9, 8, 4, 3, "G", {"G"}, {Off({145, 164, 230, 231}), Straight}},
-        {"04_5.pr5", 0, 10, 8, 5, 3, "GS", {"G"}, {Off({145, 164, 230, 231}), On({258}), Straight}},
-        {"04_6.pr5", 0, 11, 8, 6, 3, "G", {"G"}, {Vibrato}},
-        {"04_7.pr5", 0, 12, 8, 7, 3, "GS", {"G"}, {On({258}), Straight}},
-        {"04_8.pr5", 0, 13, 8, 8, 3, "GS", {"G"}, {On({258}), Straight}},
-        {"05.pr5", 0, 14, 8, 0, 4, "G", {"G"}, {On({259}), Vibrato}},
-        {"06.pr5", 0, 15, 8, 0, 5, "G", {"G"}, {On({259}), Vibrato}},
-        {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226}), Vibrato}},
+        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {Off({2}), Straight, Strummed}},
+        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {Off({2}), Straight, Strummed}},
+        {"04.pr5", 0, 5, 8, 0, 3, "G", {"G"}, {Vibrato, Strummed}},
+        {"04_1.pr5", 0, 6, 8, 1, 3, "G", {"G"}, {Vibrato, Strummed}},
+        {"04_2.pr5", 0, 7, 8, 2, 3, "G", {"G"}, {Vibrato, Strummed}},
+        {"04_3.pr5", 0, 8, 8, 3, 3, "G", {"G"}, {On({238}), Vibrato, Strummed}},
+        {"04_4.pr5", 0, 9, 8, 4, 3, "G", {"G"}, {Off({145, 164, 230, 231, 280}), Straight}},
+        {"04_5.pr5", 0, 10, 8, 5, 3, "GS", {"G"}, {Off({145, 164, 230, 231, 280}), On({258}), Straight}},
+        {"04_6.pr5", 0, 11, 8, 6, 3, "G", {"G"}, {Vibrato, Strummed}},
+        {"04_7.pr5", 0, 12, 8, 7, 3, "GS", {"G"}, {On({258}), Straight, Strummed}},
+        {"04_8.pr5", 0, 13, 8, 8, 3, "GS", {"G"}, {On({258}), Straight, Strummed}},
+        {"05.pr5", 0, 14, 8, 0, 4, "G", {"G"}, {On({259}), Vibrato, Strummed}},
+        {"06.pr5", 0, 15, 8, 0, 5, "G", {"G"}, {On({259}), Vibrato, Strummed}},
+        {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226}), Vibrato, Strummed}},
     };
     t.members = {
         PRESET_MEMBER(Lumo, m_bVeloCrvLinear),
