@@ -9,7 +9,17 @@
 // converts in about 15 % less CPU time (4,200 faults down to 1,700) and a
 // five-minute band of sixteen channels at eight times its length in 8 %
 // less, for 2 to 10 % more peak memory, and the same bytes written.
+//
+// Its thread cache deeper and collected less often: a conversion frees a
+// channel's rule and work copies (some hundred thousand objects) at once and
+// makes the next channel's as fast, and with the default depth and a
+// collection every 64 KiB of requests the cache went back to the arena and
+// filled again from it over and over, a third of the allocator's work. With
+// bins of eight times a slab's objects, 64 to 512, and a collection every
+// 4 MiB the example song takes 831.7 M instructions where it took 847.8 M,
+// with the same bytes written.
 extern "C" {
 extern const char* malloc_conf;
-const char* malloc_conf = "thp:always";
+const char* malloc_conf = "thp:always,tcache_nslots_small_min:64,tcache_nslots_small_max:512,lg_tcache_nslots_mul:3,"
+                          "tcache_gc_incr_bytes:4194304,tcache_gc_delay_bytes:4194304";
 }
