@@ -1,7 +1,32 @@
 #include "engine/work/QuarnPos.h"
 
+#include "platform/SlotPool.h"
+
 #include <cstring>
 #include <new>
+
+namespace {
+
+SlotPool& PosPool()
+{
+    static SlotPool* const pool = new SlotPool(sizeof(CQuarnPos));
+    return *pool;
+}
+
+} // namespace
+
+void* CQuarnPos::operator new(std::size_t size) { return PosPool().AllocateSized(size); }
+
+void* CQuarnPos::operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void CQuarnPos::operator delete(void* p, std::size_t size) noexcept { PosPool().FreeSized(p, size); }
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include "host/HostRecords.h"
 #include "platform/WinTypes.h"
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 class CQuarnWrkBlk;
@@ -38,6 +40,11 @@ public:
               CQuarnWrkEvnt* pRefWrkEvnt);
     virtual ~CQuarnPos();
     CQuarnPos(const CQuarnPos& other);
+    // Entries come from a pool: the work makes one per event, for every
+    // copy of a channel's work.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, std::size_t size) noexcept;
     // Positions, both events and both keys as stored, then the host event copy.
     CQuarnPos& operator=(const CQuarnPos& other);
 

@@ -70,6 +70,15 @@ struct CQuarnWrkEvnt::Extra {
     // Holders of pointers to this event, once per pointer they keep.
     std::vector<CQuarnWrkEvntLink*> links;
     std::unique_ptr<Views> pViews;
+
+    // Made and freed with the notes of every copy of a channel's work.
+    static SlotPool& Pool()
+    {
+        static SlotPool* const pool = new SlotPool(sizeof(Extra));
+        return *pool;
+    }
+    static void* operator new(std::size_t size) { return Pool().AllocateSized(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { Pool().FreeSized(p, size); }
 };
 
 void* CQuarnWrkEvnt::operator new(std::size_t size)
@@ -1053,8 +1062,15 @@ VX_EXTRA_VALUE(signed char, GetKeyShift, SetKeyShift, keyShift)
 
 void CQuarnWrkEvnt::AttachLink(CQuarnWrkEvntLink* pHolder)
 {
-    if (pHolder)
-        Ext().links.push_back(pHolder);
+    if (!pHolder)
+        return;
+    // Most notes are held by two to four holders at most (their position
+    // entry, the sets' current note): room for four at once spares the
+    // reallocations of growing one by one.
+    std::vector<CQuarnWrkEvntLink*>& links = Ext().links;
+    if (links.capacity() == 0)
+        links.reserve(4);
+    links.push_back(pHolder);
 }
 
 void CQuarnWrkEvnt::DetachLink(CQuarnWrkEvntLink* pHolder)
