@@ -21,6 +21,11 @@ function(volantrix_library_code target)
   if(VOLANTRIX_SANITIZE)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
   endif()
+  # The fuzzers steer by the coverage of the code they reach, all of it in
+  # the libraries: the tests' own code needs none.
+  if(VOLANTRIX_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   if(VOLANTRIX_LTO_ACTIVE)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-flto=auto -ffat-lto-objects>)
   endif()

@@ -2,6 +2,8 @@
 # Sets up the machine, builds everything and runs every test.
 #   tools/test.sh            normal build in build/
 #   SANITIZE=1 tools/test.sh build and tests under AddressSanitizer and UBSan in build-asan/
+#   SANITIZE=1 FUZZ=1 tools/test.sh  the same, and the fuzz targets built in the same folder
+#                            (tools/fuzz.sh build-asan SECONDS runs them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,18 +26,28 @@ if [ -n "${SANITIZE:-}" ]; then
     # clang compiles the instrumented build in about half the time gcc takes.
     CC=${CC:-clang} CXX=${CXX:-clang++} \
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLANTRIX_SANITIZE=ON -DVOLANTRIX_TESTS=ON \
-          -DVOLANTRIX_BENCH=OFF -DVOLANTRIX_GUI=OFF
+          -DVOLANTRIX_BENCH=OFF -DVOLANTRIX_GUI=OFF -DVOLANTRIX_FUZZ="$([ -n "${FUZZ:-}" ] && echo ON || echo OFF)"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     # The corpus checks convert every openmsx song several times; under the
-    # sanitizers a third of the songs (each check on the same ones) keeps
+    # sanitizers a tenth of the songs (each check on the same ones) keeps
     # them within the CI's time, and the normal run converts them all.
-    export VOLANTRIX_CORPUS_EVERY=${VOLANTRIX_CORPUS_EVERY:-3}
+    export VOLANTRIX_CORPUS_EVERY=${VOLANTRIX_CORPUS_EVERY:-10}
+    # Two checks of the shipped data run the same loaders and generators
+    # some thousand times over (the check command on the whole data folder
+    # once for each damaged file, every preset's text with each switch
+    # flipped): a third of the sanitized run's time. The normal run keeps
+    # them, and the fuzz targets built beside these tests feed the same
+    # loaders damaged files under the sanitizers.
+    export GTEST_FILTER=${GTEST_FILTER:-"-CliRunnerTest.CheckLoadsEveryDataFileAndNamesThoseThatFail:PresetRuleTextTest.NoSingleSwitchLeavesASubroutineCallWithoutItsSubroutine"}
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     build=${BUILD_DIR:-build}
     # The tests and benchmarks are asked for by name: the folder may be the
     # one tools/convert.sh configured without them.
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLANTRIX_TESTS=ON -DVOLANTRIX_BENCH=ON
+    # CI builds the benchmarks without measuring them: their link-time
+    # optimization, some two minutes of a two-core machine, is left out there.
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLANTRIX_TESTS=ON -DVOLANTRIX_BENCH=ON \
+          -DVOLANTRIX_BENCH_LTO="$([ "${CI:-}" = true ] && echo OFF || echo ON)"
 fi
 took configure
 cmake --build "$build" -j "$jobs"

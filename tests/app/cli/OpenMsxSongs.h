@@ -21,7 +21,7 @@ namespace clitest {
 // The package's MIDI files, as the package manager lists them. With
 // VOLANTRIX_CORPUS_EVERY=N only every Nth of them (from the first): the
 // sanitizer run, where a conversion takes some ten times as long, checks the
-// memory on a third of the songs and leaves the rest to the normal run.
+// memory on a tenth of the songs and leaves the rest to the normal run.
 inline std::vector<std::string> PackageSongs()
 {
     std::vector<std::string> songs;
