@@ -11,6 +11,7 @@
 // | `Brass.m_cLumoBrass` | 1 in the section presets, 0 in the trumpet | the voice the brass rules write for: the section's layers or the trumpet's |
 // | velocity to the part's mean (109), normalised velocity (45), generic crescendo shapes (123, 124, 129), short, long and phrase-end note velocities (103, 104, 154) | off in the family | a brass player plays the written dynamics; these sets flatten them or draw a shape of their own over them |
 // | swing (1), grooving lengths (150, 157), chord shift (101), velocity offset (102) | off in the family | the part's own timing and lengths are the player's; a section swings as written |
+// | brightness by velocity (270) | off in the family | the section's and the trumpet's layers sound each dynamic in its own colour; the set wrote a brightness of its own at nearly every note and cleared every other brightness change up to the next note, so the short dip 459 gives a loud entry straight after a long soft note never reached the song |
 // | the other sets of the family row | off in the family | sets of other instruments (strumming, fingering, frets, slap, pedal): none writes a rule for a brass voice |
 // | template vibratos Vib1 and Vib2 (13, 112) | off in the family | they claim a trumpet's long notes and sound nothing on a brass voice; the trumpet's own shake and vibrato (210, 211) play them |
 // | fingering of chords (405) | off in the family | a brass player's chord is the section's voicing, not a hand on a fretboard: the set writes nothing for a brass voice |
@@ -26,6 +27,7 @@
 // | shake, vibrato, unsteady pitch (210, 211, 212) | off in the section presets | a section holds its long notes still and in tune together |
 // | scoops and falls, sets 483, 484, 490 | off in 57 (smooth) | a smooth section plays the written notes clean, without bent entries or falls |
 // | scoops and falls | on in 57_1 (hot) and the trumpet (defaults) | a hot section and a lead trumpet scoop soft long entries and fall off short notes with room after them |
+// | the brightness dip of a loud entry after a long soft note, set 459 | off in 57_1 (hot) | its soft note is a phrase head the section holds over a bar below forte; the hot section scoops such a head below velocity 71 (483) and gives one held past 1800 ticks its attack layer (482), and a head left (above 70, at most 1800 ticks) whose next note starts a bar or more after it leaves a rest before that note, so no loud note ever follows one straight |
 // | vibrato, Common `m_bPbProc` | 0 in the trumpet, 1 (default) in the sections | a lead trumpet shakes its long notes and gives its held notes vibrato (210, 211) wherever the part carries no bend of its own |
 // | unsteady pitch, set 212 | off in the trumpet | a lead trumpet's short notes stay on pitch |
 
@@ -55,6 +57,9 @@ PresetTables BrassPresetTables()
                209, 221, 223, 224, 225, 226, 227, 228, 230, 231, 233, 234, 235, 236, 263, 264, 276, 280, 296, 297, 298,
                299, 301, 303, 304, 305, 306, 405, 448, 454, 455, 456, 457, 458}),
           Off({109, 45, 123, 124, 129, 103, 104, 154}), Off({150, 157, 1, 101, 102}),
+          // The layers carry the tone of each dynamic; a brightness of the
+          // velocity's own cleared the dip at a loud entry (459).
+          Off({270}),
           Set("Brass.m_ulChangeBrass_fDur", {3840}), Set("Brass.m_cChangeBrassNormal_mf_velo", {90}),
           Set("Brass.m_dTrpEgAt2Efct", {0.15}), Set("Brass.m_dTrpEgRtTime", {200})}},
     };
@@ -63,7 +68,7 @@ PresetTables BrassPresetTables()
          {Set("Brass.m_cLumoBrass", {1}), Off({210, 211, 212, 483, 484, 490, 419, 429, 446, 447}),
           Set("Brass.m_iTrpEgAtPbAdd", {-30}), Set("Brass.m_iTrpEgRtPbAdd", {-15})}},
         {"57_1.pr5", 3, 36, 8, 0, 56, "BR", {"Brass"},
-         {Off({210, 211, 212, 419, 429, 446, 447}), Set("Brass.m_iTrpEgAtPbAdd", {-50}),
+         {Off({210, 211, 212, 419, 429, 446, 447, 459}), Set("Brass.m_iTrpEgAtPbAdd", {-50}),
           Set("Brass.m_iTrpEgRtPbAdd", {30})}},
         {"65.pr5", 3, 37, 8, 0, 64, "TP", {"Brass"},
          {Set("Brass.m_cLumoBrass", {0}), Set("Common.m_bPbProc", {0}), Off({212, 483, 484, 486}),
