@@ -313,13 +313,15 @@ int CQuarnProc::LoadRul()
     m_pLoadMgr->SetWrk(m_pWrk.get());
     m_pLoadMgr->SetExp(m_pExp.get());
     m_pLoadMgr->SetRul(m_pRul.get());
-    const CQuarnRul* kept = m_pRulCache ? m_pRulCache->Find(*m_pStrRul) : nullptr;
+    // The text is hashed once for the look-up, the note and the keeping.
+    const CQuarnRulCache::Text text(*m_pStrRul);
+    const CQuarnRul* kept = m_pRulCache ? m_pRulCache->Find(text) : nullptr;
     // A kept rule that did not copy whole is compiled afresh.
     int loaded = kept ? m_pRul->CopyFrom(*kept) : 1;
     if (loaded) {
         loaded = m_pLoadMgr->LoadRul(*m_pStrRul);
-        if (loaded == 0 && m_pRulCache && (m_pRulCache->CompiledBefore(*m_pStrRul) || m_bKeepRul))
-            m_pRulCache->Keep(*m_pStrRul, *m_pRul);
+        if (loaded == 0 && m_pRulCache && (m_pRulCache->CompiledBefore(text) || m_bKeepRul))
+            m_pRulCache->Keep(text, *m_pRul);
     }
     m_pLoadMgr->SetWrk(wrk);
     m_pLoadMgr->SetExp(exp);

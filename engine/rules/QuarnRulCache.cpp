@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 CQuarnRulCache::CQuarnRulCache(size_t capacity) : m_capacity(capacity) {}
 
@@ -34,23 +33,25 @@ size_t CQuarnRulCache::HashOf(const CExStringList& text)
     return static_cast<size_t>(h ^ (h >> 32));
 }
 
-std::list<CQuarnRulCache::Entry>::iterator CQuarnRulCache::Lookup(const CExStringList& text)
+size_t CQuarnRulCache::Text::Hash() const
+{
+    if (!m_hash)
+        m_hash = HashOf(m_lines);
+    return *m_hash;
+}
+
+std::list<CQuarnRulCache::Entry>::iterator CQuarnRulCache::Lookup(const Text& text)
 {
     // A text of a million characters takes a while to hash: only one with
     // as many lines as a kept text is.
-    std::optional<size_t> hash;
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->text.size() != text.size())
-            continue;
-        if (!hash)
-            hash = HashOf(text);
-        if (it->hash == *hash && it->text == text)
+    const CExStringList& lines = text.Lines();
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        if (it->text.size() == lines.size() && it->hash == text.Hash() && it->text == lines)
             return it;
-    }
     return m_entries.end();
 }
 
-const CQuarnRul* CQuarnRulCache::Find(const CExStringList& text)
+const CQuarnRul* CQuarnRulCache::Find(const Text& text)
 {
     const auto it = Lookup(text);
     if (it == m_entries.end())
@@ -60,9 +61,9 @@ const CQuarnRul* CQuarnRulCache::Find(const CExStringList& text)
     return m_entries.front().rul.get();
 }
 
-bool CQuarnRulCache::CompiledBefore(const CExStringList& text) { return !m_compiled.insert(HashOf(text)).second; }
+bool CQuarnRulCache::CompiledBefore(const Text& text) { return !m_compiled.insert(text.Hash()).second; }
 
-int CQuarnRulCache::Keep(const CExStringList& text, const CQuarnRul& rul)
+int CQuarnRulCache::Keep(const Text& text, const CQuarnRul& rul)
 {
     if (m_capacity == 0)
         return 0;
@@ -73,7 +74,7 @@ int CQuarnRulCache::Keep(const CExStringList& text, const CQuarnRul& rul)
     auto kept = std::make_unique<CQuarnRul>(nullptr, nullptr);
     if (kept->CopyFrom(rul))
         return 1;
-    m_entries.push_front({HashOf(text), text, std::move(kept)});
+    m_entries.push_front({text.Hash(), text.Lines(), std::move(kept)});
     while (m_entries.size() > m_capacity)
         m_entries.pop_back();
     return 0;

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 class CQuarnRul;
@@ -26,21 +27,39 @@ class CQuarnRulCache {
 public:
     static constexpr size_t kDefaultCapacity = 16;
 
+    // A text with its hash, worked out when first asked for: a channel's
+    // text is looked for, noted and kept, and each of these hashed it anew.
+    class Text {
+    public:
+        explicit Text(const CExStringList& lines) : m_lines(lines) {}
+        Text(const Text&) = delete;
+        Text& operator=(const Text&) = delete;
+        const CExStringList& Lines() const { return m_lines; }
+        size_t Hash() const;
+
+    private:
+        const CExStringList& m_lines;
+        mutable std::optional<size_t> m_hash;
+    };
+
     explicit CQuarnRulCache(size_t capacity = kDefaultCapacity);
     ~CQuarnRulCache();
     CQuarnRulCache(const CQuarnRulCache&) = delete;
     CQuarnRulCache& operator=(const CQuarnRulCache&) = delete;
 
     // The rule kept for exactly this text, or null; a find counts as a use.
-    const CQuarnRul* Find(const CExStringList& text);
+    const CQuarnRul* Find(const Text& text);
+    const CQuarnRul* Find(const CExStringList& text) { return Find(Text(text)); }
     // Notes that the text was compiled and answers whether it was noted
     // before: keeping a rule costs near half of compiling it, so a text
     // met once is kept only where it is known to come again.
-    bool CompiledBefore(const CExStringList& text);
+    bool CompiledBefore(const Text& text);
+    bool CompiledBefore(const CExStringList& text) { return CompiledBefore(Text(text)); }
     // Keeps a copy of rul, just compiled from text and not yet run, in
     // place of anything kept for the same text; 1 when the rule did not
     // copy whole (nothing is kept then).
-    int Keep(const CExStringList& text, const CQuarnRul& rul);
+    int Keep(const Text& text, const CQuarnRul& rul);
+    int Keep(const CExStringList& text, const CQuarnRul& rul) { return Keep(Text(text), rul); }
     void Clear();
     size_t GetCount() const { return m_entries.size(); }
     // How many finds a kept rule answered.
@@ -53,7 +72,7 @@ private:
         std::unique_ptr<CQuarnRul> rul;
     };
     static size_t HashOf(const CExStringList& text);
-    std::list<Entry>::iterator Lookup(const CExStringList& text);
+    std::list<Entry>::iterator Lookup(const Text& text);
 
     size_t m_capacity;
     size_t m_reuses = 0;
