@@ -287,7 +287,6 @@ int CVolantrixProc::PrepareConvert()
     if (!MakeExpressions(std::move(work)))
         return 1;
 
-    m_backupWork = *m_pEngine->GetWrk();
     m_bNewConversion = 0;
     return 0;
 }

@@ -155,7 +155,6 @@ public:
     CQuarnProc* GetEngine() const { return m_pEngine.get(); }
     CQuarnCoreMN* GetCore() const { return m_pCore.get(); }
     const CPtnTable* GetPatternTable() const { return m_pPatternTable.get(); }
-    const CQuarnWrk& GetBackupWork() const { return m_backupWork; }
     // The selection span of the last reading, in engine ticks.
     LONGLONG GetSpanStart() const { return m_llSpanStart; }
     LONGLONG GetSpanEnd() const { return m_llSpanEnd; }
@@ -246,7 +245,6 @@ private:
     bool m_bKeepRuleText = true;
     CQuarnPosList m_posList{10};
     std::unique_ptr<CQuarnPosList> m_pSelEvntList;
-    CQuarnWrk m_backupWork;
     int m_iReadOption = 1;
     CLumoChInfo* m_pChannel = nullptr;
     QuarnLumoVoice m_voice;
