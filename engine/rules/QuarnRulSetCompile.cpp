@@ -579,7 +579,7 @@ int CQuarnRulSet::SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* k
     if (static_cast<int>(elms.size()) != f.inNum + f.outNum || GetSrchEvnt(n))
         return 1;
     std::unique_ptr<CQuarnSrchEvnt> made;
-    if (CQuarnSrchUtil::MakeEvnt(this, f.cls, n, &elms, &made) || !made)
+    if (CQuarnSrchUtil::MakeEvntTaking(this, f.cls, n, elms, &made) || !made)
         return 1;
     CQuarnSrchEvnt* raw = made.get();
     if (!StoreInSlot(m_srch, n, made, kQuarnMaxRulNo))

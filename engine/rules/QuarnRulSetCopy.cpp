@@ -122,7 +122,7 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
         for (const CQuarnRulElm* e : refs)
             elms.push_back(e ? std::make_unique<CQuarnRulElm>(*e) : nullptr);
         Remap(map, elms);
-        if (CQuarnSrchUtil::MakeEvnt(this, f->GetClassNameA(), f->GetEvntNo(), &elms, &m_srch[i]))
+        if (CQuarnSrchUtil::MakeEvntTaking(this, f->GetClassNameA(), f->GetEvntNo(), elms, &m_srch[i]))
             result = 1;
     }
     m_sub.resize(other.m_sub.size());

@@ -19,8 +19,21 @@ CQuarnSrchEvnt::CQuarnSrchEvnt(CQuarnRulSet* set, UINT no, std::initializer_list
 {
     m_elm.reserve(in.size() + out.size());
     for (auto list : {in, out})
-        for (const CQuarnRulElm* e : list)
-            m_elm.push_back(e ? std::make_unique<CQuarnRulElm>(*e) : std::make_unique<CQuarnRulElm>());
+        for (const CQuarnRulElm* e : list) {
+            std::unique_ptr<CQuarnRulElm> given = CQuarnSrchElmHandOver::Take(e);
+            m_elm.push_back(given ? std::move(given)
+                                  : e ? std::make_unique<CQuarnRulElm>(*e) : std::make_unique<CQuarnRulElm>());
+        }
+}
+
+std::unique_ptr<CQuarnRulElm> CQuarnSrchElmHandOver::Take(const CQuarnRulElm* e)
+{
+    if (!s_open || !e)
+        return nullptr;
+    for (std::unique_ptr<CQuarnRulElm>& owned : s_open->m_elms)
+        if (owned.get() == e)
+            return std::move(owned);
+    return nullptr;
 }
 
 bool CQuarnSrchEvnt::KeepsEvents(const char* className)

@@ -25,10 +25,31 @@ class CQuarnRulSet;
 class CQuarnWrkBlk;
 class CQuarnWrkEvnt;
 
+// The elements a caller building a search function gives up to it: while
+// one stands, a function built takes those of its elements the list holds,
+// leaving null in their place, and copies any other. Every statement of a
+// rule text and every copied function is built from elements made for it
+// alone, which were copied and freed again.
+class CQuarnSrchElmHandOver {
+public:
+    explicit CQuarnSrchElmHandOver(CQuarnRulElmList& elms) : m_elms(elms), m_outer(s_open) { s_open = this; }
+    ~CQuarnSrchElmHandOver() { s_open = m_outer; }
+    CQuarnSrchElmHandOver(const CQuarnSrchElmHandOver&) = delete;
+    CQuarnSrchElmHandOver& operator=(const CQuarnSrchElmHandOver&) = delete;
+    // e itself, out of the list standing; null where it holds no e.
+    static std::unique_ptr<CQuarnRulElm> Take(const CQuarnRulElm* e);
+
+private:
+    CQuarnRulElmList& m_elms;
+    CQuarnSrchElmHandOver* m_outer;
+    static inline CQuarnSrchElmHandOver* s_open = nullptr;
+};
+
 class CQuarnSrchEvnt {
 public:
     CQuarnSrchEvnt(CQuarnRulSet* set, UINT no) : m_pRulSet(set), m_ulEvntNo(no) {}
-    // Keeps its own copies of the given elements (a null one gives an empty element).
+    // Keeps its own copies of the given elements (a null one gives an empty
+    // element), or the elements themselves that a hand-over gives up.
     CQuarnSrchEvnt(CQuarnRulSet* set, UINT no, std::initializer_list<const CQuarnRulElm*> in,
                    std::initializer_list<const CQuarnRulElm*> out);
     CQuarnSrchEvnt(const CQuarnSrchEvnt&) = delete;

@@ -10,11 +10,12 @@
 namespace {
 
 struct Signature {
+    static constexpr size_t kMaxArgs = 8;
     const char* name;
     int inNum;
-    int in[8];
+    int in[kMaxArgs];
     int outNum;
-    int out[8];
+    int out[kMaxArgs];
     SrchMaker maker;
 };
 
@@ -50,15 +51,18 @@ Signature* Find(std::string_view name)
     return FindRaw(name);
 }
 
-int Build(CQuarnRulSet* set, const CExString& name, UINT no, std::vector<const CQuarnRulElm*> elms,
+// Builds from the first inputs + outputs of the count elements, nulls after
+// the last.
+int Build(CQuarnRulSet* set, const CExString& name, UINT no, const CQuarnRulElm* const* elms, size_t count,
           std::unique_ptr<CQuarnSrchEvnt>* out)
 {
     out->reset();
     const Signature* s = Find(name);
     if (!s || !s->maker)
         return 1;
-    elms.resize(static_cast<size_t>(s->inNum + s->outNum), nullptr);
-    *out = s->maker(set, no, elms.data());
+    const CQuarnRulElm* row[2 * Signature::kMaxArgs] = {};
+    std::copy_n(elms, std::min(count, static_cast<size_t>(s->inNum + s->outNum)), row);
+    *out = s->maker(set, no, row);
     return *out ? 0 : 1;
 }
 
@@ -82,17 +86,25 @@ int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, 
     out->reset();
     if (!elms)
         return 1;
-    std::vector<const CQuarnRulElm*> v;
-    v.reserve(elms->size());
-    for (const auto& e : *elms)
-        v.push_back(e.get());
-    return Build(set, name, no, std::move(v), out);
+    // No signature takes more than 2 * kMaxArgs elements: a row on the stack holds them.
+    const CQuarnRulElm* row[2 * Signature::kMaxArgs] = {};
+    const size_t count = std::min(elms->size(), std::size(row));
+    for (size_t i = 0; i < count; ++i)
+        row[i] = (*elms)[i].get();
+    return Build(set, name, no, row, count, out);
+}
+
+int CQuarnSrchUtil::MakeEvntTaking(CQuarnRulSet* set, const CExString& name, UINT no, CQuarnRulElmList& elms,
+                                   std::unique_ptr<CQuarnSrchEvnt>* out)
+{
+    const CQuarnSrchElmHandOver handOver(elms);
+    return MakeEvnt(set, name, no, &elms, out);
 }
 
 int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no,
                              const std::vector<const CQuarnRulElm*>& elms, std::unique_ptr<CQuarnSrchEvnt>* out)
 {
-    return Build(set, name, no, elms, out);
+    return Build(set, name, no, elms.data(), elms.size(), out);
 }
 
 int CQuarnSrchUtil::RegisterMaker(const char* name, SrchMaker maker)

@@ -42,7 +42,11 @@ public:
     // list; 1 (and no function) for an unknown or unbuilt name or a null list.
     static int MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, const CQuarnRulElmList* elms,
                         std::unique_ptr<CQuarnSrchEvnt>* out);
-    // The same from a built function's element list (used when copying a set).
+    // The same, the function taking the elements of the list rather than
+    // copies (each left null in the list).
+    static int MakeEvntTaking(CQuarnRulSet* set, const CExString& name, UINT no, CQuarnRulElmList& elms,
+                              std::unique_ptr<CQuarnSrchEvnt>* out);
+    // The same from a built function's element list.
     static int MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, const std::vector<const CQuarnRulElm*>& elms,
                         std::unique_ptr<CQuarnSrchEvnt>* out);
     // Enters the maker of a registered name; 1 for a name without signature.

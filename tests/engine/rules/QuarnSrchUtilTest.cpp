@@ -91,6 +91,62 @@ TEST(QuarnSrchUtil, BuildsRegisteredClassesAndRebuildsThemFromTheirElements)
     EXPECT_EQ(CQuarnSrchUtil::MakeEvnt(&set, "CQuarnSrchLim", 1, static_cast<const CQuarnRulElmList*>(nullptr), &f), 1);
 }
 
+TEST(QuarnSrchUtil, ABuildTakingTheElementsHoldsThoseItWasGivenAndNoOthers)
+{
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    ASSERT_TRUE(set.CreateData("val", 1));
+    // The bounds of a limit, then the value it limits and where it writes.
+    const auto statement = [&](double low, double high, double value) {
+        CQuarnRulElmList elms;
+        for (double v : {value, low, high}) {
+            elms.push_back(std::make_unique<CQuarnRulElm>());
+            elms.back()->SetData(v);
+        }
+        elms.push_back(std::make_unique<CQuarnRulElm>());
+        elms.back()->SetRulData(set.GetDataVal(1));
+        return elms;
+    };
+    CQuarnRulElmList given = statement(0.0, 127.0, 200.0);
+    std::vector<const CQuarnRulElm*> made;
+    for (const auto& e : given)
+        made.push_back(e.get());
+    std::unique_ptr<CQuarnSrchEvnt> taking;
+    ASSERT_EQ(CQuarnSrchUtil::MakeEvntTaking(&set, "CQuarnSrchLim", 3, given, &taking), 0);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(taking->GetRulElmI(k), made[static_cast<size_t>(k - 1)]);
+    EXPECT_EQ(taking->GetRulElmO(1), made[3]);
+    for (const auto& e : given)
+        EXPECT_EQ(e, nullptr);
+
+    // The hand-over ends with the build: a build after it copies, and a
+    // function rebuilt from the one that took its elements copies them too.
+    const CQuarnRulElmList kept = statement(0.0, 100.0, 300.0);
+    std::unique_ptr<CQuarnSrchEvnt> copying;
+    ASSERT_EQ(CQuarnSrchUtil::MakeEvnt(&set, "CQuarnSrchLim", 4, &kept, &copying), 0);
+    std::vector<const CQuarnRulElm*> own;
+    taking->GetRulElmList(own);
+    std::unique_ptr<CQuarnSrchEvnt> rebuilt;
+    ASSERT_EQ(CQuarnSrchUtil::MakeEvnt(&set, "CQuarnSrchLim", 5, own, &rebuilt), 0);
+    std::vector<const CQuarnRulElm*> copied, again;
+    copying->GetRulElmList(copied);
+    rebuilt->GetRulElmList(again);
+    ASSERT_EQ(copied.size(), kept.size());
+    ASSERT_EQ(again.size(), own.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_NE(kept[i], nullptr);
+        EXPECT_NE(copied[i], kept[i].get());
+        EXPECT_NE(again[i], own[i]);
+    }
+    const std::pair<CQuarnSrchEvnt*, double> runs[] = {{taking.get(), 127.0}, {copying.get(), 100.0},
+                                                       {rebuilt.get(), 127.0}};
+    for (const auto& [f, limited] : runs) {
+        SCOPED_TRACE(f->GetEvntNo());
+        f->Search();
+        EXPECT_EQ(set.GetDataVal(1)->GetData(), limited);
+    }
+}
+
 TEST(QuarnSrchUtil, LetsLaterFamiliesEnterTheirClasses)
 {
     struct Probe : CQuarnSrchEvnt {
