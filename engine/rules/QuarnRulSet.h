@@ -149,7 +149,8 @@ protected:
     virtual int CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase, int* dup);
     // A line's header: 0 and its kind, number and the text after it, or the
     // code of a line that cannot be read. A comment reads as kind None.
-    int ReadHead(const CExString& line, int phase, int* dup, Kind* kind, int* number, CExString* rest);
+    // The line is taken: what follows the header keeps its room as the rest.
+    int ReadHead(CExString line, int phase, int* dup, Kind* kind, int* number, CExString* rest);
     virtual void DispLoadErrMsg(const char* stage, const CExString& line, int code);
     // "ｾｯﾄ番号 = " and the number; with undefinedText, "未定義" while it is -1.
     virtual CExString NumberLabel(bool undefinedText) const;
@@ -162,7 +163,8 @@ protected:
             int plus = 1;
         };
         bool read = false;
-        CExString cls;
+        // The class name where it lies in the statement.
+        std::string_view cls;
         int inNum = 0;
         int outNum = 0;
         std::vector<Argument> args;

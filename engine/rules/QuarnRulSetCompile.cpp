@@ -118,7 +118,7 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
         for (Line& line : prepared) {
             int d = 0, r = 0;
             if (phase == 1) {
-                r = ReadHead(line.text, 1, &d, &line.kind, &line.number, &line.rest);
+                r = ReadHead(std::move(line.text), 1, &d, &line.kind, &line.number, &line.rest);
                 if (!r)
                     r = Dispatch(line.kind, line.number, line.rest, 1, &line.func);
             } else {
@@ -146,21 +146,27 @@ int CQuarnRulSet::LoadLine(const CExString& line, int phase, int* dup)
     return Dispatch(kind, number, rest, phase);
 }
 
-int CQuarnRulSet::ReadHead(const CExString& line, int phase, int* dup, Kind* kind, int* number, CExString* rest)
+int CQuarnRulSet::ReadHead(CExString line, int phase, int* dup, Kind* kind, int* number, CExString* rest)
 {
     *kind = Kind::None;
     *number = -1;
-    // The header is read where it lies in the line; only the rest is kept.
+    // The header is read where it lies in the line; the rest, which ends
+    // the line, is the line with the header cut off.
     std::string_view after;
     const std::string_view tok = CExString::Token(line, &after, CQuarnRulUtil::RulDelimiters());
     if (!tok.empty() && tok[0] == ';') {
         rest->clear();
         return 0;
     }
-    rest->assign(after);
-    if (tok.empty() || tok[0] != '#')
+    if (tok.empty() || tok[0] != '#') {
+        rest->assign(after);
         return 1;
-    return CheckHeader(tok.substr(1), *rest, kind, number, phase, dup);
+    }
+    // Headers are short words ("func12"), held without taking memory.
+    const std::string head(tok.substr(1));
+    line.erase(0, line.size() - after.size());
+    *rest = std::move(line);
+    return CheckHeader(head, *rest, kind, number, phase, dup);
 }
 
 int CQuarnRulSet::CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase,
@@ -533,7 +539,7 @@ int CQuarnRulSet::ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f)
         return 1;
     // The class name and the arguments are read where they lie in the line.
     std::string_view args;
-    f.cls = CExString(CExString::Token(rest, &args, CQuarnRulUtil::RulDelimiters()));
+    f.cls = CExString::Token(rest, &args, CQuarnRulUtil::RulDelimiters());
     int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
     if (f.cls.empty() || CQuarnSrchUtil::GetArgmentInfo(f.cls, &f.inNum, inMasks, &f.outNum, outMasks))
         return 1;

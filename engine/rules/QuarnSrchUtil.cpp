@@ -53,7 +53,7 @@ Signature* Find(std::string_view name)
 
 // Builds from the first inputs + outputs of the count elements, nulls after
 // the last.
-int Build(CQuarnRulSet* set, const CExString& name, UINT no, const CQuarnRulElm* const* elms, size_t count,
+int Build(CQuarnRulSet* set, std::string_view name, UINT no, const CQuarnRulElm* const* elms, size_t count,
           std::unique_ptr<CQuarnSrchEvnt>* out)
 {
     out->reset();
@@ -68,7 +68,7 @@ int Build(CQuarnRulSet* set, const CExString& name, UINT no, const CQuarnRulElm*
 
 } // namespace
 
-int CQuarnSrchUtil::GetArgmentInfo(const CExString& name, int* inNum, int* inMasks, int* outNum, int* outMasks)
+int CQuarnSrchUtil::GetArgmentInfo(std::string_view name, int* inNum, int* inMasks, int* outNum, int* outMasks)
 {
     const Signature* s = Find(name);
     if (!s)
@@ -80,7 +80,7 @@ int CQuarnSrchUtil::GetArgmentInfo(const CExString& name, int* inNum, int* inMas
     return 0;
 }
 
-int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, const CQuarnRulElmList* elms,
+int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no, const CQuarnRulElmList* elms,
                              std::unique_ptr<CQuarnSrchEvnt>* out)
 {
     out->reset();
@@ -94,14 +94,14 @@ int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, 
     return Build(set, name, no, row, count, out);
 }
 
-int CQuarnSrchUtil::MakeEvntTaking(CQuarnRulSet* set, const CExString& name, UINT no, CQuarnRulElmList& elms,
+int CQuarnSrchUtil::MakeEvntTaking(CQuarnRulSet* set, std::string_view name, UINT no, CQuarnRulElmList& elms,
                                    std::unique_ptr<CQuarnSrchEvnt>* out)
 {
     const CQuarnSrchElmHandOver handOver(elms);
     return MakeEvnt(set, name, no, &elms, out);
 }
 
-int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no,
+int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no,
                              const std::vector<const CQuarnRulElm*>& elms, std::unique_ptr<CQuarnSrchEvnt>* out)
 {
     return Build(set, name, no, elms.data(), elms.size(), out);

@@ -37,17 +37,17 @@ public:
 
     // Signature of a class; 1 for a name that is not registered. The mask
     // arrays hold kMaskSlots entries; only the first counts are written.
-    static int GetArgmentInfo(const CExString& name, int* inNum, int* inMasks, int* outNum, int* outMasks);
+    static int GetArgmentInfo(std::string_view name, int* inNum, int* inMasks, int* outNum, int* outMasks);
     // Builds the named class from the first inputs + outputs elements of the
     // list; 1 (and no function) for an unknown or unbuilt name or a null list.
-    static int MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, const CQuarnRulElmList* elms,
+    static int MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no, const CQuarnRulElmList* elms,
                         std::unique_ptr<CQuarnSrchEvnt>* out);
     // The same, the function taking the elements of the list rather than
     // copies (each left null in the list).
-    static int MakeEvntTaking(CQuarnRulSet* set, const CExString& name, UINT no, CQuarnRulElmList& elms,
+    static int MakeEvntTaking(CQuarnRulSet* set, std::string_view name, UINT no, CQuarnRulElmList& elms,
                               std::unique_ptr<CQuarnSrchEvnt>* out);
     // The same from a built function's element list.
-    static int MakeEvnt(CQuarnRulSet* set, const CExString& name, UINT no, const std::vector<const CQuarnRulElm*>& elms,
+    static int MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no, const std::vector<const CQuarnRulElm*>& elms,
                         std::unique_ptr<CQuarnSrchEvnt>* out);
     // Enters the maker of a registered name; 1 for a name without signature.
     static int RegisterMaker(const char* name, SrchMaker maker);
