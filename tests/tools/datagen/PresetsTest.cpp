@@ -634,7 +634,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
     };
     const Case cases[] = {
         {"set number past the last", [](PresetTables& t) { FamilyNamed(t, "G").rows.push_back(Switch({600}, 1)); },
-         {"file table row 1 (01.pr5), family G row 20 (on 600)", "set 600 is no rule set of any group"}},
+         {"file table row 1 (01.pr5), family G row 21 (on 600)", "set 600 is no rule set of any group"}},
         {"set number no group owns", [](PresetTables& t) { Row(t, "04.pr5").rows.push_back(Switch({93, 47}, 0)); },
          {"file table row 5 (04.pr5), row 3 (off 93, 47)", "set 47 is no rule set"}},
         {"set number 0", [](PresetTables& t) { Row(t, "04.pr5").rows.push_back(Switch({0}, 0)); },

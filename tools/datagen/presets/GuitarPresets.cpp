@@ -39,6 +39,8 @@
 // | the repeat-then-step bend, set 14 | off | the repeated note bent up and let down onto the step below is the step-down bend (15) with a note before it: with 14 off, 15 takes the same two notes and plays the same bend and release, so 14 never changed a note |
 // | inner-melody velocity in chords, set 131 | off in the strummed presets (all but 04_4, 04_5) | the strum sets write every chord note's velocity after it, so the inner voice's accent never reached the song; the finger players, who pluck the voices apart, keep it |
 // | chord thinning, set 280 | off in 04_4, 04_5 (finger styles) | it thins the soft strokes of the strum, and these players do not strum |
+// | swing, set 1 | off | a guitarist locks to the feel the band plays, which the written part already holds (a swung song is written swung); swung by rule alone, the guitar's off-beats would fall behind the drums' and the bass's. With the grooving lengths by position (157) on it looked at notes a quarter of the song's note value long, which no part plays, and moved none |
+// | grooving lengths by position, set 157 | off (150 stays) | the grooving lengths (150) run after it and give the notes their lengths anew from the written ones, so on the figure song and the openmsx songs 157 changed no note: it only moved the swing's note value |
 // | ghost picks in the rest before a chord, set 228 | off (also in 01_1) | it fills the rest with one of four fixed patterns of ghost strokes, which the set leaves for the user to edit; a written part's rests are the arranger's and stay rests |
 // | Vibrato `Vib1.m_dGTime` (set 13) | 1.0 group time (default 1.8) | a lead player shakes a note held a beat or two, not only the ones held near a bar: at 1.8 the overdrive and single-coil parts of our songs shook none of their long notes |
 // | the sets of other families' voices: 18, 107, 179, 184, 188-192, 199, 210-213, 221, 276, 296-299, 301, 303-306, 419, 429, 446-448, 454-459, 481-490 | off | choir, string, brass, trumpet, sax, pedal and pop-vocal sets, which the groups never write for a guitar; switched on they only hid what a guitar preset plays |
@@ -98,6 +100,9 @@ PresetTables GuitarPresetTables()
           // The step bend that only doubles another and ghost picks by
           // pattern stay off.
           Off({14, 228}),
+          // Timing: the part keeps the band's feel as written; the second
+          // grooving set only doubles the first.
+          Off({1, 157}),
           // The sets of the other families' voices, never written for a guitar.
           Off({18, 107, 179, 184, 188, 189, 190, 191, 192, 199, 210, 211, 212, 213, 221, 276, 296, 297, 298, 299, 301,
                303, 304, 305, 306, 419, 429, 446, 447, 448, 454, 455, 456, 457, 458, 459, 481, 482, 483, 484, 485,
