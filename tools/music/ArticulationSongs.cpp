@@ -454,6 +454,45 @@ ArticulationSong GuitarFigures()
             "strums, broken chords, a chord slide, lead shapes, licks, comping, stabs, chugs and chops", 25, w.Bytes()};
 }
 
+// Guitar comping in eighths, as a band's rhythm guitar plays it: a
+// down-stroke on the beat held over the next, an up-stroke on the off-beat
+// after it, down and up on the beats; then chops on the beats, each stopped
+// short, with an up-stroke on the off-beat after it ringing into the next.
+// Its chords fall on beats and off-beats only, so the program converts it in
+// quarters and the up-strokes lie in the second half of their unit; the
+// first song is converted in sixteenths, where a chord there would have to
+// fall on a thirty-second.
+ArticulationSong GuitarBandFigures()
+{
+    PartWriter w("Guitar Band Figures", 100, 25, 8619);
+    const int* chords[] = {ChordC, ChordAm, ChordF, ChordG};
+    const int counts[] = {5, 5, 6, 6};
+    // One stroke: a down-stroke from the low string, an up-stroke from the
+    // top, the strings a few ticks apart.
+    const auto stroke = [&](int bar, double beat, int c, bool down, double beats, int velocity) {
+        for (int s = 0; s < counts[c]; ++s) {
+            const int string = down ? s : counts[c] - 1 - s;
+            w.Note(bar, beat + s * 3.0 / SongDivision, chords[c][string], beats - s * 3.0 / SongDivision, velocity, 3);
+        }
+    };
+    for (int bar = 1; bar <= 4; ++bar) {
+        const int c = bar - 1;
+        stroke(bar, 0, c, true, 1.45, 104);
+        stroke(bar, 1.5, c, false, 0.45, 72);
+        stroke(bar, 2, c, true, 0.95, 96);
+        stroke(bar, 3, c, false, 0.95, 74);
+    }
+    for (int bar = 5; bar <= 6; ++bar)
+        for (int beat = 0; beat < 4; ++beat) {
+            const int c = bar == 5 ? 0 : 3;
+            stroke(bar, beat, c, true, 0.25, beat % 2 ? 96 : 106);
+            stroke(bar, beat + 0.5, c, false, 0.5, 76);
+        }
+    stroke(7, 0, 0, true, 4, 100);
+    return {"figures_guitar_band.mid", "comping in eighths: off-beat up-strokes after a held chord and after chops", 25,
+            w.Bytes()};
+}
+
 // Bass: a finger line of roots, fifths and octaves stopped short with rests,
 // a slide up a fifth, a hammer-on step pair, a bar of slapped roots, popped
 // octaves and ghost notes, repeated notes, a long note and a grace note a
@@ -766,8 +805,8 @@ ArticulationSong VocalLowFigures()
 
 std::vector<ArticulationSong> MakeFigureSongs()
 {
-    return {GuitarFigures(), BassFigures(), StringsFigures(), StringsTremoloFigures(),
-            BrassFigures(), SaxFigures(), VocalFigures(), SaxBendFigures(), BrassBendFigures(), VocalLowFigures()};
+    return {GuitarFigures(), BassFigures(), StringsFigures(), StringsTremoloFigures(), BrassFigures(),
+            SaxFigures(), VocalFigures(), SaxBendFigures(), BrassBendFigures(), VocalLowFigures(), GuitarBandFigures()};
 }
 
 std::vector<ArticulationSong> MakeArticulationSongs()

@@ -30,5 +30,7 @@ std::vector<ArticulationSong> MakeArticulationSongs();
 // and with a bent fall ("figures_strings_tremolo.mid"), the sax one of falls
 // written with the pitch wheel ("figures_sax_bends.mid"), the brass one of
 // scoops, falls, lifts and a shake written with it ("figures_brass_bends.mid"),
-// the vocal one of a pad written below a choir's range ("figures_vocal_low.mid").
+// the vocal one of a pad written below a choir's range ("figures_vocal_low.mid"),
+// the guitar one of comping in eighths, converted in quarters
+// ("figures_guitar_band.mid").
 std::vector<ArticulationSong> MakeFigureSongs();

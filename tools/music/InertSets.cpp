@@ -103,7 +103,7 @@ const std::vector<InertSetFamily>& InertSetFamilies()
             return ArticulationSong{};
         };
         return std::vector<InertSetFamily>{
-            {"guitar", FileNames(GuitarPresetTables()), {song("figures_guitar.mid")}},
+            {"guitar", FileNames(GuitarPresetTables()), {song("figures_guitar.mid"), song("figures_guitar_band.mid")}},
             {"bass", FileNames(BassPresetTables()), {song("figures_bass.mid")}},
             {"strings", FileNames(StringsPresetTables()),
              {song("figures_strings.mid"), song("figures_strings_tremolo.mid")}},
