@@ -385,7 +385,12 @@ int CVolantrixProc::WriteBack()
     POSITION block = nullptr;
     if (selMode == kEventMode)
         mgr->GetSelBlkID(trks[0], &block);
-    const int r = m_pCore->ConvertRep(m_pEngine->GetWrk(), m_pEngine->GetExp(), trks, block, nos, transMode, selMode,
+    // The core converts copies of the engine's work and expressions, and
+    // nothing reads the engine's after it: they go as the copies are made.
+    std::unique_ptr<CQuarnWrk> wrk;
+    std::unique_ptr<CQuarnExp> exp;
+    m_pEngine->ReleaseWrkExp(&wrk, &exp);
+    const int r = m_pCore->ConvertRep(std::move(wrk), std::move(exp), trks, block, nos, transMode, selMode,
                                       static_cast<ULONG>(mgr->GetFirstNoteOnTime()), mgr->GetUsedArrayCh(),
                                       mgr->GetOrigiArrayCh(), mgr->GetClientArrayCh());
     if (r != 0)

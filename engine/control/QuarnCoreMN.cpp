@@ -63,6 +63,9 @@ int CQuarnCoreMN::ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, P
         return 1;
     const bool sortFile = setting->GetExiFile() != 0;
     CopyWrkExp(wrk, exp);
+    // Expressions first: they refer to the work's events.
+    m_pSourceExp.reset();
+    m_pSourceWrk.reset();
     Separate2(transMode, tableA, tableC);
     core->GetWrk()->GetEvntNum();
 
@@ -92,6 +95,20 @@ int CQuarnCoreMN::ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, P
     SetLayer(tableA, tableB, tableC);
     step(result, core->TransferRep(trkPos, blkPos, trkNos));
     return result;
+}
+
+int CQuarnCoreMN::ConvertRep(std::unique_ptr<CQuarnWrk> wrk, std::unique_ptr<CQuarnExp> exp, POSITION* trkPos,
+                             POSITION blkPos, int* trkNos, char transMode, char selMode, ULONG firstNoteTime,
+                             const CQuarnArrayCh* tableA, const CQuarnArrayCh* tableB, const CQuarnArrayCh* tableC)
+{
+    m_pSourceWrk = std::move(wrk);
+    m_pSourceExp = std::move(exp);
+    const int r = ConvertRep(m_pSourceWrk.get(), m_pSourceExp.get(), trkPos, blkPos, trkNos, transMode, selMode,
+                             firstNoteTime, tableA, tableB, tableC);
+    // Still held where the conversion stopped before copying.
+    m_pSourceExp.reset();
+    m_pSourceWrk.reset();
+    return r;
 }
 
 // --- Pieces of the conversion ---

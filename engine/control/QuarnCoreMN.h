@@ -53,6 +53,12 @@ public:
     int ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, POSITION blkPos, int* trkNos, char transMode,
                    char selMode, ULONG firstNoteTime, const CQuarnArrayCh* tableA, const CQuarnArrayCh* tableB,
                    const CQuarnArrayCh* tableC);
+    // The same for work and expressions the caller needs no more: they are
+    // deleted as soon as the core has its copies, so that the conversion's
+    // later copies take their memory rather than more.
+    int ConvertRep(std::unique_ptr<CQuarnWrk> wrk, std::unique_ptr<CQuarnExp> exp, POSITION* trkPos,
+                   POSITION blkPos, int* trkNos, char transMode, char selMode, ULONG firstNoteTime,
+                   const CQuarnArrayCh* tableA, const CQuarnArrayCh* tableB, const CQuarnArrayCh* tableC);
 
     // The first failing code of the last ConvertRep's four passes, 0 when
     // every expression took effect. The failures are in the engine's
@@ -101,6 +107,9 @@ private:
 
     CPLIXManager* m_pHost;
     std::unique_ptr<CQuarnCore> m_pCore;
+    // What the owning ConvertRep was given, until the core has its copies.
+    std::unique_ptr<CQuarnWrk> m_pSourceWrk;
+    std::unique_ptr<CQuarnExp> m_pSourceExp;
     IQuarnProgress* m_pProc = nullptr;
     int m_iPassResult = 0;
 };

@@ -414,4 +414,13 @@ int CQuarnProc::Replace(std::unique_ptr<CQuarnWrk> wrk, std::unique_ptr<CQuarnEx
     return CQuarnCheckExp::Of(*m_pLoadMgr);
 }
 
+int CQuarnProc::ReleaseWrkExp(std::unique_ptr<CQuarnWrk>* wrk, std::unique_ptr<CQuarnExp>* exp)
+{
+    if (!wrk || !exp)
+        return 1;
+    *exp = std::move(m_pExp);
+    *wrk = std::move(m_pWrk);
+    return Replace(std::make_unique<CQuarnWrk>(), std::make_unique<CQuarnExp>());
+}
+
 void CQuarnProc::ClearAfterMidiCreate() { CQuarnCash::Clear(); }

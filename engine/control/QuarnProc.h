@@ -163,6 +163,10 @@ public:
     int Create(int range);
     // Adopts new work and expression data; the old ones are deleted.
     int Replace(std::unique_ptr<CQuarnWrk> wrk, std::unique_ptr<CQuarnExp> exp);
+    // Hands the work and expression data out (the caller owns them) and
+    // adopts empty ones in their place, for a caller that is the last to
+    // read them; 1 when either out-parameter is null.
+    int ReleaseWrkExp(std::unique_ptr<CQuarnWrk>* wrk, std::unique_ptr<CQuarnExp>* exp);
     void ClearAfterMidiCreate();
 
 private:

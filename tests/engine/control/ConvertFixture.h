@@ -134,9 +134,19 @@ public:
         core->GetPrefSetting()->SetInitSep(s.GetInitSep());
         core->GetPrefSetting()->SetTAD(tad);
         core->SetProcDialog(&view);
-        const int r = core->ConvertRep(proc->GetWrk(), proc->GetExp(), trks, nullptr, nos, proc->GetTransMode(),
-                                       proc->GetSelMode(), static_cast<ULONG>(mgr->GetFirstNoteOnTime()),
-                                       mgr->GetUsedArrayCh(), mgr->GetOrigiArrayCh(), mgr->GetClientArrayCh());
+        int r = 1;
+        if (handOver) {
+            std::unique_ptr<CQuarnWrk> given;
+            std::unique_ptr<CQuarnExp> givenExp;
+            EXPECT_EQ(proc->ReleaseWrkExp(&given, &givenExp), 0);
+            r = core->ConvertRep(std::move(given), std::move(givenExp), trks, nullptr, nos, proc->GetTransMode(),
+                                 proc->GetSelMode(), static_cast<ULONG>(mgr->GetFirstNoteOnTime()),
+                                 mgr->GetUsedArrayCh(), mgr->GetOrigiArrayCh(), mgr->GetClientArrayCh());
+        } else {
+            r = core->ConvertRep(proc->GetWrk(), proc->GetExp(), trks, nullptr, nos, proc->GetTransMode(),
+                                 proc->GetSelMode(), static_cast<ULONG>(mgr->GetFirstNoteOnTime()),
+                                 mgr->GetUsedArrayCh(), mgr->GetOrigiArrayCh(), mgr->GetClientArrayCh());
+        }
         if (r == 0) {
             const CQuarnPosList* out = core->GetCore()->GetTransMgr()->GetOutPosList();
             if (!out->IsEmpty())
@@ -205,6 +215,9 @@ public:
     std::unique_ptr<CQuarnProc> proc;
     std::unique_ptr<CQuarnCoreMN> core;
     int skipCleanups = 0;
+    // The facade hands its work and expressions over to the conversion, as
+    // the application does, rather than lending them.
+    bool handOver = false;
     int tad = 0;
     int readResult = -1;
     int loadResult = -1;

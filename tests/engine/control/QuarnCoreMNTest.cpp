@@ -391,4 +391,67 @@ TEST(ConvertRep, SeparationLeavesTheWorkAsItWasWithoutFingeringOrSeparationSetti
     }
 }
 
+TEST(ConvertRep, WorkAndExpressionsHandedOverConvertAsLentOnesAndLeaveTheFacadeEmpty)
+{
+    struct Case {
+        const char* name;
+        const char* rule;
+        bool fingered; // separated into one part per string on the way
+    };
+    const Case cases[] = {
+        {"key shift", "#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)", false},
+        // The shift reaches back to the facade's events as it moves the notes.
+        {"time shift", "#set:1\n#prob:1\n#exp1:CQuarnExpTimeSft(1{_thisEvnt},120)", false},
+        {"separated", "#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::string> songs[2];
+        std::vector<std::vector<DWORD>> channels[2];
+        for (int handOver = 0; handOver < 2; ++handOver) {
+            Converter c(Song(), {"Second"});
+            c.handOver = handOver != 0;
+            if (k.fingered)
+                c.beforeConvert = [&] { Finger(*c.proc->GetWrk()); };
+            ASSERT_EQ(c.Run(k.rule), 0);
+            EXPECT_EQ(c.Messages(), kNineSteps);
+            songs[handOver] = {c.Events(0), c.Events(1), c.Events(2)};
+            channels[handOver] = {Channels(c, 1), Channels(c, 2)};
+            if (c.handOver) {
+                EXPECT_EQ(c.proc->GetWrkTrkCount(), 0) << "the facade keeps an empty work";
+                EXPECT_EQ(c.proc->GetExpTrkCount(), 0);
+                CExStringList listing;
+                EXPECT_EQ(c.proc->GetExpStrList(listing), 0);
+                EXPECT_TRUE(listing.empty());
+            }
+        }
+        EXPECT_EQ(songs[1], songs[0]);
+        EXPECT_EQ(channels[1], channels[0]);
+    }
+}
+
+TEST(ConvertRep, TheFacadeHandsNothingOverWithoutBothPlaces)
+{
+    Converter c(Song());
+    c.proc->Replace(std::make_unique<CQuarnWrk>(), std::make_unique<CQuarnExp>());
+    const CQuarnWrk* wrk = c.proc->GetWrk();
+    const CQuarnExp* exp = c.proc->GetExp();
+    std::unique_ptr<CQuarnWrk> w;
+    std::unique_ptr<CQuarnExp> e;
+    EXPECT_EQ(c.proc->ReleaseWrkExp(&w, nullptr), 1);
+    EXPECT_EQ(c.proc->ReleaseWrkExp(nullptr, &e), 1);
+    EXPECT_EQ(c.proc->GetWrk(), wrk);
+    EXPECT_EQ(c.proc->GetExp(), exp);
+    EXPECT_EQ(c.proc->ReleaseWrkExp(&w, &e), 0);
+    EXPECT_EQ(w.get(), wrk);
+    EXPECT_EQ(e.get(), exp);
+    ASSERT_NE(c.proc->GetWrk(), nullptr);
+    EXPECT_NE(c.proc->GetWrk(), wrk);
+    EXPECT_NE(c.proc->GetExp(), nullptr);
+    // Nothing to convert still answers so with expressions handed over.
+    EXPECT_NE(c.core->ConvertRep(std::move(w), nullptr, nullptr, nullptr, nullptr, 1, 1, 480, nullptr, nullptr,
+                                 nullptr),
+              0);
+}
+
 } // namespace
