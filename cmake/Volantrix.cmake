@@ -33,7 +33,7 @@ function(volantrix_library_code target)
 endfunction()
 
 # volantrix_link_time_optimized(<program>)
-# The programs that convert songs (and the benchmark that times them) are
+# The command line that converts songs (and the benchmarks that time it) is
 # optimized across the libraries once more as they are linked: a rule
 # statement reads its operands through the rule data, the data through the
 # work's events, each in a library of its own, and the calls between them
