@@ -14,6 +14,20 @@
 class CQuarnRulData;
 class CQuarnRulElm;
 
+// Whether the forms derived from the compiled rule objects run in their
+// place (the pre-test of a set's first Break, results held while the notes
+// hold still, ...). They give the answers the objects give, only in fewer
+// steps; switched off, the objects run as compiled, which is what the tests
+// compare them with.
+class CQuarnRulDerived {
+public:
+    static bool On() { return s_on; }
+    static void Switch(bool on) { s_on = on; }
+
+private:
+    static inline bool s_on = true;
+};
+
 // Counts the changes of compiled definitions. A value datum that reads only
 // constants and other such data keeps its last result while the count stands
 // and no value it reads is written: formulas read each other many times over
@@ -35,11 +49,12 @@ public:
     // no event and no event datum changes: a formula that reads the current
     // note may keep its result for as long as the stretch lasts and the
     // count stands. A set's conditions read the same such formulas several
-    // times over, one statement after another. 0 outside any stretch.
+    // times over, one statement after another. 0 outside any stretch, and
+    // always while derived forms are off: every read is then worked out.
     static std::uint64_t Still() { return s_still; }
     static void HoldStill()
     {
-        if (!s_still)
+        if (!s_still && CQuarnRulDerived::On())
             s_still = ++s_stills;
     }
     static void EndStill() { s_still = 0; }
@@ -204,16 +219,3 @@ private:
 
 // Deep copy of an element list (null entries are passed over).
 void CopyRulElmList(const CQuarnRulElmList& from, CQuarnRulElmList& to);
-
-// Whether the forms derived from the compiled rule objects run in their
-// place (the pre-test of a set's first Break, ...). They give the answers
-// the objects give, only in fewer steps; switched off, the objects run as
-// compiled, which is what the tests compare them with.
-class CQuarnRulDerived {
-public:
-    static bool On() { return s_on; }
-    static void Switch(bool on) { s_on = on; }
-
-private:
-    static inline bool s_on = true;
-};

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 using namespace search_test;
@@ -92,7 +93,8 @@ struct RuleRun {
     std::string state;
 };
 
-RuleRun RunRule(const std::string& rule, bool derived)
+// edit, where given, changes the compiled rule before it runs.
+RuleRun RunRule(const std::string& rule, bool derived, const std::function<void(SearchEngine&)>& edit = {})
 {
     const bool was = CQuarnRulDerived::On();
     CQuarnRulDerived::Switch(derived);
@@ -100,6 +102,8 @@ RuleRun RunRule(const std::string& rule, bool derived)
     {
         SearchEngine eng;
         run.loaded = eng.Load(Work(kNotes), rule);
+        if (edit)
+            edit(eng);
         CQuarnUtil::SeedRand(11);
         run.created = eng.driver.Create();
         run.state = Snapshot(eng);
@@ -268,4 +272,103 @@ TEST(DerivedForms, TheOpeningBreakIsReadAfreshAfterItsDefinitionsChange)
     set->GetDataVal(1)->GetRulElmList()[0]->SetRulData(set->GetDataEvnt());
     set->GetDataVal(1)->GetRulElmList()[0]->SetDataType(kElmKey);
     EXPECT_EQ(set->TestFirstEntry(), First::Unknown) << "the definition now reads the key";
+}
+
+namespace derived_test {
+namespace {
+
+// Set 2 reads a formula over the current note and its neighbour before and
+// after the statements of a case, which also read formulas of their own. A
+// result kept from a read before must be read afresh wherever the
+// statements changed what it reads.
+std::string AroundStatements(const char* statements)
+{
+    return std::string("#set:2\n#evnt1:_thisEvnt.Next\n#val1:_thisEvnt.Velo*2+_thisEvnt.Key-_evnt1.Key\n"
+                       "#func1:CQuarnSrchCopy(_val1,&_val5)\n") +
+           statements + "#func50:CQuarnSrchCopy(_val1,&_val7)\n#prob:1\n#exp1:CQuarnExpVal(_val5)\n"
+                        "#exp2:CQuarnExpVal(_val7)\n";
+}
+
+// Reads of a formula over an event datum a statement binds, and over the
+// note after it.
+#define VX_READ_BOUND                                                                                  \
+    "#evnt3:_evnt2.Next\n#val2:_evnt2.Key*100+_evnt3.Velo\n#func20:CQuarnSrchCopy(_val2,&_val6)\n" \
+    "#exp3:CQuarnExpVal(_val6)\n"
+
+const Case kStatementCases[] = {
+    {"a test of the next note", "#func10:CQuarnSrchIsNext(_thisEvnt,&_val3)\n"},
+    {"a chord test with the neighbour", "#func10:CQuarnSrchIsChord(_thisEvnt,_evnt1,10,&_val3)\n"},
+    {"the time since the meter", "#func10:CQuarnSrchMstrGetTimeFromMeter(_thisEvnt,&_val3)\n"},
+    {"the string position", "#func10:CQuarnSrchGetPos(_thisEvnt,&_val3)\n"},
+    {"a rest before the note", "#func10:CQuarnSrchWrkPreRest(_thisEvnt,100,&_val3)\n"},
+    {"a value a formula reads, written between two reads",
+     "#func10:CQuarnSrchValMore(_thisEvnt.Key,64,&_val10)\n#val11:_val10*_thisEvnt.Velo+_thisEvnt.Key\n"
+     "#func11:CQuarnSrchCopy(_val11,&_val12)\n#func12:CQuarnSrchValMore(_thisEvnt.Velo,_val12,&_val13)\n"
+     "#val14:_val13+_val11\n#func13:CQuarnSrchCopy(_val14,&_val15)\n#exp5:CQuarnExpVal(_val15)\n"},
+    {"the note's velocity swapped with a register",
+     "#func10:CQuarnSrchPutNoteInfo(_thisEvnt,0,_thisEvnt.Key)\n"
+     "#func11:CQuarnSrchNoteInfoSwapVelo(_thisEvnt,0,&_val3)\n"},
+    {"the neighbour's key swapped with a register",
+     "#func10:CQuarnSrchPutNoteInfo(_evnt1,0,40)\n#func11:CQuarnSrchNoteInfoSwapKey(_evnt1,0,&_val3)\n"},
+    {"an event bound to an accepted neighbour", "#func10:CQuarnSrchProbWrkPre2(1,_evnt1,&_evnt2,&_val3)\n" VX_READ_BOUND},
+    {"an event bound to the first note", "#func10:CQuarnSrchFirstEvnt(_thisEvnt,&_evnt2)\n" VX_READ_BOUND},
+    {"an event chosen by a switch",
+     "#func10:CQuarnSrchValMore(_thisEvnt.Key,64,&_val9)\n#func11:CQuarnSrchSelEvntSw(_val9,_thisEvnt,_evnt1,&_evnt2)\n"
+     VX_READ_BOUND},
+    {"the rule's array filled, sorted and read",
+     "#func10:CQuarnSrchClrAllArrayEvnt()\n#func11:CQuarnSrchPutArrayEvntChord(_thisEvnt,0,&_val3)\n"
+     "#func12:CQuarnSrchSortArrayEvntType(1,&_val4)\n#func13:CQuarnSrchGetArrayEvnt(0,&_evnt2)\n" VX_READ_BOUND},
+};
+
+#undef VX_READ_BOUND
+
+} // namespace
+} // namespace derived_test
+
+// A formula read again after a statement gives what a fresh evaluation
+// gives, whatever the statement changed: values, the notes, or the events
+// event data name.
+TEST(DerivedForms, FormulasReadAroundAStatementGiveWhatAFreshEvaluationGives)
+{
+    for (const derived_test::Case& c : derived_test::kStatementCases) {
+        SCOPED_TRACE(c.name);
+        const std::string rule = std::string(derived_test::kFirstSet) + derived_test::AroundStatements(c.sets);
+        const derived_test::RuleRun objects = derived_test::RunRule(rule, false);
+        const derived_test::RuleRun derived = derived_test::RunRule(rule, true);
+        EXPECT_EQ(objects.loaded, 0);
+        EXPECT_EQ(derived.created, objects.created);
+        EXPECT_EQ(derived.state, objects.state);
+    }
+}
+
+// Compiled, a formula can only read an event datum bound by a statement
+// before it; edited after compiling, it reads one a later statement binds
+// again, and its read after the binding must follow it.
+TEST(DerivedForms, AFormulaEditedToReadAnEventALaterStatementBindsFollowsTheBinding)
+{
+    const char* const binders[] = {
+        "#func2:CQuarnSrchValMore(_thisEvnt.Key,64,&_val9)\n#func3:CQuarnSrchSelEvntSw(_val9,_thisEvnt,_evnt1,&_evnt2)\n",
+        "#func3:CQuarnSrchProbWrkPre2(1,_evnt1,&_evnt2,&_val9)\n",
+        "#func3:CQuarnSrchFirstEvntMeas(_evnt1,&_evnt2)\n",
+    };
+    for (const char* binder : binders) {
+        SCOPED_TRACE(binder);
+        const std::string rule = std::string(derived_test::kFirstSet) +
+                                 "#set:2\n#evnt1:_thisEvnt.Next\n#val2:_evnt1.Key*100+_thisEvnt.Velo\n"
+                                 "#func1:CQuarnSrchCopy(_val2,&_val6)\n" +
+                                 binder +
+                                 "#func4:CQuarnSrchCopy(_val2,&_val7)\n#prob:1\n#exp1:CQuarnExpVal(_val6)\n"
+                                 "#exp2:CQuarnExpVal(_val7)\n";
+        const auto edit = [](search_test::SearchEngine& eng) {
+            CQuarnRulSet* set = eng.Set(2);
+            ASSERT_NE(set, nullptr);
+            ASSERT_NE(set->GetDataEvnt(2), nullptr);
+            set->GetDataVal(2)->GetRulElmList()[0]->SetRulData(set->GetDataEvnt(2));
+        };
+        const derived_test::RuleRun objects = derived_test::RunRule(rule, false, edit);
+        const derived_test::RuleRun derived = derived_test::RunRule(rule, true, edit);
+        EXPECT_EQ(objects.loaded, 0);
+        EXPECT_EQ(derived.created, objects.created);
+        EXPECT_EQ(derived.state, objects.state);
+    }
 }
