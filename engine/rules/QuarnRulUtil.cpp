@@ -333,13 +333,23 @@ constexpr size_t kMaxIncludeDepth = 10000;
 bool HasPrefix(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // The first token of a line as FirstToken finds it, without copying the
-// rest of the line: the layout steps look at the first token of every line.
-std::string_view FirstTokenView(const CExString& line)
+// rest of the line, where it opens with '#'; any other only by its first
+// byte (and a line of delimiters alone by none). The layout steps look for
+// "#" words at the head of every line, and the first token of a comment,
+// most lines of a rule text, runs on to its first delimiter.
+std::string_view HeadWord(const CExString& line)
 {
-    return CExString::Token(line, nullptr, CQuarnRulUtil::RulDelimiters());
+    const CExDelimiters& delims = CQuarnRulUtil::RulDelimiters();
+    const std::string_view text(line);
+    size_t i = 0;
+    while (i < text.size() && delims.Has(text[i]))
+        ++i;
+    if (i == text.size() || text[i] != '#')
+        return text.substr(i, 1);
+    return CExString::Token(text.substr(i), nullptr, delims);
 }
 
-bool IsIncludeLine(const CExString& line) { return FirstTokenView(line) == "#include"; }
+bool IsIncludeLine(const CExString& line) { return HeadWord(line) == "#include"; }
 
 // One list of lines being expanded: the script itself or an include file.
 struct ExpandFrame {
@@ -370,6 +380,8 @@ int CQuarnRulUtil::Expand(const CExStringList& src, const CExString& path, CExSt
     };
     if (!path.empty())
         open.insert(std::string(path));
+    // Most texts include nothing: room for their lines is taken at once.
+    dst->reserve(dst->size() + src.size());
     stack.push_back({&src, 0, std::string(path), nullptr});
     while (!stack.empty()) {
         ExpandFrame& frame = stack.back();
@@ -438,7 +450,7 @@ int Extract(CExStringList* src, CExStringList* out, CExString* curLine, Decide d
     bool lastTaken = false;
     for (; i < src->size(); ++i) {
         CExString& line = (*src)[i];
-        const std::string_view token = FirstTokenView(line);
+        const std::string_view token = HeadWord(line);
         const Take t = token.empty() ? Take::Skip : decide(token, result);
         if (t == Take::Stop) {
             last = &line;

@@ -166,6 +166,19 @@ TEST(QuarnRulUtil, CutsInitAndSubroutineBlocksOutOfTheScript)
     EXPECT_EQ(src, Lines("before\n\n#set:1\n#init:\nlate"));
 }
 
+TEST(QuarnRulUtil, KnowsABlockByTheFirstWordOfItsLineAlone)
+{
+    // Delimiters before the word are passed over; a word that only begins
+    // like a head, or a head after other text, is none.
+    CExStringList src = Lines(":#sub:3\n#in1:_val1\n;#set:1 in a comment\nx #init:\n#subtle\n#settle\n(#set:2\n#prob:1\n"
+                              ",#sub:4\n#initial\nend");
+    CExStringList subs;
+    CExString cur;
+    CQuarnRulUtil::GetRulSub(&src, &subs, &cur);
+    EXPECT_EQ(subs, Lines(":#sub:3\n#in1:_val1\n;#set:1 in a comment\nx #init:\n#subtle\n#settle\n,#sub:4"));
+    EXPECT_EQ(src, Lines("(#set:2\n#prob:1\n#initial\nend"));
+}
+
 class IncludeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -189,8 +202,11 @@ TEST_F(IncludeTest, ExpandsIncludesInPlace)
     Write("b.rul", "b1\n");
     CExStringList out;
     CExString err;
-    ASSERT_EQ(CQuarnRulUtil::Expand(Lines("x\n#include:a.rul\n#include :a.rul\ny"), "", &out, &err), 0);
-    EXPECT_EQ(out, Lines("x\na1\nb1\na2\n#include :a.rul\ny"));
+    ASSERT_EQ(CQuarnRulUtil::Expand(Lines("x\n#include:a.rul\n#include :a.rul\n(#include:b.rul\n;#include:b.rul\n"
+                                          " #include:b.rul\ny"),
+                                    "", &out, &err),
+              0);
+    EXPECT_EQ(out, Lines("x\na1\nb1\na2\n#include :a.rul\nb1\n;#include:b.rul\n #include:b.rul\ny"));
 }
 
 TEST_F(IncludeTest, RefusesCirclesMissingFilesAndNamesOutsideTheLibrary)

@@ -119,9 +119,11 @@ TEST(QuarnSrchUtil, ABuildTakingTheElementsHoldsThoseItWasGivenAndNoOthers)
     for (const auto& e : given)
         EXPECT_EQ(e, nullptr);
 
-    // The hand-over ends with the build: a build after it copies, and a
-    // function rebuilt from the one that took its elements copies them too.
-    const CQuarnRulElmList kept = statement(0.0, 100.0, 300.0);
+    // The hand-over ends with the build: a build after it from the same
+    // list copies, and a function rebuilt from the one that took its
+    // elements copies them too.
+    given = statement(0.0, 100.0, 300.0);
+    const CQuarnRulElmList& kept = given;
     std::unique_ptr<CQuarnSrchEvnt> copying;
     ASSERT_EQ(CQuarnSrchUtil::MakeEvnt(&set, "CQuarnSrchLim", 4, &kept, &copying), 0);
     std::vector<const CQuarnRulElm*> own;
