@@ -1,7 +1,8 @@
 // The hammer-on sets in the rule text of the program's presets: every
 // preset, read back from its file, assembles a text that the engine loads
 // whole; the guitar presets list the hammer-on sets in their order while
-// string techniques may bend, the bass presets only the general hammer-on,
+// string techniques may bend (the chromatic run, 33, off: the general
+// hammer-on takes its notes), the bass presets only the general hammer-on,
 // and no other preset lists them.
 
 #include "BuiltPresets.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const std::vector<int> kInOrder = {17, 33, 12, 53};
+const std::vector<int> kInOrder = {17, 12, 53};
 
 bool IsHammerOn(int setNo) { return setNo == 12 || setNo == 17 || setNo == 33 || setNo == 53; }
 

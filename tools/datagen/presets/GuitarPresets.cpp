@@ -37,11 +37,14 @@
 // | quantised alternate strum, set 164 | off in 04_4, 04_5 (finger styles) | it times the down and up strokes of the alternate strum, which the finger players do not strum |
 // | the retired bend of old presets, set 10; the strings' note range, set 25 | off | the groups write neither for a guitar |
 // | the repeat-then-step bend, set 14 | off | the repeated note bent up and let down onto the step below is the step-down bend (15) with a note before it: with 14 off, 15 takes the same two notes and plays the same bend and release, so 14 never changed a note |
+// | the chromatic run, set 33 | off | it hammers a chromatic run of notes closer than half a group time (32nds at the figure song's sixteenth unit), and the hammer-on (12) already hammers each of those notes onto the same layer: a 32nd run up into a held note came out byte for byte the same with 33 off, and 33 acts only with 12 off |
+// | the falling-pair bend, set 5 | off | a step down on one string bent and released onto the lower note is the step-down bend (15), which takes the same two notes and plays the same bend and release when 5 is off; 5 asks only that the line fall on after them. Besides, 5 takes the length of its release from the bend onset (`m_dChoLick1BendOnTime`), which the bends keep at 0 so that a step-down bend lets go as the lower note sounds, so it never played at all: given a length, every step-down bend (4, 15) would hold the upper pitch that long into the lower note |
 // | inner-melody velocity in chords, set 131 | off in the strummed presets (all but 04_4, 04_5) | the strum sets write every chord note's velocity after it, so the inner voice's accent never reached the song; the finger players, who pluck the voices apart, keep it |
 // | chord thinning, set 280 | off in 04_4, 04_5 (finger styles) | it thins the soft strokes of the strum, and these players do not strum |
 // | swing, set 1 | off | a guitarist locks to the feel the band plays, which the written part already holds (a swung song is written swung); swung by rule alone, the guitar's off-beats would fall behind the drums' and the bass's. With the grooving lengths by position (157) on it looked at notes a quarter of the song's note value long, which no part plays, and moved none |
 // | grooving lengths by position, set 157 | off (150 stays) | the grooving lengths (150) run after it and give the notes their lengths anew from the written ones, so on the figure song and the openmsx songs 157 changed no note: it only moved the swing's note value |
 // | ghost picks in the rest before a chord, set 228 | off (also in 01_1) | it fills the rest with one of four fixed patterns of ghost strokes, which the set leaves for the user to edit; a written part's rests are the arranger's and stay rests |
+// | the cut of an off-beat eighth that repeats its neighbour's key, set 254 | off | the grooving lengths (150) give every eighth of a groove its length before it looks, so it never finds the eighth of 240 ticks it waits for: on the openmsx songs and the example song it changed no note, and on the figure songs it acts only with 150 off |
 // | Vibrato `Vib1.m_dGTime` (set 13) | 1.0 group time (default 1.8) | a lead player shakes a note held a beat or two, not only the ones held near a bar: at 1.8 the overdrive and single-coil parts of our songs shook none of their long notes |
 // | the sets of other families' voices: 18, 107, 179, 184, 188-192, 199, 210-213, 221, 276, 296-299, 301, 303-306, 419, 429, 446-448, 454-459, 481-490 | off | choir, string, brass, trumpet, sax, pedal and pop-vocal sets, which the groups never write for a guitar; switched on they only hid what a guitar preset plays |
 // | vibrato of a two-note chord with a fall, set 106 | off | a shaken double-stop let fall at a phrase end is a rock lead's figure, but on our songs its vibrato comes out zero long and its expression fails, so the part is converted without it |
@@ -97,9 +100,10 @@ PresetTables GuitarPresetTables()
           // The retired bend of the old layouts and the strings' sets,
           // never written for a guitar.
           Off({10, 25}),
-          // The step bend that only doubles another and ghost picks by
-          // pattern stay off.
-          Off({14, 228}),
+          // The step bends and the chromatic run that only double another,
+          // ghost picks by pattern and the cut of a repeated off-beat eighth,
+          // whose eighths the grooving lengths have shaped first, stay off.
+          Off({14, 5, 33, 228, 254}),
           // Timing: the part keeps the band's feel as written; the second
           // grooving set only doubles the first.
           Off({1, 157}),
