@@ -40,3 +40,7 @@ inline Int SaturateTo(double v)
 }
 inline int32_t SaturateToInt32(double v) { return SaturateTo<int32_t>(v); }
 inline int64_t SaturateToInt64(double v) { return SaturateTo<int64_t>(v); }
+
+// The result the original 32-bit int arithmetic gives for a sum or
+// difference worked out in 64 bits: it wraps instead of overflowing.
+inline int32_t WrapToInt32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }

@@ -6,8 +6,11 @@
 
 #include "rulegen/groups/strings/RuleSmithDataStrings.h"
 
+#include "platform/CRuntime.h"
 #include "rulegen/groups/RuleSmithParamSet.h"
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -288,6 +291,8 @@ int CRuleSmithDataStrings::MakeEvaPhraseStart5()
     const int category = Category();
     const bool bowed = category == 2 || category == 5;
     const int bow = Cut(v.bowTime5);
+    // A bow time of a damaged preset may lie at the edge of the range.
+    const int bowLess1 = WrapToInt32(int64_t(bow) - 1);
     Head(197, "EvaPhraseStart5", 0);
     Put("; the bow turns when too long has passed since the last phrase head");
     Put("#val1:_thisEvnt.Prob127");
@@ -319,7 +324,7 @@ int CRuleSmithDataStrings::MakeEvaPhraseStart5()
     Put("#func25:CQuarnSrchBreak( _val6)");
     Put("#func12:CQuarnSrchGetArrayEvnt( 0, &_evnt5)");
     Put("#val7:_thisEvnt.Time-_evnt5.Time");
-    PutF("#func13:CQuarnSrchValMore( _val7, %d, &_val8)", bow - 1);
+    PutF("#func13:CQuarnSrchValMore( _val7, %d, &_val8)", bowLess1);
     Put("#func26:CQuarnSrchBreak( _val8)");
     Put("; average velocity and density since then");
     Put("#func15:CQuarnSrchClrAllArrayEvnt()");
@@ -331,7 +336,7 @@ int CRuleSmithDataStrings::MakeEvaPhraseStart5()
     Put("#val13:_val11 / 16");
     PutF("#func14:CQuarnSrchLim( _val13, %5.2lf, %5.2lf, &_val21)", v.speedMin, v.speedMax);
     Put("; the allowed time, scaled by the tempo");
-    PutF("#val14:%d + (%d * _val22 / _val21 * _val15)", bow - 1, bow);
+    PutF("#val14:%d + (%d * _val22 / _val21 * _val15)", bowLess1, bow);
     Put("#func19:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val16)");
     Put("#val17:_val16 / 120");
     Put("#val18:_val14 * _val17");

@@ -15,6 +15,7 @@
 
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
+#include "platform/CRuntime.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
 
 #include <array>
@@ -582,10 +583,6 @@ constexpr Lines kPreviousEnds = {
 // first; 0 when the base is exactly 0.
 double Scaled(double x, double value, double base) { return base == 0.0 ? 0.0 : x * value / base; }
 
-// The sum the original 32-bit int arithmetic gives, wrapping instead of
-// overflowing.
-int Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
-
 // The onset shifts of a stroke's six voices, the top voice first: the top
 // voice's shift, the spread over the other five in fifths (half a tick
 // rounding toward zero), then the curve, which pulls the middle voices
@@ -601,7 +598,7 @@ std::array<int, 6> StrokeTable(const G& g, short shift, double spread, double cu
     }
     const double fifths[] = {0.2, 0.4, 0.6, 0.8, 1.0};
     for (int k = 1; k <= 5; ++k)
-        d[k] = Wrap(int64_t(d[0]) + G::ToInt(s * fifths[k - 1] + 0.5, name));
+        d[k] = WrapToInt32(int64_t(d[0]) + G::ToInt(s * fifths[k - 1] + 0.5, name));
     const double c = G::Finite(curve, name);
     if (c >= 0.0) {
         const double a = 1.0 - c;

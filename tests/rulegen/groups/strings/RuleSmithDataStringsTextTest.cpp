@@ -342,6 +342,11 @@ TEST(RuleSmithDataStringsText, AnyMemberValueIsWrittenWithoutFault)
     CRuleSmithParamSet set;
     set.Strings().m_cUpperKeyC6Key = 127;
     EXPECT_EQ(LineOf(Write(set.Strings(), 296).lines, "#func5:"), "#func5:CQuarnSrchValMore( _val4, 126, &_val5)");
+    // A bow time held to the lowest whole number wraps, less one, as the
+    // 32-bit sum did.
+    set.Strings().m_dEvaPhraseStart5BowTime = -1e300;
+    EXPECT_EQ(LineOf(Write(set.Strings(), 197).lines, "#func13:"),
+              "#func13:CQuarnSrchValMore( _val7, 2147483647, &_val8)");
 }
 
 } // namespace
