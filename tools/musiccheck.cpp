@@ -1,19 +1,26 @@
 // musiccheck: how conversions keep what the players of their sources did.
-//   musiccheck [--channels] SOURCE.mid CONVERTED.mid ... | FOLDER ...
+//   musiccheck [--channels] [--data-dir DIR] SOURCE.mid CONVERTED.mid ... | FOLDER ...
 // A folder stands for every "X.mid" in it beside its "X_lumo.mid" (a folder
 // "volantrix convert-folder" converted). Prints one table, a row per measure
 // and a column per instrument family, each value with the number of
 // channels, notes or chords it rests on; --channels lists every measured
 // channel before it. tools/music/MusicCheck.h says what each measure counts.
+// --data-dir names the data folder the songs were converted with (default:
+// the program's folder), whose presets give the layer tables dyn_w places
+// the converted velocities in; what keeps a song's tables from being found
+// there is said once on stderr, and those channels have no dyn_w.
 // A song that cannot be read is named on stderr and ends the program with
 // exit code 1 once the others are measured.
 
 #include "song/VolantrixDoc.h"
+#include "platform/FileAccess.h"
+#include "tools/music/LayerTables.h"
 #include "tools/music/MusicCheck.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +30,7 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: musiccheck [--channels] SOURCE.mid CONVERTED.mid ... | FOLDER ...\n");
+    std::fprintf(stderr, "usage: musiccheck [--channels] [--data-dir DIR] SOURCE.mid CONVERTED.mid ... | FOLDER ...\n");
     return 1;
 }
 
@@ -61,12 +68,22 @@ std::vector<std::pair<std::string, std::string>> FolderPairs(const fs::path& fol
 int main(int argc, char** argv)
 {
     bool listChannels = false;
+    fs::path dataFolder = ProgramFolder();
     std::vector<std::pair<std::string, std::string>> pairs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::error_code ec;
         if (arg == "--channels") {
             listChannels = true;
+        } else if (arg == "--data-dir") {
+            if (i + 1 >= argc)
+                return Usage();
+            dataFolder = argv[++i];
+            if (!fs::is_directory(dataFolder, ec)) {
+                std::fprintf(stderr, "musiccheck: --data-dir: the folder '%s' does not exist\n",
+                             dataFolder.string().c_str());
+                return 1;
+            }
         } else if (fs::is_directory(arg, ec)) {
             const auto found = FolderPairs(arg);
             if (found.empty())
@@ -82,6 +99,8 @@ int main(int argc, char** argv)
         return Usage();
 
     MusicCheck check;
+    ConvertedLayerTables layerTables(dataFolder);
+    std::set<std::string> layerErrors; // each said once: a folder without models is one fault
     int failed = 0, measured = 0;
     for (const auto& [sourcePath, convertedPath] : pairs) {
         SongNotes source, converted;
@@ -93,8 +112,12 @@ int main(int argc, char** argv)
             ++failed;
             continue;
         }
+        std::string layerError;
+        const SongLayerTables layers = layerTables.Of(source, converted, layerError);
+        if (!layerError.empty() && layerErrors.insert(layerError).second)
+            std::fprintf(stderr, "musiccheck: dyn_w is not measured where %s\n", layerError.c_str());
         std::string skipped;
-        std::vector<ChannelMeasure> channels = MeasureSong(source, converted, skipped);
+        std::vector<ChannelMeasure> channels = MeasureSong(source, converted, skipped, layers);
         if (!skipped.empty())
             std::fprintf(stderr, "musiccheck: '%s' is not measured: %s\n", sourcePath.c_str(), skipped.c_str());
         else

@@ -16,6 +16,7 @@
 #include "song/FileManager.h"
 #include "song/VolantrixDoc.h"
 #include "tools/datagen/presets/FamilyPresets.h"
+#include "tools/music/NoConversionView.h"
 
 #include <algorithm>
 #include <array>
@@ -217,18 +218,6 @@ public:
     }
 
 private:
-    // The window the check does not have.
-    class SilentView : public IConversionView {
-    public:
-        void OnInitialUpdate() override {}
-        void OnChannelsChanged() override {}
-        void OnNoteValueChanged() override {}
-        void OnConvertStateChanging(int, bool) override {}
-        void OnConvertStateChanged(int) override {}
-        void OnInputEnabled(bool) override {}
-        void OnProgressStep() override {}
-    };
-
     std::string Messages(size_t from = 0) const
     {
         std::string text;
@@ -242,7 +231,7 @@ private:
     CAutoAppUi m_ui;
     CVolantrixApp m_app;
     CConversionController m_control;
-    SilentView m_view;
+    NoConversionView m_view;
     std::array<fs::path, 2> m_songs;
     size_t m_current = 0;
     bool m_converted = false;

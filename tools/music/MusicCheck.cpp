@@ -259,7 +259,23 @@ std::vector<std::vector<size_t>> Onsets(const std::vector<PlayedNote>& notes, do
     return groups;
 }
 
-std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes& converted, std::string& skipped)
+std::optional<double> WindowPosition(const LayerWindows& windows, int velocity)
+{
+    const LayerWindow* best = nullptr;
+    for (const LayerWindow& w : windows)
+        if (velocity >= w.min && velocity <= w.max &&
+            (!best || w.max - w.min < best->max - best->min ||
+             (w.max - w.min == best->max - best->min && w.min < best->min)))
+            best = &w;
+    if (!best)
+        return std::nullopt;
+    if (best->max == best->min)
+        return 0.5;
+    return double(velocity - best->min) / double(best->max - best->min);
+}
+
+std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes& converted, std::string& skipped,
+                                        const SongLayerTables& layers)
 {
     skipped.clear();
     std::vector<ChannelMeasure> out;
@@ -305,6 +321,18 @@ std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes
         }
         if (pairs.size() >= MinPairsForR && MusicMath::StdDev(sv).value_or(0) >= MinVelocitySd)
             m.dynR = MusicMath::Spearman(sv, cv);
+        const LayerWindows& windows = layers[size_t(ch)];
+        m.layerTable = !windows.empty();
+        if (m.layerTable) {
+            std::vector<double> ws, wp;
+            for (const NotePair& p : pairs)
+                if (const std::optional<double> at = WindowPosition(windows, p.converted->velocity)) {
+                    ws.push_back(p.source->velocity);
+                    wp.push_back(*at);
+                }
+            if (ws.size() >= MinPairsForR && MusicMath::StdDev(ws).value_or(0) >= MinVelocitySd)
+                m.dynW = MusicMath::Spearman(ws, wp);
+        }
         if (m.family == Family::Guitar)
             MeasureChords(played, partner, converted, m);
         if (m.family == Family::Bass)
@@ -324,8 +352,9 @@ std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes
 
 const char* MusicCheck::MeasureName(Measure measure)
 {
-    static const char* const names[MeasureCount] = {"channels", "pairs",    "dyn_r",    "quiet",    "dur",
-                                                    "strum_ms", "accent_r", "clusters", "bent_end", "vibrato"};
+    static const char* const names[MeasureCount] = {"channels", "pairs",    "dyn_r",    "dyn_w",
+                                                    "quiet",    "dur",      "strum_ms", "accent_r",
+                                                    "clusters", "bent_end", "vibrato"};
     return names[int(measure)];
 }
 
@@ -353,11 +382,12 @@ MusicCheck::Cell MusicCheck::Value(Measure measure, Family family) const
             cell.value = double(hits) / double(base);
         return cell;
     case Measure::DynR:
+    case Measure::DynW:
     case Measure::AccentR:
         for (const ChannelMeasure* m : of)
-            if (const auto& r = measure == Measure::DynR ? m->dynR : m->accentR)
+            if (const auto& r = measure == Measure::DynR ? m->dynR : measure == Measure::DynW ? m->dynW : m->accentR)
                 values.push_back(*r);
-        cell.defined = measure == Measure::DynR || family == Family::Guitar;
+        cell.defined = measure != Measure::AccentR || family == Family::Guitar;
         break;
     case Measure::Dur:
     case Measure::StrumMs:
@@ -458,6 +488,7 @@ std::string MusicCheck::ChannelList() const
         const size_t q = m.quietBase ? m.quietHits * 100 / m.quietBase : 0;
         out += m.song + " ch " + std::to_string(m.channel + 1) + " " + FamilyName(m.family) + ": pairs " +
                std::to_string(m.pairs) + "/" + std::to_string(m.sourceNotes) + ", dyn_r " + value(m.dynR) +
+               ", dyn_w " + value(m.dynW) +
                (m.leadIn ? ", lead-in " + std::to_string(m.leadIn) : std::string()) +
                (m.transpose ? ", moved " + std::to_string(m.transpose) + " keys" : std::string()) + ", quiet " + std::to_string(q) + "%, dur " + value(MusicMath::Median(m.durRatios));
         if (m.family == Family::Guitar)

@@ -27,6 +27,13 @@
 // - dyn_r: median over channels with at least 8 pairs whose source velocities
 //   have a standard deviation of 5 or more of the Spearman correlation of
 //   source and converted velocity (n: channels);
+// - dyn_w: the same with each converted velocity taken as its place in the
+//   window of the converted voice's layer table that holds it, 0 at the
+//   window's floor and 1 at its top: where the velocity of a Lumo voice
+//   chooses an articulation layer (legato, mp, f, growl, falls), it says
+//   nothing of loudness across layers, only inside one. Pairs whose converted
+//   velocity lies in no window are left out; a channel whose voice has no
+//   layer table has none (n: channels);
 // - quiet: share of the pairs with source velocity 40 or more that come out at
 //   velocity 10 or less (n: those pairs);
 // - dur: median over the pairs of converted / source length (n: pairs);
@@ -79,6 +86,21 @@ std::vector<std::vector<size_t>> Onsets(const std::vector<PlayedNote>& notes, do
 // Ticks the converted song begins later than its source (see above).
 LONG LeadInTicks(const SongNotes& source, const SongNotes& converted);
 
+// The velocity windows of a layer table, each the range of velocities that
+// chooses one of its layers.
+struct LayerWindow {
+    int min = 1, max = 127;
+    bool operator==(const LayerWindow&) const = default;
+};
+using LayerWindows = std::vector<LayerWindow>;
+// The layer table of each source channel's converted voice; empty where the
+// voice has none or is not known.
+using SongLayerTables = std::array<LayerWindows, 16>;
+// Where a velocity lies in the narrowest window that holds it (of two as
+// narrow, the lower): 0 at its floor, 1 at its top, 0.5 in a window of one
+// velocity; nothing when no window holds it.
+std::optional<double> WindowPosition(const LayerWindows& windows, int velocity);
+
 // What one source channel gave.
 struct ChannelMeasure {
     std::string song;
@@ -90,6 +112,8 @@ struct ChannelMeasure {
     size_t convertedNotes = 0;
     size_t pairs = 0;
     std::optional<double> dynR;
+    bool layerTable = false; // the converted voice's layer table was known
+    std::optional<double> dynW;
     size_t quietBase = 0, quietHits = 0;
     std::vector<double> durRatios;
     std::vector<double> strumMs;
@@ -101,7 +125,9 @@ struct ChannelMeasure {
 };
 
 // The channels of one pair of songs; `skipped` says why none were measured.
-std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes& converted, std::string& skipped);
+// dyn_w is measured on the channels `layers` gives a table for.
+std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes& converted, std::string& skipped,
+                                        const SongLayerTables& layers = {});
 
 class MusicCheck {
 public:
@@ -113,8 +139,8 @@ public:
         size_t count = 0;
         bool defined = true; // the measure applies to the family
     };
-    enum class Measure { Channels, Pairs, DynR, Quiet, Dur, StrumMs, AccentR, Clusters, BentEnd, Vibrato };
-    static constexpr int MeasureCount = 10;
+    enum class Measure { Channels, Pairs, DynR, DynW, Quiet, Dur, StrumMs, AccentR, Clusters, BentEnd, Vibrato };
+    static constexpr int MeasureCount = 11;
     static const char* MeasureName(Measure measure);
     Cell Value(Measure measure, Family family) const;
     // One row a measure, one column a family: "value (n)".

@@ -138,6 +138,97 @@ TEST(MusicCheckMeasures, DynamicsCorrelateOnChannelsThatVary)
     }
 }
 
+TEST(MusicCheckMeasures, WindowPositionIsTheVelocitysPlaceInTheNarrowestWindowThatHoldsIt)
+{
+    const LayerWindows windows = {{1, 21}, {22, 42}, {43, 63}, {1, 127}, {100, 100}, {110, 120}, {115, 125}};
+    struct Case {
+        int velocity;
+        std::optional<double> at;
+    };
+    const Case cases[] = {
+        {1, 0.0},      {21, 1.0},      {11, 0.5},  {22, 0.0},
+        {63, 1.0},     {64, 63 / 126.0}, // only the whole range holds it
+        {100, 0.5},                      // a window of one velocity
+        {117, 0.7},                      // two as narrow: the lower
+        {122, 7 / 10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.velocity);
+        const std::optional<double> at = WindowPosition(windows, c.velocity);
+        ASSERT_EQ(at.has_value(), c.at.has_value());
+        EXPECT_NEAR(*at, *c.at, 1e-12);
+    }
+    EXPECT_FALSE(WindowPosition({{1, 21}, {43, 63}}, 30).has_value());
+    EXPECT_FALSE(WindowPosition({}, 30).has_value());
+}
+
+TEST(MusicCheckMeasures, WindowDynamicsFollowTheSourceInsideLayersTheVelocityChose)
+{
+    // A line rising from 40 to 110: its first four notes tongued, on a
+    // layer of velocities 41-127, the last four slurred, on one of 1-40 (the
+    // converter chose the layer by the articulation, not the loudness), and
+    // each note placed in its window by the line's rise.
+    const LayerWindows windows = {{1, 40}, {41, 127}};
+    const std::vector<int> source = {40, 50, 60, 70, 80, 90, 100, 110};
+    const bool loud[8] = {true, true, true, true, false, false, false, false};
+    std::vector<int> out;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const LayerWindow& w = windows[loud[i] ? 1 : 0];
+        out.push_back(w.min + int((w.max - w.min) * double(i) / 7.0 + 0.5));
+    }
+    Pair p(65, Line(source), Line(out));
+    SongLayerTables layers;
+    layers[0] = windows;
+    std::string skipped;
+    const std::vector<ChannelMeasure> m = MeasureSong(p.source, p.converted, skipped, layers);
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_TRUE(m[0].dynR && m[0].dynW);
+    EXPECT_LT(*m[0].dynR, 0.0);
+    EXPECT_DOUBLE_EQ(*m[0].dynW, 1.0);
+    EXPECT_TRUE(m[0].layerTable);
+    // Without the channel's layer table (a voice without one, or none
+    // known) the channel has no window dynamics.
+    EXPECT_FALSE(p.One().dynW.has_value());
+    EXPECT_FALSE(p.One().layerTable);
+    // A table of another channel is not this one's.
+    SongLayerTables elsewhere;
+    elsewhere[1] = windows;
+    EXPECT_FALSE(MeasureSong(p.source, p.converted, skipped, elsewhere)[0].dynW.has_value());
+}
+
+TEST(MusicCheckMeasures, WindowDynamicsLeaveOutVelocitiesNoWindowHolds)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> source, converted;
+        std::optional<double> w;
+    };
+    // Windows 1-40 and 61-127: 50 lies between them.
+    const Case cases[] = {
+        // The 50 is left out: the other seven rise with the source.
+        {"a gap note among nine", {40, 50, 60, 70, 80, 90, 100, 110, 120}, {1, 50, 10, 20, 95, 100, 110, 120, 127}, 1.0},
+        // Seven left: too few to say anything.
+        {"seven left of eight", {40, 50, 60, 70, 80, 90, 100, 110}, {1, 50, 10, 20, 95, 100, 110, 120}, std::nullopt},
+        // Left out, the loud note leaves an even source (s.d. under 5).
+        {"an even source once the gap note goes",
+         {80, 80, 81, 81, 82, 82, 83, 83, 120},
+         {1, 5, 10, 20, 61, 70, 80, 90, 50},
+         std::nullopt},
+    };
+    SongLayerTables layers;
+    layers[0] = {{1, 40}, {61, 127}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair p(65, Line(c.source), Line(c.converted));
+        std::string skipped;
+        const ChannelMeasure m = MeasureSong(p.source, p.converted, skipped, layers).at(0);
+        ASSERT_EQ(m.dynW.has_value(), c.w.has_value());
+        if (m.dynW) {
+            EXPECT_NEAR(*m.dynW, *c.w, 1e-12);
+        }
+    }
+}
+
 TEST(MusicCheckMeasures, QuietCountsLoudSourceNotesThatComeOutNearSilent)
 {
     // Source 39 is not loud; out at 10 is quiet, at 11 not.
@@ -328,18 +419,30 @@ TEST(MusicCheckTable, ShowsEachMeasureOfEachFamilyWithItsCount)
     MusicCheck check;
     check.Add(Pair(25, Line({40, 50, 60, 70, 80, 90, 100, 110}), Line({20, 30, 25, 40, 50, 45, 60, 70})).Measure());
     check.Add(Pair(33, {N(0, 40, 90, 480), N(960, 41, 30, 480)}, {N(0, 40, 5, 240)}).Measure());
+    // A sax whose layers follow the source inside their windows: at 0,
+    // 1/7, ... 7/7 of windows mid, low, high, low, mid, high, low, high.
+    Pair sax(65, Line({40, 50, 60, 70, 80, 90, 100, 110}), Line({22, 4, 82, 10, 45, 109, 18, 127}));
+    SongLayerTables layers;
+    layers[0] = {{1, 21}, {22, 63}, {64, 127}};
+    std::string skipped;
+    check.Add(MeasureSong(sax.source, sax.converted, skipped, layers));
     EXPECT_EQ(check.Table(),
               "measure   guitar         bass           strings        choir          brass          sax\n"
-              "channels  1              1              0              0              0              0\n"
-              "pairs     100% (8)       50% (2)        - (0)          - (0)          - (0)          - (0)\n"
-              "dyn_r     0.95 (1)       - (0)          - (0)          - (0)          - (0)          - (0)\n"
-              "quiet     0% (8)         100% (1)       - (0)          - (0)          - (0)          - (0)\n"
-              "dur       1.00 (8)       0.50 (1)       - (0)          - (0)          - (0)          - (0)\n"
+              "channels  1              1              0              0              0              1\n"
+              "pairs     100% (8)       50% (2)        - (0)          - (0)          - (0)          100% (8)\n"
+              "dyn_r     0.95 (1)       - (0)          - (0)          - (0)          - (0)          0.52 (1)\n"
+              "dyn_w     - (0)          - (0)          - (0)          - (0)          - (0)          1.00 (1)\n"
+              "quiet     0% (8)         100% (1)       - (0)          - (0)          - (0)          25% (8)\n"
+              "dur       1.00 (8)       0.50 (1)       - (0)          - (0)          - (0)          1.00 (8)\n"
               "strum_ms  - (0)\n"
               "accent_r  - (0)\n"
               "clusters                 0% (1)\n"
-              "bent_end  0 (1)          0 (1)          0 (0)          0 (0)          0 (0)          0 (0)\n"
+              "bent_end  0 (1)          0 (1)          0 (0)          0 (0)          0 (0)          0 (1)\n"
               "vibrato   - (0)                         - (0)                                        - (0)\n");
+    // Each channel's row shows its own window dynamics, "-" without a table.
+    const std::string list = check.ChannelList();
+    EXPECT_NE(list.find("guitar: pairs 8/8, dyn_r 0.95, dyn_w -,"), std::string::npos) << list;
+    EXPECT_NE(list.find("sax: pairs 8/8, dyn_r 0.52, dyn_w 1.00,"), std::string::npos) << list;
 }
 
 } // namespace
