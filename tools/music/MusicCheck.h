@@ -33,7 +33,12 @@
 //   chooses an articulation layer (legato, mp, f, growl, falls), it says
 //   nothing of loudness across layers, only inside one. Pairs whose converted
 //   velocity lies in no window are left out; a channel whose voice has no
-//   layer table has none (n: channels);
+//   layer table has none (n: channels). Notes of one source velocity may lie
+//   a velocity step apart in windows of unequal width, which the ranks
+//   count: a riff written at two velocities stays well under 1 even where
+//   every softer note lies below the louder ones of its window. Where a
+//   voice's windows are loudness steps chosen by velocity (a guitar's
+//   normal layers), the measure leaves out what the steps say;
 // - quiet: share of the pairs with source velocity 40 or more that come out at
 //   velocity 10 or less (n: those pairs);
 // - dur: median over the pairs of converted / source length (n: pairs);
