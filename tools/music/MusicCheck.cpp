@@ -259,19 +259,43 @@ std::vector<std::vector<size_t>> Onsets(const std::vector<PlayedNote>& notes, do
     return groups;
 }
 
-std::optional<double> WindowPosition(const LayerWindows& windows, int velocity)
+std::optional<size_t> WindowOf(const LayerWindows& windows, int velocity)
 {
-    const LayerWindow* best = nullptr;
-    for (const LayerWindow& w : windows)
-        if (velocity >= w.min && velocity <= w.max &&
-            (!best || w.max - w.min < best->max - best->min ||
-             (w.max - w.min == best->max - best->min && w.min < best->min)))
-            best = &w;
-    if (!best)
+    std::optional<size_t> best;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const LayerWindow& w = windows[i];
+        if (velocity < w.min || velocity > w.max)
+            continue;
+        const LayerWindow* b = best ? &windows[*best] : nullptr;
+        if (!b || w.max - w.min < b->max - b->min || (w.max - w.min == b->max - b->min && w.min < b->min))
+            best = i;
+    }
+    return best;
+}
+
+std::optional<double> WindowDynamics(const std::vector<NotePair>& pairs, const LayerWindows& windows)
+{
+    // The source and converted velocities of the pairs in each window.
+    std::vector<std::vector<double>> sources(windows.size()), outs(windows.size());
+    std::vector<double> all;
+    for (const NotePair& p : pairs)
+        if (const std::optional<size_t> w = WindowOf(windows, p.converted->velocity)) {
+            sources[*w].push_back(p.source->velocity);
+            outs[*w].push_back(p.converted->velocity);
+            all.push_back(p.source->velocity);
+        }
+    if (all.size() < MinPairsForR || MusicMath::StdDev(all).value_or(0) < MinVelocitySd)
         return std::nullopt;
-    if (best->max == best->min)
-        return 0.5;
-    return double(velocity - best->min) / double(best->max - best->min);
+    double sum = 0;
+    size_t weight = 0;
+    for (size_t w = 0; w < windows.size(); ++w)
+        if (const std::optional<double> r = MusicMath::Spearman(sources[w], outs[w])) {
+            sum += *r * double(sources[w].size());
+            weight += sources[w].size();
+        }
+    if (weight == 0)
+        return std::nullopt;
+    return sum / double(weight);
 }
 
 std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes& converted, std::string& skipped,
@@ -323,16 +347,8 @@ std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes
             m.dynR = MusicMath::Spearman(sv, cv);
         const LayerWindows& windows = layers[size_t(ch)];
         m.layerTable = !windows.empty();
-        if (m.layerTable) {
-            std::vector<double> ws, wp;
-            for (const NotePair& p : pairs)
-                if (const std::optional<double> at = WindowPosition(windows, p.converted->velocity)) {
-                    ws.push_back(p.source->velocity);
-                    wp.push_back(*at);
-                }
-            if (ws.size() >= MinPairsForR && MusicMath::StdDev(ws).value_or(0) >= MinVelocitySd)
-                m.dynW = MusicMath::Spearman(ws, wp);
-        }
+        if (m.layerTable)
+            m.dynW = WindowDynamics(pairs, windows);
         if (m.family == Family::Guitar)
             MeasureChords(played, partner, converted, m);
         if (m.family == Family::Bass)

@@ -27,18 +27,17 @@
 // - dyn_r: median over channels with at least 8 pairs whose source velocities
 //   have a standard deviation of 5 or more of the Spearman correlation of
 //   source and converted velocity (n: channels);
-// - dyn_w: the same with each converted velocity taken as its place in the
-//   window of the converted voice's layer table that holds it, 0 at the
-//   window's floor and 1 at its top: where the velocity of a Lumo voice
-//   chooses an articulation layer (legato, mp, f, growl, falls), it says
-//   nothing of loudness across layers, only inside one. Pairs whose converted
-//   velocity lies in no window are left out; a channel whose voice has no
-//   layer table has none (n: channels). Notes of one source velocity may lie
-//   a velocity step apart in windows of unequal width, which the ranks
-//   count: a riff written at two velocities stays well under 1 even where
-//   every softer note lies below the louder ones of its window. Where a
-//   voice's windows are loudness steps chosen by velocity (a guitar's
-//   normal layers), the measure leaves out what the steps say;
+// - dyn_w: where the converted voice has a layer table, the correlation of
+//   source and converted velocity inside each velocity window of the table,
+//   the mean over the windows weighted by their pairs (a window whose source
+//   or converted velocities do not vary says nothing), then the median over
+//   channels with the same rules as dyn_r, counting the pairs that lie in a
+//   window (n: channels). Where the velocity of a Lumo voice chooses an
+//   articulation layer (the tenor sax's legato, mp, mf, f, growl and falls),
+//   a line written at one loudness spreads over the windows by how each note
+//   is played, and across them the velocity says nothing of loudness: inside
+//   one window it is the loudness. Where a voice's windows are loudness steps
+//   chosen by velocity (a guitar's normal layers), dyn_r says more;
 // - quiet: share of the pairs with source velocity 40 or more that come out at
 //   velocity 10 or less (n: those pairs);
 // - dur: median over the pairs of converted / source length (n: pairs);
@@ -101,10 +100,9 @@ using LayerWindows = std::vector<LayerWindow>;
 // The layer table of each source channel's converted voice; empty where the
 // voice has none or is not known.
 using SongLayerTables = std::array<LayerWindows, 16>;
-// Where a velocity lies in the narrowest window that holds it (of two as
-// narrow, the lower): 0 at its floor, 1 at its top, 0.5 in a window of one
-// velocity; nothing when no window holds it.
-std::optional<double> WindowPosition(const LayerWindows& windows, int velocity);
+// The narrowest window that holds a velocity (of two as narrow, the lower);
+// nothing when no window holds it.
+std::optional<size_t> WindowOf(const LayerWindows& windows, int velocity);
 
 // What one source channel gave.
 struct ChannelMeasure {

@@ -138,28 +138,26 @@ TEST(MusicCheckMeasures, DynamicsCorrelateOnChannelsThatVary)
     }
 }
 
-TEST(MusicCheckMeasures, WindowPositionIsTheVelocitysPlaceInTheNarrowestWindowThatHoldsIt)
+TEST(MusicCheckMeasures, AVelocityLiesInTheNarrowestWindowThatHoldsIt)
 {
     const LayerWindows windows = {{1, 21}, {22, 42}, {43, 63}, {1, 127}, {100, 100}, {110, 120}, {115, 125}};
     struct Case {
         int velocity;
-        std::optional<double> at;
+        size_t window;
     };
     const Case cases[] = {
-        {1, 0.0},      {21, 1.0},      {11, 0.5},  {22, 0.0},
-        {63, 1.0},     {64, 63 / 126.0}, // only the whole range holds it
-        {100, 0.5},                      // a window of one velocity
-        {117, 0.7},                      // two as narrow: the lower
-        {122, 7 / 10.0},
+        {1, 0}, {21, 0}, {22, 1}, {63, 2},
+        {64, 3},  // only the whole range holds it
+        {100, 4}, // a window of one velocity
+        {117, 5}, // two as narrow: the lower
+        {122, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.velocity);
-        const std::optional<double> at = WindowPosition(windows, c.velocity);
-        ASSERT_EQ(at.has_value(), c.at.has_value());
-        EXPECT_NEAR(*at, *c.at, 1e-12);
+        EXPECT_EQ(WindowOf(windows, c.velocity), std::optional<size_t>(c.window));
     }
-    EXPECT_FALSE(WindowPosition({{1, 21}, {43, 63}}, 30).has_value());
-    EXPECT_FALSE(WindowPosition({}, 30).has_value());
+    EXPECT_FALSE(WindowOf({{1, 21}, {43, 63}}, 30).has_value());
+    EXPECT_FALSE(WindowOf({}, 30).has_value());
 }
 
 TEST(MusicCheckMeasures, WindowDynamicsFollowTheSourceInsideLayersTheVelocityChose)
@@ -186,6 +184,25 @@ TEST(MusicCheckMeasures, WindowDynamicsFollowTheSourceInsideLayersTheVelocityCho
     EXPECT_LT(*m[0].dynR, 0.0);
     EXPECT_DOUBLE_EQ(*m[0].dynW, 1.0);
     EXPECT_TRUE(m[0].layerTable);
+    // A riff written at two velocities, played on the legato layer and the
+    // wider falls layer: each soft note a step under the loud ones of its
+    // window, though the loud ones of the two windows lie at other places.
+    {
+        const LayerWindows sax = {{1, 21}, {106, 127}};
+        Pair riff(65, Line({96, 96, 64, 96, 96, 64, 96, 96, 64, 96}),
+                  Line({16, 122, 13, 16, 122, 119, 16, 122, 13, 16}));
+        SongLayerTables tables;
+        tables[0] = sax;
+        const ChannelMeasure r = MeasureSong(riff.source, riff.converted, skipped, tables).at(0);
+        ASSERT_TRUE(r.dynW);
+        EXPECT_DOUBLE_EQ(*r.dynW, 1.0);
+        // One window that goes against the source weighs by its pairs.
+        Pair mixed(65, Line({96, 96, 64, 96, 96, 64, 96, 96, 64, 96}),
+                   Line({16, 119, 13, 16, 119, 122, 16, 119, 13, 16}));
+        const ChannelMeasure x = MeasureSong(mixed.source, mixed.converted, skipped, tables).at(0);
+        ASSERT_TRUE(x.dynW);
+        EXPECT_NEAR(*x.dynW, (6 * 1.0 + 4 * -1.0) / 10, 1e-12);
+    }
     // Without the channel's layer table (a voice without one, or none
     // known) the channel has no window dynamics.
     EXPECT_FALSE(p.One().dynW.has_value());
