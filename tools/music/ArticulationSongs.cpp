@@ -449,7 +449,17 @@ ArticulationSong GuitarFigures()
     };
     for (const LeadNote& n : leaps)
         w.Note(n.bar, n.beat, n.key, n.beats, n.velocity, 4);
-    w.Chord(25, 0, {48, 52, 55, 60, 64}, 4, 110);
+    // A run up one string that leaps a fourth into a held note, bent into
+    // from below. The note leapt from lies on the string of the note before
+    // it: a pickup after a rest, as in the leaps above, is fingered on
+    // another string than its held note and rings on into it like a broken
+    // chord, and no bend is laid under a note still sounding.
+    const LeadNote run[] = {
+        {25, 0, 60, 0.5, 86}, {25, 0.5, 62, 0.5, 88}, {25, 1, 64, 0.5, 90}, {25, 1.5, 69, 1.5, 104},
+    };
+    for (const LeadNote& n : run)
+        w.Note(n.bar, n.beat, n.key, n.beats, n.velocity, 4);
+    w.Chord(26, 0, {48, 52, 55, 60, 64}, 4, 110);
     return {"figures_guitar.mid",
             "strums, broken chords, a chord slide, lead shapes, licks, comping, stabs, chugs and chops", 25, w.Bytes()};
 }

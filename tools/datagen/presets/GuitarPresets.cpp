@@ -39,6 +39,7 @@
 // | the repeat-then-step bend, set 14 | off | the repeated note bent up and let down onto the step below is the step-down bend (15) with a note before it: with 14 off, 15 takes the same two notes and plays the same bend and release, so 14 never changed a note |
 // | the chromatic run, set 33 | off | it hammers a chromatic run of notes closer than half a group time (32nds at the figure song's sixteenth unit), and the hammer-on (12) already hammers each of those notes onto the same layer: a 32nd run up into a held note came out byte for byte the same with 33 off, and 33 acts only with 12 off |
 // | the falling-pair bend, set 5 | off | a step down on one string bent and released onto the lower note is the step-down bend (15), which takes the same two notes and plays the same bend and release when 5 is off; 5 asks only that the line fall on after them. Besides, 5 takes the length of its release from the bend onset (`m_dChoLick1BendOnTime`), which the bends keep at 0 so that a step-down bend lets go as the lower note sounds, so it never played at all: given a length, every step-down bend (4, 15) would hold the upper pitch that long into the lower note |
+// | the bend into a repeated note before a rest, set 16 | off | it is the unison bend that ends a phrase: a note fretted, then the string below bent up to the same pitch and let ring into the rest. It asks that the repeat lie on another string than the note before, and only the fingering of the other bend figures (sets 420-422) moves a repeated key to the string below, each for a figure that goes on legato after the repeat, where 16 wants a rest: a repeat before a rest keeps the string of the note before, so 16 never found its note. A single note repeating a note of a double stop does get another string, but 16 reads the gap and the next onset of the note before, which only the first note of a chord carries. With 16 off every conversion of the openmsx songs and the example song came out byte for byte the same |
 // | inner-melody velocity in chords, set 131 | off in the strummed presets (all but 04_4, 04_5) | the strum sets write every chord note's velocity after it, so the inner voice's accent never reached the song; the finger players, who pluck the voices apart, keep it |
 // | chord thinning, set 280 | off in 04_4, 04_5 (finger styles) | it thins the soft strokes of the strum, and these players do not strum |
 // | swing, set 1 | off | a guitarist locks to the feel the band plays, which the written part already holds (a swung song is written swung); swung by rule alone, the guitar's off-beats would fall behind the drums' and the bass's. With the grooving lengths by position (157) on it looked at notes a quarter of the song's note value long, which no part plays, and moved none |
@@ -101,9 +102,11 @@ PresetTables GuitarPresetTables()
           // never written for a guitar.
           Off({10, 25}),
           // The step bends and the chromatic run that only double another,
-          // ghost picks by pattern and the cut of a repeated off-beat eighth,
-          // whose eighths the grooving lengths have shaped first, stay off.
-          Off({14, 5, 33, 228, 254}),
+          // the bend into a repeat on another string, which the fingering
+          // never gives before a rest, ghost picks by pattern and the cut of
+          // a repeated off-beat eighth, whose eighths the grooving lengths
+          // have shaped first, stay off.
+          Off({14, 5, 16, 33, 228, 254}),
           // Timing: the part keeps the band's feel as written; the second
           // grooving set only doubles the first.
           Off({1, 157}),
