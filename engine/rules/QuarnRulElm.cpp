@@ -1,6 +1,21 @@
 #include "engine/rules/QuarnRulElm.h"
 
 #include "engine/rules/QuarnRulData.h"
+#include "platform/SlotPool.h"
+
+namespace {
+// Never destroyed: elements of objects of static storage may be freed after
+// this file's destructors ran.
+SlotPool& ElmPool()
+{
+    static SlotPool* const pool = new SlotPool(sizeof(CQuarnRulElm));
+    return *pool;
+}
+} // namespace
+
+void* CQuarnRulElm::operator new(std::size_t size) { return ElmPool().AllocateSized(size); }
+
+void CQuarnRulElm::operator delete(void* p, std::size_t size) noexcept { ElmPool().FreeSized(p, size); }
 
 CQuarnRulElm& CQuarnRulElm::operator=(const CQuarnRulElm& other)
 {

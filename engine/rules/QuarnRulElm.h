@@ -7,6 +7,7 @@
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -113,6 +114,12 @@ enum : BYTE { kOpNone = 0, kOpAdd = 1, kOpSub = 2, kOpMul = 3, kOpDiv = 4 };
 
 class CQuarnRulElm {
 public:
+    // Every operand of every statement is an element, made and freed some
+    // ten thousand times over for each channel's rules: elements come from
+    // a pool of their own rather than the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     CQuarnRulElm() = default;
     CQuarnRulElm(const CQuarnRulElm& other) { *this = other; }
     CQuarnRulElm& operator=(const CQuarnRulElm& other);

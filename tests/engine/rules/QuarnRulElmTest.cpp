@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 std::unique_ptr<CQuarnRulElm> Num(double v)
@@ -55,4 +58,33 @@ TEST(QuarnRulElm, CopiesNestedGroupsDeeply)
     ASSERT_NE(target.GetRulElmList(), nullptr);
     EXPECT_EQ(target.GetRulElmList()->size(), 1u);
     EXPECT_EQ(target.GetData(), 9.0);
+}
+
+// Elements made one after another lie side by side in their pool; a class
+// made from the element that is larger than a slot takes memory of its own,
+// so filling its own part leaves the elements around it as they were.
+TEST(QuarnRulElm, ALargerDerivedElementKeepsOutOfItsNeighbours)
+{
+    struct Wide : CQuarnRulElm {
+        unsigned char extra[3 * sizeof(CQuarnRulElm)];
+    };
+    CQuarnRulElmList list;
+    for (int i = 0; i < 8; ++i) {
+        if (i == 3) {
+            auto w = std::make_unique<Wide>();
+            std::fill(std::begin(w->extra), std::end(w->extra), static_cast<unsigned char>(0xA5));
+            w->SetData(-1.0);
+            list.push_back(std::move(w));
+        } else {
+            list.push_back(Num(i));
+        }
+    }
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(list[static_cast<size_t>(i)]->GetData(), i == 3 ? -1.0 : i) << i;
+    const auto* w = static_cast<const Wide*>(list[3].get());
+    EXPECT_TRUE(std::all_of(std::begin(w->extra), std::end(w->extra), [](unsigned char c) { return c == 0xA5; }));
+    // Freed through the element's destructor, each goes back where it came from.
+    list.erase(list.begin() + 3);
+    list.push_back(Num(42));
+    EXPECT_EQ(list.back()->GetData(), 42.0);
 }
