@@ -28,6 +28,7 @@ class CQuarnRul;
 class CQuarnRulSub;
 class CQuarnWrk;
 class CQuarnWrkEvnt;
+struct RulFormulaCheck;
 
 // A four-part report of a failing line or search (title, message, operation,
 // detail). Reports are built only when a receiver is attached.
@@ -169,8 +170,21 @@ protected:
         int outNum = 0;
         std::vector<Argument> args;
     };
+    // A "#val" or "#prob" formula as phase 1 read it: its terms are built in
+    // the walk that checks them, and phase 2 takes them where it would have
+    // built the same terms from the text.
+    struct ReadFormula {
+        bool read = false;
+        int built = 1; // 0 when every term was built
+        CQuarnRulElmList terms;
+    };
+    // What phase 1 read of a line, for phase 2.
+    struct ReadLine {
+        ReadFunc func;
+        ReadFormula formula;
+    };
     // kept, where given, carries what phase 1 read of the statement to phase 2.
-    virtual int Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadFunc* kept = nullptr);
+    virtual int Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadLine* kept = nullptr);
     // A bare "#val"/"#str"/"#evnt" head (and, in a subroutine, "#in"/"#out").
     int DeclareHead(const RulOperand& op, Kind kind, int phase);
     void Report(const CExString& title, const CExString& msg, const CExString& op, const CExString& detail) const;
@@ -178,9 +192,14 @@ protected:
     void Renumbered(Listed list) const;
     bool IsReporting() const { return static_cast<bool>(m_report); }
 
-    // Phase 1 checks and phase 2 builders of the statements.
-    int CheckArithmetic(const CExString& formula, int selfVal) const;
-    int SetArithmetic(const CExString& formula, CQuarnRulElmList& list, int depth = 0) const;
+    // Phase 1 checks and phase 2 builders of the statements. A formula's
+    // check, given kept, builds its terms as well, and its build takes them.
+    int CheckArithmetic(const CExString& formula, int selfVal, ReadFormula* kept = nullptr) const;
+    int SetArithmetic(const CExString& formula, CQuarnRulElmList& list) const;
+    int SetArithmetic(const CExString& formula, CQuarnRulDataVal& into, ReadFormula* kept) const;
+    // The terms of a formula and, with check, the phase 1 check of each in
+    // the same walk; 1 when a term cannot be built.
+    int ReadArithmetic(std::string_view text, CQuarnRulElmList& list, int depth, RulFormulaCheck* check) const;
     int CheckEvntParam(const CExString& rest, int self) const;
     int MakeEvntInfo(const CExString& rest, int n);
     int CheckExvParam(const CExString& rest);
@@ -191,7 +210,7 @@ protected:
     // phase 2 only parsed.
     int ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f);
     int SrchSubRoutine(const CExString& rest, int subNo, int phase);
-    int ProbParam(const CExString& rest, int phase);
+    int ProbParam(const CExString& rest, int phase, ReadFormula* kept = nullptr);
     int ExpFunc(const CExString& rest, UINT n, int phase);
     static int CheckSign(CExString* text);
     // The element of one argument operand of a search function or call.

@@ -106,7 +106,7 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
         Kind kind = Kind::None;
         int number = -1;
         CExString rest;
-        ReadFunc func;
+        ReadLine read;
     };
     std::vector<Line> prepared;
     prepared.reserve(lines.size());
@@ -120,9 +120,9 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
             if (phase == 1) {
                 r = ReadHead(std::move(line.text), 1, &d, &line.kind, &line.number, &line.rest);
                 if (!r)
-                    r = Dispatch(line.kind, line.number, line.rest, 1, &line.func);
+                    r = Dispatch(line.kind, line.number, line.rest, 1, &line.read);
             } else {
-                r = Dispatch(line.kind, line.number, line.rest, 2, &line.func);
+                r = Dispatch(line.kind, line.number, line.rest, 2, &line.read);
             }
             if (dup)
                 *dup |= d;
@@ -243,14 +243,15 @@ int CQuarnRulSet::DeclareHead(const RulOperand& op, Kind kind, int phase)
     return HasData(op.name, op.number) ? 0 : 1;
 }
 
-int CQuarnRulSet::Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadFunc* kept)
+int CQuarnRulSet::Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadLine* kept)
 {
     const UINT n = static_cast<UINT>(number);
+    ReadFormula* formula = kept ? &kept->formula : nullptr;
     switch (kind) {
     case Kind::Val:
         if (phase == 1)
-            return CheckArithmetic(rest, number);
-        if (SetArithmetic(rest, GetDataVal(n)->GetRulElmList())) {
+            return CheckArithmetic(rest, number, formula);
+        if (SetArithmetic(rest, *GetDataVal(n), formula)) {
             GetDataVal(n)->ClearRulElmList();
             return 1;
         }
@@ -269,11 +270,11 @@ int CQuarnRulSet::Dispatch(Kind kind, int number, const CExString& rest, int pha
     case Kind::Searched:
         return SrchdParam(rest, phase);
     case Kind::Func:
-        return SrchFunc(rest, n, phase, kept);
+        return SrchFunc(rest, n, phase, kept ? &kept->func : nullptr);
     case Kind::Sub:
         return SrchSubRoutine(rest, number, phase);
     case Kind::Prob:
-        return ProbParam(rest, phase);
+        return ProbParam(rest, phase, formula);
     case Kind::Exp:
         return ExpFunc(rest, n, phase);
     default:
@@ -311,37 +312,71 @@ CQuarnRulDataEvnt* CQuarnRulSet::EvntOperand(const RulOperand& op) const
     return op.number >= 0 ? GetDataEvnt(static_cast<UINT>(op.number)) : nullptr;
 }
 
-int CQuarnRulSet::CheckArithmetic(const CExString& formula, int selfVal) const
+// What the phase 1 check of a formula found so far, term by term.
+struct RulFormulaCheck {
+    explicit RulFormulaCheck(int self) : selfVal(self) {}
+    int selfVal;
+    bool any = false;
+    bool lastOk = false;
+    bool bad = false;
+    int Verdict() const { return !bad && any && lastOk ? 0 : 1; }
+};
+
+namespace {
+// One term of a formula as phase 1 checks it; false once the formula is refused.
+bool CheckTerm(const CQuarnRulSet& set, std::string_view tok, RulOperand& op, RulFormulaCheck& c)
 {
-    bool any = false, lastOk = false, bad = false;
-    ForEachToken(formula, kRulDelims, [&](std::string_view tok) {
+    if (CQuarnRulUtil::DivParam(tok, op))
+        return !(c.bad = true);
+    c.any = true;
+    c.lastOk = false;
+    if (op.name == "exv" && op.form == 2)
+        return !(c.bad = true);
+    // A value written without its underscore ("val5") reads the same
+    // datum, but cannot end the formula.
+    if ((op.form == 2 || op.form == 1) && op.name == "val") {
+        if (!op.member.empty())
+            return true;
+        if (op.number < 0 || op.number == c.selfVal || !set.GetDataVal(static_cast<UINT>(op.number)))
+            return !(c.bad = true);
+        c.lastOk = op.form == 2;
+    } else if (op.form == 2 && IsEvntName(op)) {
+        if (op.name == "evnt" && (op.number < 0 || !set.GetDataEvnt(static_cast<UINT>(op.number))))
+            return !(c.bad = true);
+        if (!CQuarnRulUtil::IsDataMember(op.member))
+            return !(c.bad = true);
+        c.lastOk = true;
+    } else if (IsNumberConst(op)) {
+        c.lastOk = true;
+    }
+    return true;
+}
+
+// The check of every term of text, in order, read as words between the
+// delimiters: brackets, signs and operators are delimiters too, so the
+// words are the terms a build walks through, in the same order.
+void CheckTerms(const CQuarnRulSet& set, std::string_view text, RulFormulaCheck& c)
+{
+    ForEachToken(text, kRulDelims, [&](std::string_view tok) {
         RulOperand op;
-        if (CQuarnRulUtil::DivParam(tok, op))
-            return !(bad = true);
-        any = true;
-        lastOk = false;
-        if (op.name == "exv" && op.form == 2)
-            return !(bad = true);
-        // A value written without its underscore ("val5") reads the same
-        // datum, but cannot end the formula.
-        if ((op.form == 2 || op.form == 1) && op.name == "val") {
-            if (!op.member.empty())
-                return true;
-            if (op.number < 0 || op.number == selfVal || !GetDataVal(static_cast<UINT>(op.number)))
-                return !(bad = true);
-            lastOk = op.form == 2;
-        } else if (op.form == 2 && IsEvntName(op)) {
-            if (op.name == "evnt" && (op.number < 0 || !GetDataEvnt(static_cast<UINT>(op.number))))
-                return !(bad = true);
-            if (!CQuarnRulUtil::IsDataMember(op.member))
-                return !(bad = true);
-            lastOk = true;
-        } else if (IsNumberConst(op)) {
-            lastOk = true;
-        }
-        return true;
+        return CheckTerm(set, tok, op, c);
     });
-    return !bad && any && lastOk ? 0 : 1;
+}
+} // namespace
+
+int CQuarnRulSet::CheckArithmetic(const CExString& formula, int selfVal, ReadFormula* kept) const
+{
+    RulFormulaCheck c(selfVal);
+    if (!kept) {
+        CheckTerms(*this, formula, c);
+        return c.Verdict();
+    }
+    // The terms are built in the same walk: where the check passes, every
+    // datum a term names is declared already, so phase 2 would build the same.
+    kept->terms.clear();
+    kept->built = ReadArithmetic(formula, kept->terms, 0, &c);
+    kept->read = true;
+    return c.Verdict();
 }
 
 namespace {
@@ -371,13 +406,20 @@ int CQuarnRulSet::CheckSign(CExString* text)
 
 // Walks the formula as views into it: formulas are compiled for every
 // "#val" and "#prob" line of a rule text.
-int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list, int depth) const
+int CQuarnRulSet::ReadArithmetic(std::string_view text, CQuarnRulElmList& list, int depth, RulFormulaCheck* check) const
 {
+    // Once a term cannot be built, only the check goes on, over the words
+    // that are left.
+    auto refuse = [&](std::string_view left) {
+        list.clear();
+        if (check && !check->bad)
+            CheckTerms(*this, left, *check);
+        return 1;
+    };
     list.clear();
     if (depth > kMaxFormulaDepth)
-        return 1;
+        return refuse(text);
     list.reserve(4);
-    std::string_view text(formula);
     while (!text.empty()) {
         const int plus = StripSign(text);
         int bracket = 0;
@@ -386,22 +428,31 @@ int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list
         text = rest;
         if (tok.empty() && !bracket)
             continue;
-        auto e = std::make_unique<CQuarnRulElm>();
-        e->SetPlus(plus);
+        BYTE sign = kOpNone;
         if (!text.empty() && OperatorCode(text[0]) != kOpNone) {
-            e->SetSign(OperatorCode(text[0]));
+            sign = OperatorCode(text[0]);
             text.remove_prefix(1);
         }
+        std::unique_ptr<CQuarnRulElm> e;
         if (bracket) {
             auto group = std::make_unique<CQuarnRulElmList>();
-            if (SetArithmetic(CExString(tok), *group, depth + 1)) {
-                list.clear();
-                return 1;
-            }
+            const int r = ReadArithmetic(tok, *group, depth + 1, check);
+            if (check && check->bad)
+                return refuse({});
+            if (r)
+                return refuse(text);
+            e = std::make_unique<CQuarnRulElm>();
             e->SetRulElmList(std::move(group));
         } else {
             RulOperand op;
-            bool ok = CQuarnRulUtil::DivParam(tok, op) == 0;
+            bool ok = true;
+            if (check) {
+                if (!CheckTerm(*this, tok, op, *check))
+                    return refuse({});
+            } else {
+                ok = CQuarnRulUtil::DivParam(tok, op) == 0;
+            }
+            e = std::make_unique<CQuarnRulElm>();
             CQuarnRulDataVal* val = ok && (op.form == 2 || op.form == 1) && op.name == "val" && op.member.empty() &&
                                             op.number >= 0
                                         ? GetDataVal(static_cast<UINT>(op.number))
@@ -415,15 +466,38 @@ int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list
             } else if (!SetEvntOperand(*e, op, true)) {
                 ok = false;
             }
-            if (!ok) {
-                list.clear();
-                return 1;
-            }
+            if (!ok)
+                return refuse(text);
         }
+        e->SetPlus(plus);
+        e->SetSign(sign);
         list.push_back(std::move(e));
     }
-    if (depth == 0 && FormulaDepth(list) > kMaxFormulaDepth) {
+    return 0;
+}
+
+int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list) const
+{
+    if (ReadArithmetic(formula, list, 0, nullptr))
+        return 1;
+    if (FormulaDepth(list) > kMaxFormulaDepth) {
         list.clear();
+        return 1;
+    }
+    return 0;
+}
+
+int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulDataVal& into, ReadFormula* kept) const
+{
+    if (!kept || !kept->read)
+        return SetArithmetic(formula, into.GetRulElmList());
+    if (kept->built) {
+        into.ClearRulElmList();
+        return 1;
+    }
+    into.SetRulElmList(std::move(kept->terms));
+    if (FormulaDepth(into.GetRulElmList()) > kMaxFormulaDepth) {
+        into.ClearRulElmList();
         return 1;
     }
     return 0;
@@ -695,7 +769,7 @@ int CQuarnRulSet::SrchSubRoutine(const CExString& rest, int subNo, int phase)
     return 0;
 }
 
-int CQuarnRulSet::ProbParam(const CExString& rest, int phase)
+int CQuarnRulSet::ProbParam(const CExString& rest, int phase, ReadFormula* kept)
 {
     std::vector<std::pair<bool, int>> numbers; // (inv, number)
     CExString text = rest, after;
@@ -713,10 +787,10 @@ int CQuarnRulSet::ProbParam(const CExString& rest, int phase)
         text = after;
     }
     if (phase == 1)
-        return CheckArithmetic(text, -1);
+        return CheckArithmetic(text, -1, kept);
     for (const auto& [isInv, n] : numbers)
         isInv ? m_pProb->AddInvNo(n) : m_pProb->AddExvNo(n);
-    return SetArithmetic(text, m_pProb->GetRulElmList());
+    return SetArithmetic(text, *m_pProb, kept);
 }
 
 int CQuarnRulSet::ExpFunc(const CExString& rest, UINT n, int phase)

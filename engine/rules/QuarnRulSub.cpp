@@ -136,7 +136,7 @@ CQuarnRulData* CQuarnRulSub::ParamDatum(const CExString& rest, bool create)
     return GetDataEvnt(k);
 }
 
-int CQuarnRulSub::Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadFunc* kept)
+int CQuarnRulSub::Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadLine* kept)
 {
     if (kind != Kind::In && kind != Kind::Out)
         return CQuarnRulSet::Dispatch(kind, number, rest, phase, kept);

@@ -33,7 +33,7 @@ public:
 protected:
     int CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase,
                     int* dup) override;
-    int Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadFunc* kept = nullptr) override;
+    int Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadLine* kept = nullptr) override;
     CExString NumberLabel(bool undefinedText) const override;
     void CopyDataFrom(const CQuarnRulSet& other, std::unordered_map<const CQuarnRulData*, CQuarnRulData*>& map) override;
 

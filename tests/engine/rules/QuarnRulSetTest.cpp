@@ -3,6 +3,8 @@
 #include "RulFixture.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 using namespace rules_test;
 
@@ -36,7 +38,7 @@ std::string Chain(int n)
 TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
 {
     struct Case {
-        const char* text;
+        std::string text;
         int code;
         const char* failingStage;
     };
@@ -107,6 +109,16 @@ TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
         {"#set:1\n#exp1:CQuarnExpVal(5)\n#exp1:CQuarnExpVal(6)", 1, "Load (Phase-2)"},
         {"#set:1\n#exp1:CQuarnExpOut(1,&_vary2)", 0, ""},
         {"#set:1\n#init:", 1, "Load (Phase-1)"},
+        // Formulas the check lets through whose terms cannot be built: a
+        // refused term ends the build, but the check reads on to the end.
+        {"#set:1\n#val1:exv2+1", 1, "Load (Phase-2)"},
+        {"#set:1\n#val1:(2*(\"s\"))+1", 1, "Load (Phase-2)"},
+        {"#set:1\n#val2:1\n#prob:exv3:_val2.Time*(4-_val2)", 1, "Load (Phase-2)"},
+        {"#set:1\n#val1:exv2+_val9", 1, "Load (Phase-1)"},
+        {"#set:1\n#val1:(exv2)+_val1", 1, "Load (Phase-1)"},
+        {"#set:1\n#val1:" + std::string(250, '(') + "_val9" + std::string(250, ')') + "+1", 1, "Load (Phase-1)"},
+        {"#set:1\n#val1:" + std::string(250, '(') + "2" + std::string(250, ')') + "+1", 1, "Load (Phase-2)"},
+        {"#set:1\n#val2:1\n#val1:(_val2*(3-_thisEvnt.Key", 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -123,6 +135,103 @@ TEST(QuarnRulSetCompile, RefusesFormulasTooDeepToEvaluate)
     EXPECT_EQ(Compile(eng, Chain(150)), 0);
     EXPECT_EQ(Compile(eng, Chain(400)), 1);
     EXPECT_EQ(Compile(eng, "#set:1\n#val1:" + std::string(300, '(') + "1" + std::string(300, ')')), 1);
+}
+
+namespace {
+// A formula's terms as text, the data they name by kind and number.
+std::string RenderTerms(const CQuarnRulSet& set, const CQuarnRulElmList& list)
+{
+    std::string out;
+    for (const auto& e : list) {
+        out += e->GetPlus() ? "+" : "-";
+        const CQuarnRulData* d = e->GetRulData();
+        if (!d)
+            out += "n";
+        else if (d == set.GetDataEvnt())
+            out += "this";
+        for (UINT k = 0; k < 10; ++k) {
+            if (d && d == set.GetDataVal(k))
+                out += "val" + std::to_string(k);
+            if (d && d == set.GetDataEvnt(k))
+                out += "evnt" + std::to_string(k);
+        }
+        out += "." + std::to_string(e->GetDataType()) + "=" + std::to_string(e->GetData());
+        if (e->GetRulElmList())
+            out += "(" + RenderTerms(set, *e->GetRulElmList()) + ")";
+        out += "op" + std::to_string(e->GetSign()) + " ";
+    }
+    return out;
+}
+} // namespace
+
+// Loaded as a whole set, a formula is checked and built in one walk; loaded
+// a line at a time, each phase reads the text on its own. Both refuse the
+// same formulas at the same stage and build the same terms, over formulas
+// pieced together from terms of every kind, brackets and operators.
+TEST(QuarnRulSetCompile, AFormulaCheckedAndBuiltInOneWalkIsTheOneEachPhaseReads)
+{
+    struct LineLoader : CQuarnRulSet {
+        using CQuarnRulSet::CQuarnRulSet;
+        using CQuarnRulSet::LoadLine;
+    };
+    const char* const terms[] = {"_val1",      "val2",       "_val2",     "_val5",         "_val9",
+                                 "_thisEvnt.Key", "_thisEvnt.Prob3", "_evnt1.Time", "_evnt1.Pre", "_evnt4.Dur",
+                                 "exv1",       "_exv1",      "\"s\"",       "3",             "2.5",
+                                 "$1F",        "_val2.Time", "x"};
+    const char* const marks[] = {"(", "(", ")", "+", "-", "*", "/", ":", " ", "-", "+-", "*("};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](size_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % static_cast<std::uint32_t>(n);
+    };
+    int built = 0, refused[2] = {0, 0};
+    for (int i = 0; i < 3000; ++i) {
+        // Terms and marks at random; two terms in a row have an operator between.
+        std::string formula;
+        bool afterTerm = false;
+        for (std::uint32_t k = 1 + next(9); k > 0; --k) {
+            const bool term = next(2) == 0;
+            if (term && afterTerm)
+                formula += "+-*/"[next(4)];
+            formula += term ? terms[next(std::size(terms))] : marks[next(std::size(marks))];
+            afterTerm = term;
+        }
+        const bool prob = i % 3 == 0;
+        const std::vector<std::string> lines = {"#set:1", "#val1:1", "#val2:2", "#evnt1:_thisEvnt.Pre",
+                                                (prob ? "#prob:exv2:" : "#val5:") + formula};
+        SCOPED_TRACE(lines.back());
+        Engine eng;
+        LineLoader single(&eng.rul, &eng.wrk);
+        int dup = 0, expected = 0;
+        std::string expectedStage;
+        for (int phase = 1; phase <= 2 && !expected; ++phase)
+            for (const std::string& line : lines)
+                if (single.LoadLine(CQuarnRulUtil::PrepareLine(CExString(line)), phase, &dup)) {
+                    expected = 1;
+                    expectedStage = phase == 1 ? "Load (Phase-1)" : "Load (Phase-2)";
+                }
+        CQuarnRulSet whole(&eng.rul, &eng.wrk);
+        std::string stage;
+        whole.SetReport([&](const CExString&, const CExString&, const CExString& op, const CExString&) { stage = op; });
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        ASSERT_EQ(whole.Load(Lines(text), &dup), expected);
+        EXPECT_EQ(stage, expectedStage);
+        if (expected) {
+            ++refused[expectedStage == "Load (Phase-2)"];
+            continue;
+        }
+        ++built;
+        const CQuarnRulDataVal* a = prob ? whole.GetDataVal() : whole.GetDataVal(5);
+        const CQuarnRulDataVal* b = prob ? single.GetDataVal() : single.GetDataVal(5);
+        EXPECT_EQ(RenderTerms(whole, a->GetRulElmList()), RenderTerms(single, b->GetRulElmList()));
+        EXPECT_EQ(a->GetDepth(), b->GetDepth());
+    }
+    // The pieces make formulas of all three outcomes.
+    EXPECT_GT(built, 100);
+    EXPECT_GT(refused[0], 100);
+    EXPECT_GT(refused[1], 100);
 }
 
 TEST(QuarnRulSetCompile, ReadsHeadLines)
