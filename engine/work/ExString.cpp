@@ -413,13 +413,18 @@ void CExString::EraseSpace()
           end());
 }
 
-// In place: every line of every rule text passes here as it loads.
+// In place: every line of every rule text passes here as it loads. Most
+// hold no blank, and two vector searches settle them; the rest are read
+// byte by byte from their first blank on.
 void CExString::EraseSpaceOutDQ()
 {
-    bool inside = false;
+    const size_t first = std::min(find(' '), find('\t'));
+    if (first == npos)
+        return;
     char* const text = data();
-    size_t kept = 0;
-    for (size_t i = 0; i < size(); ++i) {
+    bool inside = std::count(text, text + first, '"') % 2 != 0;
+    size_t kept = first;
+    for (size_t i = first; i < size(); ++i) {
         const char c = text[i];
         if (c == '"')
             inside = !inside;
