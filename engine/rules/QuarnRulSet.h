@@ -144,7 +144,12 @@ protected:
     enum class Kind { None, Set, Dir, Name, Exv, Searched, Prob, Val, Str, Evnt, Func, Sub, Exp, In, Out };
 
     // Copies what a derived kind adds (a subroutine's number and parameters).
-    virtual void CopyDataFrom(const CQuarnRulSet& other, std::unordered_map<const CQuarnRulData*, CQuarnRulData*>& map);
+    virtual void CopyDataFrom(const CQuarnRulSet& other);
+    // In a copy of other whose data are made: the copy's datum for d, a
+    // datum of other's (d itself for any other datum).
+    CQuarnRulData* CopyOfDatum(const CQuarnRulSet& other, CQuarnRulData* d) const;
+    // The same for every element of the list and its groups.
+    void RemapToCopy(const CQuarnRulSet& other, CQuarnRulElmList& list) const;
     // One prepared line of phase 1 or 2.
     virtual int LoadLine(const CExString& line, int phase, int* dup);
     virtual int CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase, int* dup);

@@ -6,100 +6,128 @@
 #include "engine/rules/QuarnRulSub.h"
 #include "engine/rules/QuarnSrchUtil.h"
 
-#include <unordered_map>
-
 namespace {
 
-using DataMap = std::unordered_map<const CQuarnRulData*, CQuarnRulData*>;
-
-CQuarnRulData* Mapped(const DataMap& map, CQuarnRulData* d)
+// The datum of the copy's slots that stands where d stands in the source's,
+// or null where the source holds no d. A datum sits at its number; one
+// numbered otherwise is looked for.
+template <class T>
+CQuarnRulData* SlotCounterpart(const std::vector<std::unique_ptr<T>>& from, const std::vector<std::unique_ptr<T>>& to,
+                               const CQuarnRulData* d)
 {
-    const auto it = map.find(d);
-    return it != map.end() ? it->second : d;
-}
-
-void Remap(const DataMap& map, CQuarnRulElmList& list)
-{
-    for (auto& e : list) {
-        if (!e)
-            continue;
-        e->SetRulData(Mapped(map, e->GetRulData()));
-        if (CQuarnRulElmList* group = e->EditRulElmList())
-            Remap(map, *group);
-    }
-}
-
-CQuarnRulElmList RemappedCopy(const DataMap& map, const CQuarnRulElmList& src)
-{
-    CQuarnRulElmList out;
-    CopyRulElmList(src, out);
-    Remap(map, out);
-    return out;
+    const size_t n = d->GetDataNo();
+    if (n < from.size() && from[n].get() == d)
+        return to[n].get();
+    for (size_t i = 0; i < from.size(); ++i)
+        if (from[i].get() == d)
+            return to[i].get();
+    return nullptr;
 }
 
 template <class T>
-void CopySlots(CQuarnRulSet* owner, const std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to,
-               DataMap& map)
+void CopySlots(CQuarnRulSet* owner, const std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to)
 {
     to.clear();
     to.resize(from.size());
     for (size_t i = 0; i < from.size(); ++i)
-        if (from[i]) {
+        if (from[i])
             to[i] = std::make_unique<T>(owner, static_cast<UINT>(i));
-            map[from[i].get()] = to[i].get();
-        }
-}
-
-void CopyEvnt(const DataMap& map, const CQuarnRulDataEvnt& from, CQuarnRulDataEvnt& to)
-{
-    if (CQuarnRulDataEvnt* rel = from.GetDataEvnt())
-        to.SetDataEvnt(static_cast<CQuarnRulDataEvnt*>(Mapped(map, rel)), from.GetDataType());
-    else
-        to.CopyFrom(from);
-}
-
-void CopyVal(const DataMap& map, const CQuarnRulDataVal& from, CQuarnRulDataVal& to)
-{
-    to.CopyFrom(from);
-    Remap(map, to.GetRulElmList());
-    to.SetDepth(from.GetDepth());
 }
 
 } // namespace
+
+CQuarnRulData* CQuarnRulSet::CopyOfDatum(const CQuarnRulSet& other, CQuarnRulData* d) const
+{
+    if (!d)
+        return nullptr;
+    CQuarnRulData* mine = nullptr;
+    switch (d->Kind()) {
+    case RulDataKind::Evnt:
+        mine = d == other.m_pThis.get() ? m_pThis.get() : SlotCounterpart(other.m_evnt, m_evnt, d);
+        break;
+    case RulDataKind::Val:
+        mine = d == other.m_pProb.get() ? m_pProb.get() : SlotCounterpart(other.m_val, m_val, d);
+        break;
+    case RulDataKind::Srchd:
+        mine = d == other.m_pSrchd.get() ? m_pSrchd.get() : nullptr;
+        break;
+    case RulDataKind::Exv:
+        mine = d == other.m_pExv.get() ? m_pExv.get() : nullptr;
+        break;
+    case RulDataKind::Str:
+        mine = SlotCounterpart(other.m_str, m_str, d);
+        break;
+    case RulDataKind::Ary:
+        mine = SlotCounterpart(other.m_ary, m_ary, d);
+        break;
+    case RulDataKind::VAry:
+        mine = SlotCounterpart(other.m_vary, m_vary, d);
+        break;
+    default:
+        break;
+    }
+    // A datum of no slot of the source (another set's, an array entry's) is
+    // referred to as it stands.
+    return mine ? mine : d;
+}
+
+void CQuarnRulSet::RemapToCopy(const CQuarnRulSet& other, CQuarnRulElmList& list) const
+{
+    for (auto& e : list) {
+        if (!e)
+            continue;
+        e->SetRulData(CopyOfDatum(other, e->GetRulData()));
+        if (CQuarnRulElmList* group = e->EditRulElmList())
+            RemapToCopy(other, *group);
+    }
+}
 
 int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
 {
     if (this == &other)
         return 0;
     Clear();
-    DataMap map;
     m_iSetNo = other.m_iSetNo;
     m_strName = other.m_strName;
     m_iDirection = other.m_iDirection;
     m_iBreak = other.m_iBreak;
     m_strErrInfo = other.m_strErrInfo;
     m_iHasExp = other.m_iHasExp;
-    map[other.m_pThis.get()] = m_pThis.get();
-    map[other.m_pProb.get()] = m_pProb.get();
-    map[other.m_pExv.get()] = m_pExv.get();
-    map[other.m_pSrchd.get()] = m_pSrchd.get();
-    CopySlots(this, other.m_evnt, m_evnt, map);
-    CopySlots(this, other.m_val, m_val, map);
-    CopySlots(this, other.m_str, m_str, map);
-    CopySlots(this, other.m_ary, m_ary, map);
-    CopySlots(this, other.m_vary, m_vary, map);
-    CopyDataFrom(other, map);
+    CopySlots(this, other.m_evnt, m_evnt);
+    CopySlots(this, other.m_val, m_val);
+    CopySlots(this, other.m_str, m_str);
+    CopySlots(this, other.m_ary, m_ary);
+    CopySlots(this, other.m_vary, m_vary);
+    CopyDataFrom(other);
 
-    CopyEvnt(map, *other.m_pThis, *m_pThis);
-    CopyVal(map, *other.m_pProb, *m_pProb);
+    // An event datum's relation and a definition's terms refer to the
+    // copy's own data.
+    const auto copyEvnt = [&](const CQuarnRulDataEvnt& from, CQuarnRulDataEvnt& to) {
+        if (CQuarnRulDataEvnt* rel = from.GetDataEvnt())
+            to.SetDataEvnt(static_cast<CQuarnRulDataEvnt*>(CopyOfDatum(other, rel)), from.GetDataType());
+        else
+            to.CopyFrom(from);
+    };
+    const auto copyVal = [&](const CQuarnRulDataVal& from, CQuarnRulDataVal& to) {
+        to.CopyFrom(from);
+        RemapToCopy(other, to.GetRulElmList());
+        to.SetDepth(from.GetDepth());
+    };
+    copyEvnt(*other.m_pThis, *m_pThis);
+    copyVal(*other.m_pProb, *m_pProb);
     m_pExv->CopyFrom(*other.m_pExv);
-    m_pSrchd->GetRulElmList() = RemappedCopy(map, other.m_pSrchd->GetRulElmList());
+    {
+        CQuarnRulElmList searched;
+        CopyRulElmList(other.m_pSrchd->GetRulElmList(), searched);
+        RemapToCopy(other, searched);
+        m_pSrchd->GetRulElmList() = std::move(searched);
+    }
     for (size_t i = 0; i < other.m_evnt.size(); ++i)
         if (other.m_evnt[i])
-            CopyEvnt(map, *other.m_evnt[i], *m_evnt[i]);
+            copyEvnt(*other.m_evnt[i], *m_evnt[i]);
     for (size_t i = 0; i < other.m_val.size(); ++i)
         if (other.m_val[i])
-            CopyVal(map, *other.m_val[i], *m_val[i]);
+            copyVal(*other.m_val[i], *m_val[i]);
     for (size_t i = 0; i < other.m_str.size(); ++i)
         if (other.m_str[i])
             m_str[i]->CopyFrom(*other.m_str[i]);
@@ -121,7 +149,7 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
         CQuarnRulElmList elms;
         for (const CQuarnRulElm* e : refs)
             elms.push_back(e ? std::make_unique<CQuarnRulElm>(*e) : nullptr);
-        Remap(map, elms);
+        RemapToCopy(other, elms);
         if (CQuarnSrchUtil::MakeEvntTaking(this, f->GetClassNameA(), f->GetEvntNo(), elms, &m_srch[i]))
             result = 1;
     }
@@ -130,9 +158,9 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
         if (const CQuarnSrchSubRoutine* call = other.m_sub[i].get()) {
             m_sub[i] = std::make_unique<CQuarnSrchSubRoutine>(this, static_cast<UINT>(i));
             m_sub[i]->CopyFrom(*call);
-            Remap(map, m_sub[i]->GetRulElmInList());
-            Remap(map, m_sub[i]->GetRulElmOutList());
-            m_sub[i]->SetCondition(static_cast<CQuarnRulDataVal*>(Mapped(map, call->GetCondition())));
+            RemapToCopy(other, m_sub[i]->GetRulElmInList());
+            RemapToCopy(other, m_sub[i]->GetRulElmOutList());
+            m_sub[i]->SetCondition(static_cast<CQuarnRulDataVal*>(CopyOfDatum(other, call->GetCondition())));
         }
     m_iSubCount = other.m_iSubCount;
     for (const CQuarnSrchEvnt* f : other.m_srchList) {
@@ -146,8 +174,8 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
         if (const CQuarnRulExpEvnt* call = other.m_exp[i].get()) {
             m_exp[i] = std::make_unique<CQuarnRulExpEvnt>(this, static_cast<UINT>(i));
             m_exp[i]->CopyFrom(*call);
-            Remap(map, m_exp[i]->GetRulElmList());
-            m_exp[i]->SetRulDataVal(static_cast<CQuarnRulDataVal*>(Mapped(map, call->GetRulDataVal())));
+            RemapToCopy(other, m_exp[i]->GetRulElmList());
+            m_exp[i]->SetRulDataVal(static_cast<CQuarnRulDataVal*>(CopyOfDatum(other, call->GetRulDataVal())));
         }
     for (const CQuarnRulExpEvnt* call : other.m_expList)
         if (CQuarnRulExpEvnt* mine = GetRulExpEvnt(call->GetEvntNo()))
@@ -155,9 +183,9 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
     return result;
 }
 
-void CQuarnRulSet::CopyDataFrom(const CQuarnRulSet&, std::unordered_map<const CQuarnRulData*, CQuarnRulData*>&) {}
+void CQuarnRulSet::CopyDataFrom(const CQuarnRulSet&) {}
 
-void CQuarnRulSub::CopyDataFrom(const CQuarnRulSet& other, std::unordered_map<const CQuarnRulData*, CQuarnRulData*>& map)
+void CQuarnRulSub::CopyDataFrom(const CQuarnRulSet& other)
 {
     const auto* sub = dynamic_cast<const CQuarnRulSub*>(&other);
     if (!sub)
@@ -168,13 +196,13 @@ void CQuarnRulSub::CopyDataFrom(const CQuarnRulSet& other, std::unordered_map<co
     for (size_t i = 0; i < sub->m_in.size(); ++i)
         if (sub->m_in[i]) {
             m_in[i] = std::make_unique<CQuarnRulDataIn>(this, static_cast<UINT>(i));
-            m_in[i]->SetData(Mapped(map, sub->m_in[i]->GetData()));
+            m_in[i]->SetData(CopyOfDatum(other, sub->m_in[i]->GetData()));
         }
     m_out.clear();
     m_out.resize(sub->m_out.size());
     for (size_t i = 0; i < sub->m_out.size(); ++i)
         if (sub->m_out[i]) {
             m_out[i] = std::make_unique<CQuarnRulDataOut>(this, static_cast<UINT>(i));
-            m_out[i]->SetData(Mapped(map, sub->m_out[i]->GetData()));
+            m_out[i]->SetData(CopyOfDatum(other, sub->m_out[i]->GetData()));
         }
 }

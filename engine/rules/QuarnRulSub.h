@@ -35,7 +35,7 @@ protected:
                     int* dup) override;
     int Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadLine* kept = nullptr) override;
     CExString NumberLabel(bool undefinedText) const override;
-    void CopyDataFrom(const CQuarnRulSet& other, std::unordered_map<const CQuarnRulData*, CQuarnRulData*>& map) override;
+    void CopyDataFrom(const CQuarnRulSet& other) override;
 
 private:
     // The datum a parameter line names; created for "#in" in phase 1.
