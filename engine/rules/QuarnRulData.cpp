@@ -186,72 +186,69 @@ void CQuarnRulDataVal::AppendTerms(const CQuarnRulElmList& list, std::vector<Ter
     }
 }
 
-double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& steady)
+double CQuarnRulDataVal::ReadTerm(const Term*& t, bool& steady)
 {
+    const Term& term = *t++;
     // The event a member term reads: a missing one reads 0 and marks the
     // error.
-    const auto evnt = [](const Term& term) { return static_cast<const CQuarnRulDataEvnt*>(term.data)->GetEvnt(1); };
+    const auto evnt = [&]() { return static_cast<const CQuarnRulDataEvnt*>(term.data)->GetEvnt(1); };
+    double v = 0.0;
+    switch (term.kind) {
+    case Term::Kind::Number:
+        return term.number;
+    case Term::Kind::Val:
+        return static_cast<const CQuarnRulDataVal*>(term.data)->Read(steady) * term.factor;
+    case Term::Kind::Exv:
+        steady = false;
+        return static_cast<const CQuarnRulDataExv*>(term.data)->GetData() * term.factor;
+    case Term::Kind::Time:
+        steady = false;
+        if (const CQuarnWrkEvnt* e = evnt())
+            v = static_cast<double>(e->GetTime());
+        break;
+    case Term::Kind::Dur:
+        steady = false;
+        if (const CQuarnWrkEvnt* e = evnt())
+            v = static_cast<double>(e->GetGateTime());
+        break;
+    case Term::Kind::Key:
+        steady = false;
+        if (const CQuarnWrkEvnt* e = evnt())
+            v = e->GetPost1();
+        break;
+    case Term::Kind::Velo:
+        steady = false;
+        if (const CQuarnWrkEvnt* e = evnt())
+            v = e->GetPost2();
+        break;
+    case Term::Kind::Prob:
+        steady = false;
+        if (const CQuarnWrkEvnt* e = evnt())
+            v = e->GetProb(term.span);
+        break;
+    case Term::Kind::Out:
+        steady = false;
+        if (const CQuarnWrkEvnt* e = evnt())
+            v = e->GetOut(term.span);
+        break;
+    case Term::Kind::Member:
+        steady = false;
+        static_cast<const CQuarnRulDataEvnt*>(term.data)->GetMember(term.type, term.number, v);
+        break;
+    case Term::Kind::Group:
+        v = EvaluateTerms(t, t + term.span, steady);
+        t += term.span;
+        break;
+    }
+    return v * term.factor;
+}
+
+double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& steady)
+{
     double r = 0.0;
     while (t != end) {
-        const Term& term = *t++;
-        double v = 0.0;
-        switch (term.kind) {
-        case Term::Kind::Number:
-            v = term.number;
-            break;
-        case Term::Kind::Val:
-            v = static_cast<const CQuarnRulDataVal*>(term.data)->Read(steady) * term.factor;
-            break;
-        case Term::Kind::Exv:
-            steady = false;
-            v = static_cast<const CQuarnRulDataExv*>(term.data)->GetData() * term.factor;
-            break;
-        case Term::Kind::Time:
-            steady = false;
-            if (const CQuarnWrkEvnt* e = evnt(term))
-                v = static_cast<double>(e->GetTime());
-            v *= term.factor;
-            break;
-        case Term::Kind::Dur:
-            steady = false;
-            if (const CQuarnWrkEvnt* e = evnt(term))
-                v = static_cast<double>(e->GetGateTime());
-            v *= term.factor;
-            break;
-        case Term::Kind::Key:
-            steady = false;
-            if (const CQuarnWrkEvnt* e = evnt(term))
-                v = e->GetPost1();
-            v *= term.factor;
-            break;
-        case Term::Kind::Velo:
-            steady = false;
-            if (const CQuarnWrkEvnt* e = evnt(term))
-                v = e->GetPost2();
-            v *= term.factor;
-            break;
-        case Term::Kind::Prob:
-            steady = false;
-            if (const CQuarnWrkEvnt* e = evnt(term))
-                v = e->GetProb(term.span);
-            v *= term.factor;
-            break;
-        case Term::Kind::Out:
-            steady = false;
-            if (const CQuarnWrkEvnt* e = evnt(term))
-                v = e->GetOut(term.span);
-            v *= term.factor;
-            break;
-        case Term::Kind::Member:
-            steady = false;
-            static_cast<const CQuarnRulDataEvnt*>(term.data)->GetMember(term.type, term.number, v);
-            v *= term.factor;
-            break;
-        case Term::Kind::Group:
-            v = EvaluateTerms(t, t + term.span, steady) * term.factor;
-            t += term.span;
-            break;
-        }
+        const Term& term = *t;
+        const double v = ReadTerm(t, steady);
         switch (term.join) {
         case Term::Join::Take: r = v; break;
         case Term::Join::Add: r += v; break;
@@ -394,9 +391,16 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
 {
     const std::uint64_t at = CQuarnRulEpoch::Now();
     bool mine = true;
+    const std::vector<Term>& terms = Terms();
     const auto evaluate = [&](const CQuarnRulDataVal* reader) {
+        // A lone term that reads no other formula, the most common
+        // definition by far (a member of the note, a result stored on it),
+        // has no reader to note and is read in place.
+        if (m_bLoneTerm) {
+            const Term* lone = terms.data();
+            return ReadTerm(lone, mine);
+        }
         ReaderScope scope(s_reader, reader);
-        const std::vector<Term>& terms = Terms();
         return EvaluateTerms(terms.data(), terms.data() + terms.size(), mine);
     };
     const std::uint64_t still = CQuarnRulEpoch::Still();
@@ -423,14 +427,44 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
     return v;
 }
 
-const std::vector<CQuarnRulDataVal::Term>& CQuarnRulDataVal::Terms() const
+void CQuarnRulDataVal::MakeTerms() const
 {
-    if (m_termsAt != CQuarnRulEpoch::Edits()) {
-        m_terms.clear();
-        AppendTerms(m_def, m_terms);
-        m_termsAt = CQuarnRulEpoch::Edits();
+    m_terms.clear();
+    AppendTerms(m_def, m_terms);
+    m_termsAt = CQuarnRulEpoch::Edits();
+    const bool derived = CQuarnRulDerived::On();
+    if (derived)
+        TakeInLoneTerms();
+    m_bLoneTerm = derived && m_terms.size() == 1 && m_terms.front().kind != Term::Kind::Val &&
+                  m_terms.front().kind != Term::Kind::Group;
+}
+
+// A formula read as a term whose definition is one term that reads no
+// formula gives that term's number: read in its place, times the sign it is
+// read with (a factor of one or minus one, so exactly), it saves the read
+// of the formula, which reads the current note afresh anyway or keeps a
+// constant. A lone constant written by a statement is read as a formula: a
+// write changes it without an edit of any definition.
+void CQuarnRulDataVal::TakeInLoneTerms() const
+{
+    for (Term& t : m_terms) {
+        if (t.kind != Term::Kind::Val || t.data == this)
+            continue;
+        const auto* val = static_cast<const CQuarnRulDataVal*>(t.data);
+        if (val->m_bConst)
+            continue;
+        const std::vector<Term>& inner = val->Terms();
+        if (inner.size() != 1 || inner.front().kind == Term::Kind::Val || inner.front().kind == Term::Kind::Group)
+            continue;
+        Term lone = inner.front();
+        if (lone.kind == Term::Kind::Number)
+            lone.number *= t.factor;
+        else
+            lone.factor *= t.factor;
+        lone.join = t.join;
+        lone.op = t.op;
+        t = lone;
     }
-    return m_terms;
 }
 
 void CQuarnRulDataVal::Hold(double v, std::uint64_t at, std::uint64_t still, std::uint64_t marks) const

@@ -144,8 +144,19 @@ private:
     // Clears steady when a term reads the current event (a member of an
     // event datum, an exv flag), itself or through another formula.
     static double EvaluateTerms(const Term* t, const Term* end, bool& steady);
+    // The term at t, a group with its own terms after it, times its factor;
+    // t is moved past it.
+    [[gnu::always_inline]] static inline double ReadTerm(const Term*& t, bool& steady);
     // The definition's terms, made again after an edit of any definition.
-    const std::vector<Term>& Terms() const;
+    const std::vector<Term>& Terms() const
+    {
+        if (m_termsAt != CQuarnRulEpoch::Edits())
+            MakeTerms();
+        return m_terms;
+    }
+    [[gnu::noinline]] void MakeTerms() const;
+    // Reads in place the formulas among the terms that are one plain term.
+    void TakeInLoneTerms() const;
     // Appends the shape of the terms from t to end (see ShapeOf).
     static bool AppendShape(const Term* t, const Term* end, const CQuarnRulDataEvnt& cur, Shape& out, int depth);
     // Keeps v, read from the current note at count at, for the rest of the
@@ -192,6 +203,10 @@ private:
     };
     mutable std::vector<Term> m_terms;
     mutable std::uint64_t m_termsAt = 0;
+    // The terms are one that reads no formula, made while derived forms are
+    // on: it is read without an evaluation. The formulas among the terms
+    // that are one term are then read in place too (see TakeInLoneTerms).
+    mutable bool m_bLoneTerm = false;
     // Set while the definition is the lone constant SetData wrote, which is
     // then read without evaluating: outputs are read far more often than
     // they are written.

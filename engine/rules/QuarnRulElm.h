@@ -23,7 +23,9 @@ class CQuarnRulElm;
 class CQuarnRulDerived {
 public:
     static bool On() { return s_on; }
-    static void Switch(bool on) { s_on = on; }
+    // Counts as an edit of every definition: what was derived from them is
+    // derived again, or not at all.
+    static void Switch(bool on);
 
 private:
     static inline bool s_on = true;
@@ -66,6 +68,12 @@ private:
     static inline std::uint64_t s_still = 0;
     static inline std::uint64_t s_stills = 0;
 };
+
+inline void CQuarnRulDerived::Switch(bool on)
+{
+    s_on = on;
+    CQuarnRulEpoch::Edited();
+}
 
 // Ends the still stretch around it on both sides, however it is left; with
 // hold, it is one stretch itself.

@@ -170,6 +170,17 @@ const Case kCases[] = {
      "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#func2:CQuarnSrchClrAllArrayEvnt()\n"
      "#func3:CQuarnSrchPutArrayEvntChord(_thisEvnt,0,&_val4)\n#func4:CQuarnSrchSortArrayEvntType(1,&_val5)\n"
      "#func5:CQuarnSrchGetArrayEvntAry(&_ary1,&_val2)\n#prob:_val2/4\n"},
+    {"formulas read through formulas of one term, negated, as a constant and nested",
+     "#set:2\n#val1:_thisEvnt.Prob1\n#val2:-_val1\n#val3:5\n#val4:_val2*_val3-_val1\n#val5:-_val4\n"
+     "#val6:_thisEvnt.Key\n#val7:-_val6/_val3\n#func1:CQuarnSrchBreak(_val2)\n#func2:CQuarnSrchCopy(_val5,&_val8)\n"
+     "#prob:_val7+_val8\n#exp1:CQuarnExpVal(_val4)\n#exp2:nSrch:CQuarnExpVal(_val7)\n"},
+    {"a formula of one term over a neighbour that is missing on the last note",
+     "#set:2\n#evnt1:_thisEvnt.Next\n#val1:_evnt1.Key\n#val2:_val1+1\n#val3:-_val1\n"
+     "#func1:CQuarnSrchCopy(_val2,&_val4)\n#func2:CQuarnSrchCopy(_val3,&_val5)\n#prob:1\n"
+     "#exp1:CQuarnExpVal(_val4)\n#exp2:CQuarnExpVal(_val5)\n"},
+    {"a formula of one term over the fingering, which the notes lack",
+     "#set:2\n#val1:_thisEvnt.Fng\n#val2:_val1*2\n#func1:CQuarnSrchCopy(_val2,&_val3)\n#prob:1\n"
+     "#exp1:CQuarnExpVal(_val3)\n"},
     {"a subroutine that opens with a Break",
      "#sub:1\n#in1:_val1\n#func1:CQuarnSrchBreak(_val1)\n#func2:CQuarnSrchCopy(5,&_val2)\n#out1:_val2\n"
      "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#sub1(_val1,&_val3)\n#prob:_val3/10\n"},
@@ -338,6 +349,62 @@ TEST(DerivedForms, FormulasReadAroundAStatementGiveWhatAFreshEvaluationGives)
         EXPECT_EQ(objects.loaded, 0);
         EXPECT_EQ(derived.created, objects.created);
         EXPECT_EQ(derived.state, objects.state);
+    }
+}
+
+// A formula read as a term of another is read in its place where it is one
+// term; edited after compiling into a constant, a longer formula or one
+// over another event, the term that reads it must follow the edit.
+TEST(DerivedForms, AFormulaOfOneTermEditedAfterCompilingIsReadAsEdited)
+{
+    struct Edit {
+        const char* name;
+        std::function<void(CQuarnRulSet&)> apply;
+    };
+    const Edit edits[] = {
+        {"written as a constant", [](CQuarnRulSet& set) { set.GetDataVal(1)->SetData(3.0); }},
+        {"written as a constant, then written again",
+         [](CQuarnRulSet& set) {
+             set.GetDataVal(1)->SetData(3.0);
+             set.GetDataVal(1)->SetData(-2.0);
+         }},
+        {"its term read with a minus", [](CQuarnRulSet& set) { set.GetDataVal(1)->GetRulElmList()[0]->SetPlus(0); }},
+        {"its term made a number", [](CQuarnRulSet& set) {
+             CQuarnRulElm& e = *set.GetDataVal(1)->GetRulElmList()[0];
+             e.SetRulData(nullptr);
+             e.SetDataType(kElmWhole);
+             e.SetData(4.0);
+         }},
+        {"a second term added", [](CQuarnRulSet& set) {
+             CQuarnRulElmList& def = set.GetDataVal(1)->GetRulElmList();
+             def[0]->SetSign(kOpMul);
+             auto two = std::make_unique<CQuarnRulElm>();
+             two->SetData(2.0);
+             def.push_back(std::move(two));
+         }},
+        {"its event changed to the neighbour",
+         [](CQuarnRulSet& set) { set.GetDataVal(1)->GetRulElmList()[0]->SetRulData(set.GetDataEvnt(1)); }},
+    };
+    const std::string rule = std::string(derived_test::kFirstSet) +
+                             "#set:2\n#evnt1:_thisEvnt.Next\n#val1:_thisEvnt.Key\n#val2:-_val1*2\n"
+                             "#func1:CQuarnSrchCopy(_val2,&_val3)\n#func2:CQuarnSrchValMore(_val1,64,&_val4)\n"
+                             "#prob:_val4\n#exp1:CQuarnExpVal(_val3)\n";
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const auto apply = [&](search_test::SearchEngine& eng) {
+            CQuarnRulSet* set = eng.Set(2);
+            ASSERT_NE(set, nullptr);
+            // The terms are laid out once before the edit, as a run would.
+            set->SetWrkEvnt(eng.Evnt(1));
+            set->GetDataVal(2)->GetData();
+            edit.apply(*set);
+        };
+        const derived_test::RuleRun objects = derived_test::RunRule(rule, false, apply);
+        const derived_test::RuleRun derived = derived_test::RunRule(rule, true, apply);
+        EXPECT_EQ(objects.loaded, 0);
+        EXPECT_EQ(derived.created, objects.created);
+        EXPECT_EQ(derived.state, objects.state);
+        EXPECT_NE(derived.state, derived_test::RunRule(rule, true).state) << "the edit changes the run";
     }
 }
 
