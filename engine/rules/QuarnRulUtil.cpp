@@ -109,11 +109,52 @@ int CQuarnRulUtil::GetMemberNum(CExString* text, int* memberNo)
 
 // Works on views of the operand: it is taken apart for every operand of
 // every line, twice, when a rule text is loaded.
+namespace {
+bool IsLetterChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The common operand, a word of letters after its "_" or "&_" with a short
+// decimal number or none ("_val12", "&_val3", "_thisEvnt", "func7"), read in
+// one pass: it is what the walk below makes of it. False for any other text.
+bool DivPlainWord(std::string_view src, RulOperand& o)
+{
+    size_t i = 0;
+    int form = 1;
+    if (src[0] == '_') {
+        form = 2;
+        i = 1;
+    } else if (src[0] == '&' && src.size() > 1 && src[1] == '_') {
+        form = 4;
+        i = 2;
+    }
+    const size_t from = i;
+    while (i < src.size() && IsLetterChar(src[i]))
+        ++i;
+    const size_t digits = i;
+    if (digits == from)
+        return false;
+    long n = 0;
+    for (; i < src.size() && IsDigitChar(src[i]); ++i)
+        n = n * 10 + (src[i] - '0');
+    // A leading 0 reads as octal, and a long number may not fit: the walk
+    // below reads those.
+    const size_t count = i - digits;
+    if (i != src.size() || count > 9 || (count > 1 && src[digits] == '0'))
+        return false;
+    o.form = form;
+    o.name.assign(src.substr(from, digits - from));
+    if (count)
+        o.number = static_cast<int>(n);
+    return true;
+}
+} // namespace
+
 int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
 {
     o.Reset();
     if (src.empty())
         return 1;
+    if (DivPlainWord(src, o))
+        return 0;
     if (src.find('/') != std::string_view::npos) {
         o.str.assign(src);
         return 0;

@@ -56,6 +56,15 @@ TEST(QuarnRulUtil, TakesOperandTextsApart)
         {"+", 1, "", -1, "", -1, 0, "", 1},
         {"\"x\"", 0, "", -1, "", -1, 0, "\"x\"", 1},
         {"7", 0, "", -1, "", -1, 7, "", 1},
+        // Words of letters with a number or none, and near misses of them.
+        {"_thisEvnt", 0, "thisEvnt", -1, "", -1, 0, "", 2},
+        {"&_val12", 0, "val", 12, "", -1, 0, "", 4},
+        {"func7", 0, "func", 7, "", -1, 0, "", 1},
+        {"x", 0, "x", -1, "", -1, 0, "", 1},
+        {"_val0", 0, "val", 0, "", -1, 0, "", 2},
+        {"_val3x", 0, "val3x", -1, "", -1, 0, "", 2},
+        {"_val_3", 0, "val_", 3, "", -1, 0, "", 2},
+        {"&_", 1, "", -1, "", -1, 0, "", 1},
     };
     // One operand read into case after case: nothing of an earlier text
     // may stay in it.
