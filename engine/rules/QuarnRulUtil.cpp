@@ -132,18 +132,20 @@ bool DivPlainWord(std::string_view src, RulOperand& o)
     const size_t digits = i;
     if (digits == from)
         return false;
-    long n = 0;
-    for (; i < src.size() && IsDigitChar(src[i]); ++i)
-        n = n * 10 + (src[i] - '0');
+    while (i < src.size() && IsDigitChar(src[i]))
+        ++i;
     // A leading 0 reads as octal, and a long number may not fit: the walk
-    // below reads those.
+    // below reads those. Nine digits always fit.
     const size_t count = i - digits;
     if (i != src.size() || count > 9 || (count > 1 && src[digits] == '0'))
         return false;
+    int n = 0;
+    for (size_t k = digits; k < i; ++k)
+        n = n * 10 + (src[k] - '0');
     o.form = form;
     o.name.assign(src.substr(from, digits - from));
     if (count)
-        o.number = static_cast<int>(n);
+        o.number = n;
     return true;
 }
 } // namespace

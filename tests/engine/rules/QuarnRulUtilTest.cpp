@@ -95,6 +95,8 @@ TEST(QuarnRulUtil, ReadsDatumNumbersInDecimalAndOctal)
         {"_val0", 0, 0},           {"_val7", 0, 7},
         {"_val010", 0, 8},         {"_val09", 1, -1},
         {"_val123456789", 0, 123456789}, {"_val1234567890", 0, 1234567890},
+        // Past what a whole number holds: the number is read held to it.
+        {"_val11777777777777777777", 0, 2147483647},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
