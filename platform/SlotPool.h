@@ -306,6 +306,16 @@ private:
 
 constexpr size_t SlotPool::MaxSlotSize() { return SlabBytes - SlotsOffset; }
 
+// The pool of a class that takes its objects from slots of its own size.
+// Never destroyed: objects held by others of static storage may be freed
+// after the destructors of the class's file ran.
+template <class T>
+SlotPool& PoolOf()
+{
+    static SlotPool* const pool = new SlotPool(sizeof(T));
+    return *pool;
+}
+
 template <class Cursor, class FreeOne>
 void SlotPool::FreeAll(Cursor cursor, FreeOne&& freeOne)
 {

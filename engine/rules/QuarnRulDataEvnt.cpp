@@ -16,11 +16,7 @@ namespace {
 // sets span the whole part. Entries are made and freed in the slots of a
 // pool of their own rather than on the heap. Never destroyed: entries of
 // objects of static storage may be freed after this file's destructors ran.
-SlotPool& EntryPool()
-{
-    static SlotPool* const pool = new SlotPool(sizeof(CQuarnRulDataEvnt));
-    return *pool;
-}
+SlotPool& EntryPool() { return PoolOf<CQuarnRulDataEvnt>(); }
 } // namespace
 
 void* CQuarnRulDataEvnt::operator new(std::size_t size) { return EntryPool().AllocateSized(size); }

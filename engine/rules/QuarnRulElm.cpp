@@ -4,13 +4,7 @@
 #include "platform/SlotPool.h"
 
 namespace {
-// Never destroyed: elements of objects of static storage may be freed after
-// this file's destructors ran.
-SlotPool& ElmPool()
-{
-    static SlotPool* const pool = new SlotPool(sizeof(CQuarnRulElm));
-    return *pool;
-}
+SlotPool& ElmPool() { return PoolOf<CQuarnRulElm>(); }
 } // namespace
 
 void* CQuarnRulElm::operator new(std::size_t size) { return ElmPool().AllocateSized(size); }

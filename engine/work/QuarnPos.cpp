@@ -7,11 +7,7 @@
 
 namespace {
 
-SlotPool& PosPool()
-{
-    static SlotPool* const pool = new SlotPool(sizeof(CQuarnPos));
-    return *pool;
-}
+SlotPool& PosPool() { return PoolOf<CQuarnPos>(); }
 
 } // namespace
 
