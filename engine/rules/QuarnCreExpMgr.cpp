@@ -534,15 +534,8 @@ int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
         return 0;
     const auto it = m_master.find(&set);
     const int master = it != m_master.end() && e->GetEvntNo() < it->second.size() ? it->second[e->GetEvntNo()] : 0;
-    // The binary records of the new expressions are collected in a holder of
-    // the driver's own and dropped with it: nothing of the conversion reads
-    // them, and the event's record keeps its texts only.
-    // The holder is emptied after each note-on, so none of its records
-    // outlives the expressions it was made from.
-    if (!m_pRecords)
-        m_pRecords = std::make_unique<CQuarnPrmExp>();
-    CQuarnPrmExp& records = *m_pRecords;
-    records.SetMaster(master);
+    // The new expressions are made without binary records: nothing of the
+    // conversion reads them, and the event's record keeps its texts only.
     int result = 0;
     const IQuarnExpRegistry* reg = m_pRul ? m_pRul->GetExpRegistry() : nullptr;
     rec->ForEachExpStr([&](std::string_view text) {
@@ -557,10 +550,9 @@ int CQuarnCreExpMgr::CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set)
         // several, and each asked for memory of its own.
         m_strExpText.assign(text);
         m_strExpText.EraseSpace();
-        if (m_pExp->LoadExpEvnt(m_strExpText, m_iExpCount++, master, &records))
+        if (m_pExp->LoadExpEvnt(m_strExpText, m_iExpCount++, master, nullptr))
             result = 1;
     });
-    records.GetDatExpEvntList().RemoveAll();
     return result;
 }
 

@@ -146,8 +146,6 @@ private:
     std::vector<UINT> m_blkSizes;
     // What a walk over the selected tracks answers when it reaches the end.
     int m_iWalkEnd = 1;
-    // The holder the kept note-ons' new expression records go to.
-    std::unique_ptr<CQuarnPrmExp> m_pRecords;
     CExString m_strExpText;
     // The texts of the note-on a set fired on last, reused for the next.
     CExStringList m_texts;
