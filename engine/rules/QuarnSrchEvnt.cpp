@@ -329,7 +329,7 @@ CQuarnRulDataVal* CQuarnSrchEvnt::OutVal(const CQuarnRulElm* elm, int& result) c
     return v;
 }
 
-bool CQuarnSrchEvnt::InNumber(const CQuarnRulElm* elm, double& v, int& result) const
+bool CQuarnSrchEvnt::InOtherNumber(const CQuarnRulElm* elm, double& v, int& result) const
 {
     if (GetData(elm, v) == 0)
         return true;

@@ -148,14 +148,25 @@ public:
 protected:
     // Resolves the output datum of a number output; records a failure.
     CQuarnRulDataVal* OutVal(const CQuarnRulElm* elm, int& result) const;
-    // Reads a number input; records a failure and sets result to 1.
-    bool InNumber(const CQuarnRulElm* elm, double& v, int& result) const;
+    // Reads a number input; records a failure and sets result to 1. A
+    // number written in the statement, a third of the inputs read, is read
+    // in line: a call cost more than the read.
+    bool InNumber(const CQuarnRulElm* elm, double& v, int& result) const
+    {
+        if (elm && elm->GetNumberRead() == CQuarnRulElm::NumberRead::Number) {
+            v = elm->GetData() * elm->GetSignFactor();
+            return true;
+        }
+        return InOtherNumber(elm, v, result);
+    }
 
 private:
     // GetData for every operand but a value datum and a constant: an event
     // member, or an operand that gives no number. Kept out of line (see
     // GetData).
     [[gnu::noinline]] static int GetOtherData(const CQuarnRulElm* elm, double& out);
+    // InNumber for every input but a number written in the statement.
+    bool InOtherNumber(const CQuarnRulElm* elm, double& v, int& result) const;
     // The current event's block and the measure of a time in its work.
     int CurrentMeas(LONGLONG time, CQuarnWrkBlk** blk, ULONG* meas) const;
     // The measure forms over the current event's block.

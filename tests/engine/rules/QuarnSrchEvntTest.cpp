@@ -33,6 +33,26 @@ struct Ctx {
     }
 };
 
+// One note and a set whose first statement writes _val2.
+struct SrchOneStatement {
+    Engine eng;
+    CQuarnRulSet* set = nullptr;
+    CQuarnSrchEvnt* f = nullptr;
+    explicit SrchOneStatement(const char* rule)
+    {
+        eng.LoadWork("TRK:0\nBLK:0\nw0:1/1/0, Beat, 480, 4\nTRK:1\nBLK:0\nw1:1/1/0, Note, 60, 240\n");
+        EXPECT_EQ(eng.LoadRule(rule), 0);
+        set = eng.rul.Get(0);
+        f = set ? set->GetSrchEvnt(1) : nullptr;
+    }
+    // _val2 after a run of the set for the note.
+    double Run()
+    {
+        set->Search(eng.Evnt(1));
+        return set->GetDataVal(2)->GetData();
+    }
+};
+
 } // namespace
 
 TEST(QuarnSrchEvnt, ReadsNumbersAndTextsFromOperands)
@@ -147,16 +167,11 @@ TEST(QuarnSrchEvnt, ReadsAnOperandAsItStandsAfterEachEdit)
 // operand on its next run.
 TEST(QuarnSrchEvnt, RunsAnOperandEditedAfterCompiling)
 {
-    Engine eng;
-    eng.LoadWork("TRK:0\nBLK:0\nw0:1/1/0, Beat, 480, 4\nTRK:1\nBLK:0\nw1:1/1/0, Note, 60, 240\n");
-    ASSERT_EQ(eng.LoadRule("#set:1\n#val1:7\n#val3:2\n#func1:CQuarnSrchValMore(_val1,5,&_val2)\n#prob:1"), 0);
-    CQuarnRulSet* set = eng.rul.Get(0);
-    CQuarnSrchEvnt* f = set->GetSrchEvnt(1);
+    SrchOneStatement c("#set:1\n#val1:7\n#val3:2\n#func1:CQuarnSrchValMore(_val1,5,&_val2)\n#prob:1");
+    CQuarnRulSet* set = c.set;
+    CQuarnSrchEvnt* f = c.f;
     ASSERT_TRUE(f);
-    const auto run = [&] {
-        set->Search(eng.Evnt(1));
-        return set->GetDataVal(2)->GetData();
-    };
+    const auto run = [&] { return c.Run(); };
     EXPECT_EQ(run(), 1.0);
     f->GetRulElmI(1)->SetRulData(set->GetDataVal(3));
     EXPECT_EQ(run(), 0.0) << "2 > 5";
@@ -167,6 +182,46 @@ TEST(QuarnSrchEvnt, RunsAnOperandEditedAfterCompiling)
     EXPECT_EQ(run(), 1.0) << "9 > 7";
     f->GetRulElmI(2)->SetDataType(kElmTime);
     EXPECT_EQ(run(), 0.0) << "a value with a member is no number: the comparison fails";
+}
+
+// A number input written in the statement is read in line, any other
+// input through the general read: each edit of the element switches the
+// read it takes.
+TEST(QuarnSrchEvnt, ReadsANumberInputAsItStandsAfterEachEdit)
+{
+    SrchOneStatement c("#set:1\n#val1:7\n#func1:CQuarnSrchLim(3,-10,10,&_val2)\n#prob:1");
+    ASSERT_TRUE(c.f);
+    CQuarnRulElm* in = c.f->GetRulElmI(1);
+    struct Step {
+        const char* name;
+        void (*edit)(CQuarnRulElm&, CQuarnRulSet&);
+        double value;
+    };
+    const Step steps[] = {
+        {"as compiled", [](CQuarnRulElm&, CQuarnRulSet&) {}, 3},
+        {"negated", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetPlus(0); }, -3},
+        {"another number", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetData(12); }, -10},
+        {"a text", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetStrData("x"); }, 0},
+        {"the text gone", [](CQuarnRulElm& e, CQuarnRulSet&) { e.SetStrData(""); }, -10},
+        {"a group", [](CQuarnRulElm& e, CQuarnRulSet&) { e.NewRulElmList(); }, 0},
+        {"the group gone", [](CQuarnRulElm& e, CQuarnRulSet&) { e.DeleteRulElmList(); }, -10},
+        {"a value datum", [](CQuarnRulElm& e, CQuarnRulSet& s) { e.SetRulData(s.GetDataVal(1)); }, -7},
+        {"a member of the note", [](CQuarnRulElm& e, CQuarnRulSet& s) {
+             e.SetRulData(s.GetDataEvnt());
+             e.SetDataType(kElmDur);
+         }, -10},
+        {"a number again", [](CQuarnRulElm& e, CQuarnRulSet&) {
+             e.SetRulData(nullptr);
+             e.SetDataType(kElmWhole);
+             e.SetPlus(1);
+             e.SetData(4);
+         }, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.edit(*in, *c.set);
+        EXPECT_EQ(c.Run(), step.value);
+    }
 }
 
 TEST(QuarnSrchEvnt, NavigatesTheBlock)
