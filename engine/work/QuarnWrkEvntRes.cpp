@@ -19,19 +19,6 @@ struct CQuarnWrkEvntRes::Aux {
     CExTextPack texts;
 };
 
-// One set's results on one store: a filled mark per kind, by bit 1 << kind,
-// kListed while the store lists the row among its own, and from bit 8 up
-// the store's count of clears when the marks were made (marks made before
-// the last clear count as none).
-struct CQuarnWrkEvntRes::Row {
-    double prob;
-    LONG search;
-    LONG out;
-    LONG err;
-    uint32_t filled;
-    Aux* aux;
-};
-
 // 64 exv slots and their filled marks.
 struct CQuarnWrkEvntRes::ExvGroup {
     uint64_t filled;
@@ -42,7 +29,6 @@ namespace {
 
 constexpr std::size_t kMaxPooledBytes = 8192;
 constexpr std::size_t kExvGroupBytes = sizeof(uint64_t) + 64 * sizeof(LONG);
-constexpr uint32_t kListed = 1u << 7;
 
 // Blocks of Sizes::Bytes(c) bytes for size class c, from one pool per class
 // up to a few kilobytes and from the heap above.
@@ -146,85 +132,54 @@ private:
 
 } // namespace
 
-// The rows of one set number, by store number, in chunks of kChunkRows
-// rows made when a store first lists its row there and freed when no store
-// lists one in them any more. A row no store lists is all zero.
-class CQuarnWrkEvntRes::RowTable {
-public:
-    static constexpr UINT kChunkRows = 64;
-
-    Row* At(UINT no) const
-    {
-        const UINT c = no / kChunkRows;
-        return c < m_chunks.size() && m_chunks[c] ? m_chunks[c] + no % kChunkRows : nullptr;
+CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::RowTable::Take(UINT no)
+{
+    const UINT c = no / kChunkRows;
+    // The counts first: a chunk is only ever made with its count in
+    // place, also when growing the chunks runs out of memory.
+    if (c >= m_chunks.size()) {
+        m_listed.resize(c + 1);
+        m_chunks.resize(c + 1);
     }
+    if (!m_chunks[c])
+        m_chunks[c] = static_cast<Row*>(std::memset(Chunks().Allocate(), 0, sizeof(Row) * kChunkRows));
+    return m_chunks[c][no % kChunkRows];
+}
 
-    // The row, its chunk made when there is none; throws std::bad_alloc.
-    Row& Take(UINT no)
-    {
-        const UINT c = no / kChunkRows;
-        // The counts first: a chunk is only ever made with its count in
-        // place, also when growing the chunks runs out of memory.
-        if (c >= m_chunks.size()) {
-            m_listed.resize(c + 1);
-            m_chunks.resize(c + 1);
-        }
-        if (!m_chunks[c])
-            m_chunks[c] = static_cast<Row*>(std::memset(Chunks().Allocate(), 0, sizeof(Row) * kChunkRows));
-        return m_chunks[c][no % kChunkRows];
+void CQuarnWrkEvntRes::RowTable::Unlist(UINT no)
+{
+    const UINT c = no / kChunkRows;
+    m_chunks[c][no % kChunkRows] = Row{};
+    if (--m_listed[c] == 0) {
+        Chunks().Free(m_chunks[c]);
+        m_chunks[c] = nullptr;
     }
+}
 
-    void List(UINT no) { ++m_listed[no / kChunkRows]; }
-
-    // Zeroes the row a store no longer lists.
-    void Unlist(UINT no)
-    {
-        const UINT c = no / kChunkRows;
-        m_chunks[c][no % kChunkRows] = Row{};
-        if (--m_listed[c] == 0) {
-            Chunks().Free(m_chunks[c]);
-            m_chunks[c] = nullptr;
-        }
+CQuarnWrkEvntRes::RowTable& CQuarnWrkEvntRes::RowTable::Make(UINT n)
+{
+    auto& tables = All();
+    if (n >= tables.size()) {
+        tables.resize(n + 1);
+        s_tables = tables.data();
+        s_count = tables.size();
     }
+    if (!tables[n])
+        tables[n] = new RowTable;
+    return *tables[n];
+}
 
-    // The table of set n, if any row was ever made in it. Read for every
-    // row looked up: a plain pointer and count, with no guard of a first use
-    // to pass.
-    static RowTable* Of(UINT n) { return n < s_count ? s_tables[n] : nullptr; }
+SlotPool& CQuarnWrkEvntRes::RowTable::Chunks()
+{
+    static SlotPool* const pool = NewRulRunPool(sizeof(Row) * kChunkRows);
+    return *pool;
+}
 
-    // Throws std::bad_alloc.
-    static RowTable& Make(UINT n)
-    {
-        auto& tables = All();
-        if (n >= tables.size()) {
-            tables.resize(n + 1);
-            s_tables = tables.data();
-            s_count = tables.size();
-        }
-        if (!tables[n])
-            tables[n] = new RowTable;
-        return *tables[n];
-    }
-
-private:
-    static SlotPool& Chunks()
-    {
-        static SlotPool* const pool = NewRulRunPool(sizeof(Row) * kChunkRows);
-        return *pool;
-    }
-    // By set number. Never destroyed, as the pools.
-    static std::vector<RowTable*>& All()
-    {
-        static auto* const tables = new std::vector<RowTable*>;
-        return *tables;
-    }
-    // What All() holds, as Make left it.
-    static inline RowTable* const* s_tables = nullptr;
-    static inline std::size_t s_count = 0;
-
-    std::vector<Row*> m_chunks;
-    std::vector<UINT> m_listed; // rows listed per chunk
-};
+std::vector<CQuarnWrkEvntRes::RowTable*>& CQuarnWrkEvntRes::RowTable::All()
+{
+    static auto* const tables = new std::vector<RowTable*>;
+    return *tables;
+}
 
 void* CQuarnWrkEvntRes::operator new(std::size_t size)
 {
@@ -272,28 +227,9 @@ void CQuarnWrkEvntRes::ForEachRow(Fn fn) const
             fn(n, *RowTable::Of(n)->At(m_uNo));
 }
 
-CQuarnWrkEvntRes::Row* CQuarnWrkEvntRes::RowAt(UINT n) const
-{
-    if (n < kLowRows)
-        return m_uLowRows >> n & 1 ? RowTable::Of(n)->At(m_uNo) : nullptr;
-    const RowTable* table = RowTable::Of(n);
-    Row* row = table ? table->At(m_uNo) : nullptr;
-    return row && (row->filled & kListed) ? row : nullptr;
-}
-
 uint32_t CQuarnWrkEvntRes::Fresh() const
 {
     return kListed | static_cast<uint32_t>(m_uClears) << kClearsShift;
-}
-
-bool CQuarnWrkEvntRes::IsCurrent(const Row& row) const
-{
-    return row.filled >> kClearsShift == m_uClears;
-}
-
-bool CQuarnWrkEvntRes::Has(const Row* row, Kind kind) const
-{
-    return row && IsCurrent(*row) && (row->filled >> kind & 1);
 }
 
 CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
@@ -369,26 +305,12 @@ void CQuarnWrkEvntRes::AppendFilled(Kind kind, std::vector<UINT>& slots) const
     std::sort(slots.begin() + static_cast<std::ptrdiff_t>(from), slots.end());
 }
 
-LONG* CQuarnWrkEvntRes::GetLong(Kind kind, UINT n) const
+LONG* CQuarnWrkEvntRes::GetExv(UINT n) const
 {
-    if (n >= m_aSize[kind])
+    if (n >= m_uExvCap)
         return nullptr;
-    if (kind == kExv) {
-        if (n >= m_uExvCap)
-            return nullptr;
-        ExvGroup& g = m_pExv[n / 64];
-        return g.filled >> (n % 64) & 1 ? &g.value[n % 64] : nullptr;
-    }
-    Row* row = RowAt(n);
-    if (!Has(row, kind))
-        return nullptr;
-    return kind == kSearch ? &row->search : (kind == kOut ? &row->out : &row->err);
-}
-
-double* CQuarnWrkEvntRes::GetProb(UINT n) const
-{
-    Row* row = n < m_aSize[kProb] ? RowAt(n) : nullptr;
-    return Has(row, kProb) ? &row->prob : nullptr;
+    ExvGroup& g = m_pExv[n / 64];
+    return g.filled >> (n % 64) & 1 ? &g.value[n % 64] : nullptr;
 }
 
 CExStringList* CQuarnWrkEvntRes::GetText(UINT n) const

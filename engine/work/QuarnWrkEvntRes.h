@@ -35,6 +35,7 @@
 #include <vector>
 
 class CQuarnPrmExp;
+class SlotPool;
 
 class CQuarnWrkEvntRes {
 public:
@@ -53,8 +54,24 @@ public:
     UINT GetSize(Kind kind) const { return m_aSize[kind]; }
     int GetExist(Kind kind) const;
     // The value of a filled slot, else null. Long kinds: exv, search, out, err.
-    LONG* GetLong(Kind kind, UINT n) const;
-    double* GetProb(UINT n) const;
+    // In line, as the row look-up they make: a set's run reads a note's
+    // results again and again.
+    LONG* GetLong(Kind kind, UINT n) const
+    {
+        if (n >= m_aSize[kind])
+            return nullptr;
+        if (kind == kExv)
+            return GetExv(n);
+        Row* row = RowAt(n);
+        if (!Has(row, kind))
+            return nullptr;
+        return kind == kSearch ? &row->search : (kind == kOut ? &row->out : &row->err);
+    }
+    double* GetProb(UINT n) const
+    {
+        Row* row = n < m_aSize[kProb] ? RowAt(n) : nullptr;
+        return Has(row, kProb) ? &row->prob : nullptr;
+    }
     // The slot's texts as a list, made from the packed texts the first time
     // (it then stays as long as the slot's holder); throws std::bad_alloc
     // when memory for the list runs out.
@@ -102,9 +119,58 @@ public:
 
 private:
     struct Aux;
-    struct Row;
     struct ExvGroup;
-    class RowTable;
+
+    // One set's results on one store: a filled mark per kind, by bit
+    // 1 << kind, kListed while the store lists the row among its own, and
+    // from bit 8 up the store's count of clears when the marks were made
+    // (marks made before the last clear count as none).
+    struct Row {
+        double prob;
+        LONG search;
+        LONG out;
+        LONG err;
+        uint32_t filled;
+        Aux* aux;
+    };
+    static constexpr uint32_t kListed = 1u << 7;
+
+    // The rows of one set number, by store number, in chunks of kChunkRows
+    // rows made when a store first lists its row there and freed when no
+    // store lists one in them any more. A row no store lists is all zero.
+    class RowTable {
+    public:
+        static constexpr UINT kChunkRows = 64;
+
+        Row* At(UINT no) const
+        {
+            const UINT c = no / kChunkRows;
+            return c < m_chunks.size() && m_chunks[c] ? m_chunks[c] + no % kChunkRows : nullptr;
+        }
+        // The row, its chunk made when there is none; throws std::bad_alloc.
+        Row& Take(UINT no);
+        void List(UINT no) { ++m_listed[no / kChunkRows]; }
+        // Zeroes the row a store no longer lists.
+        void Unlist(UINT no);
+
+        // The table of set n, if any row was ever made in it. Read for every
+        // row looked up: a plain pointer and count, with no guard of a first
+        // use to pass.
+        static RowTable* Of(UINT n) { return n < s_count ? s_tables[n] : nullptr; }
+        // Throws std::bad_alloc.
+        static RowTable& Make(UINT n);
+
+    private:
+        static SlotPool& Chunks();
+        // By set number. Never destroyed, as the pools.
+        static std::vector<RowTable*>& All();
+        // What All() holds, as Make left it.
+        static inline RowTable* const* s_tables = nullptr;
+        static inline std::size_t s_count = 0;
+
+        std::vector<Row*> m_chunks;
+        std::vector<UINT> m_listed; // rows listed per chunk
+    };
 
     // Set numbers below this one are listed in m_uLowRows.
     static constexpr UINT kLowRows = 64;
@@ -114,7 +180,16 @@ private:
     static constexpr UINT kMaxClears = (1u << kClearBits) - 1;
 
     // Row n of this store, if it has one.
-    Row* RowAt(UINT n) const;
+    Row* RowAt(UINT n) const
+    {
+        if (n < kLowRows)
+            return m_uLowRows >> n & 1 ? RowTable::Of(n)->At(m_uNo) : nullptr;
+        const RowTable* table = RowTable::Of(n);
+        Row* row = table ? table->At(m_uNo) : nullptr;
+        return row && (row->filled & kListed) ? row : nullptr;
+    }
+    // Exv slot n below the kind's size, if filled.
+    LONG* GetExv(UINT n) const;
     // Row n, made (empty) when there is none.
     Row& TakeRow(UINT n);
     // Marks the row as holding a value of the kind, and the store as having
@@ -128,9 +203,9 @@ private:
     // The marks of a listed row that holds nothing since the last clear.
     uint32_t Fresh() const;
     // Whether the row's marks were made since the last clear.
-    bool IsCurrent(const Row& row) const;
+    bool IsCurrent(const Row& row) const { return row.filled >> kClearsShift == m_uClears; }
     // Whether the row holds a value of the kind.
-    bool Has(const Row* row, Kind kind) const;
+    bool Has(const Row* row, Kind kind) const { return row && IsCurrent(*row) && (row->filled >> kind & 1); }
     // The row's holder of texts and a record, made when it has none.
     static Aux& MakeAux(Row& row);
     // Frees a row's holder, with what was cleared in it, once the row holds
