@@ -223,8 +223,11 @@ int CQuarnSrchEvnt::GetWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out)
 int CQuarnSrchEvnt::GetWrkEvntQuiet(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const
 {
     const int before = GetErrInfo(elm);
+    const std::uint64_t marks = CQuarnRulData::MarkCount();
     const int r = GetWrkEvnt(elm, out);
-    if (before == 0 && GetErrInfo(elm) == 1)
+    // Only a mark made on the way can have changed the operand's; most
+    // events are found without one.
+    if (before == 0 && CQuarnRulData::MarkCount() != marks && GetErrInfo(elm) == 1)
         SetErrInfo(elm, 0);
     return r;
 }

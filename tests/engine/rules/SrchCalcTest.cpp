@@ -138,6 +138,15 @@ TEST(SrchCalc, SelectsEventsWithoutMarkingMissingOnes)
     EXPECT_EQ(run.set->GetDataEvnt(2)->GetEvnt(0), nullptr);
     EXPECT_EQ(run.set->GetDataEvnt(3)->GetEvnt(0), run.eng.Evnt(1));
     EXPECT_EQ(run.eng.Evnt(1)->GetErr(1), 0);
+    // A mark the note had before stays; a found event leaves the mark as it is.
+    for (const LONG before : {0, 1}) {
+        SCOPED_TRACE(before);
+        for (const DWORD note : {DWORD(1), DWORD(2)}) {
+            run.eng.Evnt(note)->SetErr(1, before);
+            run.RunOn(note);
+            EXPECT_EQ(run.eng.Evnt(note)->GetErr(1), before) << "note " << note;
+        }
+    }
 }
 
 TEST(SrchCalc, KeepsGlobalValuesAcrossSetsAndNotes)
