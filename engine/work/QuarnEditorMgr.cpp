@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -317,15 +318,17 @@ int CQuarnEditorMgr::EmptyPortCh(const CQuarnPrefSep* sep, DWORD portCount, bool
 {
     if (!m_pHost)
         return 0;
+    // The song's pairs are read once, when the first is asked about.
+    std::optional<CQuarnEditorUtil::UsedPairs> song;
     const auto freeOn = [&](DWORD p, DWORD* found) {
         for (DWORD c = 0; c < 16; ++c) {
             if (c == kDrumCh)
                 continue;
             if (sep && sep->UsedPortCh1(p, c))
                 continue;
-            const int used = skipMuted ? CQuarnEditorUtil::UsedPortCh2(m_pHost, p, c)
-                                       : CQuarnEditorUtil::UsedPortCh(m_pHost, p, c);
-            if (!used) {
+            if (!song)
+                song.emplace(m_pHost, skipMuted);
+            if (!song->Used(p, c)) {
                 *found = c;
                 return true;
             }

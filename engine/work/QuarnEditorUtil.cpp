@@ -12,6 +12,7 @@
 #include "engine/work/QuarnUtil.h"
 #include "platform/CRuntime.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -72,13 +73,23 @@ int SetTrkFlag(CPLIXManager* host, DWORD trkNo, uint32_t flag, int on, DWORD fie
     return FAILED(host->SetData(&pos, MP_KIND_TRACK, &rec, fieldMask)) ? 1 : 0;
 }
 
+// visit(pos, port, ch) for every track but the master track (and, with
+// skipMuted, the muted ones), with its port number and channel.
+template <class Visit>
+int ForEachTrackPair(CPLIXManager* host, bool skipMuted, Visit visit)
+{
+    return QuarnHostWalk::Tracks(host, MP_MASK_MIDI_TRACKS, [&](const MPPOS& pos, _MPTRACKINFO& trk) {
+        if (trk.number == 0 || (skipMuted && (trk.flags & MP_TRACK_MUTE)))
+            return true;
+        return visit(pos, CQuarnEditorUtil::GetPortFromPortID(host, trk.port), trk.channel);
+    });
+}
+
 int UsedPortChImpl(CPLIXManager* host, DWORD port, DWORD ch, bool skipMuted)
 {
     int used = 0;
-    const int r = QuarnHostWalk::Tracks(host, MP_MASK_MIDI_TRACKS, [&](const MPPOS& pos, _MPTRACKINFO& trk) {
-        if (trk.number == 0 || (skipMuted && (trk.flags & MP_TRACK_MUTE)))
-            return true;
-        if (CQuarnEditorUtil::GetPortFromPortID(host, trk.port) != port || trk.channel != ch)
+    const int r = ForEachTrackPair(host, skipMuted, [&](const MPPOS& pos, DWORD p, DWORD c) {
+        if (p != port || c != ch)
             return true;
         used = CQuarnEditorUtil::GetBlkNum(host, pos.track) > 0 ? 1 : 0;
         return used == 0;
@@ -436,6 +447,20 @@ int CQuarnEditorUtil::UsedPortCh(CPLIXManager* host, DWORD port, DWORD ch)
 int CQuarnEditorUtil::UsedPortCh2(CPLIXManager* host, DWORD port, DWORD ch)
 {
     return UsedPortChImpl(host, port, ch, true);
+}
+
+CQuarnEditorUtil::UsedPairs::UsedPairs(CPLIXManager* host, bool skipMuted)
+{
+    m_bAll = ForEachTrackPair(host, skipMuted, [&](const MPPOS& pos, DWORD p, DWORD c) {
+        if (!Used(p, c) && GetBlkNum(host, pos.track) > 0)
+            m_pairs.emplace_back(p, c);
+        return true;
+    }) != 0;
+}
+
+bool CQuarnEditorUtil::UsedPairs::Used(DWORD port, DWORD ch) const
+{
+    return m_bAll || std::find(m_pairs.begin(), m_pairs.end(), std::pair<DWORD, DWORD>(port, ch)) != m_pairs.end();
 }
 
 // --- Output-event list and master memory ---

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CQuarnEditorMgr;
@@ -207,6 +208,18 @@ public:
     // The second form passes over muted tracks. ---
     static int UsedPortCh(CPLIXManager* host, DWORD port, DWORD ch);
     static int UsedPortCh2(CPLIXManager* host, DWORD port, DWORD ch);
+    // What those answer for every pair at once, from one walk of the tracks:
+    // a search for a free channel asks about one pair after another.
+    class UsedPairs {
+    public:
+        UsedPairs(CPLIXManager* host, bool skipMuted);
+        bool Used(DWORD port, DWORD ch) const;
+
+    private:
+        // The walk failed: every pair counts as used.
+        bool m_bAll = false;
+        std::vector<std::pair<DWORD, DWORD>> m_pairs;
+    };
 
     // --- The editor manager's output-event list and master memory ---
     static void ClearOutEvntList();

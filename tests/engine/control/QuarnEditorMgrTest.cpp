@@ -246,6 +246,33 @@ TEST(EditorMgrPorts, AWalkThatFailsCountsAsUsed)
     EXPECT_EQ(CQuarnEditorUtil::UsedPortCh(b.host, 0, 0), 0) << "the master track does not count";
 }
 
+TEST(EditorMgrPorts, TheSongsPairsReadInOneWalkAnswerAsEachPairDoesAlone)
+{
+    // On port numbers 1 and 2: a muted track; a track without blocks before
+    // one with a block on the same pair; a track without blocks alone; a
+    // track whose events carry their own channel; a track on channel 0.
+    const auto notes = [](DWORD ch) { return std::vector<SongBlock>{Blk({Note(0, 60, 90, 10, ch)})}; };
+    Bridge b({Master(), Trk(3, notes(3), 1, true), Trk(4, {}, 2), Trk(4, notes(4), 2), Trk(5, {}, 1),
+              Trk(kNoCh, notes(6), 1), Trk(0, notes(0), 2)},
+             {"Out A", "Out B"});
+    for (const bool skipMuted : {false, true}) {
+        const CQuarnEditorUtil::UsedPairs pairs(b.host, skipMuted);
+        int used = 0;
+        for (DWORD port = 0; port < 4; ++port)
+            for (DWORD ch = 0; ch < 17; ++ch) {
+                SCOPED_TRACE(std::to_string(skipMuted) + " " + std::to_string(port) + "/" + std::to_string(ch));
+                const int alone = skipMuted ? CQuarnEditorUtil::UsedPortCh2(b.host, port, ch)
+                                            : CQuarnEditorUtil::UsedPortCh(b.host, port, ch);
+                EXPECT_EQ(pairs.Used(port, ch), alone == 1);
+                used += alone;
+            }
+        EXPECT_EQ(used, skipMuted ? 2 : 3) << "the muted track's pair, the pair with a block, channel 0";
+    }
+    const CQuarnEditorUtil::UsedPairs none(nullptr, false);
+    EXPECT_TRUE(none.Used(0, 0)) << "a walk that fails";
+    EXPECT_TRUE(none.Used(7, 15));
+}
+
 // --- Edits of the song ---
 
 TEST(EditorMgrLock, OneAutoArticulationStepAtATime)
