@@ -86,9 +86,7 @@ int CQuarnEditorMgr::SetSelection(CPLIXManager* host, const CQuarnPosList* list,
     } else {
         m_selPosList.RemoveAll();
         CQuarnEditorUtil::CopyPosList(list, &m_selPosList);
-        result |= CalcSelTime(SelTime::FirstNoteOn, eventForm, &m_llFirstNoteOnTime);
-        result |= CalcSelTime(SelTime::LastEvent, eventForm, &m_llLastEventTime);
-        result |= CalcSelTime(SelTime::FirstEvent, eventForm, &m_llFirstEventTime);
+        result |= CalcSelTimes(eventForm, &m_llFirstNoteOnTime, &m_llFirstEventTime, &m_llLastEventTime);
     }
     return result | CalcArrayCh();
 }
@@ -120,55 +118,108 @@ int CQuarnEditorMgr::GetBlkTimeStart(POSITION trk, POSITION blk, LONGLONG* out) 
 
 int CQuarnEditorMgr::CalcSelTime(SelTime what, bool eventForm, LONGLONG* out) const
 {
-    // An event selection without events ends at 0, a block selection at -1.
-    const LONGLONG initial = what != SelTime::LastEvent ? kNoTime : eventForm ? 0 : -1;
-    LONGLONG value = initial;
-    // Folds one event in; false when its time cannot be converted.
-    const auto take = [&](LONGLONG start, const tagMPEVENT& ev) {
-        LONGLONG t = 0;
-        if (!CQuarnEditorUtil::EvntTime(ev, &t))
-            return false;
-        t += start;
-        if (what == SelTime::FirstNoteOn) {
-            if (ev.type == MP_EVENT_NOTE)
-                value = std::min(value, t);
-        } else if (what == SelTime::FirstEvent) {
-            value = std::min(value, t);
-        } else {
-            LONGLONG len = 0;
-            if (ev.type == MP_EVENT_NOTE &&
-                !CQuarnEditorUtil::TimeConvert(ev.length, ev.timeFormat, 0, &len, MP_TIMEFORMAT_TICK, 0))
-                return false;
-            value = std::max(value, t + len);
-        }
-        return true;
+    return CalcSelTimes(eventForm, what == SelTime::FirstNoteOn ? out : nullptr,
+                        what == SelTime::FirstEvent ? out : nullptr, what == SelTime::LastEvent ? out : nullptr);
+}
+
+int CQuarnEditorMgr::CalcSelTimes(bool eventForm, LONGLONG* firstNoteOn, LONGLONG* firstEvent,
+                                  LONGLONG* lastEvent) const
+{
+    struct Time {
+        SelTime what;
+        LONGLONG* out;
+        LONGLONG value = 0;
+        bool open = false;
     };
-    *out = initial;
+    Time times[] = {{SelTime::FirstNoteOn, firstNoteOn}, {SelTime::FirstEvent, firstEvent},
+                    {SelTime::LastEvent, lastEvent}};
+    int open = 0;
+    for (Time& t : times)
+        if (t.out) {
+            // An event selection without events ends at 0, a block selection at -1.
+            t.value = t.what != SelTime::LastEvent ? kNoTime : eventForm ? 0 : -1;
+            *t.out = t.value;
+            t.open = true;
+            ++open;
+        }
+    const auto close = [&](Time& t) {
+        if (t.open) {
+            t.open = false;
+            --open;
+        }
+    };
+    const auto closeAll = [&] {
+        for (Time& t : times)
+            close(t);
+    };
+    // Folds one event into every time still open; an event whose time cannot
+    // be converted closes them all, a note whose length cannot the last one.
+    const auto take = [&](LONGLONG start, const tagMPEVENT& ev) {
+        LONGLONG at = 0;
+        if (!CQuarnEditorUtil::EvntTime(ev, &at)) {
+            closeAll();
+            return;
+        }
+        at += start;
+        for (Time& t : times) {
+            if (!t.open)
+                continue;
+            if (t.what == SelTime::FirstNoteOn) {
+                if (ev.type == MP_EVENT_NOTE)
+                    t.value = std::min(t.value, at);
+            } else if (t.what == SelTime::FirstEvent) {
+                t.value = std::min(t.value, at);
+            } else {
+                LONGLONG len = 0;
+                if (ev.type == MP_EVENT_NOTE &&
+                    !CQuarnEditorUtil::TimeConvert(ev.length, ev.timeFormat, 0, &len, MP_TIMEFORMAT_TICK, 0))
+                    close(t);
+                else
+                    t.value = std::max(t.value, at + len);
+            }
+        }
+    };
     if (!m_pHost)
-        return 1;
+        closeAll();
     for (const CQuarnPos* p : m_selPosList) {
+        if (open == 0)
+            break;
         if (!p || !p->GetTrk() || !p->GetBlk() || (eventForm && !p->GetEvnt()))
             continue;
         LONGLONG start = 0;
-        if (GetBlkTimeStart(p->GetTrk(), p->GetBlk(), &start))
-            return 1;
-        bool ok = true;
+        if (GetBlkTimeStart(p->GetTrk(), p->GetBlk(), &start)) {
+            closeAll();
+            break;
+        }
         if (eventForm) {
             MPPOS pos;
             p->Get(&pos.track, &pos.block, &pos.event);
             tagMPEVENT ev;
-            ok = SUCCEEDED(m_pHost->GetData(&pos, MP_KIND_EVENT, &ev, 0)) && take(start, ev);
+            if (SUCCEEDED(m_pHost->GetData(&pos, MP_KIND_EVENT, &ev, 0)))
+                take(start, ev);
+            else
+                closeAll();
             MPFreeEvent(ev);
         } else {
             const int walk = QuarnHostWalk::Events(m_pHost, p->GetTrk(), p->GetBlk(), false,
-                                                   [&](const MPPOS&, tagMPEVENT& ev) { return ok = take(start, ev); });
-            ok = ok && walk == 0;
+                                                   [&](const MPPOS&, tagMPEVENT& ev) {
+                                                       take(start, ev);
+                                                       return open > 0;
+                                                   });
+            if (walk != 0)
+                closeAll();
         }
-        if (!ok)
-            return 1;
     }
-    *out = value;
-    return 0;
+    int result = 0;
+    for (const Time& t : times) {
+        if (!t.out)
+            continue;
+        if (t.open)
+            *t.out = t.value;
+        else
+            result = 1;
+    }
+    return result;
 }
 
 int CQuarnEditorMgr::CalcFirstNoteOnTime(LONGLONG* out) const { return CalcSelTime(SelTime::FirstNoteOn, false, out); }

@@ -228,6 +228,10 @@ private:
     struct HeldEvnt;
     struct CopyRun;
     int CalcSelTime(SelTime what, bool eventForm, LONGLONG* out) const;
+    // The times asked for (a null pointer is a time not asked for) in one
+    // pass over the selection, each what a pass of its own gives: a time
+    // that cannot be worked out keeps its start value and the answer is 1.
+    int CalcSelTimes(bool eventForm, LONGLONG* firstNoteOn, LONGLONG* firstEvent, LONGLONG* lastEvent) const;
     int SetSelection(CPLIXManager* host, const CQuarnPosList* list, bool eventForm);
     int EmptyPortCh(const CQuarnPrefSep* sep, DWORD portCount, bool skipMuted, DWORD* port, DWORD* ch) const;
     int SetEvntCh(bool eventSel);

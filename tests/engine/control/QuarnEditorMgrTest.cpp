@@ -63,6 +63,55 @@ TEST(EditorMgrSelection, EmptySelectionsKeepTheirStartingTimes)
     EXPECT_EQ(noNotes.mgr.GetFirstNoteOnTime(), CQuarnEditorMgr::kNoTime);
 }
 
+// Converts every time but one value, as a host that cannot place it.
+class TimeFailingView : public vxtest::QuarnViewDouble {
+public:
+    TimeFailingView(CPLIXManager* host, LONGLONG bad) : QuarnViewDouble(host), m_bad(bad) {}
+    HRESULT TimeConvert(LONGLONG time, DWORD fromFormat, DWORD fromOption, LONGLONG* out, DWORD toFormat,
+                        DWORD toOption) override
+    {
+        return time == m_bad ? E_FAIL : QuarnViewDouble::TimeConvert(time, fromFormat, fromOption, out, toFormat, toOption);
+    }
+
+private:
+    LONGLONG m_bad;
+};
+
+TEST(EditorMgrSelection, ATimeThatCannotBeWorkedOutLeavesOnlyItselfAtItsStart)
+{
+    constexpr LONGLONG kBad = 777;
+    struct Case {
+        const char* name;
+        std::vector<SongEventRecord> events;
+        bool eventForm;
+        LONGLONG firstNoteOn, firstEvent, lastEvent;
+    };
+    const Case cases[] = {
+        {"a note whose length cannot be converted: the end alone",
+         {Cc(100, 7, 90), Note(480, 60, 100, kBad), Note(1000, 62, 100, 100)}, false, 240, 50, -1},
+        {"an event whose time cannot be converted: every time",
+         {Cc(100, 7, 90), Note(kBad, 60, 100, 10)}, false, CQuarnEditorMgr::kNoTime, CQuarnEditorMgr::kNoTime, -1},
+        {"the same note selected as an event: the end starts at 0",
+         {Cc(100, 7, 90), Note(480, 60, 100, kBad), Note(1000, 62, 100, 100)}, true, 240, 240, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bridge b({Master(), Trk(0, {Blk(c.events)})});
+        if (c.eventForm)
+            b.SelectEvent(1, 0, 1);
+        else
+            b.SelectBlock(1);
+        TimeFailingView view(b.host, kBad);
+        view.setting = b.view.setting;
+        CQuarnEditorUtil::SetView(&view);
+        EXPECT_EQ(b.Prepare(c.eventForm ? 1 : 0), 1);
+        EXPECT_EQ(b.mgr.GetFirstNoteOnTime(), c.firstNoteOn);
+        EXPECT_EQ(b.mgr.GetFirstEventTime(), c.firstEvent);
+        EXPECT_EQ(b.mgr.GetLastEventTime(), c.lastEvent);
+        CQuarnEditorUtil::SetView(&b.view);
+    }
+}
+
 TEST(EditorMgrSelection, SelectionCodesTellOneTrackFromSeveral)
 {
     struct Case {
