@@ -73,8 +73,9 @@ void CQuarnRulSet::Renumbered(Listed list) const
         m_pRul->RenumberedSub();
 }
 
-bool CQuarnRulSet::HasData(const CExString& name, int no) const
+bool CQuarnRulSet::HasData(std::string_view text, int no) const
 {
+    const RulText name(text);
     if (no < 0)
         return false;
     const UINT n = static_cast<UINT>(no);
@@ -100,8 +101,9 @@ bool Create(std::vector<std::unique_ptr<T>>& slots, CQuarnRulSet* set, UINT n)
 }
 } // namespace
 
-bool CQuarnRulSet::CreateData(const CExString& name, int no)
+bool CQuarnRulSet::CreateData(std::string_view text, int no)
 {
+    const RulText name(text);
     if (no < 0)
         return false;
     const UINT n = static_cast<UINT>(no);

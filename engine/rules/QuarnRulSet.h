@@ -136,9 +136,9 @@ public:
     void SetListed(Listed how) { m_listed = how; }
 
     // Whether the set holds datum <name><no> ("val", "str", "evnt", "ary", "vary").
-    bool HasData(const CExString& name, int no) const;
+    bool HasData(std::string_view name, int no) const;
     // Creates and stores datum <name><no>; false when it cannot.
-    bool CreateData(const CExString& name, int no);
+    bool CreateData(std::string_view name, int no);
 
 protected:
     enum class Kind { None, Set, Dir, Name, Exv, Searched, Prob, Val, Str, Evnt, Func, Sub, Exp, In, Out };

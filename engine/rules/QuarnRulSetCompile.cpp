@@ -169,9 +169,10 @@ int CQuarnRulSet::ReadHead(CExString line, int phase, int* dup, Kind* kind, int*
     return CheckHeader(head, *rest, kind, number, phase, dup);
 }
 
-int CQuarnRulSet::CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase,
+int CQuarnRulSet::CheckHeader(std::string_view word, const CExString& rest, Kind* kind, int* number, int phase,
                               int* dup)
 {
+    const RulText head(word);
     *kind = Kind::None;
     *number = -1;
     *dup = 0;
@@ -506,8 +507,9 @@ int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulDataVal& into
 int CQuarnRulSet::CheckEvntParam(const CExString& rest, int self) const
 {
     CExString after;
+    const CExString tok = rest.GetToken(&after, kRulDelims);
     RulOperand op;
-    if (CQuarnRulUtil::DivParam(rest.GetToken(&after, kRulDelims), op) || op.form != 2 || !IsEvntName(op))
+    if (CQuarnRulUtil::DivParam(tok, op) || op.form != 2 || !IsEvntName(op))
         return 1;
     if (op.name == "evnt" && (op.number < 0 || op.number == self || !GetDataEvnt(static_cast<UINT>(op.number))))
         return 1;
@@ -519,8 +521,9 @@ int CQuarnRulSet::MakeEvntInfo(const CExString& rest, int n)
     if (CheckEvntParam(rest, n))
         return 1;
     CExString after;
+    const CExString tok = rest.GetToken(&after, kRulDelims);
     RulOperand op;
-    CQuarnRulUtil::DivParam(rest.GetToken(&after, kRulDelims), op);
+    CQuarnRulUtil::DivParam(tok, op);
     GetDataEvnt(static_cast<UINT>(n))->SetDataEvnt(EvntOperand(op), CQuarnRulUtil::GetMemberCode(op.member));
     return 0;
 }
@@ -581,7 +584,7 @@ std::unique_ptr<CQuarnRulElm> CQuarnRulSet::MakeArgElm(const RulOperand& op, int
 {
     auto e = std::make_unique<CQuarnRulElm>();
     e->SetPlus(plus);
-    const CExString& n = op.name;
+    const RulText& n = op.name;
     if ((n == "val" || n == "str" || n == "ary" || n == "vary") && op.member.empty()) {
         if (!HasData(n, op.number))
             return nullptr;
@@ -893,7 +896,7 @@ int CQuarnRulSet::MakeExpArgument(const CExString& args, CQuarnRulElmList& out) 
         if (CQuarnRulUtil::DivParam(StripOperandSign(a.token, &plus), op) || op.name == "exv")
             return false;
         e.SetPlus(plus);
-        const CExString& n = op.name;
+        const RulText& n = op.name;
         const UINT k = static_cast<UINT>(op.number);
         const bool datum = op.member.empty() && HasData(n, op.number);
         if (datum && op.form != 4 && (n == "val" || n == "str" || n == "ary")) {

@@ -63,9 +63,10 @@ CExString CQuarnRulSub::NumberLabel(bool undefinedText) const
     return CExString(FormatC("ｻﾌﾞﾙｰﾁﾝ番号 = %d", m_iSubNo));
 }
 
-int CQuarnRulSub::CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase,
+int CQuarnRulSub::CheckHeader(std::string_view word, const CExString& rest, Kind* kind, int* number, int phase,
                               int* dup)
 {
+    const RulText head(word);
     *kind = Kind::None;
     *number = -1;
     *dup = 0;
@@ -115,11 +116,12 @@ int CQuarnRulSub::CheckHeader(std::string_view head, const CExString& rest, Kind
 CQuarnRulData* CQuarnRulSub::ParamDatum(const CExString& rest, bool create)
 {
     CExString after;
+    const CExString tok = rest.GetToken(&after, kRulDelims);
     RulOperand op;
-    if (CQuarnRulUtil::DivParam(rest.GetToken(&after, kRulDelims), op) || op.form != 2 || !op.member.empty() ||
+    if (CQuarnRulUtil::DivParam(tok, op) || op.form != 2 || !op.member.empty() ||
         op.number < 0)
         return nullptr;
-    const CExString& n = op.name;
+    const RulText& n = op.name;
     if (n != "val" && n != "str" && n != "ary" && n != "vary" && n != "evnt")
         return nullptr;
     if (!HasData(n, op.number) && !(create && CreateData(n, op.number)))

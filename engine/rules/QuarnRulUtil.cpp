@@ -143,7 +143,7 @@ bool DivPlainWord(std::string_view src, RulOperand& o)
     for (size_t k = digits; k < i; ++k)
         n = n * 10 + (src[k] - '0');
     o.form = form;
-    o.name.assign(src.substr(from, digits - from));
+    o.name = src.substr(from, digits - from);
     if (count)
         o.number = n;
     return true;
@@ -158,7 +158,7 @@ int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
     if (DivPlainWord(src, o))
         return 0;
     if (src.find('/') != std::string_view::npos) {
-        o.str.assign(src);
+        o.str = src;
         return 0;
     }
     if (src[0] == '$') {
@@ -196,7 +196,7 @@ int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
         return 0;
     }
     if (prefix.front() == '"' && prefix.back() == '"') {
-        o.str.assign(prefix);
+        o.str = prefix;
         return 0;
     }
     std::string_view name;
@@ -217,7 +217,7 @@ int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
     }
     const size_t dot = name.find('.');
     if (dot != std::string_view::npos && dot > 0) {
-        o.member.assign(name.substr(dot + 1));
+        o.member = name.substr(dot + 1);
         name = name.substr(0, dot);
         size_t ds = name.size();
         while (ds > 0 && IsDigitChar(name[ds - 1]))
@@ -225,7 +225,7 @@ int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
         tail = name.substr(ds);
         name = name.substr(0, ds);
     }
-    o.name.assign(name);
+    o.name = name;
     int result = name.empty() ? 1 : 0;
     if (!tail.empty()) {
         long n = 0;
@@ -244,17 +244,17 @@ int CQuarnRulUtil::DivParam(const CExString& text, CExString* name, int* number,
 {
     RulOperand o;
     const int r = DivParam(text, o);
-    *name = o.name;
+    name->assign(o.name);
     *number = o.number;
-    *member = o.member;
+    member->assign(o.member);
     *memberNo = o.memberNo;
     *value = o.value;
-    *str = o.str;
+    str->assign(o.str);
     *form = o.form;
     return r;
 }
 
-BYTE CQuarnRulUtil::GetMemberCode(const CExString& m)
+BYTE CQuarnRulUtil::GetMemberCode(std::string_view m)
 {
     struct Entry { std::string_view name; BYTE code; };
     static constexpr Entry table[] = {
@@ -262,9 +262,8 @@ BYTE CQuarnRulUtil::GetMemberCode(const CExString& m)
         {"Time", 11}, {"Dur", 12}, {"Key", 13}, {"Velo", 14}, {"Gen", 21}, {"Fng", 22}, {"Pos", 23},
         {"Cho", 24}, {"Prob", 31}, {"Cre", 32},
     };
-    const std::string_view text(m);
     for (const auto& e : table)
-        if (text == e.name)
+        if (m == e.name)
             return e.code;
     return 0;
 }
@@ -272,7 +271,7 @@ BYTE CQuarnRulUtil::GetMemberCode(const CExString& m)
 int CQuarnRulUtil::GetArgType(CQuarnRulSet* set, const RulOperand& o, int create, int* kind)
 {
     *kind = 0;
-    const CExString& n = o.name;
+    const RulText& n = o.name;
     if (o.form == 1) {
         if (n.empty() && o.member.empty())
             *kind = o.str.empty() ? kArgNumber : kArgString;

@@ -9,6 +9,11 @@
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 class CQuarnRulSet;
 
 // Argument kind bits.
@@ -44,28 +49,32 @@ enum : int {
     kMaskEvntOut = 8192,
 };
 
-// The parts of one operand text.
+// A part of an operand text: a view into the text it was read from, which
+// must outlive it. Compared with a keyword in line, lengths first: every
+// operand of every statement a rule text loads is compared with the names
+// of the data and members, where the library's comparison of views is a
+// call of its own.
+struct RulText : std::string_view {
+    RulText() = default;
+    RulText(std::string_view s) : std::string_view(s) {}
+    [[gnu::always_inline]] friend bool operator==(RulText a, const char* b)
+    {
+        const std::size_t n = __builtin_strlen(b);
+        return a.size() == n && (n == 0 || __builtin_memcmp(a.data(), b, n) == 0);
+    }
+};
+
+// The parts of one operand text, views into it.
 struct RulOperand {
-    CExString name;
+    RulText name;
     int number = -1;
-    CExString member;
+    RulText member;
     int memberNo = -1;
     double value = 0.0;
-    CExString str;
+    RulText str;
     int form = 1; // 1 constant or bare word, 2 read ("_"), 4 write ("&_")
 
-    // Back to the values above, keeping the texts' memory: every argument
-    // of every statement a rule text loads is read into one.
-    void Reset()
-    {
-        name.clear();
-        number = -1;
-        member.clear();
-        memberNo = -1;
-        value = 0.0;
-        str.clear();
-        form = 1;
-    }
+    void Reset() { *this = RulOperand(); }
 };
 
 class CQuarnRulUtil {
@@ -74,7 +83,12 @@ public:
     static int DivParam(const CExString& text, CExString* name, int* number, CExString* member, int* memberNo,
                         double* value, CExString* str, int* form);
     // Reads a view: operands are cut out of a line and read where they lie.
+    // The texts of out are views into text.
     static int DivParam(std::string_view text, RulOperand& out);
+    // A string that ends with the call would leave out viewing nothing.
+    template <class Text>
+        requires(!std::is_lvalue_reference_v<Text> && std::is_convertible_v<Text, const std::string&>)
+    static int DivParam(Text&& text, RulOperand& out) = delete;
     // Splits trailing member digits ("Prob24") off the text; 1 when it did.
     // kRulDelims as a table, for cutting tokens out of views.
     static const CExDelimiters& RulDelimiters();
@@ -84,9 +98,9 @@ public:
     static int GetArgType(CQuarnRulSet* set, const RulOperand& op, int create, int* kind);
 
     // Member code of an event member ("" 1, "Next" 2 ... "Cre" 32), 0 for none.
-    static BYTE GetMemberCode(const CExString& member);
-    static bool IsRelationMember(const CExString& member) { BYTE c = GetMemberCode(member); return c >= 1 && c <= 7; }
-    static bool IsDataMember(const CExString& member) { return GetMemberCode(member) >= 11; }
+    static BYTE GetMemberCode(std::string_view member);
+    static bool IsRelationMember(std::string_view member) { BYTE c = GetMemberCode(member); return c >= 1 && c <= 7; }
+    static bool IsDataMember(std::string_view member) { return GetMemberCode(member) >= 11; }
 
     static void ClearRulElmList(CQuarnRulElmList* list)
     {

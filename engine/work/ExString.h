@@ -11,6 +11,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,14 +48,14 @@ public:
     // ch repeated n times.
     CExString(char ch, int n);
 
-    // Compared with a C string as views: lengths first, and a literal's
-    // length known when compiled, which needs the comparison inlined where
-    // it is made. The library's comparison measures the text and compares
-    // bytes in a call of its own, and rule texts compare their tokens with
-    // keywords for every line they load.
+    // Compared with a C string in line: lengths first, a literal's length
+    // known when compiled, then its few bytes. The library's comparison of
+    // views compares bytes of equal lengths in a call of its own, and rule
+    // texts compare their tokens with keywords for every line they load.
     [[gnu::always_inline]] friend bool operator==(const CExString& a, const char* b)
     {
-        return std::string_view(a) == std::string_view(b);
+        const std::size_t n = __builtin_strlen(b);
+        return a.size() == n && (n == 0 || __builtin_memcmp(a.data(), b, n) == 0);
     }
 
     int GetLength() const { return static_cast<int>(size()); }

@@ -121,6 +121,8 @@ TEST(QuarnRulUtil, ClassifiesOperandsAgainstTheSetsData)
         {"_str1", 0},            {"_thisEvnt", kArgEvnt}, {"_evnt9.Pre", kArgEvnt}, {"_evnt9.Key", kArgEvntMember},
         {"_evnt9.Bad", 0},       {"str1", 0},             {"&_str3", kArgStrOut},  {"&_ary3", kArgAryOut},
         {"&_vary3", kArgVAryOut}, {"&_evnt3", kArgEvntOut}, {"&_thisEvnt", 0},      {"&_val1.Key", 0},
+        // Names as long as a datum's, with other letters.
+        {"_vaL1", 0},            {"_vbl1", 0},            {"&_stx3", 0},           {"_evnX9.Pre", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
