@@ -171,6 +171,8 @@ protected:
         bool read = false;
         // The class name where it lies in the statement.
         std::string_view cls;
+        // Its row among the registered names.
+        int row = -1;
         int inNum = 0;
         int outNum = 0;
         std::vector<Argument> args;

@@ -32,9 +32,8 @@ bool InRange(int n) { return n >= 0 && static_cast<UINT>(n) <= kQuarnMaxRulNo; }
 
 // Calls fn(token) for each non-empty token of text, in order, while fn answers true.
 template <class Fn>
-void ForEachToken(std::string_view text, const char* delims, Fn fn)
+void ForEachToken(std::string_view text, const CExDelimiters& isDelim, Fn fn)
 {
-    const CExDelimiters isDelim(delims);
     size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && isDelim.Has(text[i]))
@@ -48,7 +47,7 @@ void ForEachToken(std::string_view text, const char* delims, Fn fn)
 }
 
 // Splits text at the delimiters into its non-empty tokens.
-std::vector<CExString> Tokens(const CExString& text, const char* delims)
+std::vector<CExString> Tokens(const CExString& text, const CExDelimiters& delims)
 {
     // Statements take a few arguments: room for them asked for at once.
     std::vector<CExString> out;
@@ -358,7 +357,7 @@ bool CheckTerm(const CQuarnRulSet& set, std::string_view tok, RulOperand& op, Ru
 // words are the terms a build walks through, in the same order.
 void CheckTerms(const CQuarnRulSet& set, std::string_view text, RulFormulaCheck& c)
 {
-    ForEachToken(text, kRulDelims, [&](std::string_view tok) {
+    ForEachToken(text, CQuarnRulUtil::RulDelimiters(), [&](std::string_view tok) {
         RulOperand op;
         return CheckTerm(set, tok, op, c);
     });
@@ -425,7 +424,7 @@ int CQuarnRulSet::ReadArithmetic(std::string_view text, CQuarnRulElmList& list, 
         const int plus = StripSign(text);
         int bracket = 0;
         std::string_view rest;
-        const std::string_view tok = CExString::BracketToken(text, &rest, &bracket, kRulDelims);
+        const std::string_view tok = CExString::BracketToken(text, &rest, &bracket, CQuarnRulUtil::RulDelimiters());
         text = rest;
         if (tok.empty() && !bracket)
             continue;
@@ -530,7 +529,7 @@ int CQuarnRulSet::MakeEvntInfo(const CExString& rest, int n)
 
 int CQuarnRulSet::CheckExvParam(const CExString& rest)
 {
-    const std::vector<CExString> toks = Tokens(rest, kRulDelims);
+    const std::vector<CExString> toks = Tokens(rest, CQuarnRulUtil::RulDelimiters());
     if (toks.empty())
         return 1;
     for (const CExString& t : toks) {
@@ -544,7 +543,7 @@ int CQuarnRulSet::CheckExvParam(const CExString& rest)
 
 int CQuarnRulSet::SrchdParam(const CExString& rest, int phase)
 {
-    const std::vector<CExString> toks = Tokens(rest, kRulDelims);
+    const std::vector<CExString> toks = Tokens(rest, CQuarnRulUtil::RulDelimiters());
     auto isEvntRead = [](const RulOperand& op) {
         return op.form == 2 && IsEvntName(op) && CQuarnRulUtil::IsRelationMember(op.member);
     };
@@ -618,11 +617,11 @@ int CQuarnRulSet::ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f)
     std::string_view args;
     f.cls = CExString::Token(rest, &args, CQuarnRulUtil::RulDelimiters());
     int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
-    if (f.cls.empty() || CQuarnSrchUtil::GetArgmentInfo(f.cls, &f.inNum, inMasks, &f.outNum, outMasks))
+    if (f.cls.empty() || CQuarnSrchUtil::GetArgmentInfo(f.cls, &f.inNum, inMasks, &f.outNum, outMasks, &f.row))
         return 1;
     f.args.reserve(static_cast<size_t>(f.inNum + f.outNum));
     bool bad = false;
-    ForEachToken(args, kRulArgDelims, [&](std::string_view t) {
+    ForEachToken(args, CQuarnRulUtil::RulArgDelimiters(), [&](std::string_view t) {
         ReadFunc::Argument a;
         if (phase == 1) {
             const int i = static_cast<int>(f.args.size());
@@ -653,6 +652,7 @@ int CQuarnRulSet::SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* k
     if (phase == 1)
         return 0;
     CQuarnRulElmList elms;
+    elms.reserve(f.args.size());
     for (const ReadFunc::Argument& a : f.args) {
         auto e = MakeArgElm(a.op, a.plus, false);
         if (!e)
@@ -662,7 +662,7 @@ int CQuarnRulSet::SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* k
     if (static_cast<int>(elms.size()) != f.inNum + f.outNum || GetSrchEvnt(n))
         return 1;
     std::unique_ptr<CQuarnSrchEvnt> made;
-    if (CQuarnSrchUtil::MakeEvntTaking(this, f.cls, n, elms, &made) || !made)
+    if (CQuarnSrchUtil::MakeEvntTaking(this, f.row, n, elms, &made) || !made)
         return 1;
     CQuarnSrchEvnt* raw = made.get();
     if (!StoreInSlot(m_srch, n, made, kQuarnMaxRulNo))
@@ -721,7 +721,7 @@ int CQuarnRulSet::SrchSubRoutine(const CExString& rest, int subNo, int phase)
     CQuarnRulSub* sub = m_pRul ? m_pRul->GetBySubNo(subNo) : nullptr;
     if (!sub)
         return hasCond ? 0 : 1;
-    const std::vector<CExString> toks = Tokens(text, kRulArgDelims);
+    const std::vector<CExString> toks = Tokens(text, CQuarnRulUtil::RulArgDelimiters());
     if (phase == 1) {
         UINT pos[2] = {1, 1};
         int matched[2] = {0, 0};

@@ -343,6 +343,12 @@ const CExDelimiters& CQuarnRulUtil::RulDelimiters()
     return table;
 }
 
+const CExDelimiters& CQuarnRulUtil::RulArgDelimiters()
+{
+    static const CExDelimiters table(kRulArgDelims);
+    return table;
+}
+
 CExString CQuarnRulUtil::FirstToken(const CExString& line, CExString* rest)
 {
     CExString r;

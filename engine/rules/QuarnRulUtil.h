@@ -92,6 +92,8 @@ public:
     // Splits trailing member digits ("Prob24") off the text; 1 when it did.
     // kRulDelims as a table, for cutting tokens out of views.
     static const CExDelimiters& RulDelimiters();
+    // kRulArgDelims as a table.
+    static const CExDelimiters& RulArgDelimiters();
     static int GetMemberNum(CExString* text, int* memberNo);
     // The argument kind of a parsed operand; with a set and create set, a
     // written datum is created. 1 when a written datum already exists.

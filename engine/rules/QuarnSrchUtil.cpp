@@ -53,11 +53,10 @@ Signature* Find(std::string_view name)
 
 // Builds from the first inputs + outputs of the count elements, nulls after
 // the last.
-int Build(CQuarnRulSet* set, std::string_view name, UINT no, const CQuarnRulElm* const* elms, size_t count,
+int Build(CQuarnRulSet* set, const Signature* s, UINT no, const CQuarnRulElm* const* elms, size_t count,
           std::unique_ptr<CQuarnSrchEvnt>* out)
 {
     out->reset();
-    const Signature* s = Find(name);
     if (!s || !s->maker)
         return 1;
     const CQuarnRulElm* row[2 * Signature::kMaxArgs] = {};
@@ -68,11 +67,14 @@ int Build(CQuarnRulSet* set, std::string_view name, UINT no, const CQuarnRulElm*
 
 } // namespace
 
-int CQuarnSrchUtil::GetArgmentInfo(std::string_view name, int* inNum, int* inMasks, int* outNum, int* outMasks)
+int CQuarnSrchUtil::GetArgmentInfo(std::string_view name, int* inNum, int* inMasks, int* outNum, int* outMasks,
+                                   int* row)
 {
     const Signature* s = Find(name);
     if (!s)
         return 1;
+    if (row)
+        *row = static_cast<int>(s - g_table);
     *inNum = s->inNum;
     *outNum = s->outNum;
     std::copy(s->in, s->in + s->inNum, inMasks);
@@ -80,8 +82,9 @@ int CQuarnSrchUtil::GetArgmentInfo(std::string_view name, int* inNum, int* inMas
     return 0;
 }
 
-int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no, const CQuarnRulElmList* elms,
-                             std::unique_ptr<CQuarnSrchEvnt>* out)
+namespace {
+int BuildFromList(CQuarnRulSet* set, const Signature* s, UINT no, const CQuarnRulElmList* elms,
+                  std::unique_ptr<CQuarnSrchEvnt>* out)
 {
     out->reset();
     if (!elms)
@@ -91,20 +94,35 @@ int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no, 
     const size_t count = std::min(elms->size(), std::size(row));
     for (size_t i = 0; i < count; ++i)
         row[i] = (*elms)[i].get();
-    return Build(set, name, no, row, count, out);
+    return Build(set, s, no, row, count, out);
+}
+} // namespace
+
+int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no, const CQuarnRulElmList* elms,
+                             std::unique_ptr<CQuarnSrchEvnt>* out)
+{
+    return BuildFromList(set, Find(name), no, elms, out);
 }
 
 int CQuarnSrchUtil::MakeEvntTaking(CQuarnRulSet* set, std::string_view name, UINT no, CQuarnRulElmList& elms,
                                    std::unique_ptr<CQuarnSrchEvnt>* out)
 {
     const CQuarnSrchElmHandOver handOver(elms);
-    return MakeEvnt(set, name, no, &elms, out);
+    return BuildFromList(set, Find(name), no, &elms, out);
+}
+
+int CQuarnSrchUtil::MakeEvntTaking(CQuarnRulSet* set, int row, UINT no, CQuarnRulElmList& elms,
+                                   std::unique_ptr<CQuarnSrchEvnt>* out)
+{
+    const CQuarnSrchElmHandOver handOver(elms);
+    const bool known = row >= 0 && row < GetCount();
+    return BuildFromList(set, known ? &g_table[row] : nullptr, no, &elms, out);
 }
 
 int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no,
                              const std::vector<const CQuarnRulElm*>& elms, std::unique_ptr<CQuarnSrchEvnt>* out)
 {
-    return Build(set, name, no, elms.data(), elms.size(), out);
+    return Build(set, Find(name), no, elms.data(), elms.size(), out);
 }
 
 int CQuarnSrchUtil::RegisterMaker(const char* name, SrchMaker maker)

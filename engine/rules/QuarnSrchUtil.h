@@ -37,7 +37,10 @@ public:
 
     // Signature of a class; 1 for a name that is not registered. The mask
     // arrays hold kMaskSlots entries; only the first counts are written.
-    static int GetArgmentInfo(std::string_view name, int* inNum, int* inMasks, int* outNum, int* outMasks);
+    // row, where given, receives the name's row, for building it without
+    // looking the name up again.
+    static int GetArgmentInfo(std::string_view name, int* inNum, int* inMasks, int* outNum, int* outMasks,
+                              int* row = nullptr);
     // Builds the named class from the first inputs + outputs elements of the
     // list; 1 (and no function) for an unknown or unbuilt name or a null list.
     static int MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no, const CQuarnRulElmList* elms,
@@ -45,6 +48,9 @@ public:
     // The same, the function taking the elements of the list rather than
     // copies (each left null in the list).
     static int MakeEvntTaking(CQuarnRulSet* set, std::string_view name, UINT no, CQuarnRulElmList& elms,
+                              std::unique_ptr<CQuarnSrchEvnt>* out);
+    // The same for the name of a row GetArgmentInfo gave.
+    static int MakeEvntTaking(CQuarnRulSet* set, int row, UINT no, CQuarnRulElmList& elms,
                               std::unique_ptr<CQuarnSrchEvnt>* out);
     // The same from a built function's element list.
     static int MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no, const std::vector<const CQuarnRulElm*>& elms,

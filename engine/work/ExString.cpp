@@ -322,7 +322,12 @@ CExString CExString::GetTokenMB(CExString* rest, CExString delimiters) const
 std::string_view CExString::BracketToken(std::string_view text, std::string_view* rest, int* bracket,
                                          std::string_view delimiters)
 {
-    const DelimiterSet delims(delimiters);
+    return BracketToken(text, rest, bracket, DelimiterSet(delimiters));
+}
+
+std::string_view CExString::BracketToken(std::string_view text, std::string_view* rest, int* bracket,
+                                         const CExDelimiters& delims)
+{
     int flag = 0;
     int depth = 0;
     size_t start = npos; // first byte of the token or of the group's inside

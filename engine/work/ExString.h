@@ -120,6 +120,8 @@ public:
     // The same over a view, answering views into it.
     static std::string_view BracketToken(std::string_view text, std::string_view* rest, int* bracket,
                                          std::string_view delimiters);
+    static std::string_view BracketToken(std::string_view text, std::string_view* rest, int* bracket,
+                                         const CExDelimiters& delims);
     // The last token; rest is the text before it, ending with its delimiter.
     CExString GetLastToken(CExString* rest, CExString delimiters) const;
 
