@@ -397,7 +397,20 @@ std::string_view HeadWord(const CExString& line)
     return CExString::Token(text.substr(i), nullptr, delims);
 }
 
-bool IsIncludeLine(const CExString& line) { return HeadWord(line) == "#include"; }
+// The head word is "#include" where the line holds it after its leading
+// delimiters and a delimiter or the end follows: the word has none of its
+// own. Every line of a rule text is asked, as it expands.
+bool IsIncludeLine(const CExString& line)
+{
+    constexpr std::string_view kWord = "#include";
+    const CExDelimiters& delims = CQuarnRulUtil::RulDelimiters();
+    const std::string_view text(line);
+    size_t i = 0;
+    while (i < text.size() && delims.Has(text[i]))
+        ++i;
+    const size_t end = i + kWord.size();
+    return text.substr(i, kWord.size()) == kWord && (end == text.size() || delims.Has(text[end]));
+}
 
 // One list of lines being expanded: the script itself or an include file.
 struct ExpandFrame {

@@ -216,10 +216,11 @@ TEST_F(IncludeTest, ExpandsIncludesInPlace)
     CExStringList out;
     CExString err;
     ASSERT_EQ(CQuarnRulUtil::Expand(Lines("x\n#include:a.rul\n#include :a.rul\n(#include:b.rul\n;#include:b.rul\n"
-                                          " #include:b.rul\ny"),
+                                          " #include:b.rul\n#includes:b.rul\n#includ:b.rul\n:#include:b.rul\ny"),
                                     "", &out, &err),
               0);
-    EXPECT_EQ(out, Lines("x\na1\nb1\na2\n#include :a.rul\nb1\n;#include:b.rul\n #include:b.rul\ny"));
+    EXPECT_EQ(out, Lines("x\na1\nb1\na2\n#include :a.rul\nb1\n;#include:b.rul\n #include:b.rul\n#includes:b.rul\n"
+                         "#includ:b.rul\nb1\ny"));
 }
 
 TEST_F(IncludeTest, RefusesCirclesMissingFilesAndNamesOutsideTheLibrary)
