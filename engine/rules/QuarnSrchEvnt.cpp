@@ -149,7 +149,7 @@ void CQuarnSrchEvnt::GetRulElmList(std::vector<const CQuarnRulElm*>& list) const
     GetOutRulElmList(list);
 }
 
-int CQuarnSrchEvnt::GetData(const CQuarnRulElm* elm, double& out)
+int CQuarnSrchEvnt::GetDatumData(const CQuarnRulElm* elm, double& out)
 {
     if (!elm)
         return 1;
@@ -334,7 +334,7 @@ CQuarnRulDataVal* CQuarnSrchEvnt::OutVal(const CQuarnRulElm* elm, int& result) c
 
 bool CQuarnSrchEvnt::InOtherNumber(const CQuarnRulElm* elm, double& v, int& result) const
 {
-    if (GetData(elm, v) == 0)
+    if (GetDatumData(elm, v) == 0)
         return true;
     SetErrInfo(elm);
     result = 1;

@@ -101,7 +101,11 @@ public:
     void GetRulElmList(std::vector<const CQuarnRulElm*>& list) const;
 
     // --- Operand reading (0 on success) ---
-    static int GetData(const CQuarnRulElm* elm, double& out);
+    // A number written in the statement is read in line (see InNumber).
+    static int GetData(const CQuarnRulElm* elm, double& out)
+    {
+        return InLineNumber(elm, out) ? 0 : GetDatumData(elm, out);
+    }
     static int GetData(const CQuarnRulElm* elm, CExString& out);
     // The event an event operand designates; 1 when none came out.
     static int GetWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out);
@@ -153,17 +157,23 @@ protected:
     // in line: a call cost more than the read.
     bool InNumber(const CQuarnRulElm* elm, double& v, int& result) const
     {
-        if (elm && elm->GetNumberRead() == CQuarnRulElm::NumberRead::Number) {
-            v = elm->GetData() * elm->GetSignFactor();
-            return true;
-        }
-        return InOtherNumber(elm, v, result);
+        return InLineNumber(elm, v) || InOtherNumber(elm, v, result);
     }
 
 private:
+    // v for a number written in the statement; false for any other operand.
+    static bool InLineNumber(const CQuarnRulElm* elm, double& v)
+    {
+        if (!elm || elm->GetNumberRead() != CQuarnRulElm::NumberRead::Number)
+            return false;
+        v = elm->GetData() * elm->GetSignFactor();
+        return true;
+    }
+    // GetData for any operand.
+    static int GetDatumData(const CQuarnRulElm* elm, double& out);
     // GetData for every operand but a value datum and a constant: an event
     // member, or an operand that gives no number. Kept out of line (see
-    // GetData).
+    // GetDatumData).
     [[gnu::noinline]] static int GetOtherData(const CQuarnRulElm* elm, double& out);
     // InNumber for every input but a number written in the statement.
     bool InOtherNumber(const CQuarnRulElm* elm, double& v, int& result) const;
