@@ -391,8 +391,7 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
 {
     const std::uint64_t at = CQuarnRulEpoch::Now();
     bool mine = true;
-    const std::vector<Term>& terms = Terms();
-    const auto evaluate = [&](const CQuarnRulDataVal* reader) {
+    const auto evaluate = [&](const std::vector<Term>& terms, const CQuarnRulDataVal* reader) {
         // A lone term that reads no other formula, the most common
         // definition by far (a member of the note, a result stored on it),
         // has no reader to note and is read in place.
@@ -406,16 +405,16 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
     const std::uint64_t still = CQuarnRulEpoch::Still();
     const std::uint64_t marks = MarkCount();
     // A definition found to read the current event at this count notes no
-    // readers, and keeps its result only while the events hold still.
+    // readers, and keeps its result only while the events hold still. Read
+    // came here as no result is held for the count; its terms were made for
+    // the count, which an edit of any definition moves.
     if (m_unsteadyAt == at) {
         steady = false;
-        if (IsHeld(at))
-            return m_dHeld;
-        const double v = evaluate(nullptr);
+        const double v = evaluate(m_terms, nullptr);
         Hold(v, at, still, marks);
         return v;
     }
-    const double v = evaluate(this);
+    const double v = evaluate(Terms(), this);
     if (!mine) {
         steady = false;
         m_unsteadyAt = at;

@@ -26,6 +26,9 @@ struct SetOn {
     double Val(UINT n) const { return set->GetDataVal(n)->GetData(); }
 };
 
+// The k-th term of a definition, for changing in place.
+CQuarnRulElm* DefinitionTerm(const CQuarnRulDataVal& v, size_t k) { return v.GetRulElmList()[k].get(); }
+
 // Set 7 stored 0.25 and an output of 3 on w3.
 void StoreSet7Results(SetOn& s)
 {
@@ -324,6 +327,47 @@ TEST(QuarnRulDataVal, AFormulaOverAHeldResultFollowsTheNextNote)
     stretch(4, 64);
     s.set->SetWrkEvnt(s.eng.Evnt(2));
     EXPECT_EQ(s.Val(3), 122) << "outside a stretch";
+}
+
+// A formula over the note read more than once at one count, and so known to
+// read the note, follows an edit of its definition made after those reads,
+// inside a stretch in which it is held and outside one, and so does a
+// formula over it.
+TEST(QuarnRulDataVal, AFormulaOverTheNoteFollowsAnEditAfterItWasRead)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(CQuarnRulDataVal&);
+        double after;
+    };
+    const Case cases[] = {
+        {"a number changed in place", [](CQuarnRulDataVal& v) { DefinitionTerm(v, 1)->SetData(5); }, 67},
+        {"the operator changed", [](CQuarnRulDataVal& v) { DefinitionTerm(v, 0)->SetSign(kOpSub); }, 60},
+        {"the member changed", [](CQuarnRulDataVal& v) { DefinitionTerm(v, 0)->SetDataType(kElmVelo); }, 66},
+        {"a term added",
+         [](CQuarnRulDataVal& v) {
+             DefinitionTerm(v, 1)->SetSign(kOpMul);
+             v.GetRulElmList().push_back(std::make_unique<CQuarnRulElm>());
+             v.GetRulElmList().back()->SetData(3);
+         },
+         192},
+        {"the definition cleared", [](CQuarnRulDataVal& v) { v.ClearRulElmList(); }, 0},
+    };
+    for (const bool held : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (held ? ", in a stretch" : ", outside a stretch"));
+            SetOn s("#val1:_thisEvnt.Key + 2\n#val2:_val1 * 2\n#prob:1", 3);
+            CQuarnRulStill still(held);
+            for (int read = 0; read < 3; ++read) {
+                EXPECT_EQ(s.Val(1), 64);
+                EXPECT_EQ(s.Val(2), 128);
+            }
+            c.edit(*s.set->GetDataVal(1));
+            EXPECT_EQ(s.Val(1), c.after);
+            EXPECT_EQ(s.Val(2), 2 * c.after);
+            EXPECT_EQ(s.Val(1), c.after) << "read again";
+        }
+    }
 }
 
 // A written value reaches every kept result that read it: formulas of its
