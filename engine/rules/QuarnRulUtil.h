@@ -50,18 +50,13 @@ enum : int {
 };
 
 // A part of an operand text: a view into the text it was read from, which
-// must outlive it. Compared with a keyword in line, lengths first: every
+// must outlive it. Compared with a keyword in line (SameText): every
 // operand of every statement a rule text loads is compared with the names
-// of the data and members, where the library's comparison of views is a
-// call of its own.
+// of the data and members.
 struct RulText : std::string_view {
     RulText() = default;
     RulText(std::string_view s) : std::string_view(s) {}
-    [[gnu::always_inline]] friend bool operator==(RulText a, const char* b)
-    {
-        const std::size_t n = __builtin_strlen(b);
-        return a.size() == n && (n == 0 || __builtin_memcmp(a.data(), b, n) == 0);
-    }
+    [[gnu::always_inline]] friend bool operator==(RulText a, const char* b) { return SameText(a, b); }
 };
 
 // The parts of one operand text, views into it.

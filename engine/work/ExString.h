@@ -17,6 +17,16 @@
 #include <string_view>
 #include <vector>
 
+// A text compared with a C string in line: lengths first, a literal's
+// length known when compiled, then its few bytes. The library's comparison
+// of views compares bytes of equal lengths in a call of its own, and rule
+// texts compare their tokens with keywords for every line they load.
+[[gnu::always_inline]] inline bool SameText(std::string_view a, const char* b)
+{
+    const std::size_t n = __builtin_strlen(b);
+    return a.size() == n && (n == 0 || __builtin_memcmp(a.data(), b, n) == 0);
+}
+
 // A delimiter set as a table of 256 bits, so that a token scan tests each
 // byte of the text once instead of searching the set for it.
 class CExDelimiters {
@@ -48,15 +58,8 @@ public:
     // ch repeated n times.
     CExString(char ch, int n);
 
-    // Compared with a C string in line: lengths first, a literal's length
-    // known when compiled, then its few bytes. The library's comparison of
-    // views compares bytes of equal lengths in a call of its own, and rule
-    // texts compare their tokens with keywords for every line they load.
-    [[gnu::always_inline]] friend bool operator==(const CExString& a, const char* b)
-    {
-        const std::size_t n = __builtin_strlen(b);
-        return a.size() == n && (n == 0 || __builtin_memcmp(a.data(), b, n) == 0);
-    }
+    // Compared with a C string in line (see SameText).
+    [[gnu::always_inline]] friend bool operator==(const CExString& a, const char* b) { return SameText(a, b); }
 
     int GetLength() const { return static_cast<int>(size()); }
     BOOL IsEmpty() const { return empty(); }
