@@ -5,6 +5,7 @@
 #include "engine/work/QuarnWrk.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -157,11 +158,14 @@ int CQuarnPasn::FreeSearch(const CQuarnPasnData& part, const CQuarnWrkTrk* trk, 
     const CQuarnWrk* wrk = trk ? trk->GetOwner() : nullptr;
     if (!part.GetOwner() || !m_pHost || !wrk || !port || !ch)
         return 0;
+    // The song's pairs are read once, when the first is asked about.
+    std::optional<CQuarnEditorUtil::UsedPairs> song;
     const auto isFree = [&](DWORD p, DWORD c) {
         if (wrk->UsedPortCh(p, c))
             return false;
-        return occupancy == Occupancy::All ? !CQuarnEditorUtil::UsedPortCh(m_pHost, p, c)
-                                           : !CQuarnEditorUtil::UsedPortCh2(m_pHost, p, c);
+        if (!song)
+            song.emplace(m_pHost, occupancy != Occupancy::All);
+        return !song->Used(p, c);
     };
     const auto onPort = [&](DWORD p) {
         for (DWORD c = 0; c < kChannels; ++c)
