@@ -51,6 +51,10 @@ Signature* Find(std::string_view name)
     return FindRaw(name);
 }
 
+// The table row of a signature, as the compiler keeps it between the check
+// of a statement's arguments and the building of its function.
+int RowOf(const Signature* s) { return static_cast<int>(s - g_table); }
+
 // Builds from the first inputs + outputs of the count elements, nulls after
 // the last.
 int Build(CQuarnRulSet* set, const Signature* s, UINT no, const CQuarnRulElm* const* elms, size_t count,
@@ -74,7 +78,7 @@ int CQuarnSrchUtil::GetArgmentInfo(std::string_view name, int* inNum, int* inMas
     if (!s)
         return 1;
     if (row)
-        *row = static_cast<int>(s - g_table);
+        *row = RowOf(s);
     *inNum = s->inNum;
     *outNum = s->outNum;
     std::copy(s->in, s->in + s->inNum, inMasks);
@@ -107,8 +111,8 @@ int CQuarnSrchUtil::MakeEvnt(CQuarnRulSet* set, std::string_view name, UINT no, 
 int CQuarnSrchUtil::MakeEvntTaking(CQuarnRulSet* set, std::string_view name, UINT no, CQuarnRulElmList& elms,
                                    std::unique_ptr<CQuarnSrchEvnt>* out)
 {
-    const CQuarnSrchElmHandOver handOver(elms);
-    return BuildFromList(set, Find(name), no, &elms, out);
+    const Signature* s = Find(name);
+    return MakeEvntTaking(set, s ? RowOf(s) : -1, no, elms, out);
 }
 
 int CQuarnSrchUtil::MakeEvntTaking(CQuarnRulSet* set, int row, UINT no, CQuarnRulElmList& elms,
