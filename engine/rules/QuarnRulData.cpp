@@ -434,8 +434,7 @@ void CQuarnRulDataVal::MakeTerms() const
     const bool derived = CQuarnRulDerived::On();
     if (derived)
         TakeInLoneTerms();
-    m_bLoneTerm = derived && m_terms.size() == 1 && m_terms.front().kind != Term::Kind::Val &&
-                  m_terms.front().kind != Term::Kind::Group;
+    m_bLoneTerm = derived && IsLoneTerm(m_terms);
 }
 
 // A formula read as a term whose definition is one term that reads no
@@ -453,7 +452,7 @@ void CQuarnRulDataVal::TakeInLoneTerms() const
         if (val->m_bConst)
             continue;
         const std::vector<Term>& inner = val->Terms();
-        if (inner.size() != 1 || inner.front().kind == Term::Kind::Val || inner.front().kind == Term::Kind::Group)
+        if (!IsLoneTerm(inner))
             continue;
         Term lone = inner.front();
         if (lone.kind == Term::Kind::Number)

@@ -157,6 +157,11 @@ private:
     [[gnu::noinline]] void MakeTerms() const;
     // Reads in place the formulas among the terms that are one plain term.
     void TakeInLoneTerms() const;
+    // The terms are one that reads no other formula.
+    static bool IsLoneTerm(const std::vector<Term>& terms)
+    {
+        return terms.size() == 1 && terms.front().kind != Term::Kind::Val && terms.front().kind != Term::Kind::Group;
+    }
     // Appends the shape of the terms from t to end (see ShapeOf).
     static bool AppendShape(const Term* t, const Term* end, const CQuarnRulDataEvnt& cur, Shape& out, int depth);
     // Keeps v, read from the current note at count at, for the rest of the
