@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace {
 bool IsItemKind(DWORD kind) { return kind >= MP_KIND_TRACK && kind <= MP_KIND_EVENT; }
@@ -136,16 +137,32 @@ HRESULT CDocPluginManager::FillEvent(POSITION eventPos, const CSongEvent& event,
 
 // --- Walks ------------------------------------------------------------------------
 
+template <class T>
+CDocPluginManager::WalkMark& CDocPluginManager::MarkOf()
+{
+    if constexpr (std::is_same_v<T, CTrack>)
+        return m_trackMark;
+    else if constexpr (std::is_same_v<T, CBlock>)
+        return m_blockMark;
+    else
+        return m_eventMark;
+}
+
 template <class T, class Qualifies, class Fill>
 HRESULT CDocPluginManager::WalkList(const OwnedPtrList<T>& list, POSITION& walked, POSITION* iter, DWORD mask,
                                     bool backwards, bool start, Qualifies qualifies, Fill fill)
 {
+    WalkMark& mark = MarkOf<T>();
     if (start) {
         *iter = backwards ? list.GetTailPosition() : list.GetHeadPosition();
         walked = *iter;
         if (!*iter)
             return S_OK;
-    } else if (!*iter || !list.IsLivePosition(*iter)) {
+    } else if (!*iter) {
+        return MP_E_NOITEM;
+    } else if (!(mark.list == &list && mark.next == *iter &&
+                 mark.kindChanges == OwnedPtrList<T>::GetKindChangeCount()) &&
+               !list.IsLivePosition(*iter)) {
         return MP_E_NOITEM;
     }
     for (;;) {
@@ -156,6 +173,9 @@ HRESULT CDocPluginManager::WalkList(const OwnedPtrList<T>& list, POSITION& walke
         *iter = backwards ? list.Prev(at) : list.Next(at);
         if (qualifies(at, item)) {
             walked = at;
+            // Marked before the item is filled in: whatever changes a list
+            // from here on makes the next step look the position up.
+            mark = WalkMark{&list, *iter, OwnedPtrList<T>::GetKindChangeCount()};
             return fill(at, item);
         }
         if (!*iter) {

@@ -111,4 +111,17 @@ private:
         CBlock* found = nullptr;
     };
     mutable LastBlock m_lastBlock;
+    // Where the last walk over a list of each kind left its iterator. A walk
+    // that goes on from there while no list of the kind has changed meets a
+    // node it has just stepped to, and needs not find it in the list again.
+    struct WalkMark {
+        const void* list = nullptr;
+        POSITION next = nullptr;
+        uint64_t kindChanges = 0;
+    };
+    template <class T>
+    WalkMark& MarkOf();
+    WalkMark m_trackMark;
+    WalkMark m_blockMark;
+    WalkMark m_eventMark;
 };

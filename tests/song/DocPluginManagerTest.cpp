@@ -378,6 +378,50 @@ TEST_F(DocPluginManagerSong, StalePositionsAnswerNoItem)
     EXPECT_EQ(plix->GetData(&foreignTrack, 1, &track, 0x2), MP_E_NOITEM);
 }
 
+// A walk goes on from the iterator it handed out without finding it in the
+// list again only while that list is the one walked and no list of its kind
+// has changed; otherwise the iterator is checked as any other.
+TEST_F(DocPluginManagerSong, WalkIteratorsAreCheckedAgainAfterChangesAndInOtherLists)
+{
+    tagMPEVENT ev;
+    CBlock* intro = Block(pianoPos, introPos);
+    MPPOS pos{pianoPos, introPos, nullptr};
+    POSITION iter = nullptr;
+    ASSERT_EQ(plix->GetFirst(&pos, 3, &ev, &iter, MP_MASK_ALL_EVENTS), S_OK);
+    MPFreeEvent(ev);
+    ASSERT_NE(iter, nullptr);
+    const POSITION handedOut = iter;
+
+    // The same iterator in another block's walk.
+    MPPOS verse{pianoPos, versePos, nullptr};
+    POSITION elsewhere = handedOut;
+    EXPECT_EQ(plix->GetNext(&verse, 3, &ev, &elsewhere, MP_MASK_ALL_EVENTS), MP_E_NOITEM);
+
+    // Another list of events changed: the iterator is still good, and the
+    // walk reads on from it.
+    std::unique_ptr<CSongEvent> verseHead = Block(pianoPos, versePos)->RemoveEvent(
+        Block(pianoPos, versePos)->GetEventList().GetHeadPosition());
+    ASSERT_EQ(plix->GetNext(&pos, 3, &ev, &iter, MP_MASK_ALL_EVENTS), S_OK);
+    MPFreeEvent(ev);
+    EXPECT_EQ(pos.event, handedOut);
+
+    // The event the iterator names went after it was handed out.
+    ASSERT_NE(iter, nullptr);
+    std::unique_ptr<CSongEvent> gone = intro->RemoveEvent(iter);
+    EXPECT_EQ(plix->GetNext(&pos, 3, &ev, &iter, MP_MASK_ALL_EVENTS), MP_E_NOITEM);
+
+    // Blocks are walked the same way: a track's block iterator means nothing
+    // to another track.
+    MPPOS track{pianoPos, nullptr, nullptr};
+    _MPBLOCKINFO block;
+    POSITION blockIter = nullptr;
+    ASSERT_EQ(plix->GetFirst(&track, 2, &block, &blockIter, 0x1F), S_OK);
+    MPFreeBlockInfo(block);
+    ASSERT_NE(blockIter, nullptr);
+    MPPOS bass{bassPos, nullptr, nullptr};
+    EXPECT_EQ(plix->GetNext(&bass, 2, &block, &blockIter, 0x1F), MP_E_NOITEM);
+}
+
 // --- Time ------------------------------------------------------------------------------
 
 TEST_F(DocPluginManagerSong, TimeConversionFollowsTheTempoAndMeterMaps)
