@@ -319,7 +319,11 @@ int CQuarnProc::LoadRul()
     // A kept rule that did not copy whole is compiled afresh.
     int loaded = kept ? m_pRul->CopyFrom(*kept) : 1;
     if (loaded) {
+        // Sets of this text that other texts hold are kept and found there.
+        CQuarnRulCache* sets = m_pLoadMgr->GetRulCache();
+        m_pLoadMgr->SetRulCache(m_pRulCache);
         loaded = m_pLoadMgr->LoadRul(*m_pStrRul);
+        m_pLoadMgr->SetRulCache(sets);
         if (loaded == 0 && m_pRulCache && (m_pRulCache->CompiledBefore(text) || m_bKeepRul))
             m_pRulCache->Keep(text, *m_pRul);
     }

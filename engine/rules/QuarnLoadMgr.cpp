@@ -1,6 +1,7 @@
 #include "engine/rules/QuarnLoadMgr.h"
 
 #include "engine/rules/QuarnRul.h"
+#include "engine/rules/QuarnRulCache.h"
 #include "engine/rules/QuarnRulUtil.h"
 #include "engine/work/QuarnProgress.h"
 #include "platform/CRuntime.h"
@@ -84,8 +85,18 @@ int CQuarnLoadMgr::LoadRulSet(const CExStringList& group)
     if (!m_pWrk || !m_pRul)
         return 1;
     auto set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk);
+    // A copy of a set kept for the same lines is what they compile to here;
+    // only whether its number is taken depends on the sets loaded before.
+    // One that does not copy whole is compiled afresh.
+    const CQuarnRulCache::Text lines(group);
+    const CQuarnRulSet* kept = m_pRulCache ? m_pRulCache->FindSet(lines, *m_pRul) : nullptr;
+    const bool copied = kept && set->CopyFrom(*kept) == 0;
+    if (kept && !copied)
+        set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk);
     int dup = 0;
-    if (const int r = set->Load(group, &dup)) {
+    if (copied) {
+        dup = set->GetSetNo() != -1 && m_pRul->GetBySetNo(set->GetSetNo()) ? 1 : 0;
+    } else if (const int r = set->Load(group, &dup)) {
         Report(kTitle, "There are some error in a specific RuleSet.", "LoadRulSet", SetLabel(set->GetSetNo()));
         return r;
     }
@@ -93,6 +104,8 @@ int CQuarnLoadMgr::LoadRulSet(const CExStringList& group)
         Report(kTitle, "The same number can't be use for Set/Sub No.", "LoadRulSet", SetLabel(set->GetSetNo()));
         return 1;
     }
+    if (!copied && m_pRulCache && m_pRulCache->SetCompiledBefore(lines))
+        m_pRulCache->KeepSet(lines, *set, *m_pRul);
     m_pRul->AddTail(std::move(set));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "platform/WinTypes.h"
 
 class CQuarnRul;
+class CQuarnRulCache;
 class CQuarnWrk;
 class CQuarnWrkBlk;
 class CQuarnWrkEvnt;
@@ -29,6 +30,10 @@ public:
     IQuarnProgress* GetProcDialog() const { return m_pProgress; }
     // Receives the four-part reports of failing steps (none: nothing is built).
     void SetReport(RulReport report) { m_report = std::move(report); }
+    // Where rule sets compiled before are kept and found (none: every set
+    // is compiled).
+    void SetRulCache(CQuarnRulCache* cache) { m_pRulCache = cache; }
+    CQuarnRulCache* GetRulCache() const { return m_pRulCache; }
 
     // --- Rule text ---
     int LoadRul(const CExStringList& lines);
@@ -57,6 +62,7 @@ private:
     CQuarnRul* m_pRul;
     IQuarnProgress* m_pProgress = nullptr;
     RulReport m_report;
+    CQuarnRulCache* m_pRulCache = nullptr;
     // State while one work text is read.
     CQuarnWrkTrk* m_pCurTrk = nullptr;
     CQuarnWrkBlk* m_pCurBlk = nullptr;

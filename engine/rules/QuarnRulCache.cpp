@@ -1,14 +1,22 @@
 #include "engine/rules/QuarnRulCache.h"
 
 #include "engine/rules/QuarnRul.h"
+#include "engine/rules/QuarnRulSub.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
+#include <iterator>
 
 CQuarnRulCache::CQuarnRulCache(size_t capacity) : m_capacity(capacity) {}
 
-CQuarnRulCache::~CQuarnRulCache() = default;
+// The kept sets go before the rule they were made in.
+CQuarnRulCache::~CQuarnRulCache()
+{
+    m_setIndex.clear();
+    m_sets.clear();
+}
 
 size_t CQuarnRulCache::HashOf(const CExStringList& text)
 {
@@ -84,4 +92,87 @@ void CQuarnRulCache::Clear()
 {
     m_entries.clear();
     m_compiled.clear();
+    m_setIndex.clear();
+    m_sets.clear();
+    m_setsCompiled.clear();
+}
+
+namespace {
+// What compiling a call of subroutine no reads of rul: whether it is there,
+// how many parameters it counts each way, and the kind of datum bound to
+// each parameter from the first on up to the first missing one (a call's
+// arguments are matched in order and stop at a missing parameter).
+std::vector<int> SubShape(const CQuarnRul& rul, int no)
+{
+    const CQuarnRulSub* sub = rul.GetBySubNo(no);
+    if (!sub)
+        return {};
+    std::vector<int> shape{sub->GetInCount(), sub->GetOutCount()};
+    const auto kindOf = [](const CQuarnRulData* bound) { return bound ? static_cast<int>(bound->Kind()) : -1; };
+    for (UINT k = 1; const CQuarnRulDataIn* in = sub->GetDataIn(k); ++k)
+        shape.push_back(kindOf(in->GetData()));
+    shape.push_back(-2);
+    for (UINT k = 1; const CQuarnRulDataOut* out = sub->GetDataOut(k); ++k)
+        shape.push_back(kindOf(out->GetData()));
+    return shape;
+}
+} // namespace
+
+std::list<CQuarnRulCache::SetEntry>::iterator CQuarnRulCache::LookupSet(const Text& group, const CQuarnRul& rul)
+{
+    const auto [from, to] = m_setIndex.equal_range(group.Hash());
+    for (auto i = from; i != to; ++i) {
+        const SetEntry& e = *i->second;
+        if (e.group != group.Lines())
+            continue;
+        const bool sameSubs = std::all_of(e.subs.begin(), e.subs.end(),
+                                          [&](const auto& s) { return SubShape(rul, s.first) == s.second; });
+        if (sameSubs)
+            return i->second;
+    }
+    return m_sets.end();
+}
+
+const CQuarnRulSet* CQuarnRulCache::FindSet(const Text& group, const CQuarnRul& rul)
+{
+    if (m_sets.empty())
+        return nullptr;
+    const auto it = LookupSet(group, rul);
+    if (it == m_sets.end())
+        return nullptr;
+    m_sets.splice(m_sets.begin(), m_sets, it);
+    ++m_setReuses;
+    return it->set.get();
+}
+
+bool CQuarnRulCache::SetCompiledBefore(const Text& group) { return !m_setsCompiled.insert(group.Hash()).second; }
+
+int CQuarnRulCache::KeepSet(const Text& group, const CQuarnRulSet& set, const CQuarnRul& rul)
+{
+    if (m_setCapacity == 0)
+        return 0;
+    if (!m_setOwner)
+        m_setOwner = std::make_unique<CQuarnRul>(nullptr, nullptr);
+    auto kept = std::make_unique<CQuarnRulSet>(m_setOwner.get(), nullptr);
+    if (kept->CopyFrom(set))
+        return 1;
+    const auto drop = [this](std::list<SetEntry>::iterator it) {
+        const auto [from, to] = m_setIndex.equal_range(it->hash);
+        for (auto i = from; i != to; ++i)
+            if (i->second == it) {
+                m_setIndex.erase(i);
+                break;
+            }
+        m_sets.erase(it);
+    };
+    if (const auto it = LookupSet(group, rul); it != m_sets.end())
+        drop(it);
+    SetEntry entry{group.Hash(), group.Lines(), {}, std::move(kept)};
+    for (const int no : set.GetSubsLookedUp())
+        entry.subs.emplace_back(no, SubShape(rul, no));
+    m_sets.push_front(std::move(entry));
+    m_setIndex.emplace(group.Hash(), m_sets.begin());
+    while (m_sets.size() > m_setCapacity)
+        drop(std::prev(m_sets.end()));
+    return 0;
 }

@@ -19,9 +19,13 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 class CQuarnRul;
+class CQuarnRulSet;
 
 class CQuarnRulCache {
 public:
@@ -65,6 +69,27 @@ public:
     // How many finds a kept rule answered.
     size_t GetReuseCount() const { return m_reuses; }
 
+    // --- Sets ---
+    // The texts of different voices share many of their rule sets, word for
+    // word. A set is kept by the lines of its group, with the shape of each
+    // subroutine its calls looked up in the rule it was compiled in: a copy
+    // of it stands for compiling the same lines in a rule whose subroutines
+    // of those numbers take the same parameters (what else compiling a set
+    // reads of its rule, whether its number is taken, is asked afresh).
+    // Expression classes are the program's, the same in every rule.
+    static constexpr size_t kDefaultSetCapacity = 1024;
+    // The set kept for exactly these lines whose lookups find the same
+    // subroutine shapes in rul, or null; a find counts as a use.
+    const CQuarnRulSet* FindSet(const Text& group, const CQuarnRul& rul);
+    // Notes that the group was compiled and answers whether it was noted
+    // before: as with whole texts, a group met once is not kept.
+    bool SetCompiledBefore(const Text& group);
+    // Keeps a copy of set, just compiled from group in rul and not yet run;
+    // 1 when it did not copy whole (nothing is kept then).
+    int KeepSet(const Text& group, const CQuarnRulSet& set, const CQuarnRul& rul);
+    size_t GetSetCount() const { return m_sets.size(); }
+    size_t GetSetReuseCount() const { return m_setReuses; }
+
 private:
     struct Entry {
         size_t hash = 0;
@@ -80,4 +105,21 @@ private:
     std::list<Entry> m_entries;
     // The hashes of the texts compiled and not kept.
     std::unordered_set<size_t> m_compiled;
+
+    struct SetEntry {
+        size_t hash = 0;
+        CExStringList group;
+        // Each subroutine number looked up, with the shape found under it.
+        std::vector<std::pair<int, std::vector<int>>> subs;
+        std::unique_ptr<CQuarnRulSet> set;
+    };
+    std::list<SetEntry>::iterator LookupSet(const Text& group, const CQuarnRul& rul);
+    size_t m_setCapacity = kDefaultSetCapacity;
+    size_t m_setReuses = 0;
+    // The most recently used first.
+    std::list<SetEntry> m_sets;
+    std::unordered_multimap<size_t, std::list<SetEntry>::iterator> m_setIndex;
+    std::unordered_set<size_t> m_setsCompiled;
+    // What the kept sets are made in: a rule of no work that lists none of them.
+    std::unique_ptr<CQuarnRul> m_setOwner;
 };

@@ -50,6 +50,7 @@ void CQuarnRulSet::Clear()
     m_str.clear();
     m_ary.clear();
     m_vary.clear();
+    m_subsLookedUp.clear();
     m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
     m_pProb = std::make_unique<CQuarnRulDataVal>(this, 0);
     m_pExv = std::make_unique<CQuarnRulDataExv>(this, 0);

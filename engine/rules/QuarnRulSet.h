@@ -135,6 +135,10 @@ public:
     enum class Listed : BYTE { No, AsSet, AsSub };
     void SetListed(Listed how) { m_listed = how; }
 
+    // The subroutine numbers its calls looked up while it compiled, in
+    // order: what it compiled to depends on what the rule held under them.
+    const std::vector<int>& GetSubsLookedUp() const { return m_subsLookedUp; }
+
     // Whether the set holds datum <name><no> ("val", "str", "evnt", "ary", "vary").
     bool HasData(std::string_view name, int no) const;
     // Creates and stores datum <name><no>; false when it cannot.
@@ -262,6 +266,7 @@ protected:
     std::vector<std::unique_ptr<CQuarnRulExpEvnt>> m_exp;
     std::vector<CQuarnSrchEvnt*> m_srchList;
     std::vector<CQuarnRulExpEvnt*> m_expList;
+    std::vector<int> m_subsLookedUp;
 
     // What BreaksAtFirst found of the first entry, for the entry and the
     // count of definition edits it was found at.

@@ -719,6 +719,8 @@ int CQuarnRulSet::SrchSubRoutine(const CExString& rest, int subNo, int phase)
         text = after;
     }
     CQuarnRulSub* sub = m_pRul ? m_pRul->GetBySubNo(subNo) : nullptr;
+    if (phase == 1 && m_pRul)
+        m_subsLookedUp.push_back(subNo);
     if (!sub)
         return hasCond ? 0 : 1;
     const std::vector<CExString> toks = Tokens(text, CQuarnRulUtil::RulArgDelimiters());

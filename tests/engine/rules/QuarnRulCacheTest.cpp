@@ -122,3 +122,109 @@ TEST(QuarnRulCache, KeepsTheMostRecentlyUsedTextsUpToItsBound)
 }
 
 } // namespace
+
+namespace {
+
+using namespace rules_test;
+
+// Subroutine 5 doubles its one input.
+const std::string kDoubling = "#sub:5\n#in1:_val3\n#val4:_val3*2\n#out1:_val4\n";
+// Set 1 calls it; set 2 runs a conditional call of subroutine 6, which
+// builds no call where the rule holds no subroutine 6; set 4 reads no
+// subroutine and keeps a key from one note to the next.
+const std::string kCalling = "#set:1\n#sub5(_thisEvnt.Key,&_val1)\n#prob:_val1/1000\n";
+const std::string kConditional = "#set:2\n#val2:1\n#sub6:_val2(_thisEvnt.Key,&_val1)\n#prob:1\n";
+const std::string kPlain = "#set:4\n#func1:CQuarnSrchCopy(_val5,&_val6)\n"
+                           "#func2:CQuarnSrchCopy(_thisEvnt.Key,&_val5)\n#prob:_val6/1000\n";
+
+// What loading a text gave: its code, the loader's reports, each set with
+// the classes of its entries in order, and every note's probability of each
+// set after a run and after a second one.
+struct Loaded {
+    int code = 0;
+    std::vector<std::string> reports;
+    std::vector<std::string> sets;
+    std::vector<double> probs;
+    bool operator==(const Loaded&) const = default;
+};
+
+Loaded LoadAndRun(const std::string& text, CQuarnRulCache* cache)
+{
+    Engine eng;
+    eng.LoadWork(Work(kCacheNotes));
+    Loaded out;
+    eng.loader.SetReport([&](const CExString&, const CExString& msg, const CExString& op, const CExString& detail) {
+        out.reports.push_back(op + ": " + msg + " " + detail);
+    });
+    eng.loader.SetRulCache(cache);
+    out.code = eng.LoadRule(text);
+    for (const auto& set : eng.rul.GetRulSetList()) {
+        std::string d = std::to_string(set->GetSetNo()) + ":";
+        for (const CQuarnSrchEvnt* f : set->GetSrchEvntList())
+            d += std::string(" ") + f->GetClassNameA();
+        out.sets.push_back(d);
+    }
+    for (int run = 0; run < 2; ++run) {
+        eng.driver.Create();
+        for (const auto& set : eng.rul.GetRulSetList())
+            for (DWORD n = 1; n <= 3; ++n)
+                out.probs.push_back(eng.Evnt(n)->GetProb(static_cast<UINT>(set->GetSetNo())));
+    }
+    return out;
+}
+
+TEST(QuarnRulCacheSets, ASetKeptFromOneTextLoadsInAnotherAsCompilingItThereWould)
+{
+    // The first text, loaded twice so that its sets are kept, and run.
+    const std::string first = kDoubling + kCalling + kConditional + kPlain;
+    struct Case {
+        const char* name;
+        std::string text;
+        bool reused; // whether some set came from the cache
+    };
+    const Case cases[] = {
+        {"the same subroutine, other sets around", kDoubling + "#set:9\n#prob:1\n" + kPlain + kCalling, true},
+        {"the subroutine's input of another kind", "#sub:5\n#in1:_str3\n#out1:_str3\n" + kCalling, false},
+        {"the subroutine takes an input more",
+         "#sub:5\n#in1:_val3\n#in2:_val5\n#val4:_val3*2+_val5\n#out1:_val4\n" + kCalling, false},
+        {"the subroutine gives no output", "#sub:5\n#in1:_val3\n#val4:_val3*2\n" + kCalling, false},
+        {"no subroutine 5", kCalling + kPlain, true},
+        {"a subroutine 6 for the conditional call",
+         kDoubling + "#sub:6\n#in1:_val1\n#out1:_val1\n" + kConditional, false},
+        {"the set's number taken before it", kDoubling + "#set:4\n#prob:0.5\n" + kPlain + kCalling, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuarnRulCache cache;
+        for (int pass = 0; pass < 2; ++pass)
+            ASSERT_EQ(LoadAndRun(first, &cache).code, 0);
+        ASSERT_GT(cache.GetSetCount(), 0u);
+        const Loaded fresh = LoadAndRun(c.text, nullptr);
+        const Loaded kept = LoadAndRun(c.text, &cache);
+        EXPECT_EQ(kept, fresh);
+        EXPECT_EQ(cache.GetSetReuseCount() > 0, c.reused);
+        // A second copy starts where the first did, after that one ran.
+        EXPECT_EQ(LoadAndRun(c.text, &cache), fresh);
+    }
+}
+
+TEST(QuarnRulCacheSets, KeepsASetTheSecondTimeItsLinesCompileAndOnlyWhenTheyCompiledWhole)
+{
+    CQuarnRulCache cache;
+    ASSERT_EQ(LoadAndRun(kPlain, &cache).code, 0);
+    EXPECT_EQ(cache.GetSetCount(), 0u) << "met once";
+    ASSERT_EQ(LoadAndRun(kPlain + kCalling, &cache).code, 1) << "set 1 calls a subroutine the text lacks";
+    EXPECT_EQ(cache.GetSetCount(), 1u) << "set 4 met twice; set 1 refused";
+    ASSERT_EQ(LoadAndRun(kCalling, &cache).code, 1);
+    EXPECT_EQ(cache.GetSetCount(), 1u) << "a refused set is never kept";
+    ASSERT_EQ(LoadAndRun("#set:7\n" + kPlain.substr(7), &cache).code, 0);
+    EXPECT_EQ(cache.GetSetReuseCount(), 0u) << "another number, other lines";
+    ASSERT_EQ(LoadAndRun(kPlain, &cache).code, 0);
+    EXPECT_EQ(cache.GetSetReuseCount(), 1u);
+    cache.Clear();
+    EXPECT_EQ(cache.GetSetCount(), 0u);
+    ASSERT_EQ(LoadAndRun(kPlain, &cache).code, 0);
+    EXPECT_EQ(cache.GetSetCount(), 0u) << "what was noted went with the kept sets";
+}
+
+} // namespace
