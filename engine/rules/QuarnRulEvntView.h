@@ -141,8 +141,28 @@ private:
 template <class Item>
 void CQuarnRulEvntView::SortItems(std::vector<Item>& items, bool ascending)
 {
-    if (items.empty())
+    const auto before = [ascending](const Item& a, const Item& b) {
+        return ascending ? a.value < b.value : a.value > b.value;
+    };
+    // Most sorts are of a few notes, often already in order: those are
+    // left as they stand or put in place one by one, which keeps equal
+    // values in their order as the stable sort does.
+    size_t firstOut = 1;
+    while (firstOut < items.size() && !before(items[firstOut], items[firstOut - 1]))
+        ++firstOut;
+    if (firstOut >= items.size())
         return;
+    constexpr size_t kFew = 16;
+    if (items.size() <= kFew) {
+        for (size_t i = firstOut; i < items.size(); ++i) {
+            Item item = items[i];
+            size_t j = i;
+            for (; j > 0 && before(item, items[j - 1]); --j)
+                items[j] = items[j - 1];
+            items[j] = item;
+        }
+        return;
+    }
     // Scratch kept from sort to sort: the arrays span whole parts.
     static std::vector<Item> bucketed;
     static std::vector<size_t> starts;
@@ -165,9 +185,7 @@ void CQuarnRulEvntView::SortItems(std::vector<Item>& items, bool ascending)
             bucketed[starts[bucket(item)]++] = item;
         items.swap(bucketed);
     } else {
-        std::stable_sort(items.begin(), items.end(), [ascending](const Item& a, const Item& b) {
-            return ascending ? a.value < b.value : a.value > b.value;
-        });
+        std::stable_sort(items.begin(), items.end(), before);
     }
 }
 

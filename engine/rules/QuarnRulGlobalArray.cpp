@@ -360,6 +360,18 @@ int CQuarnRul::SortBy(Key key, bool ascending)
         if (CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr; IsNoteOnEvnt(e))
             items.push_back({key(e), i, e});
     CQuarnRulEvntView::SortItems(items, ascending);
+    // Notes that stand in order already are packed where they are.
+    const bool inOrder = std::is_sorted(items.begin(), items.end(),
+                                        [](const Item& a, const Item& b) { return a.at < b.at; });
+    if (inOrder) {
+        for (size_t k = 0; k < items.size(); ++k) {
+            if (items[k].at != k)
+                std::swap(m_evnts[k], m_evnts[items[k].at]);
+            Renumber(*m_evnts[k], k, items[k].e);
+        }
+        LetGoRulDataEvnts(m_evnts, items.size());
+        return static_cast<int>(m_evnts.size());
+    }
     m_sorted.clear();
     for (const Item& item : items) {
         Renumber(*m_evnts[item.at], m_sorted.size(), item.e);

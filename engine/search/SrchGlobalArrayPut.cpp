@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-using Collect = std::function<int(CQuarnWrkEvntList&)>;
-
 int CQuarnSrchPutArrayEvnt::PutAt(int k) const
 {
     int result = 0;
@@ -46,7 +44,8 @@ int CQuarnSrchPutArrayEvnt::PutGathered(int result, bool length, const Gather& c
     return result;
 }
 
-int CQuarnSrchPutArrayEvnt::PutCollected(int result, bool length, const Collect& collect) const
+template <class Gather>
+int CQuarnSrchPutArrayEvnt::PutCollected(int result, bool length, const Gather& collect) const
 {
     return PutGathered<CQuarnWrkEvntList>(result, length, collect);
 }

@@ -9,8 +9,6 @@
 
 #include "engine/search/SrchGlobalAry.h"
 
-#include <functional>
-
 // Writes an event at a position, or appends it when the position is negative.
 class CQuarnSrchPutArrayEvnt : public CQuarnSrchGlobalAry {
 public:
@@ -24,9 +22,11 @@ protected:
     // The write of position input k and event input k + 1.
     int PutAt(int k) const;
     // Steps shared by the collecting puts once their inputs are read:
-    // resolve the output, append what collect gathers unless an input
-    // failed, and write the length (or the count) or 0 on failure.
-    int PutCollected(int result, bool length, const std::function<int(CQuarnWrkEvntList&)>& collect) const;
+    // resolve the output, append what collect (called with a
+    // CQuarnWrkEvntList&) gathers unless an input failed, and write the
+    // length (or the count) or 0 on failure; defined beside its callers.
+    template <class Gather>
+    int PutCollected(int result, bool length, const Gather& collect) const;
     // The same for any collection Found that collect fills (a vector for
     // ranges that can span a whole part); defined beside its callers.
     template <class Found, class Gather>

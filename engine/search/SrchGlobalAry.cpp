@@ -43,18 +43,6 @@ int CQuarnSrchGlobalAry::NoteRegGate(const NoteReg& r, bool typed, bool withBit,
 
 CQuarnRul* CQuarnSrchGlobalAry::Rul() const { return GetRulSet() ? GetRulSet()->GetRul() : nullptr; }
 
-int CQuarnSrchGlobalAry::PutRulCount(int result, const std::function<int(CQuarnRul&)>& op) const
-{
-    CQuarnRulDataVal* out = OutNum(1, result);
-    CQuarnRul* rul = Rul();
-    if (result || !rul) {
-        Put(out, 0.0);
-        return 1;
-    }
-    Put(out, static_cast<double>(op(*rul)));
-    return 0;
-}
-
 namespace {
 
 template <class Events>

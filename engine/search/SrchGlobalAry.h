@@ -59,8 +59,20 @@ protected:
 
     CQuarnRul* Rul() const;
     // Resolves output 1 and, unless the call failed or the set has no rule,
-    // runs op on the rule and writes its answer (0 on failure).
-    int PutRulCount(int result, const std::function<int(CQuarnRul&)>& op) const;
+    // runs op on the rule and writes its answer (0 on failure). A template:
+    // the array's sorts and filters run through it for every note.
+    template <class Op>
+    int PutRulCount(int result, const Op& op) const
+    {
+        CQuarnRulDataVal* out = OutNum(1, result);
+        CQuarnRul* rul = Rul();
+        if (result || !rul) {
+            Put(out, 0.0);
+            return 1;
+        }
+        Put(out, static_cast<double>(op(*rul)));
+        return 0;
+    }
 
     // Writes the events at tail + 1, tail + 2, ... of the global array in
     // list order (nulls skipped); false when a write failed. count receives

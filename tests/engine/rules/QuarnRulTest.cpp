@@ -263,6 +263,52 @@ TEST(QuarnRulGlobalArray, SortsStablyByEachKey)
     EXPECT_EQ(list.front()->GetEvnt(0), eng.Evnt(3)) << "equal time and note keep the array order";
 }
 
+// The sort behind the array's sorts must give what a stable sort gives on
+// every way in: few items and many, already in order, a run of equal
+// values, values out of order only at the end, a narrow span (counted) and
+// a wide one.
+TEST(QuarnRulGlobalArray, SortingItemsAgreesWithAStableSort)
+{
+    struct Item {
+        long long value;
+        size_t at;
+    };
+    std::vector<std::vector<long long>> inputs = {
+        {}, {7}, {1, 2, 2, 3}, {3, 2, 2, 1}, {5, 5, 5, 5}, {1, 2, 3, 4, 0}, {2, 1}, {4, 1, 3, 1, 4, 2, 1},
+        {-3, 9000000000LL, -3, 0, 9000000000LL, -4000000000LL},
+    };
+    // Sixteen items are put in place one by one; seventeen go to the
+    // counted or the general sort.
+    for (const size_t n : {16u, 17u, 40u}) {
+        std::vector<long long> narrow, wide, sorted;
+        for (size_t i = 0; i < n; ++i) {
+            narrow.push_back(static_cast<long long>((i * 7) % 5));
+            wide.push_back(static_cast<long long>((i * 7919) % 13) * 100000 - 50000);
+            sorted.push_back(static_cast<long long>(i / 3));
+        }
+        inputs.insert(inputs.end(), {narrow, wide, sorted});
+        sorted.back() = -1;
+        inputs.push_back(sorted);
+    }
+    for (const auto& values : inputs)
+        for (const bool ascending : {true, false}) {
+            std::vector<Item> items, want;
+            for (size_t i = 0; i < values.size(); ++i)
+                items.push_back({values[i], i});
+            want = items;
+            std::stable_sort(want.begin(), want.end(), [ascending](const Item& a, const Item& b) {
+                return ascending ? a.value < b.value : a.value > b.value;
+            });
+            CQuarnRulEvntView::SortItems(items, ascending);
+            std::string got, expected;
+            for (size_t i = 0; i < items.size(); ++i) {
+                got += std::to_string(items[i].value) + "@" + std::to_string(items[i].at) + " ";
+                expected += std::to_string(want[i].value) + "@" + std::to_string(want[i].at) + " ";
+            }
+            EXPECT_EQ(got, expected) << (ascending ? "ascending" : "descending");
+        }
+}
+
 // Thinning keeps the first entry of each note in order, numbered afresh,
 // among a few entries and among many, with empty slots and entries whose
 // note is gone; the entries let go of serve the next stores.
@@ -436,6 +482,9 @@ TEST(QuarnRulGlobalArray, FiltersAndSortsLeaveWhatARefillLeaves)
     const std::vector<std::vector<int>> arrays = {
         {}, {-1, -1}, {0}, {3}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 2, 3},
         {-1, 0, 3, -1, 9, 1, -1, 5, 2, 0, 4, 9, 3}, {2, 2, 2, 1, 1, 5, 4, 3, 2, 1, 5, 4},
+        // Notes already in key order among gaps, an entry without event
+        // and a related entry.
+        {-1, 2, 0, -1, 4, 5}, {9, -1, 1, 0, 4, -1},
     };
     const auto fill = [&](const std::vector<int>& nos) {
         eng.rul.ClearRulDataEvntArray();
