@@ -27,7 +27,7 @@ void CQuarnRul::Clear()
     m_subs.Clear();
     m_globals.clear();
     m_view.Reset();
-    m_evnts.clear();
+    LetGoAll();
     Edited();
 }
 
@@ -139,6 +139,6 @@ int CQuarnRul::CopyFrom(const CQuarnRul& other)
     m_evnts.resize(theirs.size());
     for (size_t i = 0; i < theirs.size(); ++i)
         if (theirs[i])
-            SetRulDataEvnt(static_cast<UINT>(i), theirs[i].get());
+            SetRulDataEvnt(static_cast<UINT>(i), theirs[i]);
     return result;
 }

@@ -25,8 +25,9 @@ class CQuarnWrk;
 class CQuarnWrkEvnt;
 class IQuarnExpRegistry;
 
-// The rule's global event array: positions from 0, each slot empty or owning its entry.
-using CQuarnRulDataEvntArray = std::vector<std::unique_ptr<CQuarnRulDataEvnt>>;
+// The rule's global event array: positions from 0, each slot empty (null)
+// or holding an entry the rule owns.
+using CQuarnRulDataEvntArray = std::vector<CQuarnRulDataEvnt*>;
 
 class CQuarnRul {
 public:
@@ -230,9 +231,11 @@ private:
     int SortBy(Key key, bool ascending);
     // Makes the entries the view stands for (see m_view).
     void Settle() const;
-    // Makes an entry for e at the empty slot n, from a spare where one is
-    // left, as storing e there afresh would (see Renumber).
+    // Makes an entry for e at the empty slot n, as storing e there afresh
+    // would (see Renumber).
     void NewEntry(UINT n, CQuarnWrkEvnt* e, int test) const;
+    // An entry in no slot, to be made over by the caller.
+    CQuarnRulDataEvnt* TakeEntry() const;
     // The note-ons of the array ordered by time, then note.
     std::vector<CQuarnWrkEvnt*> TimeOrdered() const;
 
@@ -254,9 +257,13 @@ private:
     // reading calls included, hence mutable.
     mutable CQuarnRulDataEvntArray m_evnts;
     mutable CQuarnRulEvntView m_view;
-    // Entries the array let go of, made over for the next it stores: the
-    // array is emptied and filled again with a part's notes for every note.
-    mutable CQuarnRulDataEvntArray m_spare;
+    // Every entry the array has made. The array is emptied and filled again
+    // for every note a set rates: the entries it lets go of are made over
+    // for the next it stores, and emptying it lets go of them all at once.
+    // Those from m_fresh on stand in no slot, and so do those in m_free.
+    mutable std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_store;
+    mutable size_t m_fresh = 0;
+    mutable std::vector<CQuarnRulDataEvnt*> m_free;
     // Counts every change to the array but stores behind the last note
     // the kept statistics have read.
     mutable uint64_t m_evntsEdits = 0;
@@ -271,7 +278,11 @@ private:
     void Edited() const { ++m_evntsEdits; }
     // The array a sort fills, swapped with it.
     CQuarnRulDataEvntArray m_sorted;
-    // Keeps the entries of array from position `from` on as spares and cuts
-    // the array there.
+    // Lets go of the entries of array from position `from` on and cuts the
+    // array there.
     void LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from) const;
+    // Lets go of the entry at n (there must be such a slot).
+    void LetGoRulDataEvnt(UINT n) const;
+    // Empties the array, letting go of every entry.
+    void LetGoAll() const;
 };

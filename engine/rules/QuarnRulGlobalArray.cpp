@@ -42,7 +42,7 @@ void CQuarnRul::Settle() const
     const size_t slots = m_view.Slots();
     m_view.Reset();
     Edited();
-    LetGoRulDataEvnts(m_evnts, 0);
+    LetGoAll();
     // Never fewer slots than notes, whatever changed since the list was
     // counted.
     m_evnts.resize(std::max(slots, listed.size()));
@@ -50,15 +50,22 @@ void CQuarnRul::Settle() const
         NewEntry(UINT(i), listed[i], 0);
 }
 
+CQuarnRulDataEvnt* CQuarnRul::TakeEntry() const
+{
+    if (!m_free.empty()) {
+        CQuarnRulDataEvnt* d = m_free.back();
+        m_free.pop_back();
+        return d;
+    }
+    if (m_fresh == m_store.size())
+        m_store.push_back(std::make_unique<CQuarnRulDataEvnt>(nullptr, 0));
+    return m_store[m_fresh++].get();
+}
+
 void CQuarnRul::NewEntry(UINT n, CQuarnWrkEvnt* e, int test) const
 {
-    // A spare is made over as a new entry: no set, the slot's number.
-    if (m_spare.empty()) {
-        m_evnts[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
-    } else {
-        m_evnts[n] = std::move(m_spare.back());
-        m_spare.pop_back();
-    }
+    // An entry let go of is made over as a new one: no set, the slot's number.
+    m_evnts[n] = TakeEntry();
     Renumber(*m_evnts[n], n, e, test);
 }
 
@@ -83,7 +90,7 @@ int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
     if (!GrowSlotsFor(m_evnts, n))
         return 0;
     if (!e) {
-        m_evnts[n].reset();
+        LetGoRulDataEvnt(n);
         return 1;
     }
     if (m_evnts[n])
@@ -97,15 +104,30 @@ void CQuarnRul::LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from) co
 {
     for (size_t i = from; i < array.size(); ++i)
         if (array[i])
-            m_spare.push_back(std::move(array[i]));
+            m_free.push_back(array[i]);
     array.resize(from);
+}
+
+void CQuarnRul::LetGoRulDataEvnt(UINT n) const
+{
+    if (m_evnts[n])
+        m_free.push_back(m_evnts[n]);
+    m_evnts[n] = nullptr;
+}
+
+void CQuarnRul::LetGoAll() const
+{
+    // No entry is left in a slot: every one is free again.
+    m_evnts.clear();
+    m_free.clear();
+    m_fresh = 0;
 }
 
 void CQuarnRul::ClearRulDataEvntArray()
 {
     Edited();
     m_view.Reset();
-    LetGoRulDataEvnts(m_evnts, 0);
+    LetGoAll();
 }
 
 int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
@@ -115,11 +137,14 @@ int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
     if (!GrowSlotsFor(m_evnts, n))
         return 0;
     if (!d) {
-        m_evnts[n].reset();
+        LetGoRulDataEvnt(n);
         return 1;
     }
-    if (!m_evnts[n])
-        m_evnts[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
+    if (!m_evnts[n]) {
+        m_evnts[n] = TakeEntry();
+        m_evnts[n]->SetRulSet(nullptr);
+        m_evnts[n]->SetDataNo(n);
+    }
     m_evnts[n]->CopyFrom(*d);
     return 1;
 }
@@ -127,7 +152,7 @@ int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
 CQuarnRulDataEvnt* CQuarnRul::GetRulDataEvnt(UINT n) const
 {
     Settle();
-    return SlotAt(m_evnts, n);
+    return n < m_evnts.size() ? m_evnts[n] : nullptr;
 }
 
 CQuarnWrkEvnt* CQuarnRul::GetRulDataEvntEvnt(UINT n) const
@@ -191,7 +216,7 @@ const CQuarnRul::EvntStats& CQuarnRul::GetRulDataEvntStats() const
         k.stamp = stamp;
     }
     for (size_t i = size_t(k.tail + 1); i < m_evnts.size(); ++i) {
-        const CQuarnRulDataEvnt* d = m_evnts[i].get();
+        const CQuarnRulDataEvnt* d = m_evnts[i];
         // An entry related to another follows the set's current note:
         // nothing read from it is kept.
         if (d && d->GetDataEvnt())
@@ -375,7 +400,8 @@ int CQuarnRul::SortBy(Key key, bool ascending)
     m_sorted.clear();
     for (const Item& item : items) {
         Renumber(*m_evnts[item.at], m_sorted.size(), item.e);
-        m_sorted.push_back(std::move(m_evnts[item.at]));
+        m_sorted.push_back(m_evnts[item.at]);
+        m_evnts[item.at] = nullptr;
     }
     m_evnts.swap(m_sorted);
     // The entries left behind were no note-ons.
@@ -455,10 +481,10 @@ int CQuarnRul::RmvTimeCmpRulDataEvntArray(UINT range)
 {
     Settle();
     Edited();
-    const CQuarnRulDataEvnt* first = m_evnts.empty() ? nullptr : m_evnts[0].get();
+    const CQuarnRulDataEvnt* first = m_evnts.empty() ? nullptr : m_evnts[0];
     CQuarnWrkEvnt* e0 = first ? first->GetEvnt(0) : nullptr;
     if (!IsNoteOnEvnt(e0)) {
-        m_evnts.clear();
+        LetGoAll();
         return 0;
     }
     const uint32_t t = static_cast<uint32_t>(e0->GetTime());
@@ -498,7 +524,7 @@ int CQuarnRul::RmvAttriRulDataEvntArray(int type, int attr)
 
 namespace {
 template <class Match>
-int SearchArray(const std::vector<std::unique_ptr<CQuarnRulDataEvnt>>& a, bool forward, CQuarnWrkEvnt** out,
+int SearchArray(const CQuarnRulDataEvntArray& a, bool forward, CQuarnWrkEvnt** out,
                 Match match)
 {
     *out = nullptr;

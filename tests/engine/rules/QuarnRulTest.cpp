@@ -469,6 +469,132 @@ TEST(QuarnRulGlobalArray, ARefillLeavesWhatClearingAndStoringOneByOneLeaves)
     EXPECT_EQ(Slots(eng.rul), "2 - x - - ");
 }
 
+// Entries let go of (a slot emptied, thinning, a sort dropping what is no
+// note, clearing, refilling) are made over for later stores. Through a long
+// mix of them no entry may stand in two slots or be handed out while in
+// one, and the array must read as a plain list of its events says.
+TEST(QuarnRulGlobalArray, EntriesLetGoOfServeLaterStoresWithoutSharingASlot)
+{
+    Engine eng;
+    eng.LoadWork(Work(kNotes));
+    CQuarnRul& rul = eng.rul;
+    // The model: an event number per slot, 0 for an entry without event
+    // (the time signature), -1 for an empty slot.
+    std::vector<int> model;
+    const auto stored = [&](size_t i, int no) {
+        if (model.size() <= i)
+            model.resize(i + 1, -1);
+        model[i] = no;
+    };
+    const auto pack = [&](const std::function<bool(int)>& keep) {
+        std::vector<int> kept;
+        for (int no : model)
+            if (no > 0 && keep(no))
+                kept.push_back(no);
+        model = kept;
+    };
+    const auto modelText = [&] {
+        std::string text;
+        size_t end = model.size();
+        while (end > 0 && model[end - 1] < 0)
+            --end;
+        for (size_t i = 0; i < end; ++i)
+            text += model[i] < 0 ? "- " : model[i] == 0 ? "x " : std::to_string(model[i]) + " ";
+        return text;
+    };
+    const auto arrayText = [&] {
+        std::string text, pending;
+        std::vector<const CQuarnRulDataEvnt*> seen;
+        for (UINT i = 0; i < rul.GetRulDataEvntSize(); ++i) {
+            const CQuarnRulDataEvnt* d = rul.GetRulDataEvnt(i);
+            if (!d) {
+                pending += "- ";
+                continue;
+            }
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), d), 0) << "an entry in two slots, the second " << i;
+            EXPECT_EQ(d->GetDataNo(), i);
+            seen.push_back(d);
+            const CQuarnWrkEvnt* e = d->GetEvnt(0);
+            text += pending + (e ? std::to_string(e->GetEvntNo()) : "x") + " ";
+            pending.clear();
+        }
+        return text;
+    };
+    const int keys[] = {0, 64, 60, 64, 67, 72};
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const uint32_t op = next(10);
+        const size_t at = next(12);
+        const int no = static_cast<int>(next(6));
+        std::string what;
+        switch (op) {
+        case 0: case 1: case 2: case 3:
+            rul.SetRulDataEvnt(UINT(at), eng.Evnt(DWORD(no)));
+            stored(at, no);
+            what = "store " + std::to_string(no) + " at " + std::to_string(at);
+            break;
+        case 4:
+            rul.SetRulDataEvnt(UINT(at), static_cast<CQuarnWrkEvnt*>(nullptr));
+            if (at < model.size())
+                model[at] = -1;
+            what = "empty " + std::to_string(at);
+            break;
+        case 5:
+            rul.KeepRulDataEvnts([no](const CQuarnWrkEvnt* e) { return int(e->GetEvntNo()) != no; });
+            pack([no](int n) { return n != no; });
+            what = "thin out " + std::to_string(no);
+            break;
+        case 6: {
+            rul.SortFwdKeyRulDataEvntArray();
+            pack([](int) { return true; });
+            std::stable_sort(model.begin(), model.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+            what = "sort";
+            break;
+        }
+        case 7:
+            rul.ClearDupRulDataEvntArray();
+            {
+                std::vector<int> seenNos;
+                std::vector<int> kept;
+                for (int n : model)
+                    if (n >= 0 && (n == 0 || std::find(seenNos.begin(), seenNos.end(), n) == seenNos.end())) {
+                        kept.push_back(n);
+                        seenNos.push_back(n);
+                    }
+                // Entries without event are dropped as well.
+                model.clear();
+                for (int n : kept)
+                    if (n > 0)
+                        model.push_back(n);
+            }
+            what = "drop repeats";
+            break;
+        case 8:
+            if (next(3) == 0) {
+                rul.ClearRulDataEvntArray();
+                model.clear();
+                what = "clear";
+            } else {
+                rul.RefillRulDataEvntArray({eng.Evnt(DWORD(no)), nullptr, eng.Evnt(1)});
+                model = {no, -1, 1};
+                what = "refill";
+            }
+            break;
+        default:
+            rul.SetRulDataEvnt(UINT(at), eng.Evnt(DWORD(5 - no)));
+            stored(at, 5 - no);
+            what = "store " + std::to_string(5 - no) + " at " + std::to_string(at);
+            break;
+        }
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + what);
+        ASSERT_EQ(arrayText(), modelText());
+    }
+}
+
 // The filters and sorts rearrange the entries in place; each must leave
 // what listing the events, filtering or sorting them and refilling leaves.
 TEST(QuarnRulGlobalArray, FiltersAndSortsLeaveWhatARefillLeaves)
