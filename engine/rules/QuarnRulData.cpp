@@ -98,8 +98,10 @@ double CQuarnRulDataVal::Evaluate(const CQuarnRulElmList* list)
         return 0.0;
     std::vector<Term> terms;
     AppendTerms(*list, terms);
+    std::vector<Step> steps;
+    AppendSteps(terms.data(), terms.data() + terms.size(), steps, 0, nullptr, 0);
     bool steady = true;
-    return EvaluateTerms(terms.data(), terms.data() + terms.size(), steady);
+    return Run(steps.data(), steps.data() + steps.size(), steady);
 }
 
 void CQuarnRulDataVal::AppendTerms(const CQuarnRulElmList& list, std::vector<Term>& out)
@@ -186,79 +188,223 @@ void CQuarnRulDataVal::AppendTerms(const CQuarnRulElmList& list, std::vector<Ter
     }
 }
 
-double CQuarnRulDataVal::ReadTerm(const Term*& t, bool& steady)
+namespace {
+
+constexpr int kJoins = 6;
+
+constexpr int CodeOf(int kind, int join) { return kind * kJoins + join; }
+
+// Formulas read as terms laid out in line up to this many deep, and into
+// no more steps than this: a formula read by many others, each read by
+// many more, would otherwise be laid out again and again.
+constexpr int kMaxInlineDepth = 4;
+constexpr size_t kMaxInlineSteps = 64;
+
+} // namespace
+
+template <int Kind>
+double CQuarnRulDataVal::ReadStep(const Step& s, bool& steady)
 {
-    const Term& term = *t++;
-    // The event a member term reads: a missing one reads 0 and marks the
-    // error.
-    const auto evnt = [&]() { return static_cast<const CQuarnRulDataEvnt*>(term.data)->GetEvnt(1); };
-    double v = 0.0;
-    switch (term.kind) {
-    case Term::Kind::Number:
-        return term.number;
-    case Term::Kind::Val:
-        return static_cast<const CQuarnRulDataVal*>(term.data)->Read(steady) * term.factor;
-    case Term::Kind::Exv:
+    using K = Step::Kind;
+    constexpr K kind = static_cast<K>(Kind);
+    if constexpr (kind == K::Number) {
+        return s.number;
+    } else if constexpr (kind == K::Val) {
+        return static_cast<const CQuarnRulDataVal*>(s.data)->Read(steady) * s.factor;
+    } else if constexpr (kind == K::Exv) {
         steady = false;
-        return static_cast<const CQuarnRulDataExv*>(term.data)->GetData() * term.factor;
-    case Term::Kind::Time:
+        return static_cast<const CQuarnRulDataExv*>(s.data)->GetData() * s.factor;
+    } else if constexpr (kind == K::Member) {
         steady = false;
-        if (const CQuarnWrkEvnt* e = evnt())
-            v = static_cast<double>(e->GetTime());
-        break;
-    case Term::Kind::Dur:
+        double v = 0.0;
+        static_cast<const CQuarnRulDataEvnt*>(s.data)->GetMember(s.type, s.number, v);
+        return v * s.factor;
+    } else {
+        // A member read straight from the event: a missing one reads 0 and
+        // marks the error.
         steady = false;
-        if (const CQuarnWrkEvnt* e = evnt())
-            v = static_cast<double>(e->GetGateTime());
-        break;
-    case Term::Kind::Key:
-        steady = false;
-        if (const CQuarnWrkEvnt* e = evnt())
-            v = e->GetPost1();
-        break;
-    case Term::Kind::Velo:
-        steady = false;
-        if (const CQuarnWrkEvnt* e = evnt())
-            v = e->GetPost2();
-        break;
-    case Term::Kind::Prob:
-        steady = false;
-        if (const CQuarnWrkEvnt* e = evnt())
-            v = e->GetProb(term.span);
-        break;
-    case Term::Kind::Out:
-        steady = false;
-        if (const CQuarnWrkEvnt* e = evnt())
-            v = e->GetOut(term.span);
-        break;
-    case Term::Kind::Member:
-        steady = false;
-        static_cast<const CQuarnRulDataEvnt*>(term.data)->GetMember(term.type, term.number, v);
-        break;
-    case Term::Kind::Group:
-        v = EvaluateTerms(t, t + term.span, steady);
-        t += term.span;
-        break;
+        double v = 0.0;
+        if (const CQuarnWrkEvnt* e = static_cast<const CQuarnRulDataEvnt*>(s.data)->GetEvnt(1)) {
+            if constexpr (kind == K::Time)
+                v = static_cast<double>(e->GetTime());
+            else if constexpr (kind == K::Dur)
+                v = static_cast<double>(e->GetGateTime());
+            else if constexpr (kind == K::Key)
+                v = e->GetPost1();
+            else if constexpr (kind == K::Velo)
+                v = e->GetPost2();
+            else if constexpr (kind == K::Prob)
+                v = e->GetProb(s.span);
+            else
+                v = e->GetOut(s.span);
+        }
+        return v * s.factor;
     }
-    return v * term.factor;
 }
 
-double CQuarnRulDataVal::EvaluateTerms(const Term* t, const Term* end, bool& steady)
+namespace {
+
+template <int Join>
+[[gnu::always_inline]] inline void Apply(double& r, double v)
 {
+    if constexpr (Join == 0)
+        r = v;
+    else if constexpr (Join == 1)
+        r += v;
+    else if constexpr (Join == 2)
+        r -= v;
+    else if constexpr (Join == 3)
+        r *= v;
+    else if constexpr (Join == 4)
+        r /= v;
+}
+
+void ApplyJoin(double& r, double v, int join)
+{
+    switch (join) {
+    case 0: Apply<0>(r, v); break;
+    case 1: Apply<1>(r, v); break;
+    case 2: Apply<2>(r, v); break;
+    case 3: Apply<3>(r, v); break;
+    case 4: Apply<4>(r, v); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+double CQuarnRulDataVal::Run(const Step* s, const Step* end, bool& steady)
+{
+    using K = Step::Kind;
+    // The results worked out before the groups now open; a group opened
+    // deeper than these hold is run on its own.
+    constexpr int kOpen = 8;
+    double outer[kOpen];
+    int open = 0;
     double r = 0.0;
-    while (t != end) {
-        const Term& term = *t;
-        const double v = ReadTerm(t, steady);
-        switch (term.join) {
-        case Term::Join::Take: r = v; break;
-        case Term::Join::Add: r += v; break;
-        case Term::Join::Sub: r -= v; break;
-        case Term::Join::Mul: r *= v; break;
-        case Term::Join::Div: r /= v; break;
-        case Term::Join::Drop: break;
+    for (; s != end; ++s) {
+        switch (s->code) {
+#define VX_STEP_JOINS(STEP, KIND) STEP(KIND, 0) STEP(KIND, 1) STEP(KIND, 2) STEP(KIND, 3) STEP(KIND, 4) STEP(KIND, 5)
+#define VX_STEP_READ(KIND, JOIN)                                                                       \
+    case CodeOf(static_cast<int>(K::KIND), JOIN):                                                      \
+        Apply<JOIN>(r, ReadStep<static_cast<int>(K::KIND)>(*s, steady));                               \
+        break;
+#define VX_STEP_CLOSE(KIND, JOIN)                                                                      \
+    case CodeOf(static_cast<int>(K::KIND), JOIN): {                                                    \
+        const double v = r * s->factor;                                                                \
+        r = outer[--open];                                                                             \
+        Apply<JOIN>(r, v);                                                                             \
+        break;                                                                                         \
+    }
+            VX_STEP_JOINS(VX_STEP_READ, Number)
+            VX_STEP_JOINS(VX_STEP_READ, Val)
+            VX_STEP_JOINS(VX_STEP_READ, Exv)
+            VX_STEP_JOINS(VX_STEP_READ, Time)
+            VX_STEP_JOINS(VX_STEP_READ, Dur)
+            VX_STEP_JOINS(VX_STEP_READ, Key)
+            VX_STEP_JOINS(VX_STEP_READ, Velo)
+            VX_STEP_JOINS(VX_STEP_READ, Prob)
+            VX_STEP_JOINS(VX_STEP_READ, Out)
+            VX_STEP_JOINS(VX_STEP_READ, Member)
+            VX_STEP_JOINS(VX_STEP_CLOSE, Close)
+#undef VX_STEP_CLOSE
+#undef VX_STEP_READ
+#undef VX_STEP_JOINS
+        case CodeOf(static_cast<int>(K::Open), 0):
+            if (open < kOpen) {
+                outer[open++] = r;
+                r = 0.0;
+            } else {
+                const Step* close = s + s->span;
+                ApplyJoin(r, Run(s + 1, close, steady) * close->factor, close->code % kJoins);
+                s = close;
+            }
+            break;
+        default: break;
         }
     }
     return r;
+}
+
+bool CQuarnRulDataVal::ReadsNote(const Term* t, const Term* end, int depth)
+{
+    for (; t != end; ++t) {
+        switch (t->kind) {
+        case Term::Kind::Number:
+        case Term::Kind::Group:
+            // A group's terms follow it.
+            break;
+        case Term::Kind::Val: {
+            const auto* val = static_cast<const CQuarnRulDataVal*>(t->data);
+            if (val->m_bConst || depth == 0)
+                break;
+            const std::vector<Term>& nested = val->Terms();
+            if (ReadsNote(nested.data(), nested.data() + nested.size(), depth - 1))
+                return true;
+            break;
+        }
+        default: return true;
+        }
+    }
+    return false;
+}
+
+void CQuarnRulDataVal::AppendSteps(const Term* t, const Term* end, std::vector<Step>& out, int inlineLeft,
+                                   const CQuarnRulDataVal* const* around, int aroundCount)
+{
+    using K = Step::Kind;
+    // A term that is no group is run as the step of the same kind, its join
+    // as the join of the same number.
+    static_assert(static_cast<int>(Term::Kind::Number) == static_cast<int>(K::Number) &&
+                  static_cast<int>(Term::Kind::Member) == static_cast<int>(K::Member) &&
+                  static_cast<int>(Term::Kind::Group) == static_cast<int>(K::Open));
+    static_assert(static_cast<int>(Term::Join::Take) == 0 && static_cast<int>(Term::Join::Div) == 4 &&
+                  static_cast<int>(Term::Join::Drop) == 5);
+    const auto open = [&]() {
+        out.push_back({nullptr, 1.0, 0.0, 0, 0, static_cast<BYTE>(CodeOf(static_cast<int>(K::Open), 0))});
+        return out.size() - 1;
+    };
+    const auto close = [&](size_t at, const Term& term) {
+        out[at].span = static_cast<UINT>(out.size() - at);
+        out.push_back({nullptr, term.factor, 0.0, 0, 0,
+                       static_cast<BYTE>(CodeOf(static_cast<int>(K::Close), static_cast<int>(term.join)))});
+    };
+    while (t != end) {
+        const Term& term = *t++;
+        if (term.kind == Term::Kind::Group) {
+            const size_t at = open();
+            AppendSteps(t, t + term.span, out, inlineLeft, around, aroundCount);
+            t += term.span;
+            close(at, term);
+            continue;
+        }
+        if (term.kind == Term::Kind::Val && inlineLeft > 0) {
+            // Read as a term, a formula gives what its terms give, times
+            // the term's sign. One whose result is kept is read as it
+            // stands; one that reads the note is worked out afresh at
+            // nearly every read anyway, and is laid out here in line.
+            const auto* val = static_cast<const CQuarnRulDataVal*>(term.data);
+            bool inside = false;
+            for (int i = 0; i < aroundCount; ++i)
+                inside = inside || around[i] == val;
+            const std::vector<Term>& nested = val->Terms();
+            if (!val->m_bConst && !inside && ReadsNote(nested.data(), nested.data() + nested.size(), inlineLeft)) {
+                const CQuarnRulDataVal* chain[kMaxInlineDepth + 1];
+                std::copy(around, around + aroundCount, chain);
+                chain[aroundCount] = val;
+                const size_t mark = out.size();
+                const size_t at = open();
+                AppendSteps(nested.data(), nested.data() + nested.size(), out, inlineLeft - 1, chain,
+                            aroundCount + 1);
+                close(at, term);
+                if (out.size() <= kMaxInlineSteps)
+                    continue;
+                out.resize(mark);
+            }
+        }
+        out.push_back({term.data, term.factor, term.number, term.span, term.type,
+                       static_cast<BYTE>(CodeOf(static_cast<int>(term.kind), static_cast<int>(term.join)))});
+    }
 }
 
 bool CQuarnRulDataVal::ShapeOf(const CQuarnRulDataEvnt& cur, Shape& out) const
@@ -336,7 +482,7 @@ bool CQuarnRulDataVal::AppendShape(const Term* t, const Term* end, const CQuarnR
     return true;
 }
 
-// The arithmetic of EvaluateTerms, term for term.
+// The arithmetic of a run of the steps, term for term.
 double CQuarnRulDataVal::Shape::Read(const Part* p, const Part* end, const CQuarnWrkEvnt& e)
 {
     double r = 0.0;
@@ -391,16 +537,14 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
 {
     const std::uint64_t at = CQuarnRulEpoch::Now();
     bool mine = true;
-    const auto evaluate = [&](const std::vector<Term>& terms, const CQuarnRulDataVal* reader) {
+    const auto evaluate = [&](const std::vector<Step>& steps, const CQuarnRulDataVal* reader) {
         // A lone term that reads no other formula, the most common
         // definition by far (a member of the note, a result stored on it),
         // has no reader to note and is read in place.
-        if (m_bLoneTerm) {
-            const Term* lone = terms.data();
-            return ReadTerm(lone, mine);
-        }
+        if (m_bLoneTerm)
+            return Run(steps.data(), steps.data() + 1, mine);
         ReaderScope scope(s_reader, reader);
-        return EvaluateTerms(terms.data(), terms.data() + terms.size(), mine);
+        return Run(steps.data(), steps.data() + steps.size(), mine);
     };
     const std::uint64_t still = CQuarnRulEpoch::Still();
     const std::uint64_t marks = MarkCount();
@@ -410,11 +554,11 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
     // the count, which an edit of any definition moves.
     if (m_unsteadyAt == at) {
         steady = false;
-        const double v = evaluate(m_terms, nullptr);
+        const double v = evaluate(m_steps, nullptr);
         Hold(v, at, still, marks);
         return v;
     }
-    const double v = evaluate(Terms(), this);
+    const double v = evaluate(Steps(), this);
     if (!mine) {
         steady = false;
         m_unsteadyAt = at;
@@ -435,6 +579,9 @@ void CQuarnRulDataVal::MakeTerms() const
     if (derived)
         TakeInLoneTerms();
     m_bLoneTerm = derived && IsLoneTerm(m_terms);
+    m_steps.clear();
+    const CQuarnRulDataVal* self = this;
+    AppendSteps(m_terms.data(), m_terms.data() + m_terms.size(), m_steps, derived ? kMaxInlineDepth : 0, &self, 1);
 }
 
 // A formula read as a term whose definition is one term that reads no

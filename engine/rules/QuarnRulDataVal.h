@@ -138,21 +138,37 @@ private:
     void SetNewConst(double v);
     [[gnu::noinline]] double ReadAfresh(bool& steady) const;
     struct Term;
+    struct Step;
     // The terms of a list and its groups that can give a number, in a row,
     // each joined as the arithmetic joins it.
     static void AppendTerms(const CQuarnRulElmList& list, std::vector<Term>& out);
-    // Clears steady when a term reads the current event (a member of an
-    // event datum, an exv flag), itself or through another formula.
-    static double EvaluateTerms(const Term* t, const Term* end, bool& steady);
-    // The term at t, a group with its own terms after it, times its factor;
-    // t is moved past it.
-    [[gnu::always_inline]] static inline double ReadTerm(const Term*& t, bool& steady);
+    // The steps of the terms from t to end. A formula read as a term that
+    // reads the current note is laid out as a group of its own terms, up to
+    // inlineLeft formulas deep, unless it is one of the aroundCount
+    // formulas whose terms are being laid out around it.
+    static void AppendSteps(const Term* t, const Term* end, std::vector<Step>& out, int inlineLeft,
+                            const CQuarnRulDataVal* const* around, int aroundCount);
+    // The steps of a definition worked out strictly left to right. Clears
+    // steady when a step reads the current event (a member of an event
+    // datum, an exv flag), itself or through another formula.
+    static double Run(const Step* s, const Step* end, bool& steady);
+    template <int Kind>
+    [[gnu::always_inline]] static inline double ReadStep(const Step& s, bool& steady);
+    // Whether the terms read the current note, themselves or through the
+    // formulas they read (up to depth formulas deep).
+    static bool ReadsNote(const Term* t, const Term* end, int depth);
     // The definition's terms, made again after an edit of any definition.
     const std::vector<Term>& Terms() const
     {
         if (m_termsAt != CQuarnRulEpoch::Edits())
             MakeTerms();
         return m_terms;
+    }
+    const std::vector<Step>& Steps() const
+    {
+        if (m_termsAt != CQuarnRulEpoch::Edits())
+            MakeTerms();
+        return m_steps;
     }
     [[gnu::noinline]] void MakeTerms() const;
     // Reads in place the formulas among the terms that are one plain term.
@@ -207,6 +223,22 @@ private:
         Join join;
     };
     mutable std::vector<Term> m_terms;
+    // The terms as they are run: a group (and a formula read in line) opens
+    // and closes around its own steps, and each step carries its kind and
+    // join as one code, so that a run does one dispatch a step and calls
+    // nothing for a group.
+    struct Step {
+        enum class Kind : BYTE { Number, Val, Exv, Time, Dur, Key, Velo, Prob, Out, Member, Open, Close };
+        const CQuarnRulData* data;
+        double factor;
+        double number;
+        // The set number a probability or output is read for; for an open,
+        // how many steps on its close lies.
+        UINT span;
+        BYTE type;
+        BYTE code;
+    };
+    mutable std::vector<Step> m_steps;
     mutable std::uint64_t m_termsAt = 0;
     // The terms are one that reads no formula, made while derived forms are
     // on: it is read without an evaluation. The formulas among the terms

@@ -197,6 +197,81 @@ TEST(QuarnRulDataVal, FormulasReadingTheNoteFollowItsChanges)
     }
 }
 
+// Groups and formulas read as terms are worked out strictly left to right
+// whatever their depth: groups nested deeper than a run keeps open at once,
+// chains of formulas over the note deeper than are laid out in line, a
+// formula read more than once, and one read so often that laying it out
+// again each time would be too long.
+TEST(QuarnRulDataVal, GroupsAndFormulasOverTheNoteAreWorkedOutLeftToRight)
+{
+    // w3: at 480, 240 long, key 62, velocity 64.
+    const double key = 62, velo = 64;
+    const double nested = ((((((((((key + 1) * 2) - 3) / 4) + 5) * 6) - 7) / 8) + 9) * 10);
+    const double v1 = key + 1, v2 = v1 * 2, v3 = v2 - v1, v4 = v3 / v2, v5 = v4 + v3, v6 = (v5 - v1) * v4;
+    double sixteen = key;
+    for (int i = 0; i < 15; ++i)
+        sixteen = sixteen + velo;
+    struct Case {
+        const char* defs;
+        UINT val;
+        double value;
+    };
+    const Case cases[] = {
+        {"#val1:((((((((((_thisEvnt.Key+1)*2)-3)/4)+5)*6)-7)/8)+9)*10)", 1, nested},
+        {"#val1:-(((((((((-(_thisEvnt.Key+1)*2)-3)/4)+5)*6)-7)/8)+9)*10)", 1,
+         -(((((((((-(key + 1) * 2) - 3) / 4) + 5) * 6) - 7) / 8) + 9) * 10)},
+        {"#val1:(2*(3+(4-(5*(6/(7+(8-(9*(10+(11-_thisEvnt.Key)))))))))", 1,
+         (2 * (3 + (4 - (5 * (6 / (7 + (8 - (9 * (10 + (11 - key))))))))))},
+        {"#val1:_thisEvnt.Key+1\n#val2:_val1*2\n#val3:_val2-_val1\n#val4:_val3/_val2\n#val5:_val4+_val3\n"
+         "#val6:(_val5-_val1)*_val4",
+         6, v6},
+        {"#val1:_thisEvnt.Key+1\n#val2:-_val1*2\n#val3:(_val2)-(-_val1)", 3, (-v1 * 2) - (-v1)},
+        {"#val1:_thisEvnt.Key+_thisEvnt.Velo+_thisEvnt.Velo+_thisEvnt.Velo+_thisEvnt.Velo+_thisEvnt.Velo+"
+         "_thisEvnt.Velo+_thisEvnt.Velo+_thisEvnt.Velo+_thisEvnt.Velo+_thisEvnt.Velo+_thisEvnt.Velo+"
+         "_thisEvnt.Velo+_thisEvnt.Velo+_thisEvnt.Velo+_thisEvnt.Velo\n"
+         "#val2:_val1+_val1*_val1/_val1-_val1+_val1\n#val3:1-_val2",
+         3, 1 - (((((sixteen + sixteen) * sixteen) / sixteen) - sixteen) + sixteen)},
+        {"#val1:_thisEvnt.Key+1\n#val2:4\n#val3:(_val1*_val2)-(_val2/(_val1-_val2))", 3,
+         (v1 * 4) - (4 / (v1 - 4))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defs);
+        SetOn s(std::string(c.defs) + "\n#prob:1", 3);
+        EXPECT_DOUBLE_EQ(s.Val(c.val), c.value);
+        EXPECT_EQ(s.Val(c.val), c.value) << "to the last bit";
+    }
+}
+
+// A formula over the note read as a term is laid out in the formula that
+// reads it: a value written into it, its first write or a later one, and a
+// value written into a formula it reads, reach the formula over it, inside a
+// stretch in which that formula is held and outside one.
+TEST(QuarnRulDataVal, AFormulaReadInLineHearsOfWritesBelowIt)
+{
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "in a stretch" : "outside a stretch");
+        SetOn s("#val3:4\n#val1:_thisEvnt.Key + _val3\n#val2:(_val1 * 2) - _val3\n#prob:1", 3);
+        CQuarnRulDataVal* one = s.set->GetDataVal(1);
+        CQuarnRulDataVal* three = s.set->GetDataVal(3);
+        CQuarnRulStill still(held);
+        const auto expect = [&](double v1, double v3, const char* step) {
+            for (int twice = 0; twice < 2; ++twice)
+                EXPECT_EQ(s.Val(2), v1 * 2 - v3) << step;
+        };
+        expect(66, 4, "as defined");
+        three->SetData(5);
+        expect(67, 5, "a value written below the formula read in line");
+        three->SetData(6);
+        expect(68, 6, "a value written over it");
+        one->SetData(10);
+        expect(10, 6, "a value written into the formula read in line");
+        one->SetData(11);
+        expect(11, 6, "a value written over that");
+        three->SetData(7);
+        expect(11, 7, "a value written beside it");
+    }
+}
+
 TEST(QuarnRulDataEvnt, HoldsOnlyNoteOnsWhenAskedTo)
 {
     SetOn s("#prob:1", 2);

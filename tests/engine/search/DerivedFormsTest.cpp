@@ -181,6 +181,10 @@ const Case kCases[] = {
     {"a formula of one term over the fingering, which the notes lack",
      "#set:2\n#val1:_thisEvnt.Fng\n#val2:_val1*2\n#func1:CQuarnSrchCopy(_val2,&_val3)\n#prob:1\n"
      "#exp1:CQuarnExpVal(_val3)\n"},
+    {"formulas over a neighbour read in line in groups, the neighbour missing on the last note",
+     "#set:2\n#evnt1:_thisEvnt.Next\n#val1:_evnt1.Key-_thisEvnt.Key\n#val2:(_val1*2)+_evnt1.Velo\n"
+     "#val3:_val2-(_val1/(_val2+1))\n#func1:CQuarnSrchCopy(_val3,&_val4)\n"
+     "#func2:CQuarnSrchValMore(_val2,100,&_val5)\n#prob:_val5*0.5\n#exp1:CQuarnExpVal(_val4)\n"},
     {"a subroutine that opens with a Break",
      "#sub:1\n#in1:_val1\n#func1:CQuarnSrchBreak(_val1)\n#func2:CQuarnSrchCopy(5,&_val2)\n#out1:_val2\n"
      "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#sub1(_val1,&_val3)\n#prob:_val3/10\n"},
