@@ -39,24 +39,25 @@ CTrack* CDocPluginManager::FindTrack(POSITION track) const
 
 CBlock* CDocPluginManager::FindBlock(POSITION track, POSITION block) const
 {
-    CTrack* owner = FindTrack(track);
-    if (!owner || !owner->GetBlockList().IsLivePosition(block))
-        return nullptr;
-    return owner->GetBlockList().GetAt(block);
-}
-
-CDocPluginManager::EventList* CDocPluginManager::FindEventList(POSITION track, POSITION block) const
-{
     LastBlock& last = m_lastBlock;
     const uint64_t trackLists = OwnedPtrList<CTrack>::GetKindChangeCount();
     const uint64_t blockLists = OwnedPtrList<CBlock>::GetKindChangeCount();
     const uint64_t tracks = m_pDoc->GetTrackList().GetChangeCount();
     if (last.found && last.doc == m_pDoc && last.track == track && last.block == block &&
-        last.trackLists == trackLists && last.blockLists == blockLists && last.tracks == tracks &&
-        !last.found->IsLink())
-        return &last.found->GetEventList();
+        last.trackLists == trackLists && last.blockLists == blockLists && last.tracks == tracks)
+        return last.found;
+    CTrack* owner = FindTrack(track);
+    CBlock* found =
+        owner && owner->GetBlockList().IsLivePosition(block) ? owner->GetBlockList().GetAt(block) : nullptr;
+    last = LastBlock{m_pDoc, track, block, trackLists, blockLists, tracks, found};
+    return found;
+}
+
+CDocPluginManager::EventList* CDocPluginManager::FindEventList(POSITION track, POSITION block) const
+{
     CBlock* found = FindBlock(track, block);
-    last = LastBlock{m_pDoc, track, block, trackLists, blockLists, tracks, found && !found->IsLink() ? found : nullptr};
+    // Whether a block is a link is read each time: a block's record can
+    // change without its list changing.
     if (found && found->IsLink())
         found = FindBlock(found->GetInfo().linkTrack, found->GetInfo().linkBlock);
     return found ? &found->GetEventList() : nullptr;

@@ -99,8 +99,9 @@ private:
     bool IsEventSelected(POSITION event) const;
 
     CVolantrixDoc* m_pDoc;
-    // The block whose events were looked up last: a walk asks for the same
-    // block at every step. It serves while no track or block list changed.
+    // The block looked up last: a walk asks for the same block at every
+    // step, and the write-back for the block it inserts into at every event.
+    // It serves while no track or block list changed.
     struct LastBlock {
         const CVolantrixDoc* doc = nullptr;
         POSITION track = nullptr;

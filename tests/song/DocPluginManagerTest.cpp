@@ -873,6 +873,47 @@ TEST_F(DocPluginManagerEdit, MovesEventsAndBlocksToOtherParents)
     ASSERT_EQ(plix->EndEdit(0), MP_S_ENDEDIT);
 }
 
+// Reads and inserts by a track and block follow the block when it moves
+// to another track, and a block's record read afresh when it changes in
+// place, between calls that name the same positions.
+TEST_F(DocPluginManagerEdit, BlockLookupsFollowMovesAndRecordChanges)
+{
+    tagMPEVENT ev;
+    _MPBLOCKINFO block;
+    MPPOS verse{pianoPos, versePos, nullptr};
+    ASSERT_EQ(plix->GetData(&verse, 2, &block, 0x1F), S_OK);
+    MPFreeBlockInfo(block);
+    ASSERT_EQ(plix->BeginEdit(1, u"Auto Articulation"), S_OK);
+    tagMPEVENT bend = ShortEvent(EventType::PitchBend, 100, 0, 0x40);
+    MPPOS into = verse;
+    ASSERT_EQ(plix->InsertData(&into, 3, &bend), S_OK);
+
+    MPPOS moved = verse;
+    MPPOS toEmpty{emptyPos, nullptr, nullptr};
+    ASSERT_EQ(plix->MoveData(2, &moved, &toEmpty, 11520, 2), S_OK);
+    EXPECT_EQ(plix->GetData(&verse, 2, &block, 0x1F), MP_E_NOITEM);
+    MPPOS stale = verse;
+    EXPECT_EQ(plix->InsertData(&stale, 3, &bend), MP_E_NOITEM);
+    ASSERT_EQ(plix->GetData(&toEmpty, 2, &block, 0x1F), S_OK);
+    MPFreeBlockInfo(block);
+    EXPECT_EQ(WalkEvents(emptyPos, toEmpty.block, MP_MASK_ALL_EVENTS),
+              (std::vector<std::string>{"200000@0 Take 1 1000-250000", "800@100 0/64 len 0",
+                                        "40@120 64/70 len 960"}));
+    ASSERT_EQ(plix->EndEdit(1), S_OK);
+
+    // The intro turned into a link in place: its own list is the same, and
+    // its events are now its source's.
+    MPPOS intro{pianoPos, introPos, Block(pianoPos, introPos)->GetEventList().GetHeadPosition()};
+    ASSERT_EQ(plix->GetData(&intro, 3, &ev, MP_MASK_ALL_EVENTS), S_OK);
+    MPFreeEvent(ev);
+    BlockRecord rec = Block(pianoPos, introPos)->GetInfo();
+    rec.kind = BlockKind::Link;
+    rec.linkTrack = emptyPos;
+    rec.linkBlock = toEmpty.block;
+    Block(pianoPos, introPos)->SetInfo(rec, FALSE);
+    EXPECT_EQ(WalkEvents(pianoPos, introPos, MP_MASK_ALL_EVENTS), WalkEvents(emptyPos, toEmpty.block, MP_MASK_ALL_EVENTS));
+}
+
 TEST_F(DocPluginManagerEdit, SetTrackAppliesOnlyTheMaskedFields)
 {
     const std::string before = SongText(doc);
