@@ -224,7 +224,163 @@ void AppendArguments(const CQuarnRulElmList& list, std::string* text, bool& quie
     }
 }
 
+// What an argument's text depends on, as Render renders it.
+enum class Shape {
+    Fails,    // renders nothing, whatever is read
+    Constant, // a number or label of the rule's own
+    Reads,    // a datum read as the text is made, always shown
+    MayFail,  // an event or its member, which may not be there
+    List,     // a list of events: its count, braces and items
+    Variable, // a variable array: rendered as the text is made, whole
+};
+
+Shape ShapeOf(const CQuarnRulElm& e)
+{
+    const bool whole = e.GetDataType() == kElmWhole;
+    if (const CQuarnRulData* d = e.GetRulData()) {
+        switch (d->Kind()) {
+        case RulDataKind::Val:
+        case RulDataKind::Exv:
+        case RulDataKind::Str:
+        case RulDataKind::Ary: return whole ? Shape::Reads : Shape::Fails;
+        case RulDataKind::VAry: return Shape::Variable;
+        case RulDataKind::Evnt: return Shape::MayFail;
+        default: return Shape::Fails;
+        }
+    }
+    if (e.GetRulElmList())
+        return Shape::List;
+    return whole ? Shape::Constant : Shape::Fails;
+}
+
+enum : std::uint8_t { kSepNone, kSepComma, kSepAsk };
+
+// Deep enough for any list a rule text writes (lists hold no lists).
+constexpr int kPlanDepth = 8;
+
 } // namespace
+
+void CQuarnRulExpEvnt::Plan() const
+{
+    m_bQuietShape = QuietShape(m_args);
+    m_plan.clear();
+    m_planText.clear();
+    m_quietReads.clear();
+    m_bQuietRest = true;
+
+    // What has been shown of the list being planned: nothing, something, or
+    // what the arguments read as the text is made decide.
+    enum class Shown { None, Some, Unknown };
+    struct Builder {
+        const CQuarnRulExpEvnt& call;
+        std::size_t pending = 0; // where the text not yet in a step begins
+        bool ok = true;
+
+        void Flush()
+        {
+            if (call.m_planText.size() > pending)
+                call.m_plan.push_back({nullptr, static_cast<std::uint32_t>(pending),
+                                       static_cast<std::uint32_t>(call.m_planText.size() - pending), 0, kSepNone,
+                                       false});
+            pending = call.m_planText.size();
+        }
+        // A piece always shown: joined to the text before it where what was
+        // shown of its list is known.
+        void Piece(std::string_view piece, int level, Shown& shown)
+        {
+            if (shown == Shown::Unknown) {
+                Flush();
+                call.m_planText += piece;
+                Flush();
+                call.m_plan.back().level = static_cast<std::uint8_t>(level);
+                call.m_plan.back().sep = kSepAsk;
+            } else {
+                if (shown == Shown::Some)
+                    call.m_planText += ", ";
+                call.m_planText += piece;
+            }
+            shown = Shown::Some;
+        }
+        void Read(const CQuarnRulElm& e, int level, Shown& shown, bool mayFail)
+        {
+            // A separator before an argument always shown joins the text.
+            std::uint8_t sep = kSepNone;
+            if (shown == Shown::Unknown)
+                sep = kSepAsk;
+            else if (shown == Shown::Some && mayFail)
+                sep = kSepComma;
+            else if (shown == Shown::Some)
+                call.m_planText += ", ";
+            Flush();
+            const bool opens = mayFail && shown == Shown::None;
+            call.m_plan.push_back({&e, 0, 0, static_cast<std::uint8_t>(level), sep, opens});
+            if (!mayFail || opens)
+                shown = mayFail ? Shown::Unknown : Shown::Some;
+        }
+        void List(const CQuarnRulElmList& list, int level)
+        {
+            if (level >= kPlanDepth) {
+                ok = false;
+                return;
+            }
+            Shown shown = Shown::None;
+            for (const auto& p : list) {
+                if (!p) {
+                    call.m_bQuietRest = false;
+                    continue;
+                }
+                const CQuarnRulElm& e = *p;
+                switch (ShapeOf(e)) {
+                case Shape::Fails: call.m_bQuietRest = false; break;
+                case Shape::Constant: {
+                    std::string piece;
+                    if (!e.GetStrData().empty())
+                        piece = e.GetStrData();
+                    else
+                        AppendInt(piece, e.GetData() * e.GetSignFactor());
+                    Piece(piece, level, shown);
+                    break;
+                }
+                case Shape::Reads:
+                    if (e.GetRulData()->Kind() == RulDataKind::Str)
+                        call.m_quietReads.push_back(&e);
+                    Read(e, level, shown, false);
+                    break;
+                case Shape::MayFail:
+                    call.m_quietReads.push_back(&e);
+                    Read(e, level, shown, true);
+                    break;
+                case Shape::List: {
+                    const CQuarnRulElmList& sub = *e.GetRulElmList();
+                    if (!QuietList(sub))
+                        call.m_bQuietRest = false;
+                    std::string head;
+                    AppendInt(head, static_cast<int>(sub.size()));
+                    head += '{';
+                    Piece(head, level, shown);
+                    List(sub, level + 1);
+                    call.m_planText += '}';
+                    break;
+                }
+                case Shape::Variable: ok = false; break;
+                }
+            }
+        }
+    };
+    Builder b{*this};
+    m_planText = m_strName;
+    m_planText += '(';
+    b.List(m_args, 0);
+    m_planText += ')';
+    b.Flush();
+    m_bPlanned = b.ok;
+    if (!m_bPlanned) {
+        m_plan.clear();
+        m_planText.clear();
+        m_quietReads.clear();
+    }
+    m_shapeAt = CQuarnRulEpoch::Edits();
+}
 
 void CQuarnRulExpEvnt::CopyFrom(const CQuarnRulExpEvnt& other)
 {
@@ -254,28 +410,64 @@ CExString CQuarnRulExpEvnt::GetExpEvnt() const
 {
     if (m_strName.empty())
         return CExString();
+    if (m_shapeAt != CQuarnRulEpoch::Edits())
+        Plan();
     std::string text;
-    // Room for an event or a number and its separator per argument, and a
-    // master mark after: one request of memory for most texts.
-    text.reserve(m_strName.size() + 12 * m_args.size() + 8);
-    text += m_strName;
-    text += '(';
-    bool quiet = true;
-    AppendArguments(m_args, &text, quiet);
-    text += ')';
+    if (!m_bPlanned || !CQuarnRulDerived::On()) {
+        // Room for an event or a number and its separator per argument, and
+        // a master mark after: one request of memory for most texts.
+        text.reserve(m_strName.size() + 12 * m_args.size() + 8);
+        text += m_strName;
+        text += '(';
+        bool quiet = true;
+        AppendArguments(m_args, &text, quiet);
+        text += ')';
+        return CExString(std::move(text));
+    }
+    text.reserve(m_planText.size() + 12 * m_plan.size() + 8);
+    // Whether each list being rendered has shown nothing yet, where that
+    // depends on what was read.
+    bool none[kPlanDepth] = {};
+    for (const Step& step : m_plan) {
+        if (!step.elm) {
+            if (step.sep == kSepAsk && !none[step.level])
+                text += ", ";
+            text.append(m_planText, step.from, step.size);
+            continue;
+        }
+        const std::size_t mark = text.size();
+        if (step.sep == kSepComma || (step.sep == kSepAsk && !none[step.level]))
+            text += ", ";
+        int listCount = 0;
+        bool quiet = false;
+        if (Render(*step.elm, listCount, &text, quiet)) {
+            none[step.level] = false;
+        } else {
+            text.resize(mark);
+            if (step.opens)
+                none[step.level] = true;
+        }
+    }
     return CExString(std::move(text));
 }
 
 bool CQuarnRulExpEvnt::ReadsQuietly() const
 {
-    if (m_shapeAt != CQuarnRulEpoch::Edits()) {
-        m_bQuietShape = QuietShape(m_args);
-        m_shapeAt = CQuarnRulEpoch::Edits();
-    }
+    if (m_shapeAt != CQuarnRulEpoch::Edits())
+        Plan();
     if (m_strName.empty() || !m_bQuietShape)
         return false;
     bool quiet = true;
-    AppendArguments(m_args, nullptr, quiet);
+    if (!m_bPlanned || !CQuarnRulDerived::On()) {
+        AppendArguments(m_args, nullptr, quiet);
+        return quiet;
+    }
+    // Only what reads the note is looked at, in the order the text shows it.
+    quiet = m_bQuietRest;
+    int listCount = 0;
+    for (const CQuarnRulElm* e : m_quietReads)
+        if (!Render(*e, listCount, nullptr, quiet))
+            quiet = false;
     return quiet;
 }
 

@@ -9,6 +9,10 @@
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 class CQuarnRulDataVal;
 class CQuarnRulSet;
 class CQuarnWrkEvnt;
@@ -42,7 +46,12 @@ public:
     UINT GetEvntNo() const { return m_ulNo; }
     void SetDataNo(UINT no) { m_ulNo = no; }
     const CExString& GetExpEvntName() const { return m_strName; }
-    void SetExpEvntName(const CExString& name) { m_strName = name; }
+    // An edit too: the name heads the text rendered once per edit.
+    void SetExpEvntName(const CExString& name)
+    {
+        CQuarnRulEpoch::Edited();
+        m_strName = name;
+    }
     // The arguments for changing: an edit, as a formula's definition is.
     CQuarnRulElmList& GetRulElmList()
     {
@@ -78,11 +87,39 @@ private:
     int m_iSearched = 1;
     int m_iMstr = 0;
     bool m_bDebug = false;
+    // One piece of a text as the call renders it: a piece of m_planText
+    // (elm null), or an argument read as the text is made. sep tells what
+    // goes before it: nothing, ", ", or ", " when its list has shown an
+    // argument already (the list's flag at depth level).
+    struct Step {
+        const CQuarnRulElm* elm;
+        std::uint32_t from;
+        std::uint32_t size;
+        std::uint8_t level;
+        std::uint8_t sep;
+        // An argument that may show nothing, where nothing of its list was
+        // shown before it: it sets the list's flag either way.
+        bool opens;
+    };
+    // Worked out again after any edit (the edit count it was worked out at).
+    void Plan() const;
+
     // Whether what of the arguments never changes reads back quietly: no
     // variable array, every text constant a label the reader takes whole.
-    // Worked out again after any edit (the edit count it was worked out at).
     mutable bool m_bQuietShape = false;
     mutable std::uint64_t m_shapeAt = 0;
+    // The texts of a call mostly differ in a few numbers: what never changes
+    // between edits (the name, numbers and labels written in the rule, the
+    // separators and braces) is rendered once, the rest as each text is
+    // made. None for a call with a variable array (its rendering writes the
+    // count of the list before it) or with lists nested too deep.
+    mutable bool m_bPlanned = false;
+    mutable std::vector<Step> m_plan;
+    mutable std::string m_planText;
+    // What a quiet read must still look at, in order (events, text data),
+    // and whether all the rest reads back quietly.
+    mutable std::vector<const CQuarnRulElm*> m_quietReads;
+    mutable bool m_bQuietRest = false;
     CExString m_strName;
     CQuarnRulElmList m_args;
 };

@@ -59,6 +59,97 @@ TEST(QuarnRulExpEvnt, RendersArgumentsWithTheirCurrentValues)
     }
 }
 
+// What the rule writes is rendered once, what it reads each time: an argument
+// that shows nothing (an event that is not there) takes its separator with
+// it wherever it stands, and the text, the quiet read and the errors they
+// mark are those of going through every argument afresh (derived forms
+// off). The operands at the indexes given are turned into event relations
+// after compiling (a text names none outside a list).
+TEST(QuarnRulExpEvnt, LeavesOutWhatIsNotThereWhereverItStands)
+{
+    struct Case {
+        const char* call;
+        std::vector<std::pair<int, BYTE>> relations;
+        const char* text; // null: only compared with the fresh reading
+    };
+    // As event relations: _evnt1 is the third note, _evnt2 is none.
+    const BYTE rel = kElmEvnt;
+    const Case cases[] = {
+        {"CQuarnExpAny(_evnt2.Key,5,_evnt2.Key,\"x\",_evnt1.Key)", {{0, rel}, {2, rel}, {4, rel}},
+         "CQuarnExpAny(5, \"x\", :w3)"},
+        {"CQuarnExpAny(_evnt2.Key,_evnt2.Key,2{_evnt2,_evnt1},7)", {{0, rel}, {1, rel}}, "CQuarnExpAny(2{:w3}, 7)"},
+        {"CQuarnExpAny(_evnt2.Key,_val3,_evnt2.Key,1)", {{0, rel}, {2, rel}}, "CQuarnExpAny(3, 1)"},
+        {"CQuarnExpAny(_evnt2.Key,_evnt1.Key,_val3)", {{0, rel}, {1, rel}}, "CQuarnExpAny(:w3, 3)"},
+        {"CQuarnExpAny(_evnt1.Key,_evnt2.Key,7,8)", {{0, rel}, {1, rel}}, "CQuarnExpAny(:w3, 7, 8)"},
+        {"CQuarnExpAny(_evnt2.Key,_evnt2.Key,_evnt2.Key)", {{0, rel}, {1, rel}, {2, rel}}, "CQuarnExpAny()"},
+        {"CQuarnExpAny(_evnt2.Key,1{_evnt2},_evnt1.Key)", {{0, rel}, {2, rel}}, "CQuarnExpAny(1{}, :w3)"},
+        {"CQuarnExpAny(1{_evnt2},1{_thisEvnt},0)", {}, "CQuarnExpAny(1{}, 1{:w2}, 0)"},
+        // The second list starts afresh whatever the first showed.
+        {"CQuarnExpAny(2{_thisEvnt,_evnt2},2{_evnt2,_thisEvnt},0)", {}, "CQuarnExpAny(2{:w2}, 2{:w2}, 0)"},
+        {"CQuarnExpNote(3{_thisEvnt,_evnt2,_thisEvnt.Pre},7)", {}, "CQuarnExpNote(3{:w2, :w1}, 7)"},
+        {"CQuarnExpAny(_thisEvnt.Prob1,_evnt2.Key,_str1,-4,_evnt2.Key,\"y\")", {{1, rel}, {4, rel}},
+         "CQuarnExpAny(0.250000000, abc, -4, \"y\")"},
+        {"CQuarnExpAny(_evnt1.Key,_evnt2.Key,_thisEvnt.Key)", {}, "CQuarnExpAny(64, 0, 62)"},
+        {"CQuarnExpAny(1{_thisEvnt},\"a b\",-_val3)", {}, "CQuarnExpAny(1{:w2}, \"a b\", -3)"},
+        {"CQuarnExpOut(1,&_vary2)", {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        std::string text[2];
+        bool quiet[2] = {};
+        int err[2] = {};
+        for (const bool derived : {false, true}) {
+            CQuarnRulDerived::Switch(derived);
+            Rendered r(kData + "#exp1:" + c.call);
+            ASSERT_NE(r.set, nullptr);
+            CQuarnRulExpEvnt* call = r.set->GetRulExpEvnt(1);
+            for (const auto& [at, code] : c.relations)
+                call->GetRulElmList()[at]->SetDataType(code);
+            r.eng.Evnt(2)->SetProb(1, 0.25);
+            r.eng.Evnt(2)->SetErr(1, 0);
+            quiet[derived] = call->ReadsQuietly();
+            err[derived] = r.eng.Evnt(2)->GetErr(1);
+            text[derived] = r.Text(1);
+        }
+        CQuarnRulDerived::Switch(true);
+        if (c.text)
+            EXPECT_EQ(text[1], c.text);
+        EXPECT_EQ(text[1], text[0]);
+        EXPECT_EQ(quiet[1], quiet[0]);
+        EXPECT_EQ(err[1], err[0]);
+    }
+}
+
+// What was rendered once follows every change of the arguments, and a
+// copy renders as its original until one of them changes.
+TEST(QuarnRulExpEvnt, RendersTheArgumentsAsChanged)
+{
+    Rendered r(kData + "#exp1:CQuarnExpAny(1{_thisEvnt},5,\"a\")");
+    ASSERT_NE(r.set, nullptr);
+    CQuarnRulExpEvnt* call = r.set->GetRulExpEvnt(1);
+    EXPECT_EQ(r.Text(1), "CQuarnExpAny(1{:w2}, 5, \"a\")");
+    CQuarnRulElm& number = *call->GetRulElmList()[1];
+    number.SetData(-6);
+    EXPECT_EQ(r.Text(1), "CQuarnExpAny(1{:w2}, -6, \"a\")");
+    call->GetRulElmList()[2]->SetStrData("\"b\"");
+    EXPECT_EQ(r.Text(1), "CQuarnExpAny(1{:w2}, -6, \"b\")");
+    call->SetExpEvntName("CQuarnExpVal");
+    EXPECT_EQ(r.Text(1), "CQuarnExpVal(1{:w2}, -6, \"b\")");
+    auto extra = std::make_unique<CQuarnRulElm>();
+    extra->SetData(9);
+    call->GetRulElmList().push_back(std::move(extra));
+    EXPECT_EQ(r.Text(1), "CQuarnExpVal(1{:w2}, -6, \"b\", 9)");
+    call->GetRulElmList()[0]->EditRulElmList()->clear();
+    EXPECT_EQ(r.Text(1), "CQuarnExpVal(0{}, -6, \"b\", 9)");
+
+    CQuarnRulExpEvnt copy(r.set, 2);
+    copy.CopyFrom(*call);
+    EXPECT_EQ(std::string(copy.GetExpEvnt()), r.Text(1));
+    copy.GetRulElmList()[1]->SetData(7);
+    EXPECT_EQ(std::string(copy.GetExpEvnt()), "CQuarnExpVal(0{}, 7, \"b\", 9)");
+    EXPECT_EQ(r.Text(1), "CQuarnExpVal(0{}, -6, \"b\", 9)");
+}
+
 // A probability is written as "%.9f" writes it, exact halves included
 // (1/1024 and 3/1024 end in a 5 at the tenth place).
 TEST(QuarnRulExpEvnt, RendersAProbabilityAsAFormattedPrintDoes)
