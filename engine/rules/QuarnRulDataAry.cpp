@@ -8,16 +8,49 @@ void CQuarnRulDataAry::CopyFrom(const CQuarnRulDataAry& other)
 {
     if (this == &other)
         return;
-    m_slots.clear();
+    ClearRulDataEvntArray();
     m_slots.resize(other.m_slots.size());
     for (size_t i = 0; i < other.m_slots.size(); ++i)
         if (const auto& src = other.m_slots[i]) {
-            m_slots[i] = std::make_unique<CQuarnRulDataEvnt>(nullptr, static_cast<UINT>(i));
+            m_slots[i] = TakeEntry(static_cast<UINT>(i));
             m_slots[i]->CopyFrom(*src);
         }
 }
 
-int CQuarnRulDataAry::SetDataEvnt(UINT n, CQuarnWrkEvnt* e) { return SetEvntEntry(m_slots, n, e, 0); }
+std::unique_ptr<CQuarnRulDataEvnt> CQuarnRulDataAry::TakeEntry(UINT n)
+{
+    if (m_spare.empty())
+        return std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
+    std::unique_ptr<CQuarnRulDataEvnt> d = std::move(m_spare.back());
+    m_spare.pop_back();
+    // Made over as a new entry: no set, the slot's number.
+    d->SetRulSet(nullptr);
+    d->SetDataNo(n);
+    return d;
+}
+
+void CQuarnRulDataAry::ClearRulDataEvntArray()
+{
+    for (auto& d : m_slots)
+        if (d)
+            m_spare.push_back(std::move(d));
+    m_slots.clear();
+}
+
+int CQuarnRulDataAry::SetDataEvnt(UINT n, CQuarnWrkEvnt* e)
+{
+    if (!GrowSlotsFor(m_slots, n))
+        return 0;
+    if (!e) {
+        if (m_slots[n])
+            m_spare.push_back(std::move(m_slots[n]));
+        return 1;
+    }
+    if (!m_slots[n])
+        m_slots[n] = TakeEntry(n);
+    m_slots[n]->SetEvnt(e, 0);
+    return 1;
+}
 
 int CQuarnRulDataAry::SetDataEvnt(std::unique_ptr<CQuarnRulDataEvnt>& d)
 {

@@ -25,11 +25,17 @@ public:
     int GetCount() const;
     // "k{:wA, :wB}" over the entries holding an event.
     CExString GetData() const;
-    void ClearRulDataEvntArray() { m_slots.clear(); }
+    void ClearRulDataEvntArray();
     UINT GetSize() const { return static_cast<UINT>(m_slots.size()); }
 
 private:
+    // An entry for the empty slot n: one let go of, made over, or a new one.
+    std::unique_ptr<CQuarnRulDataEvnt> TakeEntry(UINT n);
+
     std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_slots;
+    // Entries let go of. The arrays of a set are emptied before every note
+    // it rates and filled again, some with a chord's notes.
+    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_spare;
 };
 
 // The text form of a list of event numbers shared by the array data.

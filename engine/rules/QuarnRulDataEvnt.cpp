@@ -174,17 +174,3 @@ void CQuarnRulDataEvnt::SetErrStrInfo() const
         set->SetErrInfo(CExString(FormatC("evnt%u", GetDataNo()).c_str()));
     MarkErr();
 }
-
-int SetEvntEntry(std::vector<std::unique_ptr<CQuarnRulDataEvnt>>& slots, UINT n, CQuarnWrkEvnt* e, int test)
-{
-    if (!GrowSlotsFor(slots, n))
-        return 0;
-    if (!e) {
-        slots[n].reset();
-        return 1;
-    }
-    if (!slots[n])
-        slots[n] = std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
-    slots[n]->SetEvnt(e, test);
-    return 1;
-}

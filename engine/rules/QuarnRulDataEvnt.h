@@ -106,10 +106,3 @@ private:
     BYTE m_byType = 0;
     CQuarnRulDataEvnt* m_pRel = nullptr;
 };
-
-// Stores e in the entry at n of an array of entries that belong to no set
-// (the event arrays and the rule's global array): the array grows in blocks
-// of five, null deletes the entry, an entry is made when the slot is empty.
-// With test set, an event that is not a note-on leaves the entry empty.
-// 1 when done, 0 beyond the bound.
-int SetEvntEntry(std::vector<std::unique_ptr<CQuarnRulDataEvnt>>& slots, UINT n, CQuarnWrkEvnt* e, int test);

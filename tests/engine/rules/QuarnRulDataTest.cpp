@@ -298,6 +298,41 @@ TEST(QuarnRulDataAry, ListsItsEventsAsText)
     EXPECT_EQ(ary.SetDataEvnt(0xFFFFFFFF, s.eng.Evnt(2)), 0);
 }
 
+// The arrays are emptied and filled again for every note a set rates: an
+// entry let go of serves a later store, and must then be as a new entry
+// of its slot would be, whatever it was before (taken in with a set and a
+// relation, or stored elsewhere).
+TEST(QuarnRulDataAry, AnEntryLetGoOfServesALaterStoreAsANewOne)
+{
+    SetOn s("#prob:1", 2);
+    CQuarnRulDataEvnt base(nullptr, 0, s.eng.Evnt(2));
+    const auto describe = [](const CQuarnRulDataAry& a) {
+        return EntriesText(a.GetSize(), [&a](UINT i) { return a.GetDataEvnt(i); });
+    };
+    CQuarnRulDataAry ary(s.set, 1);
+    auto taken = std::make_unique<CQuarnRulDataEvnt>(s.set, 1, &base, 2);
+    ASSERT_EQ(ary.SetDataEvnt(taken), 1);
+    ary.SetDataEvnt(3, s.eng.Evnt(3));
+    EXPECT_EQ(describe(ary), "- 3(set)(related) - 3 - ");
+    ary.ClearRulDataEvntArray();
+    EXPECT_EQ(describe(ary), "");
+    ary.SetDataEvnt(0, s.eng.Evnt(4));
+    ary.SetDataEvnt(4, s.eng.Evnt(0));
+    ary.SetDataEvnt(2, s.eng.Evnt(2));
+    EXPECT_EQ(describe(ary), "4 - 2 - 0 ");
+    ary.SetDataEvnt(0, nullptr);
+    ary.SetDataEvnt(1, s.eng.Evnt(3));
+    EXPECT_EQ(describe(ary), "- 3 2 - 0 ");
+    EXPECT_EQ(ary.GetCount(), 3);
+    CQuarnRulDataAry copy(s.set, 2);
+    copy.SetDataEvnt(7, s.eng.Evnt(1));
+    copy.CopyFrom(ary);
+    EXPECT_EQ(describe(copy), "- 3 2 - x ") << "a copy keeps note-ons only";
+    ary.ClearRulDataEvntArray();
+    ary.SetDataEvnt(1, s.eng.Evnt(4));
+    EXPECT_EQ(describe(ary), "- 4 - - - ");
+}
+
 TEST(QuarnRulDataVAry, TakesNumbersFromTheLinkedRuleElseFromItsOwn)
 {
     SetOn s("#prob:1", 2);

@@ -391,27 +391,10 @@ TEST(QuarnRulGlobalArray, ThinsAndTestsTheArray)
 
 namespace {
 
-// Every slot of the global array: "-" for none, else the event's number
-// ("x" for none: an entry that counts as occupied) and what the entry says
-// of itself besides.
+// Every slot of the global array (see EntriesText).
 std::string Slots(const CQuarnRul& rul)
 {
-    std::string out;
-    for (UINT i = 0; i < rul.GetRulDataEvntSize(); ++i) {
-        const CQuarnRulDataEvnt* d = rul.GetRulDataEvnt(i);
-        if (!d) {
-            out += "- ";
-            continue;
-        }
-        const CQuarnWrkEvnt* e = d->GetEvnt(0);
-        out += e ? std::to_string(e->GetEvntNo()) : "x";
-        if (d->GetDataNo() != i)
-            out += "@" + std::to_string(d->GetDataNo());
-        if (d->GetDataEvnt() || d->GetDataType() != 0)
-            out += "(related)";
-        out += " ";
-    }
-    return out;
+    return EntriesText(rul.GetRulDataEvntSize(), [&rul](UINT i) { return rul.GetRulDataEvnt(i); });
 }
 
 } // namespace

@@ -134,4 +134,32 @@ inline std::string Work(const std::string& notes)
     return "TRK:0\nBLK:0\nw0:1/1/0, Beat, 480, 4\nTRK:1, ch1, port0\nBLK:0, Normal\n" + notes;
 }
 
+// The entries of an array of event entries, slot by slot: "-" for an empty
+// slot, else the event's number ("x" for none: an entry that counts as
+// occupied), "@n" where the entry's number is not its slot, "(set)" for an
+// entry belonging to a set and "(related)" for one related to another.
+// at(i) gives the entry at slot i.
+template <class At>
+std::string EntriesText(UINT size, const At& at)
+{
+    std::string out;
+    for (UINT i = 0; i < size; ++i) {
+        const CQuarnRulDataEvnt* d = at(i);
+        if (!d) {
+            out += "- ";
+            continue;
+        }
+        const CQuarnWrkEvnt* e = d->GetEvnt(0);
+        out += e ? std::to_string(e->GetEvntNo()) : "x";
+        if (d->GetDataNo() != i)
+            out += "@" + std::to_string(d->GetDataNo());
+        if (d->GetRulSet())
+            out += "(set)";
+        if (d->GetDataEvnt() || d->GetDataType() != 0)
+            out += "(related)";
+        out += " ";
+    }
+    return out;
+}
+
 } // namespace rules_test
