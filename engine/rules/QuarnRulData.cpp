@@ -40,7 +40,10 @@ void CQuarnRulData::MarkErr(int value) const
         return;
     const int setNo = m_pRulSet->GetSetNo();
     CQuarnWrkEvnt* cur = m_pRulSet->GetWrkEvnt();
-    if (cur && setNo >= 0)
+    // A formula over a missing note marks the note again at every read: a
+    // mark the note holds already is left as it stands, which is what
+    // storing it again would leave.
+    if (cur && setNo >= 0 && (value == 0 || cur->GetErr(setNo) != value))
         cur->SetErr(setNo, value);
 }
 

@@ -93,6 +93,31 @@ TEST(QuarnRulDataEvnt, MarksAMissingRelatedNoteOnlyWhereTheReadReports)
     }
 }
 
+// A read of a missing note marks the note whatever it held before: no mark,
+// the same mark, another number, or a mark cleared since the last read; the
+// mark of another set is left alone.
+TEST(QuarnRulDataEvnt, AMissingNoteMarksTheNoteOverWhatItHeld)
+{
+    struct Case { const char* name; LONG before; };
+    const Case cases[] = {{"no mark", 0}, {"marked already", 1}, {"another number", 2}, {"a negative one", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetOn s("#evnt1:_thisEvnt.Pre\n#val1:_evnt1.Key+1\n#prob:1", 2);
+        CQuarnWrkEvnt* note = s.eng.Evnt(2);
+        note->SetErr(1, c.before);
+        note->SetErr(2, 5);
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(s.Val(1), 1);
+            EXPECT_EQ(note->GetErr(1), 1) << "read " << read;
+            s.set->GetDataEvnt(1)->SetErrInfo(0);
+            EXPECT_EQ(note->GetErr(1), 0) << "cleared";
+            EXPECT_EQ(s.set->GetDataEvnt(1)->GetEvnt(1), nullptr);
+            EXPECT_EQ(note->GetErr(1), 1) << "marked again after the clear";
+        }
+        EXPECT_EQ(note->GetErr(2), 5);
+    }
+}
+
 TEST(QuarnRulDataEvnt, ReadsTheMemberCodesAndRefusesEveryOtherCode)
 {
     // w3: at the second beat (480), 240 long, key 62, the default velocity.
