@@ -69,7 +69,7 @@ int CQuarnLoadMgr::LoadRul(const CExStringList& lines)
         }
         if (IsCommentOrEmpty(line))
             continue;
-        if (line.rfind("#set:", 0) == 0 && !group.empty()) {
+        if (OpensWith(line, "#set:") && !group.empty()) {
             failed |= LoadRulSet(group) != 0;
             group.clear();
         }
@@ -164,7 +164,7 @@ int CQuarnLoadMgr::LoadRulSubAll(const CExStringList& blocks)
     for (const CExString& line : blocks) {
         if (IsCommentOrEmpty(line))
             continue;
-        if (line.rfind("#sub:", 0) == 0 && !block.empty()) {
+        if (OpensWith(line, "#sub:") && !block.empty()) {
             last = LoadRulSub(block);
             failed |= last != 0;
             block.clear();

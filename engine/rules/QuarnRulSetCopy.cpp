@@ -140,13 +140,17 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
 
     int result = 0;
     m_srch.resize(other.m_srch.size());
+    // The lists of one function's elements, kept for the next: a set holds
+    // a score of functions.
+    std::vector<const CQuarnRulElm*> refs;
+    CQuarnRulElmList elms;
     for (size_t i = 0; i < other.m_srch.size(); ++i) {
         const CQuarnSrchEvnt* f = other.m_srch[i].get();
         if (!f)
             continue;
-        std::vector<const CQuarnRulElm*> refs;
         f->GetRulElmList(refs);
-        CQuarnRulElmList elms;
+        elms.clear();
+        elms.reserve(refs.size());
         for (const CQuarnRulElm* e : refs)
             elms.push_back(e ? std::make_unique<CQuarnRulElm>(*e) : nullptr);
         RemapToCopy(other, elms);

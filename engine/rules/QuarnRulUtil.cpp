@@ -378,8 +378,6 @@ constexpr size_t kMaxIncludes = 10000;
 // lines in memory, until its last line is expanded.
 constexpr size_t kMaxIncludeDepth = 10000;
 
-bool HasPrefix(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-
 // The first token of a line as FirstToken finds it, without copying the
 // rest of the line, where it opens with '#'; any other only by its first
 // byte (and a line of delimiters alone by none). The layout steps look for
@@ -497,37 +495,47 @@ namespace {
 enum class Take { Skip, Take, Stop };
 
 // Moves the lines the decision takes from src to out, keeping the order of
-// what stays; stops at the first Stop. Moving by rebuilding keeps the
-// extraction linear in the length of the script.
+// what stays; stops at the first Stop. The lines that stay close up in
+// place, so the extraction stays linear in the length of the script and a
+// script it takes nothing from is left as it lies.
 template <class Decide>
 int Extract(CExStringList* src, CExStringList* out, CExString* curLine, Decide decide)
 {
-    CExStringList kept;
-    kept.reserve(src->size());
+    CExStringList& lines = *src;
+    // Lines [0, kept) stay, in their order.
+    size_t kept = 0;
     size_t i = 0;
     int result = 0;
-    // Where the last line looked at went; it is copied out once at the end.
-    const CExString* last = nullptr;
+    bool stopped = false;
     bool lastTaken = false;
-    for (; i < src->size(); ++i) {
-        CExString& line = (*src)[i];
+    for (; i < lines.size(); ++i) {
+        CExString& line = lines[i];
         const std::string_view token = HeadWord(line);
         const Take t = token.empty() ? Take::Skip : decide(token, result);
         if (t == Take::Stop) {
-            last = &line;
+            stopped = true;
             break;
         }
         lastTaken = t == Take::Take;
-        (lastTaken ? *out : kept).push_back(std::move(line));
-        last = nullptr;
+        if (lastTaken) {
+            out->push_back(std::move(line));
+        } else {
+            if (kept != i)
+                lines[kept] = std::move(line);
+            ++kept;
+        }
     }
-    if (last)
-        *curLine = *last;
+    // The last line looked at.
+    if (stopped)
+        *curLine = lines[i];
     else if (i > 0)
-        *curLine = lastTaken ? out->back() : kept.back();
-    for (; i < src->size(); ++i)
-        kept.push_back(std::move((*src)[i]));
-    src->swap(kept);
+        *curLine = lastTaken ? out->back() : lines[kept - 1];
+    // What follows a stop stays after the lines kept.
+    if (kept != i) {
+        std::move(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(),
+                  lines.begin() + static_cast<std::ptrdiff_t>(kept));
+        lines.resize(kept + (lines.size() - i));
+    }
     return result;
 }
 
@@ -537,7 +545,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, CExStringList* block, CExStrin
 {
     bool inside = false;
     return Extract(src, block, curLine, [&](std::string_view token, int&) {
-        if (HasPrefix(token, "#init")) {
+        if (OpensWith(token, "#init")) {
             if (inside)
                 return Take::Stop;
             inside = true;
@@ -562,7 +570,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, int n, CExStringList* block, C
             inside = true;
             return Take::Take;
         }
-        if (HasPrefix(token, "#init") || token == "#set" || token == "#sub")
+        if (OpensWith(token, "#init") || token == "#set" || token == "#sub")
             return Take::Stop;
         return inside ? Take::Take : Take::Skip;
     });
@@ -572,7 +580,7 @@ int CQuarnRulUtil::GetRulSub(CExStringList* src, CExStringList* blocks, CExStrin
 {
     bool inside = false;
     return Extract(src, blocks, curLine, [&](std::string_view token, int&) {
-        if (HasPrefix(token, "#init") || token == "#set") {
+        if (OpensWith(token, "#init") || token == "#set") {
             inside = false;
             return Take::Skip;
         }

@@ -59,6 +59,14 @@ struct RulText : std::string_view {
     [[gnu::always_inline]] friend bool operator==(RulText a, const char* b) { return SameText(a, b); }
 };
 
+// Whether text opens with the C string, compared in line: the head of
+// every line of a rule text is asked so while the text is laid out.
+[[gnu::always_inline]] inline bool OpensWith(std::string_view text, const char* head)
+{
+    const std::size_t n = __builtin_strlen(head);
+    return text.size() >= n && __builtin_memcmp(text.data(), head, n) == 0;
+}
+
 // The parts of one operand text, views into it.
 struct RulOperand {
     RulText name;

@@ -171,12 +171,25 @@ TEST(QuarnRulUtil, CutsInitAndSubroutineBlocksOutOfTheScript)
     CExString cur;
     CQuarnRulUtil::GetRulInit(&src, &block, &cur);
     EXPECT_EQ(block, Lines("#init:\n#procNest:1"));
+    EXPECT_EQ(cur, "#init2:") << "the line the block stopped at";
+    EXPECT_EQ(src, Lines("before\n\n#init2:\n#trk1:\n#sub:1\n#in1:_val1\n#set:1\n#sub:2\n#prob:1\n#init:\nlate"));
     block.clear();
     CQuarnRulUtil::GetRulInit(&src, &block, &cur);
     EXPECT_EQ(block, Lines("#init2:\n#trk1:"));
+    EXPECT_EQ(cur, "#sub:1");
     CQuarnRulUtil::GetRulSub(&src, &subs, &cur);
     EXPECT_EQ(subs, Lines("#sub:1\n#in1:_val1\n#sub:2\n#prob:1"));
     EXPECT_EQ(src, Lines("before\n\n#set:1\n#init:\nlate"));
+    EXPECT_EQ(cur, "late") << "the last line, which stayed";
+    block.clear();
+    CQuarnRulUtil::GetRulInit(&src, &block, &cur);
+    EXPECT_EQ(block, Lines("")) << "the init block after the sets is not one";
+    EXPECT_EQ(cur, "#set:1");
+    EXPECT_EQ(src, Lines("before\n\n#set:1\n#init:\nlate")) << "nothing taken, nothing moved";
+    subs.clear();
+    CQuarnRulUtil::GetRulSub(&src, &subs, &cur);
+    EXPECT_EQ(subs, Lines(""));
+    EXPECT_EQ(cur, "late");
 }
 
 TEST(QuarnRulUtil, KnowsABlockByTheFirstWordOfItsLineAlone)
