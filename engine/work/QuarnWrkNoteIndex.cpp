@@ -107,7 +107,9 @@ void CQuarnWrkNoteIndex::Build(const std::vector<CQuarnWrkEvnt*>& byNo, Stamp st
     m_stamp = stamp;
     m_bNumbersFollow = true;
     m_notes.clear();
+    m_rankFrom.clear();
     m_timed.clear();
+    m_directProbs.clear();
     m_probs.clear();
     m_bSounding = false;
     m_bMeas = false;
@@ -123,31 +125,41 @@ void CQuarnWrkNoteIndex::Build(const std::vector<CQuarnWrkEvnt*>& byNo, Stamp st
         m_timed.push_back({e->GetTime(), static_cast<DWORD>(no), noteOn, e});
     }
     std::stable_sort(m_timed.begin(), m_timed.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
+    m_rankFrom.resize(byNo.size() + 1);
+    size_t rank = 0;
+    for (size_t no = 0; no <= byNo.size(); ++no) {
+        while (rank < m_notes.size() && m_notes[rank].no < no)
+            ++rank;
+        m_rankFrom[no] = static_cast<uint32_t>(rank);
+    }
 }
 
-size_t CQuarnWrkNoteIndex::RankAbove(DWORD no) const
+const CQuarnWrkNoteIndex::SetProbs* CQuarnWrkNoteIndex::FindProbs(UINT setNo) const
 {
-    return size_t(std::upper_bound(m_notes.begin(), m_notes.end(), no,
-                                   [](DWORD n, const Note& note) { return n < note.no; }) -
-                  m_notes.begin());
+    if (setNo < kDirectSets)
+        return setNo < m_directProbs.size() && m_directProbs[setNo].probs != 0 ? &m_directProbs[setNo] : nullptr;
+    const auto it = m_probs.find(setNo);
+    return it != m_probs.end() ? &it->second : nullptr;
 }
 
-size_t CQuarnWrkNoteIndex::RankFrom(DWORD no) const
+CQuarnWrkNoteIndex::SetProbs& CQuarnWrkNoteIndex::TakeProbs(UINT setNo)
 {
-    return size_t(std::lower_bound(m_notes.begin(), m_notes.end(), no,
-                                   [](const Note& note, DWORD n) { return note.no < n; }) -
-                  m_notes.begin());
+    if (setNo >= kDirectSets)
+        return m_probs[setNo];
+    if (setNo >= m_directProbs.size())
+        m_directProbs.resize(setNo + 1);
+    return m_directProbs[setNo];
 }
 
 bool CQuarnWrkNoteIndex::HasProbs(UINT setNo) const
 {
-    const auto it = m_probs.find(setNo);
-    return it != m_probs.end() && it->second.probs == CQuarnWrkEvntChanges::GetProbs() + 1;
+    const SetProbs* set = FindProbs(setNo);
+    return set && set->probs == CQuarnWrkEvntChanges::GetProbs() + 1;
 }
 
 size_t CQuarnWrkNoteIndex::ProbRank(size_t rank, bool bUp, UINT setNo)
 {
-    SetProbs& set = m_probs[setNo];
+    SetProbs& set = TakeProbs(setNo);
     const uint64_t probs = CQuarnWrkEvntChanges::GetProbs();
     if (set.probs != probs + 1) {
         set.bits.Reset(m_notes.size());
@@ -161,12 +173,12 @@ size_t CQuarnWrkNoteIndex::ProbRank(size_t rank, bool bUp, UINT setNo)
 
 void CQuarnWrkNoteIndex::ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, bool positive)
 {
-    auto it = m_probs.find(setNo);
-    if (it == m_probs.end())
+    SetProbs* set = FindProbs(setNo);
+    if (!set)
         return;
     const size_t rank = RankFrom(pEvnt->GetEvntNo());
     if (rank < m_notes.size() && m_notes[rank].evnt == pEvnt)
-        it->second.bits.Set(rank, positive);
+        set->bits.Set(rank, positive);
 }
 
 void CQuarnWrkNoteIndex::MakeSounding()

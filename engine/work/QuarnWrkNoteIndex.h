@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CQuarnWrkNoteIndex {
@@ -50,8 +51,11 @@ public:
     // rank not below it).
     size_t GetNoteCount() const { return m_notes.size(); }
     CQuarnWrkEvnt* GetNote(size_t rank) const { return m_notes[rank].evnt; }
-    size_t RankAbove(DWORD no) const;
-    size_t RankFrom(DWORD no) const;
+    size_t RankAbove(DWORD no) const
+    {
+        return size_t(no) + 1 < m_rankFrom.size() ? m_rankFrom[size_t(no) + 1] : m_notes.size();
+    }
+    size_t RankFrom(DWORD no) const { return no < m_rankFrom.size() ? m_rankFrom[no] : m_notes.size(); }
 
     // The nearest rank at or below `rank` (bUp: at or above) whose note holds
     // a probability above 0 for the set; kNone when there is none. The set's
@@ -134,7 +138,23 @@ private:
     bool m_bNumbersFollow = false;
     Stamp m_stamp;
     std::vector<Note> m_notes;   // selected note-ons by number
+    // By number, for every number the index was made from and the one after
+    // them: the first rank whose note's number is that number or above. The
+    // searches around a note ask for ranks by number several times a
+    // statement.
+    std::vector<uint32_t> m_rankFrom;
     std::vector<Timed> m_timed;  // selected events by time, then number
+    // The probabilities of the sets below kDirectSets by number, of the
+    // others by a map: every search for a probability asks for its set's
+    // twice.
+    static constexpr UINT kDirectSets = 1024;
+    const SetProbs* FindProbs(UINT setNo) const;
+    SetProbs* FindProbs(UINT setNo)
+    {
+        return const_cast<SetProbs*>(std::as_const(*this).FindProbs(setNo));
+    }
+    SetProbs& TakeProbs(UINT setNo);
+    std::vector<SetProbs> m_directProbs;
     std::unordered_map<UINT, SetProbs> m_probs;
     // For the sounding and overlapping notes, made on demand: the latest
     // start up to each rank, the earliest from it on, and the later of each

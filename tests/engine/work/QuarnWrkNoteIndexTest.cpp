@@ -273,7 +273,7 @@ void ExpectWalksAnswers(const CQuarnWrk& wrk)
                     EXPECT_EQ(Found(got), Found(WalkKindBefore(wrk, no, kind, time)))
                         << "kind " << kind << " before " << time;
             }
-        for (UINT set : {0u, 5u, 127u})
+        for (UINT set : {0u, 5u, 127u, 5000u})
             for (bool up : {true, false})
                 EXPECT_EQ(Found(wrk.GetWrkProbNoteInEvntPosArray(no, set, up)), Found(WalkProb(wrk, no, set, up)))
                     << "set " << set << (up ? " next" : " previous");
@@ -426,6 +426,11 @@ TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
         {"back to 0", [&] { NoteAt(*wrk, 1, 200, 64)->SetProb(5, 0.0); }},
         {"below 0", [&] { NoteAt(*wrk, 1, 0, 60)->SetProb(5, -0.5); }},
         {"above 0 in a set that was never asked for", [&] { NoteAt(*wrk, 1, 480, 65)->SetProb(127, 1.0); }},
+        {"above 0 in a set of a high number", [&] {
+             NoteAt(*wrk, 1, 100, 62)->SetProb(5000, 1.0);
+             NoteAt(*wrk, 3, 700, 72)->SetProb(5000, 0.5);
+         }},
+        {"back to 0 in it", [&] { NoteAt(*wrk, 1, 100, 62)->SetProb(5000, 0.0); }},
         {"every probability of a note cleared", [&] {
              NoteAt(*wrk, 1, 480, 65)->SetProb(5, 1.0);
              NoteAt(*wrk, 1, 480, 65)->ClearProbArray();
