@@ -111,6 +111,28 @@ void CQuarnCreExpMgr::Tick(int& counter) const
     }
 }
 
+bool CQuarnCreExpMgr::Ticks(int& counter, unsigned long& count) const
+{
+    // Tick calls the host at every tick that takes the counter past 100,
+    // and starts it again from 0.
+    unsigned long made = 0;
+    bool called = false;
+    while (count - made >= static_cast<unsigned long>(101 - counter)) {
+        made += static_cast<unsigned long>(101 - counter);
+        counter = 0;
+        if (m_pHost) {
+            called = true;
+            m_pHost->UpdateProgress(0);
+            if (!WalkStands()) {
+                count = made;
+                return true;
+            }
+        }
+    }
+    counter += static_cast<int>(count - made);
+    return called;
+}
+
 int CQuarnCreExpMgr::Create()
 {
     if (!m_pWrk || !m_pRul)
@@ -200,6 +222,8 @@ int CQuarnCreExpMgr::CalcProb()
     }
     m_pExp->MakeSkeleton(masterTrk, masterBlk, partTrk, partTrk ? partTrk->Get(static_cast<int>(0)) : nullptr);
     m_iExpCount = 0;
+    // The notes of the walks are read again for this run's work.
+    m_walk.byNo = nullptr;
     int r = 0;
     if (nest == 0) {
         const int dir = m_pRul->GetDirection();
@@ -224,7 +248,53 @@ int CQuarnCreExpMgr::WalkWrk(int direction, CQuarnRulSet* set)
     const DWORD size = static_cast<DWORD>(wrk.GetEvntPosArray()->size());
     wrk.RememberEvntsByNo();
     int counter = 20;
-    for (DWORD k = 0; k < size; ++k) {
+    const WalkNotes* walk = NotesToWalk();
+    if (!walk)
+        return WalkWrkFrom(direction, set, size, 0, counter, false);
+    // The walk steps on the notes it finds, in its order, while they stand;
+    // what a step changes of them is walked on by number.
+    const size_t count = walk->notes.size();
+    auto noteAt = [walk, count, direction](size_t i) -> const WalkNote& {
+        return walk->notes[direction == 0 ? i : count - 1 - i];
+    };
+    // The progress counts every event the walk finds, in its order; a host
+    // that changes what the walk steps on has the walk go on by number from
+    // the event it counted last.
+    unsigned long ticked = 0;
+    auto tickTo = [&](unsigned long found) {
+        unsigned long made = found - ticked;
+        const bool called = Ticks(counter, made);
+        ticked += made;
+        return !called || WalkStands();
+    };
+    auto tickedPlace = [&] {
+        const unsigned long no = walk->foundNos[direction == 0 ? ticked - 1 : walk->foundNos.size() - ticked];
+        return direction == 0 ? no : size - 1 - no;
+    };
+    for (size_t i = 0; i < count; ++i) {
+        const WalkNote& note = noteAt(i);
+        if (set) {
+            PrefetchAhead(i, count, 1, static_cast<UINT>(set->GetSetNo()),
+                          [&noteAt](size_t j) { return noteAt(j).e; });
+            if (!tickTo(direction == 0 ? note.found : walk->foundNos.size() - note.found + 1))
+                return WalkWrkFrom(direction, set, size, tickedPlace(), counter, true);
+        }
+        if (const int r = set ? SetStep(note.e, *set) : AllSetsStep(note.e))
+            return r;
+        if (!WalkStands())
+            return WalkWrkFrom(direction, set, size, (direction == 0 ? note.no : size - 1 - note.no) + 1, counter,
+                               false);
+    }
+    if (set && !tickTo(walk->foundNos.size()))
+        return WalkWrkFrom(direction, set, size, tickedPlace(), counter, true);
+    return 0;
+}
+
+int CQuarnCreExpMgr::WalkWrkFrom(int direction, CQuarnRulSet* set, DWORD size, unsigned long from, int& counter,
+                                  bool tickedFrom)
+{
+    const CQuarnWrk& wrk = *m_pWrk;
+    for (DWORD k = static_cast<DWORD>(from); k < size; ++k) {
         // A step looks up four numbers: the events kept by number are
         // checked once for all of them.
         const std::vector<CQuarnWrkEvnt*>* byNo = wrk.GetRememberedEvnts();
@@ -237,7 +307,7 @@ int CQuarnCreExpMgr::WalkWrk(int direction, CQuarnRulSet* set)
         CQuarnWrkEvnt* e = at(k);
         if (!e)
             continue;
-        if (set)
+        if (set && !(tickedFrom && k == from))
             Tick(counter);
         if (!e->GetSelTrk() || !e->IsNoteOn())
             continue;
@@ -245,6 +315,38 @@ int CQuarnCreExpMgr::WalkWrk(int direction, CQuarnRulSet* set)
             return r;
     }
     return 0;
+}
+
+const CQuarnCreExpMgr::WalkNotes* CQuarnCreExpMgr::NotesToWalk()
+{
+    if (WalkStands())
+        return &m_walk;
+    const CQuarnWrk& wrk = *m_pWrk;
+    const std::vector<CQuarnWrkEvnt*>* byNo = wrk.GetRememberedEvnts();
+    m_walk.byNo = nullptr;
+    if (!byNo || !CQuarnRulDerived::On())
+        return nullptr;
+    m_walk.notes.clear();
+    m_walk.foundNos.clear();
+    for (size_t no = 0; no < byNo->size(); ++no)
+        if (CQuarnWrkEvnt* e = (*byNo)[no]) {
+            m_walk.foundNos.push_back(static_cast<DWORD>(no));
+            if (e->GetSelTrk() && e->IsNoteOn())
+                m_walk.notes.push_back({e, static_cast<unsigned long>(no), m_walk.foundNos.size()});
+        }
+    const CQuarnWrkNoteIndex::Stamp stamp = wrk.NoteIndexStamp();
+    m_walk.place = stamp.place;
+    m_walk.evnts = stamp.evnts;
+    m_walk.byNo = byNo;
+    return &m_walk;
+}
+
+bool CQuarnCreExpMgr::WalkStands() const
+{
+    if (!m_walk.byNo || m_pWrk->GetRememberedEvnts() != m_walk.byNo)
+        return false;
+    const CQuarnWrkNoteIndex::Stamp stamp = m_pWrk->NoteIndexStamp();
+    return stamp.place == m_walk.place && stamp.evnts == m_walk.evnts;
 }
 
 int CQuarnCreExpMgr::WalkBlocks(int direction, CQuarnRulSet& set)

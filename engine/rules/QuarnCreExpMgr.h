@@ -73,6 +73,11 @@ public:
 private:
     int CreateExp(const CQuarnRulInit& init);
     int WalkWrk(int direction, CQuarnRulSet* set);
+    // WalkWrk's steps over the first size numbers from the walk's place
+    // `from` on (0 to size - 1, in walk order), looking every number up;
+    // tickedFrom: the progress counted the event at `from` already.
+    int WalkWrkFrom(int direction, CQuarnRulSet* set, DWORD size, unsigned long from, int& counter,
+                    bool tickedFrom);
     int WalkBlocks(int direction, CQuarnRulSet& set);
     int AllSetsStep(CQuarnWrkEvnt* e);
     int SetStep(CQuarnWrkEvnt* e, CQuarnRulSet& set);
@@ -86,6 +91,10 @@ private:
     // Turns a kept note-on's texts into expressions.
     int CreateKeptExp(CQuarnWrkEvnt* e, const CQuarnRulSet& set);
     void Tick(int& counter) const;
+    // Tick, count times over (counter from 0 to 100), up to a call of the
+    // host after which the notes of the walk no longer stand: count is
+    // then the ticks made. Whether it called the host.
+    bool Ticks(int& counter, unsigned long& count) const;
     // DoOutExpEvnt; take moves the texts into the record instead of copying.
     int OutExpEvnt(CQuarnWrkEvnt* e, int setNo, bool take);
 
@@ -136,6 +145,31 @@ private:
             return (c.*acts)() ? m_notes[c.note].e : nullptr;
         };
     }
+    // The note-ons of the selected tracks by number, as a walk over the
+    // work's events by number steps on them, and the events the walk finds
+    // up to each, itself included (the progress counts them). Kept while
+    // the events by number, their numbers, statuses and the tracks'
+    // selection stand: every set's walk steps on the same notes, and the
+    // walks found them among all the work's events, set after set.
+    struct WalkNote {
+        CQuarnWrkEvnt* e;
+        unsigned long no;
+        unsigned long found;
+    };
+    struct WalkNotes {
+        const std::vector<CQuarnWrkEvnt*>* byNo = nullptr;
+        uint64_t place = 0;
+        uint64_t evnts = 0;
+        std::vector<WalkNote> notes;
+        // The numbers of the events found, lowest first.
+        std::vector<DWORD> foundNos;
+    };
+    // The notes of a walk over the work, made again when what they were
+    // read from changed; none when the work keeps no events by number.
+    const WalkNotes* NotesToWalk();
+    // Whether the notes of the walk still stand.
+    bool WalkStands() const;
+    WalkNotes m_walk;
     // The note-ons of the selected tracks, in walk order.
     std::vector<Note> m_notes;
     // Per set number, in walk order; kept across runs for their memory.

@@ -153,6 +153,10 @@ public:
     // serve; else null. One check for a walk's step that looks up several
     // numbers.
     const std::vector<CQuarnWrkEvnt*>* GetRememberedEvnts() const;
+    // The changes counted so far to the events by number, their numbers,
+    // times, statuses and measures and the tracks' selection, in all works:
+    // while it stands, what was read of them reads the same.
+    CQuarnWrkNoteIndex::Stamp NoteIndexStamp() const;
     int GetOutArray(DWORD no, const CQuarnLongSlots** ppArray) const;
     const CQuarnLongSlots* GetOutArray(DWORD no) const;
     // Registers the event under its number: 0 done, 1 when the number is
@@ -332,7 +336,6 @@ private:
     CQuarnWrkEvnt* FirstInMeas(ULONG meas, bool bUp, int bNoteOnly) const;
     CQuarnWrkEvnt* NextByTime(LONGLONG time, bool bSelected, int bNoteOnly) const;
     CQuarnWrkEvnt* Overlap(DWORD no, LONGLONG minOverlap, bool bUp) const;
-    CQuarnWrkNoteIndex::Stamp NoteIndexStamp() const;
     // The note index while it serves, or made anew once the walks it would
     // have saved since it was last made have visited as many entries as the
     // array holds (so that a work changed between every search never pays

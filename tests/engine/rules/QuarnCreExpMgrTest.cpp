@@ -3,6 +3,8 @@
 #include "RulFixture.h"
 #include "engine/work/QuarnPrmExp.h"
 
+#include <functional>
+
 using namespace rules_test;
 
 namespace {
@@ -390,4 +392,116 @@ TEST(QuarnCreExpMgr, AnswersOneWhenTheLastSelectedTrackHasNoBlocks)
     ASSERT_EQ(eng.LoadRule("#set:1\n#prob:1\n#exp1:CQuarnExpVal(_thisEvnt.Key)"), 0);
     EXPECT_EQ(eng.driver.Create(), 1);
     EXPECT_EQ(eng.exp.created.size(), 3u) << "the expressions are made all the same";
+}
+
+namespace {
+
+// A progress host that may change the work at each of its calls, between
+// the steps of a set's walk.
+struct ChangingHost : IQuarnProgress {
+    int calls = 0;
+    std::function<void(Engine&, int)> change;
+    Engine* eng = nullptr;
+    int UpdateProgress(int) override
+    {
+        change(*eng, ++calls);
+        return calls;
+    }
+};
+
+CQuarnWrkTrk* Trk(Engine& eng, DWORD no)
+{
+    for (POSITION pos = eng.wrk.GetHeadPos(); pos;)
+        if (CQuarnWrkTrk* trk = eng.wrk.GetNext(pos); trk->GetTrkNo() == no)
+            return trk;
+    return nullptr;
+}
+
+} // namespace
+
+// The walks step on the selected notes they found the first time while
+// nothing they read of the work changes, and walk the work by number again
+// once something does: what every set stored on every event, and the
+// progress calls, are those of walks that look every number up.
+TEST(QuarnCreExpMgr, WalksFollowTheWorkAsAStepOrTheProgressHostChangesIt)
+{
+    // Set 1 counts the notes it has seen, set 2 the notes set 1 has seen.
+    const std::string body = "#func1:CQuarnSrchGetGlobal(0,&_val1)\n#val2:_val1+1\n"
+                             "#func2:CQuarnSrchPutGlobal(0,_val2)\n#prob:_val2\n#exp1:nSrch:CQuarnExpVal(_val2)\n"
+                             "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n"
+                             "#func2:CQuarnSrchGetGlobal(1,&_val3)\n#val4:_val3+1\n"
+                             "#func3:CQuarnSrchPutGlobal(1,_val4)\n#prob:_val4/1000\n";
+    // Track 1 holds w1..w200, track 2 (not selected) w201..w350; the host is
+    // called at the 81st event a walk finds and every 101st after.
+    std::string notes = Notes(200, [](int i) { return 40 + i % 50; });
+    notes += "TRK:2, ch2, port0\nBLK:0, Normal\n";
+    for (int i = 201; i <= 350; ++i)
+        notes += "w" + std::to_string(i) + ":" + std::to_string(i - 200) + "/2/0, Note, 70, 240\n";
+    struct Case {
+        const char* name;
+        std::function<void(Engine&, int)> change;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](Engine&, int) {}},
+        {"the part is no longer selected",
+         [](Engine& eng, int call) {
+             if (call == 2)
+                 Trk(eng, 1)->SetSelTrk(0);
+         }},
+        {"the other part is selected",
+         [](Engine& eng, int call) {
+             if (call == 1)
+                 Trk(eng, 2)->SetSelTrk(1);
+         }},
+        {"the other part is selected where the walk counts it",
+         [](Engine& eng, int call) {
+             if (call == 3)
+                 Trk(eng, 2)->SetSelTrk(1);
+         }},
+        {"the other part is selected, then the part no longer, one call later",
+         [](Engine& eng, int call) {
+             if (call == 1)
+                 Trk(eng, 2)->SetSelTrk(1);
+             if (call == 2)
+                 Trk(eng, 1)->SetSelTrk(0);
+         }},
+        {"notes around the call are no longer notes",
+         [](Engine& eng, int call) {
+             if (call == 2)
+                 for (DWORD no : {80u, 81u, 82u, 180u, 181u, 182u, 183u, 184u, 269u, 270u, 271u})
+                     eng.Evnt(no)->SetStatus(0x80);
+         }},
+        {"a note moves",
+         [](Engine& eng, int call) {
+             if (call == 1)
+                 eng.Evnt(150)->SetTime(eng.Evnt(150)->GetTime() + 1, 1);
+         }},
+    };
+    for (const Case& c : cases)
+        for (const char* dir : {"", "#dir:1\n"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + dir);
+            std::string runs[2];
+            for (const bool derived : {false, true}) {
+                const bool was = CQuarnRulDerived::On();
+                CQuarnRulDerived::Switch(derived);
+                Engine eng;
+                ASSERT_EQ(eng.LoadWork(Work(notes)), 0);
+                Trk(eng, 2)->SetSelTrk(0);
+                ASSERT_EQ(eng.LoadRule(std::string("#init:\n#procNest:1\n#set:1\n") + dir + body), 0);
+                ChangingHost host;
+                host.change = c.change;
+                host.eng = &eng;
+                eng.driver.SetProcDialog(&host);
+                CQuarnUtil::SeedRand(5);
+                std::ostringstream out;
+                out << "created " << eng.driver.Create() << " calls " << host.calls << "\n";
+                for (DWORD no = 0; no <= 350; ++no)
+                    if (const CQuarnWrkEvnt* e = eng.Evnt(no))
+                        out << no << " " << e->GetProb(1) << " " << e->GetProb(2) << " " << e->GetOut(1) << "\n";
+                out << "expressions " << eng.exp.created.size() << "\n";
+                runs[derived] = out.str();
+                CQuarnRulDerived::Switch(was);
+            }
+            EXPECT_EQ(runs[1], runs[0]);
+        }
 }
