@@ -140,11 +140,21 @@ CQuarnWrkEvnt::Extra& CQuarnWrkEvnt::Ext()
     return *m_pExtra;
 }
 
+namespace {
+
+// Out of the line of Res: a store is made once per event and run, and read
+// several times per set and note.
+[[gnu::noinline]] CQuarnWrkEvntRes& MakeRes(std::unique_ptr<CQuarnWrkEvntRes>& res)
+{
+    res = std::make_unique<CQuarnWrkEvntRes>();
+    return *res;
+}
+
+} // namespace
+
 CQuarnWrkEvntRes& CQuarnWrkEvnt::Res()
 {
-    if (!m_pRes)
-        m_pRes = std::make_unique<CQuarnWrkEvntRes>();
-    return *m_pRes;
+    return m_pRes ? *m_pRes : MakeRes(m_pRes);
 }
 
 const CQuarnWrkEvnt::Views& CQuarnWrkEvnt::GetViews() const
@@ -659,10 +669,7 @@ int CQuarnWrkEvnt::StoreNumber(int kind, UINT setNo, T value)
         if (!res.GrowFor(k, setNo))
             return 0;
         if constexpr (std::is_same_v<T, double>) {
-            const double* old = res.GetProb(setNo);
-            const bool was = old && *old > 0;
-            if (value != 0.0 || old)
-                res.SetProb(setNo, value);
+            const bool was = res.StoreProb(setNo, value);
             // The work's note index keeps which notes hold a probability
             // above 0.
             if (was != (value > 0))

@@ -158,6 +158,9 @@ void CQuarnWrkEvntRes::RowTable::Unlist(UINT no)
 
 CQuarnWrkEvntRes::RowTable& CQuarnWrkEvntRes::RowTable::Make(UINT n)
 {
+    // Made already, as a set's table is for every note after its first.
+    if (RowTable* table = Of(n))
+        return *table;
     auto& tables = All();
     if (n >= tables.size()) {
         tables.resize(n + 1);
@@ -220,11 +223,11 @@ void CQuarnWrkEvntRes::ForEachRow(Fn fn) const
 {
     for (uint64_t low = m_uLowRows; low; low &= low - 1) {
         const auto n = static_cast<UINT>(std::countr_zero(low));
-        fn(n, *RowTable::Of(n)->At(m_uNo));
+        fn(n, *RowTable::Of(n)->AtListed(m_uNo));
     }
     if (m_pHigh)
         for (const UINT n : *m_pHigh)
-            fn(n, *RowTable::Of(n)->At(m_uNo));
+            fn(n, *RowTable::Of(n)->AtListed(m_uNo));
 }
 
 uint32_t CQuarnWrkEvntRes::Fresh() const
@@ -232,13 +235,17 @@ uint32_t CQuarnWrkEvntRes::Fresh() const
     return kListed | static_cast<uint32_t>(m_uClears) << kClearsShift;
 }
 
-CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n)
+CQuarnWrkEvntRes::Row& CQuarnWrkEvntRes::TakeRow(UINT n, uint32_t* was)
 {
     RowTable& table = RowTable::Make(n);
     Row& row = table.Take(m_uNo);
+    if (was)
+        *was = 0;
     if (row.filled & kListed) {
         if (!IsCurrent(row))
             row.filled = Fresh();
+        else if (was)
+            *was = row.filled;
         return row;
     }
     if (n < kLowRows) {
@@ -386,6 +393,28 @@ void CQuarnWrkEvntRes::SetLong(Kind kind, UINT n, LONG value)
 void CQuarnWrkEvntRes::SetProb(UINT n, double value)
 {
     FillRow(n, kProb).prob = value;
+}
+
+bool CQuarnWrkEvntRes::StoreProb(UINT n, double value)
+{
+    const bool inSize = n < m_aSize[kProb];
+    // A 0 is stored only over a filled slot: a set that leaves nothing has
+    // no row. Any other value takes the row once, for reading and storing.
+    if (value == 0.0) {
+        Row* row = inSize ? RowAt(n) : nullptr;
+        if (!Has(row, kProb))
+            return false;
+        const bool was = row->prob > 0;
+        Mark(*row, kProb);
+        row->prob = value;
+        return was;
+    }
+    uint32_t marks = 0;
+    Row& row = TakeRow(n, &marks);
+    const bool was = inSize && (marks >> kProb & 1) && row.prob > 0;
+    Mark(row, kProb);
+    row.prob = value;
+    return was;
 }
 
 void CQuarnWrkEvntRes::PutText(UINT n, const CExStringList& lines)

@@ -101,6 +101,9 @@ public:
     // std::bad_alloc when memory for its row runs out.
     void SetLong(Kind kind, UINT n, LONG value);
     void SetProb(UINT n, double value);
+    // SetProb where the value is not 0 or the slot is filled, else nothing;
+    // answers whether the slot held a probability above 0 before.
+    bool StoreProb(UINT n, double value);
     // Slot n holds the lines that are not empty, filled from now on (also
     // when none is left).
     void PutText(UINT n, const CExStringList& lines);
@@ -147,6 +150,8 @@ private:
             const UINT c = no / kChunkRows;
             return c < m_chunks.size() && m_chunks[c] ? m_chunks[c] + no % kChunkRows : nullptr;
         }
+        // At for a row a store lists: its chunk is there.
+        Row* AtListed(UINT no) const { return m_chunks[no / kChunkRows] + no % kChunkRows; }
         // The row, its chunk made when there is none; throws std::bad_alloc.
         Row& Take(UINT no);
         void List(UINT no) { ++m_listed[no / kChunkRows]; }
@@ -183,15 +188,16 @@ private:
     Row* RowAt(UINT n) const
     {
         if (n < kLowRows)
-            return m_uLowRows >> n & 1 ? RowTable::Of(n)->At(m_uNo) : nullptr;
+            return m_uLowRows >> n & 1 ? RowTable::Of(n)->AtListed(m_uNo) : nullptr;
         const RowTable* table = RowTable::Of(n);
         Row* row = table ? table->At(m_uNo) : nullptr;
         return row && (row->filled & kListed) ? row : nullptr;
     }
     // Exv slot n below the kind's size, if filled.
     LONG* GetExv(UINT n) const;
-    // Row n, made (empty) when there is none.
-    Row& TakeRow(UINT n);
+    // Row n, made (empty) when there is none; with was, the row's marks as
+    // they read before (0 for a row made or not current).
+    Row& TakeRow(UINT n, uint32_t* was = nullptr);
     // Marks the row as holding a value of the kind, and the store as having
     // a row that may.
     void Mark(Row& row, Kind kind);

@@ -435,6 +435,7 @@ TEST(NoteIndex, AnswersFollowEveryChangeOfTheWork)
              NoteAt(*wrk, 1, 480, 65)->SetProb(5, 1.0);
              NoteAt(*wrk, 1, 480, 65)->ClearProbArray();
          }},
+        {"stored again where it was cleared", [&] { NoteAt(*wrk, 1, 480, 65)->SetProb(5, 0.75); }},
         {"results cleared", [&] {
              NoteAt(*wrk, 1, 100, 63)->SetProb(5, 1.0);
              NoteAt(*wrk, 1, 100, 63)->ClearResults();
