@@ -166,14 +166,16 @@ int CQuarnSrchLim::Search()
 }
 
 namespace {
-// The two-number comparisons share one shape.
-template <class F>
-int Compare(CQuarnSrchEvnt& f, int inputs, F test)
+// The two-number comparisons share one shape; the inputs are counted when
+// compiling, so that the reads are laid out one after the other.
+template <int Inputs, class F>
+int Compare(CQuarnSrchEvnt& f, F test)
 {
-    double a[3] = {};
+    double a[Inputs];
     int result = 0;
     bool read = true;
-    for (int i = 0; i < inputs; ++i) {
+    for (int i = 0; i < Inputs; ++i) {
+        a[i] = 0.0;
         if (f.GetData(f.GetRulElmI(i + 1), a[i]) != 0) {
             f.SetErrInfo(f.GetRulElmI(i + 1));
             result = 1;
@@ -192,17 +194,17 @@ int Compare(CQuarnSrchEvnt& f, int inputs, F test)
 
 int CQuarnSrchValLess::Search()
 {
-    return Compare(*this, 2, [](const double* a) { return a[0] < a[1]; });
+    return Compare<2>(*this, [](const double* a) { return a[0] < a[1]; });
 }
 
 int CQuarnSrchValMore::Search()
 {
-    return Compare(*this, 2, [](const double* a) { return a[0] > a[1]; });
+    return Compare<2>(*this, [](const double* a) { return a[0] > a[1]; });
 }
 
 int CQuarnSrchValCmp::Search()
 {
-    return Compare(*this, 3, [](const double* a) {
+    return Compare<3>(*this, [](const double* a) {
         const double w = std::fabs(a[2]);
         return a[1] - w <= a[0] && a[0] <= a[1] + w;
     });

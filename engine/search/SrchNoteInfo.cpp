@@ -45,13 +45,14 @@ int Reply(CQuarnRulDataVal* out, int gate, int result, Value value)
 
 // --- Reading and testing registers ---
 
-int CQuarnSrchGetNoteInfo::Access(bool typed, bool withBit) const
+template <bool Typed, bool WithBit>
+int CQuarnSrchGetNoteInfo::Access() const
 {
     int result = 0;
-    const NoteReg r = InNoteReg(typed, withBit, result);
+    const NoteReg r = InNoteReg(Typed, WithBit, result);
     CQuarnRulDataVal* out = OutNum(1, result);
-    return Reply(out, NoteRegGate(r, typed, withBit, result), result, [&] {
-        if (withBit)
+    return Reply(out, NoteRegGate(r, Typed, WithBit, result), result, [&] {
+        if constexpr (WithBit)
             return BitOf(r.e, r.reg, r.bit) ? 1.0 : 0.0;
         return static_cast<double>(r.e->GetNoteInfo(r.reg));
     });
@@ -68,10 +69,10 @@ int CQuarnSrchGetNoteInfo::Compare(int extras, const std::function<bool(double, 
                  [&] { return test(r.e->GetNoteInfo(r.reg), x, y) ? 1.0 : 0.0; });
 }
 
-int CQuarnSrchGetNoteInfo::Search() { return Access(false, false); }
-int CQuarnSrchGetNoteInfoBit::Search() { return Access(false, true); }
-int CQuarnSrchGetNoteInfoType::Search() { return Access(true, false); }
-int CQuarnSrchGetNoteInfoBitType::Search() { return Access(true, true); }
+int CQuarnSrchGetNoteInfo::Search() { return Access<false, false>(); }
+int CQuarnSrchGetNoteInfoBit::Search() { return Access<false, true>(); }
+int CQuarnSrchGetNoteInfoType::Search() { return Access<true, false>(); }
+int CQuarnSrchGetNoteInfoBitType::Search() { return Access<true, true>(); }
 
 // Centre, width and limits are used as they stand, without truncation.
 int CQuarnSrchNoteInfoValCmp::Search()
@@ -113,25 +114,26 @@ int CQuarnSrchNoteInfoTimeFromMeas::Search()
 
 // --- Writing registers ---
 
-int CQuarnSrchPutNoteInfo::Store(bool typed, bool withBit) const
+template <bool Typed, bool WithBit>
+int CQuarnSrchPutNoteInfo::Store() const
 {
     int result = 0;
-    const NoteReg r = InNoteReg(typed, withBit, result);
-    const double v = InNum(3 + (typed ? 1 : 0) + (withBit ? 1 : 0), result);
-    const int gate = NoteRegGate(r, typed, withBit, result);
+    const NoteReg r = InNoteReg(Typed, WithBit, result);
+    const double v = InNum(3 + (Typed ? 1 : 0) + (WithBit ? 1 : 0), result);
+    const int gate = NoteRegGate(r, Typed, WithBit, result);
     if (gate >= 0)
         return gate;
-    if (withBit)
+    if constexpr (WithBit)
         PutBit(r.e, r.reg, r.bit, v != 0.0);
     else
         r.e->SetNoteInfo(r.reg, SrchTrunc32(v));
     return 0;
 }
 
-int CQuarnSrchPutNoteInfo::Search() { return Store(false, false); }
-int CQuarnSrchPutNoteInfoBit::Search() { return Store(false, true); }
-int CQuarnSrchPutNoteInfoType::Search() { return Store(true, false); }
-int CQuarnSrchPutNoteInfoBitType::Search() { return Store(true, true); }
+int CQuarnSrchPutNoteInfo::Search() { return Store<false, false>(); }
+int CQuarnSrchPutNoteInfoBit::Search() { return Store<false, true>(); }
+int CQuarnSrchPutNoteInfoType::Search() { return Store<true, false>(); }
+int CQuarnSrchPutNoteInfoBitType::Search() { return Store<true, true>(); }
 
 // --- Swapping registers with event fields ---
 

@@ -22,8 +22,9 @@ public:
 protected:
     using CQuarnSrchGlobalAry::CQuarnSrchGlobalAry;
     // A register (or one bit of it) into output 1, with or without a
-    // leading switch.
-    int Access(bool typed, bool withBit) const;
+    // leading switch; each class asks for one of the four forms.
+    template <bool Typed, bool WithBit>
+    int Access() const;
     // test(register, the inputs after the register number) into output 1.
     int Compare(int extras, const std::function<bool(double, double, double)>& test) const;
 };
@@ -57,7 +58,8 @@ protected:
     using CQuarnSrchPutArrayEvnt::CQuarnSrchPutArrayEvnt;
     // The value (or one bit's flag) after the register operands into the
     // register, with or without a leading switch.
-    int Store(bool typed, bool withBit) const;
+    template <bool Typed, bool WithBit>
+    int Store() const;
 };
 
 VX_SRCH_GA(CQuarnSrchPutNoteInfoBit, CQuarnSrchPutNoteInfo, VX_ELMS(i1, i2, i3, i4), VX_ELMS(), SrchElm i1,
