@@ -234,8 +234,6 @@ private:
     // Makes an entry for e at the empty slot n, as storing e there afresh
     // would (see Renumber).
     void NewEntry(UINT n, CQuarnWrkEvnt* e, int test) const;
-    // An entry in no slot, to be made over by the caller.
-    CQuarnRulDataEvnt* TakeEntry() const;
     // The note-ons of the array ordered by time, then note.
     std::vector<CQuarnWrkEvnt*> TimeOrdered() const;
 
@@ -257,13 +255,8 @@ private:
     // reading calls included, hence mutable.
     mutable CQuarnRulDataEvntArray m_evnts;
     mutable CQuarnRulEvntView m_view;
-    // Every entry the array has made. The array is emptied and filled again
-    // for every note a set rates: the entries it lets go of are made over
-    // for the next it stores, and emptying it lets go of them all at once.
-    // Those from m_fresh on stand in no slot, and so do those in m_free.
-    mutable std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_store;
-    mutable size_t m_fresh = 0;
-    mutable std::vector<CQuarnRulDataEvnt*> m_free;
+    // The entries the slots hold.
+    mutable CQuarnRulEntryStore m_entries;
     // Counts every change to the array but stores behind the last note
     // the kept statistics have read.
     mutable uint64_t m_evntsEdits = 0;

@@ -11,30 +11,16 @@ void CQuarnRulDataAry::CopyFrom(const CQuarnRulDataAry& other)
     ClearRulDataEvntArray();
     m_slots.resize(other.m_slots.size());
     for (size_t i = 0; i < other.m_slots.size(); ++i)
-        if (const auto& src = other.m_slots[i]) {
-            m_slots[i] = TakeEntry(static_cast<UINT>(i));
+        if (const CQuarnRulDataEvnt* src = other.m_slots[i]) {
+            m_slots[i] = m_entries.Take(static_cast<UINT>(i));
             m_slots[i]->CopyFrom(*src);
         }
 }
 
-std::unique_ptr<CQuarnRulDataEvnt> CQuarnRulDataAry::TakeEntry(UINT n)
-{
-    if (m_spare.empty())
-        return std::make_unique<CQuarnRulDataEvnt>(nullptr, n);
-    std::unique_ptr<CQuarnRulDataEvnt> d = std::move(m_spare.back());
-    m_spare.pop_back();
-    // Made over as a new entry: no set, the slot's number.
-    d->SetRulSet(nullptr);
-    d->SetDataNo(n);
-    return d;
-}
-
 void CQuarnRulDataAry::ClearRulDataEvntArray()
 {
-    for (auto& d : m_slots)
-        if (d)
-            m_spare.push_back(std::move(d));
     m_slots.clear();
+    m_entries.LetGoAll();
 }
 
 int CQuarnRulDataAry::SetDataEvnt(UINT n, CQuarnWrkEvnt* e)
@@ -42,12 +28,12 @@ int CQuarnRulDataAry::SetDataEvnt(UINT n, CQuarnWrkEvnt* e)
     if (!GrowSlotsFor(m_slots, n))
         return 0;
     if (!e) {
-        if (m_slots[n])
-            m_spare.push_back(std::move(m_slots[n]));
+        m_entries.LetGo(m_slots[n]);
+        m_slots[n] = nullptr;
         return 1;
     }
     if (!m_slots[n])
-        m_slots[n] = TakeEntry(n);
+        m_slots[n] = m_entries.Take(n);
     m_slots[n]->SetEvnt(e, 0);
     return 1;
 }
@@ -56,16 +42,20 @@ int CQuarnRulDataAry::SetDataEvnt(std::unique_ptr<CQuarnRulDataEvnt>& d)
 {
     if (!d)
         return 0;
-    return StoreInSlot(m_slots, d->GetDataNo(), d) ? 1 : 0;
+    const UINT n = d->GetDataNo();
+    if (!GrowSlotsFor(m_slots, n) || m_slots[n])
+        return 0;
+    m_slots[n] = m_entries.Adopt(std::move(d));
+    return 1;
 }
 
 int CQuarnRulDataAry::GetDataEvnt(UINT n, CQuarnRulDataEvnt** out) const
 {
-    *out = SlotAt(m_slots, n);
+    *out = GetDataEvnt(n);
     return *out ? 1 : 0;
 }
 
-CQuarnRulDataEvnt* CQuarnRulDataAry::GetDataEvnt(UINT n) const { return SlotAt(m_slots, n); }
+CQuarnRulDataEvnt* CQuarnRulDataAry::GetDataEvnt(UINT n) const { return n < m_slots.size() ? m_slots[n] : nullptr; }
 
 void CQuarnRulDataAry::GetEvntList(std::vector<CQuarnWrkEvnt*>& out) const
 {

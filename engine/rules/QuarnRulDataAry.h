@@ -1,6 +1,6 @@
 #pragma once
-// An event array datum (`_ary<n>`): numbered slots, each empty or owning an
-// event entry that belongs to no set (its number is its position).
+// An event array datum (`_ary<n>`): numbered slots, each empty or holding an
+// event entry of its own that belongs to no set (its number is its position).
 
 #include "engine/rules/QuarnRulDataEvnt.h"
 
@@ -29,13 +29,10 @@ public:
     UINT GetSize() const { return static_cast<UINT>(m_slots.size()); }
 
 private:
-    // An entry for the empty slot n: one let go of, made over, or a new one.
-    std::unique_ptr<CQuarnRulDataEvnt> TakeEntry(UINT n);
-
-    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_slots;
-    // Entries let go of. The arrays of a set are emptied before every note
+    // Null for an empty slot. A set's arrays are emptied before every note
     // it rates and filled again, some with a chord's notes.
-    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_spare;
+    std::vector<CQuarnRulDataEvnt*> m_slots;
+    CQuarnRulEntryStore m_entries;
 };
 
 // The text form of a list of event numbers shared by the array data.

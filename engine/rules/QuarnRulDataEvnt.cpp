@@ -174,3 +174,30 @@ void CQuarnRulDataEvnt::SetErrStrInfo() const
         set->SetErrInfo(CExString(FormatC("evnt%u", GetDataNo()).c_str()));
     MarkErr();
 }
+
+CQuarnRulDataEvnt* CQuarnRulEntryStore::Take(UINT n)
+{
+    CQuarnRulDataEvnt* d = nullptr;
+    if (!m_free.empty()) {
+        d = m_free.back();
+        m_free.pop_back();
+    } else {
+        if (m_fresh == m_entries.size())
+            m_entries.push_back(std::make_unique<CQuarnRulDataEvnt>(nullptr, n));
+        d = m_entries[m_fresh++].get();
+    }
+    d->SetRulSet(nullptr);
+    d->SetDataNo(n);
+    return d;
+}
+
+CQuarnRulDataEvnt* CQuarnRulEntryStore::Adopt(std::unique_ptr<CQuarnRulDataEvnt> d)
+{
+    CQuarnRulDataEvnt* held = d.get();
+    m_entries.push_back(std::move(d));
+    // Kept below the entries in no slot.
+    if (m_fresh + 1 != m_entries.size())
+        std::swap(m_entries.back(), m_entries[m_fresh]);
+    ++m_fresh;
+    return held;
+}

@@ -106,3 +106,35 @@ private:
     BYTE m_byType = 0;
     CQuarnRulDataEvnt* m_pRel = nullptr;
 };
+
+// The entries of an array of entries that belong to no set (the event
+// arrays and the rule's global array): every entry the array has made or
+// taken in. The arrays are emptied and filled again for every note a set
+// rates: the entries they let go of are made over for the next they store,
+// and emptying an array lets go of them all at once.
+class CQuarnRulEntryStore {
+public:
+    // An entry in no slot, made over as a new entry of slot n (no set,
+    // numbered n); the caller gives it its event.
+    CQuarnRulDataEvnt* Take(UINT n);
+    // d (null for none) stands in no slot any more.
+    void LetGo(CQuarnRulDataEvnt* d)
+    {
+        if (d)
+            m_free.push_back(d);
+    }
+    // No entry stands in a slot any more.
+    void LetGoAll()
+    {
+        m_free.clear();
+        m_fresh = 0;
+    }
+    // Takes d in, standing in a slot from now on.
+    CQuarnRulDataEvnt* Adopt(std::unique_ptr<CQuarnRulDataEvnt> d);
+
+private:
+    std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_entries;
+    // Those from m_fresh on stand in no slot, and so do those in m_free.
+    size_t m_fresh = 0;
+    std::vector<CQuarnRulDataEvnt*> m_free;
+};

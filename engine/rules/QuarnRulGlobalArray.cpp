@@ -50,23 +50,10 @@ void CQuarnRul::Settle() const
         NewEntry(UINT(i), listed[i], 0);
 }
 
-CQuarnRulDataEvnt* CQuarnRul::TakeEntry() const
-{
-    if (!m_free.empty()) {
-        CQuarnRulDataEvnt* d = m_free.back();
-        m_free.pop_back();
-        return d;
-    }
-    if (m_fresh == m_store.size())
-        m_store.push_back(std::make_unique<CQuarnRulDataEvnt>(nullptr, 0));
-    return m_store[m_fresh++].get();
-}
-
 void CQuarnRul::NewEntry(UINT n, CQuarnWrkEvnt* e, int test) const
 {
-    // An entry let go of is made over as a new one: no set, the slot's number.
-    m_evnts[n] = TakeEntry();
-    Renumber(*m_evnts[n], n, e, test);
+    m_evnts[n] = m_entries.Take(n);
+    m_evnts[n]->SetEvnt(e, test);
 }
 
 void CQuarnRul::SettlePending() const
@@ -103,24 +90,20 @@ int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
 void CQuarnRul::LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from) const
 {
     for (size_t i = from; i < array.size(); ++i)
-        if (array[i])
-            m_free.push_back(array[i]);
+        m_entries.LetGo(array[i]);
     array.resize(from);
 }
 
 void CQuarnRul::LetGoRulDataEvnt(UINT n) const
 {
-    if (m_evnts[n])
-        m_free.push_back(m_evnts[n]);
+    m_entries.LetGo(m_evnts[n]);
     m_evnts[n] = nullptr;
 }
 
 void CQuarnRul::LetGoAll() const
 {
-    // No entry is left in a slot: every one is free again.
     m_evnts.clear();
-    m_free.clear();
-    m_fresh = 0;
+    m_entries.LetGoAll();
 }
 
 void CQuarnRul::ClearRulDataEvntArray()
@@ -140,11 +123,8 @@ int CQuarnRul::SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d)
         LetGoRulDataEvnt(n);
         return 1;
     }
-    if (!m_evnts[n]) {
-        m_evnts[n] = TakeEntry();
-        m_evnts[n]->SetRulSet(nullptr);
-        m_evnts[n]->SetDataNo(n);
-    }
+    if (!m_evnts[n])
+        m_evnts[n] = m_entries.Take(n);
     m_evnts[n]->CopyFrom(*d);
     return 1;
 }

@@ -356,6 +356,18 @@ TEST(QuarnRulDataAry, AnEntryLetGoOfServesALaterStoreAsANewOne)
     ary.ClearRulDataEvntArray();
     ary.SetDataEvnt(1, s.eng.Evnt(4));
     EXPECT_EQ(describe(ary), "- 4 - - - ");
+    // An entry taken in while entries let go of wait to serve again stays
+    // its own.
+    ary.ClearRulDataEvntArray();
+    ary.SetDataEvnt(0, s.eng.Evnt(2));
+    auto another = std::make_unique<CQuarnRulDataEvnt>(s.set, 3, &base, 2);
+    ASSERT_EQ(ary.SetDataEvnt(another), 1);
+    for (const UINT i : {1u, 2u, 4u, 5u, 6u})
+        ary.SetDataEvnt(i, s.eng.Evnt(4));
+    EXPECT_EQ(describe(ary), "2 4 4 3(set)(related) 4 4 4 - - - ");
+    auto taken2 = std::make_unique<CQuarnRulDataEvnt>(nullptr, 2);
+    EXPECT_EQ(ary.SetDataEvnt(taken2), 0) << "an occupied slot";
+    EXPECT_NE(taken2, nullptr);
 }
 
 TEST(QuarnRulDataVAry, TakesNumbersFromTheLinkedRuleElseFromItsOwn)
