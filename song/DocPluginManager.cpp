@@ -39,18 +39,7 @@ CTrack* CDocPluginManager::FindTrack(POSITION track) const
 
 CBlock* CDocPluginManager::FindBlock(POSITION track, POSITION block) const
 {
-    LastBlock& last = m_lastBlock;
-    const uint64_t trackLists = OwnedPtrList<CTrack>::GetKindChangeCount();
-    const uint64_t blockLists = OwnedPtrList<CBlock>::GetKindChangeCount();
-    const uint64_t tracks = m_pDoc->GetTrackList().GetChangeCount();
-    if (last.found && last.doc == m_pDoc && last.track == track && last.block == block &&
-        last.trackLists == trackLists && last.blockLists == blockLists && last.tracks == tracks)
-        return last.found;
-    CTrack* owner = FindTrack(track);
-    CBlock* found =
-        owner && owner->GetBlockList().IsLivePosition(block) ? owner->GetBlockList().GetAt(block) : nullptr;
-    last = LastBlock{m_pDoc, track, block, trackLists, blockLists, tracks, found};
-    return found;
+    return m_blockLookup.Find(m_pDoc->GetTrackList(), track, block);
 }
 
 CDocPluginManager::EventList* CDocPluginManager::FindEventList(POSITION track, POSITION block) const

@@ -13,6 +13,7 @@
 #include "host/PluginManager.h"
 #include "platform/PtrList.h"
 #include "song/Block.h"
+#include "song/BlockLookup.h"
 #include "song/SongEvent.h"
 #include "song/Track.h"
 
@@ -99,19 +100,8 @@ private:
     bool IsEventSelected(POSITION event) const;
 
     CVolantrixDoc* m_pDoc;
-    // The block looked up last: a walk asks for the same block at every
-    // step, and the write-back for the block it inserts into at every event.
-    // It serves while no track or block list changed.
-    struct LastBlock {
-        const CVolantrixDoc* doc = nullptr;
-        POSITION track = nullptr;
-        POSITION block = nullptr;
-        uint64_t trackLists = 0;
-        uint64_t blockLists = 0;
-        uint64_t tracks = 0;
-        CBlock* found = nullptr;
-    };
-    mutable LastBlock m_lastBlock;
+    // The block looked up last, for the walks' and the write-back's next step.
+    mutable CBlockLookup m_blockLookup;
     // Where the last walk over a list of each kind left its iterator. A walk
     // that goes on from there while no list of the kind has changed meets a
     // node it has just stepped to, and needs not find it in the list again.

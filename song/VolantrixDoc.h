@@ -16,6 +16,7 @@
 #include "platform/WinTypes.h"
 #include "host/HostRecords.h"
 #include "song/Block.h"
+#include "song/BlockLookup.h"
 #include "song/DocumentLock.h"
 #include "song/KeyList.h"
 #include "song/MeterList.h"
@@ -692,6 +693,8 @@ private:
     SongChangeHint m_hint;
 
     LONG m_songType = SongType::None;
+    // The block BlockAt found last.
+    mutable CBlockLookup m_blockLookup;
     OwnedPtrList<CTrack> m_tracks{10};
     LONG m_blockNameCounter = 1; // number of the next generated block name
     SongSettings m_settings;

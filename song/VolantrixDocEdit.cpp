@@ -62,10 +62,7 @@ CTrack* CVolantrixDoc::TrackAt(POSITION track) const
 
 CBlock* CVolantrixDoc::BlockAt(POSITION track, POSITION block) const
 {
-    const CTrack* owner = TrackAt(track);
-    if (!owner || !owner->GetBlockList().IsLivePosition(block))
-        return nullptr;
-    return owner->GetBlockList().GetAt(block);
+    return m_blockLookup.Find(m_tracks, track, block);
 }
 
 CBlock* CVolantrixDoc::SourceBlockAt(POSITION track, POSITION block) const

@@ -24,6 +24,20 @@ struct Edited {
     }
 };
 
+// Edits by a track and block follow a block moved to another track, and
+// one deleted, right after an edit of the same block.
+TEST(VolantrixDocEdit, EditsFollowABlockMovedOrDeleted)
+{
+    Edited e;
+    ASSERT_TRUE(e.doc.InsertEvent(e.p.piano, e.p.pianoBlock, NoteRec(100, 60, 90, 100), FALSE, 0));
+    const POSITION moved = e.doc.MoveBlock(e.p.piano, e.p.pianoBlock, e.p.bass, 0);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(e.doc.InsertEvent(e.p.piano, e.p.pianoBlock, NoteRec(200, 61, 90, 100), FALSE, 0), nullptr);
+    ASSERT_TRUE(e.doc.InsertEvent(e.p.bass, moved, NoteRec(200, 61, 90, 100), FALSE, 0));
+    ASSERT_TRUE(e.doc.DeleteBlock(e.p.bass, moved));
+    EXPECT_EQ(e.doc.InsertEvent(e.p.bass, moved, NoteRec(300, 62, 90, 100), FALSE, 0), nullptr);
+}
+
 TEST(VolantrixDocEdit, BlockEnds)
 {
     Edited e;
