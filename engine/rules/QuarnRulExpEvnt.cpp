@@ -20,7 +20,10 @@ void AppendInt(std::string& out, double v)
 {
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, SaturateToInt32(v));
-    out.append(buf, r.ptr);
+    // Byte by byte: a number is a few digits, and copying so few as a block
+    // made a call of its own.
+    for (const char* p = buf; p != r.ptr; ++p)
+        out.push_back(*p);
 }
 
 // "%.9f" of a probability, appended: to_chars rounds as printf does,
