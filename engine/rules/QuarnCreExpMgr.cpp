@@ -68,6 +68,9 @@ bool EndsWithMstr(std::string_view t)
     return t.size() >= n && t.compare(t.size() - n, n, kMstrSuffix) == 0;
 }
 
+// The host hears of the walk's progress once in this many events.
+constexpr int kTicksPerUpdate = 100;
+
 } // namespace
 
 CQuarnCreExpMgr::CQuarnCreExpMgr(CQuarnWrk* wrk, IQuarnCreExpTarget* exp, CQuarnRul* rul)
@@ -104,7 +107,7 @@ void CQuarnCreExpMgr::Set(CQuarnWrk* wrk, IQuarnCreExpTarget* exp, CQuarnRul* ru
 
 void CQuarnCreExpMgr::Tick(int& counter) const
 {
-    if (++counter > 100) {
+    if (++counter > kTicksPerUpdate) {
         if (m_pHost)
             m_pHost->UpdateProgress(0);
         counter = 0;
@@ -113,12 +116,12 @@ void CQuarnCreExpMgr::Tick(int& counter) const
 
 bool CQuarnCreExpMgr::Ticks(int& counter, unsigned long& count) const
 {
-    // Tick calls the host at every tick that takes the counter past 100,
-    // and starts it again from 0.
+    // Tick calls the host at every tick that takes the counter past its
+    // span, and starts it again from 0.
     unsigned long made = 0;
     bool called = false;
-    while (count - made >= static_cast<unsigned long>(101 - counter)) {
-        made += static_cast<unsigned long>(101 - counter);
+    while (count - made >= static_cast<unsigned long>(kTicksPerUpdate + 1 - counter)) {
+        made += static_cast<unsigned long>(kTicksPerUpdate + 1 - counter);
         counter = 0;
         if (m_pHost) {
             called = true;
