@@ -131,6 +131,13 @@ public:
     // --- Global event array ---
     int SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e);
     int SetRulDataEvnt(UINT n, const CQuarnRulDataEvnt* d);
+    // Stores the events at tail + 1, tail + 2, ... in their order (nulls
+    // passed over), the tail being the last entry with an event before the
+    // call, as storing them one by one there leaves the array; false when
+    // a store failed (past the bound), those before it stored. count
+    // receives the number stored.
+    bool AppendRulDataEvnts(const std::vector<CQuarnWrkEvnt*>& events, int& count);
+    bool AppendRulDataEvnts(const CQuarnWrkEvntList& events, int& count);
     CQuarnRulDataEvnt* GetRulDataEvnt(UINT n) const;
     // The event of the entry at n; none for an empty or missing entry.
     CQuarnWrkEvnt* GetRulDataEvntEvnt(UINT n) const;
@@ -231,6 +238,8 @@ private:
     int SortBy(Key key, bool ascending);
     // Makes the entries the view stands for (see m_view).
     void Settle() const;
+    template <class Events>
+    bool AppendAll(const Events& events, int& count);
     // Makes an entry for e at the empty slot n, as storing e there afresh
     // would (see Renumber).
     void NewEntry(UINT n, CQuarnWrkEvnt* e, int test) const;

@@ -4,6 +4,8 @@
 #include "engine/work/QuarnWrkEvnt.h"
 #include "platform/CRuntime.h"
 
+#include <algorithm>
+
 void CQuarnRulDataAry::CopyFrom(const CQuarnRulDataAry& other)
 {
     if (this == &other)
@@ -36,6 +38,22 @@ int CQuarnRulDataAry::SetDataEvnt(UINT n, CQuarnWrkEvnt* e)
         m_slots[n] = m_entries.Take(n);
     m_slots[n]->SetEvnt(e, 0);
     return 1;
+}
+
+void CQuarnRulDataAry::RefillEvnts(const std::vector<CQuarnWrkEvnt*>& events)
+{
+    ClearRulDataEvntArray();
+    if (events.empty())
+        return;
+    // The slots grow block by block up to the last position stored, as
+    // they do for one store after the other.
+    const size_t stored = std::min<size_t>(events.size(), size_t(kQuarnMaxSlotNo) + 1);
+    GrowSlotsFor(m_slots, UINT(stored - 1));
+    for (size_t i = 0; i < stored; ++i)
+        if (CQuarnWrkEvnt* e = events[i]) {
+            m_slots[i] = m_entries.Take(UINT(i));
+            m_slots[i]->SetEvnt(e, 0);
+        }
 }
 
 int CQuarnRulDataAry::SetDataEvnt(std::unique_ptr<CQuarnRulDataEvnt>& d)

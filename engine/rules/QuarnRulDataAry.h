@@ -15,6 +15,10 @@ public:
 
     // Stores any kind of event at n (null deletes the entry); 0 beyond the bound.
     int SetDataEvnt(UINT n, CQuarnWrkEvnt* e);
+    // Empties the array and stores events[i] at i, as storing them one by
+    // one from 0 leaves it (a null leaves its slot empty; positions past
+    // the bound store nothing).
+    void RefillEvnts(const std::vector<CQuarnWrkEvnt*>& events);
     // Takes d into the slot of its number when that slot is empty.
     int SetDataEvnt(std::unique_ptr<CQuarnRulDataEvnt>& d);
     int GetDataEvnt(UINT n, CQuarnRulDataEvnt** out) const;

@@ -42,15 +42,6 @@ void CQuarnRulDataEvnt::CopyFrom(const CQuarnRulDataEvnt& other)
     m_byType = other.m_byType;
 }
 
-bool CQuarnRulDataEvnt::IsNoteOn(const CQuarnWrkEvnt* e) { return e && (e->GetStatus() & 0xF0) == 0x90; }
-
-void CQuarnRulDataEvnt::SetEvnt(CQuarnWrkEvnt* e, int test)
-{
-    m_pEvnt = (test && e && !IsNoteOn(e)) ? nullptr : e;
-    m_pRel = nullptr;
-    m_byType = 0;
-}
-
 CQuarnWrkEvnt* CQuarnRulDataEvnt::Step(CQuarnWrkEvnt* e, BYTE code)
 {
     if (!e)
@@ -175,20 +166,10 @@ void CQuarnRulDataEvnt::SetErrStrInfo() const
     MarkErr();
 }
 
-CQuarnRulDataEvnt* CQuarnRulEntryStore::Take(UINT n)
+CQuarnRulDataEvnt* CQuarnRulEntryStore::Make(UINT n)
 {
-    CQuarnRulDataEvnt* d = nullptr;
-    if (!m_free.empty()) {
-        d = m_free.back();
-        m_free.pop_back();
-    } else {
-        if (m_fresh == m_entries.size())
-            m_entries.push_back(std::make_unique<CQuarnRulDataEvnt>(nullptr, n));
-        d = m_entries[m_fresh++].get();
-    }
-    d->SetRulSet(nullptr);
-    d->SetDataNo(n);
-    return d;
+    m_entries.push_back(std::make_unique<CQuarnRulDataEvnt>(nullptr, n));
+    return m_entries[m_fresh++].get();
 }
 
 CQuarnRulDataEvnt* CQuarnRulEntryStore::Adopt(std::unique_ptr<CQuarnRulDataEvnt> d)

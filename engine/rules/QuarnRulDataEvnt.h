@@ -23,7 +23,13 @@ public:
     void CopyFrom(const CQuarnRulDataEvnt& other);
 
     // Holds e; with test set, an event that is not a note-on leaves none.
-    void SetEvnt(CQuarnWrkEvnt* e, int test);
+    // Inline: the arrays store an event this way for every entry they fill.
+    void SetEvnt(CQuarnWrkEvnt* e, int test)
+    {
+        m_pEvnt = (test && e && !IsNoteOn(e)) ? nullptr : e;
+        m_pRel = nullptr;
+        m_byType = 0;
+    }
     void SetDataEvnt(CQuarnRulDataEvnt* related) { m_pEvnt = nullptr; m_byType = 0; m_pRel = related; }
     void SetDataEvnt(CQuarnRulDataEvnt* related, BYTE code) { SetDataEvnt(related); m_byType = code; }
     void SetDataType(BYTE code) { m_byType = code; }
@@ -94,7 +100,7 @@ public:
 
     // The neighbour of e for a relation code (1 gives e itself).
     static CQuarnWrkEvnt* Step(CQuarnWrkEvnt* e, BYTE code);
-    static bool IsNoteOn(const CQuarnWrkEvnt* e);
+    static bool IsNoteOn(const CQuarnWrkEvnt* e) { return e && (e->GetStatus() & 0xF0) == 0x90; }
 
 private:
     CQuarnWrkEvnt* Resolve(int report) const;
@@ -115,8 +121,23 @@ private:
 class CQuarnRulEntryStore {
 public:
     // An entry in no slot, made over as a new entry of slot n (no set,
-    // numbered n); the caller gives it its event.
-    CQuarnRulDataEvnt* Take(UINT n);
+    // numbered n); the caller gives it its event. Inline but for making a
+    // new entry: the arrays take one for nearly every event they store.
+    CQuarnRulDataEvnt* Take(UINT n)
+    {
+        CQuarnRulDataEvnt* d = nullptr;
+        if (!m_free.empty()) {
+            d = m_free.back();
+            m_free.pop_back();
+        } else if (m_fresh < m_entries.size()) {
+            d = m_entries[m_fresh++].get();
+        } else {
+            d = Make(n);
+        }
+        d->SetRulSet(nullptr);
+        d->SetDataNo(n);
+        return d;
+    }
     // d (null for none) stands in no slot any more.
     void LetGo(CQuarnRulDataEvnt* d)
     {
@@ -133,6 +154,9 @@ public:
     CQuarnRulDataEvnt* Adopt(std::unique_ptr<CQuarnRulDataEvnt> d);
 
 private:
+    // A new entry of slot n, standing in a slot from now on.
+    CQuarnRulDataEvnt* Make(UINT n);
+
     std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_entries;
     // Those from m_fresh on stand in no slot, and so do those in m_free.
     size_t m_fresh = 0;

@@ -87,6 +87,52 @@ int CQuarnRul::SetRulDataEvnt(UINT n, CQuarnWrkEvnt* e)
     return 1;
 }
 
+// What SetRulDataEvnt does for each event at first, first + 1, ..., with the
+// array settled, the edit counted and the slots grown once for all of them.
+// Sets append a chord's or an event array's notes for nearly every note.
+template <class Events>
+bool CQuarnRul::AppendAll(const Events& events, int& count)
+{
+    count = 0;
+    const LONG first = GetTailElmNoRulDataEvnt() + 1;
+    size_t stored = 0;
+    for (CQuarnWrkEvnt* e : events)
+        stored += e ? 1 : 0;
+    if (stored == 0)
+        return true;
+    Settle();
+    if (LONGLONG(first) <= m_stats.tail)
+        Edited();
+    // Grown block by block up to the last position stored, as storing one
+    // after the other grows them; a store past the bound fails.
+    const size_t last = size_t(first) + stored - 1;
+    GrowSlotsFor(m_evnts, UINT(std::min<size_t>(last, kQuarnMaxSlotNo)));
+    UINT n = UINT(first);
+    for (CQuarnWrkEvnt* e : events) {
+        if (!e)
+            continue;
+        if (n > kQuarnMaxSlotNo)
+            return false;
+        if (m_evnts[n])
+            m_evnts[n]->SetEvnt(e, 1);
+        else
+            NewEntry(n, e, 1);
+        ++n;
+        ++count;
+    }
+    return true;
+}
+
+bool CQuarnRul::AppendRulDataEvnts(const std::vector<CQuarnWrkEvnt*>& events, int& count)
+{
+    return AppendAll(events, count);
+}
+
+bool CQuarnRul::AppendRulDataEvnts(const CQuarnWrkEvntList& events, int& count)
+{
+    return AppendAll(events, count);
+}
+
 void CQuarnRul::LetGoRulDataEvnts(CQuarnRulDataEvntArray& array, size_t from) const
 {
     for (size_t i = from; i < array.size(); ++i)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 int CQuarnSrchPutArrayEvnt::PutAt(int k) const
@@ -22,6 +23,26 @@ int CQuarnSrchPutArrayEvnt::PutAt(int k) const
     return rul->SetRulDataEvnt(static_cast<UINT>(at), e) ? 0 : 1;
 }
 
+namespace {
+
+// Runs collect on an empty collection and put on what it gathered: true
+// when both did their part. A vector is kept from call to call (every
+// note's sets gather into one); a list is made afresh.
+template <class Found, class Collect, class Put>
+bool GatherAndPut(const Collect& collect, const Put& put)
+{
+    if constexpr (std::is_same_v<Found, std::vector<CQuarnWrkEvnt*>>) {
+        static std::vector<CQuarnWrkEvnt*> kept;
+        kept.clear();
+        return collect(kept) == 0 && put(kept);
+    } else {
+        Found found;
+        return collect(found) == 0 && put(found);
+    }
+}
+
+} // namespace
+
 template <class Found, class Gather>
 int CQuarnSrchPutArrayEvnt::PutGathered(int result, bool length, const Gather& collect) const
 {
@@ -31,9 +52,8 @@ int CQuarnSrchPutArrayEvnt::PutGathered(int result, bool length, const Gather& c
     if (!inputsOk) {
         result = 1;
     } else if (CQuarnRul* rul = Rul()) {
-        Found found;
         int count = 0;
-        if (collect(found) != 0 || !Append(rul, found, count))
+        if (!GatherAndPut<Found>(collect, [&](const Found& found) { return Append(rul, found, count); }))
             result = 1;
         else
             value = length ? rul->GetTailElmNoRulDataEvnt() + 1 : count;

@@ -74,7 +74,8 @@ int CQuarnSrchGetArrayEvntType::Search()
     return result || unknown ? 1 : 0;
 }
 
-int CQuarnSrchGetArrayEvntAry::PutPicked(int result, const std::function<Evnts(const Evnts&)>& pick) const
+template <class Pick>
+int CQuarnSrchGetArrayEvntAry::PutPicked(int result, const Pick& pick) const
 {
     CQuarnRulDataAry* list = OutAry(1, result);
     CQuarnRulDataVal* count = OutNum(2, result);
@@ -83,7 +84,12 @@ int CQuarnSrchGetArrayEvntAry::PutPicked(int result, const std::function<Evnts(c
         Put(count, 0.0);
         return 1;
     }
-    const Evnts picked = pick(ArrayEvnts(rul));
+    // Kept from call to call: sets read the array out for every note.
+    static Evnts all, scratch;
+    all.clear();
+    scratch.clear();
+    rul->GetRulDataEvntAll(all);
+    const Evnts& picked = pick(all, scratch);
     PutEvntList(list, picked);
     Put(count, static_cast<double>(picked.size()));
     return 0;
@@ -91,13 +97,12 @@ int CQuarnSrchGetArrayEvntAry::PutPicked(int result, const std::function<Evnts(c
 
 int CQuarnSrchGetArrayEvntAry::Search()
 {
-    return PutPicked(0, [](const Evnts& all) { return all; });
+    return PutPicked(0, [](const Evnts& all, Evnts&) -> const Evnts& { return all; });
 }
 
 int CQuarnSrchGetDupArrayEvnt::Search()
 {
-    return PutPicked(0, [](const Evnts& all) {
-        Evnts repeated;
+    return PutPicked(0, [](const Evnts& all, Evnts& repeated) -> const Evnts& {
         for (size_t i = 0; i < all.size(); ++i)
             if (!Holds(repeated, all[i]) && std::find(all.begin() + i + 1, all.end(), all[i]) != all.end())
                 repeated.push_back(all[i]);
@@ -115,9 +120,8 @@ int CQuarnSrchGetHarmoArrayEvntAry::Search()
         Put(OutNum(2, ignored), 0.0);
         return 1;
     }
-    return PutPicked(result, [note](const Evnts& all) {
+    return PutPicked(result, [note](const Evnts& all, Evnts& sounding) -> const Evnts& {
         const LONGLONG at = note->GetTime();
-        Evnts sounding;
         for (CQuarnWrkEvnt* e : all)
             if (e->IsNoteOn() && e->GetTime() <= at && at < e->GetTime() + e->GetGateTime())
                 sounding.push_back(e);

@@ -7,8 +7,6 @@
 
 #include "engine/search/SrchGlobalAry.h"
 
-#include <functional>
-
 // The event at a position of the array (no event for an empty position).
 VX_SRCH_GA(CQuarnSrchGetArrayEvnt, CQuarnSrchGlobalAry, VX_ELMS(i1), VX_ELMS(o1), SrchElm i1, SrchElm o1)
 // The first or last note of the array with a key, a time or a string.
@@ -28,8 +26,10 @@ protected:
     // Resolves both outputs, runs pick on the array's events unless the
     // rule or the list output is missing, and writes the list and its
     // number (0 on failure, the list then untouched).
-    int PutPicked(int result,
-                  const std::function<std::vector<CQuarnWrkEvnt*>(const std::vector<CQuarnWrkEvnt*>&)>& pick) const;
+    // pick(all, scratch) answers the events to write: all itself, or
+    // scratch (empty) filled with them.
+    template <class Pick>
+    int PutPicked(int result, const Pick& pick) const;
 };
 
 // Every event standing at more than one position, each once.

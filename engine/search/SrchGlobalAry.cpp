@@ -43,35 +43,14 @@ int CQuarnSrchGlobalAry::NoteRegGate(const NoteReg& r, bool typed, bool withBit,
 
 CQuarnRul* CQuarnSrchGlobalAry::Rul() const { return GetRulSet() ? GetRulSet()->GetRul() : nullptr; }
 
-namespace {
-
-template <class Events>
-bool AppendEach(CQuarnRul* rul, const Events& events, int& count)
-{
-    count = 0;
-    // Positions come from the tail before the call: an event that is no
-    // note-on leaves an entry without event, which the next append reuses.
-    const LONG first = rul->GetTailElmNoRulDataEvnt() + 1;
-    for (CQuarnWrkEvnt* e : events) {
-        if (!e)
-            continue;
-        if (!rul->SetRulDataEvnt(static_cast<UINT>(first + count), e))
-            return false;
-        ++count;
-    }
-    return true;
-}
-
-} // namespace
-
 bool CQuarnSrchGlobalAry::Append(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events, int& count)
 {
-    return AppendEach(rul, events, count);
+    return rul->AppendRulDataEvnts(events, count);
 }
 
 bool CQuarnSrchGlobalAry::Append(CQuarnRul* rul, const CQuarnWrkEvntList& events, int& count)
 {
-    return AppendEach(rul, events, count);
+    return rul->AppendRulDataEvnts(events, count);
 }
 
 int CQuarnSrchGlobalAry::Repack(CQuarnRul* rul, const std::vector<CQuarnWrkEvnt*>& events)
@@ -90,11 +69,8 @@ std::vector<CQuarnWrkEvnt*> CQuarnSrchGlobalAry::ArrayEvnts(const CQuarnRul* rul
 
 void CQuarnSrchGlobalAry::PutEvntList(CQuarnRulDataAry* out, const std::vector<CQuarnWrkEvnt*>& events)
 {
-    if (!out)
-        return;
-    out->ClearRulDataEvntArray();
-    for (size_t i = 0; i < events.size(); ++i)
-        out->SetDataEvnt(static_cast<UINT>(i), events[i]);
+    if (out)
+        out->RefillEvnts(events);
 }
 
 std::vector<CQuarnWrkEvnt*> CQuarnSrchGlobalAry::EvntsOf(const CQuarnRulDataAry* ary)

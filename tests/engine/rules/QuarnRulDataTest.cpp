@@ -370,6 +370,61 @@ TEST(QuarnRulDataAry, AnEntryLetGoOfServesALaterStoreAsANewOne)
     EXPECT_NE(taken2, nullptr);
 }
 
+// Search functions write a list into an event array in one go: it must
+// leave the array as emptying it and storing the events one by one from 0
+// leaves it, whatever the array held (an entry taken in, many entries).
+TEST(QuarnRulDataAry, ARefillLeavesWhatClearingAndStoringOneByOneLeaves)
+{
+    SetOn s("#prob:1", 2);
+    CQuarnRulDataEvnt base(nullptr, 0, s.eng.Evnt(2));
+    const auto describe = [](const CQuarnRulDataAry& a) {
+        return EntriesText(a.GetSize(), [&a](UINT i) { return a.GetDataEvnt(i); }) + "count " +
+               std::to_string(a.GetCount());
+    };
+    // Numbers; -1 for none, 0 the time signature (an array keeps any event).
+    const std::vector<std::vector<int>> lists = {
+        {}, {-1}, {2, -1}, {2, 3, 4, 0, 1}, {4, -1, 3, -1, -1, 2, 0}, {-1, -1, -1, -1, -1, 3},
+    };
+    const auto held = [&](CQuarnRulDataAry& a, int kind) {
+        a.ClearRulDataEvntArray();
+        if (kind == 1) {
+            auto taken = std::make_unique<CQuarnRulDataEvnt>(s.set, 2, &base, 2);
+            a.SetDataEvnt(taken);
+        } else if (kind == 2) {
+            for (UINT i = 0; i < 12; ++i)
+                a.SetDataEvnt(i, s.eng.Evnt(2 + i % 3));
+        }
+    };
+    for (const auto& nos : lists) {
+        std::vector<CQuarnWrkEvnt*> events;
+        std::string trace;
+        for (int no : nos) {
+            events.push_back(no < 0 ? nullptr : s.eng.Evnt(DWORD(no)));
+            trace += std::to_string(no) + " ";
+        }
+        SCOPED_TRACE("list " + trace);
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(kind);
+            CQuarnRulDataAry one(s.set, 1), all(s.set, 1);
+            held(one, kind);
+            one.ClearRulDataEvntArray();
+            for (UINT i = 0; i < events.size(); ++i)
+                one.SetDataEvnt(i, events[i]);
+            held(all, kind);
+            all.RefillEvnts(events);
+            EXPECT_EQ(describe(all), describe(one));
+            // Entries let go of by the refill serve later stores as new ones.
+            one.SetDataEvnt(6, s.eng.Evnt(4));
+            all.SetDataEvnt(6, s.eng.Evnt(4));
+            EXPECT_EQ(describe(all), describe(one));
+        }
+    }
+    // Spelled out once.
+    CQuarnRulDataAry ary(s.set, 1);
+    ary.RefillEvnts({s.eng.Evnt(3), nullptr, s.eng.Evnt(0)});
+    EXPECT_EQ(describe(ary), "3 - 0 - - count 2");
+}
+
 TEST(QuarnRulDataVAry, TakesNumbersFromTheLinkedRuleElseFromItsOwn)
 {
     SetOn s("#prob:1", 2);

@@ -2,6 +2,8 @@
 
 #include "RulFixture.h"
 
+#include "engine/rules/RulSlots.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -811,4 +813,113 @@ TEST(QuarnRulGlobalArray, KeptStatisticsFollowEveryChange)
         step.change();
         EXPECT_EQ(KeptStats(rul), FreshStats(rul));
     }
+}
+
+// Appending a list stores its events behind the last entry with an event,
+// as storing them there one after the other does: over entries without
+// event and empty slots past the tail, over a range put in as a list, with
+// nulls passed over and events that are no note-on leaving entries without
+// event, growing the slots in blocks of five, and stopping at the bound.
+TEST(QuarnRulGlobalArray, AnAppendLeavesWhatStoringOneByOneBehindTheTailLeaves)
+{
+    Engine eng;
+    eng.LoadWork(Work(kNotes));
+    CQuarnRul& rul = eng.rul;
+    CQuarnRulDataEvnt base(nullptr, 0, eng.Evnt(1));
+    const CQuarnRulDataEvnt related(nullptr, 9, &base, 2); // the note after note 1
+    // Numbers; -1 for an empty slot, 0 the time signature (an entry
+    // without event), 9 an entry related to another.
+    const auto fill = [&](const std::vector<int>& nos) {
+        return [&rul, &eng, &related, nos] {
+            rul.ClearRulDataEvntArray();
+            for (UINT i = 0; i < nos.size(); ++i) {
+                if (nos[i] == 9)
+                    rul.SetRulDataEvnt(i, &related);
+                else
+                    rul.SetRulDataEvnt(i, nos[i] < 0 ? nullptr : eng.Evnt(DWORD(nos[i])));
+            }
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::vector<int> events; // numbers; -1 for none, 0 the time signature
+    };
+    const Case cases[] = {
+        {"nothing to an empty array", fill({}), {}},
+        {"only nulls", fill({1, 2}), {-1, -1}},
+        {"three to an empty array", fill({}), {1, 2, 3}},
+        {"up to the end of a block", fill({1, 2}), {3, 4, 5}},
+        {"past a block of five", fill({1, 2, 3}), {4, 5, 1, 2, 3, 4, 5}},
+        {"over entries without event and gaps", fill({1, 0, -1, 0, -1, -1, 0}), {2, 3, 4, 5, 1, 2}},
+        {"behind a related entry", fill({2, 9, -1, 0}), {3, 4}},
+        {"nulls and a time signature among them", fill({5, -1}), {-1, 1, 0, -1, 2, 0}},
+        {"only a time signature", fill({4}), {0}},
+        {"behind a range put in as a list",
+         [&] {
+             rul.ClearRulDataEvntArray();
+             ASSERT_TRUE(rul.PutWrkNotes(eng.wrk, 2, 4));
+         },
+         {5, 1}},
+        {"to a range put in as a list and thinned to nothing",
+         [&] {
+             rul.ClearRulDataEvntArray();
+             ASSERT_TRUE(rul.PutWrkNotes(eng.wrk, 1, 5));
+             rul.KeepRulDataEvnts([](const CQuarnWrkEvnt*) { return false; });
+         },
+         {3, 2}},
+        {"at the bound",
+         [&] {
+             rul.ClearRulDataEvntArray();
+             rul.SetRulDataEvnt(kQuarnMaxSlotNo - 1, eng.Evnt(1));
+         },
+         {2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CQuarnWrkEvnt*> events;
+        CQuarnWrkEvntList list;
+        for (int no : c.events) {
+            events.push_back(no < 0 ? nullptr : eng.Evnt(DWORD(no)));
+            list.AddTail(events.back());
+        }
+        // One by one, as the append's callers stored them before.
+        c.before();
+        (void)KeptStats(rul);
+        const LONG first = rul.GetTailElmNoRulDataEvnt() + 1;
+        int stored = 0;
+        bool ok = true;
+        for (CQuarnWrkEvnt* e : events) {
+            if (!e)
+                continue;
+            if (!rul.SetRulDataEvnt(UINT(first + stored), e)) {
+                ok = false;
+                break;
+            }
+            ++stored;
+        }
+        const UINT size = rul.GetRulDataEvntSize();
+        const std::string slots = size < 100 ? Slots(rul) : "";
+        const int tail = rul.GetTailElmNoRulDataEvnt();
+        const std::string stats = FreshStats(rul);
+        for (int form = 0; form < 2; ++form) {
+            SCOPED_TRACE(form == 0 ? "a vector" : "a list");
+            c.before();
+            (void)KeptStats(rul);
+            int count = -1;
+            EXPECT_EQ(form == 0 ? rul.AppendRulDataEvnts(events, count) : rul.AppendRulDataEvnts(list, count), ok);
+            EXPECT_EQ(count, stored);
+            EXPECT_EQ(rul.GetTailElmNoRulDataEvnt(), tail);
+            EXPECT_EQ(KeptStats(rul), stats);
+            EXPECT_EQ(rul.GetRulDataEvntSize(), size);
+            if (size < 100)
+                EXPECT_EQ(Slots(rul), slots);
+        }
+    }
+    // Spelled out once.
+    fill({1, 0, -1, 0})();
+    int count = 0;
+    EXPECT_TRUE(rul.AppendRulDataEvnts(std::vector<CQuarnWrkEvnt*>{eng.Evnt(2), nullptr, eng.Evnt(0), eng.Evnt(3)}, count));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(Slots(rul), "1 2 x 3 - ");
 }
