@@ -933,6 +933,12 @@ void CQuarnWrkEvnt::CopyArray(int kind, const CQuarnSlotArray<T>* pSrc)
     try {
         if (const CQuarnWrkEvntRes* src = pSrc->GetOwner()->m_pRes.get())
             src->AppendFilled(static_cast<Res::Kind>(pSrc->GetKind()), filled);
+        // An event without a store reads every kind empty already: a copy
+        // of nothing leaves the store to the first value, as it does for an
+        // event never written. Most copies are of events whose results have
+        // gone, and each would make a store only to hold nothing.
+        if (!m_pRes && size <= 0 && filled.empty())
+            return;
         CQuarnWrkEvntRes& res = Res();
         res.Clear(k);
         if (size > 0)

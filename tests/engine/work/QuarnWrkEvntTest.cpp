@@ -777,6 +777,91 @@ TEST(WorkEventResults, ACopyOfEveryKindTakesExactlyTheFilledSlots)
     }
 }
 
+// Each whole-event copy from a source that holds no values: a source never
+// written, one whose results were dropped, and one whose arrays were only
+// grown. The kinds a copy takes read as the source's (sizes included), what
+// the target held of them is gone, the kinds it leaves keep their values, and
+// values written after the copy read back.
+TEST(WorkEventResults, CopiesOfEventsHoldingNoValuesReadAsTheirSources)
+{
+    enum : unsigned { kExv = 1, kSearch = 2, kProb = 4, kOut = 8, kErr = 16 };
+    struct Way {
+        const char* name;
+        void (*copy)(CQuarnWrkEvnt&, const CQuarnWrkEvnt&);
+        unsigned takes;
+    };
+    const Way ways[] = {
+        {"assignment", [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d = s; }, kExv | kSearch | kProb | kOut | kErr},
+        {"core copy", [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d.CopyForCore(&s); }, kErr},
+        {"restore", [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) { d.RestoreProb(&s); }, kProb | kOut | kErr},
+        {"array copies",
+         [](CQuarnWrkEvnt& d, const CQuarnWrkEvnt& s) {
+             d.CopyExvArray(s.GetExvArray());
+             d.CopySearchArray(s.GetSearchArray());
+             d.CopyProbArray(s.GetProbArray());
+             d.CopyOutArray(s.GetOutArray());
+             d.CopyErrArray(s.GetErrArray());
+         },
+         kExv | kSearch | kProb | kOut | kErr},
+    };
+    struct Source {
+        const char* name;
+        void (*make)(CQuarnWrkEvnt&);
+        UINT size;
+    };
+    const Source sources[] = {
+        {"never written", [](CQuarnWrkEvnt&) {}, 0},
+        {"dropped",
+         [](CQuarnWrkEvnt& e) {
+             e.SetProb(40, 0.5);
+             e.SetOut(40, 2);
+             e.SetErr(40, 3);
+             e.DropResults();
+         },
+         0},
+        {"grown only",
+         [](CQuarnWrkEvnt& e) {
+             e.SetProb(12, 0.0);
+             e.SetOut(12, 0);
+         },
+         15},
+    };
+    for (const Way& way : ways)
+        for (const Source& source : sources)
+            for (const bool holding : {false, true}) {
+                SCOPED_TRACE(std::string(way.name) + ", " + source.name + (holding ? ", target holding" : ""));
+                CQuarnWrkEvnt src;
+                source.make(src);
+                CQuarnWrkEvnt dst;
+                if (holding) {
+                    dst.SetExv(3, 1);
+                    dst.SetSearch(3, 1);
+                    dst.SetProb(3, 0.25);
+                    dst.SetOut(3, 1);
+                    dst.SetErr(3, 1);
+                }
+                way.copy(dst, src);
+                const auto kept = [&](unsigned kind) { return holding && !(way.takes & kind); };
+                EXPECT_EQ(dst.GetExv(3), kept(kExv) ? 1 : 0);
+                EXPECT_EQ(dst.GetSearch(3), kept(kSearch) ? 1 : 0);
+                EXPECT_EQ(dst.GetProb(3), kept(kProb) ? 0.25 : 0.0);
+                EXPECT_EQ(dst.GetOut(3), kept(kOut) ? 1 : 0);
+                EXPECT_EQ(dst.GetErr(3), kept(kErr) ? 1 : 0);
+                EXPECT_EQ(dst.GetProb(40), 0.0);
+                EXPECT_EQ(dst.GetErr(40), 0);
+                if (way.takes & kProb) {
+                    EXPECT_EQ(dst.GetProbSize(), source.size);
+                    EXPECT_EQ(dst.GetOutSize(), source.size);
+                }
+
+                EXPECT_EQ(dst.SetErr(70, 9), 1);
+                EXPECT_EQ(dst.SetProb(20, 0.75), 1);
+                EXPECT_EQ(dst.GetErr(70), 9);
+                EXPECT_EQ(dst.GetProb(20), 0.75);
+                EXPECT_GE(dst.GetProbSize(), 21u);
+            }
+}
+
 TEST(WorkEventResults, InitClearsRegistersFlagsAndResults)
 {
     CQuarnWrkEvnt other;
