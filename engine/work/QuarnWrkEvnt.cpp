@@ -15,6 +15,7 @@
 #include "platform/SlotPool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -54,6 +55,68 @@ struct CQuarnWrkEvnt::Views {
 };
 
 struct CQuarnWrkEvnt::Extra {
+    // The holders of pointers to one event, in the order they came, once per
+    // pointer they keep. Most notes are held by one to four (their position
+    // entry, an expression, the sets' current note): those lie in place, and
+    // only the holders past the fourth go to a vector of their own. Each copy
+    // of a channel's work holds its events so, and a vector for every event
+    // was made and freed with it.
+    class CLinkHolders {
+    public:
+        void Add(CQuarnWrkEvntLink* pHolder)
+        {
+            if (m_uCount < kInPlace)
+                m_aInPlace[m_uCount] = pHolder;
+            else
+                m_more.push_back(pHolder);
+            ++m_uCount;
+        }
+
+        // Removes the first entry of the holder, if any; the order of the rest stays.
+        void Remove(CQuarnWrkEvntLink* pHolder)
+        {
+            const uint32_t inPlace = std::min(m_uCount, kInPlace);
+            for (uint32_t i = 0; i < inPlace; ++i) {
+                if (m_aInPlace[i] != pHolder)
+                    continue;
+                std::copy(m_aInPlace + i + 1, m_aInPlace + inPlace, m_aInPlace + i);
+                if (!m_more.empty()) {
+                    m_aInPlace[kInPlace - 1] = m_more.front();
+                    m_more.erase(m_more.begin());
+                }
+                --m_uCount;
+                return;
+            }
+            const auto it = std::find(m_more.begin(), m_more.end(), pHolder);
+            if (it != m_more.end()) {
+                m_more.erase(it);
+                --m_uCount;
+            }
+        }
+
+        // Empties the set, then hands each holder it held to fn in order.
+        template <class Fn>
+        void TakeEach(Fn fn)
+        {
+            CQuarnWrkEvntLink* inPlace[kInPlace];
+            const uint32_t count = std::min(m_uCount, kInPlace);
+            std::copy(m_aInPlace, m_aInPlace + count, inPlace);
+            std::vector<CQuarnWrkEvntLink*> more;
+            more.swap(m_more);
+            m_uCount = 0;
+            for (uint32_t i = 0; i < count; ++i)
+                fn(inPlace[i]);
+            for (CQuarnWrkEvntLink* pHolder : more)
+                fn(pHolder);
+        }
+
+    private:
+        static constexpr uint32_t kInPlace = 4;
+        CQuarnWrkEvntLink* m_aInPlace[kInPlace];
+        uint32_t m_uCount = 0;
+        std::vector<CQuarnWrkEvntLink*> m_more;
+    };
+
     LONG noteInfo[kNoteInfoCount] = {};
     LONG vceSet = 0;
     LONG vceOtherBlk = 0;
@@ -68,7 +131,7 @@ struct CQuarnWrkEvnt::Extra {
     std::unique_ptr<CQuarnWrkEvntList> pChordList;
     std::unique_ptr<CQuarnWrkEvntList> pHarmoList;
     // Holders of pointers to this event, once per pointer they keep.
-    std::vector<CQuarnWrkEvntLink*> links;
+    CLinkHolders links;
     std::unique_ptr<Views> pViews;
 
     // Made and freed with the notes of every copy of a channel's work.
@@ -126,10 +189,7 @@ CQuarnWrkEvnt::~CQuarnWrkEvnt()
     }
     if (!m_pExtra)
         return;
-    std::vector<CQuarnWrkEvntLink*> holders;
-    holders.swap(m_pExtra->links);
-    for (CQuarnWrkEvntLink* pHolder : holders)
-        pHolder->ForgetWrkEvnt(this);
+    m_pExtra->links.TakeEach([this](CQuarnWrkEvntLink* pHolder) { pHolder->ForgetWrkEvnt(this); });
     ReleaseLinks();
 }
 
@@ -1077,23 +1137,14 @@ void CQuarnWrkEvnt::AttachLink(CQuarnWrkEvntLink* pHolder)
 {
     if (!pHolder)
         return;
-    // Most notes are held by two to four holders at most (their position
-    // entry, the sets' current note): room for four at once spares the
-    // reallocations of growing one by one.
-    std::vector<CQuarnWrkEvntLink*>& links = Ext().links;
-    if (links.capacity() == 0)
-        links.reserve(4);
-    links.push_back(pHolder);
+    Ext().links.Add(pHolder);
 }
 
 void CQuarnWrkEvnt::DetachLink(CQuarnWrkEvntLink* pHolder)
 {
     if (!m_pExtra)
         return;
-    auto& links = m_pExtra->links;
-    auto it = std::find(links.begin(), links.end(), pHolder);
-    if (it != links.end())
-        links.erase(it);
+    m_pExtra->links.Remove(pHolder);
 }
 
 void CQuarnWrkEvntLink::Hold(CQuarnWrkEvnt*& field, CQuarnWrkEvnt* pEvnt)

@@ -1007,6 +1007,55 @@ TEST(WorkEventLinks, DeletingAnEventUnlinksEveryHolder)
     EXPECT_EQ(entry.GetKeyHead(), 255);
 }
 
+namespace {
+
+// A holder that notes each time it is told its event went.
+struct ForgetLog : CQuarnWrkEvntLink {
+    ForgetLog(int id, std::vector<int>* log) : m_iId(id), m_pLog(log) {}
+    void ForgetWrkEvnt(CQuarnWrkEvnt*) override { m_pLog->push_back(m_iId); }
+    int m_iId;
+    std::vector<int>* m_pLog;
+};
+
+} // namespace
+
+// Holders registered and let go in any order and number: a deleted event
+// tells those still registered, once per registration left, in the order
+// they came.
+TEST(WorkEventLinks, ADeletedEventTellsTheHoldersLeftInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> attach;
+        std::vector<int> detach;
+        std::vector<int> told;
+    };
+    const Case cases[] = {
+        {"few", {0, 1, 2}, {}, {0, 1, 2}},
+        {"many", {0, 1, 2, 3, 4, 5, 6}, {}, {0, 1, 2, 3, 4, 5, 6}},
+        {"one of the first goes", {0, 1, 2, 3, 4, 5}, {1}, {0, 2, 3, 4, 5}},
+        {"one of the later goes", {0, 1, 2, 3, 4, 5}, {5}, {0, 1, 2, 3, 4}},
+        {"the first four go", {0, 1, 2, 3, 4, 5, 6}, {2, 0, 3, 1}, {4, 5, 6}},
+        {"all go", {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {}},
+        {"a holder twice lets go once", {0, 1, 0, 2, 3, 0}, {0}, {1, 0, 2, 3, 0}},
+        {"a holder never registered", {0, 1, 2}, {6}, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> told;
+        std::vector<ForgetLog> holders;
+        for (int id = 0; id < 8; ++id)
+            holders.emplace_back(id, &told);
+        auto target = std::make_unique<CQuarnWrkEvnt>();
+        for (const int id : c.attach)
+            target->AttachLink(&holders[static_cast<size_t>(id)]);
+        for (const int id : c.detach)
+            target->DetachLink(&holders[static_cast<size_t>(id)]);
+        target.reset();
+        EXPECT_EQ(told, c.told);
+    }
+}
+
 TEST(WorkEventLinks, DeletingAHolderFirstLeavesTheTargetClean)
 {
     // The holder is a copy carrying the target's number, as a condition entry
