@@ -9,36 +9,93 @@
 #include "engine/work/QuarnWrkEvnt.h"
 #include "platform/CRuntime.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// "%d" of the value held to 32 bits, appended; expression texts are
-// rendered for every note-on a set fires on, so without a formatted print.
+// Writes a text through a cursor into a string's own memory, grown as it
+// fills: expression texts are made for every note-on a set fires on, and
+// each append to a string checked its room and ended the text anew, a call
+// of its own for every piece. The string holds the text once Finish is
+// called (before that, only its memory is used).
+class TextSink {
+public:
+    TextSink(std::string& s, std::size_t room) : m_s(s)
+    {
+        m_s.resize(std::max(room, m_s.capacity()));
+        m_begin = m_at = m_s.data();
+        m_end = m_begin + m_s.size();
+    }
+    std::size_t size() const { return static_cast<std::size_t>(m_at - m_begin); }
+    // Back to an earlier size.
+    void resize(std::size_t mark) { m_at = m_begin + mark; }
+    void Put(const char* from, std::size_t n)
+    {
+        if (static_cast<std::size_t>(m_end - m_at) < n)
+            Grow(n);
+        std::memcpy(m_at, from, n);
+        m_at += n;
+    }
+    void Put(std::string_view text) { Put(text.data(), text.size()); }
+    void Put(char c) { Put(&c, 1); }
+    // Room for n bytes at the cursor; Advance moves the cursor past what
+    // was written there.
+    char* Room(std::size_t n)
+    {
+        if (static_cast<std::size_t>(m_end - m_at) < n)
+            Grow(n);
+        return m_at;
+    }
+    void Advance(char* to) { m_at = to; }
+    void Finish() { m_s.resize(size()); }
+
+private:
+    [[gnu::noinline]] void Grow(std::size_t n)
+    {
+        const std::size_t used = size();
+        m_s.resize(std::max(2 * m_s.size(), used + n));
+        m_begin = m_s.data();
+        m_at = m_begin + used;
+        m_end = m_begin + m_s.size();
+    }
+
+    std::string& m_s;
+    char* m_begin;
+    char* m_at;
+    char* m_end;
+};
+
+// "%d" of the value held to 32 bits, appended.
+void AppendInt(TextSink& out, double v)
+{
+    // "-2147483648" at most.
+    char* at = out.Room(11);
+    out.Advance(std::to_chars(at, at + 11, SaturateToInt32(v)).ptr);
+}
+
 void AppendInt(std::string& out, double v)
 {
     char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, SaturateToInt32(v));
-    // Byte by byte: a number is a few digits, and copying so few as a block
-    // made a call of its own.
-    for (const char* p = buf; p != r.ptr; ++p)
-        out.push_back(*p);
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, SaturateToInt32(v)).ptr);
 }
 
 // "%.9f" of a probability, appended: to_chars rounds as printf does,
 // without the formatted print's parsing of its format.
-void AppendFixed9(std::string& out, double v)
+void AppendFixed9(TextSink& out, double v)
 {
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 9);
     if (r.ec == std::errc())
-        out.append(buf, r.ptr);
+        out.Put(buf, static_cast<std::size_t>(r.ptr - buf));
     else
-        out += FormatC("%.9f", v);
+        out.Put(FormatC("%.9f", v));
 }
 
-void AppendArguments(const CQuarnRulElmList& list, std::string* text, bool& quiet);
+void AppendArguments(const CQuarnRulElmList& list, TextSink* text, bool& quiet);
 
 // A text the expression-text reader takes whole as one argument: a label
 // ends at any of ",(){}", and the spaces are taken out of the whole line
@@ -103,7 +160,7 @@ bool QuietShape(const CQuarnRulElmList& list)
 // the note), but works out no formula. False when it renders nothing, having
 // appended nothing. Clears quiet when the text may not read back without a
 // notice (see ReadsQuietly).
-bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet)
+bool Render(const CQuarnRulElm& e, int& listCount, TextSink* out, bool& quiet)
 {
     const double m = e.GetSignFactor();
     const BYTE type = e.GetDataType();
@@ -128,7 +185,7 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet
             const CExString& text = static_cast<CQuarnRulDataStr*>(d)->GetData();
             quiet = quiet && QuietText(text);
             if (out)
-                *out += text;
+                out->Put(text);
             return true;
         }
         case RulDataKind::Ary: {
@@ -137,7 +194,7 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet
                 return false;
             auto* ary = static_cast<CQuarnRulDataAry*>(d);
             if (out)
-                *out += ary->GetData();
+                out->Put(ary->GetData());
             listCount = ary->GetCount();
             return true;
         }
@@ -147,7 +204,7 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet
             if (type == kElmVAryWrite)
                 va->SetData(listCount);
             if (out)
-                *out += va->GetData();
+                out->Put(va->GetData());
             return true;
         }
         case RulDataKind::Evnt: {
@@ -157,7 +214,7 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet
                 if (no == kNoEvntNo)
                     return false;
                 if (out) {
-                    *out += ":w";
+                    out->Put(":w", 2);
                     AppendInt(*out, static_cast<int>(no));
                 }
                 return true;
@@ -184,11 +241,11 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet
         quiet = quiet && QuietList(*sub);
         if (out) {
             AppendInt(*out, listCount);
-            *out += '{';
+            out->Put('{');
         }
         AppendArguments(*sub, out, quiet);
         if (out)
-            *out += '}';
+            out->Put('}');
         return true;
     }
     if (type != kElmWhole)
@@ -196,7 +253,7 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet
     // A text constant is looked at once, with the shape of the text.
     if (!e.GetStrData().empty()) {
         if (out)
-            *out += e.GetStrData();
+            out->Put(e.GetStrData());
     } else if (out) {
         AppendInt(*out, e.GetData() * m);
     }
@@ -205,7 +262,7 @@ bool Render(const CQuarnRulElm& e, int& listCount, std::string* out, bool& quiet
 
 // Appends the rendered arguments, separated by ", " (without text, only
 // reads them). An argument left out leaves the reader one short.
-void AppendArguments(const CQuarnRulElmList& list, std::string* text, bool& quiet)
+void AppendArguments(const CQuarnRulElmList& list, TextSink* text, bool& quiet)
 {
     int listCount = 0;
     bool first = true;
@@ -216,7 +273,7 @@ void AppendArguments(const CQuarnRulElmList& list, std::string* text, bool& quie
         }
         const std::size_t mark = text ? text->size() : 0;
         if (text && !first)
-            *text += ", ";
+            text->Put(", ", 2);
         if (!Render(*e, listCount, text, quiet)) {
             quiet = false;
             if (text)
@@ -401,57 +458,69 @@ void CQuarnRulExpEvnt::CopyFrom(const CQuarnRulExpEvnt& other)
 
 CExString CQuarnRulExpEvnt::GetArgument(const CQuarnRulElmList* list)
 {
-    std::string text;
+    CExString text;
+    TextSink out(text, 0);
     bool quiet = true;
     if (list)
-        AppendArguments(*list, &text, quiet);
-    return CExString(std::move(text));
+        AppendArguments(*list, &out, quiet);
+    out.Finish();
+    return text;
 }
 
-// Built in one string: the texts are made for every note-on a set fires on.
 CExString CQuarnRulExpEvnt::GetExpEvnt() const
 {
-    if (m_strName.empty())
-        return CExString();
+    CExString text;
+    GetExpEvnt(text);
+    return text;
+}
+
+// Built in the given string's memory: the texts are made for every note-on
+// a set fires on.
+void CQuarnRulExpEvnt::GetExpEvnt(std::string& text) const
+{
+    if (m_strName.empty()) {
+        text.clear();
+        return;
+    }
     if (m_shapeAt != CQuarnRulEpoch::Edits())
         Plan();
-    std::string text;
     if (!m_bPlanned || !CQuarnRulDerived::On()) {
         // Room for an event or a number and its separator per argument, and
         // a master mark after: one request of memory for most texts.
-        text.reserve(m_strName.size() + 12 * m_args.size() + 8);
-        text += m_strName;
-        text += '(';
+        TextSink out(text, m_strName.size() + 12 * m_args.size() + 8);
+        out.Put(m_strName);
+        out.Put('(');
         bool quiet = true;
-        AppendArguments(m_args, &text, quiet);
-        text += ')';
-        return CExString(std::move(text));
+        AppendArguments(m_args, &out, quiet);
+        out.Put(')');
+        out.Finish();
+        return;
     }
-    text.reserve(m_planText.size() + 12 * m_plan.size() + 8);
+    TextSink out(text, m_planText.size() + 12 * m_plan.size() + 8);
     // Whether each list being rendered has shown nothing yet, where that
     // depends on what was read.
     bool none[kPlanDepth] = {};
     for (const Step& step : m_plan) {
         if (!step.elm) {
             if (step.sep == kSepAsk && !none[step.level])
-                text += ", ";
-            text.append(m_planText, step.from, step.size);
+                out.Put(", ", 2);
+            out.Put(m_planText.data() + step.from, step.size);
             continue;
         }
-        const std::size_t mark = text.size();
+        const std::size_t mark = out.size();
         if (step.sep == kSepComma || (step.sep == kSepAsk && !none[step.level]))
-            text += ", ";
+            out.Put(", ", 2);
         int listCount = 0;
         bool quiet = false;
-        if (Render(*step.elm, listCount, &text, quiet)) {
+        if (Render(*step.elm, listCount, &out, quiet)) {
             none[step.level] = false;
         } else {
-            text.resize(mark);
+            out.resize(mark);
             if (step.opens)
                 none[step.level] = true;
         }
     }
-    return CExString(std::move(text));
+    out.Finish();
 }
 
 bool CQuarnRulExpEvnt::ReadsQuietly() const

@@ -29,6 +29,8 @@ public:
 
     // "Class(arg, arg)", empty for an empty class name.
     CExString GetExpEvnt() const;
+    // The same text written over `text`, whose memory is used again.
+    void GetExpEvnt(std::string& text) const;
     // Goes through the arguments as GetExpEvnt does, without making the text
     // and without working out formulas (any number reads back), and tells
     // whether the expression-text reader would read the text back without a

@@ -252,7 +252,14 @@ int CQuarnRulSet::GetExpEvnt(CExStringList& out) const
 
 int CQuarnRulSet::GetExpEvnt(CExStringList& out, int* master, bool shortDebug) const
 {
-    out.clear();
+    // The texts are written over those the list holds from before, in their
+    // memory: a driver passes the same list for every note it rates.
+    std::size_t used = 0;
+    auto next = [&]() -> CExString& {
+        if (used == out.size())
+            out.emplace_back();
+        return out[used++];
+    };
     *master = 0;
     for (const CQuarnRulExpEvnt* call : m_expList) {
         // Its events are still looked for as its text would (one missing
@@ -260,19 +267,24 @@ int CQuarnRulSet::GetExpEvnt(CExStringList& out, int* master, bool shortDebug) c
         if (shortDebug && call->IsDebug() && !call->GetMstr() && call->ReadsQuietly()) {
             *master = 0;
             if (call->GetCreateFlag() > 0.0)
-                out.push_back(call->GetExpEvntName());
+                next().assign(call->GetExpEvntName());
             continue;
         }
-        CExString text = call->GetExpEvnt();
-        if (text.empty())
+        CExString& text = next();
+        call->GetExpEvnt(text);
+        if (text.empty()) {
+            --used;
             continue;
+        }
         *master = call->GetMstr();
         if (call->GetCreateFlag() > 0.0) {
             if (call->GetMstr())
                 text += ", Mstr";
-            out.push_back(std::move(text));
+        } else {
+            --used;
         }
     }
+    out.resize(used);
     return out.empty() ? 1 : 0;
 }
 

@@ -247,6 +247,44 @@ TEST(QuarnRulExpEvnt, CollectsTheTextsOfCallsThatFire)
     EXPECT_EQ(master, 0) << "the flag of the last call with a text";
 }
 
+// The texts are written over what the list held before: longer and more
+// lines from an earlier note leave nothing behind, and a text longer than
+// the room first set aside for it comes out whole.
+TEST(QuarnRulExpEvnt, WritesTheTextsOverTheListFromBefore)
+{
+    const std::string label(300, 'q');
+    Rendered r("#val1:0\n#val2:1\n#prob:1\n#str1:" + label +
+               "\n#exp1:_val2:CQuarnExpAny(_str1,1{_thisEvnt},_str1,-7)\n#exp2:_val1:CQuarnExpVal(1)\n"
+               "#exp3:_val2:Mstr:CQuarnExpVal(2)\n#exp4:_val2:CQuarnExpNote(1{_thisEvnt.Pre},1)\n#exp5:_val1:CQuarnExpVal(3)");
+    ASSERT_NE(r.set, nullptr);
+    const std::string first = "CQuarnExpAny(" + label + ", 1{:w2}, " + label + ", -7)";
+    const CExStringList all = {CExString(first), CExString("CQuarnExpVal(2), Mstr"), CExString("CQuarnExpNote(1{:w1}, 1)")};
+    for (const bool derived : {false, true}) {
+        SCOPED_TRACE(derived);
+        CQuarnRulDerived::Switch(derived);
+        CExStringList texts = {CExString(std::string(500, 'x')), CExString("y"), CExString(std::string(40, 'z')),
+                               CExString("w"), CExString("v")};
+        int master = -1;
+        EXPECT_EQ(r.set->GetExpEvnt(texts, &master), 0);
+        EXPECT_EQ(texts, all);
+        EXPECT_EQ(master, 0);
+        EXPECT_EQ(std::string(r.set->GetRulExpEvnt(1)->GetExpEvnt()), first);
+
+        // Fewer texts the next time: the first call no longer fires.
+        r.set->GetDataVal(2)->SetData(0);
+        EXPECT_EQ(r.set->GetExpEvnt(texts, &master), 1);
+        EXPECT_TRUE(texts.empty());
+        r.set->GetDataVal(2)->SetData(1);
+        r.set->GetDataVal(1)->SetData(1);
+        EXPECT_EQ(r.set->GetExpEvnt(texts, &master), 0);
+        ASSERT_EQ(texts.size(), 5u);
+        EXPECT_EQ(texts[1], "CQuarnExpVal(1)");
+        EXPECT_EQ(texts[4], "CQuarnExpVal(3)");
+        r.set->GetDataVal(1)->SetData(0);
+    }
+    CQuarnRulDerived::Switch(true);
+}
+
 TEST(QuarnRulExpEvnt, MarksNamedEventsButNeverTheCurrentOne)
 {
     Rendered r("#func1:CQuarnSrchCopy(0,&_val9)\n#prob:1\n"
