@@ -39,6 +39,8 @@ public:
 
     // The datum's event: its own, or its relation applied to the related datum.
     CQuarnWrkEvnt* GetEvnt(int report = 1) const { return m_pEvnt ? m_pEvnt : Resolve(report); }
+    // The event it holds itself; null for a relation or an empty datum.
+    CQuarnWrkEvnt* HeldEvnt() const { return m_pEvnt; }
     int GetEvnt(CQuarnWrkEvnt** out) const { *out = GetEvnt(1); return *out ? 1 : 0; }
     // Code 1 gives the event, 2 to 7 the navigation forms (Next ... AllPre).
     CQuarnWrkEvnt* Navigate(BYTE code, int report) const;

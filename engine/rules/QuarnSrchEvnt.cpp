@@ -220,8 +220,33 @@ int CQuarnSrchEvnt::GetWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out)
     return *out ? 0 : 1;
 }
 
+namespace {
+// The event Navigate(code) finds from a datum that holds its event, or from
+// one relation to a datum that does; null where it finds none or would walk
+// further. Nothing is marked on the way.
+CQuarnWrkEvnt* FoundAtOnce(const CQuarnRulDataEvnt& ed, BYTE code)
+{
+    if (CQuarnWrkEvnt* held = ed.HeldEvnt())
+        return code == kElmEvnt ? held : CQuarnRulDataEvnt::Step(held, code);
+    const CQuarnRulDataEvnt* rel = ed.GetDataEvnt();
+    CQuarnWrkEvnt* root = rel ? rel->HeldEvnt() : nullptr;
+    if (!root)
+        return nullptr;
+    return CQuarnRulDataEvnt::Step(root, code == kElmEvnt ? ed.GetDataType() : code);
+}
+} // namespace
+
 int CQuarnSrchEvnt::GetWrkEvntQuiet(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const
 {
+    // A read that finds its event marks nothing: a mark is made only where
+    // a step finds none, and no later step finds one from there. Most reads
+    // find theirs from a datum holding its event, and need not look at the
+    // operand's mark first.
+    if (const CQuarnRulDataEvnt* ed = elm ? CQuarnRulDataEvnt::RelationOf(*elm) : nullptr)
+        if (CQuarnWrkEvnt* e = FoundAtOnce(*ed, elm->GetDataType())) {
+            *out = e;
+            return 0;
+        }
     const int before = GetErrInfo(elm);
     const std::uint64_t marks = CQuarnRulData::MarkCount();
     const int r = GetWrkEvnt(elm, out);

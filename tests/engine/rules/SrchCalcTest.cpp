@@ -149,6 +149,38 @@ TEST(SrchCalc, SelectsEventsWithoutMarkingMissingOnes)
     }
 }
 
+TEST(SrchCalc, SelectsEventsOfEveryOperandFormAndKeepsTheMark)
+{
+    // _evnt1 steps from the note, _evnt2 from _evnt1 (a chain); a navigation
+    // from a relation steps from the related datum's event, not from the
+    // relation's own.
+    const std::string data = "#evnt1:_thisEvnt.WrkPre\n#evnt2:_evnt1.Next\n";
+    struct Case {
+        const char* operand;
+        DWORD note;
+        int event;  // event number chosen, 0 for none
+    };
+    const Case cases[] = {
+        {"_thisEvnt", 2, 2},      {"_thisEvnt.Pre", 2, 1},  {"_thisEvnt.Next", 3, 0}, {"_thisEvnt.Pre", 1, 0},
+        {"_evnt1", 2, 1},         {"_evnt1", 1, 0},         {"_evnt1.Next", 2, 3},    {"_evnt1.Next", 3, 0},
+        {"_evnt1.WrkPre", 2, 1},  {"_evnt2", 3, 3},         {"_evnt2", 1, 0},         {"_evnt2.Next", 3, 3},
+        {"_evnt2.Pre", 3, 1},     {"_evnt2.Next", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operand) + " at w" + std::to_string(c.note));
+        SetRun run(data + "#func1:CQuarnSrchSelEvntSw(1,_thisEvnt," + c.operand + ",&_evnt5)", c.note);
+        ASSERT_NE(run.set, nullptr);
+        for (const LONG before : {0, 1}) {
+            SCOPED_TRACE(before);
+            run.eng.Evnt(c.note)->SetErr(1, before);
+            run.RunOn(c.note);
+            const CQuarnWrkEvnt* got = run.set->GetDataEvnt(5)->GetEvnt(0);
+            EXPECT_EQ(got ? static_cast<int>(got->GetEvntNo()) : 0, c.event);
+            EXPECT_EQ(run.eng.Evnt(c.note)->GetErr(1), before);
+        }
+    }
+}
+
 TEST(SrchCalc, KeepsGlobalValuesAcrossSetsAndNotes)
 {
     SetRun ok("#func1:CQuarnSrchGetGlobal(3,&_val1)\n#val2:_val1+1\n#func2:CQuarnSrchPutGlobal(3,_val2)");
