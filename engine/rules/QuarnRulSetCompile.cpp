@@ -97,11 +97,17 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
     static const char* const stages[] = {"Load (Phase-1)", "Load (Phase-2)"};
     // Both phases read the same prepared lines, so each is prepared once,
     // and its header once: phase 2 runs only when phase 1 read every header,
-    // and the data a header declared in phase 1 are there for phase 2.
+    // and the data a header declared in phase 1 are there for phase 2. The
+    // common line has its header word read where it lies and only what
+    // follows prepared; any other is prepared whole and its header read there.
     struct Line {
-        Line(CExString prepared, const CExString* line) : text(std::move(prepared)), written(line) {}
-        CExString text;
+        explicit Line(const CExString* line) : written(line) {}
         const CExString* written;
+        // The header word, where it was read in the written line; else the
+        // prepared line.
+        std::string_view head;
+        bool headRead = false;
+        CExString text;
         Kind kind = Kind::None;
         int number = -1;
         CExString rest;
@@ -109,15 +115,19 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
     };
     std::vector<Line> prepared;
     prepared.reserve(lines.size());
-    for (const CExString& line : lines)
-        if (CExString p = CQuarnRulUtil::PrepareLine(line); !p.empty())
-            prepared.emplace_back(std::move(p), &line);
+    for (const CExString& line : lines) {
+        Line& l = prepared.emplace_back(&line);
+        l.headRead = CQuarnRulUtil::ReadStatementHead(line, &l.head, &l.rest);
+        if (!l.headRead && (l.text = CQuarnRulUtil::PrepareLine(line)).empty())
+            prepared.pop_back();
+    }
     for (int phase = 1; phase <= 2; ++phase) {
         int last = 0;
         for (Line& line : prepared) {
             int d = 0, r = 0;
             if (phase == 1) {
-                r = ReadHead(std::move(line.text), 1, &d, &line.kind, &line.number, &line.rest);
+                r = line.headRead ? CheckHeader(line.head, line.rest, &line.kind, &line.number, 1, &d)
+                                  : ReadHead(std::move(line.text), 1, &d, &line.kind, &line.number, &line.rest);
                 if (!r)
                     r = Dispatch(line.kind, line.number, line.rest, 1, &line.read);
             } else {

@@ -337,6 +337,29 @@ CExString CQuarnRulUtil::PrepareLine(const CExString& line)
     return prepared;
 }
 
+bool CQuarnRulUtil::ReadStatementHead(const CExString& line, std::string_view* word, CExString* rest)
+{
+    const CExDelimiters& delims = RulDelimiters();
+    const std::string_view text = std::string_view(line).substr(0, line.find(';'));
+    size_t i = 0;
+    while (i < text.size() && delims.Has(text[i]))
+        ++i;
+    if (i == text.size() || text[i] != '#')
+        return false;
+    const size_t from = i + 1;
+    // Nothing before the end of the word is removed or changes the quoting:
+    // the prepared line starts as the line does.
+    for (++i; i < text.size() && !delims.Has(text[i]); ++i)
+        if (text[i] == ' ' || text[i] == '\t' || text[i] == '"')
+            return false;
+    *word = text.substr(from, i - from);
+    rest->assign(text.substr(i));
+    rest->EraseSpaceOutDQ();
+    if (rest->size() < 2)
+        rest->clear();
+    return true;
+}
+
 const CExDelimiters& CQuarnRulUtil::RulDelimiters()
 {
     static const CExDelimiters table(kRulDelims);

@@ -129,6 +129,14 @@ public:
     // A statement line as it is compiled: tabs and blanks outside double
     // quotes removed, cut at its first ";".
     static CExString PrepareLine(const CExString& line);
+    // The common statement line, "#word" at its head after delimiters alone,
+    // with no blank, tab or double quote in the word, read in one pass: the
+    // word after its "#" where it lies in the line, and in rest what the
+    // prepared line holds after the word, from the delimiter that ends it
+    // (nothing when that delimiter ends the line), as the header read of a
+    // prepared line leaves it. False for any other line, and rest is left
+    // as it was.
+    static bool ReadStatementHead(const CExString& line, std::string_view* word, CExString* rest);
     // The first token of a line at the rule delimiters ":+-*/,(){}".
     static CExString FirstToken(const CExString& line, CExString* rest = nullptr);
     // A whole integer in decimal, octal (leading 0) or hexadecimal ("0x").

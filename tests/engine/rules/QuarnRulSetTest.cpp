@@ -253,6 +253,38 @@ TEST(QuarnRulSetCompile, ReadsHeadLines)
     EXPECT_EQ(dup, 1);
 }
 
+// Header lines written with blanks, tabs, quotes, leading delimiters and
+// comments, some read where they lie and some prepared whole, compile as
+// they read: each line's header and the text after it.
+TEST(QuarnRulSetCompile, ReadsEveryHeadLineAsItsPreparedTextReads)
+{
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    int dup = 0;
+    ASSERT_EQ(set.Load(Lines("  #se t : 4 ; a blank in the word\n"
+                             "::#name:\"a b\";cut\n"
+                             "\t#val1:3\n"
+                             "#val2 : _val1 *\t2\n"
+                             "#val3:(_val2-1)\n"
+                             "#str1 : \"x y\" , z\n"
+                             "; #val4:1\n"
+                             "#dir:1"),
+                       &dup),
+              0);
+    EXPECT_EQ(set.GetSetNo(), 4);
+    EXPECT_EQ(set.GetName(), "\"a b\"");
+    EXPECT_EQ(set.GetDirection(), 1);
+    EXPECT_DOUBLE_EQ(set.GetDataVal(2)->GetData(), 6.0);
+    EXPECT_DOUBLE_EQ(set.GetDataVal(3)->GetData(), 5.0);
+    EXPECT_EQ(set.GetDataStr(1)->GetData(), "\"x y\",z");
+    EXPECT_EQ(set.GetDataVal(4), nullptr);
+    // A header that is no "#" word fails its line in phase 1.
+    std::string stage;
+    set.SetReport([&](const CExString&, const CExString&, const CExString& op, const CExString&) { stage = op; });
+    EXPECT_NE(set.Load(Lines("#set:1\n::val1:2"), &dup), 0);
+    EXPECT_EQ(stage, "Load (Phase-1)");
+}
+
 // A search function's statement loaded a line at a time, each phase on its
 // own, is built as one loaded with its whole set: phase 2 reads the line
 // again where no reading of phase 1 was kept.

@@ -2,6 +2,7 @@
 
 #include "RulFixture.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -161,6 +162,77 @@ TEST(QuarnRulUtil, PreparesALineWithoutBlanksOutsideQuotesAndWithoutItsComment)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CQuarnRulUtil::PrepareLine(c.line), c.prepared) << c.line;
+}
+
+// The head of a statement read where it lies is the head the prepared line
+// shows: the word after its "#" and what follows from the delimiter that
+// ends it. Lines pieced together at random from words, delimiters, blanks,
+// tabs, quotes and comments; a line that is not read so is left to the
+// preparation of the whole line, and what it was given stays as it was.
+TEST(QuarnRulUtil, ReadsAStatementHeadWhereItLiesAsThePreparedLineHoldsIt)
+{
+    const char* const pieces[] = {"#",  "func1", "val12", "set", "x", ":",  "::", "(",  ")",  ",", "+",
+                                  "-",  "/",     "{",     "}",   " ", "\t", "\"", ";",  "_val3", "2", "#"};
+    std::uint32_t seed = 4711;
+    auto next = [&seed](size_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % static_cast<std::uint32_t>(n);
+    };
+    int read = 0, left = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string line = i % 2 ? "#" : "";
+        for (std::uint32_t k = next(10); k > 0; --k)
+            line += pieces[next(std::size(pieces))];
+        SCOPED_TRACE(line);
+        std::string_view word;
+        CExString rest("untouched");
+        const CExString written(line);
+        if (!CQuarnRulUtil::ReadStatementHead(written, &word, &rest)) {
+            EXPECT_EQ(rest, "untouched");
+            ++left;
+            continue;
+        }
+        ++read;
+        const CExString prepared = CQuarnRulUtil::PrepareLine(written);
+        std::string_view after;
+        const std::string_view tok = CExString::Token(prepared, &after, CQuarnRulUtil::RulDelimiters());
+        ASSERT_FALSE(tok.empty());
+        EXPECT_EQ(tok[0], '#');
+        EXPECT_EQ(word, tok.substr(1));
+        EXPECT_EQ(std::string_view(rest), after);
+    }
+    EXPECT_GT(read, 1000);
+    EXPECT_GT(left, 1000);
+    // The common shapes are read so, a line with blanks in its word is not.
+    const struct {
+        const char* line;
+        bool read;
+        const char* word;
+        const char* rest;
+    } cases[] = {
+        {"#func1:CQuarnSrchBreak( _val2 ) ; stops here", true, "func1", ":CQuarnSrchBreak(_val2)"},
+        {"::#val3:\t_val1 + 2", true, "val3", ":_val1+2"},
+        {"#val3 :1", false, "", ""},
+        {"#str1:\"a b\" , d", true, "str1", ":\"a b\",d"},
+        {"#set:", true, "set", ""},
+        {"#set", true, "set", ""},
+        {"#", true, "", ""},
+        {"#se t:1", false, "", ""},
+        {"\t#val1:1", false, "", ""},
+        {"#na\"me:1", false, "", ""},
+        {"; #val1:1", false, "", ""},
+        {"val1:1", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string_view word;
+        CExString rest;
+        const CExString written(c.line);
+        EXPECT_EQ(CQuarnRulUtil::ReadStatementHead(written, &word, &rest), c.read) << c.line;
+        if (c.read) {
+            EXPECT_EQ(word, c.word) << c.line;
+            EXPECT_EQ(rest, c.rest) << c.line;
+        }
+    }
 }
 
 TEST(QuarnRulUtil, CutsInitAndSubroutineBlocksOutOfTheScript)
