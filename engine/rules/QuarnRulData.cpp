@@ -193,7 +193,11 @@ void CQuarnRulDataVal::AppendTerms(const CQuarnRulElmList& list, std::vector<Ter
 
 namespace {
 
-constexpr int kJoins = 6;
+// The five arithmetic joins, Drop (the operator is none of them: the term
+// is read and its number passed over), and Push: the step opens a group of
+// its own and is its first term (see FoldGroups).
+constexpr int kJoins = 7;
+constexpr int kPush = 6;
 
 constexpr int CodeOf(int kind, int join) { return kind * kJoins + join; }
 
@@ -280,8 +284,8 @@ double CQuarnRulDataVal::Run(const Step* s, const Step* end, bool& steady)
 {
     using K = Step::Kind;
     // The results worked out before the groups now open; a group opened
-    // deeper than these hold is run on its own.
-    constexpr int kOpen = 8;
+    // deeper than these hold is run on its own (an open of its own, never
+    // its first term, opens it: see FoldGroups).
     double outer[kOpen];
     int open = 0;
     double r = 0.0;
@@ -292,6 +296,14 @@ double CQuarnRulDataVal::Run(const Step* s, const Step* end, bool& steady)
     case CodeOf(static_cast<int>(K::KIND), JOIN):                                                      \
         Apply<JOIN>(r, ReadStep<static_cast<int>(K::KIND)>(*s, steady));                               \
         break;
+#define VX_STEP_PUSH(KIND)                                                                             \
+    case CodeOf(static_cast<int>(K::KIND), kPush): {                                                   \
+        const double v = ReadStep<static_cast<int>(K::KIND)>(*s, steady);                              \
+        outer[open++] = r;                                                                             \
+        r = v;                                                                                         \
+        break;                                                                                         \
+    }
+#define VX_STEP_READS(KIND) VX_STEP_JOINS(VX_STEP_READ, KIND) VX_STEP_PUSH(KIND)
 #define VX_STEP_CLOSE(KIND, JOIN)                                                                      \
     case CodeOf(static_cast<int>(K::KIND), JOIN): {                                                    \
         const double v = r * s->factor;                                                                \
@@ -299,20 +311,25 @@ double CQuarnRulDataVal::Run(const Step* s, const Step* end, bool& steady)
         Apply<JOIN>(r, v);                                                                             \
         break;                                                                                         \
     }
-            VX_STEP_JOINS(VX_STEP_READ, Number)
-            VX_STEP_JOINS(VX_STEP_READ, Val)
-            VX_STEP_JOINS(VX_STEP_READ, Exv)
-            VX_STEP_JOINS(VX_STEP_READ, Time)
-            VX_STEP_JOINS(VX_STEP_READ, Dur)
-            VX_STEP_JOINS(VX_STEP_READ, Key)
-            VX_STEP_JOINS(VX_STEP_READ, Velo)
-            VX_STEP_JOINS(VX_STEP_READ, Prob)
-            VX_STEP_JOINS(VX_STEP_READ, Out)
-            VX_STEP_JOINS(VX_STEP_READ, Member)
+            VX_STEP_READS(Number)
+            VX_STEP_READS(Val)
+            VX_STEP_READS(Exv)
+            VX_STEP_READS(Time)
+            VX_STEP_READS(Dur)
+            VX_STEP_READS(Key)
+            VX_STEP_READS(Velo)
+            VX_STEP_READS(Prob)
+            VX_STEP_READS(Out)
+            VX_STEP_READS(Member)
             VX_STEP_JOINS(VX_STEP_CLOSE, Close)
 #undef VX_STEP_CLOSE
+#undef VX_STEP_READS
+#undef VX_STEP_PUSH
 #undef VX_STEP_READ
 #undef VX_STEP_JOINS
+        case CodeOf(static_cast<int>(K::Scale), 0):
+            r *= s->factor;
+            break;
         case CodeOf(static_cast<int>(K::Open), 0):
             if (open < kOpen) {
                 outer[open++] = r;
@@ -408,6 +425,53 @@ void CQuarnRulDataVal::AppendSteps(const Term* t, const Term* end, std::vector<S
         out.push_back({term.data, term.factor, term.number, term.span, term.type,
                        static_cast<BYTE>(CodeOf(static_cast<int>(term.kind), static_cast<int>(term.join)))});
     }
+}
+
+// A group is run as its own result worked out apart and joined to the
+// result so far at its close. The first group of a list (joined by taking
+// it) needs no result apart: whatever the list had so far is taken over by
+// the group's own first term, or is the 0 an empty group gives, so its
+// steps are run in place and the sign applied after them (a factor of one
+// changes no number a step gives). Any other group is opened by its first
+// term, which takes its number as the group's first result, where an open
+// of its own would set the result to 0 for the term to take over.
+// Folds in place: what is written never lies past what is still to be read.
+size_t CQuarnRulDataVal::FoldGroups(Step* steps, size_t from, size_t to, size_t w, int depth)
+{
+    using K = Step::Kind;
+    constexpr int kOpenCode = CodeOf(static_cast<int>(K::Open), 0);
+    size_t i = from;
+    while (i != to) {
+        if (steps[i].code != kOpenCode) {
+            steps[w++] = steps[i++];
+            continue;
+        }
+        const size_t close = i + steps[i].span;
+        const Step end = steps[close];
+        if (end.code % kJoins == 0) {
+            w = FoldGroups(steps, i + 1, close, w, depth);
+            if (end.factor != 1.0)
+                steps[w++] = {nullptr, end.factor, 0.0, 0, 0, static_cast<BYTE>(CodeOf(static_cast<int>(K::Scale), 0))};
+            i = close + 1;
+            continue;
+        }
+        const size_t at = w;
+        steps[w++] = steps[i];
+        w = FoldGroups(steps, i + 1, close, w, depth + 1);
+        // Only a group the run holds the outer result of opens with its
+        // first term: a deeper one is run on its own (see Run).
+        const Step& first = steps[at + 1];
+        if (depth < kOpen && w > at + 1 && first.code / kJoins < static_cast<int>(K::Open) && first.code % kJoins == 0) {
+            std::copy(steps + at + 1, steps + w, steps + at);
+            --w;
+            steps[at].code = static_cast<BYTE>(steps[at].code + kPush);
+        } else {
+            steps[at].span = static_cast<UINT>(w - at);
+        }
+        steps[w++] = end;
+        i = close + 1;
+    }
+    return w;
 }
 
 bool CQuarnRulDataVal::ShapeOf(const CQuarnRulDataEvnt& cur, Shape& out) const
@@ -585,6 +649,8 @@ void CQuarnRulDataVal::MakeTerms() const
     m_steps.clear();
     const CQuarnRulDataVal* self = this;
     AppendSteps(m_terms.data(), m_terms.data() + m_terms.size(), m_steps, derived ? kMaxInlineDepth : 0, &self, 1);
+    if (derived)
+        m_steps.resize(FoldGroups(m_steps.data(), 0, m_steps.size(), 0, 0));
 }
 
 // A formula read as a term whose definition is one term that reads no

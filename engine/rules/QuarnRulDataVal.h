@@ -152,6 +152,13 @@ private:
     // steady when a step reads the current event (a member of an event
     // datum, an exv flag), itself or through another formula.
     static double Run(const Step* s, const Step* end, bool& steady);
+    // The results worked out before the groups now open that a run holds;
+    // a group opened deeper than these is run on its own.
+    static constexpr int kOpen = 8;
+    // The steps from from to to, as AppendSteps laid them out, with the
+    // opens and closes a run can do without left out (see the .cpp), moved
+    // to w on; depth groups are open around them. Answers where they end.
+    static size_t FoldGroups(Step* steps, size_t from, size_t to, size_t w, int depth);
     template <int Kind>
     [[gnu::always_inline]] static inline double ReadStep(const Step& s, bool& steady);
     // Whether the terms read the current note, themselves or through the
@@ -228,7 +235,8 @@ private:
     // join as one code, so that a run does one dispatch a step and calls
     // nothing for a group.
     struct Step {
-        enum class Kind : BYTE { Number, Val, Exv, Time, Dur, Key, Velo, Prob, Out, Member, Open, Close };
+        // Scale multiplies the result so far by the factor.
+        enum class Kind : BYTE { Number, Val, Exv, Time, Dur, Key, Velo, Prob, Out, Member, Open, Close, Scale };
         const CQuarnRulData* data;
         double factor;
         double number;

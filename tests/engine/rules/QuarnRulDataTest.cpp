@@ -3,6 +3,7 @@
 #include "RulFixture.h"
 
 #include <cmath>
+#include <vector>
 #include <map>
 #include <set>
 
@@ -264,6 +265,84 @@ TEST(QuarnRulDataVal, GroupsAndFormulasOverTheNoteAreWorkedOutLeftToRight)
         SetOn s(std::string(c.defs) + "\n#prob:1", 3);
         EXPECT_DOUBLE_EQ(s.Val(c.val), c.value);
         EXPECT_EQ(s.Val(c.val), c.value) << "to the last bit";
+    }
+}
+
+// A group opening its list takes the result over as it stands and the
+// others start a result of their own with their first term, whatever opens
+// them: a group, a formula read in line, a signed one, and a signed zero, to
+// the last bit.
+TEST(QuarnRulDataVal, GroupsOpeningAListOrARunOfTheirOwnKeepTheirSigns)
+{
+    // w3: key 62, velocity 64; set 7 stored 0.25 on it, set 8 nothing.
+    const double key = 62, velo = 64, prob = 0.25;
+    struct Case {
+        const char* defs;
+        UINT val;
+        double value;
+    };
+    const Case cases[] = {
+        {"#val1:-(_thisEvnt.Key+1)*2", 1, -(key + 1) * 2},
+        {"#val1:((_thisEvnt.Key-_thisEvnt.Velo)*3)-1", 1, ((key - velo) * 3) - 1},
+        {"#val1:-(-(_thisEvnt.Key-1)/4)+2", 1, -(-(key - 1) / 4) + 2},
+        {"#val1:1-((_thisEvnt.Key+2)*(_thisEvnt.Velo-3))", 1, 1 - ((key + 2) * (velo - 3))},
+        {"#val1:2*(-(_thisEvnt.Velo-_thisEvnt.Key)+5)", 1, 2 * (-(velo - key) + 5)},
+        {"#val1:_thisEvnt.Key/(-(_thisEvnt.Prob7)-(1))", 1, key / (-(prob) - (1))},
+        {"#val1:_thisEvnt.Velo-1\n#val2:_thisEvnt.Key-_val1*2", 2, (key - (velo - 1)) * 2},
+        {"#val1:_thisEvnt.Velo-1\n#val2:_thisEvnt.Key*-_val1", 2, key * -(velo - 1)},
+        {"#val1:_thisEvnt.Velo-1\n#val2:-_val1+_thisEvnt.Key", 2, -(velo - 1) + key},
+        {"#val1:_thisEvnt.Velo-1\n#val2:(_val1)*(-_val1)", 2, (velo - 1) * (-(velo - 1))},
+        {"#val1:-(_thisEvnt.Prob8)", 1, -0.0},
+        {"#val1:-(-(_thisEvnt.Prob8))", 1, 0.0},
+        {"#val1:_thisEvnt.Key*0*-(_thisEvnt.Prob8+0)", 1, key * 0 * -(0.0 + 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defs);
+        SetOn s(std::string(c.defs) + "\n#prob:1", 3);
+        StoreSet7Results(s);
+        for (int twice = 0; twice < 2; ++twice) {
+            const double v = s.Val(c.val);
+            EXPECT_EQ(v, c.value);
+            EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << "the sign of a zero";
+        }
+    }
+}
+
+// A group left with no terms by an edit gives 0 (signed as the group is)
+// wherever it stands: opening its list, opening a group around it, or
+// joined to a result.
+TEST(QuarnRulDataVal, AGroupEditedEmptyGivesZeroWhereverItStands)
+{
+    const double key = 62;
+    struct Case {
+        const char* formula;
+        // The terms leading to the group to empty, one per group level.
+        std::vector<size_t> path;
+        double value;
+    };
+    const Case cases[] = {
+        {"_thisEvnt.Key+(_thisEvnt.Velo)", {1}, key + 0},
+        {"(_thisEvnt.Velo)+_thisEvnt.Key", {0}, 0 + key},
+        {"-(_thisEvnt.Velo)", {0}, -0.0},
+        {"_thisEvnt.Key*((_thisEvnt.Velo)+3)", {1, 0}, key * (0 + 3)},
+        {"_thisEvnt.Key*(-(_thisEvnt.Velo)-3)", {1, 0}, key * (-0.0 - 3)},
+        {"_thisEvnt.Key-(-(_thisEvnt.Velo)*2)", {1, 0}, key - (-0.0 * 2)},
+        {"-(-(_thisEvnt.Velo))", {0, 0}, 0.0},
+        {"((_thisEvnt.Key))+(_thisEvnt.Velo)", {1}, key + 0},
+        {"((_thisEvnt.Key))*((_thisEvnt.Velo)+2)", {1, 0}, key * (0 + 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        SetOn s(std::string("#val1:") + c.formula + "\n#prob:1", 3);
+        CQuarnRulDataVal* val = s.set->GetDataVal(1);
+        s.Val(1);
+        CQuarnRulElm* group = DefinitionTerm(*val, c.path.front());
+        for (size_t k = 1; k < c.path.size(); ++k)
+            group = (*group->EditRulElmList())[c.path[k]].get();
+        group->EditRulElmList()->clear();
+        const double v = s.Val(1);
+        EXPECT_EQ(v, c.value);
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << "the sign of a zero";
     }
 }
 
