@@ -236,6 +236,8 @@ private:
     // A stable sort of the note-ons by a key (ascending or descending), packed.
     template <class Key>
     int SortBy(Key key, bool ascending);
+    template <class Key>
+    bool NotesInOrder(Key key, bool ascending) const;
     // Makes the entries the view stands for (see m_view).
     void Settle() const;
     template <class Events>

@@ -31,6 +31,25 @@ void Renumber(CQuarnRulDataEvnt& d, size_t n, CQuarnWrkEvnt* e, int test = 1)
     d.SetEvnt(e, test);
 }
 
+// Moves the entries holding an event that keep answers true for to slots
+// 0, 1, ... in their order, each left as storing its event there afresh
+// leaves it; the others stand behind them. Answers how many were moved.
+template <class Keep>
+size_t PackFront(CQuarnRulDataEvntArray& slots, const Keep& keep)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        CQuarnWrkEvnt* e = slots[i] ? slots[i]->GetEvnt(0) : nullptr;
+        if (!e || !keep(e))
+            continue;
+        if (kept != i)
+            std::swap(slots[kept], slots[i]);
+        Renumber(*slots[kept], kept, e);
+        ++kept;
+    }
+    return kept;
+}
+
 } // namespace
 
 void CQuarnRul::Settle() const
@@ -312,16 +331,7 @@ int CQuarnRul::KeepRulDataEvnts(const std::function<bool(const CQuarnWrkEvnt*)>&
         return n;
     }
     Settle();
-    size_t kept = 0;
-    for (size_t i = 0; i < m_evnts.size(); ++i) {
-        CQuarnWrkEvnt* e = m_evnts[i] ? m_evnts[i]->GetEvnt(0) : nullptr;
-        if (!e || !keep(e))
-            continue;
-        if (kept != i)
-            std::swap(m_evnts[kept], m_evnts[i]);
-        Renumber(*m_evnts[kept], kept, e);
-        ++kept;
-    }
+    const size_t kept = PackFront(m_evnts, keep);
     // The entries let go of; a refill grows the array five slots at a time.
     LetGoRulDataEvnts(m_evnts, kept);
     m_evnts.resize(kept == 0 ? 0 : 5 * ((kept - 1) / 5 + 1));
@@ -390,11 +400,37 @@ int CQuarnRul::KeepInPlace(const Keep& keep)
     return static_cast<int>(kept);
 }
 
+// Whether no note-on's key comes before the key of the note-on ahead of it.
+template <class Key>
+bool CQuarnRul::NotesInOrder(Key key, bool ascending) const
+{
+    bool any = false;
+    decltype(key(nullptr)) last{};
+    for (const CQuarnRulDataEvnt* d : m_evnts) {
+        const CQuarnWrkEvnt* e = d ? d->GetEvnt(0) : nullptr;
+        if (!IsNoteOnEvnt(e))
+            continue;
+        const auto value = key(e);
+        if (any && (ascending ? value < last : value > last))
+            return false;
+        last = value;
+        any = true;
+    }
+    return true;
+}
+
 template <class Key>
 int CQuarnRul::SortBy(Key key, bool ascending)
 {
     Settle();
     Edited();
+    // Most arrays stand in the order asked for already, a few notes
+    // gathered in it: their note-ons are packed where they stand, as the
+    // sort below leaves them, without listing them first.
+    if (NotesInOrder(key, ascending)) {
+        LetGoRulDataEvnts(m_evnts, PackFront(m_evnts, [](const CQuarnWrkEvnt* e) { return e->IsNoteOn(); }));
+        return static_cast<int>(m_evnts.size());
+    }
     // The note-ons' keys are read once and sorted with their places, equal
     // keys keeping the order they stood in; the entries follow and are
     // left as packing their events would leave them.

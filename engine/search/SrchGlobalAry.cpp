@@ -17,19 +17,6 @@ LONG CQuarnSrchGlobalAry::InIntIn(int k, LONG lo, LONG hi, bool record, int& res
     return v;
 }
 
-CQuarnSrchGlobalAry::NoteReg CQuarnSrchGlobalAry::InNoteReg(bool typed, bool withBit, int& result) const
-{
-    NoteReg r;
-    int k = 1;
-    if (typed)
-        r.on = InNum(k++, result);
-    r.e = InEvnt(k++, result);
-    r.reg = InInt(k++, result);
-    if (withBit)
-        r.bit = InInt(k, result);
-    return r;
-}
-
 int CQuarnSrchGlobalAry::NoteRegGate(const NoteReg& r, bool typed, bool withBit, int result)
 {
     if (result)

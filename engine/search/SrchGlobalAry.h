@@ -51,7 +51,20 @@ protected:
         LONG reg = 0;
         LONG bit = 0;
     };
-    NoteReg InNoteReg(bool typed, bool withBit, int& result) const;
+    // In line: the register reads and writes of every set go through it,
+    // and each caller passes its form as constants.
+    [[gnu::always_inline]] NoteReg InNoteReg(bool typed, bool withBit, int& result) const
+    {
+        NoteReg r;
+        int k = 1;
+        if (typed)
+            r.on = InNum(k++, result);
+        r.e = InEvnt(k++, result);
+        r.reg = InInt(k++, result);
+        if (withBit)
+            r.bit = InInt(k, result);
+        return r;
+    }
     // After every read: -1 when the access is to run, else the result of a
     // call that does nothing (a switch of 0, or a register or bit out of
     // range, which only the plain classes count as a failure).
