@@ -4,6 +4,8 @@
 #include "engine/work/QuarnWrkEvnt.h"
 #include "platform/CRuntime.h"
 
+#include <algorithm>
+
 CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk) : m_pRul(rul), m_pWrk(wrk)
 {
     m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
@@ -140,17 +142,28 @@ int CQuarnRulSet::SearchFrom(size_t first)
         // No result is kept across the edges of the list, nor across what
         // settles below.
         CQuarnRulStill still(false);
-        for (size_t k = first; k < m_srchList.size(); ++k) {
-            CQuarnSrchEvnt* f = m_srchList[k];
+        // The list changes only as the set is compiled, copied or cleared,
+        // never while it runs: its ends are read once. Every statement
+        // starts without an error text; one that leaves a text has it
+        // reported, and the text is cleared for the next statement only,
+        // so that the last one run leaves it as its report did.
+        CQuarnSrchEvnt* const* it = m_srchList.data() + std::min(first, m_srchList.size());
+        CQuarnSrchEvnt* const* const end = m_srchList.data() + m_srchList.size();
+        if (it != end)
             m_strErrInfo.clear();
+        for (; it != end; ++it) {
+            CQuarnSrchEvnt* f = *it;
             if (f->KeepsEvents())
                 CQuarnRulEpoch::HoldStill();
             else
                 CQuarnRulEpoch::EndStill();
             f->Search();
             // Reporting does nothing without an error text.
-            if (IsErrInfo())
+            if (IsErrInfo()) {
                 DispSrchErrMsg(f, 1);
+                if (!m_iBreak && it + 1 != end)
+                    m_strErrInfo.clear();
+            }
             if (m_iBreak)
                 break;
         }

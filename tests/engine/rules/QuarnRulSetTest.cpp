@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <vector>
 
 using namespace rules_test;
 
@@ -424,4 +426,58 @@ TEST(QuarnRulSetEval, PassesOverTermsThatYieldNoValue)
     EXPECT_DOUBLE_EQ(v.GetData(), 2.5);
     v.ClearRulElmList();
     EXPECT_DOUBLE_EQ(v.GetData(), 0.0);
+}
+
+TEST(QuarnRulSetRun, ReportsEachStatementThatLeavesAnErrorText)
+{
+    // SelType(3, ...) leaves "3", ValToHexStr(300, ...) leaves "str1", Lim
+    // leaves none, Break(0) ends the run. A set whose errors are kept quiet
+    // reports none: its text is cleared as the next statement starts, so
+    // the last statement run leaves its own.
+    const char* const kSel = "CQuarnSrchSelType(3,1,2,&_val1)";
+    const char* const kHex = "CQuarnSrchValToHexStr(300,1,&_str1)";
+    const char* const kLim = "CQuarnSrchLim(5,1,9,&_val2)";
+    const char* const kBreak = "CQuarnSrchBreak(0)";
+    struct Case {
+        std::vector<const char*> calls;
+        BYTE errKind;
+        const char* reports;
+        const char* left;
+    };
+    const Case cases[] = {
+        {{kSel, kLim}, 0, "1:3 ", ""},
+        {{kLim, kHex}, 0, "2:str1 ", ""},
+        {{kSel, kHex, kLim}, 0, "1:3 2:str1 ", ""},
+        {{kSel, kBreak, kHex}, 0, "1:3 ", ""},
+        {{kSel, kLim}, 1, "", ""},
+        {{kLim, kHex}, 1, "", "str1"},
+        {{kHex, kSel}, 1, "", "3"},
+        {{kSel, kBreak, kHex}, 1, "", ""},
+        {{kLim, kHex, kBreak}, 1, "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string body = "#set:1\n";
+        for (size_t k = 0; k < c.calls.size(); ++k)
+            body += "#func" + std::to_string(k + 1) + ":" + c.calls[k] + "\n";
+        SCOPED_TRACE(body + "err kind " + std::to_string(c.errKind));
+        Engine eng;
+        eng.LoadWork(Work("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\n"));
+        ASSERT_EQ(eng.LoadRule(body + "#prob:1"), 0);
+        CQuarnRulSet* set = eng.rul.Get(0);
+        ASSERT_NE(set, nullptr);
+        std::string reports;
+        set->SetReport([&](const CExString&, const CExString&, const CExString&, const CExString& detail) {
+            // "ｲﾍﾞﾝﾄ番号 = <no> ( ... ﾙｰﾙ・ﾃﾞｰﾀ = <text>  ..."
+            const std::string d = detail, noKey = "ｲﾍﾞﾝﾄ番号 = ", dataKey = "ﾙｰﾙ・ﾃﾞｰﾀ = ";
+            const size_t no = d.find(noKey) + noKey.size();
+            const size_t data = d.find(dataKey) + dataKey.size();
+            reports += d.substr(no, d.find(' ', no) - no) + ":" + d.substr(data, d.find("  ", data) - data) + " ";
+        });
+        set->SetErrKind(c.errKind);
+        // A text left before the run is not the run's.
+        set->SetErrInfo(CExString("old"));
+        ASSERT_EQ(set->Search(eng.Evnt(2)), 0);
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(std::string(set->GetErrInfo()), c.left);
+    }
 }
