@@ -180,7 +180,15 @@ int CQuarnExp::SetEvntPos(CQuarnExpEvnt* pEvnt)
     pEvnt->GetPos(&trk, &blk, &evnt);
     if (m_aEvntPos.size() < size_t{no} + 1) {
         const size_t shortfall = size_t{no} + 1 - m_aEvntPos.size();
-        m_aEvntPos.resize(m_aEvntPos.size() + 2 * ((shortfall + 1) / 2));
+        const size_t size = m_aEvntPos.size() + 2 * ((shortfall + 1) / 2);
+        // Numbers mostly come one after the other, two slots at a time:
+        // added in place while there is room, without the call resizing
+        // makes.
+        if (size <= m_aEvntPos.capacity())
+            while (m_aEvntPos.size() < size)
+                m_aEvntPos.emplace_back();
+        else
+            m_aEvntPos.resize(size);
     }
     std::unique_ptr<CQuarnPos>& slot = m_aEvntPos[no];
     // An entry whose expression left the tree is free again.

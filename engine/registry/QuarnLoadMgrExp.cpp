@@ -11,6 +11,7 @@
 #include "engine/work/QuarnWrk.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -29,6 +30,32 @@ bool TrkParam(const CExString& token, size_t keyLen, LONG* pOut)
         return false;
     *pOut = v & 0xFF;
     return true;
+}
+
+// The class table's row of a class name, null for a name it lacks. The
+// texts of a rule name a few classes over and over: the row of each is kept
+// in a slot picked by its name's length and last two letters (which set the
+// classes a voice uses most apart), and a name found there is compared once
+// instead of being hashed and looked up. The table's rows never change, and
+// the engine runs on one thread.
+const CQuarnExpClassRow* FindRow(std::string_view cls)
+{
+    struct Slot {
+        std::string_view name;
+        const CQuarnExpClassRow* row = nullptr;
+    };
+    static std::array<Slot, 16> slots;
+    if (cls.size() < 2)
+        return CQuarnExpUtil::Find(cls);
+    const auto last = static_cast<unsigned char>(cls.back());
+    const auto before = static_cast<unsigned char>(cls[cls.size() - 2]);
+    Slot& slot = slots[(cls.size() + 3 * last + 5 * before) % slots.size()];
+    if (slot.row && slot.name == cls)
+        return slot.row;
+    const CQuarnExpClassRow* row = CQuarnExpUtil::Find(cls);
+    if (row)
+        slot = {row->name, row};
+    return row;
 }
 
 } // namespace
@@ -186,7 +213,7 @@ int CQuarnLoadMgrExp::LoadExpEvnt(const CExString& text, DWORD no, CQuarnExpTrk*
     const size_t end = CQuarnLoadArgs::Find(all, start, true);
     const std::string_view cls = all.substr(start, end - start);
     const std::string_view args = all.substr(end);
-    const CQuarnExpClassRow* row = CQuarnExpUtil::Find(cls);
+    const CQuarnExpClassRow* row = FindRow(cls);
     if (!row || !row->reader) {
         PostSkip("未対応のｲﾍﾞﾝﾄが存在します。", cls, no, args);
         return 0;

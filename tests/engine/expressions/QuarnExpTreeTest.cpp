@@ -94,6 +94,14 @@ TEST(QuarnExpTree, RegistersExpressionsByEventNumber)
     EXPECT_EQ(w.exp.GetEvntInEvntPosArray(5), secondRaw);
     EXPECT_EQ(w.exp.GetEvntNum(), 2);
 
+    // Two numbers on at once, in the room the array has kept.
+    auto ninth = std::make_unique<CQuarnExpDurAbs>(w.blk, 9);
+    CQuarnExpDurAbs* ninthRaw = ninth.get();
+    w.blk->AddTail(std::move(ninth));
+    EXPECT_EQ(w.exp.GetEvntPosArray()->size(), 10u);
+    EXPECT_EQ(w.exp.GetEvntInEvntPosArray(9), ninthRaw);
+    EXPECT_EQ(w.exp.GetEvntInEvntPosArray(8), nullptr);
+
     w.exp.Clear();
     EXPECT_EQ(w.exp.GetCount(), 0);
     EXPECT_EQ(w.exp.GetEvntPosArray()->size(), 2u);

@@ -158,6 +158,15 @@ TEST(QuarnLoadMgrExp, UnknownClassesAndUnsupportedPositionsAreSkippedWithAMessag
     // A text addressed to the master track keeps its ending unread.
     EXPECT_EQ(l.loader.LoadExpEvnt("CQuarnExpKeySft(1{:w1},2),Mstr", 8, blk), 0);
     EXPECT_EQ(blk->GetCount(), 1);
+
+    // So is a name of the length and ending of a class just read, between
+    // two texts of that class.
+    LoadedWork m;
+    ASSERT_EQ(m.loader.LoadExp(Lines("TRK:1\nBLK:0\ne0:CQuarnExpDurAbs(1{:w1},5)\ne1:CQuarnExpXurAbs(1{:w1},5)\n"
+                                     "e2:CQuarnExpDurAbs(1{:w2},6)")),
+              0);
+    EXPECT_EQ(m.Listing(), Lines("TRK:1\nBLK:0\ne0:CQuarnExpDurAbs( 1{:w1}, 5 )\ne2:CQuarnExpDurAbs( 1{:w2}, 6 )"));
+    EXPECT_EQ(log.Last(), "未対応のｲﾍﾞﾝﾄが存在します。|ｸﾗｽ名 = CQuarnExpXurAbs, ｲﾍﾞﾝﾄ番号 = 1, 引数 = (1{:w1},5)");
 }
 
 TEST(QuarnLoadMgrExp, EventListItems)
