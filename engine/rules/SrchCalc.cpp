@@ -18,6 +18,42 @@ LONG SrchTrunc32(double x)
     return static_cast<LONG>(static_cast<uint32_t>(static_cast<uint64_t>(SaturateToInt64(x))));
 }
 
+template <int Ins, bool Out>
+double CQuarnSrchNumbers<Ins, Out>::In(int i) const
+{
+    return m_val[i] ? m_val[i]->GetData() * m_k[i] : m_k[i];
+}
+
+template <int Ins, bool Out>
+void CQuarnSrchNumbers<Ins, Out>::Make(const CQuarnSrchEvnt& f)
+{
+    m_at = CQuarnRulEpoch::Edits();
+    m_direct = false;
+    if (!CQuarnRulDerived::On())
+        return;
+    for (int i = 0; i < Ins; ++i) {
+        const CQuarnRulElm* elm = f.GetRulElmI(i + 1);
+        if (!elm)
+            return;
+        switch (elm->GetNumberRead()) {
+        case CQuarnRulElm::NumberRead::Val:
+            m_val[i] = static_cast<const CQuarnRulDataVal*>(elm->GetRulData());
+            m_k[i] = elm->GetSignFactor();
+            break;
+        case CQuarnRulElm::NumberRead::Number:
+            m_val[i] = nullptr;
+            m_k[i] = elm->GetData() * elm->GetSignFactor();
+            break;
+        case CQuarnRulElm::NumberRead::Other:
+            return;
+        }
+    }
+    m_out = nullptr;
+    if (Out && CQuarnSrchEvnt::GetRulDataVal(f.GetRulElmO(1), &m_out) != 0)
+        return;
+    m_direct = true;
+}
+
 namespace {
 
 // Writes v into a resolved output (none: nothing).
@@ -33,7 +69,9 @@ int CQuarnSrchBreak::Search()
 {
     double v = 0.0;
     int result = 0;
-    if (!InNumber(GetRulElmI(1), v, result))
+    if (m_numbers.Stand(*this))
+        v = m_numbers.In(0);
+    else if (!InNumber(GetRulElmI(1), v, result))
         return result;
     if (v == 0.0 && GetRulSet())
         GetRulSet()->SetBreak(1);
@@ -155,9 +193,18 @@ int CQuarnSrchLim::Search()
 {
     double x = 0.0, lo = 0.0, hi = 0.0;
     int result = 0;
-    const bool xRead = InNumber(GetRulElmI(1), x, result);
-    const bool bounds = InNumber(GetRulElmI(2), lo, result) & InNumber(GetRulElmI(3), hi, result);
-    CQuarnRulDataVal* out = OutVal(GetRulElmO(1), result);
+    bool xRead = true, bounds = true;
+    CQuarnRulDataVal* out = nullptr;
+    if (m_numbers.Stand(*this)) {
+        x = m_numbers.In(0);
+        lo = m_numbers.In(1);
+        hi = m_numbers.In(2);
+        out = m_numbers.OutVal();
+    } else {
+        xRead = InNumber(GetRulElmI(1), x, result);
+        bounds = InNumber(GetRulElmI(2), lo, result) & InNumber(GetRulElmI(3), hi, result);
+        out = OutVal(GetRulElmO(1), result);
+    }
     double v = xRead ? x : 0.0;
     if (xRead && bounds && lo <= hi)
         v = x < lo ? lo : (x > hi ? hi : x);
@@ -169,9 +216,15 @@ namespace {
 // The two-number comparisons share one shape; the inputs are counted when
 // compiling, so that the reads are laid out one after the other.
 template <int Inputs, class F>
-int Compare(CQuarnSrchEvnt& f, F test)
+int Compare(CQuarnSrchEvnt& f, CQuarnSrchNumbers<Inputs>& numbers, F test)
 {
     double a[Inputs];
+    if (numbers.Stand(f)) {
+        for (int i = 0; i < Inputs; ++i)
+            a[i] = numbers.In(i);
+        numbers.OutVal()->SetData(test(a) ? 1.0 : 0.0);
+        return 0;
+    }
     int result = 0;
     bool read = true;
     for (int i = 0; i < Inputs; ++i) {
@@ -194,17 +247,17 @@ int Compare(CQuarnSrchEvnt& f, F test)
 
 int CQuarnSrchValLess::Search()
 {
-    return Compare<2>(*this, [](const double* a) { return a[0] < a[1]; });
+    return Compare<2>(*this, m_numbers, [](const double* a) { return a[0] < a[1]; });
 }
 
 int CQuarnSrchValMore::Search()
 {
-    return Compare<2>(*this, [](const double* a) { return a[0] > a[1]; });
+    return Compare<2>(*this, m_numbers, [](const double* a) { return a[0] > a[1]; });
 }
 
 int CQuarnSrchValCmp::Search()
 {
-    return Compare<3>(*this, [](const double* a) {
+    return Compare<3>(*this, m_numbers, [](const double* a) {
         const double w = std::fabs(a[2]);
         return a[1] - w <= a[0] && a[0] <= a[1] + w;
     });
@@ -212,6 +265,11 @@ int CQuarnSrchValCmp::Search()
 
 int CQuarnSrchSelSw::Search()
 {
+    if (m_numbers.Stand(*this)) {
+        const double s = m_numbers.In(0), a = m_numbers.In(1), b = m_numbers.In(2);
+        m_numbers.OutVal()->SetData(s != 0.0 ? b : a);
+        return 0;
+    }
     double s = 0.0, ab[2] = {};
     int ignored = 0, result = 0;
     const bool sRead = InNumber(GetRulElmI(1), s, ignored);
@@ -231,13 +289,21 @@ int CQuarnSrchSelSw::Search()
 int CQuarnSrchSelType::Search()
 {
     double in[3] = {};
-    int ignored = 0, result = 0;
-    bool read = true;
-    for (int i = 0; i < 3; ++i)
-        read &= InNumber(GetRulElmI(i + 1), in[i], ignored);
-    CQuarnRulDataVal* out = OutVal(GetRulElmO(1), result);
-    if (!read)
-        return result;
+    int result = 0;
+    CQuarnRulDataVal* out = nullptr;
+    if (m_numbers.Stand(*this)) {
+        for (int i = 0; i < 3; ++i)
+            in[i] = m_numbers.In(i);
+        out = m_numbers.OutVal();
+    } else {
+        int ignored = 0;
+        bool read = true;
+        for (int i = 0; i < 3; ++i)
+            read &= InNumber(GetRulElmI(i + 1), in[i], ignored);
+        out = OutVal(GetRulElmO(1), result);
+        if (!read)
+            return result;
+    }
     const double a = in[1], b = in[2];
     switch (SrchTrunc32(in[0])) {
     case 0: Put(out, a > b ? a : b); break;

@@ -2,6 +2,8 @@
 
 #include "RulFixture.h"
 
+#include <functional>
+
 using namespace rules_test;
 
 namespace {
@@ -116,6 +118,97 @@ TEST(SrchCalc, LeavesOrResetsOutputsWhenAnInputIsUnreadable)
     EXPECT_EQ(run.Val(2), 0) << "Frac writes 0.0";
     EXPECT_EQ(run.Val(3), 7) << "Lim writes x after a failed bound";
     EXPECT_EQ(run.eng.Evnt(1)->GetErr(1), 1) << "the missing note is marked";
+}
+
+TEST(SrchCalc, ReadsOperandsAsTheyStandAfterAnEditOrAWrite)
+{
+    // _val1 is 5, _val2 is 9, _val4 reads the note's key (62 on w2); each
+    // function runs once, one operand changes, and it runs again.
+    const std::string data = "#val1:5\n#val2:9\n#val4:_thisEvnt.Key\n";
+    struct Case {
+        const char* call;
+        std::function<void(CQuarnRulSet&, CQuarnSrchEvnt&)> change;
+        double first, then;  // the output _val3 after each run
+    };
+    const auto pointInAt = [](int k, UINT val) {
+        return [k, val](CQuarnRulSet& s, CQuarnSrchEvnt& f) { f.GetRulElmI(k)->SetRulData(s.GetDataVal(val)); };
+    };
+    const auto negateIn = [](int k) { return [k](CQuarnRulSet&, CQuarnSrchEvnt& f) { f.GetRulElmI(k)->SetPlus(0); }; };
+    const auto numberIn = [](int k, double v) {
+        return [k, v](CQuarnRulSet&, CQuarnSrchEvnt& f) { f.GetRulElmI(k)->SetData(v); };
+    };
+    const auto write = [](UINT val, double v) {
+        return [val, v](CQuarnRulSet& s, CQuarnSrchEvnt&) { s.GetDataVal(val)->SetData(v); };
+    };
+    const Case cases[] = {
+        {"CQuarnSrchValCmp(_val1,6,1,&_val3)", pointInAt(1, 2), 1, 0},
+        {"CQuarnSrchValCmp(_val1,6,1,&_val3)", numberIn(3, 0), 1, 0},
+        {"CQuarnSrchValCmp(_val1,6,1,&_val3)", numberIn(2, 9), 1, 0},
+        {"CQuarnSrchValCmp(_val1,6,1,&_val3)", negateIn(1), 1, 0},
+        {"CQuarnSrchValCmp(_val1,6,1,&_val3)", write(1, 8), 1, 0},
+        {"CQuarnSrchValMore(_val1,4,&_val3)", negateIn(1), 1, 0},
+        {"CQuarnSrchValMore(_val1,4,&_val3)", pointInAt(2, 2), 1, 0},
+        {"CQuarnSrchValLess(_val1,_val2,&_val3)", write(2, 1), 1, 0},
+        {"CQuarnSrchValLess(_val1,_val2,&_val3)", pointInAt(1, 4), 1, 0},
+        {"CQuarnSrchSelSw(0,_val1,_val2,&_val3)", numberIn(1, 2), 5, 9},
+        {"CQuarnSrchSelSw(1,_val1,_val2,&_val3)", negateIn(3), 9, -9},
+        {"CQuarnSrchSelSw(1,_val1,_val2,&_val3)", pointInAt(3, 4), 9, 62},
+        {"CQuarnSrchSelSw(1,_val1,4,&_val3)", negateIn(3), 4, -4},
+        {"CQuarnSrchSelType(0,_val1,_val2,&_val3)", numberIn(1, 1), 9, 5},
+        {"CQuarnSrchSelType(0,_val1,_val2,&_val3)", write(2, -3), 9, 5},
+        {"CQuarnSrchLim(_val4,0,_val2,&_val3)", write(2, 100), 9, 62},
+        {"CQuarnSrchLim(_val4,0,_val2,&_val3)", negateIn(1), 9, 0},
+        {"CQuarnSrchLim(_val2,_val1,20,&_val3)", pointInAt(1, 4), 9, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        SetRun run(data + "#func1:" + c.call);
+        ASSERT_NE(run.set, nullptr);
+        EXPECT_DOUBLE_EQ(run.Val(3), c.first);
+        c.change(*run.set, *run.set->GetSrchEvnt(1));
+        run.RunOn(2);
+        EXPECT_DOUBLE_EQ(run.Val(3), c.then);
+    }
+}
+
+TEST(SrchCalc, WritesTheOutputAnEditPointsTo)
+{
+    for (const char* call : {"CQuarnSrchValCmp(_val1,5,0,&_val3)", "CQuarnSrchValMore(_val1,4,&_val3)",
+                             "CQuarnSrchSelSw(1,0,_val1,&_val3)", "CQuarnSrchSelType(0,_val1,1,&_val3)",
+                             "CQuarnSrchLim(_val1,0,99,&_val3)"}) {
+        SCOPED_TRACE(call);
+        SetRun run(std::string("#val1:5\n#val6:7\n#func1:") + call);
+        ASSERT_NE(run.set, nullptr);
+        const double first = run.Val(3);
+        EXPECT_NE(first, 0.0);
+        run.set->GetDataVal(3)->SetData(0.0);
+        run.set->GetSrchEvnt(1)->GetRulElmO(1)->SetRulData(run.set->GetDataVal(6));
+        run.RunOn(2);
+        EXPECT_EQ(run.Val(3), 0.0) << "the output pointed away from is left";
+        EXPECT_EQ(run.Val(6), first);
+    }
+}
+
+TEST(SrchCalc, BreaksOnAnOperandAsItStands)
+{
+    // Not the set's first statement, so that the run itself reads it.
+    SetRun run("#val1:0\n#func1:CQuarnSrchCopy(1,&_val9)\n#func2:CQuarnSrchBreak(_val1)\n"
+               "#func3:CQuarnSrchCopy(5,&_val2)");
+    ASSERT_NE(run.set, nullptr);
+    EXPECT_EQ(run.Val(2), 0);
+    run.set->GetDataVal(1)->SetData(1.0);
+    run.RunOn(2);
+    EXPECT_EQ(run.Val(2), 5) << "a written value is read";
+    run.set->GetDataVal(2)->SetData(0.0);
+    CQuarnRulElm* in = run.set->GetSrchEvnt(2)->GetRulElmI(1);
+    in->SetRulData(run.set->GetDataVal(2));
+    run.RunOn(2);
+    EXPECT_EQ(run.Val(2), 0) << "an edited operand is read";
+    in->SetRulData(nullptr);
+    in->SetData(3.0);
+    run.set->GetDataVal(2)->SetData(0.0);
+    run.RunOn(2);
+    EXPECT_EQ(run.Val(2), 5) << "an operand edited into a number is read";
 }
 
 TEST(SrchCalc, BreaksTheSearchListOnZero)
