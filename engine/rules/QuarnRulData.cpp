@@ -625,7 +625,14 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
         Hold(v, at, still, marks);
         return v;
     }
-    const double v = evaluate(Steps(), this);
+    // A run of the steps for keeping notes this formula with every datum
+    // they read, which lists it for as long as it lives: once a run has
+    // gone through, the steps' later runs have nothing left to note, until
+    // they are made again.
+    const std::vector<Step>& steps = Steps();
+    const bool noting = !m_bNoted;
+    const double v = evaluate(steps, noting ? this : nullptr);
+    m_bNoted = true;
     if (!mine) {
         steady = false;
         m_unsteadyAt = at;
@@ -646,6 +653,7 @@ void CQuarnRulDataVal::MakeTerms() const
     if (derived)
         TakeInLoneTerms();
     m_bLoneTerm = derived && IsLoneTerm(m_terms);
+    m_bNoted = false;
     m_steps.clear();
     const CQuarnRulDataVal* self = this;
     AppendSteps(m_terms.data(), m_terms.data() + m_terms.size(), m_steps, derived ? kMaxInlineDepth : 0, &self, 1);

@@ -278,6 +278,9 @@ private:
     // one already noted needs no search of the list. It is listed, or
     // m_bReadAcross is set for it, for as long as this datum lives.
     mutable const CQuarnRulDataVal* m_lastReader = nullptr;
+    // The steps made last have been run for keeping: every datum they read
+    // lists this formula (or is read across sets) already.
+    mutable bool m_bNoted = false;
     // The formula whose result is being worked out for keeping, if any.
     static inline const CQuarnRulDataVal* s_reader = nullptr;
     std::vector<int> m_exv;

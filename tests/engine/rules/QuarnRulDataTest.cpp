@@ -30,6 +30,15 @@ struct SetOn {
 // The k-th term of a definition, for changing in place.
 CQuarnRulElm* DefinitionTerm(const CQuarnRulDataVal& v, size_t k) { return v.GetRulElmList()[k].get(); }
 
+// A term reading d, written after the operator sign.
+std::unique_ptr<CQuarnRulElm> TermReading(CQuarnRulData* d, BYTE sign)
+{
+    auto e = std::make_unique<CQuarnRulElm>();
+    e->SetRulData(d);
+    e->SetSign(sign);
+    return e;
+}
+
 // Set 7 stored 0.25 and an output of 3 on w3.
 void StoreSet7Results(SetOn& s)
 {
@@ -659,12 +668,7 @@ TEST(QuarnRulDataVal, AWrittenValueReachesReadersOfEveryKind)
     SetOn s("#evnt1:_thisEvnt.Pre\n#val1:_evnt1.Time\n#val3:4\n#val4:_val3 + 1\n#val5:_val4 * 2\n#prob:1", 4);
     SetOn other("#val1:1\n#prob:1", 4);
     CQuarnRulDataVal* three = s.set->GetDataVal(3);
-    const auto refTo = [](CQuarnRulData* d, BYTE sign) {
-        auto e = std::make_unique<CQuarnRulElm>();
-        e->SetRulData(d);
-        e->SetSign(sign);
-        return e;
-    };
+    const auto refTo = TermReading;
     CQuarnRulDataVal* across = other.set->GetDataVal(1);
     across->ClearRulElmList();
     across->GetRulElmList().push_back(refTo(s.set->GetDataVal(5), kOpAdd));
@@ -708,6 +712,49 @@ TEST(QuarnRulDataVal, AWrittenValueReachesEachOfItsReaders)
             EXPECT_EQ(s.Val(7), v + 1) << v;
             EXPECT_EQ(s.Val(9), 0) << v;
             EXPECT_EQ(s.Val(8), v * 5) << v;
+        }
+    }
+}
+
+// A kept formula edited to read a value it did not read before hears of
+// writes to that value from then on, also once it has been read and kept
+// many times before the edit, and so does a formula over a formula it
+// reads.
+TEST(QuarnRulDataVal, AKeptFormulaHearsOfAValueItReadsSinceAnEdit)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(CQuarnRulSet& set);
+        // What val1 reads once val4 holds next.
+        double (*after)(double next);
+    };
+    const Case cases[] = {
+        {"the term names another value",
+         [](CQuarnRulSet& set) { DefinitionTerm(*set.GetDataVal(1), 0)->SetRulData(set.GetDataVal(4)); },
+         [](double next) { return next * 2; }},
+        {"a term added",
+         [](CQuarnRulSet& set) {
+             DefinitionTerm(*set.GetDataVal(1), 1)->SetSign(kOpSub);
+             set.GetDataVal(1)->GetRulElmList().push_back(TermReading(set.GetDataVal(4), kOpNone));
+         },
+         [](double next) { return 4 * 2 - next; }},
+        {"a formula it reads reads it",
+         [](CQuarnRulSet& set) { DefinitionTerm(*set.GetDataVal(2), 0)->SetRulData(set.GetDataVal(4)); },
+         [](double next) { return (next + 4) * 3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetOn s("#val3:4\n#val4:5\n#val2:_val3+_val3\n#val1:_val3*2\n#val5:_val2*3\n#prob:1", 3);
+        CQuarnRulDataVal* four = s.set->GetDataVal(4);
+        const UINT read = std::string(c.name).find("formula it reads") == std::string::npos ? 1 : 5;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(s.Val(read), read == 1 ? 8 : 24);
+        c.edit(*s.set);
+        EXPECT_EQ(s.Val(read), c.after(5));
+        for (const double v : {7.0, 7.0, -2.0}) {
+            four->SetData(v);
+            for (int twice = 0; twice < 2; ++twice)
+                EXPECT_EQ(s.Val(read), c.after(v)) << v;
         }
     }
 }
