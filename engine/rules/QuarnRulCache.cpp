@@ -34,8 +34,14 @@ size_t CQuarnRulCache::HashOf(const CExStringList& text)
             std::memcpy(&w, p, 8);
             mix(w);
         }
+        // The last bytes of a line of eight or more are read as the eight
+        // that end it, in one load.
         uint64_t tail = 0;
-        std::memcpy(&tail, p, left);
+        if (left && line.size() >= 8)
+            std::memcpy(&tail, line.data() + line.size() - 8, 8);
+        else
+            for (size_t k = 0; k < left; ++k)
+                tail |= uint64_t(static_cast<unsigned char>(p[k])) << (8 * k);
         mix(tail ^ (uint64_t(line.size()) << 56));
     }
     return static_cast<size_t>(h ^ (h >> 32));

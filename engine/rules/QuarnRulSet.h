@@ -267,6 +267,8 @@ protected:
     std::vector<CQuarnSrchEvnt*> m_srchList;
     std::vector<CQuarnRulExpEvnt*> m_expList;
     std::vector<int> m_subsLookedUp;
+    // The elements of the search function being built, kept for the next.
+    CQuarnRulElmList m_buildElms;
 
     // What BreaksAtFirst found of the first entry, for the entry and the
     // count of definition edits it was found at.

@@ -594,14 +594,20 @@ std::unique_ptr<CQuarnRulElm> CQuarnRulSet::MakeArgElm(const RulOperand& op, int
     auto e = std::make_unique<CQuarnRulElm>();
     e->SetPlus(plus);
     const RulText& n = op.name;
-    if ((n == "val" || n == "str" || n == "ary" || n == "vary") && op.member.empty()) {
-        if (!HasData(n, op.number))
-            return nullptr;
+    // A datum's word is told apart once, and its datum looked up by it.
+    enum class Named { None, Val, Str, Ary, VAry } named = Named::None;
+    if (op.member.empty())
+        named = n == "val" ? Named::Val : n == "str" ? Named::Str : n == "ary" ? Named::Ary
+                : n == "vary" ? Named::VAry : Named::None;
+    if (named != Named::None) {
         const UINT k = static_cast<UINT>(op.number);
-        CQuarnRulData* d = n == "val" ? static_cast<CQuarnRulData*>(GetDataVal(k))
-                           : n == "str" ? static_cast<CQuarnRulData*>(GetDataStr(k))
-                           : n == "ary" ? static_cast<CQuarnRulData*>(GetDataAry(k))
-                                        : static_cast<CQuarnRulData*>(GetDataVAry(k));
+        CQuarnRulData* d = op.number < 0          ? nullptr
+                           : named == Named::Val ? static_cast<CQuarnRulData*>(GetDataVal(k))
+                           : named == Named::Str ? static_cast<CQuarnRulData*>(GetDataStr(k))
+                           : named == Named::Ary ? static_cast<CQuarnRulData*>(GetDataAry(k))
+                                                 : static_cast<CQuarnRulData*>(GetDataVAry(k));
+        if (!d)
+            return nullptr;
         e->SetRulData(d);
     } else if (n == "exv") {
         return nullptr;
@@ -661,8 +667,15 @@ int CQuarnRulSet::SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* k
         return 1;
     if (phase == 1)
         return 0;
-    CQuarnRulElmList elms;
-    elms.reserve(f.args.size());
+    // The elements are built into a list kept from statement to statement
+    // and handed over to the function; whatever it does not take goes with
+    // the list emptied.
+    CQuarnRulElmList& elms = m_buildElms;
+    struct Emptied {
+        CQuarnRulElmList& list;
+        ~Emptied() { list.clear(); }
+    } const emptied{elms};
+    elms.clear();
     for (const ReadFunc::Argument& a : f.args) {
         auto e = MakeArgElm(a.op, a.plus, false);
         if (!e)

@@ -6,6 +6,8 @@
 #include "engine/rules/QuarnRulSub.h"
 #include "engine/rules/QuarnSrchUtil.h"
 
+#include <unordered_map>
+
 namespace {
 
 // The datum of the copy's slots that stands where d stands in the source's,
@@ -32,6 +34,22 @@ void CopySlots(CQuarnRulSet* owner, const std::vector<std::unique_ptr<T>>& from,
     for (size_t i = 0; i < from.size(); ++i)
         if (from[i])
             to[i] = std::make_unique<T>(owner, static_cast<UINT>(i));
+}
+
+// The row of a search function's class among the registered names, found
+// once for each class: its name is the class's own text, one in memory for
+// the program's life, and a set's copy rebuilds a score of functions.
+int RowOfClass(const char* name)
+{
+    static std::unordered_map<const char*, int> rows;
+    if (const auto it = rows.find(name); it != rows.end())
+        return it->second;
+    int inNum = 0, outNum = 0, row = -1;
+    int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
+    if (CQuarnSrchUtil::GetArgmentInfo(name, &inNum, inMasks, &outNum, outMasks, &row))
+        row = -1;
+    rows.emplace(name, row);
+    return row;
 }
 
 } // namespace
@@ -154,7 +172,7 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
         for (const CQuarnRulElm* e : refs)
             elms.push_back(e ? std::make_unique<CQuarnRulElm>(*e) : nullptr);
         RemapToCopy(other, elms);
-        if (CQuarnSrchUtil::MakeEvntTaking(this, f->GetClassNameA(), f->GetEvntNo(), elms, &m_srch[i]))
+        if (CQuarnSrchUtil::MakeEvntTaking(this, RowOfClass(f->GetClassNameA()), f->GetEvntNo(), elms, &m_srch[i]))
             result = 1;
     }
     m_sub.resize(other.m_sub.size());

@@ -63,6 +63,27 @@ TEST(QuarnRulCache, FindsARuleOnlyForTheTextItWasKeptFor)
     EXPECT_EQ(cache.GetCount(), 1u);
 }
 
+// A text compiled before is told from one that was not by every byte of
+// every line, wherever it lies in its line and however long the line is:
+// one taken for another would be kept where it never comes again.
+TEST(QuarnRulCache, TellsATextCompiledBeforeByEveryByteOfItsLines)
+{
+    CQuarnRulCache cache;
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123";
+    for (size_t len = 1; len <= letters.size(); ++len)
+        for (size_t at = 0; at < len; ++at) {
+            std::string line = letters.substr(0, len);
+            line[at] = '#';
+            const CExStringList text = {CExString("#set:1"), CExString(line), CExString("#prob:1")};
+            SCOPED_TRACE(line);
+            EXPECT_FALSE(cache.CompiledBefore(text));
+            EXPECT_TRUE(cache.CompiledBefore(text));
+        }
+    // The same bytes cut into lines elsewhere are another text.
+    EXPECT_FALSE(cache.CompiledBefore(CExStringList{CExString("abcdefghi"), CExString("jk")}));
+    EXPECT_FALSE(cache.CompiledBefore(CExStringList{CExString("abcdefgh"), CExString("ijk")}));
+}
+
 TEST(QuarnRulCache, ACopyOfAKeptRuleRunsAsAFreshCompileAfterTheCompiledOneRanAndWentAway)
 {
     const CExStringList text = Lines(kKeyBeforeRule);
