@@ -8,6 +8,47 @@
 #include "engine/work/QuarnErr.h"
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkUtil.h"
+#include "platform/SlotPool.h"
+
+namespace {
+
+// A channel's rule run makes its expressions by the tens of thousands, the
+// conversion core copies each twice and every copy goes with the channel:
+// pools by size, in steps of 16 bytes, take them from slots of their own and
+// give them back without the general allocator. The rare larger class goes
+// there as before. Never destroyed: expressions of static storage may go
+// after this file's destructors ran.
+constexpr std::size_t kPoolStep = 16;
+constexpr std::size_t kMaxPooled = 1024;
+
+SlotPool* PoolFor(std::size_t size)
+{
+    if (size == 0 || size > kMaxPooled)
+        return nullptr;
+    static SlotPool* pools[kMaxPooled / kPoolStep] = {};
+    const std::size_t c = (size - 1) / kPoolStep;
+    if (!pools[c])
+        pools[c] = new SlotPool((c + 1) * kPoolStep);
+    return pools[c];
+}
+
+} // namespace
+
+void* CQuarnExpEvnt::operator new(std::size_t size)
+{
+    SlotPool* pool = PoolFor(size);
+    return pool ? pool->Allocate() : ::operator new(size);
+}
+
+void CQuarnExpEvnt::operator delete(void* p, std::size_t size) noexcept
+{
+    if (!p)
+        return;
+    if (SlotPool* pool = PoolFor(size))
+        pool->Free(p);
+    else
+        ::operator delete(p);
+}
 
 CQuarnExpEvnt& CQuarnExpEvnt::operator=(const CQuarnExpEvnt& other)
 {

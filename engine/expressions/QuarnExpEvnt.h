@@ -18,6 +18,8 @@
 #include "engine/work/QuarnExpErrSink.h"
 #include "platform/WinTypes.h"
 
+#include <cstddef>
+
 class CQuarnExpBlk;
 class CQuarnPasnData;
 class CQuarnWrk;
@@ -34,6 +36,9 @@ public:
     CQuarnExpEvnt(CQuarnExpBlk* pOwner, DWORD evntNo) : m_pOwner(pOwner), m_ulEvntNo(evntNo) {}
     ~CQuarnExpEvnt() override = default;
     CQuarnExpEvnt(const CQuarnExpEvnt&) = delete;
+    // Expressions come from pools by size (see the .cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
     // Copies event type, TgNeed and the part-assignment record only: owner,
     // list position, event number, error kind and error stay the target's.
     CQuarnExpEvnt& operator=(const CQuarnExpEvnt& other);

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
 using namespace exp_test;
 
 namespace {
@@ -131,4 +137,80 @@ TEST(QuarnExpEvnt, TextLineNeedsTheRegistryToKnowTheClass)
     EXPECT_EQ(kind, CQuarnErrMsg::kEvntLine);
     EXPECT_EQ(content, "e0:CQuarnExpDurBp( 2{:w1,:w2}, 240, 84 )");
     CQuarnErr::Delete();
+}
+
+namespace {
+
+// An expression carrying a payload of its own, filled with its tag.
+template <std::size_t N>
+class PayloadExp : public CQuarnExpEvnt {
+public:
+    explicit PayloadExp(unsigned char tag) : CQuarnExpEvnt(nullptr, tag), m_tag(tag) { std::fill(m_bytes, m_bytes + N, tag); }
+    const char* ClassName() const override { return "CQuarnExpPayload"; }
+    bool Intact() const
+    {
+        return GetEvntNo() == m_tag && std::all_of(m_bytes, m_bytes + N, [this](unsigned char b) { return b == m_tag; });
+    }
+
+private:
+    unsigned char m_tag;
+    unsigned char m_bytes[N];
+};
+
+using Maker = std::unique_ptr<CQuarnExpEvnt> (*)(unsigned char);
+using Checker = bool (*)(const CQuarnExpEvnt&);
+
+template <std::size_t N>
+constexpr std::pair<Maker, Checker> Kind()
+{
+    return {[](unsigned char tag) -> std::unique_ptr<CQuarnExpEvnt> { return std::make_unique<PayloadExp<N>>(tag); },
+            [](const CQuarnExpEvnt& e) { return static_cast<const PayloadExp<N>&>(e).Intact(); }};
+}
+
+template <std::size_t From, std::size_t... I>
+void AddKinds(std::vector<std::pair<Maker, Checker>>& kinds, std::index_sequence<I...>)
+{
+    (kinds.push_back(Kind<From + I>()), ...);
+}
+
+} // namespace
+
+// Expressions of every size, the smallest to ones past the largest pooled,
+// made side by side, some let go and others made in their place: each keeps
+// its own bytes whole (memory handed to two of them at once would mix them).
+TEST(QuarnExpEvnt, ExpressionsOfEverySizeKeepTheirOwnMemory)
+{
+    // Sixteen sizes in a row, from the smallest and around the largest
+    // pooled, reach every place an object can end within its slot.
+    std::vector<std::pair<Maker, Checker>> kinds;
+    AddKinds<1>(kinds, std::make_index_sequence<16>());
+    AddKinds<960>(kinds, std::make_index_sequence<16>());
+    AddKinds<1000>(kinds, std::make_index_sequence<16>());
+    kinds.push_back(Kind<4000>());
+    struct Made {
+        std::unique_ptr<CQuarnExpEvnt> exp;
+        Checker intact;
+    };
+    std::vector<Made> made;
+    unsigned char tag = 1;
+    const auto make = [&](int rounds) {
+        for (int r = 0; r < rounds; ++r)
+            for (const auto& [maker, checker] : kinds) {
+                made.push_back({maker(tag), checker});
+                tag = static_cast<unsigned char>(tag % 250 + 1);
+            }
+    };
+    const auto allIntact = [&] {
+        return std::all_of(made.begin(), made.end(), [](const Made& m) { return !m.exp || m.intact(*m.exp); });
+    };
+    make(40);
+    ASSERT_TRUE(allIntact());
+    for (size_t i = 0; i < made.size(); i += 3)
+        made[i].exp.reset();
+    make(20);
+    EXPECT_TRUE(allIntact());
+    std::reverse(made.begin(), made.end());
+    made.resize(made.size() / 2);
+    make(10);
+    EXPECT_TRUE(allIntact());
 }
