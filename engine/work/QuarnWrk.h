@@ -340,7 +340,8 @@ private:
     // have saved since it was last made have visited as many entries as the
     // array holds (so that a work changed between every search never pays
     // more than twice the walks); else none. With bProbs the set's
-    // probabilities are to be read as well.
+    // probabilities are to be read as well: at once where the index read
+    // another set's since probabilities last changed in bulk.
     CQuarnWrkNoteIndex* NoteIndex(bool bProbs = false, UINT setNo = 0) const;
     // The note index where its ranks are a walk's steps: only while every
     // event carries the number it is found under.

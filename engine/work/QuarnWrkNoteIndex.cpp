@@ -111,6 +111,7 @@ void CQuarnWrkNoteIndex::Build(const std::vector<CQuarnWrkEvnt*>& byNo, Stamp st
     m_timed.clear();
     m_directProbs.clear();
     m_probs.clear();
+    m_probsRead = 0;
     m_bSounding = false;
     m_bMeas = false;
     for (size_t no = 0; no < byNo.size(); ++no) {
@@ -157,6 +158,11 @@ bool CQuarnWrkNoteIndex::HasProbs(UINT setNo) const
     return set && set->probs == CQuarnWrkEvntChanges::GetProbs() + 1;
 }
 
+bool CQuarnWrkNoteIndex::ReadProbsSinceBulkChange() const
+{
+    return m_probsRead == CQuarnWrkEvntChanges::GetProbs() + 1;
+}
+
 size_t CQuarnWrkNoteIndex::ProbRank(size_t rank, bool bUp, UINT setNo)
 {
     SetProbs& set = TakeProbs(setNo);
@@ -167,6 +173,7 @@ size_t CQuarnWrkNoteIndex::ProbRank(size_t rank, bool bUp, UINT setNo)
             if (m_notes[r].evnt->GetProb(setNo) > 0)
                 set.bits.Set(r, true);
         set.probs = probs + 1;
+        m_probsRead = probs + 1;
     }
     return bUp ? set.bits.AtOrAbove(rank) : set.bits.AtOrBelow(rank);
 }

@@ -65,6 +65,11 @@ public:
     // Whether the set's probabilities are indexed from after the last
     // change in bulk.
     bool HasProbs(UINT setNo) const;
+    // Whether the index read some set's probabilities since the last change
+    // in bulk: the others are read when first asked for from then on. A run
+    // walks every note once per set, so reading each set's once in a
+    // stretch without changes in bulk costs no more than the run's walks.
+    bool ReadProbsSinceBulkChange() const;
     // A store on one event turned its probability for the set from 0 or
     // below to above 0, or back.
     void ProbChanged(const CQuarnWrkEvnt* pEvnt, UINT setNo, bool positive);
@@ -156,6 +161,9 @@ private:
     SetProbs& TakeProbs(UINT setNo);
     std::vector<SetProbs> m_directProbs;
     std::unordered_map<UINT, SetProbs> m_probs;
+    // The count of changes in bulk a set's probabilities were last read
+    // after, plus 1; 0 when none was read since the index was made.
+    uint64_t m_probsRead = 0;
     // For the sounding and overlapping notes, made on demand: the latest
     // start up to each rank, the earliest from it on, and the later of each
     // note's start and end over the ranks.

@@ -82,7 +82,7 @@ CQuarnWrkNoteIndex* CQuarnWrk::NoteIndex(bool bProbs, UINT setNo) const
 {
     const CQuarnWrkNoteIndex::Stamp stamp = NoteIndexStamp();
     const bool serves = m_noteIndex.IsFor(stamp);
-    if (serves && (!bProbs || m_noteIndex.HasProbs(setNo)))
+    if (serves && (!bProbs || m_noteIndex.HasProbs(setNo) || m_noteIndex.ReadProbsSinceBulkChange()))
         return &m_noteIndex;
     if (m_ullScanned - m_ullScannedAtIndex < m_aEvntPos.size())
         return nullptr;

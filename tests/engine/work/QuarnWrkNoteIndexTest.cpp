@@ -646,3 +646,48 @@ TEST(NoteIndex, ChordNoteBeforeANote)
     check();
     check();
 }
+
+// Once the index read one set's probabilities, another set's are read when
+// first asked for; what they answer follows the stores made after, single
+// ones and those in bulk, as the walks do.
+TEST(NoteIndex, ASetReadAfterAnotherFollowsTheStoresMadeSince)
+{
+    auto wrk = MixedWork();
+    NoteAt(*wrk, 1, 100, 62)->SetProb(5, 1.0);
+    NoteAt(*wrk, 1, 480, 65)->SetProb(6, 1.0);
+    Warm(*wrk);
+    const DWORD size = DWORD(Size(*wrk));
+    // Walks enough for the index to read set 5.
+    for (int pass = 0; pass < 3; ++pass)
+        for (DWORD no = 0; no < size; ++no)
+            wrk->GetWrkProbNoteInEvntPosArray(no, 5, 1);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"as stored", [] {}},
+        {"set 6 stored on another note", [&] { NoteAt(*wrk, 1, 0, 60)->SetProb(6, 0.5); }},
+        {"and taken back from the first", [&] { NoteAt(*wrk, 1, 480, 65)->SetProb(6, 0.0); }},
+        {"a set never asked for before", [&] { NoteAt(*wrk, 1, 960, 67)->SetProb(7, 1.0); }},
+        {"one note's probabilities cleared", [&] { NoteAt(*wrk, 1, 100, 62)->ClearProbArray(); }},
+        {"every note's results cleared", [&] {
+             for (DWORD no = 0; no < size; ++no)
+                 if (CQuarnWrkEvnt* e = wrk->GetEvntInEvntPosArray(no, 1))
+                     e->ClearResults();
+         }},
+        {"stored again after the clear", [&] {
+             NoteAt(*wrk, 1, 200, 64)->SetProb(6, 1.0);
+             NoteAt(*wrk, 3, 700, 72)->SetProb(5, 0.25);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (UINT set : {6u, 7u, 5u, 5000u})
+            for (DWORD no = 0; no < size; ++no)
+                for (bool up : {true, false})
+                    EXPECT_EQ(Found(wrk->GetWrkProbNoteInEvntPosArray(no, set, up)), Found(WalkProb(*wrk, no, set, up)))
+                        << "set " << set << " at " << no << (up ? " next" : " previous");
+    }
+}
