@@ -40,6 +40,7 @@ void CQuarnRulDataEvnt::CopyFrom(const CQuarnRulDataEvnt& other)
     SetEvnt(other.m_pEvnt, 1);
     m_pRel = other.m_pRel;
     m_byType = other.m_byType;
+    m_foundStill = 0;
 }
 
 CQuarnWrkEvnt* CQuarnRulDataEvnt::Step(CQuarnWrkEvnt* e, BYTE code)
@@ -71,15 +72,26 @@ CQuarnWrkEvnt* CQuarnRulDataEvnt::Resolve(int report) const
             MarkErr();
         return m_pEvnt;
     }
+    // The conditions of a set read the same relations one statement after
+    // another.
+    const std::uint64_t still = CQuarnRulEpoch::Still();
+    if (still != 0 && m_foundStill == still)
+        return m_pFound;
+    CQuarnWrkEvnt* e = nullptr;
     // One link to a datum holding its event, the usual relation, is stepped
     // without gathering a chain.
     if (CQuarnWrkEvnt* root = m_pRel->m_pEvnt) {
-        CQuarnWrkEvnt* e = Step(root, m_byType);
+        e = Step(root, m_byType);
         if (!e && report)
             MarkErr();
-        return e;
+    } else {
+        e = ResolveChain(report);
     }
-    return ResolveChain(report);
+    if (e && still != 0) {
+        m_pFound = e;
+        m_foundStill = still;
+    }
+    return e;
 }
 
 CQuarnWrkEvnt* CQuarnRulDataEvnt::ResolveChain(int report) const

@@ -30,9 +30,19 @@ public:
         m_pRel = nullptr;
         m_byType = 0;
     }
-    void SetDataEvnt(CQuarnRulDataEvnt* related) { m_pEvnt = nullptr; m_byType = 0; m_pRel = related; }
+    void SetDataEvnt(CQuarnRulDataEvnt* related)
+    {
+        m_pEvnt = nullptr;
+        m_byType = 0;
+        m_pRel = related;
+        m_foundStill = 0;
+    }
     void SetDataEvnt(CQuarnRulDataEvnt* related, BYTE code) { SetDataEvnt(related); m_byType = code; }
-    void SetDataType(BYTE code) { m_byType = code; }
+    void SetDataType(BYTE code)
+    {
+        m_byType = code;
+        m_foundStill = 0;
+    }
     BYTE GetDataType() const { return m_byType; }
     int GetDataEvnt(CQuarnRulDataEvnt** out) const { *out = m_pRel; return m_pRel ? 1 : 0; }
     CQuarnRulDataEvnt* GetDataEvnt() const { return m_pRel; }
@@ -113,6 +123,12 @@ private:
     CQuarnWrkEvnt* m_pEvnt = nullptr;
     BYTE m_byType = 0;
     CQuarnRulDataEvnt* m_pRel = nullptr;
+    // The event the relation led to last, and the still stretch it was
+    // found in (see CQuarnRulEpoch::Still): while the events and the event
+    // data hold still, the relation leads there again. Only an event found
+    // is kept: a read that finds none marks the error every time.
+    mutable CQuarnWrkEvnt* m_pFound = nullptr;
+    mutable std::uint64_t m_foundStill = 0;
 };
 
 // The entries of an array of entries that belong to no set (the event

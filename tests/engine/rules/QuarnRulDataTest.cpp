@@ -128,6 +128,49 @@ TEST(QuarnRulDataEvnt, AMissingNoteMarksTheNoteOverWhatItHeld)
     }
 }
 
+// While the events hold still a relation read again leads where it led; a
+// relation changed in the meantime leads where it leads now, a read that
+// finds no note marks the current one every time, and the next stretch, or
+// a read outside any, follows the current note.
+TEST(QuarnRulDataEvnt, ARelationReadAgainWhileTheEventsHoldStillFollowsWhatChanged)
+{
+    SetOn s("#evnt1:_thisEvnt.Pre\n#evnt2:_evnt1.Pre\n#prob:1", 4);
+    CQuarnRulDataEvnt* one = s.set->GetDataEvnt(1);
+    CQuarnRulDataEvnt* two = s.set->GetDataEvnt(2);
+    CQuarnWrkEvnt* w3 = s.eng.Evnt(3);
+    const auto markedAgain = [&](CQuarnRulDataEvnt* d) {
+        w3->SetErr(1, 0);
+        return d->GetEvnt(1) == nullptr && w3->GetErr(1) == 1;
+    };
+    {
+        CQuarnRulStill still(true);
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(one->GetEvnt(1), w3);
+            EXPECT_EQ(two->GetEvnt(1), s.eng.Evnt(2));
+        }
+        one->SetDataType(kElmNext);
+        EXPECT_EQ(one->GetEvnt(0), nullptr) << "no note after the last one";
+        one->SetDataEvnt(s.set->GetDataEvnt(), kElmPre);
+        EXPECT_EQ(one->GetEvnt(1), w3);
+        CQuarnRulDataEvnt next(s.set, 9, s.set->GetDataEvnt(), kElmNext);
+        one->CopyFrom(next);
+        EXPECT_EQ(one->GetEvnt(0), nullptr) << "copied";
+        one->SetDataEvnt(s.set->GetDataEvnt(), kElmPre);
+        EXPECT_EQ(two->GetEvnt(1), s.eng.Evnt(2));
+    }
+    s.set->SetWrkEvnt(w3);
+    {
+        CQuarnRulStill still(true);
+        EXPECT_EQ(one->GetEvnt(1), s.eng.Evnt(2)) << "the next stretch";
+        EXPECT_TRUE(markedAgain(two)) << "no note before the first one";
+        EXPECT_TRUE(markedAgain(two)) << "read again";
+    }
+    s.set->SetWrkEvnt(s.eng.Evnt(4));
+    EXPECT_EQ(one->GetEvnt(1), w3) << "outside a stretch";
+    s.set->SetWrkEvnt(s.eng.Evnt(2));
+    EXPECT_EQ(two->GetEvnt(0), nullptr) << "outside a stretch, at another note";
+}
+
 TEST(QuarnRulDataEvnt, ReadsTheMemberCodesAndRefusesEveryOtherCode)
 {
     // w3: at the second beat (480), 240 long, key 62, the default velocity.
