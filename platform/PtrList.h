@@ -311,26 +311,27 @@ public:
         const auto addr = reinterpret_cast<std::uintptr_t>(pos);
         size_t i = 0;
         std::uintptr_t first = 0;
-        if (m_byAddress.empty()) {
+        if (!m_more || m_more->byAddress.empty()) {
             // One block or none: a list of a few elements has no index.
-            if (m_blocks.empty())
+            if (!m_first.nodes)
                 return false;
-            first = reinterpret_cast<std::uintptr_t>(m_blocks[0].nodes.get());
+            first = reinterpret_cast<std::uintptr_t>(m_first.nodes);
         } else {
             // Blocks never overlap: only the last one starting at or before
             // the address can hold it. A long list has many blocks and is
             // asked about its positions once per lookup of an event by number.
-            auto it = std::upper_bound(m_byAddress.begin(), m_byAddress.end(), addr,
+            const std::vector<BlockStart>& byAddress = m_more->byAddress;
+            auto it = std::upper_bound(byAddress.begin(), byAddress.end(), addr,
                                        [](std::uintptr_t a, const BlockStart& b) { return a < b.first; });
-            if (it == m_byAddress.begin())
+            if (it == byAddress.begin())
                 return false;
             --it;
             i = it->second;
             first = it->first;
         }
         // Nodes of the last block past the carving point were never made.
-        const int made = i + 1 == m_blocks.size() && m_carve ? static_cast<int>(m_carve - m_blocks[i].nodes.get())
-                                                             : m_blocks[i].count;
+        const NodeBlock& block = Block(i);
+        const int made = i + 1 == BlockCount() && m_carve ? static_cast<int>(m_carve - block.nodes) : block.count;
         const std::uintptr_t bytes = static_cast<std::uintptr_t>(made) * sizeof(Node);
         if (addr - first >= bytes || (addr - first) % sizeof(Node) != 0)
             return false;
@@ -377,8 +378,8 @@ public:
         std::swap(m_nextBlock, o.m_nextBlock);
         std::swap(m_carve, o.m_carve);
         std::swap(m_carveEnd, o.m_carveEnd);
-        m_blocks.swap(o.m_blocks);
-        m_byAddress.swap(o.m_byAddress);
+        std::swap(m_first, o.m_first);
+        m_more.swap(o.m_more);
         Changed();
         o.Changed();
     }
@@ -445,8 +446,8 @@ private:
         m_head = m_tail = m_free = nullptr;
         m_count = 0;
         Changed();
-        m_blocks.clear();
-        m_byAddress.clear();
+        m_first = NodeBlock();
+        m_more.reset();
         m_carve = m_carveEnd = nullptr;
         m_nextBlock = m_blockSize;
     }
@@ -520,27 +521,34 @@ private:
         // Room in the address index first: once the block is kept, indexing
         // it must not fail. A list's first block goes unindexed (most lists
         // never take a second); the second brings the first into the index.
-        if (!m_blocks.empty())
-            m_byAddress.reserve(m_blocks.size() + 1);
-        auto block = std::unique_ptr<Node[], RawDelete>(
-            static_cast<Node*>(pooled ? BlockPool().Allocate()
-                                      : ::operator new(sizeof(Node) * static_cast<size_t>(count))),
-            RawDelete{pooled});
+        if (m_first.nodes) {
+            if (!m_more)
+                m_more = std::make_unique<More>();
+            m_more->byAddress.reserve(BlockCount() + 1);
+        }
+        NodeBlock block(static_cast<Node*>(pooled ? BlockPool().Allocate()
+                                                  : ::operator new(sizeof(Node) * static_cast<size_t>(count))),
+                        count);
         // Kept before any node is made, so a failed push leaves nothing
         // pointing into a released block.
-        m_blocks.push_back(NodeBlock{std::move(block), count});
-        if (m_blocks.size() == 2)
-            m_byAddress.push_back({reinterpret_cast<std::uintptr_t>(m_blocks[0].nodes.get()), 0});
-        if (m_blocks.size() >= 2) {
-            const BlockStart start{reinterpret_cast<std::uintptr_t>(m_blocks.back().nodes.get()), m_blocks.size() - 1};
-            m_byAddress.insert(std::upper_bound(m_byAddress.begin(), m_byAddress.end(), start), start);
+        if (!m_first.nodes)
+            m_first = std::move(block);
+        else
+            m_more->blocks.push_back(std::move(block));
+        const size_t blocks = BlockCount();
+        if (blocks == 2)
+            m_more->byAddress.push_back({reinterpret_cast<std::uintptr_t>(m_first.nodes), 0});
+        if (blocks >= 2) {
+            std::vector<BlockStart>& byAddress = m_more->byAddress;
+            const BlockStart start{reinterpret_cast<std::uintptr_t>(m_more->blocks.back().nodes), blocks - 1};
+            byAddress.insert(std::upper_bound(byAddress.begin(), byAddress.end(), start), start);
         }
         for (; m_carve != m_carveEnd; ++m_carve) {
             Node* n = new (m_carve) Node;
             n->next = m_free;
             m_free = n;
         }
-        m_carve = m_blocks.back().nodes.get();
+        m_carve = (blocks == 1 ? m_first : m_more->blocks.back()).nodes;
         m_carveEnd = m_carve + count;
     }
     void freeNode(Node* n)
@@ -582,18 +590,6 @@ private:
     inline static uint64_t s_kindChanges = 0;
     int m_blockSize = 10;
     int m_nextBlock = 10;
-    // Frees a block's memory; its nodes hold no element by then (an owning
-    // list empties them before), so they need no destructor.
-    struct RawDelete {
-        bool pooled;
-        void operator()(Node* nodes) const
-        {
-            if (pooled)
-                BlockPool().Free(nodes);
-            else
-                ::operator delete(nodes);
-        }
-    };
     // Nodes of a block that fills a slab.
     static constexpr int PooledNodes = static_cast<int>(SlotPool::MaxSlotSize() / sizeof(Node));
     // Never destroyed: lists owned by objects of static storage may be
@@ -603,20 +599,58 @@ private:
         static SlotPool* const pool = new SlotPool(size_t(PooledNodes) * sizeof(Node));
         return *pool;
     }
+    // A block of nodes, freed with it; its nodes hold no element by then
+    // (an owning list empties them before), so they need no destructor. A
+    // block that fills a slab goes back to the pool.
     struct NodeBlock {
-        std::unique_ptr<Node[], RawDelete> nodes;
-        int count;
+        Node* nodes = nullptr;
+        int count = 0;
+
+        NodeBlock() = default;
+        NodeBlock(Node* n, int c) : nodes(n), count(c) {}
+        NodeBlock(NodeBlock&& o) noexcept : nodes(std::exchange(o.nodes, nullptr)), count(o.count) {}
+        NodeBlock& operator=(NodeBlock&& o) noexcept
+        {
+            if (this != &o) {
+                Release();
+                nodes = std::exchange(o.nodes, nullptr);
+                count = o.count;
+            }
+            return *this;
+        }
+        ~NodeBlock() { Release(); }
+        void Release() noexcept
+        {
+            if (!nodes)
+                return;
+            if (count == PooledNodes)
+                BlockPool().Free(nodes);
+            else
+                ::operator delete(nodes);
+            nodes = nullptr;
+        }
     };
+    size_t BlockCount() const { return m_first.nodes ? 1 + (m_more ? m_more->blocks.size() : 0) : 0; }
+    const NodeBlock& Block(size_t i) const { return i == 0 ? m_first : m_more->blocks[i - 1]; }
     static constexpr int PrefetchAhead = 24;
     static constexpr size_t NodePrefetchBytes = 384; // 16 nodes
     // A walk that only reads nodes goes through them faster than memory
     // answers: it fetches further ahead.
     static constexpr size_t WalkPrefetchBytes = 2048;
-    std::vector<NodeBlock> m_blocks;
-    // Each block's first node's address and its index in m_blocks, by
-    // address; empty while the list has one block.
+    // Each block's first node's address and its index (the first block 0,
+    // then the later ones in order), by address.
     using BlockStart = std::pair<std::uintptr_t, size_t>;
-    std::vector<BlockStart> m_byAddress;
+    // The blocks after the first and the index of all of them, made with
+    // the second block.
+    struct More {
+        std::vector<NodeBlock> blocks;
+        std::vector<BlockStart> byAddress;
+    };
+    // The first block is the list's own and the rest kept apart: most lists
+    // never take a second, and a vector of one block asked for memory of its
+    // own.
+    NodeBlock m_first;
+    std::unique_ptr<More> m_more;
     Node* m_carve = nullptr; // the next node of the last block never taken
     Node* m_carveEnd = nullptr;
 };

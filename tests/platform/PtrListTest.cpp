@@ -215,6 +215,11 @@ TEST(PtrList, LivePositionCheckAgreesWithContainsWithoutWalking)
         if (count >= 2) {
             const auto stride = reinterpret_cast<char*>(at[1]) - reinterpret_cast<char*>(at[0]);
             EXPECT_FALSE(shortList.IsLivePosition(reinterpret_cast<POSITION>(reinterpret_cast<char*>(at.back()) + stride)));
+            // Nor is the place after the last node of any block.
+            for (POSITION pos : at) {
+                const auto after = reinterpret_cast<POSITION>(reinterpret_cast<char*>(pos) + stride);
+                EXPECT_EQ(shortList.IsLivePosition(after), shortList.Contains(after));
+            }
         }
         EXPECT_TRUE(shortList.IsLivePosition(shortList.AddTail(std::make_unique<Item>(-2))));
     }
@@ -427,3 +432,78 @@ TEST(PtrList, EveryChangeOfAListRaisesTheCountOfItsKind)
 }
 
 } // namespace
+
+// A list's first node block is its own and the later ones are kept apart:
+// swapping and moving lists of one block and of many takes every block
+// along, the positions with them, and the blocks of each go with its list.
+TEST(PtrList, SwappedAndMovedListsTakeAllTheirBlocksAlong)
+{
+    int deaths = 0;
+    {
+        OwnedPtrList<Item> small(2), large;
+        std::vector<int> smallValues, largeValues;
+        std::vector<POSITION> smallAt, largeAt;
+        for (int i = 0; i < 2; ++i) {
+            smallAt.push_back(small.AddTail(std::make_unique<Item>(i, &deaths)));
+            smallValues.push_back(i);
+        }
+        for (int i = 0; i < 700; ++i) { // past the first block and into pooled ones
+            largeAt.push_back(large.AddTail(std::make_unique<Item>(1000 + i, &deaths)));
+            largeValues.push_back(1000 + i);
+        }
+        small.swap(large);
+        ExpectLinked(small, largeValues);
+        ExpectLinked(large, smallValues);
+        for (POSITION pos : largeAt)
+            ASSERT_TRUE(small.IsLivePosition(pos));
+        for (POSITION pos : smallAt) {
+            EXPECT_TRUE(large.IsLivePosition(pos));
+            EXPECT_FALSE(small.IsLivePosition(pos));
+        }
+
+        // Each grows on from the blocks it took.
+        for (int i = 0; i < 30; ++i) {
+            largeAt.push_back(small.AddTail(std::make_unique<Item>(2000 + i, &deaths)));
+            largeValues.push_back(2000 + i);
+            smallAt.push_back(large.AddTail(std::make_unique<Item>(3000 + i, &deaths)));
+            smallValues.push_back(3000 + i);
+        }
+        small.RemoveAt(largeAt[5]);
+        largeValues.erase(largeValues.begin() + 5);
+        large.RemoveAt(smallAt[0]);
+        smallValues.erase(smallValues.begin());
+        ExpectLinked(small, largeValues);
+        ExpectLinked(large, smallValues);
+        for (POSITION pos : largeAt)
+            EXPECT_EQ(small.IsLivePosition(pos), small.Contains(pos));
+        for (POSITION pos : smallAt)
+            EXPECT_EQ(large.IsLivePosition(pos), large.Contains(pos));
+        EXPECT_EQ(deaths, 2);
+
+        // A move in place of a list of many blocks lets go of its elements.
+        large = std::move(small);
+        EXPECT_EQ(deaths, 2 + static_cast<int>(smallValues.size()));
+        ExpectLinked(large, largeValues);
+        EXPECT_TRUE(small.IsEmpty());
+        EXPECT_FALSE(small.IsLivePosition(largeAt[0]));
+        // An emptied list starts again from a first block of its own.
+        POSITION again = small.AddTail(std::make_unique<Item>(7, &deaths));
+        EXPECT_TRUE(small.IsLivePosition(again));
+        EXPECT_FALSE(large.IsLivePosition(again));
+        large.RemoveAll();
+        EXPECT_EQ(deaths, 2 + static_cast<int>(smallValues.size() + largeValues.size()));
+        EXPECT_TRUE(large.IsEmpty());
+        ExpectLinked(small, {7});
+
+        // Emptied, a list of many blocks lets go of all of them: filled
+        // again past its first block, it holds only its new positions.
+        std::vector<POSITION> refilled;
+        for (int i = 0; i < 100; ++i)
+            refilled.push_back(large.AddTail(std::make_unique<Item>(i, &deaths)));
+        for (POSITION pos : largeAt)
+            EXPECT_EQ(large.IsLivePosition(pos), large.Contains(pos));
+        for (POSITION pos : refilled)
+            EXPECT_TRUE(large.IsLivePosition(pos));
+    }
+    EXPECT_EQ(deaths, 2 + 700 + 30 + 30 + 1 + 100) << "every element deleted once";
+}
