@@ -232,7 +232,11 @@ CQuarnWrkEvnt* FoundAtOnce(const CQuarnRulDataEvnt& ed, BYTE code)
     CQuarnWrkEvnt* root = rel ? rel->HeldEvnt() : nullptr;
     if (!root)
         return nullptr;
-    return CQuarnRulDataEvnt::Step(root, code == kElmEvnt ? ed.GetDataType() : code);
+    // The datum's own event is its relation's step, which the datum keeps
+    // while the events hold still.
+    if (code == kElmEvnt)
+        return ed.GetEvnt(0);
+    return CQuarnRulDataEvnt::Step(root, code);
 }
 } // namespace
 
