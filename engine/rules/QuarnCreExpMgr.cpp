@@ -255,40 +255,54 @@ int CQuarnCreExpMgr::WalkWrk(int direction, CQuarnRulSet* set)
     if (!walk)
         return WalkWrkFrom(direction, set, size, 0, counter, false);
     // The walk steps on the notes it finds, in its order, while they stand;
-    // what a step changes of them is walked on by number.
+    // what a step changes of them is walked on by number. A walk backwards
+    // steps down the same list.
     const size_t count = walk->notes.size();
-    auto noteAt = [walk, count, direction](size_t i) -> const WalkNote& {
-        return walk->notes[direction == 0 ? i : count - 1 - i];
-    };
+    const ptrdiff_t stride = direction == 0 ? 1 : -1;
+    const WalkNote* const first = count == 0 ? nullptr : (direction == 0 ? walk->notes.data() : &walk->notes.back());
+    const unsigned long foundCount = walk->foundNos.size();
+    const UINT setNo = set ? static_cast<UINT>(set->GetSetNo()) : 0;
     // The progress counts every event the walk finds, in its order; a host
     // that changes what the walk steps on has the walk go on by number from
     // the event it counted last.
     unsigned long ticked = 0;
     auto tickTo = [&](unsigned long found) {
         unsigned long made = found - ticked;
+        // Short of the next update the count only grows.
+        if (made < static_cast<unsigned long>(kTicksPerUpdate + 1 - counter)) {
+            counter += static_cast<int>(made);
+            ticked = found;
+            return true;
+        }
         const bool called = Ticks(counter, made);
         ticked += made;
         return !called || WalkStands();
     };
     auto tickedPlace = [&] {
-        const unsigned long no = walk->foundNos[direction == 0 ? ticked - 1 : walk->foundNos.size() - ticked];
+        const unsigned long no = walk->foundNos[direction == 0 ? ticked - 1 : foundCount - ticked];
         return direction == 0 ? no : size - 1 - no;
     };
     for (size_t i = 0; i < count; ++i) {
-        const WalkNote& note = noteAt(i);
+        const WalkNote* const note = first + static_cast<ptrdiff_t>(i) * stride;
         if (set) {
-            PrefetchAhead(i, count, 1, static_cast<UINT>(set->GetSetNo()),
-                          [&noteAt](size_t j) { return noteAt(j).e; });
-            if (!tickTo(direction == 0 ? note.found : walk->foundNos.size() - note.found + 1))
+            // The stages of CQuarnWrkEvnt::PrefetchStep, three, two and one
+            // notes ahead.
+            if (i + 3 < count)
+                note[3 * stride].e->PrefetchStep(0, setNo);
+            if (i + 2 < count)
+                note[2 * stride].e->PrefetchStep(1, setNo);
+            if (i + 1 < count)
+                note[stride].e->PrefetchStep(2, setNo);
+            if (!tickTo(direction == 0 ? note->found : foundCount - note->found + 1))
                 return WalkWrkFrom(direction, set, size, tickedPlace(), counter, true);
         }
-        if (const int r = set ? SetStep(note.e, *set) : AllSetsStep(note.e))
+        if (const int r = set ? SetStep(note->e, *set) : AllSetsStep(note->e))
             return r;
         if (!WalkStands())
-            return WalkWrkFrom(direction, set, size, (direction == 0 ? note.no : size - 1 - note.no) + 1, counter,
+            return WalkWrkFrom(direction, set, size, (direction == 0 ? note->no : size - 1 - note->no) + 1, counter,
                                false);
     }
-    if (set && !tickTo(walk->foundNos.size()))
+    if (set && !tickTo(foundCount))
         return WalkWrkFrom(direction, set, size, tickedPlace(), counter, true);
     return 0;
 }
