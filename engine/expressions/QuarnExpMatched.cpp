@@ -12,7 +12,12 @@ CQuarnExpMatched& CQuarnExpMatched::operator=(const CQuarnExpMatched& other)
         return *this;
     CQuarnExpEvnt::operator=(other);
     ClearEvntList();
-    CopyEvntList(other.GetWrkEvntList());
+    if (m_pReLinkTo) {
+        m_bList = true;
+        m_evntList.CopyReLinked(other.GetWrkEvntList(), m_pReLinkTo);
+    } else {
+        CopyEvntList(other.GetWrkEvntList());
+    }
     return *this;
 }
 

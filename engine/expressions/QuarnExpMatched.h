@@ -38,8 +38,29 @@ public:
     void DeleteEvntList();
 
     // The events of the same numbers in the work, in order; numbers the work
-    // does not hold are dropped. 1 without work (list unchanged).
-    int ReLinkWrkEvntList(CQuarnWrk* pWrk) override;
+    // does not hold are dropped. 1 without work (list unchanged). Final: a
+    // copy made for another work (ReLinkingCopy) re-points this list while it
+    // is assigned and never asks again.
+    int ReLinkWrkEvntList(CQuarnWrk* pWrk) final;
+
+    // While one lives, assigning another expression to the target fills the
+    // target's list as ReLinkWrkEvntList into the work would leave it after
+    // a plain assignment, without entering the other's events on the way.
+    // Only this list: the second lists of the families that keep one are
+    // assigned as always and re-pointed by ReLinkWrkEvntList2.
+    class ReLinkingCopy {
+    public:
+        ReLinkingCopy(CQuarnExpMatched& target, const CQuarnWrk* pWrk) : m_target(target)
+        {
+            m_target.m_pReLinkTo = pWrk;
+        }
+        ~ReLinkingCopy() { m_target.m_pReLinkTo = nullptr; }
+        ReLinkingCopy(const ReLinkingCopy&) = delete;
+        ReLinkingCopy& operator=(const ReLinkingCopy&) = delete;
+
+    private:
+        CQuarnExpMatched& m_target;
+    };
 
     // The first entry, none for a missing or empty list.
     CQuarnWrkEvnt* GetFirstEvnt() const { return m_bList ? m_evntList.GetHead() : nullptr; }
@@ -62,6 +83,8 @@ protected:
 
 private:
     CQuarnExpWrkEvntList m_evntList;
+    // The work the list is filled from while a ReLinkingCopy lives.
+    const CQuarnWrk* m_pReLinkTo = nullptr;
     // False once the list was deleted.
     bool m_bList = true;
 };

@@ -2,6 +2,15 @@
 
 #include "engine/work/QuarnWrk.h"
 
+namespace {
+
+// The work's event in the place of an entry: the one its number stands for.
+CQuarnWrkEvnt* ReLinked(const CQuarnWrkEvnt* pOld, const CQuarnWrk* pWrk)
+{
+    return pOld ? pWrk->GetEvntInEvntPosArray(pOld->GetEvntNo(), 0) : nullptr;
+}
+
+} // namespace
 
 CQuarnExpWrkEvntList::~CQuarnExpWrkEvntList() { Clear(); }
 
@@ -47,7 +56,7 @@ int CQuarnExpWrkEvntList::ReLink(const CQuarnWrk* pWrk)
     for (POSITION pos = m_list.GetHeadPosition(); pos;) {
         const POSITION at = pos;
         CQuarnWrkEvnt* old = m_list.GetNext(pos);
-        CQuarnWrkEvnt* found = old ? pWrk->GetEvntInEvntPosArray(old->GetEvntNo(), 0) : nullptr;
+        CQuarnWrkEvnt* found = ReLinked(old, pWrk);
         if (old)
             old->DetachLink(this);
         if (!found) {
@@ -58,6 +67,16 @@ int CQuarnExpWrkEvntList::ReLink(const CQuarnWrk* pWrk)
         found->AttachLink(this);
     }
     return 0;
+}
+
+void CQuarnExpWrkEvntList::CopyReLinked(const CQuarnExpWrkEvntList* pSrc, const CQuarnWrk* pWrk)
+{
+    if (!pSrc || pSrc == this || !pWrk)
+        return;
+    m_list.Reserve(pSrc->GetCount());
+    for (CQuarnWrkEvnt* e : pSrc->m_list)
+        if (CQuarnWrkEvnt* found = ReLinked(e, pWrk))
+            AddTail(found);
 }
 
 // Called once for each time the event was entered; the first call already

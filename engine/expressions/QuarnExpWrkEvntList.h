@@ -38,6 +38,10 @@ public:
     // entry's stored event when its positions lead nowhere), in order; an
     // entry whose number the work does not hold is dropped. 1 without work.
     int ReLink(const CQuarnWrk* pWrk);
+    // Copy and ReLink in one: appends, for each non-null entry of the source,
+    // the event ReLink would put in its place, and drops the entry where
+    // ReLink would. The source's events are never entered on the way.
+    void CopyReLinked(const CQuarnExpWrkEvntList* pSrc, const CQuarnWrk* pWrk);
 
     void ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt) override;
 

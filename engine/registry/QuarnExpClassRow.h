@@ -16,6 +16,7 @@
 class CQuarnExpBlk;
 class CQuarnExpEvnt;
 class CQuarnLoadMgrExp;
+class CQuarnWrk;
 
 struct CQuarnExpClassRow {
     // The longest signature (CQuarnExpFileSmfNoteTril2).
@@ -29,8 +30,10 @@ struct CQuarnExpClassRow {
     static constexpr int kAryOut = 0x400;    // &_vary<n>
 
     // A new expression of the row's class for the block and number, with the
-    // source's parameters copied in (the source is of the row's class).
-    using Copier = std::unique_ptr<CQuarnExpEvnt> (*)(const CQuarnExpEvnt& src, CQuarnExpBlk* blk, DWORD no);
+    // source's parameters copied in (the source is of the row's class); given
+    // a work, re-pointed into it (part record and work-event lists).
+    using Copier = std::unique_ptr<CQuarnExpEvnt> (*)(const CQuarnExpEvnt& src, CQuarnExpBlk* blk, DWORD no,
+                                                      CQuarnWrk* wrk);
     // Appends one text per parameter; 0 or the failure code.
     using Writer = int (*)(const CQuarnExpEvnt* exp, CExStringList* list);
     // Reads the argument text (from its "(") into a new expression at the

@@ -91,12 +91,7 @@ int CQuarnExpUtil::CopyEvnt(const CQuarnExpEvnt* src, std::unique_ptr<CQuarnExpE
         PostError("未対応のｲﾍﾞﾝﾄのため、ｺﾋﾟｰできません。", "CopyEvnt", src->ClassName());
         return 1;
     }
-    std::unique_ptr<CQuarnExpEvnt> copy = row->copier(*src, blk, no);
-    if (wrk) {
-        copy->ReLinkWrkBlk(wrk);
-        copy->ReLinkWrkEvntList(wrk);
-        copy->ReLinkWrkEvntList2(wrk);
-    }
+    std::unique_ptr<CQuarnExpEvnt> copy = row->copier(*src, blk, no, wrk);
     if (out)
         *out = std::move(copy);
     return 0;

@@ -28,6 +28,7 @@
 #include "engine/registry/QuarnLoadMgrExpArgs.h"
 
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace {
@@ -61,11 +62,26 @@ ClassRow Sig(const char* name, const char* base, std::string_view kinds)
     return row;
 }
 
+// A copy for another work takes the work's events into its matched list as
+// it is assigned, where a plain copy would enter the source's events only
+// for the re-linking to take them out again.
 template <class T>
-std::unique_ptr<CQuarnExpEvnt> CopyAs(const CQuarnExpEvnt& src, CQuarnExpBlk* blk, DWORD no)
+std::unique_ptr<CQuarnExpEvnt> CopyAs(const CQuarnExpEvnt& src, CQuarnExpBlk* blk, DWORD no, CQuarnWrk* wrk)
 {
     auto copy = std::make_unique<T>(blk, no);
-    *copy = static_cast<const T&>(src);
+    constexpr bool kMatched = std::is_base_of_v<CQuarnExpMatched, T>;
+    if constexpr (kMatched) {
+        const CQuarnExpMatched::ReLinkingCopy into(*copy, wrk);
+        *copy = static_cast<const T&>(src);
+    } else {
+        *copy = static_cast<const T&>(src);
+    }
+    if (wrk) {
+        copy->ReLinkWrkBlk(wrk);
+        if constexpr (!kMatched)
+            copy->ReLinkWrkEvntList(wrk);
+        copy->ReLinkWrkEvntList2(wrk);
+    }
     return copy;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/expressions/ExpDebug.h"
 #include "engine/expressions/ExpDur.h"
+#include "engine/expressions/ExpFileSmfNoteTrml.h"
 #include "engine/registry/QuarnExpUtil.h"
 #include "engine/rules/QuarnExpRegistry.h"
 #include "engine/work/QuarnErr.h"
+#include "engine/work/QuarnWrkUtil.h"
 #include "support/ExpTestKit.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,23 @@ std::string LastMessage()
     return content + "|" + detail;
 }
 
+std::vector<CQuarnWrkEvnt*> Entries(const CQuarnExpWrkEvntList* list)
+{
+    std::vector<CQuarnWrkEvnt*> out;
+    if (list)
+        for (CQuarnWrkEvnt* e : *list)
+            out.push_back(e);
+    return out;
+}
+
+std::vector<DWORD> Numbers(const CQuarnExpWrkEvntList* list)
+{
+    std::vector<DWORD> out;
+    for (const CQuarnWrkEvnt* e : Entries(list))
+        out.push_back(e ? e->GetEvntNo() : 9999);
+    return out;
+}
+
 } // namespace
 
 TEST(QuarnExpUtil, EveryClassAnswersItsSignatureInTheReadersOrder)
@@ -212,6 +231,105 @@ TEST(QuarnExpUtil, CopiesByClassName)
     EXPECT_EQ(kept.get(), before);
     EXPECT_EQ(LastMessage(), "未対応のｲﾍﾞﾝﾄのため、ｺﾋﾟｰできません。|ｸﾗｽ名 = CQuarnExpStray");
     CQuarnErr::Delete();
+}
+
+TEST(QuarnExpUtil, ACopyForAnotherWorkHoldsWhatAPlainCopyRelinkedThereWouldHold)
+{
+    ExpWork w("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n"
+              "w4:1/4/0, Note, 65, 240\n");
+    const DWORD cc = w.AddCc(0, 7, 100)->GetEvntNo();
+    ASSERT_NE(w.Evnt(cc), nullptr);
+    // The other work lacks event 2, and its entry under the control change's
+    // number stores an event no block holds.
+    CQuarnWrk other;
+    other.CopyForCore(w.eng.wrk);
+    CQuarnWrkUtil::DelEvnt(other.GetEvntInEvntPosArray(2, 1));
+    CQuarnWrkBlk* otherPart = other.Get(1)->Get(0);
+    CQuarnWrkUtil::DelEvnt(other.GetEvntInEvntPosArray(cc, 1));
+    std::unique_ptr<CQuarnWrkEvnt> unplaced(new CQuarnWrkEvnt(otherPart, cc));
+    ASSERT_EQ(other.ResetEvntPos(unplaced.get()), 0);
+    ASSERT_EQ(other.GetEvntInEvntPosArray(cc, 1), nullptr);
+    ASSERT_EQ(other.GetEvntInEvntPosArray(cc, 0), unplaced.get());
+
+    struct Case {
+        const char* name;
+        std::vector<DWORD> list;
+        bool deleted;
+        std::vector<DWORD> held;
+    };
+    const Case cases[] = {
+        {"in order", {1, 3}, false, {1, 3}},
+        {"backwards with a repeat", {3, 1, 3}, false, {3, 1, 3}},
+        {"a number the other work lacks is dropped", {2, 1, 2}, false, {1}},
+        {"an entry whose event went is skipped", {4, 1}, false, {1}},
+        {"an entry leading nowhere takes the stored event", {cc, 3}, false, {cc, 3}},
+        {"an empty list", {}, false, {}},
+        {"a deleted list comes back empty", {1, 3}, true, {}},
+    };
+    std::vector<CQuarnExpDurAbs*> sources;
+    for (const Case& c : cases) {
+        CQuarnWrkEvntList list;
+        for (DWORD no : c.list)
+            list.AddTail(w.Evnt(no));
+        sources.push_back(w.Add<CQuarnExpDurAbs>(list, DWORD{1}));
+        if (c.deleted)
+            sources.back()->DeleteEvntList();
+    }
+    // The source's event 4 goes after its lists were made and the other
+    // work was copied: the other still holds a 4.
+    CQuarnWrkUtil::DelEvnt(w.Evnt(4));
+    ASSERT_NE(other.GetEvntInEvntPosArray(4, 1), nullptr);
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CQuarnExpEvnt> plain, direct;
+        ASSERT_EQ(CQuarnExpUtil::CopyEvnt(sources[i], &plain, w.blk, 90, nullptr), 0);
+        auto* relinked = static_cast<CQuarnExpMatched*>(plain.get());
+        ASSERT_EQ(relinked->ReLinkWrkEvntList(&other), 0);
+        ASSERT_EQ(CQuarnExpUtil::CopyEvnt(sources[i], &direct, w.blk, 91, &other), 0);
+        const auto* copy = static_cast<const CQuarnExpMatched*>(direct.get());
+        ASSERT_NE(copy->GetWrkEvntList(), nullptr);
+        EXPECT_EQ(Entries(copy->GetWrkEvntList()), Entries(relinked->GetWrkEvntList()));
+        EXPECT_EQ(Numbers(copy->GetWrkEvntList()), c.held);
+        for (const CQuarnWrkEvnt* e : Entries(copy->GetWrkEvntList()))
+            EXPECT_EQ(e->GetWrk(), &other);
+    }
+
+    // The copy is entered with the events it holds: one that goes leaves an
+    // empty entry behind. The source's events never held it: the copy goes
+    // first, then the event it was copied from.
+    std::unique_ptr<CQuarnExpEvnt> kept, gone;
+    ASSERT_EQ(CQuarnExpUtil::CopyEvnt(sources[1], &kept, w.blk, 92, &other), 0);
+    ASSERT_EQ(CQuarnExpUtil::CopyEvnt(sources[1], &gone, w.blk, 93, &other), 0);
+    CQuarnWrkUtil::DelEvnt(other.GetEvntInEvntPosArray(3, 1));
+    EXPECT_EQ(Numbers(static_cast<CQuarnExpMatched*>(kept.get())->GetWrkEvntList()),
+              (std::vector<DWORD>{9999, 1, 9999}));
+    gone.reset();
+    CQuarnWrkUtil::DelEvnt(w.Evnt(3));
+    EXPECT_EQ(Numbers(sources[1]->GetWrkEvntList()), (std::vector<DWORD>{9999, 1, 9999}));
+    kept.reset();
+    unplaced.reset();
+}
+
+TEST(QuarnExpUtil, ACopyForAnotherWorkRelinksASecondListAfterTheFirst)
+{
+    ExpWork w("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n");
+    CQuarnWrk other;
+    other.CopyForCore(w.eng.wrk);
+    CQuarnWrkUtil::DelEvnt(other.GetEvntInEvntPosArray(2, 1));
+    const CQuarnWrkEvntList upper = w.List({3, 2, 1});
+    auto* src = w.Add<CQuarnExpFileSmfNoteTrml2>(w.List({1, 2, 3}), &upper, "Pairs.mid", DWORD{480}, BYTE{2},
+                                                 BYTE{0}, BYTE{0}, static_cast<signed char>(10),
+                                                 static_cast<signed char>(-5));
+    std::unique_ptr<CQuarnExpEvnt> out;
+    ASSERT_EQ(CQuarnExpUtil::CopyEvnt(src, &out, w.blk, 9, &other), 0);
+    const auto* copy = static_cast<const CQuarnExpFileSmfNoteTrml2*>(out.get());
+    EXPECT_EQ(Numbers(copy->GetWrkEvntList()), (std::vector<DWORD>{1, 3}));
+    EXPECT_EQ(Numbers(copy->GetWrkEvntList2()), (std::vector<DWORD>{3, 1}));
+    EXPECT_EQ(copy->GetWrkEvntList()->GetHead(), other.GetEvntInEvntPosArray(1, 1));
+    EXPECT_EQ(copy->GetWrkEvntList2()->GetHead(), other.GetEvntInEvntPosArray(3, 1));
+    EXPECT_EQ(copy->GetMidVelo(), -5);
 }
 
 TEST(QuarnExpUtil, TreeCopiesMatchTracksByNumberAndTheCoreCopyLeavesDebugRecordsOut)
