@@ -296,6 +296,18 @@ TEST(QuarnExpUtil, ACopyForAnotherWorkHoldsWhatAPlainCopyRelinkedThereWouldHold)
             EXPECT_EQ(e->GetWrk(), &other);
     }
 
+    // Assigned while re-linking, an expression whose list was deleted gets
+    // one again, as a plain assignment gives it.
+    CQuarnExpDurAbs target(w.blk, 94);
+    target.DeleteEvntList();
+    {
+        const CQuarnExpMatched::ReLinkingCopy into(target, &other);
+        target = *sources[0];
+    }
+    EXPECT_EQ(Numbers(target.GetWrkEvntList()), (std::vector<DWORD>{1, 3}));
+    target = *sources[0];
+    EXPECT_EQ(target.GetWrkEvntList()->GetHead(), w.Evnt(1)) << "the guard is gone: a plain copy again";
+
     // The copy is entered with the events it holds: one that goes leaves an
     // empty entry behind. The source's events never held it: the copy goes
     // first, then the event it was copied from.
