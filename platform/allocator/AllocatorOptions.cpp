@@ -18,8 +18,16 @@
 // bins of eight times a slab's objects, 64 to 512, and a collection every
 // 4 MiB the example song takes 831.7 M instructions where it took 847.8 M,
 // with the same bytes written.
+//
+// The bins four times deeper again, 32 slabs' objects up to 2,048: the rule
+// of a channel alone holds some hundred objects a set over a hundred sets,
+// most of a few sizes, and every bin of 512 that filled as a rule was freed
+// went back to the arena in halves, then filled from it again as the next
+// channel's rule was compiled. The example song takes 522.8 M instructions
+// where it took 526.7 M, the band song 5,881.7 M where it took 5,902.9 M;
+// the band song x8 peaks as before (about 340 MB), with the same bytes.
 extern "C" {
 extern const char* malloc_conf;
-const char* malloc_conf = "thp:always,tcache_nslots_small_min:64,tcache_nslots_small_max:512,lg_tcache_nslots_mul:3,"
+const char* malloc_conf = "thp:always,tcache_nslots_small_min:64,tcache_nslots_small_max:2048,lg_tcache_nslots_mul:5,"
                           "tcache_gc_incr_bytes:4194304,tcache_gc_delay_bytes:4194304";
 }
