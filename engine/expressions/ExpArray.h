@@ -27,7 +27,7 @@ class CQuarnExpArraySlur : public CQuarnExpArray {
 public:
     static constexpr const char* kClassName = "CQuarnExpArraySlur";
 
-    CQuarnExpArraySlur(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0)
+    CQuarnExpArraySlur(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0)
         : CQuarnExpArray(pOwner, evntNo, pSrc), m_byType(type)
     {
     }

@@ -54,13 +54,13 @@ int CQuarnExpArraySlurDur::CreWrkSlurDur()
 
 // --- Chord stops ---
 
-CQuarnExpArrayStop::CQuarnExpArrayStop(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc,
+CQuarnExpArrayStop::CQuarnExpArrayStop(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc,
                                        signed char direction, DWORD directionTime, DWORD allowableTime)
     : CQuarnExpArray(pOwner, evntNo), m_cDirection(direction), m_ulDirectionTime(directionTime),
       m_ulAllowableTime(allowableTime)
 {
     CQuarnWrkEvntList byKey;
-    CQuarnWrkUtil::CopyEvntList(pSrc, &byKey);
+    CQuarnWrkUtil::CopyEvntList(static_cast<const CQuarnWrkEvntList*>(pSrc), &byKey);
     CQuarnWrkUtil::SortByKey(&byKey, 1);
     CopyEvntList(&byKey);
 }

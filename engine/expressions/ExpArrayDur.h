@@ -19,7 +19,7 @@ class CQuarnExpArraySlurDur : public CQuarnExpArraySlur {
 public:
     static constexpr const char* kClassName = "CQuarnExpArraySlurDur";
 
-    CQuarnExpArraySlurDur(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpArraySlurDur(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                           BYTE type = 0, LONG gap = 0)
         : CQuarnExpArraySlur(pOwner, evntNo, pSrc, type), m_iGap(gap)
     {
@@ -47,7 +47,7 @@ class CQuarnExpArrayStop : public CQuarnExpArray {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayStop";
 
-    CQuarnExpArrayStop(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpArrayStop(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                        signed char direction = 0, DWORD directionTime = 0, DWORD allowableTime = 0);
     CQuarnExpArrayStop& operator=(const CQuarnExpArrayStop& other) = default;
     const char* ClassName() const override { return kClassName; }
@@ -84,7 +84,7 @@ class CQuarnExpArrayUsrStop : public CQuarnExpArrayStop {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayUsrStop";
 
-    CQuarnExpArrayUsrStop(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpArrayUsrStop(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                           const CExString& strDummy = CExString(), BYTE dummy = 0, const CQuarnMeas& meas = CQuarnMeas(),
                           const CQuarnMeas& endMeas = CQuarnMeas(), signed char direction = 0, DWORD directionTime = 0,
                           DWORD allowableTime = 0)

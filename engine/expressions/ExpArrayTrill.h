@@ -24,7 +24,7 @@ class CQuarnExpArrayTrill : public CQuarnExpArray {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayTrill";
 
-    CQuarnExpArrayTrill(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpArrayTrill(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                         DWORD trillTime = 0, signed char trillNote = 0, signed char downNote = 0, BYTE front = 0,
                         DWORD frontTime = 0, BYTE back = 0, DWORD backTime = 0)
         : CQuarnExpArray(pOwner, evntNo, pSrc), m_ulTrillTime(trillTime), m_cTrillNote(trillNote),
@@ -94,7 +94,7 @@ public:
 
     // TrillNote and DownNote are 1: front ornament 1 starts on the upper
     // neighbour.
-    CQuarnExpArrayTrill2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpArrayTrill2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                          DWORD trillTime = 0, signed char temp = 0, signed char upShift = 0,
                          signed char downShift = 0, BYTE front = 0, DWORD frontTime = 0, BYTE back = 0,
                          DWORD backTime = 0)

@@ -23,7 +23,7 @@ class CQuarnExpArrayTurn : public CQuarnExpArray {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayTurn";
 
-    CQuarnExpArrayTurn(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpArrayTurn(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                        signed char upNote = 0, signed char downNote = 0, signed char temp = 0,
                        signed char upShift = 0, signed char downShift = 0)
         : CQuarnExpArray(pOwner, evntNo, pSrc), m_byType(type), m_cUpNote(upNote), m_cDownNote(downNote),
@@ -77,7 +77,7 @@ private:
 class CQuarnExpArrayTurn1 : public CQuarnExpArrayTurn {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayTurn1";
-    CQuarnExpArrayTurn1(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpArrayTurn1(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                         signed char upNote = 0, signed char downNote = 0)
         : CQuarnExpArrayTurn(pOwner, evntNo, pSrc, type, upNote, downNote)
     {
@@ -91,7 +91,7 @@ public:
 class CQuarnExpArrayTurn2 : public CQuarnExpArrayTurn {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayTurn2";
-    CQuarnExpArrayTurn2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpArrayTurn2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                         signed char upNote = 0, signed char downNote = 0)
         : CQuarnExpArrayTurn(pOwner, evntNo, pSrc, type, upNote, downNote)
     {
@@ -105,7 +105,7 @@ public:
 class CQuarnExpArrayTurn3 : public CQuarnExpArrayTurn {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayTurn3";
-    CQuarnExpArrayTurn3(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpArrayTurn3(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                         signed char upNote = 0, signed char downNote = 0)
         : CQuarnExpArrayTurn(pOwner, evntNo, pSrc, type, upNote, downNote)
     {
@@ -120,7 +120,7 @@ public:
 class CQuarnExpArrayTurn4 : public CQuarnExpArrayTurn {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayTurn4";
-    CQuarnExpArrayTurn4(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpArrayTurn4(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                         signed char temp = 0, signed char upShift = 0, signed char downShift = 0)
         : CQuarnExpArrayTurn(pOwner, evntNo, pSrc, type, 1, 1, temp, upShift, downShift)
     {
@@ -134,7 +134,7 @@ public:
 class CQuarnExpArrayTurn5 : public CQuarnExpArrayTurn {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayTurn5";
-    CQuarnExpArrayTurn5(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpArrayTurn5(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                         signed char temp = 0, signed char upShift = 0, signed char downShift = 0)
         : CQuarnExpArrayTurn(pOwner, evntNo, pSrc, type, 1, 1, temp, upShift, downShift)
     {
@@ -148,7 +148,7 @@ public:
 class CQuarnExpArrayTurn6 : public CQuarnExpArrayTurn {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayTurn6";
-    CQuarnExpArrayTurn6(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpArrayTurn6(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                         signed char temp = 0, signed char upShift = 0, signed char downShift = 0)
         : CQuarnExpArrayTurn(pOwner, evntNo, pSrc, type, 1, 1, temp, upShift, downShift)
     {

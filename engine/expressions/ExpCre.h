@@ -17,7 +17,7 @@ class CQuarnExpCre : public CQuarnExpMatched {
 public:
     static constexpr const char* kClassName = "CQuarnExpCre";
 
-    CQuarnExpCre(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0)
+    CQuarnExpCre(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0)
         : CQuarnExpMatched(pOwner, evntNo, pSrc), m_byType(type)
     {
     }
@@ -35,7 +35,7 @@ class CQuarnExpCreNote : public CQuarnExpCre {
 public:
     static constexpr const char* kClassName = "CQuarnExpCreNote";
 
-    CQuarnExpCreNote(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpCreNote(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                      LONG time = 0, DWORD dur = 0, BYTE key = 0, BYTE velo = 0)
         : CQuarnExpCre(pOwner, evntNo, pSrc, type), m_iTime(time), m_ulDur(dur), m_byKey(key), m_byVelo(velo)
     {
@@ -74,7 +74,7 @@ class CQuarnExpCreNote2 : public CQuarnExpCreNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpCreNote2";
 
-    CQuarnExpCreNote2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpCreNote2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                       LONG time = 0, DWORD dur = 0, BYTE key = 0, BYTE velo = 0, BYTE gen = 0)
         : CQuarnExpCreNote(pOwner, evntNo, pSrc, type, time, dur, key, velo), m_byGen(gen)
     {

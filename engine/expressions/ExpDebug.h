@@ -21,7 +21,7 @@ class CQuarnExpDebug_i : public CQuarnExpDebug {
 public:
     static constexpr const char* kClassName = "CQuarnExpDebug_i";
 
-    CQuarnExpDebug_i(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, LONG value = 0)
+    CQuarnExpDebug_i(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, LONG value = 0)
         : CQuarnExpDebug(pOwner, evntNo, pSrc), m_iValue(value)
     {
     }
@@ -40,7 +40,7 @@ public:
     static constexpr const char* kClassName = "CQuarnExpDebug_i2";
 
     // A null label leaves the text empty.
-    CQuarnExpDebug_i2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpDebug_i2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                       const char* info = nullptr, LONG value = 0)
         : CQuarnExpDebug(pOwner, evntNo, pSrc), m_strInfo(info), m_iValue(value)
     {
@@ -63,7 +63,7 @@ class CQuarnExpDebug_d : public CQuarnExpDebug {
 public:
     static constexpr const char* kClassName = "CQuarnExpDebug_d";
 
-    CQuarnExpDebug_d(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, double value = 0.0)
+    CQuarnExpDebug_d(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, double value = 0.0)
         : CQuarnExpDebug(pOwner, evntNo, pSrc), m_dValue(value)
     {
     }

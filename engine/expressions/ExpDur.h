@@ -35,7 +35,7 @@ class CQuarnExpDurAbs : public CQuarnExpDur {
 public:
     static constexpr const char* kClassName = "CQuarnExpDurAbs";
 
-    CQuarnExpDurAbs(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, DWORD dur = 0)
+    CQuarnExpDurAbs(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, DWORD dur = 0)
         : CQuarnExpDur(pOwner, evntNo, pSrc), m_ulDur(dur)
     {
     }
@@ -54,7 +54,7 @@ class CQuarnExpDurRel : public CQuarnExpDur {
 public:
     static constexpr const char* kClassName = "CQuarnExpDurRel";
 
-    CQuarnExpDurRel(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, WORD mag = 0)
+    CQuarnExpDurRel(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, WORD mag = 0)
         : CQuarnExpDur(pOwner, evntNo, pSrc), m_wMag(mag)
     {
     }
@@ -75,7 +75,7 @@ class CQuarnExpDurRel2 : public CQuarnExpDur {
 public:
     static constexpr const char* kClassName = "CQuarnExpDurRel2";
 
-    CQuarnExpDurRel2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, LONG add = 0)
+    CQuarnExpDurRel2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, LONG add = 0)
         : CQuarnExpDur(pOwner, evntNo, pSrc), m_iAdd(add)
     {
     }
@@ -95,7 +95,7 @@ class CQuarnExpDurBp : public CQuarnExpDur {
 public:
     static constexpr const char* kClassName = "CQuarnExpDurBp";
 
-    CQuarnExpDurBp(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, DWORD beatUnit = 0,
+    CQuarnExpDurBp(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, DWORD beatUnit = 0,
                    WORD mag = 0)
         : CQuarnExpDur(pOwner, evntNo, pSrc), m_ulBeatUnit(beatUnit), m_wMag(mag)
     {

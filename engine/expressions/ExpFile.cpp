@@ -9,7 +9,7 @@
 
 // --- Library file ---
 
-CQuarnExpFile::CQuarnExpFile(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc, const char* fileName)
+CQuarnExpFile::CQuarnExpFile(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc, const char* fileName)
     : CQuarnExpMatched(pOwner, evntNo, pSrc), m_strFileName(fileName)
 {
 }
@@ -51,7 +51,7 @@ int CQuarnExpFile::Reported(int code, const char* function)
 
 // --- Range on the song ---
 
-CQuarnExpFileSmf::CQuarnExpFileSmf(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc,
+CQuarnExpFileSmf::CQuarnExpFileSmf(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc,
                                    const char* fileName, BYTE type, const CQuarnMeas* pMeas, const CQuarnMeas* pEndMeas)
     : CQuarnExpFile(pOwner, evntNo, pSrc, fileName), m_byType(type)
 {
@@ -62,7 +62,7 @@ CQuarnExpFileSmf::CQuarnExpFileSmf(CQuarnExpBlk* pOwner, DWORD evntNo, const CQu
     SetEvntType(kTypeMeas);
 }
 
-CQuarnExpFileSmf::CQuarnExpFileSmf(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc,
+CQuarnExpFileSmf::CQuarnExpFileSmf(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc,
                                    const char* fileName, BYTE type, const CQuarnMeas* pMeas, DWORD timeW)
     : CQuarnExpFile(pOwner, evntNo, pSrc, fileName), m_byType(type), m_ulTimeW(timeW)
 {

@@ -29,7 +29,7 @@ public:
     static constexpr const char* kClassName = "CQuarnExpFile";
 
     // A null name leaves the name empty.
-    CQuarnExpFile(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFile(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                   const char* fileName = nullptr);
     CQuarnExpFile& operator=(const CQuarnExpFile& other) = default;
     const char* ClassName() const override { return kClassName; }
@@ -68,11 +68,11 @@ public:
     static constexpr const char* kClassName = "CQuarnExpFileSmf";
 
     // Range form (event type 1): measures not given stay 1/1/0.
-    CQuarnExpFileSmf(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmf(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                      const char* fileName = nullptr, BYTE type = 0, const CQuarnMeas* pMeas = nullptr,
                      const CQuarnMeas* pEndMeas = nullptr);
     // Width form (event type 2): TimeW ticks from Meas.
-    CQuarnExpFileSmf(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc, const char* fileName,
+    CQuarnExpFileSmf(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc, const char* fileName,
                      BYTE type, const CQuarnMeas* pMeas, DWORD timeW);
     CQuarnExpFileSmf& operator=(const CQuarnExpFileSmf& other) = default;
     const char* ClassName() const override { return kClassName; }

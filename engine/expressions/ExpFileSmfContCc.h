@@ -23,13 +23,13 @@ class CQuarnExpFileSmfContCc : public CQuarnExpFileSmfCont {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContCc";
 
-    CQuarnExpFileSmfContCc(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfContCc(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                            const char* fileName = nullptr, BYTE type = 0, const CQuarnMeas* pMeas = nullptr,
                            const CQuarnMeas* pEndMeas = nullptr, BYTE contNo = 0, WORD mag = 100)
         : CQuarnExpFileSmfCont(pOwner, evntNo, pSrc, fileName, type, pMeas, pEndMeas), m_byContNo(contNo), m_wMag(mag)
     {
     }
-    CQuarnExpFileSmfContCc(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc, const char* fileName,
+    CQuarnExpFileSmfContCc(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc, const char* fileName,
                            BYTE type, const CQuarnMeas* pMeas, DWORD timeW, BYTE contNo, WORD mag)
         : CQuarnExpFileSmfCont(pOwner, evntNo, pSrc, fileName, type, pMeas, timeW), m_byContNo(contNo), m_wMag(mag)
     {
@@ -56,7 +56,7 @@ class CQuarnExpFileSmfContCcNote : public CQuarnExpFileSmfCont {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContCcNote";
 
-    CQuarnExpFileSmfContCcNote(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc,
+    CQuarnExpFileSmfContCcNote(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc,
                                const char* fileName, BYTE type, LONG start, LONG end, BYTE contNo, WORD mag)
         : CQuarnExpFileSmfCont(pOwner, evntNo, pSrc, fileName, type), m_iStart(start), m_iEnd(end),
           m_byContNo(contNo), m_wMag(mag)
@@ -95,7 +95,7 @@ class CQuarnExpFileSmfContCc2 : public CQuarnExpFileSmfContCcNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContCc2";
 
-    CQuarnExpFileSmfContCc2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfContCc2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                             const char* fileName = nullptr, BYTE type = 0, LONG start = 0, LONG end = 0,
                             BYTE contNo = 0, WORD mag = 100)
         : CQuarnExpFileSmfContCcNote(pOwner, evntNo, pSrc, fileName, type, start, end, contNo, mag)
@@ -112,7 +112,7 @@ class CQuarnExpFileSmfContCc3 : public CQuarnExpFileSmfContCcNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContCc3";
 
-    CQuarnExpFileSmfContCc3(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfContCc3(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                             const char* fileName = nullptr, BYTE type = 0, LONG start = 0, LONG end = 0,
                             BYTE contNo = 0, WORD mag = 100, WORD reso = 0)
         : CQuarnExpFileSmfContCcNote(pOwner, evntNo, pSrc, fileName, type, start, end, contNo, mag), m_wReso(reso)

@@ -26,13 +26,13 @@ class CQuarnExpFileSmfContPb : public CQuarnExpFileSmfCont {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContPb";
 
-    CQuarnExpFileSmfContPb(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfContPb(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                            const char* fileName = nullptr, BYTE type = 0, const CQuarnMeas* pMeas = nullptr,
                            const CQuarnMeas* pEndMeas = nullptr, WORD mag = 100)
         : CQuarnExpFileSmfCont(pOwner, evntNo, pSrc, fileName, type, pMeas, pEndMeas), m_wMag(mag)
     {
     }
-    CQuarnExpFileSmfContPb(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc, const char* fileName,
+    CQuarnExpFileSmfContPb(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc, const char* fileName,
                            BYTE type, const CQuarnMeas* pMeas, DWORD timeW, WORD mag)
         : CQuarnExpFileSmfCont(pOwner, evntNo, pSrc, fileName, type, pMeas, timeW), m_wMag(mag)
     {
@@ -58,7 +58,7 @@ class CQuarnExpFileSmfContPbNote : public CQuarnExpFileSmfCont {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContPbNote";
 
-    CQuarnExpFileSmfContPbNote(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc,
+    CQuarnExpFileSmfContPbNote(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc,
                                const char* fileName, BYTE type, LONG start, LONG end, WORD mag)
         : CQuarnExpFileSmfCont(pOwner, evntNo, pSrc, fileName, type), m_iStart(start), m_iEnd(end), m_wMag(mag)
     {
@@ -107,7 +107,7 @@ class CQuarnExpFileSmfContPb2 : public CQuarnExpFileSmfContPbNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContPb2";
 
-    CQuarnExpFileSmfContPb2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfContPb2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                             const char* fileName = nullptr, BYTE type = 0, LONG start = 0, LONG end = 0,
                             WORD mag = 100)
         : CQuarnExpFileSmfContPbNote(pOwner, evntNo, pSrc, fileName, type, start, end, mag)
@@ -124,7 +124,7 @@ class CQuarnExpFileSmfContPb3 : public CQuarnExpFileSmfContPbNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContPb3";
 
-    CQuarnExpFileSmfContPb3(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfContPb3(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                             const char* fileName = nullptr, BYTE type = 0, LONG start = 0, LONG end = 0,
                             WORD mag = 100, WORD reso = 0)
         : CQuarnExpFileSmfContPbNote(pOwner, evntNo, pSrc, fileName, type, start, end, mag), m_wReso(reso)
@@ -147,7 +147,7 @@ class CQuarnExpFileSmfContPb4 : public CQuarnExpFileSmfContPbNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContPb4";
 
-    CQuarnExpFileSmfContPb4(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfContPb4(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                             const char* fileName = nullptr, BYTE type = 0, LONG start = 0, LONG end = 0,
                             WORD mag = 100, WORD timeMag = 100, WORD reso = 0)
         : CQuarnExpFileSmfContPbNote(pOwner, evntNo, pSrc, fileName, type, start, end, mag), m_wTimeMag(timeMag),
@@ -179,7 +179,7 @@ class CQuarnExpFileSmfContPbEg : public CQuarnExpFileSmfContPb4 {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContPbEg";
 
-    CQuarnExpFileSmfContPbEg(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfContPbEg(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                              const char* fileName = nullptr, BYTE type = 0, LONG start = 0, LONG end = 0,
                              WORD mag = 100, DWORD atkTime = 0, DWORD rlsTime = 0, WORD timeMag = 100, WORD reso = 0)
         : CQuarnExpFileSmfContPb4(pOwner, evntNo, pSrc, fileName, type, start, end, mag, timeMag, reso),
@@ -210,7 +210,7 @@ class CQuarnExpFileSmfContPbEg2 : public CQuarnExpFileSmfContPbEg {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfContPbEg2";
 
-    CQuarnExpFileSmfContPbEg2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfContPbEg2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                               const char* fileName = nullptr, BYTE type = 0, LONG start = 0, LONG end = 0,
                               WORD mag = 100, DWORD atkTime = 0, DWORD rlsTime = 0, WORD timeMag = 100,
                               WORD randMag = 0, WORD reso = 0)

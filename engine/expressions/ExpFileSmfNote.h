@@ -26,7 +26,7 @@ class CQuarnExpFileSmfNote : public CQuarnExpFile {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfNote";
 
-    CQuarnExpFileSmfNote(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfNote(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                          const char* fileName = nullptr, DWORD time = 0, signed char temp = 0, signed char upShift = 0,
                          signed char downShift = 0)
         : CQuarnExpFile(pOwner, evntNo, pSrc, fileName), m_ulTime(time), m_cTemp(temp), m_cUpShift(upShift),
@@ -92,7 +92,7 @@ class CQuarnExpFileSmfNoteArpg : public CQuarnExpFileSmfNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfNoteArpg";
 
-    CQuarnExpFileSmfNoteArpg(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfNoteArpg(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                              const char* fileName = nullptr, DWORD time = 0)
         : CQuarnExpFileSmfNote(pOwner, evntNo, pSrc, fileName, time)
     {
@@ -111,7 +111,7 @@ class CQuarnExpFileSmfNoteGlis1 : public CQuarnExpFileSmfNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfNoteGlis1";
 
-    CQuarnExpFileSmfNoteGlis1(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfNoteGlis1(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                               const char* fileName = nullptr, DWORD time = 0)
         : CQuarnExpFileSmfNote(pOwner, evntNo, pSrc, fileName, time)
     {

@@ -16,7 +16,7 @@ class CQuarnExpFileSmfNoteTrillFiles : public CQuarnExpFileSmfNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfNoteTrillFiles";
 
-    CQuarnExpFileSmfNoteTrillFiles(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc,
+    CQuarnExpFileSmfNoteTrillFiles(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc,
                                    const char* frontFile, const char* bodyFile, const char* backFile, DWORD time,
                                    DWORD frontTime, DWORD backTime, signed char temp, signed char upShift,
                                    signed char downShift)
@@ -54,7 +54,7 @@ class CQuarnExpFileSmfNoteTril2 : public CQuarnExpFileSmfNoteTrillFiles {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfNoteTril2";
 
-    CQuarnExpFileSmfNoteTril2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfNoteTril2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                               const char* frontFile = nullptr, const char* bodyFile = nullptr,
                               const char* backFile = nullptr, DWORD time = 0, DWORD frontTime = 0, DWORD backTime = 0,
                               BYTE frontType = 0, BYTE type = 0, BYTE backType = 0, signed char temp = 0,
@@ -89,7 +89,7 @@ class CQuarnExpFileSmfNoteTril3 : public CQuarnExpFileSmfNoteTrillFiles {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfNoteTril3";
 
-    CQuarnExpFileSmfNoteTril3(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfNoteTril3(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                               const char* frontFile = nullptr, const char* bodyFile = nullptr,
                               const char* backFile = nullptr, DWORD time = 0, DWORD frontTime = 0, DWORD backTime = 0,
                               signed char temp = 0, signed char upShift = 0, signed char downShift = 0)
@@ -121,7 +121,7 @@ class CQuarnExpFileSmfNoteTurn : public CQuarnExpFileSmfNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfNoteTurn";
 
-    CQuarnExpFileSmfNoteTurn(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfNoteTurn(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                              const char* fileName = nullptr, DWORD time = 0, BYTE type = 0, signed char temp = 0,
                              signed char upShift = 0, signed char downShift = 0)
         : CQuarnExpFileSmfNote(pOwner, evntNo, pSrc, fileName, time, temp, upShift, downShift), m_byType(type)

@@ -49,7 +49,7 @@ int CQuarnExpFileSmfNoteTrml1::InsertNoteTrml1(CQuarnWrk* pWrk, CQuarnWrkBlk* pB
 // --- Two groups in turn ---
 
 CQuarnExpFileSmfNoteTrml2::CQuarnExpFileSmfNoteTrml2(CQuarnExpBlk* pOwner, DWORD evntNo,
-                                                     const CQuarnWrkEvntList* pSrc, const CQuarnWrkEvntList* pSrc2,
+                                                     CQuarnExpEvntsIn pSrc, const CQuarnWrkEvntList* pSrc2,
                                                      const char* fileName, DWORD time, BYTE num, BYTE randTime,
                                                      BYTE randVelo, signed char lowVelo, signed char midVelo)
     : CQuarnExpFileSmfNote(pOwner, evntNo, pSrc, fileName, time), m_byNum(num), m_byRandTime(randTime),

@@ -16,7 +16,7 @@ class CQuarnExpFileSmfNoteTrml1 : public CQuarnExpFileSmfNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfNoteTrml1";
 
-    CQuarnExpFileSmfNoteTrml1(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfNoteTrml1(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                               const char* fileName = nullptr, DWORD time = 0, BYTE num = 0, BYTE randTime = 0,
                               BYTE randVelo = 0)
         : CQuarnExpFileSmfNote(pOwner, evntNo, pSrc, fileName, time), m_byNum(num), m_byRandTime(randTime),
@@ -48,7 +48,7 @@ class CQuarnExpFileSmfNoteTrml2 : public CQuarnExpFileSmfNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpFileSmfNoteTrml2";
 
-    CQuarnExpFileSmfNoteTrml2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpFileSmfNoteTrml2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                               const CQuarnWrkEvntList* pSrc2 = nullptr, const char* fileName = nullptr,
                               DWORD time = 0, BYTE num = 0, BYTE randTime = 0, BYTE randVelo = 0,
                               signed char lowVelo = 0, signed char midVelo = 0);

@@ -119,7 +119,7 @@ class CQuarnExpInitEach : public CQuarnExpArray {
 public:
     static constexpr const char* kClassName = "CQuarnExpInitEach";
 
-    CQuarnExpInitEach(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, LONG time = 0)
+    CQuarnExpInitEach(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, LONG time = 0)
         : CQuarnExpArray(pOwner, evntNo, pSrc), m_iTime(time)
     {
     }
@@ -204,7 +204,7 @@ class CQuarnExpInitPbRange3 : public CQuarnExpInitEach {
 public:
     static constexpr const char* kClassName = "CQuarnExpInitPbRange3";
 
-    CQuarnExpInitPbRange3(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, LONG time = 0,
+    CQuarnExpInitPbRange3(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, LONG time = 0,
                           BYTE range = 0)
         : CQuarnExpInitEach(pOwner, evntNo, pSrc, time), m_byRange(range)
     {
@@ -289,7 +289,7 @@ class CQuarnExpInitPro3 : public CQuarnExpInitEach, public CQuarnExpVoiceBytes {
 public:
     static constexpr const char* kClassName = "CQuarnExpInitPro3";
 
-    CQuarnExpInitPro3(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, LONG time = 0,
+    CQuarnExpInitPro3(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, LONG time = 0,
                       BYTE bsMsb = 0, BYTE bsLsb = 0, BYTE progNo = 0)
         : CQuarnExpInitEach(pOwner, evntNo, pSrc, time), CQuarnExpVoiceBytes(bsMsb, bsLsb, progNo)
     {
@@ -435,7 +435,7 @@ class CQuarnExpInitPrmChange3 : public CQuarnExpInitEach, public CQuarnExpPrmTex
 public:
     static constexpr const char* kClassName = "CQuarnExpInitPrmChange3";
 
-    CQuarnExpInitPrmChange3(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpInitPrmChange3(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                             LONG time = 0, const char* model = nullptr, const char* adrs = nullptr,
                             const char* data = nullptr)
         : CQuarnExpInitEach(pOwner, evntNo, pSrc, time)
@@ -455,7 +455,7 @@ class CQuarnExpInitPrmChangeXg3 : public CQuarnExpInitPrmChange3 {
 public:
     static constexpr const char* kClassName = "CQuarnExpInitPrmChangeXg3";
 
-    CQuarnExpInitPrmChangeXg3(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpInitPrmChangeXg3(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                               LONG time = 0, const char* adrs = nullptr, const char* data = nullptr)
         : CQuarnExpInitPrmChange3(pOwner, evntNo, pSrc, time, CQuarnExpInitPrmChangeXg::kXgModel, adrs, data)
     {

@@ -26,7 +26,7 @@ class CQuarnExpKeySft : public CQuarnExpKey {
 public:
     static constexpr const char* kClassName = "CQuarnExpKeySft";
 
-    CQuarnExpKeySft(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, signed char shift = 0)
+    CQuarnExpKeySft(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, signed char shift = 0)
         : CQuarnExpKey(pOwner, evntNo, pSrc), m_cShift(shift)
     {
     }

@@ -28,7 +28,7 @@ class CQuarnExpLayer : public CQuarnExpMatched {
 public:
     static constexpr const char* kClassName = "CQuarnExpLayer";
 
-    CQuarnExpLayer(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr)
+    CQuarnExpLayer(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr)
         : CQuarnExpMatched(pOwner, evntNo, pSrc)
     {
         SetTgNeed(2);
@@ -62,7 +62,7 @@ class CQuarnExpLayerBow1 : public CQuarnExpLayer {
 public:
     static constexpr const char* kClassName = "CQuarnExpLayerBow1";
 
-    CQuarnExpLayerBow1(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpLayerBow1(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                        WORD devSize = 0)
         : CQuarnExpLayer(pOwner, evntNo, pSrc), m_byType(type), m_wDevSize(devSize)
     {
@@ -85,7 +85,7 @@ class CQuarnExpLayerBow2 : public CQuarnExpLayer {
 public:
     static constexpr const char* kClassName = "CQuarnExpLayerBow2";
 
-    CQuarnExpLayerBow2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpLayerBow2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                        BYTE layer = 0, WORD devSize = 0)
         : CQuarnExpLayer(pOwner, evntNo, pSrc), m_byType(type), m_byLayer(layer), m_wDevSize(devSize)
     {
@@ -112,7 +112,7 @@ class CQuarnExpLayerNote1 : public CQuarnExpLayer {
 public:
     static constexpr const char* kClassName = "CQuarnExpLayerNote1";
 
-    CQuarnExpLayerNote1(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpLayerNote1(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                         BYTE layer = 0, LONG time = 0, DWORD dur = 0, BYTE key = 0, BYTE velo = 0, BYTE bSelMsb = 0,
                         BYTE bSelLsb = 0, BYTE proNo = 0)
         : CQuarnExpLayer(pOwner, evntNo, pSrc), m_byType(type), m_byLayer(layer), m_iTime(time), m_ulDur(dur),
@@ -169,7 +169,7 @@ class CQuarnExpLayerNote2 : public CQuarnExpLayerNote1 {
 public:
     static constexpr const char* kClassName = "CQuarnExpLayerNote2";
 
-    CQuarnExpLayerNote2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpLayerNote2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                         BYTE layer = 0, LONG time = 0, DWORD dur = 0, BYTE key = 0, BYTE velo = 0, BYTE bSelMsb = 0,
                         BYTE bSelLsb = 0, BYTE proNo = 0, const CQuarnWrkEvntList* pSrc2 = nullptr)
         : CQuarnExpLayerNote1(pOwner, evntNo, pSrc, type, layer, time, dur, key, velo, bSelMsb, bSelLsb, proNo)
@@ -181,7 +181,7 @@ public:
 
     const CQuarnExpWrkEvntList* GetWrkEvntList2() const { return &m_evntList2; }
     void ClearEvntList2() { m_evntList2.Clear(); }
-    void CopyEvntList2(const CQuarnWrkEvntList* pSrc) { m_evntList2.Copy(pSrc); }
+    void CopyEvntList2(CQuarnExpEvntsIn pSrc) { m_evntList2.Copy(pSrc); }
     int ConvToWrk() override;
     // The events of the same numbers in the work; a number the work does
     // not hold gets a new empty event registered under it, so the list

@@ -17,7 +17,7 @@ class CQuarnExpArraySlurPb : public CQuarnExpArraySlur {
 public:
     static constexpr const char* kClassName = "CQuarnExpArraySlurPb";
 
-    CQuarnExpArraySlurPb(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0)
+    CQuarnExpArraySlurPb(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0)
         : CQuarnExpArraySlur(pOwner, evntNo, pSrc, type)
     {
     }
@@ -42,7 +42,7 @@ class CQuarnExpArrayTie : public CQuarnExpArraySlur {
 public:
     static constexpr const char* kClassName = "CQuarnExpArrayTie";
 
-    CQuarnExpArrayTie(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0)
+    CQuarnExpArrayTie(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0)
         : CQuarnExpArraySlur(pOwner, evntNo, pSrc, type)
     {
     }

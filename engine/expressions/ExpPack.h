@@ -24,7 +24,7 @@ public:
     static constexpr BYTE kNrpn = 16;
     static constexpr BYTE kRpn = 32;
 
-    CQuarnExpPack(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpPack(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                   BYTE msb = 0, BYTE lsb = 0, BYTE val = 0)
         : CQuarnExpStres(pOwner, evntNo, pSrc), m_byType(type), m_byMsb(msb), m_byLsb(lsb), m_byVal(val)
     {
@@ -70,7 +70,7 @@ class CQuarnExpPackAbs : public CQuarnExpPack {
 public:
     static constexpr const char* kClassName = "CQuarnExpPackAbs";
 
-    CQuarnExpPackAbs(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpPackAbs(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                      BYTE msb = 0, BYTE lsb = 0, LONG time = 0, BYTE val = 0)
         : CQuarnExpPack(pOwner, evntNo, pSrc, type, msb, lsb, val), m_iTime(time)
     {
@@ -90,7 +90,7 @@ class CQuarnExpPackRel : public CQuarnExpPack {
 public:
     static constexpr const char* kClassName = "CQuarnExpPackRel";
 
-    CQuarnExpPackRel(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpPackRel(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                      BYTE msb = 0, BYTE lsb = 0, LONG time = 0, signed char add = 0)
         : CQuarnExpPack(pOwner, evntNo, pSrc, type, msb, lsb), m_iTime(time), m_cAdd(add)
     {

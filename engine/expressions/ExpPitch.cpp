@@ -26,7 +26,7 @@ CQuarnExpPitch::CQuarnExpPitch(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, co
     SetEvntType(kTypeTime);
 }
 
-CQuarnExpPitch::CQuarnExpPitch(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc, BYTE type)
+CQuarnExpPitch::CQuarnExpPitch(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc, BYTE type)
     : CQuarnExpMatched(pOwner, evntNo, pSrc), m_byType(type)
 {
     SetEvntType(kTypeList);

@@ -29,7 +29,7 @@ public:
     // Form 2.
     CQuarnExpPitch(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, const CQuarnMeas* pMeas, DWORD timeW);
     // Form 3: the events of the list, whose pointers are copied.
-    CQuarnExpPitch(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc, BYTE type);
+    CQuarnExpPitch(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc, BYTE type);
     CQuarnExpPitch& operator=(const CQuarnExpPitch& other) = default;
     const char* ClassName() const override { return kClassName; }
 
@@ -159,7 +159,7 @@ class CQuarnExpPitchNote : public CQuarnExpPitch, public CQuarnExpPitchShape {
 public:
     static constexpr const char* kClassName = "CQuarnExpPitchNote";
 
-    CQuarnExpPitchNote(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpPitchNote(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                        LONG start = 0, LONG end = 0, short startAdd = 0, short endAdd = 0, signed char curve = 0,
                        WORD devide = 0)
         : CQuarnExpPitch(pOwner, evntNo, pSrc, type), CQuarnExpPitchShape(startAdd, endAdd, curve, devide),

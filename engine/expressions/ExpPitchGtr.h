@@ -19,7 +19,7 @@ class CQuarnExpPitchGtr : public CQuarnExpPitch {
 public:
     static constexpr const char* kClassName = "CQuarnExpPitchGtr";
 
-    CQuarnExpPitchGtr(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpPitchGtr(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                       LONG startTime = 0, LONG endTime = 0, signed char upCurve = 0, signed char downCurve = 0,
                       WORD devide = 0)
         : CQuarnExpPitch(pOwner, evntNo, pSrc, type), m_iStartTime(startTime), m_iEndTime(endTime),

@@ -32,7 +32,7 @@ class CQuarnExpStresContCc : public CQuarnExpStresCont {
 public:
     static constexpr const char* kClassName = "CQuarnExpStresContCc";
 
-    CQuarnExpStresContCc(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE contNo = 0)
+    CQuarnExpStresContCc(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE contNo = 0)
         : CQuarnExpStresCont(pOwner, evntNo, pSrc), m_byContNo(contNo)
     {
     }

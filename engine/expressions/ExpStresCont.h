@@ -22,7 +22,7 @@ class CQuarnExpStresContCcNote : public CQuarnExpStresContCc {
 public:
     static constexpr const char* kClassName = "CQuarnExpStresContCcNote";
 
-    CQuarnExpStresContCcNote(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpStresContCcNote(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                              BYTE type = 0, BYTE contNo = 0)
         : CQuarnExpStresContCc(pOwner, evntNo, pSrc, contNo), m_byType(type)
     {
@@ -62,7 +62,7 @@ class CQuarnExpStresContCcNoteCreAbs : public CQuarnExpStresContCcNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpStresContCcNoteCreAbs";
 
-    CQuarnExpStresContCcNoteCreAbs(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpStresContCcNoteCreAbs(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                                    BYTE type = 0, BYTE contNo = 0, LONG time = 0, BYTE val = 0)
         : CQuarnExpStresContCcNote(pOwner, evntNo, pSrc, type, contNo), m_iTime(time), m_byVal(val)
     {
@@ -87,7 +87,7 @@ class CQuarnExpStresContCcNoteCreAbs2 : public CQuarnExpStresContCcNoteCreAbs {
 public:
     static constexpr const char* kClassName = "CQuarnExpStresContCcNoteCreAbs2";
 
-    CQuarnExpStresContCcNoteCreAbs2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpStresContCcNoteCreAbs2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                                     BYTE type = 0, BYTE contNo = 0, LONG time = 0, LONG timeR = 0, BYTE val = 0)
         : CQuarnExpStresContCcNoteCreAbs(pOwner, evntNo, pSrc, type, contNo, time, val), m_iTimeR(timeR)
     {
@@ -110,7 +110,7 @@ class CQuarnExpStresContCcNoteCreRel : public CQuarnExpStresContCcNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpStresContCcNoteCreRel";
 
-    CQuarnExpStresContCcNoteCreRel(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpStresContCcNoteCreRel(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                                    BYTE type = 0, BYTE contNo = 0, LONG time = 0, signed char add = 0)
         : CQuarnExpStresContCcNote(pOwner, evntNo, pSrc, type, contNo), m_iTime(time), m_cAdd(add)
     {
@@ -140,7 +140,7 @@ class CQuarnExpStresContCcNoteCreRel2 : public CQuarnExpStresContCcNoteCreRel {
 public:
     static constexpr const char* kClassName = "CQuarnExpStresContCcNoteCreRel2";
 
-    CQuarnExpStresContCcNoteCreRel2(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpStresContCcNoteCreRel2(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                                     BYTE type = 0, BYTE contNo = 0, LONG time = 0, LONG timeR = 0,
                                     signed char add = 0)
         : CQuarnExpStresContCcNoteCreRel(pOwner, evntNo, pSrc, type, contNo, time, add), m_iTimeR(timeR)
@@ -166,7 +166,7 @@ class CQuarnExpStresContCcNoteCrv : public CQuarnExpStresContCcNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpStresContCcNoteCrv";
 
-    CQuarnExpStresContCcNoteCrv(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpStresContCcNoteCrv(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                                 BYTE type = 0, BYTE contNo = 0, LONG start = 0, LONG end = 0, short startAdd = 0,
                                 short endAdd = 0, signed char curve = 0, WORD devide = 0)
         : CQuarnExpStresContCcNote(pOwner, evntNo, pSrc, type, contNo), m_iStart(start), m_iEnd(end),

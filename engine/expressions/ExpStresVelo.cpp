@@ -107,7 +107,7 @@ int CQuarnExpStresVeloTimeRel::SetVeloFrom(CQuarnWrk* pWrk, CQuarnWrkBlk* pBlk, 
 // --- Curves ---
 
 CQuarnExpStresVeloTimeRelCrv::CQuarnExpStresVeloTimeRelCrv(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type,
-                                                           const CQuarnWrkEvntList* pSrc, const CQuarnMeas* pMeas,
+                                                           CQuarnExpEvntsIn pSrc, const CQuarnMeas* pMeas,
                                                            const CQuarnMeas* pEndMeas, signed char startAdd,
                                                            signed char endAdd, signed char curve)
     : CQuarnExpStresVelo(pOwner, evntNo, pSrc), m_byType(type), m_cStartAdd(startAdd), m_cEndAdd(endAdd),
@@ -121,7 +121,7 @@ CQuarnExpStresVeloTimeRelCrv::CQuarnExpStresVeloTimeRelCrv(CQuarnExpBlk* pOwner,
 }
 
 CQuarnExpStresVeloTimeRelCrv::CQuarnExpStresVeloTimeRelCrv(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type,
-                                                           const CQuarnWrkEvntList* pSrc, const CQuarnMeas* pMeas,
+                                                           CQuarnExpEvntsIn pSrc, const CQuarnMeas* pMeas,
                                                            DWORD timeW, signed char startAdd, signed char endAdd,
                                                            signed char curve)
     : CQuarnExpStresVelo(pOwner, evntNo, pSrc), m_byType(type), m_ulTimeW(timeW), m_cStartAdd(startAdd),

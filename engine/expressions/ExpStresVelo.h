@@ -32,7 +32,7 @@ class CQuarnExpStresVeloNoteAbs : public CQuarnExpStresVeloNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpStresVeloNoteAbs";
 
-    CQuarnExpStresVeloNoteAbs(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpStresVeloNoteAbs(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                               BYTE velo = 0)
         : CQuarnExpStresVeloNote(pOwner, evntNo, pSrc), m_byVelo(velo)
     {
@@ -52,7 +52,7 @@ class CQuarnExpStresVeloNoteRel : public CQuarnExpStresVeloNote {
 public:
     static constexpr const char* kClassName = "CQuarnExpStresVeloNoteRel";
 
-    CQuarnExpStresVeloNoteRel(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpStresVeloNoteRel(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr,
                               signed char add = 0)
         : CQuarnExpStresVeloNote(pOwner, evntNo, pSrc), m_cAdd(add)
     {
@@ -155,10 +155,10 @@ public:
     static constexpr const char* kClassName = "CQuarnExpStresVeloTimeRelCrv";
 
     CQuarnExpStresVeloTimeRelCrv(CQuarnExpBlk* pOwner, DWORD evntNo) : CQuarnExpStresVelo(pOwner, evntNo) {}
-    CQuarnExpStresVeloTimeRelCrv(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, const CQuarnWrkEvntList* pSrc,
+    CQuarnExpStresVeloTimeRelCrv(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, CQuarnExpEvntsIn pSrc,
                                  const CQuarnMeas* pMeas, const CQuarnMeas* pEndMeas, signed char startAdd,
                                  signed char endAdd, signed char curve);
-    CQuarnExpStresVeloTimeRelCrv(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, const CQuarnWrkEvntList* pSrc,
+    CQuarnExpStresVeloTimeRelCrv(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, CQuarnExpEvntsIn pSrc,
                                  const CQuarnMeas* pMeas, DWORD timeW, signed char startAdd, signed char endAdd,
                                  signed char curve);
     CQuarnExpStresVeloTimeRelCrv& operator=(const CQuarnExpStresVeloTimeRelCrv& other) = default;

@@ -124,7 +124,7 @@ int CQuarnExpTempoRelCrv::ConvToWrk()
 
 // --- Fermatas and breaths ---
 
-CQuarnExpTempoArea::CQuarnExpTempoArea(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, const CQuarnWrkEvntList* pSrc,
+CQuarnExpTempoArea::CQuarnExpTempoArea(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type, CQuarnExpEvntsIn pSrc,
                                        WORD mag, DWORD length)
     : CQuarnExpTempo(pOwner, evntNo, type, nullptr), m_wMag(mag), m_ulLength(length)
 {

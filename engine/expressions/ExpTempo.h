@@ -206,7 +206,7 @@ class CQuarnExpTempoArea : public CQuarnExpTempo {
 public:
     static constexpr const char* kClassName = "CQuarnExpTempoArea";
 
-    CQuarnExpTempoArea(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type = 0, const CQuarnWrkEvntList* pSrc = nullptr,
+    CQuarnExpTempoArea(CQuarnExpBlk* pOwner, DWORD evntNo, BYTE type = 0, CQuarnExpEvntsIn pSrc = nullptr,
                        WORD mag = 0, DWORD length = 0);
     CQuarnExpTempoArea& operator=(const CQuarnExpTempoArea& other) = default;
     const char* ClassName() const override { return kClassName; }

@@ -29,7 +29,7 @@ class CQuarnExpTimeSft : public CQuarnExpTime {
 public:
     static constexpr const char* kClassName = "CQuarnExpTimeSft";
 
-    CQuarnExpTimeSft(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, LONG time = 0)
+    CQuarnExpTimeSft(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, LONG time = 0)
         : CQuarnExpTime(pOwner, evntNo, pSrc), m_iTime(time)
     {
     }
@@ -53,7 +53,7 @@ class CQuarnExpTimeSwing : public CQuarnExpTime {
 public:
     static constexpr const char* kClassName = "CQuarnExpTimeSwing";
 
-    CQuarnExpTimeSwing(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpTimeSwing(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                        DWORD groupTime = 0, BYTE devNum = 0, BYTE point = 0, DWORD pointTime = 0)
         : CQuarnExpTime(pOwner, evntNo, pSrc), m_byType(type), m_ulGroupTime(groupTime), m_byDevNum(devNum),
           m_byPoint(point), m_ulPointTime(pointTime)
@@ -94,7 +94,7 @@ class CQuarnExpTimeWaltz : public CQuarnExpTime {
 public:
     static constexpr const char* kClassName = "CQuarnExpTimeWaltz";
 
-    CQuarnExpTimeWaltz(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr, BYTE type = 0,
+    CQuarnExpTimeWaltz(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr, BYTE type = 0,
                        DWORD groupTime = 0, BYTE devNum = 0, BYTE point1 = 0, DWORD point1Time = 0, BYTE point2 = 0,
                        DWORD point2Time = 0)
         : CQuarnExpTime(pOwner, evntNo, pSrc), m_byType(type), m_ulGroupTime(groupTime), m_byDevNum(devNum),

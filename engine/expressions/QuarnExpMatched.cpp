@@ -1,6 +1,6 @@
 #include "engine/expressions/QuarnExpMatched.h"
 
-CQuarnExpMatched::CQuarnExpMatched(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc)
+CQuarnExpMatched::CQuarnExpMatched(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc)
     : CQuarnExpEvnt(pOwner, evntNo)
 {
     m_evntList.Copy(pSrc);

@@ -15,8 +15,9 @@ public:
     static constexpr const char* kClassName = "CQuarnExpMatched";
 
     // The events of the source list are entered in order (null entries
-    // skipped); the caller keeps its list.
-    CQuarnExpMatched(CQuarnExpBlk* pOwner, DWORD evntNo, const CQuarnWrkEvntList* pSrc = nullptr);
+    // skipped); the caller keeps its list unless it hands it over to be
+    // taken (CQuarnExpEvntsIn::Take).
+    CQuarnExpMatched(CQuarnExpBlk* pOwner, DWORD evntNo, CQuarnExpEvntsIn pSrc = nullptr);
     // The base part, then the list emptied and refilled with the other's
     // events: both refer to the same events until the copy is re-linked.
     CQuarnExpMatched& operator=(const CQuarnExpMatched& other);

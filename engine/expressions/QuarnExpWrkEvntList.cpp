@@ -48,6 +48,25 @@ void CQuarnExpWrkEvntList::Copy(const CQuarnExpWrkEvntList* pSrc)
         Copy(&pSrc->m_list);
 }
 
+void CQuarnExpWrkEvntList::Copy(CQuarnExpEvntsIn src)
+{
+    CQuarnWrkEvntList* taken = src.Taken();
+    if (!taken || taken == &m_list || !m_list.IsEmpty()) {
+        Copy(static_cast<const CQuarnWrkEvntList*>(src));
+        return;
+    }
+    // A reader's list is made for the one expression: its nodes are taken
+    // as they are, where a copy took new ones and the reader freed its own.
+    m_list.swap(*taken);
+    for (POSITION pos = m_list.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        if (CQuarnWrkEvnt* e = m_list.GetNext(pos))
+            e->AttachLink(this);
+        else
+            m_list.RemoveAt(at);
+    }
+}
+
 // In place, entry by entry: the order stays and no list is built aside.
 int CQuarnExpWrkEvntList::ReLink(const CQuarnWrk* pWrk)
 {

@@ -11,6 +11,27 @@
 
 class CQuarnWrk;
 
+// The events an expression is made on: a list it copies, which its holder
+// keeps, or a reader's own list, which the expression takes over and leaves
+// empty (Take). Read as a list, either is the list it was made of.
+class CQuarnExpEvntsIn {
+public:
+    CQuarnExpEvntsIn(const CQuarnWrkEvntList* pList = nullptr) : m_pList(pList) {}
+    static CQuarnExpEvntsIn Take(CQuarnWrkEvntList* pList)
+    {
+        CQuarnExpEvntsIn in(pList);
+        in.m_pTaken = pList;
+        return in;
+    }
+    operator const CQuarnWrkEvntList*() const { return m_pList; }
+    // The list to take over; none for one to copy.
+    CQuarnWrkEvntList* Taken() const { return m_pTaken; }
+
+private:
+    const CQuarnWrkEvntList* m_pList;
+    CQuarnWrkEvntList* m_pTaken = nullptr;
+};
+
 class CQuarnExpWrkEvntList : public CQuarnWrkEvntLink {
 public:
     CQuarnExpWrkEvntList() = default;
@@ -34,6 +55,10 @@ public:
     // Appends the non-null entries of a list.
     void Copy(const CQuarnWrkEvntList* pSrc);
     void Copy(const CQuarnExpWrkEvntList* pSrc);
+    // Copy for a list to copy; a list to take over gives its nodes to an
+    // empty list here and is left empty (its null entries dropped as Copy
+    // drops them).
+    void Copy(CQuarnExpEvntsIn src);
     // Points every entry at the event of the same number in the work (the
     // entry's stored event when its positions lead nowhere), in order; an
     // entry whose number the work does not hold is dropped. 1 without work.

@@ -262,6 +262,11 @@ CQuarnWrk* CQuarnLoadMgrExp::WrkOf(const CQuarnExpBlk* blk) const
 int CQuarnLoadMgrExp::LoadWrkEvntList(CQuarnLoadArgs& args, DWORD count, CQuarnWrkEvntList* list,
                                       const CQuarnWrk* wrk) const
 {
+    // The list goes to the expression whole: room for the events it names,
+    // as a copy of it would reserve; at most 64 ahead, so a count written
+    // wrong reserves no more than that.
+    if (list && list->IsEmpty())
+        list->Reserve(static_cast<int>(std::min<DWORD>(count, 64)));
     for (DWORD i = 0; i < count; ++i) {
         std::string_view tok;
         LONG no = 0;

@@ -148,12 +148,13 @@ bool CQuarnLoadMgrExp::ReadArg(CQuarnLoadArgs& args, bool bLast, const CQuarnExp
 
 namespace QuarnArg {
 
-// What the constructor takes for an argument of kind K.
+// What the constructor takes for an argument of kind K: an event list is
+// the reader's own, taken over by the expression.
 template <class K, bool bEndMeas>
 decltype(auto) Pass(typename K::Value& v)
 {
     if constexpr (K::kForm == Form::List || K::kForm == Form::NewList)
-        return static_cast<CQuarnWrkEvntList*>(&v);
+        return CQuarnExpEvntsIn::Take(&v);
     else if constexpr (K::kForm == Form::Name)
         return v.c_str();
     else if constexpr (K::kForm == Form::Meas || K::kForm == Form::StartMeas)

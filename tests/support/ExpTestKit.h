@@ -11,6 +11,7 @@
 //   w.exp.ConvToWrk();
 
 #include "engine/expressions/QuarnExp.h"
+#include "engine/expressions/QuarnExpWrkEvntList.h"
 #include "engine/expressions/QuarnPasn.h"
 #include "engine/expressions/QuarnPasnCommon.h"
 #include "engine/registry/QuarnExpUtil.h"
@@ -36,6 +37,17 @@ using Strs = std::vector<std::string>;
 inline signed char Sc(int v)
 {
     return static_cast<signed char>(v);
+}
+
+// The numbers of the events an expression's list holds, in order, 0 for an
+// entry whose event is gone; none for no list.
+inline std::vector<DWORD> EvntNos(const CQuarnExpWrkEvntList* list)
+{
+    std::vector<DWORD> out;
+    if (list)
+        for (const CQuarnWrkEvnt* e : *list)
+            out.push_back(e ? e->GetEvntNo() : 0);
+    return out;
 }
 
 // A part assignment that keeps its records in a vector.

@@ -1,7 +1,9 @@
 #include "engine/expressions/ExpDur.h"
 #include "engine/expressions/QuarnExpEvnt.h"
+#include "engine/expressions/QuarnExpWrkEvntList.h"
 #include "engine/expressions/QuarnPasnData.h"
 #include "engine/work/QuarnErr.h"
+#include "engine/work/QuarnWrkUtil.h"
 #include "support/ExpTestKit.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +215,31 @@ TEST(QuarnExpEvnt, ExpressionsOfEverySizeKeepTheirOwnMemory)
     made.resize(made.size() / 2);
     make(10);
     EXPECT_TRUE(allIntact());
+}
+
+TEST(QuarnExpEvnt, AnEventListHandedOverIsTakenWholeAndALentOneIsCopied)
+{
+    ExpWork w(kTwoNotes);
+    auto nos = [](const CQuarnExpWrkEvntList& list) { return EvntNos(&list); };
+    // Taken: its empty entries are dropped as a copy drops them, and the
+    // list handed over is left empty.
+    CQuarnWrkEvntList handed = w.List({2, 9, 1});
+    CQuarnExpWrkEvntList taken;
+    taken.Copy(CQuarnExpEvntsIn::Take(&handed));
+    EXPECT_TRUE(handed.IsEmpty());
+    EXPECT_EQ(nos(taken), (std::vector<DWORD>{2, 1}));
+    // Lent: the lender keeps its list.
+    CQuarnWrkEvntList lent = w.List({1, 9});
+    CQuarnExpWrkEvntList copied;
+    copied.Copy(CQuarnExpEvntsIn(&lent));
+    EXPECT_EQ(lent.GetCount(), 2);
+    // A list that holds events already takes nothing over: it copies.
+    CQuarnWrkEvntList more = w.List({2});
+    copied.Copy(CQuarnExpEvntsIn::Take(&more));
+    EXPECT_EQ(more.GetCount(), 1);
+    EXPECT_EQ(nos(copied), (std::vector<DWORD>{1, 2}));
+    // Both follow a deleted event.
+    ASSERT_EQ(CQuarnWrkUtil::DelEvnt(w.Evnt(2)), 0);
+    EXPECT_EQ(nos(taken), (std::vector<DWORD>{0, 1}));
+    EXPECT_EQ(nos(copied), (std::vector<DWORD>{1, 0}));
 }

@@ -1,12 +1,17 @@
+#include "engine/expressions/ExpFileSmfNoteTrml.h"
+#include "engine/expressions/QuarnExpMatched.h"
 #include "engine/registry/QuarnLoadArgs.h"
 #include "engine/registry/QuarnLoadMgrExp.h"
 #include "engine/work/QuarnErr.h"
+#include "engine/work/QuarnWrkUtil.h"
 #include "support/ExpTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace exp_test;
 
@@ -266,5 +271,42 @@ TEST(QuarnLoadMgrExp, MeasurePositionsAreThreeWholeNumbers)
         EXPECT_EQ(CQuarnLoadMgrExp::GetMeas(&text, &m, &b, &t), c.code);
         EXPECT_EQ(CQuarnMeas(m, b, t), CQuarnMeas(c.m, c.b, c.t));
         EXPECT_EQ(text, c.rest);
+    }
+}
+
+TEST(QuarnLoadMgrExp, AnExpressionReadFromATextHoldsTheEventsItNamesLinkedToThem)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<DWORD> events, second;
+    };
+    const Case cases[] = {
+        {"a reader of its own", "CQuarnExpDurAbs(2{:w2,:w1},120)", {2, 1}, {}},
+        {"a reader from the argument table", "CQuarnExpTimeSft(2{:w1,:w2},-10)", {1, 2}, {}},
+        {"a class that sorts the events", "CQuarnExpArrayStop(2{:w2,:w1},1,60,120)", {1, 2}, {}},
+        {"a class with two lists", "CQuarnExpFileSmfNoteTrml2(1{:w2},2{:w1,:w2},\"r.mid\",480,8,10,20,10,-5)",
+         {2},
+         {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadedWork l;
+        ASSERT_EQ(l.loader.LoadExp(Lines(std::string("TRK:1\nBLK:0\ne0:") + c.text)), 0);
+        auto* exp = dynamic_cast<CQuarnExpMatched*>(l.exp.GetEvntInEvntPosArray(0));
+        ASSERT_NE(exp, nullptr);
+        EXPECT_EQ(EvntNos(exp->GetWrkEvntList()), c.events);
+        auto* trml = dynamic_cast<CQuarnExpFileSmfNoteTrml2*>(exp);
+        if (trml)
+            EXPECT_EQ(EvntNos(trml->GetWrkEvntList2()), c.second);
+        // Every list holding the event lets go of it when it is deleted.
+        ASSERT_EQ(CQuarnWrkUtil::DelEvnt(l.eng.wrk.GetEvntInEvntPosArray(1, 0)), 0);
+        auto gone = [](std::vector<DWORD> nos) {
+            std::replace(nos.begin(), nos.end(), DWORD{1}, DWORD{0});
+            return nos;
+        };
+        EXPECT_EQ(EvntNos(exp->GetWrkEvntList()), gone(c.events));
+        if (trml)
+            EXPECT_EQ(EvntNos(trml->GetWrkEvntList2()), gone(c.second));
     }
 }
