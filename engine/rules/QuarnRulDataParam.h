@@ -6,11 +6,19 @@
 
 #include "engine/rules/QuarnRulData.h"
 
+// A parameter made, bound or gone counts as an edit of the definitions
+// (CQuarnRulEpoch::Edits): a call keeps the form of its parameters that it
+// worked out from them until the next edit.
 class CQuarnRulDataIn : public CQuarnRulData {
 public:
-    CQuarnRulDataIn(CQuarnRulSet* set, UINT no) : CQuarnRulData(RulDataKind::In, set, no) {}
+    CQuarnRulDataIn(CQuarnRulSet* set, UINT no) : CQuarnRulData(RulDataKind::In, set, no) { CQuarnRulEpoch::Edited(); }
+    ~CQuarnRulDataIn() override { CQuarnRulEpoch::Edited(); }
     CQuarnRulData* GetData() const { return m_pBound; }
-    void SetData(CQuarnRulData* bound) { m_pBound = bound; }
+    void SetData(CQuarnRulData* bound)
+    {
+        CQuarnRulEpoch::Edited();
+        m_pBound = bound;
+    }
     // Binds the caller's element into the bound datum; 0 on success.
     int SetData(const CQuarnRulElm& callerElm) const;
 
@@ -20,9 +28,17 @@ private:
 
 class CQuarnRulDataOut : public CQuarnRulData {
 public:
-    CQuarnRulDataOut(CQuarnRulSet* set, UINT no) : CQuarnRulData(RulDataKind::Out, set, no) {}
+    CQuarnRulDataOut(CQuarnRulSet* set, UINT no) : CQuarnRulData(RulDataKind::Out, set, no)
+    {
+        CQuarnRulEpoch::Edited();
+    }
+    ~CQuarnRulDataOut() override { CQuarnRulEpoch::Edited(); }
     CQuarnRulData* GetData() const { return m_pBound; }
-    void SetData(CQuarnRulData* bound) { m_pBound = bound; }
+    void SetData(CQuarnRulData* bound)
+    {
+        CQuarnRulEpoch::Edited();
+        m_pBound = bound;
+    }
     // Copies the bound datum into the datum the caller's element names; 0 on success.
     int SetData(const CQuarnRulElm& callerElm) const;
 

@@ -125,6 +125,12 @@ struct Case {
     const char* sets;
 };
 
+// A subroutine of four inputs (numbers and an event) and two outputs (a
+// number and an event through a relation).
+#define VX_PASSING_SUB                                                                                   \
+    "#sub:1\n#in1:_val1\n#in2:_val2\n#in3:_evnt1\n#in4:_val4\n#val3:_val1*2+_evnt1.Key-_val2+_val4\n" \
+    "#evnt2:_evnt1.Next\n#out1:_val3\n#out2:_evnt2\n"
+
 const Case kCases[] = {
     {"a Break on the stored probability",
      "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n"
@@ -188,7 +194,26 @@ const Case kCases[] = {
     {"a subroutine that opens with a Break",
      "#sub:1\n#in1:_val1\n#func1:CQuarnSrchBreak(_val1)\n#func2:CQuarnSrchCopy(5,&_val2)\n#out1:_val2\n"
      "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#sub1(_val1,&_val3)\n#prob:_val3/10\n"},
+    {"a subroutine passed values, negated values, numbers and events both ways",
+     VX_PASSING_SUB
+     "#set:2\n#val1:_thisEvnt.Key\n#sub1(_val1,-_val1,_thisEvnt.Pre,-3,&_val2,&_evnt1)\n#val3:_evnt1.Velo\n"
+     "#func1:CQuarnSrchCopy(_val3,&_val4)\n#sub1(7,_val2,_thisEvnt,_val1,&_val5,&_evnt2)\n"
+     "#func2:CQuarnSrchIsEvnt(_evnt2,&_val6)\n#prob:_val2/400\n#exp1:CQuarnExpVal(_val4)\n"
+     "#exp2:nSrch:CQuarnExpVal(_val5)\n#exp3:nSrch:CQuarnExpVal(_val6)\n"},
+    {"a subroutine passed a member, a text and an array",
+     "#sub:2\n#in1:_val1\n#in2:_str1\n#in3:_ary1\n#func1:CQuarnSrchGetArrayEvnt(0,&_evnt1)\n"
+     "#val2:_val1+_evnt1.Key\n#out1:_val2\n#out2:_str1\n#out3:_ary1\n"
+     "#set:2\n#func1:CQuarnSrchGetChord(_thisEvnt,&_ary1,&_val5)\n"
+     "#sub2(_thisEvnt.Key,\"abc\",_ary1,&_val2,&_str2,&_ary2)\n#prob:_val2/200\n#exp1:CQuarnExpVal(_val5)\n"},
+    {"a subroutine called under a condition and from another subroutine",
+     VX_PASSING_SUB
+     "#sub:3\n#in1:_val1\n#in2:_evnt1\n#sub1(_val1,2,_evnt1,_val1,&_val2,&_evnt2)\n#out1:_val2\n#out2:_evnt2\n"
+     "#set:2\n#func1:CQuarnSrchValMore(_thisEvnt.Key,62,&_val1)\n#sub3:_val1(_thisEvnt.Velo,_thisEvnt.Next,"
+     "&_val2,&_evnt1)\n#val3:_evnt1.Key\n#func2:CQuarnSrchCopy(_val3,&_val4)\n#prob:_val2/300\n"
+     "#exp1:CQuarnExpVal(_val4)\n"},
 };
+
+#undef VX_PASSING_SUB
 
 } // namespace
 } // namespace derived_test
@@ -441,5 +466,66 @@ TEST(DerivedForms, AFormulaEditedToReadAnEventALaterStatementBindsFollowsTheBind
         EXPECT_EQ(objects.loaded, 0);
         EXPECT_EQ(derived.created, objects.created);
         EXPECT_EQ(derived.state, objects.state);
+    }
+}
+
+// A call passes its arguments as its elements and the subroutine's
+// parameters stand when it runs: edited after a run, an argument, an output
+// or the datum a parameter is bound to is passed as edited.
+TEST(DerivedForms, ASubroutineCallEditedAfterARunPassesAsEdited)
+{
+    using Engine = search_test::SearchEngine;
+    const auto callOf = [](Engine& eng) { return eng.Set(2)->GetSubRoutine(0); };
+    struct Edit {
+        const char* name;
+        std::function<void(Engine&)> apply;
+    };
+    const Edit edits[] = {
+        {"an input read from another value",
+         [&](Engine& eng) { callOf(eng)->GetRulElmInList()[0]->SetRulData(eng.Set(2)->GetDataVal(3)); }},
+        {"a number input written anew", [&](Engine& eng) { callOf(eng)->GetRulElmInList()[3]->SetData(9.0); }},
+        {"a number input negated", [&](Engine& eng) { callOf(eng)->GetRulElmInList()[3]->SetPlus(0); }},
+        {"a value input read with a minus", [&](Engine& eng) { callOf(eng)->GetRulElmInList()[0]->SetPlus(0); }},
+        {"an event input stepping the other way",
+         [&](Engine& eng) { callOf(eng)->GetRulElmInList()[2]->SetDataType(kElmNext); }},
+        {"an input made an event member",
+         [&](Engine& eng) {
+             CQuarnRulElm& e = *callOf(eng)->GetRulElmInList()[1];
+             e.SetRulData(eng.Set(2)->GetDataEvnt());
+             e.SetDataType(kElmVelo);
+         }},
+        {"the number output written elsewhere",
+         [&](Engine& eng) { callOf(eng)->GetRulElmOutList()[0]->SetRulData(eng.Set(2)->GetDataVal(7)); }},
+        {"an input bound to another datum of the subroutine",
+         [&](Engine& eng) { eng.rul.GetBySubNo(1)->GetDataIn(1)->SetData(eng.rul.GetBySubNo(1)->GetDataVal(4)); }},
+        {"an output bound to another datum of the subroutine",
+         [&](Engine& eng) { eng.rul.GetBySubNo(1)->GetDataOut(1)->SetData(eng.rul.GetBySubNo(1)->GetDataVal(1)); }},
+        {"an output bound to a text",
+         [&](Engine& eng) {
+             CQuarnRulSub* sub = eng.rul.GetBySubNo(1);
+             ASSERT_TRUE(sub->CreateData("str", 1));
+             sub->GetDataOut(1)->SetData(sub->GetDataStr(1));
+         }},
+    };
+    const std::string rule =
+        std::string(derived_test::kFirstSet) +
+        "#sub:1\n#in1:_val1\n#in2:_val2\n#in3:_evnt1\n#in4:_val4\n#val3:_val1*2+_evnt1.Key-_val2+_val4\n"
+        "#out1:_val3\n#set:2\n#val1:_thisEvnt.Key\n#val3:_thisEvnt.Velo\n#val7:0\n"
+        "#sub1(_val1,-_val1,_thisEvnt.Pre,-3,&_val2)\n#prob:_val2/400\n#exp1:nSrch:CQuarnExpVal(_val7)\n";
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        // The call works out how it passes its parameters in the first run.
+        const auto apply = [&](Engine& eng) {
+            ASSERT_NE(callOf(eng), nullptr);
+            eng.driver.Create();
+            edit.apply(eng);
+        };
+        const derived_test::RuleRun objects = derived_test::RunRule(rule, false, apply);
+        const derived_test::RuleRun derived = derived_test::RunRule(rule, true, apply);
+        EXPECT_EQ(objects.loaded, 0);
+        EXPECT_EQ(derived.created, objects.created);
+        EXPECT_EQ(derived.state, objects.state);
+        EXPECT_NE(derived.state, derived_test::RunRule(rule, true, [](Engine& eng) { eng.driver.Create(); }).state)
+            << "the edit changes the run";
     }
 }
