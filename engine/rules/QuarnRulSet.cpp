@@ -20,6 +20,7 @@ CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk) : m_pRul(rul), m_pWrk
     ResetSlots(m_srch);
     ResetSlots(m_sub);
     ResetSlots(m_exp);
+    ListAry();
 }
 
 // Search functions and calls refer to data through their elements, so they
@@ -51,6 +52,7 @@ void CQuarnRulSet::Clear()
     m_val.clear();
     m_str.clear();
     m_ary.clear();
+    ListAry();
     m_vary.clear();
     m_subsLookedUp.clear();
     m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
@@ -116,11 +118,22 @@ bool CQuarnRulSet::CreateData(std::string_view text, int no)
         return Create(m_str, this, n);
     if (name == "evnt")
         return Create(m_evnt, this, n);
-    if (name == "ary")
-        return Create(m_ary, this, n);
+    if (name == "ary") {
+        const bool made = Create(m_ary, this, n);
+        ListAry();
+        return made;
+    }
     if (name == "vary")
         return Create(m_vary, this, n);
     return false;
+}
+
+void CQuarnRulSet::ListAry()
+{
+    m_aryHeld.clear();
+    for (const auto& d : m_ary)
+        if (d)
+            m_aryHeld.push_back(d.get());
 }
 
 int CQuarnRulSet::SetWrkEvnt(CQuarnWrkEvnt* e)
@@ -310,9 +323,8 @@ void CQuarnRulSet::ClearOnlyEvntOfDataEvntArray()
 
 void CQuarnRulSet::ClearOnlyEvntOfDataAryArray()
 {
-    for (auto& d : m_ary)
-        if (d)
-            d->ClearRulDataEvntArray();
+    for (CQuarnRulDataAry* d : m_aryHeld)
+        d->ClearRulDataEvntArray();
 }
 
 void CQuarnRulSet::ClearOnlyEvntOfDataVAryArray()

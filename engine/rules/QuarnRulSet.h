@@ -260,6 +260,11 @@ protected:
     std::vector<std::unique_ptr<CQuarnRulDataVal>> m_val;
     std::vector<std::unique_ptr<CQuarnRulDataStr>> m_str;
     std::vector<std::unique_ptr<CQuarnRulDataAry>> m_ary;
+    // The array data m_ary holds, in slot order: every run of the set
+    // empties them, and most sets hold none in slots of twenty or more.
+    // Listed again wherever a slot of m_ary is made, copied or cleared.
+    std::vector<CQuarnRulDataAry*> m_aryHeld;
+    void ListAry();
     std::vector<std::unique_ptr<CQuarnRulDataVAry>> m_vary;
     std::vector<std::unique_ptr<CQuarnSrchEvnt>> m_srch;
     std::vector<std::unique_ptr<CQuarnSrchSubRoutine>> m_sub;

@@ -115,6 +115,7 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
     CopySlots(this, other.m_val, m_val);
     CopySlots(this, other.m_str, m_str);
     CopySlots(this, other.m_ary, m_ary);
+    ListAry();
     CopySlots(this, other.m_vary, m_vary);
     CopyDataFrom(other);
 

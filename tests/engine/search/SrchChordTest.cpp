@@ -201,3 +201,55 @@ TEST(SrchChord, ReadingBackReplacesTheArrayOnlyWhenAListExists)
     EXPECT_DOUBLE_EQ(rig.eng.Read(1).Val(3), 0.0);
     EXPECT_EQ(rig.Ary(3), (Nums{1}));
 }
+
+// Every step of a set starts with the set's event arrays empty, whatever
+// number an array has, also in a copy of the rule made after a run. Set 1
+// gives the first note (key 60) a chord of itself; a note without a chord
+// leaves the array its chord is read into as it found it, and the next
+// statement reads whether the array holds anything.
+TEST(SrchChord, EveryStepOfASetStartsWithItsArraysEmpty)
+{
+    const std::string chords = "#set:1\n#func1:CQuarnSrchValCmp(_thisEvnt.Key,60,0,&_val5)\n"
+                               "#func2:CQuarnSrchBreak(_val5)\n#func3:CQuarnSrchClrAllArrayEvnt()\n"
+                               "#func4:CQuarnSrchPutArrayEvntChord(_thisEvnt,0,&_val4)\n"
+                               "#func5:CQuarnSrchGetArrayEvntAry(&_ary1,&_val9)\n"
+                               "#func6:CQuarnSrchPutChord(_thisEvnt,_ary1)\n#prob:0\n";
+    auto reader = [](int set, int ary) {
+        const std::string a = "_ary" + std::to_string(ary);
+        return "#set:" + std::to_string(set) + "\n#func1:CQuarnSrchGetChord(_thisEvnt,&" + a +
+               ",&_val1)\n#func2:CQuarnSrchCmpAry(" + a + "," + a + ",&_val2)\n#prob:_val2\n";
+    };
+    struct Case {
+        const char* name;
+        std::string sets;
+        bool copy;
+    };
+    const Case cases[] = {
+        {"an array among the first slots", reader(2, 1), false},
+        {"an array past the first slots", reader(2, 37), false},
+        {"arrays of two sets, the second past the first slots", reader(2, 2) + reader(3, 60), false},
+        {"a copy of the rule", reader(2, 3) + reader(3, 45), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchEngine eng;
+        ASSERT_EQ(eng.Load(Work("w1:1/1/0, Note, 60, 240\nw2:1/2/0, Note, 62, 240\nw3:1/3/0, Note, 64, 240\n"),
+                           "#init:\n#procNest:1\n" + chords + c.sets),
+                  0);
+        CQuarnRul copy(&eng.wrk, nullptr);
+        copy.SetExpRegistry(&eng.reg);
+        if (c.copy) {
+            // The copy takes the arrays as the source's run left them.
+            eng.driver.Create();
+            ASSERT_EQ(copy.CopyFrom(eng.rul), 0);
+            eng.driver.SetRul(&copy);
+        }
+        eng.driver.Create();
+        const UINT last = c.sets.find("#set:3") == std::string::npos ? 2 : 3;
+        for (UINT set = 2; set <= last; ++set) {
+            EXPECT_EQ(eng.Evnt(1)->GetProb(set), 1.0) << "set " << set << ": the chord of the first note";
+            EXPECT_EQ(eng.Evnt(2)->GetProb(set), 0.0) << "set " << set;
+            EXPECT_EQ(eng.Evnt(3)->GetProb(set), 0.0) << "set " << set;
+        }
+    }
+}
