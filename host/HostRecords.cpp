@@ -6,20 +6,27 @@ namespace {
 GUID guid(const char* text) { return *GuidFromString(text); }
 } // namespace
 
+// A walk frees every record it reads, and most own nothing.
 void MPFreeTrackInfo(_MPTRACKINFO& info)
 {
+    if (!info.name)
+        return;
     TaskMemFree(info.name);
     info.name = nullptr;
 }
 
 void MPFreeBlockInfo(_MPBLOCKINFO& info)
 {
+    if (!info.name)
+        return;
     TaskMemFree(info.name);
     info.name = nullptr;
 }
 
 void MPFreeEvent(tagMPEVENT& ev)
 {
+    if (!ev.block && !ev.name)
+        return;
     TaskMemFree(ev.block);
     TaskMemFree(ev.name);
     ev.block = nullptr;
@@ -32,17 +39,12 @@ bool MPIsDataEventType(uint32_t type)
            type == MP_EVENT_COMPOUND || type == MP_EVENT_META;
 }
 
+// One bit alone: a channel type (0x2 to 0x800), a data type or the named
+// item (0x10000 to 0x200000).
 bool MPIsValidEventType(uint32_t type)
 {
-    if (MPIsDataEventType(type) || type == MP_EVENT_NAMED)
-        return true;
-    switch (type) {
-    case 0x2: case 0x4: case 0x8: case 0x10: case 0x20: case 0x40:
-    case 0x80: case 0x100: case 0x200: case 0x400: case 0x800:
-        return true;
-    default:
-        return false;
-    }
+    constexpr uint32_t kTypeBits = 0x00000FFE | 0x003F0000;
+    return (type & (type - 1)) == 0 && (type & kTypeBits) != 0;
 }
 
 void MPFreePortList(MPPORTLIST& list)

@@ -15,7 +15,9 @@ public:
     CAutoUndoStep(const CAutoUndoStep&) = delete;
     CAutoUndoStep& operator=(const CAutoUndoStep&) = delete;
 
-    void Start(const std::string& name)
+    // The name is made into a string only when the step is opened: inside an
+    // open step every change would pay for one it never uses.
+    void Start(const char* name)
     {
         if (!m_started && m_pDoc->GetEditDepth() < 1)
             m_started = m_pDoc->OpenUndoStep(name) != FALSE;

@@ -14,6 +14,27 @@ DWORD Pair(DWORD port, DWORD ch) { return 256 * port + ch; }
 // Data events carry no channel of their own.
 bool IsChannelEvent(DWORD type) { return type != 0 && type < MP_EVENT_SYSEX; }
 
+// Enters the pairs a scan meets into the table. The events of a block come
+// mostly on one channel: a pair just entered is in the table and needs no
+// search again (nothing leaves the table during a scan).
+class PairEntry {
+public:
+    explicit PairEntry(CQuarnArrayCh& table) : m_table(table) {}
+    void Enter(DWORD pair)
+    {
+        if (m_known && pair == m_last)
+            return;
+        m_table.UpdateOrigiCh(pair);
+        m_last = pair;
+        m_known = true;
+    }
+
+private:
+    CQuarnArrayCh& m_table;
+    DWORD m_last = 0;
+    bool m_known = false;
+};
+
 bool ReadTrack(CPLIXManager* host, POSITION trk, _MPTRACKINFO* rec)
 {
     MPPOS pos;
@@ -180,10 +201,11 @@ int CQuarnArrayCh::ScanOrigiCh(CPLIXManager* host, const CQuarnPosList* sel, int
     // Without a fixed channel every channel the track's events use counts.
     return ScanSelection(host, sel, count, [&](const CQuarnPos& p, DWORD port) {
         int fail = 0;
+        PairEntry entry(*this);
         const int walk = QuarnHostWalk::Blocks(host, p.GetTrk(), MP_MASK_ALL_TRACKS, [&](const MPPOS& blk, _MPBLOCKINFO&) {
             fail |= QuarnHostWalk::Events(host, blk.track, blk.block, false, [&](const MPPOS&, tagMPEVENT& ev) {
                 if (IsChannelEvent(ev.type))
-                    UpdateOrigiCh(Pair(port, ev.channel));
+                    entry.Enter(Pair(port, ev.channel));
                 return true;
             });
             return fail == 0;
@@ -211,9 +233,10 @@ int CQuarnArrayCh::ScanUsedCh(CPLIXManager* host, const CQuarnPosList* sel, int*
         }
         if (!p.GetBlk())
             return 0;
+        PairEntry entry(*this);
         return QuarnHostWalk::Events(host, p.GetTrk(), p.GetBlk(), false, [&](const MPPOS&, tagMPEVENT& ev) {
             if (IsChannelEvent(ev.type))
-                UpdateOrigiCh(Pair(port, ev.channel));
+                entry.Enter(Pair(port, ev.channel));
             return true;
         });
     });
@@ -239,6 +262,7 @@ int CQuarnArrayCh::ScanClientCh(CPLIXManager* host, int mode, LONGLONG firstNote
     // A track without fixed channel: every event of its own channel counts,
     // the last voice setting before the first note-on wins.
     const auto scanFree = [&](POSITION trkPos, DWORD port, DWORD portID, bool muted) {
+        PairEntry entry(*this);
         return QuarnHostWalk::Blocks(host, trkPos, MP_MASK_BLOCKS, [&](const MPPOS& blk, _MPBLOCKINFO& b) {
             LONGLONG start = 0;
             if (!CQuarnEditorUtil::BlkStart(b, &start)) {
@@ -248,7 +272,7 @@ int CQuarnArrayCh::ScanClientCh(CPLIXManager* host, int mode, LONGLONG firstNote
             fail |= QuarnHostWalk::Events(host, blk.track, blk.block, false, [&](const MPPOS&, tagMPEVENT& ev) {
                 const bool channel = IsChannelEvent(ev.type);
                 if (channel)
-                    UpdateOrigiCh(Pair(port, ev.channel));
+                    entry.Enter(Pair(port, ev.channel));
                 QuarnXgPart xg;
                 const bool isXg = ReadXg(ev, &xg);
                 const bool voice = ev.type == MP_EVENT_PROGRAM || ev.type == 0x8 ||

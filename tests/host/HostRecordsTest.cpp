@@ -17,6 +17,9 @@ TEST(HostRecords, EventTypesSplitIntoShortDataAndNamed)
         {0x1, false, false},     {0x2, true, false},      {0x40, true, false},     {0x800, true, false},
         {0x1000, false, false},  {0x10000, true, true},   {0x100000, true, true},  {0x200000, true, false},
         {0x400000, false, false}, {0x60, false, false},
+        // Every other single bit, none and a pair across both groups.
+        {0x0, false, false},     {0x400, true, false},    {0x8000, false, false},  {0x20000, true, true},
+        {0x80000, true, true},   {0x10002, false, false}, {0x800000, false, false}, {0x80000000u, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -41,6 +44,16 @@ TEST(HostRecords, FreeingARecordReleasesWhatItOwnsOnce)
     MPFreeEvent(ev);
     EXPECT_EQ(ev.block, nullptr);
     MPFreeEvent(ev); // a second free is harmless
+    // A name alone, as a named item carries it, is freed as well.
+    tagMPEVENT named;
+    named.type = MP_EVENT_NAMED;
+    named.name = TaskMemWideDup(u"Marker");
+    MPFreeEvent(named);
+    EXPECT_EQ(named.name, nullptr);
+    _MPTRACKINFO track;
+    track.name = TaskMemWideDup(u"Bass");
+    MPFreeTrackInfo(track);
+    EXPECT_EQ(track.name, nullptr);
 
     MPPORTLIST list;
     list.count = 2;
