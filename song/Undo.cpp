@@ -9,10 +9,10 @@ BOOL CUndo::AddRecord(std::unique_ptr<CUndoObj> record)
     try {
         pos = m_records.AddTail(std::move(record));
         if (added->IsEventRecord())
-            m_eventRecords[added->Words().Pos(3)].push_back(added);
+            m_eventRecords.emplace(added->Words().Pos(3), added);
         if (added->HasPositions())
             for (POSITION event : added->Positions())
-                m_eventRecords[event].push_back(added);
+                m_eventRecords.emplace(event, added);
     } catch (const std::bad_alloc&) {
         // An unindexed event record could not follow its event: drop it.
         if (pos)
@@ -26,18 +26,19 @@ void CUndo::RepointEvent(POSITION oldEvent, POSITION newEvent)
 {
     if (oldEvent == newEvent)
         return;
-    auto found = m_eventRecords.find(oldEvent);
-    if (found == m_eventRecords.end())
+    const auto [first, last] = m_eventRecords.equal_range(oldEvent);
+    if (first == last)
         return;
-    std::vector<CUndoObj*> records = std::move(found->second);
-    m_eventRecords.erase(found);
+    std::vector<CUndoObj*> records;
+    for (auto it = first; it != last; ++it)
+        records.push_back(it->second);
+    m_eventRecords.erase(first, last);
     for (CUndoObj* record : records) {
         if (record->IsEventRecord())
             record->Words().Set(3, newEvent);
         for (POSITION& listed : record->Positions())
             if (listed == oldEvent)
                 listed = newEvent;
+        m_eventRecords.emplace(newEvent, record);
     }
-    std::vector<CUndoObj*>& target = m_eventRecords[newEvent];
-    target.insert(target.end(), records.begin(), records.end());
 }

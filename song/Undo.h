@@ -35,5 +35,7 @@ public:
 private:
     std::string m_name;
     OwnedPtrList<CUndoObj> m_records{10};
-    std::unordered_map<POSITION, std::vector<CUndoObj*>> m_eventRecords;
+    // One entry per record and event it names: most events are named by one
+    // record, and an entry of its own costs less than a list per event.
+    std::unordered_multimap<POSITION, CUndoObj*> m_eventRecords;
 };

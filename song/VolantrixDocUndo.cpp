@@ -96,7 +96,8 @@ BOOL CVolantrixDoc::AddUndoRecord(LONG type, const UndoWords& words, std::unique
     std::unique_ptr<CUndoObj> record;
     try {
         record = std::make_unique<CUndoObj>(type, words, std::move(version));
-        record->Positions() = events;
+        if (!events.empty())
+            record->Positions() = events;
     } catch (const std::bad_alloc&) {
         // A record that cannot be made is one that cannot be kept.
     }

@@ -36,6 +36,17 @@ const Case kCases[] = {
      [](CVolantrixDoc& d, const SongPos& p) {
          return d.SetEvent(p.piano, p.pianoBlock, p.firstNote, NoteRec(1500, 61, 100, 480), FALSE) != nullptr;
      }},
+    {"move an event twice, change it in place, and delete one made in the step",
+     [](CVolantrixDoc& d, const SongPos& p) {
+         // Every record of the step that names an event follows it each time
+         // it moves: undo takes the changes back in reverse through them all.
+         POSITION e = d.SetEvent(p.piano, p.pianoBlock, p.firstNote, NoteRec(1500, 61, 100, 480), FALSE);
+         e = e ? d.SetEvent(p.piano, p.pianoBlock, e, NoteRec(2500, 61, 100, 480), FALSE) : nullptr;
+         e = e ? d.SetEvent(p.piano, p.pianoBlock, e, NoteRec(2500, 66, 90, 240), FALSE) : nullptr;
+         POSITION made = e ? d.InsertEvent(p.piano, p.pianoBlock, NoteRec(300, 50, 60, 10), FALSE, 0) : nullptr;
+         made = made ? d.SetEvent(p.piano, p.pianoBlock, made, NoteRec(2300, 50, 60, 10), FALSE) : nullptr;
+         return made && d.DeleteEvent(p.piano, p.pianoBlock, made);
+     }},
     {"change an event in place",
      [](CVolantrixDoc& d, const SongPos& p) {
          SongEventRecord r = NoteRec(0, 72, 127, 100);
