@@ -1227,13 +1227,18 @@ void CQuarnWrkEvnt::ClearChordInfo()
     SetChordFirstEvnt(nullptr);
 }
 
+// Most events link to none: each part is let go of only where it is held.
 void CQuarnWrkEvnt::ReleaseLinks()
 {
     if (!m_pExtra)
         return;
-    ClearChordInfo();
-    SetSeqWrkEvnt(nullptr);
-    SetProcWrkEvnt(nullptr);
+    const Extra& x = *m_pExtra;
+    if (x.pChordList || x.pHarmoList || x.pChordFirstEvnt)
+        ClearChordInfo();
+    if (x.pSeqWrkEvnt)
+        SetSeqWrkEvnt(nullptr);
+    if (x.pProcWrkEvnt)
+        SetProcWrkEvnt(nullptr);
 }
 
 void CQuarnWrkEvnt::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)

@@ -1056,6 +1056,44 @@ TEST(WorkEventLinks, ADeletedEventTellsTheHoldersLeftInTheirOrder)
     }
 }
 
+// An event that holds another in one way only lets go of it when it is
+// made anew (as when deleted): it holds nothing after, and the target,
+// deleted after, tells only its other holders.
+TEST(WorkEventLinks, AHolderOfOneKindLetsGoWhenMadeAnew)
+{
+    using Link = void (*)(CQuarnWrkEvnt& holder, CQuarnWrkEvnt* target);
+    struct Case {
+        const char* name;
+        Link link;
+    };
+    const Case cases[] = {
+        {"sequence", [](CQuarnWrkEvnt& h, CQuarnWrkEvnt* t) { h.SetSeqWrkEvnt(t); }},
+        {"chord's first", [](CQuarnWrkEvnt& h, CQuarnWrkEvnt* t) { h.SetChordFirstEvnt(t); }},
+        {"processed from", [](CQuarnWrkEvnt& h, CQuarnWrkEvnt* t) { h.SetProcWrkEvnt(t); }},
+        {"chord member", [](CQuarnWrkEvnt& h, CQuarnWrkEvnt* t) { h.AddChordEvnt(t); }},
+        {"harmony member", [](CQuarnWrkEvnt& h, CQuarnWrkEvnt* t) { h.AddHarmoEvnt(t); }},
+    };
+    const auto holdsNothing = [](const CQuarnWrkEvnt& h) {
+        return !h.GetSeqWrkEvnt() && !h.GetChordFirstEvnt() && !h.GetProcWrkEvnt() && !h.GetChordEvntList() &&
+               !h.GetHarmoEvntList();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> told;
+        ForgetLog before(0, &told), after(1, &told);
+        auto target = std::make_unique<CQuarnWrkEvnt>();
+        target->AttachLink(&before);
+        CQuarnWrkEvnt holder;
+        c.link(holder, target.get());
+        ASSERT_FALSE(holdsNothing(holder));
+        target->AttachLink(&after);
+        holder.Init();
+        EXPECT_TRUE(holdsNothing(holder));
+        target.reset();
+        EXPECT_EQ(told, (std::vector<int>{0, 1}));
+    }
+}
+
 TEST(WorkEventLinks, DeletingAHolderFirstLeavesTheTargetClean)
 {
     // The holder is a copy carrying the target's number, as a condition entry
