@@ -10,6 +10,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// The formula being worked out for keeping (or being made), restored when
+// its evaluation ends, also by an exception: a reader left behind would be
+// told of writes after it is gone.
+class ReaderScope {
+public:
+    ReaderScope(const CQuarnRulDataVal*& slot, const CQuarnRulDataVal* reader) : m_slot(slot), m_outer(slot) { slot = reader; }
+    ~ReaderScope() { m_slot = m_outer; }
+    ReaderScope(const ReaderScope&) = delete;
+    ReaderScope& operator=(const ReaderScope&) = delete;
+
+private:
+    const CQuarnRulDataVal*& m_slot;
+    const CQuarnRulDataVal* m_outer;
+};
+
+} // namespace
+
 const char* CQuarnRulData::ClassNameOf(RulDataKind kind)
 {
     switch (kind) {
@@ -356,7 +375,10 @@ bool CQuarnRulDataVal::ReadsNote(const Term* t, const Term* end, int depth)
             break;
         case Term::Kind::Val: {
             const auto* val = static_cast<const CQuarnRulDataVal*>(t->data);
-            if (val->m_bConst || depth == 0)
+            if (depth == 0)
+                break;
+            val->NoteMaker();
+            if (val->m_bConst)
                 break;
             const std::vector<Term>& nested = val->Terms();
             if (ReadsNote(nested.data(), nested.data() + nested.size(), depth - 1))
@@ -404,6 +426,7 @@ void CQuarnRulDataVal::AppendSteps(const Term* t, const Term* end, std::vector<S
             // stands; one that reads the note is worked out afresh at
             // nearly every read anyway, and is laid out here in line.
             const auto* val = static_cast<const CQuarnRulDataVal*>(term.data);
+            val->NoteMaker();
             bool inside = false;
             for (int i = 0; i < aroundCount; ++i)
                 inside = inside || around[i] == val;
@@ -476,6 +499,9 @@ size_t CQuarnRulDataVal::FoldGroups(Step* steps, size_t from, size_t to, size_t 
 
 bool CQuarnRulDataVal::ShapeOf(const CQuarnRulDataEvnt& cur, Shape& out) const
 {
+    // The shape is no formula's: the definitions it looks into are told so.
+    ReaderScope maker(s_maker, nullptr);
+    NoteMaker();
     out.m_count = 0;
     // A lone constant written by a statement is read as it stands at the read.
     if (m_bConst) {
@@ -511,6 +537,7 @@ bool CQuarnRulDataVal::AppendShape(const Term* t, const Term* end, const CQuarnR
             break;
         case Term::Kind::Val: {
             const auto* val = static_cast<const CQuarnRulDataVal*>(term.data);
+            val->NoteMaker();
             if (val->m_bConst) {
                 part.val = val;
                 part.kind = Shape::Kind::Const;
@@ -581,24 +608,6 @@ double CQuarnRulDataVal::Shape::Read(const Part* p, const Part* end, const CQuar
     return r;
 }
 
-namespace {
-
-// The formula being worked out for keeping, restored when its evaluation
-// ends, also by an exception: a reader left behind would be told of writes
-// after it is gone.
-class ReaderScope {
-public:
-    ReaderScope(const CQuarnRulDataVal*& slot, const CQuarnRulDataVal* reader) : m_slot(slot), m_outer(slot) { slot = reader; }
-    ~ReaderScope() { m_slot = m_outer; }
-    ReaderScope(const ReaderScope&) = delete;
-    ReaderScope& operator=(const ReaderScope&) = delete;
-
-private:
-    const CQuarnRulDataVal*& m_slot;
-    const CQuarnRulDataVal* m_outer;
-};
-
-} // namespace
 
 double CQuarnRulDataVal::ReadAfresh(bool& steady) const
 {
@@ -646,6 +655,7 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
 
 void CQuarnRulDataVal::MakeTerms() const
 {
+    ReaderScope maker(s_maker, this);
     m_terms.clear();
     AppendTerms(m_def, m_terms);
     m_termsAt = CQuarnRulEpoch::Edits();
@@ -673,6 +683,7 @@ void CQuarnRulDataVal::TakeInLoneTerms() const
         if (t.kind != Term::Kind::Val || t.data == this)
             continue;
         const auto* val = static_cast<const CQuarnRulDataVal*>(t.data);
+        val->NoteMaker();
         if (val->m_bConst)
             continue;
         const std::vector<Term>& inner = val->Terms();
@@ -709,6 +720,38 @@ void CQuarnRulDataVal::NoteReader() const
     if (std::find(m_readers.begin(), m_readers.end(), s_reader) == m_readers.end())
         m_readers.push_back(s_reader);
     m_lastReader = s_reader;
+}
+
+void CQuarnRulDataVal::NoteMaker() const
+{
+    const CQuarnRulDataVal* maker = s_maker;
+    if (maker == this)
+        return;
+    const CQuarnRulSet* set = GetRulSet();
+    if (!maker || !set || maker->GetRulSet() != set) {
+        m_bLookedAcross = true;
+        return;
+    }
+    if (std::find(m_makers.begin(), m_makers.end(), maker) == m_makers.end())
+        m_makers.push_back(maker);
+}
+
+bool CQuarnRulDataVal::TellMakers() const
+{
+    if (m_bLookedAcross)
+        return false;
+    std::vector<const CQuarnRulDataVal*> makers;
+    makers.swap(m_makers);
+    for (const CQuarnRulDataVal* m : makers) {
+        // One made again since it was listed looked again, and is listed
+        // again: whatever was made from it looked at it as it is now.
+        if (m->m_termsAt == 0)
+            continue;
+        m->m_termsAt = 0;
+        if (!m->TellMakers())
+            return false;
+    }
+    return true;
 }
 
 void CQuarnRulDataVal::Changed() const

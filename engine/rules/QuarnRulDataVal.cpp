@@ -17,20 +17,24 @@ void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
 
 void CQuarnRulDataVal::SetNewConst(double v)
 {
-    // Both ways end in an element's SetData, which tells the kept results.
     m_dConst = v;
     // A definition that is a lone constant already is kept.
     if (m_def.size() == 1 && m_def[0] && m_def[0]->IsNumberConst() && m_def[0]->GetPlus() &&
         m_def[0]->GetSign() == kOpNone) {
-        m_def[0]->SetData(v);
-        m_bConst = true;
-        return;
+        m_def[0]->StoreData(v);
+    } else {
+        m_def.clear();
+        auto e = std::make_unique<CQuarnRulElm>();
+        e->StoreData(v);
+        m_def.push_back(std::move(e));
     }
-    m_def.clear();
-    auto e = std::make_unique<CQuarnRulElm>();
-    e->SetData(v);
-    m_def.push_back(std::move(e));
     m_bConst = true;
+    // The kept results are told either way. The datum's own terms are not
+    // read while it is a constant; it stops being one only by an edit.
+    if (TellMakers())
+        CQuarnRulEpoch::Bump();
+    else
+        CQuarnRulEpoch::Edited();
 }
 
 int CQuarnRulDataVal::GetExv() const

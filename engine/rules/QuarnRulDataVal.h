@@ -202,6 +202,13 @@ private:
     // others, are read afresh.
     void Changed() const;
     void Forget() const;
+    // The formula being made (s_maker) looks into this definition.
+    void NoteMaker() const;
+    // The definition changed: the formulas made looking into it are made
+    // again at their next read, and so are those made from theirs. False
+    // when a form not listed looked into one of them (see m_makers): only
+    // an edit tells that one.
+    bool TellMakers() const;
     static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     CQuarnRulElmList m_def;
@@ -283,6 +290,19 @@ private:
     mutable bool m_bNoted = false;
     // The formula whose result is being worked out for keeping, if any.
     static inline const CQuarnRulDataVal* s_reader = nullptr;
+    // The formulas of the same set whose terms or steps were made looking
+    // into this definition (its terms laid out in theirs or read in place,
+    // or read for whether they read the note). A constant written in place
+    // of the definition makes them again, with the formulas made from
+    // theirs, where an edit of a definition makes every formula again: a
+    // set's run writes its outputs, most of them read by other formulas of
+    // the set. A formula of another set, or a set's pre-test shape, is not
+    // listed (it could go first): m_bLookedAcross is set for it, and such a
+    // write counts as an edit.
+    mutable std::vector<const CQuarnRulDataVal*> m_makers;
+    mutable bool m_bLookedAcross = false;
+    // The formula whose terms and steps are being made, if any.
+    static inline const CQuarnRulDataVal* s_maker = nullptr;
     std::vector<int> m_exv;
     std::vector<int> m_inv;
     int m_iDepth = 0;

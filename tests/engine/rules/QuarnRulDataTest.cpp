@@ -741,6 +741,61 @@ TEST(QuarnRulDataVal, AWrittenValueReachesReadersOfEveryKind)
     }
 }
 
+// The first constant written over a definition reaches every formula laid
+// out from it: one that reads it in place and one laid out in line over
+// that, a formula of another set reading it in place, and a set's pre-test
+// over a formula that read it in place, each alone (one reaches the others'
+// results too), in a stretch and outside one. Writes to another value of
+// the set leave them as they read.
+TEST(QuarnRulDataVal, AConstantWrittenOverADefinitionReachesWhatWasMadeFromIt)
+{
+    enum class Reader { InPlace, OtherSet, PreTest };
+    for (const bool held : {false, true}) {
+        for (const Reader reader : {Reader::InPlace, Reader::OtherSet, Reader::PreTest}) {
+            SCOPED_TRACE(std::string(held ? "in a stretch, " : "outside a stretch, ") +
+                         (reader == Reader::InPlace ? "in place" : reader == Reader::OtherSet ? "another set" : "pre-test"));
+            SetOn s("#val3:4\n#val6:9\n#val2:_val3\n#val1:_thisEvnt.Key + _val2\n#val5:_val1 * 2\n"
+                    "#val7:_thisEvnt.Prob7 * _val3\n#val8:_val6 + 1\n#func1:CQuarnSrchBreak(_val7)\n#prob:1",
+                    3);
+            SetOn other("#val1:1\n#prob:1", 3);
+            CQuarnRulDataVal* across = other.set->GetDataVal(1);
+            across->ClearRulElmList();
+            across->GetRulElmList().push_back(TermReading(s.set->GetDataVal(2), kOpAdd));
+            across->GetRulElmList().push_back(std::make_unique<CQuarnRulElm>());
+            across->GetRulElmList().back()->SetData(100);
+            s.eng.Evnt(3)->SetProb(7, 0.5);
+            CQuarnRulStill still(held);
+            const auto expect = [&](double v3, double v6, const char* step) {
+                for (int twice = 0; twice < 2; ++twice) {
+                    EXPECT_EQ(s.Val(8), v6 + 1) << step;
+                    switch (reader) {
+                    case Reader::InPlace:
+                        EXPECT_EQ(s.Val(2), v3) << step;
+                        EXPECT_EQ(s.Val(5), (62 + v3) * 2) << step;
+                        EXPECT_EQ(s.Val(1), 62 + v3) << step;
+                        break;
+                    case Reader::OtherSet: EXPECT_EQ(other.Val(1), v3 + 100) << step; break;
+                    case Reader::PreTest:
+                        EXPECT_EQ(s.set->TestFirstEntry(),
+                                  v3 == 0 ? CQuarnRulSet::FirstEntry::Breaks : CQuarnRulSet::FirstEntry::Passes)
+                            << step;
+                        break;
+                    }
+                }
+            };
+            expect(4, 9, "as defined");
+            s.set->GetDataVal(6)->SetData(3);
+            expect(4, 3, "another value of the set written");
+            s.set->GetDataVal(3)->SetData(0.0);
+            expect(0, 3, "the value read in place written");
+            s.set->GetDataVal(3)->SetData(5);
+            expect(5, 3, "written again");
+            s.set->GetDataVal(6)->SetData(-2);
+            expect(5, -2, "the other written again");
+        }
+    }
+}
+
 // Every formula of a set that reads a value hears of a write to it, the
 // second and third as the first, read in turns and in runs.
 TEST(QuarnRulDataVal, AWrittenValueReachesEachOfItsReaders)
