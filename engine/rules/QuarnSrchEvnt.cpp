@@ -273,6 +273,24 @@ int TypedDatum(const CQuarnRulElm* elm, RulDataKind kind, T** out)
 }
 } // namespace
 
+bool CQuarnSrchEvnt::NumberForm(const CQuarnRulElm* elm, const CQuarnRulDataVal*& val, double& k)
+{
+    if (!elm)
+        return false;
+    switch (elm->GetNumberRead()) {
+    case CQuarnRulElm::NumberRead::Val:
+        val = static_cast<const CQuarnRulDataVal*>(elm->GetRulData());
+        k = elm->GetSignFactor();
+        return true;
+    case CQuarnRulElm::NumberRead::Number:
+        val = nullptr;
+        k = elm->GetData() * elm->GetSignFactor();
+        return true;
+    case CQuarnRulElm::NumberRead::Other: break;
+    }
+    return false;
+}
+
 int CQuarnSrchEvnt::GetRulDataVal(const CQuarnRulElm* elm, CQuarnRulDataVal** out)
 {
     return TypedDatum(elm, RulDataKind::Val, out);

@@ -111,6 +111,11 @@ public:
     static int GetWrkEvnt(const CQuarnRulElm* elm, CQuarnWrkEvnt** out);
     // The same without leaving an error mark for a missing event.
     int GetWrkEvntQuiet(const CQuarnRulElm* elm, CQuarnWrkEvnt** out) const;
+    // A number operand as a form worked out from the elements reads it: a
+    // value datum read whole (val, and in k the factor of its sign) or a
+    // number written in the statement (val null, k the number with its sign
+    // applied); false for any other operand.
+    static bool NumberForm(const CQuarnRulElm* elm, const CQuarnRulDataVal*& val, double& k);
     static int GetRulDataVal(const CQuarnRulElm* elm, CQuarnRulDataVal** out);
     static int GetRulDataStr(const CQuarnRulElm* elm, CQuarnRulDataStr** out);
     static int GetRulDataEvnt(const CQuarnRulElm* elm, CQuarnRulDataEvnt** out);

@@ -117,13 +117,10 @@ void CQuarnSrchSubRoutine::Make(const CQuarnRulSub& sub)
         p.to = param->GetData();
         const RulDataKind kind = p.to ? p.to->Kind() : RulDataKind::In;
         const CQuarnRulDataEvnt* rel = CQuarnRulDataEvnt::RelationOf(*e);
-        if (kind == RulDataKind::Val && e->GetNumberRead() == CQuarnRulElm::NumberRead::Val) {
-            p.how = Pass::How::Val;
-            p.from = e->GetRulData();
-            p.k = e->GetSignFactor();
-        } else if (kind == RulDataKind::Val && e->GetNumberRead() == CQuarnRulElm::NumberRead::Number) {
-            p.how = Pass::How::Number;
-            p.k = e->GetData() * e->GetSignFactor();
+        const CQuarnRulDataVal* val = nullptr;
+        if (kind == RulDataKind::Val && NumberForm(e.get(), val, p.k)) {
+            p.how = val ? Pass::How::Val : Pass::How::Number;
+            p.from = val;
         } else if (kind == RulDataKind::Evnt && rel) {
             p.how = Pass::How::Evnt;
             p.from = rel;

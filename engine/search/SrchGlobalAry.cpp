@@ -17,6 +17,35 @@ LONG CQuarnSrchGlobalAry::InIntIn(int k, LONG lo, LONG hi, bool record, int& res
     return v;
 }
 
+void CQuarnSrchGlobalAry::NoteRegForm::Make(const CQuarnSrchEvnt& f, bool typed, bool withBit, bool value, bool out)
+{
+    m_at = CQuarnRulEpoch::Edits();
+    m_direct = false;
+    if (!CQuarnRulDerived::On())
+        return;
+    int arg = 1, k = 0;
+    const auto number = [&](const CQuarnRulElm* elm) {
+        if (!CQuarnSrchEvnt::NumberForm(elm, m_val[k], m_k[k]))
+            return false;
+        ++k;
+        return true;
+    };
+    if (typed && !number(f.GetRulElmI(arg++)))
+        return;
+    const CQuarnRulElm* evnt = f.GetRulElmI(arg++);
+    m_evnt = evnt ? CQuarnRulDataEvnt::RelationOf(*evnt) : nullptr;
+    if (!m_evnt)
+        return;
+    m_code = evnt->GetDataType();
+    if (!number(f.GetRulElmI(arg++)) || (withBit && !number(f.GetRulElmI(arg++))) ||
+        (value && !number(f.GetRulElmI(arg++))))
+        return;
+    m_out = nullptr;
+    if (out && CQuarnSrchEvnt::GetRulDataVal(f.GetRulElmO(1), &m_out) != 0)
+        return;
+    m_direct = true;
+}
+
 int CQuarnSrchGlobalAry::NoteRegGate(const NoteReg& r, bool typed, bool withBit, int result)
 {
     if (result)

@@ -65,6 +65,62 @@ protected:
             r.bit = InInt(k, result);
         return r;
     }
+    // The operands of a register access as its run reads them, where the
+    // switch, register, bit and value are each a value datum read whole or
+    // a number written in the statement, the event is read through an event
+    // datum and the output, where there is one, is a value datum: worked out
+    // from the elements at the first run and again after an edit of any
+    // element or definition (CQuarnRulEpoch::Edits). With any other operand,
+    // or while derived forms are off, the access reads through its elements.
+    // The rule texts read and write registers for nearly every note.
+    class NoteRegForm {
+    public:
+        // Whether f's operands are read from here until the next edit: the
+        // inputs [switch,] event, register[, bit][, value] from input 1 on
+        // and, with out, number output 1.
+        bool Stand(const CQuarnSrchEvnt& f, bool typed, bool withBit, bool value, bool out)
+        {
+            if (m_at != CQuarnRulEpoch::Edits())
+                Make(f, typed, withBit, value, out);
+            return m_direct;
+        }
+        // What InNoteReg reads, in its order.
+        [[gnu::always_inline]] NoteReg Read(bool typed, bool withBit, int& result) const
+        {
+            NoteReg r;
+            int k = 0;
+            if (typed)
+                r.on = Num(k++);
+            r.e = m_evnt->Navigate(m_code, 1);
+            if (!r.e)
+                result = 1;
+            r.reg = Trunc(Num(k++));
+            if (withBit)
+                r.bit = Trunc(Num(k));
+            return r;
+        }
+        // The value input, after the register operands.
+        double Value(bool typed, bool withBit) const { return Num((typed ? 2 : 1) + (withBit ? 1 : 0)); }
+        CQuarnRulDataVal* Out() const { return m_out; }
+
+    private:
+        void Make(const CQuarnSrchEvnt& f, bool typed, bool withBit, bool value, bool out);
+        double Num(int k) const { return m_val[k] ? m_val[k]->GetData() * m_k[k] : m_k[k]; }
+        // As InInt keeps a number.
+        static LONG Trunc(double x)
+        {
+            return static_cast<LONG>(static_cast<uint32_t>(static_cast<uint64_t>(SaturateToInt64(x))));
+        }
+
+        std::uint64_t m_at = 0;
+        bool m_direct = false;
+        // The number inputs in argument order; null for a number.
+        const CQuarnRulDataVal* m_val[4] = {};
+        double m_k[4] = {};
+        const CQuarnRulDataEvnt* m_evnt = nullptr;
+        BYTE m_code = 0;
+        CQuarnRulDataVal* m_out = nullptr;
+    };
     // After every read: -1 when the access is to run, else the result of a
     // call that does nothing (a switch of 0, or a register or bit out of
     // range, which only the plain classes count as a failure).

@@ -49,8 +49,15 @@ template <bool Typed, bool WithBit>
 int CQuarnSrchGetNoteInfo::Access() const
 {
     int result = 0;
-    const NoteReg r = InNoteReg(Typed, WithBit, result);
-    CQuarnRulDataVal* out = OutNum(1, result);
+    NoteReg r;
+    CQuarnRulDataVal* out = nullptr;
+    if (m_form.Stand(*this, Typed, WithBit, false, true)) {
+        r = m_form.Read(Typed, WithBit, result);
+        out = m_form.Out();
+    } else {
+        r = InNoteReg(Typed, WithBit, result);
+        out = OutNum(1, result);
+    }
     return Reply(out, NoteRegGate(r, Typed, WithBit, result), result, [&] {
         if constexpr (WithBit)
             return BitOf(r.e, r.reg, r.bit) ? 1.0 : 0.0;
@@ -118,8 +125,15 @@ template <bool Typed, bool WithBit>
 int CQuarnSrchPutNoteInfo::Store() const
 {
     int result = 0;
-    const NoteReg r = InNoteReg(Typed, WithBit, result);
-    const double v = InNum(3 + (Typed ? 1 : 0) + (WithBit ? 1 : 0), result);
+    NoteReg r;
+    double v = 0.0;
+    if (m_form.Stand(*this, Typed, WithBit, true, false)) {
+        r = m_form.Read(Typed, WithBit, result);
+        v = m_form.Value(Typed, WithBit);
+    } else {
+        r = InNoteReg(Typed, WithBit, result);
+        v = InNum(3 + (Typed ? 1 : 0) + (WithBit ? 1 : 0), result);
+    }
     const int gate = NoteRegGate(r, Typed, WithBit, result);
     if (gate >= 0)
         return gate;

@@ -27,6 +27,9 @@ protected:
     int Access() const;
     // test(register, the inputs after the register number) into output 1.
     int Compare(int extras, const std::function<bool(double, double, double)>& test) const;
+
+private:
+    mutable NoteRegForm m_form;
 };
 
 VX_SRCH_GA(CQuarnSrchGetNoteInfoBit, CQuarnSrchGetNoteInfo, VX_ELMS(i1, i2, i3), VX_ELMS(o1), SrchElm i1, SrchElm i2,
@@ -60,6 +63,9 @@ protected:
     // register, with or without a leading switch.
     template <bool Typed, bool WithBit>
     int Store() const;
+
+private:
+    mutable NoteRegForm m_form;
 };
 
 VX_SRCH_GA(CQuarnSrchPutNoteInfoBit, CQuarnSrchPutNoteInfo, VX_ELMS(i1, i2, i3, i4), VX_ELMS(), SrchElm i1,

@@ -112,6 +112,24 @@ RuleRun RunRule(const std::string& rule, bool derived, const std::function<void(
     return run;
 }
 
+// Runs rule once, applies edit and runs it again, once with the derived
+// forms and once without: both must leave the same, and the edit must change
+// what the second run leaves.
+void ExpectEditAfterARunFollowed(const std::string& rule, const std::function<void(SearchEngine&)>& edit)
+{
+    const auto apply = [&](SearchEngine& eng) {
+        eng.driver.Create();
+        edit(eng);
+    };
+    const RuleRun objects = RunRule(rule, false, apply);
+    const RuleRun derived = RunRule(rule, true, apply);
+    EXPECT_EQ(objects.loaded, 0);
+    EXPECT_EQ(derived.created, objects.created);
+    EXPECT_EQ(derived.state, objects.state);
+    EXPECT_NE(derived.state, RunRule(rule, true, [](SearchEngine& eng) { eng.driver.Create(); }).state)
+        << "the edit changes the run";
+}
+
 // Set 1 fires on the notes above middle E with a probability that grows
 // with the key; the later sets read what it stored.
 const char* const kFirstSet = "#init:\n#procNest:1\n"
@@ -194,6 +212,17 @@ const Case kCases[] = {
     {"a subroutine that opens with a Break",
      "#sub:1\n#in1:_val1\n#func1:CQuarnSrchBreak(_val1)\n#func2:CQuarnSrchCopy(5,&_val2)\n#out1:_val2\n"
      "#set:2\n#val1:_thisEvnt.Prob1\n#func1:CQuarnSrchBreak(_val1)\n#sub1(_val1,&_val3)\n#prob:_val3/10\n"},
+    {"registers read and written through neighbours, numbers and values",
+     "#set:2\n#evnt1:_thisEvnt.Next\n#val1:_thisEvnt.Key-58.5\n#val2:1-_thisEvnt.Prob1\n"
+     "#func1:CQuarnSrchPutNoteInfo(_thisEvnt,3,_thisEvnt.Velo)\n#func2:CQuarnSrchPutNoteInfo(_evnt1,_val1,-_val1)\n"
+     "#func3:CQuarnSrchPutNoteInfoType(_val2,_thisEvnt,4,_val1)\n#func4:CQuarnSrchPutNoteInfoBit(_thisEvnt,5,_val1,1)\n"
+     "#val9:_thisEvnt.Key-64\n#func5:CQuarnSrchPutNoteInfoBitType(_val2,_evnt1,6,2,_val9)\n"
+     "#func6:CQuarnSrchGetNoteInfo(_evnt1,_val1,&_val3)\n#func7:CQuarnSrchGetNoteInfoType(_val9,_thisEvnt.Pre,4,&_val4)\n"
+     "#func8:CQuarnSrchGetNoteInfoBit(_thisEvnt,5,_val1,&_val5)\n"
+     "#func9:CQuarnSrchGetNoteInfoBitType(_val2,_evnt1,6,-2,&_val6)\n#func10:CQuarnSrchGetNoteInfo(_thisEvnt,12,&_val7)\n"
+     "#func11:CQuarnSrchGetNoteInfoType(0,_thisEvnt,-1,&_val8)\n"
+     "#prob:_val3/100\n#exp1:CQuarnExpVal(_val4)\n#exp2:nSrch:CQuarnExpVal(_val5)\n"
+     "#exp3:nSrch:CQuarnExpVal(_val6)\n#exp4:nSrch:CQuarnExpVal(_val7)\n#exp5:nSrch:CQuarnExpVal(_val8)\n"},
     {"a subroutine passed values, negated values, numbers and events both ways",
      VX_PASSING_SUB
      "#set:2\n#val1:_thisEvnt.Key\n#sub1(_val1,-_val1,_thisEvnt.Pre,-3,&_val2,&_evnt1)\n#val3:_evnt1.Velo\n"
@@ -515,17 +544,53 @@ TEST(DerivedForms, ASubroutineCallEditedAfterARunPassesAsEdited)
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
         // The call works out how it passes its parameters in the first run.
-        const auto apply = [&](Engine& eng) {
+        derived_test::ExpectEditAfterARunFollowed(rule, [&](Engine& eng) {
             ASSERT_NE(callOf(eng), nullptr);
-            eng.driver.Create();
             edit.apply(eng);
-        };
-        const derived_test::RuleRun objects = derived_test::RunRule(rule, false, apply);
-        const derived_test::RuleRun derived = derived_test::RunRule(rule, true, apply);
-        EXPECT_EQ(objects.loaded, 0);
-        EXPECT_EQ(derived.created, objects.created);
-        EXPECT_EQ(derived.state, objects.state);
-        EXPECT_NE(derived.state, derived_test::RunRule(rule, true, [](Engine& eng) { eng.driver.Create(); }).state)
-            << "the edit changes the run";
+        });
+    }
+}
+
+// A register access reads its operands as its elements stand: edited after
+// a run, its event, register, value or output is read as edited.
+TEST(DerivedForms, ARegisterAccessEditedAfterARunReadsAsEdited)
+{
+    using Engine = search_test::SearchEngine;
+    const auto func = [](Engine& eng, UINT n) { return eng.Set(2)->GetSrchEvnt(n); };
+    struct Edit {
+        const char* name;
+        std::function<void(Engine&)> apply;
+    };
+    const Edit edits[] = {
+        {"the register read written anew", [&](Engine& eng) { func(eng, 2)->GetRulElmI(2)->SetData(4.0); }},
+        {"the register read from a value",
+         [&](Engine& eng) { func(eng, 2)->GetRulElmI(2)->SetRulData(eng.Set(2)->GetDataVal(1)); }},
+        {"the event read stepping to the next note",
+         [&](Engine& eng) { func(eng, 2)->GetRulElmI(1)->SetDataType(kElmNext); }},
+        {"the value written negated", [&](Engine& eng) { func(eng, 1)->GetRulElmI(3)->SetPlus(0); }},
+        {"the value written made a member",
+         [&](Engine& eng) {
+             CQuarnRulElm& e = *func(eng, 1)->GetRulElmI(3);
+             e.SetRulData(eng.Set(2)->GetDataEvnt());
+             e.SetDataType(kElmVelo);
+         }},
+        {"the switch read from a value of 0",
+         [&](Engine& eng) { func(eng, 3)->GetRulElmI(1)->SetRulData(eng.Set(2)->GetDataVal(7)); }},
+        {"the output written elsewhere",
+         [&](Engine& eng) { func(eng, 2)->GetRulElmO(1)->SetRulData(eng.Set(2)->GetDataVal(7)); }},
+    };
+    const std::string rule = std::string(derived_test::kFirstSet) +
+                             "#set:2\n#val1:_thisEvnt.Key-62\n#val7:0\n#func1:CQuarnSrchPutNoteInfo(_thisEvnt,3,_val1)\n"
+                             "#func2:CQuarnSrchGetNoteInfo(_thisEvnt,3,&_val2)\n"
+                             "#func3:CQuarnSrchGetNoteInfoType(1,_thisEvnt,3,&_val3)\n#prob:0.5\n"
+                             "#exp1:nSrch:CQuarnExpVal(_val7)\n#exp2:nSrch:CQuarnExpVal(_val2)\n"
+                             "#exp3:nSrch:CQuarnExpVal(_val3)\n";
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        // The accesses work out how they read their operands in the first run.
+        derived_test::ExpectEditAfterARunFollowed(rule, [&](Engine& eng) {
+            ASSERT_NE(func(eng, 3), nullptr);
+            edit.apply(eng);
+        });
     }
 }
