@@ -9,6 +9,7 @@
 #include "song/VolantrixDoc.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -128,10 +129,20 @@ void CVolantrixDoc::RemoveView(IDocumentView* view)
 void CVolantrixDoc::PostChangeHint(const SongChangeHint& hint)
 {
     m_hint = hint;
-    // A view may add or remove views while it updates.
-    const std::vector<IDocumentView*> views = m_views;
-    for (IDocumentView* view : views)
-        view->OnUpdate(this, SongChangeUpdateHint);
+    // A view may add or remove views while it updates: the views told are
+    // those there were. A song has a view or two, and every edit tells them,
+    // so they are held in place unless there are many.
+    IDocumentView* few[4];
+    const size_t count = m_views.size();
+    if (count <= std::size(few)) {
+        std::copy(m_views.begin(), m_views.end(), few);
+        for (size_t i = 0; i < count; ++i)
+            few[i]->OnUpdate(this, SongChangeUpdateHint);
+    } else {
+        const std::vector<IDocumentView*> views = m_views;
+        for (IDocumentView* view : views)
+            view->OnUpdate(this, SongChangeUpdateHint);
+    }
     m_hint.id = GUID{};
 }
 

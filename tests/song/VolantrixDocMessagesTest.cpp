@@ -139,4 +139,52 @@ TEST(VolantrixDocMessages, ProgramTexts)
     EXPECT_TRUE(doc.CheckLibraryFiles());
 }
 
+// A view that, told of a change, takes itself out of the document and puts
+// another view in.
+class SwappingView : public IDocumentView {
+public:
+    void OnUpdate(CVolantrixDoc* sender, LONG hint) override
+    {
+        if (hint != SongChangeUpdateHint || !sender)
+            return;
+        ++told;
+        sender->RemoveView(this);
+        if (next)
+            sender->AddView(next);
+    }
+
+    IDocumentView* next = nullptr;
+    int told = 0;
+};
+
+TEST(VolantrixDocMessages, AChangeIsToldToTheViewsThereWereWhenItCame)
+{
+    // Few views and more than a handful: every view there was is told once,
+    // a view put in while they are told hears of the next change only.
+    for (const int count : {1, 3, 6}) {
+        SCOPED_TRACE(count);
+        CVolantrixDoc doc;
+        std::vector<SwappingView> views(static_cast<size_t>(count));
+        doctest::TestView late;
+        for (SwappingView& v : views) {
+            v.next = &late;
+            doc.AddView(&v);
+        }
+        SongChangeHint hint;
+        hint.id = MPNotify::DataChanged;
+        hint.flags = 7;
+        doc.PostChangeHint(hint);
+        for (const SwappingView& v : views)
+            EXPECT_EQ(v.told, 1);
+        EXPECT_TRUE(late.hints.empty());
+        EXPECT_EQ(doc.GetChangeHint().id, GUID{}) << "the hint is read while the views hear of it";
+
+        doc.PostChangeHint(hint);
+        for (const SwappingView& v : views)
+            EXPECT_EQ(v.told, 1) << "taken out";
+        ASSERT_EQ(late.hints.size(), 1u);
+        EXPECT_EQ(late.hints[0].flags, 7u);
+    }
+}
+
 } // namespace
