@@ -612,35 +612,24 @@ double CQuarnRulDataVal::Shape::Read(const Part* p, const Part* end, const CQuar
 double CQuarnRulDataVal::ReadAfresh(bool& steady) const
 {
     const std::uint64_t at = CQuarnRulEpoch::Now();
-    bool mine = true;
-    const auto evaluate = [&](const std::vector<Step>& steps, const CQuarnRulDataVal* reader) {
-        // A lone term that reads no other formula, the most common
-        // definition by far (a member of the note, a result stored on it),
-        // has no reader to note and is read in place.
-        if (m_bLoneTerm)
-            return Run(steps.data(), steps.data() + 1, mine);
-        ReaderScope scope(s_reader, reader);
-        return Run(steps.data(), steps.data() + steps.size(), mine);
-    };
     const std::uint64_t still = CQuarnRulEpoch::Still();
     const std::uint64_t marks = MarkCount();
-    // A definition found to read the current event at this count notes no
-    // readers, and keeps its result only while the events hold still. Read
-    // came here as no result is held for the count; its terms were made for
-    // the count, which an edit of any definition moves.
-    if (m_unsteadyAt == at) {
-        steady = false;
-        const double v = evaluate(m_steps, nullptr);
-        Hold(v, at, still, marks);
-        return v;
-    }
     // A run of the steps for keeping notes this formula with every datum
     // they read, which lists it for as long as it lives: once a run has
     // gone through, the steps' later runs have nothing left to note, until
     // they are made again.
     const std::vector<Step>& steps = Steps();
-    const bool noting = !m_bNoted;
-    const double v = evaluate(steps, noting ? this : nullptr);
+    bool mine = true;
+    double v;
+    // A lone term that reads no other formula, the most common definition
+    // by far (a member of the note, a result stored on it), has no reader
+    // to note and is read in place.
+    if (m_bLoneTerm) {
+        v = Run(steps.data(), steps.data() + 1, mine);
+    } else {
+        ReaderScope scope(s_reader, m_bNoted ? nullptr : this);
+        v = Run(steps.data(), steps.data() + steps.size(), mine);
+    }
     m_bNoted = true;
     if (!mine) {
         steady = false;
@@ -650,6 +639,25 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
         m_dSteady = v;
         m_steadyAt = at;
     }
+    return v;
+}
+
+// Read came here as no result is held for the count; the terms were made
+// for the count, which an edit of any definition moves.
+double CQuarnRulDataVal::ReadUnsteady() const
+{
+    const std::uint64_t at = CQuarnRulEpoch::Now();
+    const std::uint64_t still = CQuarnRulEpoch::Still();
+    const std::uint64_t marks = MarkCount();
+    bool mine = true;
+    double v;
+    if (m_bLoneTerm) {
+        v = Run(m_steps.data(), m_steps.data() + 1, mine);
+    } else {
+        ReaderScope scope(s_reader, nullptr);
+        v = Run(m_steps.data(), m_steps.data() + m_steps.size(), mine);
+    }
+    Hold(v, at, still, marks);
     return v;
 }
 

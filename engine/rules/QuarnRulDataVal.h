@@ -37,9 +37,11 @@ public:
         const std::uint64_t now = CQuarnRulEpoch::Now();
         if (m_steadyAt == now)
             return m_dSteady;
-        if (m_unsteadyAt == now && IsHeld(now)) {
+        if (m_unsteadyAt == now) {
             steady = false;
-            return m_dHeld;
+            if (IsHeld(now))
+                return m_dHeld;
+            return ReadUnsteady();
         }
         return ReadAfresh(steady);
     }
@@ -137,6 +139,10 @@ protected:
 private:
     void SetNewConst(double v);
     [[gnu::noinline]] double ReadAfresh(bool& steady) const;
+    // A definition found to read the current event at this count: worked
+    // out again, noting no readers, and held while the events hold still.
+    // Most evaluations are these, one note after another.
+    [[gnu::noinline]] double ReadUnsteady() const;
     struct Term;
     struct Step;
     // The terms of a list and its groups that can give a number, in a row,
