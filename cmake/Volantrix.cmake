@@ -29,6 +29,7 @@ function(volantrix_library_code target)
   if(VOLANTRIX_LTO_ACTIVE)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-flto=auto -ffat-lto-objects>)
   endif()
+  volantrix_pgo_library(${target})
   volantrix_unity(${target})
 endfunction()
 
@@ -108,16 +109,16 @@ option(VOLANTRIX_UNITY "Compile the sources in batches" ON)
 set(VOLANTRIX_UNITY_BATCH 8 CACHE STRING "Sources per batch in the unity build")
 
 # volantrix_test_code(<target>)
-# A test program's own code is compiled with -O1 in the optimized builds:
-# the code under test comes from the libraries, built as the build type
-# says, and a test's checks gain nothing from -O3 but take twice as long
-# to compile.
+# A test program's own code is compiled without optimization in the
+# optimized builds too: the code under test comes from the libraries, built
+# as the build type says, and a test's checks gain nothing from -O1 but
+# take a quarter longer to compile (twice as long at -O3).
 #
 # Test sources are compiled in batches (a unity build): most of a test
 # source's compile time goes to the headers and templates it shares with
 # the others of its folder, so a batch costs little more than one source.
 function(volantrix_test_code target)
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   volantrix_unity(${target})
 endfunction()
 

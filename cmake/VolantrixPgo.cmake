@@ -15,9 +15,23 @@
 # The training runs once per build folder: delete pgo-train/ to train again
 # after the sources changed.
 #
+# The copy is built only to be run once, so it is built as cheaply as its
+# profile allows: a source's counts are taken before the link-time
+# optimization, so the copy links without it; and the folders a conversion
+# hardly enters (the rule-text generators and the tools: their share of the
+# example song is a few thousandths) are compiled without counters, at -O1,
+# in a third of the time. Their sources then have no profile and are
+# compiled as without one.
+#
+# Only the libraries read the profile: the tests' and the programs' own
+# sources have none, and the flags that read one turn on optimizations
+# (unrolling, cloning, vectorizing) that would only lengthen their compile.
+#
 # volantrix_pgo_training_flags(): in the copy, the counting flags.
 # volantrix_pgo_use(): in this build, the training step and the flags that
 #   read its profile; volantrix_pgo_depend() makes every target wait for it.
+# volantrix_pgo_library(target): a library's flags, in the copy (untrained
+#   folders without counters) and in this build (the profile).
 
 set(VOLANTRIX_PGO_PROFILE "" CACHE PATH "Set by a build with VOLANTRIX_PGO for the copy it trains with")
 
@@ -26,6 +40,20 @@ function(volantrix_pgo_training_flags)
     add_compile_options(-fprofile-generate=${VOLANTRIX_PGO_PROFILE} -fprofile-prefix-path=${CMAKE_BINARY_DIR}
                         -fprofile-update=single)
     add_link_options(-fprofile-generate)
+  endif()
+endfunction()
+
+set(VOLANTRIX_PGO_UNTRAINED_FOLDERS rulegen tools)
+function(volantrix_pgo_library target)
+  if(VOLANTRIX_PGO_PROFILE)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX MATCH "^[^/]*" top "${folder}")
+    if(top IN_LIST VOLANTRIX_PGO_UNTRAINED_FOLDERS)
+      target_compile_options(${target} PRIVATE -O1 -fno-profile-arcs -fno-profile-values)
+    endif()
+  endif()
+  if(VOLANTRIX_PGO_ACTIVE)
+    target_compile_options(${target} PRIVATE ${VOLANTRIX_PGO_USE_OPTIONS})
   endif()
 endfunction()
 
@@ -48,8 +76,8 @@ macro(volantrix_pgo_use)
       STAMP_DIR ${_pgo_dir}/stamp
       TMP_DIR ${_pgo_dir}/tmp
       CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-                 -DVOLANTRIX_PGO=OFF -DVOLANTRIX_PGO_PROFILE=${_pgo_profile} -DVOLANTRIX_GUI=OFF
-                 -DVOLANTRIX_BENCH=OFF -DVOLANTRIX_LTO=ON -DVOLANTRIX_JEMALLOC=${VOLANTRIX_JEMALLOC}
+                 -DVOLANTRIX_PGO=OFF -DVOLANTRIX_PGO_PROFILE=${_pgo_profile} -DVOLANTRIX_GUI=OFF -DVOLANTRIX_TESTS=OFF
+                 -DVOLANTRIX_BENCH=OFF -DVOLANTRIX_LTO=OFF -DVOLANTRIX_JEMALLOC=${VOLANTRIX_JEMALLOC}
                  -DVOLANTRIX_UNITY=${VOLANTRIX_UNITY} -DVOLANTRIX_UNITY_BATCH=${VOLANTRIX_UNITY_BATCH}
       BUILD_COMMAND ${CMAKE_COMMAND} --build ${_pgo_dir}/build --target volantrix data
       INSTALL_COMMAND ${CMAKE_COMMAND} -DPROGRAM=${_pgo_dir}/build/bin/volantrix -DDATA_DIR=${_pgo_dir}/build/bin
@@ -58,11 +86,11 @@ macro(volantrix_pgo_use)
       USES_TERMINAL_BUILD ON)
     # Profiles of sources changed since the training are passed over, not
     # refused; what no training reached is compiled as without a profile.
-    add_compile_options($<$<CONFIG:Release>:-fprofile-use=${_pgo_profile}>
-                        $<$<CONFIG:Release>:-fprofile-prefix-path=${CMAKE_BINARY_DIR}>
-                        $<$<CONFIG:Release>:-fprofile-partial-training>
-                        $<$<CONFIG:Release>:-Wno-missing-profile>
-                        $<$<CONFIG:Release>:-Wno-error=coverage-mismatch>)
+    set(VOLANTRIX_PGO_USE_OPTIONS $<$<CONFIG:Release>:-fprofile-use=${_pgo_profile}>
+                                  $<$<CONFIG:Release>:-fprofile-prefix-path=${CMAKE_BINARY_DIR}>
+                                  $<$<CONFIG:Release>:-fprofile-partial-training>
+                                  $<$<CONFIG:Release>:-Wno-missing-profile>
+                                  $<$<CONFIG:Release>:-Wno-error=coverage-mismatch>)
   endif()
 endmacro()
 

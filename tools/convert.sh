@@ -20,12 +20,15 @@ source tools/packages.sh
 install_packages "${program_packages[@]}"
 
 build=${BUILD_DIR:-build}
-# A new folder is configured without the test framework; a folder that has
-# the tests already (tools/test.sh ran in it) keeps them, and only the
-# programs are built here.
+# A new folder is configured without the test framework and with the
+# profile-guided optimization (a copy of the programs is built and trained
+# on the example song first: a conversion then takes about a seventh less
+# time, for a build some minutes longer); a folder configured before
+# (tools/test.sh ran in it) keeps its choices, and only the programs are
+# built here.
 options=()
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    options=(-DVOLANTRIX_TESTS=OFF -DVOLANTRIX_BENCH=OFF)
+    options=(-DVOLANTRIX_TESTS=OFF -DVOLANTRIX_BENCH=OFF -DVOLANTRIX_PGO=ON)
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}"
 cmake --build "$build" -j "$(nproc)" --target programs
