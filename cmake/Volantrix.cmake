@@ -30,7 +30,7 @@ function(volantrix_library_code target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-flto=auto -ffat-lto-objects>)
   endif()
   volantrix_pgo_library(${target})
-  volantrix_unity(${target})
+  volantrix_unity(${target} ${VOLANTRIX_UNITY_LIBRARY_BATCH})
 endfunction()
 
 # volantrix_link_time_optimized(<program>)
@@ -52,8 +52,8 @@ function(volantrix_link_time_optimized target)
   target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-flto=auto -fuse-ld=bfd>)
 endfunction()
 
-# volantrix_unity(<target>)
-# Compiles a target's sources in batches of VOLANTRIX_UNITY_BATCH (a unity
+# volantrix_unity(<target> [<size>])
+# Compiles a target's sources in batches of size, or VOLANTRIX_UNITY_BATCH (a unity
 # build): most of a source's compile time goes to the headers and the
 # templates it shares with its neighbours, so a batch costs little more
 # than one source. A batch never mixes two folders: names local to a file
@@ -61,6 +61,10 @@ endfunction()
 function(volantrix_unity target)
   if(NOT VOLANTRIX_UNITY)
     return()
+  endif()
+  set(size ${VOLANTRIX_UNITY_BATCH})
+  if(ARGC GREATER 1)
+    set(size ${ARGV1})
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
@@ -79,7 +83,7 @@ function(volantrix_unity target)
       set(last ${folder})
       set(count 0)
     endif()
-    math(EXPR batch "${count} / ${VOLANTRIX_UNITY_BATCH}")
+    math(EXPR batch "${count} / ${size}")
     file(RELATIVE_PATH group ${PROJECT_SOURCE_DIR} ${folder})
     string(MAKE_C_IDENTIFIER "${group}_${batch}" group)
     set_property(SOURCE ${source} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP ${group})
@@ -107,6 +111,11 @@ endfunction()
 
 option(VOLANTRIX_UNITY "Compile the sources in batches" ON)
 set(VOLANTRIX_UNITY_BATCH 8 CACHE STRING "Sources per batch in the unity build")
+# The libraries' sources in batches twice as large: they compile in a
+# seventh less time than in batches of eight, and a conversion runs as fast.
+# A test folder's files may each keep a helper of the same name, so the
+# tests keep the batches above.
+set(VOLANTRIX_UNITY_LIBRARY_BATCH 16 CACHE STRING "Library sources per batch in the unity build")
 
 # volantrix_test_code(<target>)
 # A test program's own code is compiled without optimization in the

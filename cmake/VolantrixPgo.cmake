@@ -7,7 +7,7 @@
 # option on, the build first makes a copy of itself in pgo-train/ whose
 # programs count where they go (-fprofile-generate), converts the bundled
 # example song with it (cmake/VolantrixPgoTrain.cmake), and then compiles
-# every target of this build with that profile (-fprofile-use). The profile
+# the libraries of this build with that profile (-fprofile-use). The profile
 # only moves code about: the programs compute what they compute without it,
 # and the tests run on the same libraries. Code the training never ran is
 # optimized as without a profile (-fprofile-partial-training).
@@ -21,11 +21,14 @@
 # hardly enters (the rule-text generators and the tools: their share of the
 # example song is a few thousandths) are compiled without counters, at -O1,
 # in a third of the time. Their sources then have no profile and are
-# compiled as without one.
+# compiled as without one. The copy is compiled with this build's flags, or
+# the counts would not fit the code they are read into.
 #
-# Only the libraries read the profile: the tests' and the programs' own
-# sources have none, and the flags that read one turn on optimizations
-# (unrolling, cloning, vectorizing) that would only lengthen their compile.
+# Only the libraries the copy counted read the profile: the other folders
+# (and the window, which the copy does not build), the tests' and the
+# programs' own sources have none, and the flags that read one turn on
+# optimizations (unrolling, cloning, vectorizing) that would only lengthen
+# their compile.
 #
 # volantrix_pgo_training_flags(): in the copy, the counting flags.
 # volantrix_pgo_use(): in this build, the training step and the flags that
@@ -43,16 +46,21 @@ function(volantrix_pgo_training_flags)
   endif()
 endfunction()
 
-set(VOLANTRIX_PGO_UNTRAINED_FOLDERS rulegen tools)
+set(VOLANTRIX_PGO_UNTRAINED_FOLDERS rulegen tools app/gui)
 function(volantrix_pgo_library target)
-  if(VOLANTRIX_PGO_PROFILE)
-    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    string(REGEX MATCH "^[^/]*" top "${folder}")
-    if(top IN_LIST VOLANTRIX_PGO_UNTRAINED_FOLDERS)
-      target_compile_options(${target} PRIVATE -O1 -fno-profile-arcs -fno-profile-values)
-    endif()
+  if(NOT VOLANTRIX_PGO_PROFILE AND NOT VOLANTRIX_PGO_ACTIVE)
+    return()
   endif()
-  if(VOLANTRIX_PGO_ACTIVE)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(trained ON)
+  foreach(untrained IN LISTS VOLANTRIX_PGO_UNTRAINED_FOLDERS)
+    if(folder STREQUAL untrained OR folder MATCHES "^${untrained}/")
+      set(trained OFF)
+    endif()
+  endforeach()
+  if(VOLANTRIX_PGO_PROFILE AND NOT trained)
+    target_compile_options(${target} PRIVATE -O1 -fno-profile-arcs -fno-profile-values)
+  elseif(VOLANTRIX_PGO_ACTIVE AND trained)
     target_compile_options(${target} PRIVATE ${VOLANTRIX_PGO_USE_OPTIONS})
   endif()
 endfunction()
@@ -76,9 +84,11 @@ macro(volantrix_pgo_use)
       STAMP_DIR ${_pgo_dir}/stamp
       TMP_DIR ${_pgo_dir}/tmp
       CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+                 "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DCMAKE_CXX_FLAGS_RELEASE=${CMAKE_CXX_FLAGS_RELEASE}"
                  -DVOLANTRIX_PGO=OFF -DVOLANTRIX_PGO_PROFILE=${_pgo_profile} -DVOLANTRIX_GUI=OFF -DVOLANTRIX_TESTS=OFF
                  -DVOLANTRIX_BENCH=OFF -DVOLANTRIX_LTO=OFF -DVOLANTRIX_JEMALLOC=${VOLANTRIX_JEMALLOC}
                  -DVOLANTRIX_UNITY=${VOLANTRIX_UNITY} -DVOLANTRIX_UNITY_BATCH=${VOLANTRIX_UNITY_BATCH}
+                 -DVOLANTRIX_UNITY_LIBRARY_BATCH=${VOLANTRIX_UNITY_LIBRARY_BATCH}
       BUILD_COMMAND ${CMAKE_COMMAND} --build ${_pgo_dir}/build --target volantrix data
       INSTALL_COMMAND ${CMAKE_COMMAND} -DPROGRAM=${_pgo_dir}/build/bin/volantrix -DDATA_DIR=${_pgo_dir}/build/bin
                       -DPROFILE=${_pgo_profile} -DOUT=${_pgo_dir}/out -P ${PROJECT_SOURCE_DIR}/cmake/VolantrixPgoTrain.cmake
