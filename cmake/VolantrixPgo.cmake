@@ -24,11 +24,11 @@
 # compiled as without one. The copy is compiled with this build's flags, or
 # the counts would not fit the code they are read into.
 #
-# Only the libraries the copy counted read the profile: the other folders
-# (and the window, which the copy does not build), the tests' and the
-# programs' own sources have none, and the flags that read one turn on
-# optimizations (unrolling, cloning, vectorizing) that would only lengthen
-# their compile.
+# Only the libraries the copy counted read the profile: the untrained
+# folders, the window (compiled as a window, not as a library, and not
+# built in the copy), the tests' and the programs' own sources have none,
+# and the flags that read one turn on optimizations (unrolling, cloning,
+# vectorizing) that would only lengthen their compile.
 #
 # volantrix_pgo_training_flags(): in the copy, the counting flags.
 # volantrix_pgo_use(): in this build, the training step and the flags that
@@ -46,7 +46,7 @@ function(volantrix_pgo_training_flags)
   endif()
 endfunction()
 
-set(VOLANTRIX_PGO_UNTRAINED_FOLDERS rulegen tools app/gui)
+set(VOLANTRIX_PGO_UNTRAINED_FOLDERS rulegen tools)
 function(volantrix_pgo_library target)
   if(NOT VOLANTRIX_PGO_PROFILE AND NOT VOLANTRIX_PGO_ACTIVE)
     return()
