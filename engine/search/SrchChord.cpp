@@ -74,14 +74,16 @@ int CQuarnSrchGetChord::Search()
     // An event without a list yet counts as an empty list and leaves the
     // array as it was.
     if (const CQuarnWrkEvntList* list = result == 0 ? Links(e) : nullptr) {
-        if (ary)
-            ary->ClearRulDataEvntArray();
+        // The members in their order, the empty entries a deleted member
+        // leaves passed over, stored in one go as storing them one by one
+        // from 0 leaves the array.
+        m_members.clear();
         for (CQuarnWrkEvnt* m : *list)
-            if (m) {
-                if (ary)
-                    ary->SetDataEvnt(n, m);
-                ++n;
-            }
+            if (m)
+                m_members.push_back(m);
+        if (ary)
+            ary->RefillEvnts(m_members);
+        n = static_cast<UINT>(m_members.size());
     }
     Put(count, n);
     return result;

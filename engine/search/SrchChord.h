@@ -9,6 +9,8 @@
 #include "engine/search/SrchInOut.h"
 #include "engine/work/QuarnWrkEvnt.h"
 
+#include <vector>
+
 // Event and array: the array's events join the event's chord list.
 class CQuarnSrchPutChord : public CQuarnSrchInOut {
 public:
@@ -64,6 +66,11 @@ public:
 
 protected:
     virtual const CQuarnWrkEvntList* Links(const CQuarnWrkEvnt* e) const { return e->GetChordEvntList(); }
+
+private:
+    // The list's members, kept for the next call: most notes have a chord
+    // or harmony list of a few.
+    std::vector<CQuarnWrkEvnt*> m_members;
 };
 
 class CQuarnSrchGetHarmo : public CQuarnSrchGetChord {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -132,29 +133,33 @@ Evnts CQuarnSrchRmvArrayEvntChord::RmvChord(Evnts list, LONG mode, LONG toleranc
             high = std::max(high, list[i]->GetPost1());
         }
         const BYTE side = mode == 0 || mode == 2 ? high : low;
-        std::vector<bool> drop(end - pos, false);
         size_t sideCount = 0, firstOfSide = end;
         for (size_t i = pos; i < end; ++i)
             if (list[i]->GetPost1() == side) {
                 ++sideCount;
                 firstOfSide = std::min(firstOfSide, i);
             }
-        for (size_t i = pos; i < end; ++i) {
-            const bool onSide = list[i]->GetPost1() == side;
-            // Modes 0 and 1 keep only the first top (bottom) note; 2 and 3
-            // drop the top (bottom) notes, but one stays of an all-equal chord.
-            drop[i - pos] = mode <= 1 ? i != firstOfSide : onSide && !(sideCount == end - pos && i == firstOfSide);
-        }
-        if (std::find(drop.begin(), drop.end(), true) == drop.end()) {
+        // Modes 0 and 1 keep only the first top (bottom) note; 2 and 3 drop
+        // the top (bottom) notes, but one stays of an all-equal chord.
+        const bool allOnSide = sideCount == end - pos;
+        auto dropped = [&](size_t i) {
+            return mode <= 1 ? i != firstOfSide : list[i]->GetPost1() == side && !(allOnSide && i == firstOfSide);
+        };
+        size_t first = pos;
+        while (first < end && !dropped(first))
+            ++first;
+        if (first == end) {
             ++pos;
             continue;
         }
-        const bool baseDropped = drop[0];
-        Evnts rest(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(pos));
-        for (size_t i = pos; i < list.size(); ++i)
-            if (i >= end || !drop[i - pos])
-                rest.push_back(list[i]);
-        list = std::move(rest);
+        const bool baseDropped = first == pos;
+        // The chord's notes that stay close up in place; the notes after it
+        // follow them.
+        size_t kept = first;
+        for (size_t i = first + 1; i < end; ++i)
+            if (!dropped(i))
+                list[kept++] = list[i];
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(end));
         // A dropped base hands its place to the member after it.
         pos = baseDropped ? pos : pos + 1;
     }
@@ -167,8 +172,8 @@ int CQuarnSrchRmvArrayEvntChord::Search()
     const LONG mode = InIntIn(1, 0, 3, true, result);
     const LONG tolerance = InIntIn(2, 0, kNoLimit, true, result);
     return PutRulCount(result, [mode, tolerance](CQuarnRul& rul) {
-        const Evnts list = ArrayEvnts(&rul);
-        return list.size() < 2 ? 0 : Repack(&rul, RmvChord(list, mode, tolerance));
+        Evnts list = ArrayEvnts(&rul);
+        return list.size() < 2 ? 0 : Repack(&rul, RmvChord(std::move(list), mode, tolerance));
     });
 }
 

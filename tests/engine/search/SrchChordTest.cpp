@@ -190,6 +190,15 @@ TEST(SrchChord, ReadingBackReplacesTheArrayOnlyWhenAListExists)
     EXPECT_DOUBLE_EQ(rig.eng.Read(1).Val(2), 4.0);
     EXPECT_EQ(rig.Ary(2), (Nums{1, 2, 3, 1}));
     EXPECT_EQ(rig.eng.Set(1)->GetDataAry(2)->GetCount(), 4);
+    // The slots grow as storing the members one by one grows them, in
+    // blocks of five from empty.
+    EXPECT_EQ(rig.eng.Set(1)->GetDataAry(2)->GetSize(), 5u);
+    for (DWORD n : {2, 3})
+        rig.eng.Evnt(4)->AddChordEvnt(rig.eng.Evnt(n));
+    EXPECT_EQ(rig.eng.Call(1, 2, 4), 0);
+    EXPECT_DOUBLE_EQ(rig.eng.Read(1).Val(2), 6.0);
+    EXPECT_EQ(rig.Ary(2), (Nums{1, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(rig.eng.Set(1)->GetDataAry(2)->GetSize(), 10u);
     // The harmony list the same way.
     rig.eng.Evnt(4)->AddHarmoEvnt(rig.eng.Evnt(3));
     EXPECT_EQ(rig.eng.Call(1, 1, 4), 0);

@@ -251,6 +251,10 @@ TEST(SrchGlobalArrayClear, ThinsChordsInListOrder)
             // stays, and starts again from the next note when it goes.
             {"CQuarnSrchRmvArrayEvntChord(2,10,&_val1)", {1, 2, 3, 4, 5}, "w1 w2 w4", 3.0, 0},
             {"CQuarnSrchRmvArrayEvntChord(3,10,&_val1)", {1, 2, 3, 4, 5}, "w3 w5", 2.0, 0},
+            // Three chords thinned one after the other: what stays of each
+            // closes up before the next is read.
+            {"CQuarnSrchRmvArrayEvntChord(2,10,&_val1)", {1, 2, 3, 4, 5, 6, 7}, "w1 w2 w4 w6", 4.0, 0},
+            {"CQuarnSrchRmvArrayEvntChord(1,10,&_val1)", {3, 2, 1, 5, 4, 7, 6}, "w1 w4 w7", 3.0, 0},
             // A wide tolerance makes one chord of all five.
             {"CQuarnSrchRmvArrayEvntChord(1,480,&_val1)", {1, 2, 3, 4, 5}, "w1", 1.0, 0},
             // Equal notes: one of them stays.
