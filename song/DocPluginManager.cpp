@@ -709,16 +709,20 @@ HRESULT CDocPluginManager::GetPortList(DWORD which, MPPORTLIST* list)
     for (int i = 0; i < count; ++i)
         new (&ports[i]) MPPORTENTRY{};
     MPPORTLIST built{static_cast<uint32_t>(count), ports};
-    for (int i = 0; i < count; ++i) {
-        MidiPortRecord rec;
-        map->GetUsablePortInfo(i, PortKind::Any, rec);
-        ports[i].port = map->GetUsablePortNumber(i, PortKind::Any);
+    // The usable ports in the map's order, in one pass.
+    int i = 0;
+    for (const auto& [number, port] : map->Ports()) {
+        if (!port->IsUsable(PortKind::Any))
+            continue;
+        const MidiPortRecord& rec = port->GetRecord();
+        ports[i].port = number;
         ports[i].id = rec.id;
         ports[i].name = TaskMemWideDup(Utf8ToUtf16(rec.name));
         if (!ports[i].name) {
             MPFreePortList(built);
             return E_OUTOFMEMORY;
         }
+        ++i;
     }
     *list = built;
     return S_OK;

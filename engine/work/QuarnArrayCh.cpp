@@ -180,13 +180,14 @@ int CQuarnArrayCh::ScanSelection(CPLIXManager* host, const CQuarnPosList* sel, i
         EndScan(count);
         return 1;
     }
+    const CQuarnEditorUtil::PortTable ports(host);
     for (const CQuarnPos* p : *sel) {
         if (!p)
             continue;
         _MPTRACKINFO trk;
         if (!ReadTrack(host, p->GetTrk(), &trk))
             return 1;
-        const DWORD port = CQuarnEditorUtil::GetPortFromPortID(host, trk.port);
+        const DWORD port = ports.PortOf(trk.port);
         if (trk.channel != kNoFixedCh)
             UpdateOrigiCh(Pair(port, trk.channel));
         else if (freeTrack(*p, port))
@@ -368,11 +369,12 @@ int CQuarnArrayCh::ScanClientCh(CPLIXManager* host, int mode, LONGLONG firstNote
         return walk;
     };
 
+    const CQuarnEditorUtil::PortTable ports(host);
     const int walk = QuarnHostWalk::Tracks(host, MP_MASK_MIDI_TRACKS, [&](const MPPOS& trk, _MPTRACKINFO& rec) {
         const bool muted = (rec.flags & MP_TRACK_MUTE) != 0;
         if (rec.number == 0 || (mode == 1 && muted))
             return true;
-        const DWORD port = CQuarnEditorUtil::GetPortFromPortID(host, rec.port);
+        const DWORD port = ports.PortOf(rec.port);
         const int r = rec.channel == kNoFixedCh ? scanFree(trk.track, port, rec.port, muted)
                                                 : scanFixed(trk.track, Pair(port, rec.channel), rec.port, muted);
         fail |= r;

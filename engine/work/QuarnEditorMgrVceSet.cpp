@@ -152,6 +152,7 @@ int CQuarnEditorMgr::CopyVceSet(CopyKind kind, CQuarnWrk* wrk, CQuarnWrkBlk* blk
     }
 
     const DWORD address = PortAddress(m_pHost, port);
+    const CQuarnEditorUtil::PortTable ports(m_pHost);
     for (const CQuarnPos* entry : m_blkPosList) {
         MPPOS pos;
         pos.track = entry->GetTrk();
@@ -172,7 +173,7 @@ int CQuarnEditorMgr::CopyVceSet(CopyKind kind, CQuarnWrk* wrk, CQuarnWrkBlk* blk
         run.trackCh = trk.channel;
         run.noFixedCh = trk.channel == kNoFixedCh;
         run.trackPortID = trk.port;
-        run.trackPort = CQuarnEditorUtil::GetPortFromPortID(m_pHost, trk.port);
+        run.trackPort = ports.PortOf(trk.port);
         run.onPort = run.trackPort == port;
         run.trackPos = pos.track;
         if (!CQuarnEditorUtil::BlkStart(b, &run.blockStart))
@@ -480,10 +481,11 @@ int CQuarnEditorMgr::SetPBRangeList(CQuarnPosList* list, DWORD ch, DWORD port, L
             list->AddHead(std::move(entry));
     };
     int fail = 0;
+    const CQuarnEditorUtil::PortTable ports(m_pHost);
     const int walk = QuarnHostWalk::Tracks(m_pHost, MP_MASK_MIDI_TRACKS, [&](const MPPOS& trk, _MPTRACKINFO& t) {
         if (t.number == 0)
             return true;
-        const bool onPort = CQuarnEditorUtil::GetPortFromPortID(m_pHost, t.port) == port;
+        const bool onPort = ports.PortOf(t.port) == port;
         const bool noFixed = t.channel == kNoFixedCh;
         const DWORD trackCh = t.channel;
         fail |= QuarnHostWalk::Blocks(m_pHost, trk.track, MP_MASK_ALL_TRACKS, [&](const MPPOS& blk, _MPBLOCKINFO& b) {

@@ -78,10 +78,11 @@ int SetTrkFlag(CPLIXManager* host, DWORD trkNo, uint32_t flag, int on, DWORD fie
 template <class Visit>
 int ForEachTrackPair(CPLIXManager* host, bool skipMuted, Visit visit)
 {
+    const CQuarnEditorUtil::PortTable ports(host);
     return QuarnHostWalk::Tracks(host, MP_MASK_MIDI_TRACKS, [&](const MPPOS& pos, _MPTRACKINFO& trk) {
         if (trk.number == 0 || (skipMuted && (trk.flags & MP_TRACK_MUTE)))
             return true;
-        return visit(pos, CQuarnEditorUtil::GetPortFromPortID(host, trk.port), trk.channel);
+        return visit(pos, ports.PortOf(trk.port), trk.channel);
     });
 }
 
@@ -231,23 +232,26 @@ int CQuarnEditorUtil::BlkStart(const _MPBLOCKINFO& blk, LONGLONG* out)
 
 // --- Ports ---
 
-DWORD CQuarnEditorUtil::GetPortFromPortID(CPLIXManager* host, DWORD portID)
+DWORD CQuarnEditorUtil::GetPortFromPortID(CPLIXManager* host, DWORD portID) { return PortTable(host).PortOf(portID); }
+
+CQuarnEditorUtil::PortTable::PortTable(CPLIXManager* host)
 {
-    DWORD found = 0;
-    bool listed = false;
-    ForEachPort(host, [&](DWORD index, const MPPORTENTRY& entry) {
-        if (entry.port != portID)
-            return true;
-        found = index;
-        listed = true;
-        return false;
+    ForEachPort(host, [&](DWORD, const MPPORTENTRY& entry) {
+        m_ids.push_back(entry.port);
+        return true;
     });
+}
+
+DWORD CQuarnEditorUtil::PortTable::PortOf(DWORD portID) const
+{
+    const auto it = std::find(m_ids.begin(), m_ids.end(), portID);
+    if (it != m_ids.end())
+        return static_cast<DWORD>(it - m_ids.begin());
     // Port 0 stands in for a port the list does not know; the song then
     // plays on another port than it says, which is worth a line.
-    if (!listed)
-        CQuarnErr::Set(CQuarnErrMsg::kWarning, "ﾎﾟｰﾄﾘｽﾄにないﾎﾟｰﾄです。ﾎﾟｰﾄ 0 として扱います。", "CQuarnEditorUtil",
-                       "GetPortFromPortID()", FormatC("port ID %u", portID));
-    return found;
+    CQuarnErr::Set(CQuarnErrMsg::kWarning, "ﾎﾟｰﾄﾘｽﾄにないﾎﾟｰﾄです。ﾎﾟｰﾄ 0 として扱います。", "CQuarnEditorUtil",
+                   "GetPortFromPortID()", FormatC("port ID %u", portID));
+    return 0;
 }
 
 DWORD CQuarnEditorUtil::GetPortIDFromPort(CPLIXManager* host, DWORD port)

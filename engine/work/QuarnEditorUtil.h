@@ -166,6 +166,18 @@ public:
     // --- Ports: a port number is a position in the host's output-port list ---
     // 0 when the identifier is not listed or the list cannot be read.
     static DWORD GetPortFromPortID(CPLIXManager* host, DWORD portID);
+    // The output-port list read once, for a walk that turns the port ID of
+    // every track into its port number: each read of the list builds every
+    // entry, names and all.
+    class PortTable {
+    public:
+        explicit PortTable(CPLIXManager* host);
+        // What GetPortFromPortID answers, the warning on an unlisted ID included.
+        DWORD PortOf(DWORD portID) const;
+
+    private:
+        std::vector<DWORD> m_ids; // in list order
+    };
     static DWORD GetPortIDFromPort(CPLIXManager* host, DWORD port);
     // The port address of a port number from the separation preferences' port
     // records; 1 when none or without preferences.

@@ -143,6 +143,9 @@ int CChannelRead::Run(int mstrConv, int allWrk, int keepAll, int patternOn, int 
     m_ulNextContextNo = static_cast<DWORD>(m_pWrk->GetCount());
     bool first = true;
     int fail = 0;
+    // The manager's host numbers the ports; without one every track is on port 0.
+    CPLIXManager* portHost = m_pMgr->GetCEditor();
+    const CQuarnEditorUtil::PortTable ports(portHost);
     const int walk = QuarnHostWalk::Tracks(m_pHost, MP_MASK_MIDI_TRACKS, [&](const MPPOS& pos, _MPTRACKINFO& rec) {
         TrackState trk;
         trk.pos = pos;
@@ -150,7 +153,7 @@ int CChannelRead::Run(int mstrConv, int allWrk, int keepAll, int patternOn, int 
         trk.master = first;
         trk.takeAll = first ? mstrConv : 0;
         trk.selected = !first && CQuarnEditorUtil::FindSelection(m_pSel, pos.track);
-        trk.port = m_pMgr->GetPortFromPortID(rec.port);
+        trk.port = portHost ? ports.PortOf(rec.port) : 0;
         first = false;
         CQuarnEditorUtil::ResetLastMultiStatusEvnt();
         const int blocks = QuarnHostWalk::Blocks(m_pHost, pos.track, MP_MASK_BLOCKS, [&](const MPPOS& b, _MPBLOCKINFO& brec) {
