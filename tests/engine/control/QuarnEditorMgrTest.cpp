@@ -1,5 +1,6 @@
 #include "BridgeFixture.h"
 
+#include "engine/work/QuarnErr.h"
 #include "engine/work/QuarnPrefSep.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +321,28 @@ TEST(EditorMgrPorts, TheSongsPairsReadInOneWalkAnswerAsEachPairDoesAlone)
     const CQuarnEditorUtil::UsedPairs none(nullptr, false);
     EXPECT_TRUE(none.Used(0, 0)) << "a walk that fails";
     EXPECT_TRUE(none.Used(7, 15));
+}
+
+TEST(EditorMgrPorts, EachTrackOfOneWalkGetsItsOwnPortAndEachUnknownPortItsWarning)
+{
+    // Port identifiers 1 to 3 are port numbers 0 to 2, listed out of the
+    // tracks' order; identifier 9 is listed nowhere and stands for port 0,
+    // with a warning each time a track asks for it.
+    const auto notes = [](DWORD ch) { return std::vector<SongBlock>{Blk({Note(0, 60, 90, 10, ch)})}; };
+    Bridge b({Master(), Trk(0, notes(0), 3), Trk(1, notes(1), 9), Trk(2, notes(2), 2), Trk(3, notes(3), 9),
+              Trk(4, notes(4), 1)},
+             {"Out A", "Out B", "Out C"});
+    CQuarnErr::Clear();
+    const CQuarnEditorUtil::UsedPairs pairs(b.host, false);
+    EXPECT_EQ(CQuarnErr::GetMsgCount(), 2) << "one warning for each track on the unknown port";
+    EXPECT_EQ(CQuarnErr::IsError(), 0);
+    const std::vector<std::pair<DWORD, DWORD>> used = {{2, 0}, {0, 1}, {1, 2}, {0, 3}, {0, 4}};
+    for (DWORD port = 0; port < 4; ++port)
+        for (DWORD ch = 0; ch < 6; ++ch) {
+            SCOPED_TRACE(std::to_string(port) + "/" + std::to_string(ch));
+            const bool expected = std::find(used.begin(), used.end(), std::make_pair(port, ch)) != used.end();
+            EXPECT_EQ(pairs.Used(port, ch), expected);
+        }
 }
 
 // --- Edits of the song ---

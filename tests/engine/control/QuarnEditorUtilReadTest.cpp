@@ -223,6 +223,26 @@ TEST(ChannelRead, OtherTracksGiveContextTracksWhenAllWorkIsOn)
     EXPECT_EQ(wrk.Get(static_cast<DWORD>(1))->GetOrgTrkID(), reinterpret_cast<ULONG_PTR>(b.Track(1)));
 }
 
+TEST(ChannelRead, EveryTrackReadKeepsItsOwnPortNumber)
+{
+    // Port identifiers 1 to 3 are port numbers 0 to 2; identifier 9 is not
+    // listed and reads as port 0.
+    Bridge b({MasterTrack(), Trk(0, {Sel(Blk({Note(0, 60, 100, 10)}))}, 3),
+              Trk(1, {Blk({Note(0, 50, 90, 10, 1)})}, 9), Trk(2, {Blk({Note(0, 40, 90, 10, 2)})}, 2),
+              Trk(3, {Blk({Note(0, 45, 90, 10, 3)})}, 1)},
+             {"Out A", "Out B", "Out C"});
+    b.pref.GetSetting()->SetAllWrk(1);
+    b.Prepare();
+    CQuarnWrk wrk;
+    ASSERT_EQ(b.Read(wrk, &kReadTarget), 0);
+    std::vector<std::pair<DWORD, DWORD>> trks;
+    for (const CQuarnWrkTrk* trk : *wrk.GetTrkList())
+        if (trk->GetTrkNo() != 0)
+            trks.emplace_back(trk->GetCh(), trk->GetPort());
+    const std::vector<std::pair<DWORD, DWORD>> expected = {{0, 2}, {1, 0}, {2, 1}, {3, 0}};
+    EXPECT_EQ(trks, expected);
+}
+
 TEST(ChannelRead, ChannelTracksFollowTheUsedTable)
 {
     // One track without fixed channel (as a format 0 song): channels 3 and 1
