@@ -156,7 +156,7 @@ protected:
     void RemapToCopy(const CQuarnRulSet& other, CQuarnRulElmList& list) const;
     // One prepared line of phase 1 or 2.
     virtual int LoadLine(const CExString& line, int phase, int* dup);
-    virtual int CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase, int* dup);
+    virtual int CheckHeader(std::string_view head, std::string_view rest, Kind* kind, int* number, int phase, int* dup);
     // A line's header: 0 and its kind, number and the text after it, or the
     // code of a line that cannot be read. A comment reads as kind None.
     // The line is taken: what follows the header keeps its room as the rest.
@@ -195,7 +195,7 @@ protected:
         ReadFormula formula;
     };
     // kept, where given, carries what phase 1 read of the statement to phase 2.
-    virtual int Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadLine* kept = nullptr);
+    virtual int Dispatch(Kind kind, int number, std::string_view rest, int phase, ReadLine* kept = nullptr);
     // A bare "#val"/"#str"/"#evnt" head (and, in a subroutine, "#in"/"#out").
     int DeclareHead(const RulOperand& op, Kind kind, int phase);
     void Report(const CExString& title, const CExString& msg, const CExString& op, const CExString& detail) const;
@@ -205,9 +205,9 @@ protected:
 
     // Phase 1 checks and phase 2 builders of the statements. A formula's
     // check, given kept, builds its terms as well, and its build takes them.
-    int CheckArithmetic(const CExString& formula, int selfVal, ReadFormula* kept = nullptr) const;
-    int SetArithmetic(const CExString& formula, CQuarnRulElmList& list) const;
-    int SetArithmetic(const CExString& formula, CQuarnRulDataVal& into, ReadFormula* kept) const;
+    int CheckArithmetic(std::string_view formula, int selfVal, ReadFormula* kept = nullptr) const;
+    int SetArithmetic(std::string_view formula, CQuarnRulElmList& list) const;
+    int SetArithmetic(std::string_view formula, CQuarnRulDataVal& into, ReadFormula* kept) const;
     // The terms of a formula and, with check, the phase 1 check of each in
     // the same walk; 1 when a term cannot be built.
     int ReadArithmetic(std::string_view text, CQuarnRulElmList& list, int depth, RulFormulaCheck* check) const;
@@ -215,14 +215,14 @@ protected:
     int MakeEvntInfo(const CExString& rest, int n);
     int CheckExvParam(const CExString& rest);
     int SrchdParam(const CExString& rest, int phase);
-    int SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* kept = nullptr);
+    int SrchFunc(std::string_view rest, UINT n, int phase, ReadFunc* kept = nullptr);
     // Cuts a search function's statement into f: in phase 1 each argument is
     // checked against what the class takes (creating the data it writes), in
     // phase 2 only parsed.
-    int ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f);
-    int SrchSubRoutine(const CExString& rest, int subNo, int phase);
-    int ProbParam(const CExString& rest, int phase, ReadFormula* kept = nullptr);
-    int ExpFunc(const CExString& rest, UINT n, int phase);
+    int ReadSrchFunc(std::string_view rest, int phase, ReadFunc& f);
+    int SrchSubRoutine(std::string_view rest, int subNo, int phase);
+    int ProbParam(std::string_view rest, int phase, ReadFormula* kept = nullptr);
+    int ExpFunc(std::string_view rest, UINT n, int phase);
     static int CheckSign(CExString* text);
     // The element of one argument operand of a search function or call.
     std::unique_ptr<CQuarnRulElm> MakeArgElm(const CExString& token, bool textAllowed) const;

@@ -110,15 +110,28 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
         CExString text;
         Kind kind = Kind::None;
         int number = -1;
-        CExString rest;
+        // What follows the header: in the set's prepared text where the
+        // header was read in place, else in the line's own.
+        std::string_view rest;
+        CExString ownRest;
         ReadLine read;
     };
+    // The lines stay where they are put (the views into them must), and
+    // so does the prepared text they view, made as long as all the lines.
     std::vector<Line> prepared;
     prepared.reserve(lines.size());
+    size_t length = 0;
+    for (const CExString& line : lines)
+        length += line.size();
+    std::string rests;
+    rests.reserve(length);
     for (const CExString& line : lines) {
         Line& l = prepared.emplace_back(&line);
-        l.headRead = CQuarnRulUtil::ReadStatementHead(line, &l.head, &l.rest);
-        if (!l.headRead && (l.text = CQuarnRulUtil::PrepareLine(line)).empty())
+        const size_t at = rests.size();
+        l.headRead = CQuarnRulUtil::ReadStatementHead(line, &l.head, &rests);
+        if (l.headRead)
+            l.rest = std::string_view(rests).substr(at);
+        else if ((l.text = CQuarnRulUtil::PrepareLine(line)).empty())
             prepared.pop_back();
     }
     for (int phase = 1; phase <= 2; ++phase) {
@@ -126,8 +139,12 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
         for (Line& line : prepared) {
             int d = 0, r = 0;
             if (phase == 1) {
-                r = line.headRead ? CheckHeader(line.head, line.rest, &line.kind, &line.number, 1, &d)
-                                  : ReadHead(std::move(line.text), 1, &d, &line.kind, &line.number, &line.rest);
+                if (line.headRead) {
+                    r = CheckHeader(line.head, line.rest, &line.kind, &line.number, 1, &d);
+                } else {
+                    r = ReadHead(std::move(line.text), 1, &d, &line.kind, &line.number, &line.ownRest);
+                    line.rest = line.ownRest;
+                }
                 if (!r)
                     r = Dispatch(line.kind, line.number, line.rest, 1, &line.read);
             } else {
@@ -178,7 +195,7 @@ int CQuarnRulSet::ReadHead(CExString line, int phase, int* dup, Kind* kind, int*
     return CheckHeader(head, *rest, kind, number, phase, dup);
 }
 
-int CQuarnRulSet::CheckHeader(std::string_view word, const CExString& rest, Kind* kind, int* number, int phase,
+int CQuarnRulSet::CheckHeader(std::string_view word, std::string_view restText, Kind* kind, int* number, int phase,
                               int* dup)
 {
     const RulText head(word);
@@ -186,6 +203,7 @@ int CQuarnRulSet::CheckHeader(std::string_view word, const CExString& rest, Kind
     *number = -1;
     *dup = 0;
     if (head == "set" || head == "dir" || head == "name") {
+        const CExString rest(restText);
         CExString after;
         const CExString tok = rest.GetToken(&after, kRulDelims);
         if (tok.empty())
@@ -253,7 +271,7 @@ int CQuarnRulSet::DeclareHead(const RulOperand& op, Kind kind, int phase)
     return HasData(op.name, op.number) ? 0 : 1;
 }
 
-int CQuarnRulSet::Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadLine* kept)
+int CQuarnRulSet::Dispatch(Kind kind, int number, std::string_view rest, int phase, ReadLine* kept)
 {
     const UINT n = static_cast<UINT>(number);
     ReadFormula* formula = kept ? &kept->formula : nullptr;
@@ -270,7 +288,7 @@ int CQuarnRulSet::Dispatch(Kind kind, int number, const CExString& rest, int pha
     case Kind::Str:
         if (phase == 2) {
             CExString after;
-            GetDataStr(n)->SetData(rest.GetToken(&after, ":"));
+            GetDataStr(n)->SetData(CExString(rest).GetToken(&after, ":"));
         }
         return 0;
     case Kind::Evnt:
@@ -374,7 +392,7 @@ void CheckTerms(const CQuarnRulSet& set, std::string_view text, RulFormulaCheck&
 }
 } // namespace
 
-int CQuarnRulSet::CheckArithmetic(const CExString& formula, int selfVal, ReadFormula* kept) const
+int CQuarnRulSet::CheckArithmetic(std::string_view formula, int selfVal, ReadFormula* kept) const
 {
     RulFormulaCheck c(selfVal);
     if (!kept) {
@@ -486,7 +504,7 @@ int CQuarnRulSet::ReadArithmetic(std::string_view text, CQuarnRulElmList& list, 
     return 0;
 }
 
-int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list) const
+int CQuarnRulSet::SetArithmetic(std::string_view formula, CQuarnRulElmList& list) const
 {
     if (ReadArithmetic(formula, list, 0, nullptr))
         return 1;
@@ -497,7 +515,7 @@ int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulElmList& list
     return 0;
 }
 
-int CQuarnRulSet::SetArithmetic(const CExString& formula, CQuarnRulDataVal& into, ReadFormula* kept) const
+int CQuarnRulSet::SetArithmetic(std::string_view formula, CQuarnRulDataVal& into, ReadFormula* kept) const
 {
     if (!kept || !kept->read)
         return SetArithmetic(formula, into.GetRulElmList());
@@ -624,7 +642,7 @@ std::unique_ptr<CQuarnRulElm> CQuarnRulSet::MakeArgElm(const RulOperand& op, int
     return e;
 }
 
-int CQuarnRulSet::ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f)
+int CQuarnRulSet::ReadSrchFunc(std::string_view rest, int phase, ReadFunc& f)
 {
     f = ReadFunc();
     if (rest.empty())
@@ -657,7 +675,7 @@ int CQuarnRulSet::ReadSrchFunc(const CExString& rest, int phase, ReadFunc& f)
     return 0;
 }
 
-int CQuarnRulSet::SrchFunc(const CExString& rest, UINT n, int phase, ReadFunc* kept)
+int CQuarnRulSet::SrchFunc(std::string_view rest, UINT n, int phase, ReadFunc* kept)
 {
     ReadFunc mine;
     ReadFunc& f = kept ? *kept : mine;
@@ -724,9 +742,9 @@ bool ArgClass(int kind, bool output, RulDataKind* cls)
 }
 } // namespace
 
-int CQuarnRulSet::SrchSubRoutine(const CExString& rest, int subNo, int phase)
+int CQuarnRulSet::SrchSubRoutine(std::string_view rest, int subNo, int phase)
 {
-    CExString text = rest;
+    CExString text(rest);
     CQuarnRulDataVal* cond = nullptr;
     bool hasCond = false;
     if (!text.empty() && text[0] == ':') {
@@ -797,10 +815,10 @@ int CQuarnRulSet::SrchSubRoutine(const CExString& rest, int subNo, int phase)
     return 0;
 }
 
-int CQuarnRulSet::ProbParam(const CExString& rest, int phase, ReadFormula* kept)
+int CQuarnRulSet::ProbParam(std::string_view rest, int phase, ReadFormula* kept)
 {
     std::vector<std::pair<bool, int>> numbers; // (inv, number)
-    CExString text = rest, after;
+    CExString text(rest), after;
     for (;;) {
         const CExString tok = text.GetToken(&after, kRulDelims);
         if (tok.empty())
@@ -821,12 +839,12 @@ int CQuarnRulSet::ProbParam(const CExString& rest, int phase, ReadFormula* kept)
     return SetArithmetic(text, *m_pProb, kept);
 }
 
-int CQuarnRulSet::ExpFunc(const CExString& rest, UINT n, int phase)
+int CQuarnRulSet::ExpFunc(std::string_view rest, UINT n, int phase)
 {
     const char* delims = phase == 1 ? kRulDelims : kRulArgDelims;
     int searched = 1, mstr = 0;
     CQuarnRulDataVal* cond = nullptr;
-    CExString text = rest, after, cls;
+    CExString text(rest), after, cls;
     for (;;) {
         const CExString tok = text.GetToken(&after, delims);
         if (tok.empty())

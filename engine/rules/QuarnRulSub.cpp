@@ -63,7 +63,7 @@ CExString CQuarnRulSub::NumberLabel(bool undefinedText) const
     return CExString(FormatC("ｻﾌﾞﾙｰﾁﾝ番号 = %d", m_iSubNo));
 }
 
-int CQuarnRulSub::CheckHeader(std::string_view word, const CExString& rest, Kind* kind, int* number, int phase,
+int CQuarnRulSub::CheckHeader(std::string_view word, std::string_view restText, Kind* kind, int* number, int phase,
                               int* dup)
 {
     const RulText head(word);
@@ -71,6 +71,7 @@ int CQuarnRulSub::CheckHeader(std::string_view word, const CExString& rest, Kind
     *number = -1;
     *dup = 0;
     if (head == "sub") {
+        const CExString rest(restText);
         CExString after, unused;
         const CExString tok = rest.GetToken(&after, kRulDelims);
         if (tok.empty())
@@ -110,7 +111,7 @@ int CQuarnRulSub::CheckHeader(std::string_view word, const CExString& rest, Kind
     }
     if (op.name == "exp")
         return 1;
-    return CQuarnRulSet::CheckHeader(head, rest, kind, number, phase, dup);
+    return CQuarnRulSet::CheckHeader(head, restText, kind, number, phase, dup);
 }
 
 CQuarnRulData* CQuarnRulSub::ParamDatum(const CExString& rest, bool create)
@@ -138,11 +139,11 @@ CQuarnRulData* CQuarnRulSub::ParamDatum(const CExString& rest, bool create)
     return GetDataEvnt(k);
 }
 
-int CQuarnRulSub::Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadLine* kept)
+int CQuarnRulSub::Dispatch(Kind kind, int number, std::string_view rest, int phase, ReadLine* kept)
 {
     if (kind != Kind::In && kind != Kind::Out)
         return CQuarnRulSet::Dispatch(kind, number, rest, phase, kept);
-    CQuarnRulData* d = ParamDatum(rest, kind == Kind::In && phase == 1);
+    CQuarnRulData* d = ParamDatum(CExString(rest), kind == Kind::In && phase == 1);
     if (!d)
         return 1;
     if (phase == 2) {

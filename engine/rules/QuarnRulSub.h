@@ -31,9 +31,9 @@ public:
     bool IsRunning() const { return m_bRunning; }
 
 protected:
-    int CheckHeader(std::string_view head, const CExString& rest, Kind* kind, int* number, int phase,
+    int CheckHeader(std::string_view head, std::string_view rest, Kind* kind, int* number, int phase,
                     int* dup) override;
-    int Dispatch(Kind kind, int number, const CExString& rest, int phase, ReadLine* kept = nullptr) override;
+    int Dispatch(Kind kind, int number, std::string_view rest, int phase, ReadLine* kept = nullptr) override;
     CExString NumberLabel(bool undefinedText) const override;
     void CopyDataFrom(const CQuarnRulSet& other) override;
 

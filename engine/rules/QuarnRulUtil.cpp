@@ -339,6 +339,15 @@ CExString CQuarnRulUtil::PrepareLine(const CExString& line)
 
 bool CQuarnRulUtil::ReadStatementHead(const CExString& line, std::string_view* word, CExString* rest)
 {
+    std::string read;
+    if (!ReadStatementHead(line, word, &read))
+        return false;
+    rest->assign(read);
+    return true;
+}
+
+bool CQuarnRulUtil::ReadStatementHead(const CExString& line, std::string_view* word, std::string* into)
+{
     const CExDelimiters& delims = RulDelimiters();
     const std::string_view text = std::string_view(line).substr(0, line.find(';'));
     size_t i = 0;
@@ -353,10 +362,37 @@ bool CQuarnRulUtil::ReadStatementHead(const CExString& line, std::string_view* w
         if (text[i] == ' ' || text[i] == '\t' || text[i] == '"')
             return false;
     *word = text.substr(from, i - from);
-    rest->assign(text.substr(i));
-    rest->EraseSpaceOutDQ();
-    if (rest->size() < 2)
-        rest->clear();
+    // What follows the word is copied as EraseSpaceOutDQ leaves it, in the
+    // same pass: tabs go, and blanks outside double quotes.
+    const std::string_view after = text.substr(i);
+    const size_t at = into->size();
+    into->resize(at + after.size());
+    char* const start = into->data() + at;
+    char* w = start;
+    const char* const s = after.data();
+    const size_t n = after.size();
+    if (!std::memchr(s, '\t', n) && !std::memchr(s, '"', n)) {
+        // Most lines have blanks alone to drop: the bytes before the first
+        // go at once.
+        const void* blank = std::memchr(s, ' ', n);
+        const size_t lead = blank ? static_cast<size_t>(static_cast<const char*>(blank) - s) : n;
+        std::memcpy(w, s, lead);
+        w += lead;
+        for (size_t k = lead; k < n; ++k)
+            if (s[k] != ' ')
+                *w++ = s[k];
+    } else {
+        bool inside = false;
+        for (const char c : after) {
+            if (c == '"')
+                inside = !inside;
+            if (c == '\t' || (c == ' ' && !inside))
+                continue;
+            *w++ = c;
+        }
+    }
+    // A delimiter alone leaves nothing.
+    into->resize(w - start < 2 ? at : at + static_cast<size_t>(w - start));
     return true;
 }
 

@@ -137,6 +137,10 @@ public:
     // prepared line leaves it. False for any other line, and rest is left
     // as it was.
     static bool ReadStatementHead(const CExString& line, std::string_view* word, CExString* rest);
+    // The same, with what rest would hold appended to into instead: a set's
+    // lines are prepared into one text, where each took memory of its own.
+    // into grows by at most the line's length.
+    static bool ReadStatementHead(const CExString& line, std::string_view* word, std::string* into);
     // The first token of a line at the rule delimiters ":+-*/,(){}".
     static CExString FirstToken(const CExString& line, CExString* rest = nullptr);
     // A whole integer in decimal, octal (leading 0) or hexadecimal ("0x").

@@ -287,6 +287,34 @@ TEST(QuarnRulSetCompile, ReadsEveryHeadLineAsItsPreparedTextReads)
     EXPECT_EQ(stage, "Load (Phase-1)");
 }
 
+// The lines of a set are prepared one after another into one text, and a
+// function's arguments read in phase 1 are built in phase 2 from there:
+// each is built from its own line, among many lines of every length, lines
+// prepared whole among them.
+TEST(QuarnRulSetCompile, EachStatementIsBuiltFromItsOwnLineAmongMany)
+{
+    std::string text = "#set:1\n";
+    for (int i = 1; i <= 150; ++i) {
+        const std::string n = std::to_string(i);
+        text += i % 7 ? "#func" + n + ": CQuarnSrchCopy( " + std::string(i % 5, ' ') + n + " ,\t&_val" + n + " ) ; " + n
+                      : "#func" + n + " :CQuarnSrchCopy(" + n + ",&_val" + n + ")";
+        text += "\n";
+    }
+    text += "#str1: \"" + std::string(40, ' ') + "\"";
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    int dup = 0;
+    ASSERT_EQ(set.Load(Lines(text), &dup), 0);
+    for (UINT i = 1; i <= 150; ++i) {
+        SCOPED_TRACE(i);
+        const CQuarnSrchEvnt* f = set.GetSrchEvnt(i);
+        ASSERT_NE(f, nullptr);
+        EXPECT_DOUBLE_EQ(f->GetRulElmI(1)->GetData(), static_cast<double>(i));
+        EXPECT_EQ(f->GetRulElmO(1)->GetRulData(), set.GetDataVal(i));
+    }
+    EXPECT_EQ(set.GetDataStr(1)->GetData(), "\"" + std::string(40, ' ') + "\"");
+}
+
 // A search function's statement loaded a line at a time, each phase on its
 // own, is built as one loaded with its whole set: phase 2 reads the line
 // again where no reading of phase 1 was kept.

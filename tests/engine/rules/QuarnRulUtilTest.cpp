@@ -189,6 +189,9 @@ TEST(QuarnRulUtil, ReadsAStatementHeadWhereItLiesAsThePreparedLineHoldsIt)
         const CExString written(line);
         if (!CQuarnRulUtil::ReadStatementHead(written, &word, &rest)) {
             EXPECT_EQ(rest, "untouched");
+            std::string into = "kept";
+            EXPECT_FALSE(CQuarnRulUtil::ReadStatementHead(written, &word, &into));
+            EXPECT_EQ(into, "kept");
             ++left;
             continue;
         }
@@ -200,6 +203,13 @@ TEST(QuarnRulUtil, ReadsAStatementHeadWhereItLiesAsThePreparedLineHoldsIt)
         EXPECT_EQ(tok[0], '#');
         EXPECT_EQ(word, tok.substr(1));
         EXPECT_EQ(std::string_view(rest), after);
+        // Appended to the text of the lines before, the same comes after it.
+        std::string into = "#val1:2";
+        std::string_view appendedWord;
+        ASSERT_TRUE(CQuarnRulUtil::ReadStatementHead(written, &appendedWord, &into));
+        EXPECT_EQ(appendedWord, word);
+        EXPECT_EQ(into, "#val1:2" + std::string(after));
+        EXPECT_LE(into.size(), 7 + line.size());
     }
     EXPECT_GT(read, 1000);
     EXPECT_GT(left, 1000);
