@@ -110,42 +110,45 @@ int CQuarnRulUtil::GetMemberNum(CExString* text, int* memberNo)
 // Works on views of the operand: it is taken apart for every operand of
 // every line, twice, when a rule text is loaded.
 namespace {
-bool IsLetterChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// One compare of the byte with its case bit set: the letters, and only
+// they, land in a to z.
+bool IsLetterChar(char c) { return static_cast<unsigned>((c | 0x20) - 'a') < 26u; }
 
 // The common operand, a word of letters after its "_" or "&_" with a short
 // decimal number or none ("_val12", "&_val3", "_thisEvnt", "func7"), read in
 // one pass: it is what the walk below makes of it. False for any other text.
 bool DivPlainWord(std::string_view src, RulOperand& o)
 {
-    size_t i = 0;
+    const char* p = src.data();
+    const char* const end = p + src.size();
     int form = 1;
-    if (src[0] == '_') {
+    if (*p == '_') {
         form = 2;
-        i = 1;
-    } else if (src[0] == '&' && src.size() > 1 && src[1] == '_') {
+        ++p;
+    } else if (*p == '&' && src.size() > 1 && p[1] == '_') {
         form = 4;
-        i = 2;
+        p += 2;
     }
-    const size_t from = i;
-    while (i < src.size() && IsLetterChar(src[i]))
-        ++i;
-    const size_t digits = i;
+    const char* const from = p;
+    while (p != end && IsLetterChar(*p))
+        ++p;
+    const char* const digits = p;
     if (digits == from)
         return false;
-    while (i < src.size() && IsDigitChar(src[i]))
-        ++i;
+    // Summed as they are read; a number of more than nine digits is
+    // refused below, whatever the sum came to.
+    unsigned n = 0;
+    while (p != end && IsDigitChar(*p))
+        n = n * 10 + static_cast<unsigned>(*p++ - '0');
     // A leading 0 reads as octal, and a long number may not fit: the walk
     // below reads those. Nine digits always fit.
-    const size_t count = i - digits;
-    if (i != src.size() || count > 9 || (count > 1 && src[digits] == '0'))
+    const size_t count = static_cast<size_t>(p - digits);
+    if (p != end || count > 9 || (count > 1 && *digits == '0'))
         return false;
-    int n = 0;
-    for (size_t k = digits; k < i; ++k)
-        n = n * 10 + (src[k] - '0');
     o.form = form;
-    o.name = src.substr(from, digits - from);
+    o.name = std::string_view(from, static_cast<size_t>(digits - from));
     if (count)
-        o.number = n;
+        o.number = static_cast<int>(n);
     return true;
 }
 } // namespace

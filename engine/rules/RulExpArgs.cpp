@@ -1,9 +1,9 @@
 #include "engine/rules/RulExpArgs.h"
 
-#include <cstring>
-
 namespace {
-bool IsArgDelim(char c) { return c != '\0' && std::strchr(":,(){}", c) != nullptr; }
+// Looked up in a table: every byte of every argument is asked.
+const CExDelimiters kArgDelims(":,(){}");
+bool IsArgDelim(char c) { return kArgDelims.Has(c); }
 bool IsSeparator(char c) { return c == ':' || c == ',' || c == '(' || c == ')'; }
 
 size_t TokenEnd(const CExString& s, size_t i)
