@@ -270,12 +270,13 @@ SlotPool::Slab* SlotPool::TakeSlab()
 void SlotPool::TakeRun()
 {
     // A pool that needs a second run holds a song (or a rule run's results)
-    // that fills the runs it takes; its first run may hold a few slots.
+    // that fills the runs it takes; its first run may hold a few slots, and
+    // has its slabs' pages filled in one slab at a time.
     const bool first = m_runs.empty();
     void* memory = MapRun(!first, m_pages == Pages::Large && !first);
     Run* run = nullptr;
     try {
-        run = new Run{memory, SlabsPerRun, 0, first && m_pages == Pages::Large};
+        run = new Run{memory, SlabsPerRun, 0, first};
         m_runs.push_back(run);
     } catch (...) {
         delete run;

@@ -14,7 +14,10 @@
 // where a page fault is slow (a virtual machine whose faults go through the
 // host: about 10 µs each) a fault on the first touch of every page took a
 // third of the time a large song took to read the first time. The first run
-// fills in page by page, so a small song takes only the pages it uses.
+// has each slab's pages filled in as the slab is made, in one request rather
+// than a fault per page, so a small song takes only the slabs it uses: a
+// conversion's pools took some 1,200 faults in their first runs, more than
+// half the faults of the whole process.
 // Runs are not asked for large pages unless the pool is made so: where the
 // system compacts memory to find one, a first touch of a run can stall for
 // tens of milliseconds, and reading a large song in turn then crawls. A pool
@@ -23,9 +26,7 @@
 // needs a page-table walk of its own. Such a pool asks for them from its
 // second run on: one whose use fits in a run gains less than the memory a
 // large page takes whole (a short song's conversion held a dozen runs of a
-// few slabs each). Its first run stays on small pages, and each slab there
-// has its pages filled in as it is made, in one request rather than a fault
-// per page.
+// few slabs each). Its first run stays on small pages, as every pool's does.
 // Each slab counts its live slots; a slab whose slots are all free is kept
 // for the next burst of allocations while the pool holds no more slabs than
 // the most it had in use since its use last shrank to a quarter, or in
@@ -202,8 +203,8 @@ private:
     };
     // A run's slabs are made one at a time, from the first on, as the pool
     // first takes each: a slab's header lies on its first page, and one
-    // written for every slab of a run touched a page of each, a fault apiece
-    // for slabs a small pool never used. Slabs not made yet count as empty.
+    // written for every slab of a run touched a page of each, for slabs a
+    // small pool never used. Slabs not made yet count as empty.
     struct Run {
         void* memory;
         size_t emptySlabs;

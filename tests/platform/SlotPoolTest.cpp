@@ -455,7 +455,7 @@ size_t ResidentPagesOfRun(const void* slot)
     return static_cast<size_t>(std::count(resident.begin(), resident.end(), true));
 }
 
-// A pool's first run fills in page by page as slots are used; a run taken
+// A pool's first run fills in slab by slab as slots are used; a run taken
 // when the first is full comes with its pages in memory, in one request
 // rather than a fault per page.
 TEST(SlotPool, RunsAfterThePoolsFirstComeWithTheirPagesInMemory)
@@ -476,21 +476,27 @@ TEST(SlotPool, RunsAfterThePoolsFirstComeWithTheirPagesInMemory)
 }
 
 // A run's slabs are made as the pool first takes them: a slab never taken
-// leaves its pages untouched, its header included.
+// leaves its pages untouched, its header included, and a slab taken has its
+// pages in memory before a slot of it is written, in one request.
 TEST(SlotPool, AFirstRunTouchesOnlyTheSlabsThePoolTakes)
 {
     if (LargePagesAlways())
         GTEST_SKIP() << "the system backs every mapping with large pages";
-    SlotPool pool(64);
-    std::vector<void*> slots{pool.Allocate()};
-    // The slots are never written here: a page is in memory only when the
-    // pool wrote it.
-    EXPECT_EQ(ResidentPagesOfRun(slots[0]), 1u) << "the first slab's header";
-    while (SlabStart(slots.back()) == SlabStart(slots.front()))
-        slots.push_back(pool.Allocate());
-    EXPECT_EQ(ResidentPagesOfRun(slots[0]), 2u) << "the headers of the two slabs taken";
-    for (void* p : slots)
-        pool.Free(p);
+    // Where the kernel cannot fill pages in, only the headers are written.
+    const size_t perSlab = KernelFillsPages() ? SlotPool::SlabBytes / PageBytes() : 1;
+    for (const SlotPool::Pages pages : {SlotPool::Pages::Small, SlotPool::Pages::Large}) {
+        SCOPED_TRACE(pages == SlotPool::Pages::Large ? "large" : "small");
+        SlotPool pool(64, SlotPool::Keep::RecentUse, pages);
+        std::vector<void*> slots{pool.Allocate()};
+        // The slots are never written here: a page is in memory only when the
+        // pool wrote it or had it filled in.
+        EXPECT_EQ(ResidentPagesOfRun(slots[0]), perSlab) << "the first slab";
+        while (SlabStart(slots.back()) == SlabStart(slots.front()))
+            slots.push_back(pool.Allocate());
+        EXPECT_EQ(ResidentPagesOfRun(slots[0]), 2 * perSlab) << "the two slabs taken";
+        for (void* p : slots)
+            pool.Free(p);
+    }
 }
 
 // A pool made for large pages asks for them from its second run on: a pool
@@ -517,32 +523,6 @@ TEST(SlotPool, APoolMadeForLargePagesAsksForThemFromItsSecondRun)
     }
 }
 
-// On the small pages of its first run, a pool made for large pages has a
-// slab's pages filled in when it takes the slab, in one request: its slots
-// are read over and over, and a fault at the first touch of each page was
-// what large pages spared it.
-TEST(SlotPool, ALargePagePoolFillsInEachSlabOfItsFirstRunAsItTakesIt)
-{
-    if (!KernelFillsPages())
-        GTEST_SKIP() << "this kernel cannot fill pages in at once";
-    const size_t pagesPerSlab = SlotPool::SlabBytes / PageBytes();
-    for (const SlotPool::Pages pages : {SlotPool::Pages::Small, SlotPool::Pages::Large}) {
-        SCOPED_TRACE(pages == SlotPool::Pages::Large ? "large" : "small");
-        SlotPool pool(4096, SlotPool::Keep::LastBatch, pages);
-        // Slots of the first slab only: the later pages of the slab are
-        // touched by no slot.
-        void* slot = pool.Allocate();
-        const std::vector<bool> resident = ResidentPages(reinterpret_cast<const void*>(SlabStart(slot)), pagesPerSlab);
-        ASSERT_EQ(resident.size(), pagesPerSlab);
-        const size_t in = static_cast<size_t>(std::count(resident.begin(), resident.end(), true));
-        if (pages == SlotPool::Pages::Large)
-            EXPECT_EQ(in, pagesPerSlab);
-        else
-            EXPECT_LT(in, pagesPerSlab / 2);
-        EXPECT_LT(ResidentPagesOfRun(slot), SlotPool::RunBytes / PageBytes() / 2) << "the slabs not taken stay out";
-        pool.Free(slot);
-    }
-}
 #endif
 
 } // namespace
