@@ -26,8 +26,44 @@
 // channel's rule was compiled. The example song takes 522.8 M instructions
 // where it took 526.7 M, the band song 5,881.7 M where it took 5,902.9 M;
 // the band song x8 peaks as before (about 340 MB), with the same bytes.
+//
+// Its heap grown 2 MiB at a time. jemalloc takes memory from the system in
+// steps of growing size (2, 2.5, 3, 3.5, 4 MiB and on), and the system
+// places a mapping on a large-page boundary only when its length is a whole
+// number of large pages: the steps in between laid their memory across the
+// boundaries, where it can only have small pages, and the example song took
+// 790 page faults where it takes 420 with steps of one large page each. A
+// request larger than a step still takes what it needs; a library that does
+// not know the setting keeps its own steps.
+
+#include <cstddef>
+#include <cstdio>
+
 extern "C" {
 extern const char* malloc_conf;
 const char* malloc_conf = "thp:always,tcache_nslots_small_min:64,tcache_nslots_small_max:2048,lg_tcache_nslots_mul:5,"
                           "tcache_gc_incr_bytes:4194304,tcache_gc_delay_bytes:4194304";
 }
+
+extern "C" int mallctl(const char* name, void* oldp, size_t* oldlenp, void* newp, size_t newlen);
+
+namespace {
+
+struct HeapGrowth {
+    HeapGrowth()
+    {
+        // The arena of the program's one thread.
+        unsigned arena = 0;
+        size_t size = sizeof(arena);
+        if (mallctl("thread.arena", &arena, &size, nullptr, 0) != 0)
+            return;
+        char name[64];
+        std::snprintf(name, sizeof(name), "arena.%u.retain_grow_limit", arena);
+        size_t step = size_t(2) << 20;
+        mallctl(name, nullptr, nullptr, &step, sizeof(step));
+    }
+};
+
+const HeapGrowth heapGrowth;
+
+} // namespace
