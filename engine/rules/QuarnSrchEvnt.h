@@ -67,10 +67,14 @@ public:
     bool KeepsEvents() const
     {
         if (m_keepsEvents < 0)
-            m_keepsEvents = KeepsEvents(GetClassNameA()) ? 1 : 0;
+            m_keepsEvents = ClassKeepsEvents() ? 1 : 0;
         return m_keepsEvents != 0;
     }
     static bool KeepsEvents(const char* className);
+    // KeepsEvents of the class's name, looked up once for every class that
+    // names itself (VX_SRCH_NAME): a rule text compiles thousands of
+    // statements of a few dozen classes.
+    virtual bool ClassKeepsEvents() const { return KeepsEvents(GetClassNameA()); }
     // Whether this is the function that ends a set's run on a 0.
     bool IsBreak() const
     {
@@ -198,5 +202,10 @@ private:
 };
 
 // Declares the rule-text name of a search-function class.
-#define VX_SRCH_NAME(name) \
-    const char* GetClassNameA() const override { return #name; }
+#define VX_SRCH_NAME(name)                                                                                  \
+    const char* GetClassNameA() const override { return #name; }                                            \
+    bool ClassKeepsEvents() const override                                                                  \
+    {                                                                                                       \
+        static const bool keeps = KeepsEvents(#name);                                                       \
+        return keeps;                                                                                       \
+    }

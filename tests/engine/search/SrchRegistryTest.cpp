@@ -51,6 +51,30 @@ TEST(SrchRegistry, BuiltFunctionsKeepTheSignaturesArgumentCounts)
     }
 }
 
+// Whether a function keeps the events (and so the still stretch of a set's
+// run) is looked up once for its class: every class answers as its name is
+// listed, however many of its functions are built, and a class derived
+// from another answers for its own name.
+TEST(SrchRegistry, EveryClassKeepsEventsAsItsNameIsListed)
+{
+    SearchEngine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    for (int i = 0; const char* name = CQuarnSrchUtil::GetName(i); ++i) {
+        SCOPED_TRACE(name);
+        const bool listed = CQuarnSrchEvnt::KeepsEvents(name);
+        for (int copy = 0; copy < 2; ++copy) {
+            std::unique_ptr<CQuarnSrchEvnt> f = BuildEmpty(&set, name);
+            if (!f)
+                break;
+            EXPECT_EQ(f->KeepsEvents(), listed);
+            EXPECT_EQ(f->KeepsEvents(), listed);
+        }
+    }
+    EXPECT_TRUE(CQuarnSrchEvnt::KeepsEvents("CQuarnSrchGetNoteInfo"));
+    EXPECT_FALSE(CQuarnSrchEvnt::KeepsEvents("CQuarnSrchGetArrayEvnt"));
+    EXPECT_FALSE(CQuarnSrchEvnt::KeepsEvents("CQuarnSrchSubRoutine"));
+}
+
 TEST(SrchRegistry, RegisteringTwiceChangesNothing)
 {
     RegisterAllSearchFunctions();
