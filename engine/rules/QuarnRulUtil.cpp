@@ -613,7 +613,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, CExStringList* block, CExStrin
             inside = true;
             return Take::Take;
         }
-        if (token == "#set" || token == "#sub")
+        if (SameText(token, "#set") || SameText(token, "#sub"))
             return Take::Stop;
         return inside ? Take::Take : Take::Skip;
     });
@@ -624,7 +624,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, int n, CExStringList* block, C
     const CExString key = n > 0 ? CExString(FormatC("#init%d", n)) : CExString("#init");
     bool inside = false;
     return Extract(src, block, curLine, [&](std::string_view token, int& result) {
-        if (token == key || (n == 2 && token == "#init")) {
+        if (token == key || (n == 2 && SameText(token, "#init"))) {
             if (inside) {
                 result = 1;
                 return Take::Stop;
@@ -632,7 +632,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, int n, CExStringList* block, C
             inside = true;
             return Take::Take;
         }
-        if (OpensWith(token, "#init") || token == "#set" || token == "#sub")
+        if (OpensWith(token, "#init") || SameText(token, "#set") || SameText(token, "#sub"))
             return Take::Stop;
         return inside ? Take::Take : Take::Skip;
     });
@@ -642,11 +642,11 @@ int CQuarnRulUtil::GetRulSub(CExStringList* src, CExStringList* blocks, CExStrin
 {
     bool inside = false;
     return Extract(src, blocks, curLine, [&](std::string_view token, int&) {
-        if (OpensWith(token, "#init") || token == "#set") {
+        if (OpensWith(token, "#init") || SameText(token, "#set")) {
             inside = false;
             return Take::Skip;
         }
-        if (token == "#sub")
+        if (SameText(token, "#sub"))
             inside = true;
         return inside ? Take::Take : Take::Skip;
     });

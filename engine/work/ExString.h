@@ -27,20 +27,21 @@
     return a.size() == n && (n == 0 || __builtin_memcmp(a.data(), b, n) == 0);
 }
 
-// A delimiter set as a table of 256 bits, so that a token scan tests each
-// byte of the text once instead of searching the set for it.
+// A delimiter set as a table of a byte for each byte value, so that a token
+// scan tests each byte of the text once, with one load, instead of
+// searching the set for it.
 class CExDelimiters {
 public:
     explicit CExDelimiters(std::string_view set)
     {
         for (const char c : set)
-            m_bits[Byte(c) >> 6] |= uint64_t{1} << (Byte(c) & 63);
+            m_is[Byte(c)] = 1;
     }
-    bool Has(char c) const { return (m_bits[Byte(c) >> 6] >> (Byte(c) & 63)) & 1; }
+    bool Has(char c) const { return m_is[Byte(c)] != 0; }
 
 private:
     static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
-    uint64_t m_bits[4] = {};
+    unsigned char m_is[256] = {};
 };
 
 class CExString : public std::string {
