@@ -592,8 +592,9 @@ int CQuarnCreExpMgr::Draw(CQuarnRulSet& set, double mass)
             if (CQuarnUtil::Rand2() < c.p / mass * count) {
                 count -= 1.0;
                 CQuarnWrkEvnt* e = m_notes[c.note].e;
-                e->SetOut(static_cast<UINT>(n), 1);
-                c.out = e->GetOut(static_cast<UINT>(n)) != 0;
+                // A mark stored is a 1; one that cannot be stored leaves what
+                // the note held.
+                c.out = e->SetOut(static_cast<UINT>(n), 1) != 0 || e->GetOut(static_cast<UINT>(n)) != 0;
             }
             mass -= c.p;
             if (!(mass > 0.0)) {

@@ -359,6 +359,29 @@ TEST(QuarnCreExpMgr, OutputActsOnMarksAndRecordsWithoutProbabilities)
     EXPECT_EQ(eng.Evnt(3)->GetOut(1), 1);
 }
 
+TEST(QuarnCreExpMgr, ADrawnNoteThatCannotHoldItsMarkReachesNoOutput)
+{
+    // Every note certain to be drawn; the second has no out marks to hold
+    // the draw's, and keeps none, so its expression goes with its record.
+    Engine eng;
+    eng.LoadWork(Work(kCreNotes));
+    ASSERT_EQ(eng.LoadRule("#set:1\n#prob:0\n#exp1:CQuarnExpVal(1)"), 0);
+    for (DWORD n = 1; n <= 3; ++n) {
+        auto rec = std::make_unique<CQuarnPrmExp>();
+        rec->AddExpStr("CQuarnExpVal(" + std::to_string(n) + ")");
+        ASSERT_EQ(eng.Evnt(n)->SetPrmExpArray(1, std::move(rec)), 0);
+        eng.Evnt(n)->SetProb(1, 1.0);
+    }
+    eng.Evnt(2)->DeleteOutArray();
+    CQuarnUtil::SeedRand(5);
+    EXPECT_EQ(eng.driver.CreExpByProb(), 0);
+    EXPECT_EQ(Texts(eng.exp), (std::vector<std::string>{"CQuarnExpVal(1)", "CQuarnExpVal(3)"}));
+    EXPECT_EQ(eng.Evnt(2)->GetOut(1), 0);
+    EXPECT_EQ(eng.Evnt(2)->GetPrmExpArray(1), nullptr);
+    EXPECT_EQ(eng.Evnt(1)->GetOut(1), 1);
+    EXPECT_EQ(eng.Evnt(3)->GetOut(1), 1);
+}
+
 TEST(QuarnCreExpMgr, TheDrawCallsTheProgressHostOnlyForTheEventsItVisits)
 {
     // Only the first `firing` of 300 notes fire, so the draw stops there. The
