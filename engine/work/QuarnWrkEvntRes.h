@@ -185,7 +185,7 @@ private:
     static constexpr UINT kMaxClears = (1u << kClearBits) - 1;
 
     // Row n of this store, if it has one.
-    Row* RowAt(UINT n) const
+    [[gnu::always_inline]] Row* RowAt(UINT n) const
     {
         if (n < kLowRows)
             return m_uLowRows >> n & 1 ? RowTable::Of(n)->AtListed(m_uNo) : nullptr;
