@@ -206,8 +206,9 @@ protected:
     // Phase 1 checks and phase 2 builders of the statements. A formula's
     // check, given kept, builds its terms as well, and its build takes them.
     int CheckArithmetic(std::string_view formula, int selfVal, ReadFormula* kept = nullptr) const;
-    int SetArithmetic(std::string_view formula, CQuarnRulElmList& list) const;
-    int SetArithmetic(std::string_view formula, CQuarnRulDataVal& into, ReadFormula* kept) const;
+    // depth, where given, receives how deep the built formula reads.
+    int SetArithmetic(std::string_view formula, CQuarnRulElmList& list, int* depth = nullptr) const;
+    int SetArithmetic(std::string_view formula, CQuarnRulDataVal& into, ReadFormula* kept, int* depth = nullptr) const;
     // The terms of a formula and, with check, the phase 1 check of each in
     // the same walk; 1 when a term cannot be built.
     int ReadArithmetic(std::string_view text, CQuarnRulElmList& list, int depth, RulFormulaCheck* check) const;

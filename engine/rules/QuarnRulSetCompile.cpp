@@ -279,12 +279,15 @@ int CQuarnRulSet::Dispatch(Kind kind, int number, std::string_view rest, int pha
     case Kind::Val:
         if (phase == 1)
             return CheckArithmetic(rest, number, formula);
-        if (SetArithmetic(rest, *GetDataVal(n), formula)) {
+    {
+        int depth = 0;
+        if (SetArithmetic(rest, *GetDataVal(n), formula, &depth)) {
             GetDataVal(n)->ClearRulElmList();
             return 1;
         }
-        GetDataVal(n)->SetDepth(FormulaDepth(GetDataVal(n)->GetRulElmList()));
+        GetDataVal(n)->SetDepth(depth);
         return 0;
+    }
     case Kind::Str:
         if (phase == 2) {
             CExString after;
@@ -504,30 +507,36 @@ int CQuarnRulSet::ReadArithmetic(std::string_view text, CQuarnRulElmList& list, 
     return 0;
 }
 
-int CQuarnRulSet::SetArithmetic(std::string_view formula, CQuarnRulElmList& list) const
+int CQuarnRulSet::SetArithmetic(std::string_view formula, CQuarnRulElmList& list, int* depth) const
 {
     if (ReadArithmetic(formula, list, 0, nullptr))
         return 1;
-    if (FormulaDepth(list) > kMaxFormulaDepth) {
+    const int d = FormulaDepth(list);
+    if (d > kMaxFormulaDepth) {
         list.clear();
         return 1;
     }
+    if (depth)
+        *depth = d;
     return 0;
 }
 
-int CQuarnRulSet::SetArithmetic(std::string_view formula, CQuarnRulDataVal& into, ReadFormula* kept) const
+int CQuarnRulSet::SetArithmetic(std::string_view formula, CQuarnRulDataVal& into, ReadFormula* kept, int* depth) const
 {
     if (!kept || !kept->read)
-        return SetArithmetic(formula, into.GetRulElmList());
+        return SetArithmetic(formula, into.GetRulElmList(), depth);
     if (kept->built) {
         into.ClearRulElmList();
         return 1;
     }
     into.SetRulElmList(std::move(kept->terms));
-    if (FormulaDepth(into.GetRulElmList()) > kMaxFormulaDepth) {
+    const int d = FormulaDepth(into.GetRulElmList());
+    if (d > kMaxFormulaDepth) {
         into.ClearRulElmList();
         return 1;
     }
+    if (depth)
+        *depth = d;
     return 0;
 }
 

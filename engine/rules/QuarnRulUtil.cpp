@@ -24,20 +24,27 @@ namespace {
 
 bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
 
+// Plain decimal digits, the common constant, read exactly without strtod:
+// up to 15 of them, every whole number a double holds exactly.
+bool DecimalDigits(std::string_view s, double* out)
+{
+    if (s.empty() || s.size() > 15 || !std::all_of(s.begin(), s.end(), IsDigitChar))
+        return false;
+    double v = 0.0;
+    for (const char c : s)
+        v = v * 10.0 + (c - '0');
+    *out = v;
+    return true;
+}
+
 // strtod over the whole text.
 bool WholeDouble(std::string_view s, double* out)
 {
     // Data operands are by far the most common texts and are never numbers.
     if (s.empty() || s[0] == '_' || s[0] == '&')
         return false;
-    // Plain decimal digits, the common constant, read exactly without strtod.
-    if (s.size() <= 15 && std::all_of(s.begin(), s.end(), IsDigitChar)) {
-        double v = 0.0;
-        for (const char c : s)
-            v = v * 10.0 + (c - '0');
-        *out = v;
+    if (DecimalDigits(s, out))
         return true;
-    }
     const std::string text(s);
     const char* end = nullptr;
     const double v = StrToDouble(text.c_str(), &end);
@@ -159,6 +166,10 @@ int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
     if (src.empty())
         return 1;
     if (DivPlainWord(src, o))
+        return 0;
+    // A number of decimal digits alone, the common constant, is what the
+    // walk below reads it as: its value.
+    if (DecimalDigits(src, &o.value))
         return 0;
     if (src.find('/') != std::string_view::npos) {
         o.str = src;

@@ -315,6 +315,41 @@ TEST(QuarnRulSetCompile, EachStatementIsBuiltFromItsOwnLineAmongMany)
     EXPECT_EQ(set.GetDataStr(1)->GetData(), "\"" + std::string(40, ' ') + "\"");
 }
 
+// A line that fails is reported as it was written, blanks and comment and
+// all, under the set's number, whether its header was read in place or the
+// line was prepared whole; the lines that read well report nothing.
+TEST(QuarnRulSetCompile, ReportsEachFailingLineAsWritten)
+{
+    const std::string lines[] = {
+        "#set:3",
+        "#func1: CQuarnSrchLim( 1, 2 , &_val1) ; three of five",
+        "#val2 : _val9",
+        "#val3:\t1 ; fine",
+        "::#val4:_val8+1",
+    };
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    std::vector<std::vector<std::string>> reports;
+    set.SetReport([&](const CExString& title, const CExString& msg, const CExString& op, const CExString& detail) {
+        reports.push_back({title, msg, op, detail});
+    });
+    int dup = 0;
+    EXPECT_EQ(set.Load(Lines(text), &dup), 1);
+    ASSERT_EQ(reports.size(), 3u);
+    const std::string label = "ｾｯﾄ番号 = 3   行内容 = ";
+    const size_t failing[] = {1, 2, 4};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reports[i][0], "表現ﾙｰﾙの読込み中にｴﾗｰが発生しました。");
+        EXPECT_EQ(reports[i][1], "指定した行の内容に誤りがあります。");
+        EXPECT_EQ(reports[i][2], "Load (Phase-1)");
+        EXPECT_EQ(reports[i][3], label + lines[failing[i]]);
+    }
+}
+
 // A search function's statement loaded a line at a time, each phase on its
 // own, is built as one loaded with its whole set: phase 2 reads the line
 // again where no reading of phase 1 was kept.
