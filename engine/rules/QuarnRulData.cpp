@@ -576,6 +576,15 @@ bool CQuarnRulDataVal::AppendShape(const Term* t, const Term* end, const CQuarnR
     return true;
 }
 
+double CQuarnRulDataVal::Shape::Read(const CQuarnWrkEvnt& e) const
+{
+    // Most shapes are one probability stored on the note, the first part
+    // read as it stands.
+    if (m_count == 1 && m_parts[0].kind == Kind::Prob)
+        return e.GetProb(m_parts[0].slot) * m_parts[0].factor;
+    return Read(m_parts, m_parts + m_count, e);
+}
+
 // The arithmetic of a run of the steps, term for term.
 double CQuarnRulDataVal::Shape::Read(const Part* p, const Part* end, const CQuarnWrkEvnt& e)
 {

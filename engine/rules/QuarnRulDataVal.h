@@ -56,7 +56,7 @@ public:
     // gives while the definitions stand; it marks nothing and keeps nothing.
     class Shape {
     public:
-        double Read(const CQuarnWrkEvnt& e) const { return Read(m_parts, m_parts + m_count, e); }
+        double Read(const CQuarnWrkEvnt& e) const;
 
     private:
         friend class CQuarnRulDataVal;
