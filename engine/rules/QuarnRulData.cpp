@@ -673,7 +673,10 @@ double CQuarnRulDataVal::ReadUnsteady() const
 void CQuarnRulDataVal::MakeTerms() const
 {
     ReaderScope maker(s_maker, this);
+    // Room for the terms and steps most definitions make, asked for once:
+    // every formula is made afresh for every channel.
     m_terms.clear();
+    m_terms.reserve(m_def.size());
     AppendTerms(m_def, m_terms);
     m_termsAt = CQuarnRulEpoch::Edits();
     const bool derived = CQuarnRulDerived::On();
@@ -682,6 +685,7 @@ void CQuarnRulDataVal::MakeTerms() const
     m_bLoneTerm = derived && IsLoneTerm(m_terms);
     m_bNoted = false;
     m_steps.clear();
+    m_steps.reserve(2 * m_terms.size() + 2);
     const CQuarnRulDataVal* self = this;
     AppendSteps(m_terms.data(), m_terms.data() + m_terms.size(), m_steps, derived ? kMaxInlineDepth : 0, &self, 1);
     if (derived)
