@@ -90,7 +90,13 @@ void SlotPool::GiveBackBatch()
             pool->m_current = nullptr;
             pool->PushEmpty(s);
         }
-        for (size_t i = pool->m_runs.size(); i-- > 0;)
+#ifdef VX_SLOTPOOL_ASAN
+        // A slab is a run of its own there, and never handed out again.
+        constexpr size_t kept = 1;
+#else
+        constexpr size_t kept = 1;
+#endif
+        for (size_t i = pool->m_runs.size(); i-- > 0 && pool->m_runs.size() > kept;)
             if (pool->m_runs[i]->emptySlabs == SlabsPerRun)
                 pool->ReleaseRun(pool->m_runs[i]);
     }

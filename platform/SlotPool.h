@@ -101,9 +101,13 @@ public:
     static void BeginBatch();
     // The batch that runs ended before its memory is needed again: every
     // pool that keeps the last batch gives back the runs its use does not
-    // fill now. What comes between two batches (a rule run's write-back)
-    // finds that memory with the system instead of waiting for the next
-    // batch, which takes it again as it grows.
+    // fill now, all but its last. What comes between two batches (a rule
+    // run's write-back) finds that memory with the system instead of waiting
+    // for the next batch, which takes it again as it grows. The run kept,
+    // the first where it is empty, holds the slabs the next batch starts on,
+    // their pages in memory already: each channel of a short song took its
+    // pools' first runs from the system again and had every slab's pages
+    // filled in anew.
     static void GiveBackBatch();
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;

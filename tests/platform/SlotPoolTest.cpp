@@ -275,6 +275,7 @@ std::vector<void*> TakeSlabs(SlotPool& pool, size_t slabs)
 
 // The start of the slab that holds p.
 uintptr_t SlabStart(const void* p) { return reinterpret_cast<uintptr_t>(p) & ~uintptr_t(SlotPool::SlabBytes - 1); }
+uintptr_t RunOfSlot(const void* p) { return reinterpret_cast<uintptr_t>(p) & ~uintptr_t(SlotPool::RunBytes - 1); }
 
 void FreeAll(SlotPool& pool, std::vector<void*>& taken)
 {
@@ -415,9 +416,10 @@ TEST(SlotPool, ABatchThatRoseAndFellSeveralTimesKeepsItsHighestPeak)
 }
 
 // A batch given back when it ends leaves the pool only the runs that still
-// hold a live slot; the next batch asks the system again and keeps its own
-// peak. A pool that keeps its recent use is not one of them.
-TEST(SlotPool, ABatchGivenBackKeepsOnlyTheRunsStillInUse)
+// hold a live slot, or one run where none does; the next batch asks the
+// system again for more and keeps its own peak. A pool that keeps its
+// recent use is not one of them.
+TEST(SlotPool, ABatchGivenBackKeepsTheRunsStillInUseOrOneRun)
 {
     SlotPool batched(64, SlotPool::Keep::LastBatch);
     SlotPool recent(64);
@@ -435,7 +437,10 @@ TEST(SlotPool, ABatchGivenBackKeepsOnlyTheRunsStillInUse)
 
     FreeAll(batched, held);
     SlotPool::GiveBackBatch();
-    EXPECT_EQ(batched.SlabCount(), 0u) << "with nothing in use, the last run goes as well";
+    ASSERT_EQ(batched.SlabCount(), SlotPool::SlabsPerRun) << "with nothing in use, one run stays";
+    void* again = batched.Allocate();
+    EXPECT_EQ(RunOfSlot(again), RunOfSlot(held.front())) << "the next batch starts on the run kept";
+    batched.Free(again);
 
     SlotPool::BeginBatch();
     batch = TakeSlabs(batched, 2 * SlotPool::SlabsPerRun);
