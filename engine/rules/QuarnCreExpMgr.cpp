@@ -594,7 +594,8 @@ int CQuarnCreExpMgr::Draw(CQuarnRulSet& set, double mass)
                 CQuarnWrkEvnt* e = m_notes[c.note].e;
                 // A mark stored is a 1; one that cannot be stored leaves what
                 // the note held.
-                c.out = e->SetOut(static_cast<UINT>(n), 1) != 0 || e->GetOut(static_cast<UINT>(n)) != 0;
+                c.marked = e->SetOut(static_cast<UINT>(n), 1) != 0;
+                c.out = c.marked || e->GetOut(static_cast<UINT>(n)) != 0;
             }
             mass -= c.p;
             if (!(mass > 0.0)) {
@@ -642,7 +643,9 @@ int CQuarnCreExpMgr::OutExp(CQuarnRulSet& set)
         } else {
             e->SetPrmExpArray(static_cast<UINT>(n), nullptr);
         }
-        e->SetOut(static_cast<UINT>(n), keep);
+        // A kept note the draw marked holds its 1 already.
+        if (!(keep && c.marked))
+            e->SetOut(static_cast<UINT>(n), keep);
     }
     return m_iWalkEnd;
 }

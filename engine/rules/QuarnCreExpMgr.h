@@ -129,6 +129,8 @@ private:
         UINT note;
         bool out;
         bool prm;
+        // The draw stored its mark, a 1, which the output step keeps as it is.
+        bool marked = false;
         // Whether the draw acts on it.
         bool InDraw() const { return p > 0.0; }
         // Whether the output step acts on it.
