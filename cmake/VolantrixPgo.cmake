@@ -12,8 +12,11 @@
 # and the tests run on the same libraries. Code the training never ran is
 # optimized as without a profile (-fprofile-partial-training).
 #
-# The training runs once per build folder: delete pgo-train/ to train again
-# after the sources changed.
+# The training runs once per build folder: to train again after the
+# sources changed, build in a new folder. A source rebuilt in the old one
+# reads the old profile (what no longer fits is passed over), and the
+# objects compiled before are not rebuilt when pgo-train/ is deleted and
+# trained again, as the profile is not among their dependencies.
 #
 # The copy is built only to be run once, so it is built as cheaply as its
 # profile allows: a source's counts are taken before the link-time

@@ -22,7 +22,7 @@ install_packages "${program_packages[@]}"
 build=${BUILD_DIR:-build}
 # A new folder is configured without the test framework and with the
 # profile-guided optimization (a copy of the programs is built and trained
-# on the example song first: a conversion then takes about a sixth less
+# on the example song first: a conversion then takes about a seventh less
 # time, for a build some minutes longer); a folder configured before
 # (tools/test.sh ran in it) keeps its choices, and only the programs are
 # built here.
