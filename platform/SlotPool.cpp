@@ -90,12 +90,8 @@ void SlotPool::GiveBackBatch()
             pool->m_current = nullptr;
             pool->PushEmpty(s);
         }
-#ifdef VX_SLOTPOOL_ASAN
-        // A slab is a run of its own there, and never handed out again.
+        // The run the next batch starts on stays (see the header).
         constexpr size_t kept = 1;
-#else
-        constexpr size_t kept = 1;
-#endif
         for (size_t i = pool->m_runs.size(); i-- > 0 && pool->m_runs.size() > kept;)
             if (pool->m_runs[i]->emptySlabs == SlabsPerRun)
                 pool->ReleaseRun(pool->m_runs[i]);
