@@ -272,6 +272,9 @@ public:
     // event that is not written. The record's data block is the caller's.
     static int preproConvEvnt(const CQuarnWrkBlk* blk, const CQuarnWrkEvnt* e, POSITION hostTrk, POSITION hostBlk,
                               tagMPEVENT* out, DWORD origCh, DWORD origPort, int* output);
+    // The same with the host block's start (engine ticks) already read.
+    static int preproConvEvnt(const CQuarnWrkBlk* blk, const CQuarnWrkEvnt* e, LONGLONG blkStart, tagMPEVENT* out,
+                              DWORD origCh, DWORD origPort, int* output);
     // Copies of the events of the master track's first block.
     static int LoadMstrTrk(CPLIXManager* host, CQuarnPosList* list);
     // Earliest start and latest end of the work's material (engine ticks).

@@ -51,6 +51,20 @@ private:
     int m_iCount = 0;
 };
 
+// A host block's start, read at the first event written into it: writing
+// events into a block never moves its start, and every event's time is
+// taken from it.
+struct BlkStartOnce {
+    bool Read(const CQuarnEditorMgr& mgr, POSITION hostTrk, POSITION hostBlk)
+    {
+        if (!read)
+            read = mgr.GetBlkTimeStart(hostTrk, hostBlk, &start) == 0;
+        return read;
+    }
+    bool read = false;
+    LONGLONG start = 0;
+};
+
 bool IsMetaOf(const tagMPEVENT& ev, BYTE type)
 {
     return ev.type == MP_EVENT_META && ev.block && ev.length > 0 && ev.block[0] == type;
@@ -407,14 +421,16 @@ int CQuarnEditorUtil::ConvEvnt(CQuarnWrkBlk* blk, CPLIXManager* host, DWORD host
     pos.block = pos.track ? GetBlkID(host, pos.track, blkIndex) : nullptr;
     if (!pos.track || !pos.block)
         return 1;
+    BlkStartOnce blkStart;
     for (const CQuarnWrkEvnt* e : *blk->GetEvntList()) {
         const bool tempo = IsWrkMeta(*e, kMetaTempo);
         if ((mode == 1 && tempo) || (mode == 2 && !tempo))
             continue;
         tagMPEVENT ev;
         int output = 0;
-        if (preproConvEvnt(blk, e, pos.track, pos.block, &ev, trk ? trk->GetOrigCh() : 0,
-                           trk ? trk->GetOrigPort() : 0, &output)) {
+        if (!blkStart.Read(*mgr, pos.track, pos.block) ||
+            preproConvEvnt(blk, e, blkStart.start, &ev, trk ? trk->GetOrigCh() : 0, trk ? trk->GetOrigPort() : 0,
+                           &output)) {
             MPFreeEvent(ev);
             return 1;
         }
@@ -446,10 +462,13 @@ int CQuarnEditorUtil::ConvEvnt(CQuarnWrkBlk* blk, CPLIXManager* host, POSITION h
     const DWORD origCh = trk ? trk->GetOrigCh() : 0;
     const DWORD origPort = trk ? trk->GetOrigPort() : 0;
     Progress progress;
+    BlkStartOnce blkStart;
     for (const CQuarnWrkEvnt* e : *blk->GetEvntList()) {
         tagMPEVENT ev;
         int output = 0;
-        int r = preproConvEvnt(blk, e, hostTrk, hostBlk, &ev, origCh, origPort, &output);
+        int r = 1;
+        if (blkStart.Read(*mgr, hostTrk, hostBlk))
+            r = preproConvEvnt(blk, e, blkStart.start, &ev, origCh, origPort, &output);
         if (r == 0 && output) {
             MPPOS pos;
             pos.track = hostTrk;
@@ -477,6 +496,17 @@ int CQuarnEditorUtil::preproConvEvnt(const CQuarnWrkBlk* blk, const CQuarnWrkEvn
         return 1;
     LONGLONG blkStart = 0;
     if (mgr->GetBlkTimeStart(hostTrk, hostBlk, &blkStart))
+        return 1;
+    return preproConvEvnt(blk, e, blkStart, out, origCh, origPort, output);
+}
+
+int CQuarnEditorUtil::preproConvEvnt(const CQuarnWrkBlk* blk, const CQuarnWrkEvnt* e, LONGLONG blkStart,
+                                     tagMPEVENT* out, DWORD origCh, DWORD origPort, int* output)
+{
+    const CQuarnEditorMgr* mgr = GetEditorMgr();
+    if (output)
+        *output = 0;
+    if (!mgr || mgr->GetClientBeatMul() == 0 || !e || !out || !blk)
         return 1;
     const LONGLONG mul = mgr->GetClientBeatMul();
     const CQuarnWrkTrk* trk = blk->GetOwner();

@@ -192,6 +192,45 @@ TEST(WriteBack, EveryKindOfWorkEventBecomesItsHostRecord)
     }
 }
 
+TEST(WriteBack, APartsEventsLandAtTheirTimesWithinEachHostBlockWrittenInto)
+{
+    // Two host blocks of one track, at host ticks 960 and 3840 (engine ticks
+    // 480 and 1920); each holds a note at its start before the write.
+    Bridge b({Trk(0, {Blk({Note(0, 60, 100, 10)})}),
+              Trk(0, {Blk({Note(0, 60, 100, 10)}, 960), Blk({Note(0, 60, 100, 10)}, 3840)})});
+    struct Case {
+        const char* name;
+        int hostBlk;
+        std::vector<LONGLONG> times;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"the first block", 0, {480, 500, 1000, 490}, "N0 C0 C20 C40 C1040"},
+        {"the second block, after the first was written", 1, {1920, 2000, 2400}, "N0 C0 C160 C960"},
+        {"the first block again", 0, {600}, "N0 C0 C20 C40 C240 C1040"},
+    };
+    EXPECT_TRUE(b.doc.OpenUndoStep("Auto Articulation"));
+    ASSERT_TRUE(SUCCEEDED(b.mgr.CreateMpLock(1)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuarnWrk wrk;
+        CQuarnWrkBlk* blk = CQuarnLoadMgrSep::AppendBlk(CQuarnLoadMgrSep::AppendTrk(&wrk, 1, 0, 0), 0);
+        for (LONGLONG t : c.times)
+            Add(wrk, blk, 0xB0, t);
+        ASSERT_EQ(CQuarnEditorUtil::ConvEvnt(blk, b.host, b.Track(1), b.Block(1, c.hostBlk), 0), 0);
+        std::string written;
+        SongEventRecord ev;
+        for (POSITION e = b.doc.GetFirstEventPos(b.Track(1), b.Block(1, c.hostBlk)); e;) {
+            ASSERT_TRUE(b.doc.GetNextEvent(b.Track(1), b.Block(1, c.hostBlk), e, ev));
+            written += std::string(written.empty() ? "" : " ") + (ev.type == EventType::Note ? "N" : "C") +
+                       std::to_string(ev.time);
+        }
+        EXPECT_EQ(written, c.written);
+    }
+    b.mgr.DeleteMpLock();
+    b.doc.CloseUndoStep();
+}
+
 TEST(WriteBack, SeveralPartsShareTheirHostTrackWhichThenCarriesNoChannel)
 {
     Bridge b({Trk(0, {Blk(Evs({Meta(0, 0x58, {4, 2, 24, 8})}))}), Trk(2, {Sel(Blk({Note(960, 60, 100, 480)}))})});
