@@ -746,10 +746,6 @@ int CQuarnWrkEvnt::StoreNumber(int kind, UINT setNo, T value)
 }
 
 LONG CQuarnWrkEvnt::GetExv(UINT setNo) const { return ReadValue<LONG>(m_pRes.get(), Res::kExv, setNo); }
-LONG CQuarnWrkEvnt::GetSearch(UINT setNo) const { return ReadValue<LONG>(m_pRes.get(), Res::kSearch, setNo); }
-double CQuarnWrkEvnt::GetProb(UINT setNo) const { return ReadValue<double>(m_pRes.get(), Res::kProb, setNo); }
-LONG CQuarnWrkEvnt::GetOut(UINT setNo) const { return ReadValue<LONG>(m_pRes.get(), Res::kOut, setNo); }
-LONG CQuarnWrkEvnt::GetErr(UINT setNo) const { return ReadValue<LONG>(m_pRes.get(), Res::kErr, setNo); }
 int CQuarnWrkEvnt::SetExv(UINT setNo, LONG value) { return StoreNumber(Res::kExv, setNo, value); }
 int CQuarnWrkEvnt::SetSearch(UINT setNo, LONG value) { return StoreNumber(Res::kSearch, setNo, value); }
 int CQuarnWrkEvnt::SetProb(UINT setNo, double value) { return StoreNumber(Res::kProb, setNo, value); }

@@ -24,6 +24,7 @@
 #include "engine/work/QuarnMeas.h"
 #include "engine/work/QuarnPlaceChanges.h"
 #include "engine/work/QuarnWrkEvntChanges.h"
+#include "engine/work/QuarnWrkEvntRes.h"
 #include "engine/work/QuarnSetHeld.h"
 #include "engine/work/QuarnSlotArray.h"
 #include "platform/PtrList.h"
@@ -183,12 +184,20 @@ public:
 
     // Per-rule-set results. Get reads 0 (0.0, none) for an empty slot or a
     // missing array. The value Set forms answer 1 when stored and 0 without
-    // array or memory; storing 0 into an empty slot allocates nothing.
+    // array or memory; storing 0 into an empty slot allocates nothing. The
+    // reads are in line, with the row look-up they make: formulas, opening
+    // Breaks, error marks and the walk's test whether a note was searched
+    // make hundreds of thousands of them a song, each a few instructions
+    // short of what the call around it cost.
     LONG GetExv(UINT setNo) const;
-    LONG GetSearch(UINT setNo) const;
-    double GetProb(UINT setNo) const;
-    LONG GetOut(UINT setNo) const;
-    LONG GetErr(UINT setNo) const;
+    LONG GetSearch(UINT setNo) const { return ReadLong(CQuarnWrkEvntRes::kSearch, setNo); }
+    [[gnu::always_inline]] double GetProb(UINT setNo) const
+    {
+        const double* p = m_pRes ? m_pRes->GetProb(setNo) : nullptr;
+        return p ? *p : 0.0;
+    }
+    LONG GetOut(UINT setNo) const { return ReadLong(CQuarnWrkEvntRes::kOut, setNo); }
+    LONG GetErr(UINT setNo) const { return ReadLong(CQuarnWrkEvntRes::kErr, setNo); }
     int SetExv(UINT setNo, LONG value);
     int SetSearch(UINT setNo, LONG value);
     int SetProb(UINT setNo, double value);
@@ -427,6 +436,13 @@ private:
     void CopyFngr(const CQuarnWrkEvnt& other);
     void CopyExtra(const CQuarnWrkEvnt& other);
     void CopyPrmExpsOf(const CQuarnWrkEvnt& src);
+
+    // A result kept as a long in the note's rows (not an exv value).
+    [[gnu::always_inline]] LONG ReadLong(CQuarnWrkEvntRes::Kind kind, UINT setNo) const
+    {
+        const LONG* p = m_pRes ? m_pRes->GetLong(kind, setNo) : nullptr;
+        return p ? *p : 0;
+    }
 
     // Events lie on cache-line boundaries, two lines each. The first holds
     // what a rule run's step on a note-on reads of it and of the events

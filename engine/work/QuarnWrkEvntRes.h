@@ -56,7 +56,7 @@ public:
     // The value of a filled slot, else null. Long kinds: exv, search, out, err.
     // In line, as the row look-up they make: a set's run reads a note's
     // results again and again.
-    LONG* GetLong(Kind kind, UINT n) const
+    [[gnu::always_inline]] LONG* GetLong(Kind kind, UINT n) const
     {
         if (n >= m_aSize[kind])
             return nullptr;
@@ -67,7 +67,7 @@ public:
             return nullptr;
         return kind == kSearch ? &row->search : (kind == kOut ? &row->out : &row->err);
     }
-    double* GetProb(UINT n) const
+    [[gnu::always_inline]] double* GetProb(UINT n) const
     {
         Row* row = n < m_aSize[kProb] ? RowAt(n) : nullptr;
         return Has(row, kProb) ? &row->prob : nullptr;
