@@ -1,6 +1,20 @@
 #include "engine/rules/QuarnRulDataVal.h"
 
 #include "engine/work/QuarnWrkEvnt.h"
+#include "platform/SlotPool.h"
+
+namespace {
+// Every value of every set of a channel's rules is made when its rule text
+// is compiled and freed when the next channel starts, some fifteen thousand
+// for a short song: they are made and freed in the slots of a pool of their
+// own rather than on the heap. The searched datum, made from the value, is
+// of the same size.
+SlotPool& ValPool() { return PoolOf<CQuarnRulDataVal>(); }
+} // namespace
+
+void* CQuarnRulDataVal::operator new(std::size_t size) { return ValPool().AllocateSized(size); }
+
+void CQuarnRulDataVal::operator delete(void* p, std::size_t size) noexcept { ValPool().FreeSized(p, size); }
 
 void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
 {

@@ -6,6 +6,7 @@
 
 #include "engine/rules/QuarnRulData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -16,6 +17,9 @@ class CQuarnWrkEvnt;
 class CQuarnRulDataVal : public CQuarnRulData {
 public:
     CQuarnRulDataVal(CQuarnRulSet* set, UINT no) : CQuarnRulDataVal(RulDataKind::Val, set, no) {}
+    // Data come from a pool (see the .cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
     void CopyFrom(const CQuarnRulDataVal& other);
 
     // The definition evaluated now (0.0 for an empty one).
