@@ -11,11 +11,13 @@ CQuarnExpMatched& CQuarnExpMatched::operator=(const CQuarnExpMatched& other)
     if (this == &other)
         return *this;
     CQuarnExpEvnt::operator=(other);
-    ClearEvntList();
+    // A new copy for another work has nothing to let go of: every
+    // expression of a channel is copied so, twice.
     if (m_pReLinkTo) {
         m_bList = true;
         m_evntList.CopyReLinked(other.GetWrkEvntList(), m_pReLinkTo);
     } else {
+        ClearEvntList();
         CopyEvntList(other.GetWrkEvntList());
     }
     return *this;

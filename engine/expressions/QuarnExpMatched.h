@@ -48,7 +48,8 @@ public:
     // target's list as ReLinkWrkEvntList into the work would leave it after
     // a plain assignment, without entering the other's events on the way.
     // Only this list: the second lists of the families that keep one are
-    // assigned as always and re-pointed by ReLinkWrkEvntList2.
+    // assigned as always and re-pointed by ReLinkWrkEvntList2. The target
+    // is a new expression, whose list has never held an entry.
     class ReLinkingCopy {
     public:
         ReLinkingCopy(CQuarnExpMatched& target, const CQuarnWrk* pWrk) : m_target(target)

@@ -115,6 +115,9 @@ int CQuarnExpUtil::CopyTree(const CQuarnExp* src, CQuarnExp* target, CQuarnWrk* 
     target->Clear();
     if (src->GetCount() == 0)
         return 1;
+    // Every copy is entered under its number: the entries go where the
+    // source's are, without the array growing in steps on the way.
+    target->GetEvntPosArray()->reserve(src->GetEvntPosArray()->size());
     int result = 1;
     CQuarnProgressPump pump(progress);
     for (const CQuarnExpTrk* srcTrk : *src->GetTrkList()) {
