@@ -160,6 +160,12 @@ bool DivPlainWord(std::string_view src, RulOperand& o)
 }
 } // namespace
 
+namespace {
+// Every other operand. Kept out of line: the common word alone then costs
+// its call no more registers saved than its own few steps need.
+[[gnu::noinline]] int DivOther(std::string_view src, RulOperand& o);
+} // namespace
+
 int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
 {
     o.Reset();
@@ -167,6 +173,12 @@ int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
         return 1;
     if (DivPlainWord(src, o))
         return 0;
+    return DivOther(src, o);
+}
+
+namespace {
+int DivOther(std::string_view src, RulOperand& o)
+{
     // A number of decimal digits alone, the common constant, is what the
     // walk below reads it as: its value.
     if (DecimalDigits(src, &o.value))
@@ -252,6 +264,7 @@ int CQuarnRulUtil::DivParam(std::string_view src, RulOperand& o)
         result = 1;
     return result;
 }
+} // namespace
 
 int CQuarnRulUtil::DivParam(const CExString& text, CExString* name, int* number, CExString* member, int* memberNo,
                             double* value, CExString* str, int* form)
@@ -465,7 +478,11 @@ std::string_view HeadWord(const CExString& line)
         ++i;
     if (i == text.size() || text[i] != '#')
         return text.substr(i, 1);
-    return CExString::Token(text.substr(i), nullptr, delims);
+    // The token runs from the "#", no delimiter, to the next delimiter.
+    size_t end = i + 1;
+    while (end < text.size() && !delims.Has(text[end]))
+        ++end;
+    return text.substr(i, end - i);
 }
 
 // The head word is "#include" where the line holds it after its leading

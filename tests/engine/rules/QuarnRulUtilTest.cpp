@@ -282,13 +282,40 @@ TEST(QuarnRulUtil, KnowsABlockByTheFirstWordOfItsLineAlone)
 {
     // Delimiters before the word are passed over; a word that only begins
     // like a head, or a head after other text, is none.
-    CExStringList src = Lines(":#sub:3\n#in1:_val1\n;#set:1 in a comment\nx #init:\n#subtle\n#settle\n(#set:2\n#prob:1\n"
-                              ",#sub:4\n#initial\nend");
+    CExStringList src = Lines(":#sub:3\n#in1:_val1\n;#set:1 in a comment\nx #init:\n#subtle\n#settle\n#sets\n(#set:2\n"
+                              "#prob:1\n#subs\n,#sub:4\n#initial\nend");
     CExStringList subs;
     CExString cur;
     CQuarnRulUtil::GetRulSub(&src, &subs, &cur);
-    EXPECT_EQ(subs, Lines(":#sub:3\n#in1:_val1\n;#set:1 in a comment\nx #init:\n#subtle\n#settle\n,#sub:4"));
-    EXPECT_EQ(src, Lines("(#set:2\n#prob:1\n#initial\nend"));
+    EXPECT_EQ(subs,
+              Lines(":#sub:3\n#in1:_val1\n;#set:1 in a comment\nx #init:\n#subtle\n#settle\n#sets\n,#sub:4"));
+    EXPECT_EQ(src, Lines("(#set:2\n#prob:1\n#subs\n#initial\nend"));
+}
+
+TEST(QuarnRulUtil, TakesANumberedInitBlockByItsWholeHeadWord)
+{
+    struct Case {
+        const char* name;
+        const char* src;
+        int n;
+        int result;
+        const char* block;
+        const char* cur;
+    };
+    const Case cases[] = {
+        {"its own header, up to a set", "x\n#init1:\n#a:1\n#set:1", 1, 0, "#init1:\n#a:1", "#set:1"},
+        {"a longer number heads another block", "#init12:\n#a:1\n#init1:", 1, 0, "", "#init12:"},
+        {"block 2 is also the plain header", "#init:\n#a:1\n#sub:1", 2, 0, "#init:\n#a:1", "#sub:1"},
+        {"a second header of the block", "#init2:\n#a:1\n#init2:\n#b:1", 2, 1, "#init2:\n#a:1", "#init2:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CExStringList src = Lines(c.src), block;
+        CExString cur;
+        EXPECT_EQ(CQuarnRulUtil::GetRulInit(&src, c.n, &block, &cur), c.result);
+        EXPECT_EQ(block, Lines(c.block));
+        EXPECT_EQ(cur, c.cur);
+    }
 }
 
 class IncludeTest : public ::testing::Test {
