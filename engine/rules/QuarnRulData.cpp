@@ -9,6 +9,9 @@
 #include "platform/CRuntime.h"
 
 #include <algorithm>
+#include <deque>
+#include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -380,7 +383,7 @@ bool CQuarnRulDataVal::ReadsNote(const Term* t, const Term* end, int depth)
             val->NoteMaker();
             if (val->m_bConst)
                 break;
-            const std::vector<Term>& nested = val->Terms();
+            const Row<Term> nested = val->Terms();
             if (ReadsNote(nested.data(), nested.data() + nested.size(), depth - 1))
                 return true;
             break;
@@ -430,7 +433,7 @@ void CQuarnRulDataVal::AppendSteps(const Term* t, const Term* end, std::vector<S
             bool inside = false;
             for (int i = 0; i < aroundCount; ++i)
                 inside = inside || around[i] == val;
-            const std::vector<Term>& nested = val->Terms();
+            const Row<Term> nested = val->Terms();
             if (!val->m_bConst && !inside && ReadsNote(nested.data(), nested.data() + nested.size(), inlineLeft)) {
                 const CQuarnRulDataVal* chain[kMaxInlineDepth + 1];
                 std::copy(around, around + aroundCount, chain);
@@ -509,7 +512,7 @@ bool CQuarnRulDataVal::ShapeOf(const CQuarnRulDataEvnt& cur, Shape& out) const
         out.m_count = 1;
         return true;
     }
-    const std::vector<Term>& terms = Terms();
+    const Row<Term> terms = Terms();
     return AppendShape(terms.data(), terms.data() + terms.size(), cur, out, 0);
 }
 
@@ -547,7 +550,7 @@ bool CQuarnRulDataVal::AppendShape(const Term* t, const Term* end, const CQuarnR
             if (depth == kMaxShapeDepth)
                 return false;
             part.kind = Shape::Kind::Group;
-            const std::vector<Term>& nested = val->Terms();
+            const Row<Term> nested = val->Terms();
             if (!AppendShape(nested.data(), nested.data() + nested.size(), cur, out, depth + 1))
                 return false;
             out.m_parts[at].slot = static_cast<UINT>(out.m_count - at - 1);
@@ -627,7 +630,7 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
     // they read, which lists it for as long as it lives: once a run has
     // gone through, the steps' later runs have nothing left to note, until
     // they are made again.
-    const std::vector<Step>& steps = Steps();
+    const Row<Step> steps = Steps();
     bool mine = true;
     double v;
     // A lone term that reads no other formula, the most common definition
@@ -637,7 +640,7 @@ double CQuarnRulDataVal::ReadAfresh(bool& steady) const
         v = Run(steps.data(), steps.data() + 1, mine);
     } else {
         ReaderScope scope(s_reader, m_bNoted ? nullptr : this);
-        v = Run(steps.data(), steps.data() + steps.size(), mine);
+        v = Run(steps.begin(), steps.end(), mine);
     }
     m_bNoted = true;
     if (!mine) {
@@ -664,7 +667,7 @@ double CQuarnRulDataVal::ReadUnsteady() const
         v = Run(m_steps.data(), m_steps.data() + 1, mine);
     } else {
         ReaderScope scope(s_reader, nullptr);
-        v = Run(m_steps.data(), m_steps.data() + m_steps.size(), mine);
+        v = Run(m_steps.begin(), m_steps.end(), mine);
     }
     Hold(v, at, still, marks);
     return v;
@@ -673,23 +676,61 @@ double CQuarnRulDataVal::ReadUnsteady() const
 void CQuarnRulDataVal::MakeTerms() const
 {
     ReaderScope maker(s_maker, this);
-    // Room for the terms and steps most definitions make, asked for once:
-    // every formula is made afresh for every channel.
-    m_terms.clear();
-    m_terms.reserve(m_def.size());
-    AppendTerms(m_def, m_terms);
+    MakeRoom& room = RoomFor(s_makes);
+    struct Deeper {
+        Deeper() { ++s_makes; }
+        ~Deeper() { --s_makes; }
+    } deeper;
+    std::vector<Term>& terms = room.terms;
+    terms.clear();
+    AppendTerms(m_def, terms);
+    // The terms stand from here on: the formulas the make looks into may
+    // read this one's, a formula read by one it reads among them.
+    m_terms = {terms.data(), terms.data() + terms.size()};
+    m_steps = {};
     m_termsAt = CQuarnRulEpoch::Edits();
     const bool derived = CQuarnRulDerived::On();
     if (derived)
         TakeInLoneTerms();
     m_bLoneTerm = derived && IsLoneTerm(m_terms);
     m_bNoted = false;
-    m_steps.clear();
-    m_steps.reserve(2 * m_terms.size() + 2);
+    std::vector<Step>& steps = room.steps;
+    steps.clear();
     const CQuarnRulDataVal* self = this;
-    AppendSteps(m_terms.data(), m_terms.data() + m_terms.size(), m_steps, derived ? kMaxInlineDepth : 0, &self, 1);
+    AppendSteps(terms.data(), terms.data() + terms.size(), steps, derived ? kMaxInlineDepth : 0, &self, 1);
     if (derived)
-        m_steps.resize(FoldGroups(m_steps.data(), 0, m_steps.size(), 0, 0));
+        steps.resize(FoldGroups(steps.data(), 0, steps.size(), 0, 0));
+    KeepMade(terms, steps);
+}
+
+CQuarnRulDataVal::MakeRoom& CQuarnRulDataVal::RoomFor(int depth)
+{
+    // Kept for the program's life, each with the room its largest make
+    // took: references to a room stay good as deeper ones are added.
+    static std::deque<MakeRoom>* const rooms = new std::deque<MakeRoom>;
+    while (rooms->size() <= static_cast<size_t>(depth))
+        rooms->emplace_back();
+    return (*rooms)[static_cast<size_t>(depth)];
+}
+
+void CQuarnRulDataVal::KeepMade(const std::vector<Term>& terms, const std::vector<Step>& steps) const
+{
+    static_assert(sizeof(Term) % alignof(Step) == 0 && alignof(Term) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
+                  alignof(Step) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    static_assert(std::is_trivially_copyable_v<Term> && std::is_trivially_destructible_v<Term> &&
+                  std::is_trivially_copyable_v<Step> && std::is_trivially_destructible_v<Step>);
+    const size_t termBytes = terms.size() * sizeof(Term);
+    const size_t bytes = termBytes + steps.size() * sizeof(Step);
+    if (bytes > m_blockBytes) {
+        m_block.reset(new std::byte[bytes]);
+        m_blockBytes = bytes;
+    }
+    Term* t = reinterpret_cast<Term*>(m_block.get());
+    Step* s = reinterpret_cast<Step*>(m_block.get() + termBytes);
+    std::uninitialized_copy(terms.begin(), terms.end(), t);
+    std::uninitialized_copy(steps.begin(), steps.end(), s);
+    m_terms = {t, t + terms.size()};
+    m_steps = {s, s + steps.size()};
 }
 
 // A formula read as a term whose definition is one term that reads no
@@ -707,7 +748,7 @@ void CQuarnRulDataVal::TakeInLoneTerms() const
         val->NoteMaker();
         if (val->m_bConst)
             continue;
-        const std::vector<Term>& inner = val->Terms();
+        const Row<Term> inner = val->Terms();
         if (!IsLoneTerm(inner))
             continue;
         Term lone = inner.front();

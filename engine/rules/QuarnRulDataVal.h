@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 class CQuarnRulDataEvnt;
@@ -174,24 +175,47 @@ private:
     // Whether the terms read the current note, themselves or through the
     // formulas they read (up to depth formulas deep).
     static bool ReadsNote(const Term* t, const Term* end, int depth);
+    // A row of terms or steps where the datum keeps them (see m_block).
+    // Its ends are kept as they are run: a formula's read takes both.
+    template <class T>
+    struct Row {
+        T* first = nullptr;
+        T* last = nullptr;
+        T* data() const { return first; }
+        size_t size() const { return static_cast<size_t>(last - first); }
+        T& front() const { return *first; }
+        T* begin() const { return first; }
+        T* end() const { return last; }
+    };
     // The definition's terms, made again after an edit of any definition.
-    const std::vector<Term>& Terms() const
+    Row<Term> Terms() const
     {
         if (m_termsAt != CQuarnRulEpoch::Edits())
             MakeTerms();
         return m_terms;
     }
-    const std::vector<Step>& Steps() const
+    Row<Step> Steps() const
     {
         if (m_termsAt != CQuarnRulEpoch::Edits())
             MakeTerms();
         return m_steps;
     }
     [[gnu::noinline]] void MakeTerms() const;
+    // Where a make lays out terms and steps before they are kept: one for
+    // each make under way, as a make looks into the formulas it reads and
+    // makes theirs on the way.
+    struct MakeRoom {
+        std::vector<Term> terms;
+        std::vector<Step> steps;
+    };
+    static MakeRoom& RoomFor(int depth);
+    static inline int s_makes = 0;
+    // Keeps the terms and steps laid out in one block of the datum's own.
+    void KeepMade(const std::vector<Term>& terms, const std::vector<Step>& steps) const;
     // Reads in place the formulas among the terms that are one plain term.
     void TakeInLoneTerms() const;
     // The terms are one that reads no other formula.
-    static bool IsLoneTerm(const std::vector<Term>& terms)
+    static bool IsLoneTerm(Row<Term> terms)
     {
         return terms.size() == 1 && terms.front().kind != Term::Kind::Val && terms.front().kind != Term::Kind::Group;
     }
@@ -246,7 +270,7 @@ private:
         BYTE op;
         Join join;
     };
-    mutable std::vector<Term> m_terms;
+    mutable Row<Term> m_terms;
     // The terms as they are run: a group (and a formula read in line) opens
     // and closes around its own steps, and each step carries its kind and
     // join as one code, so that a run does one dispatch a step and calls
@@ -263,7 +287,13 @@ private:
         BYTE type;
         BYTE code;
     };
-    mutable std::vector<Step> m_steps;
+    mutable Row<Step> m_steps;
+    // The terms, and the steps after them, in one block: made for some
+    // seven thousand formulas of a short song's channel and freed with the
+    // channel's rules, where each list had memory of its own. A make that
+    // needs no more room than the block has lays out its rows there again.
+    mutable std::unique_ptr<std::byte[]> m_block;
+    mutable size_t m_blockBytes = 0;
     mutable std::uint64_t m_termsAt = 0;
     // The terms are one that reads no formula, made while derived forms are
     // on: it is read without an evaluation. The formulas among the terms

@@ -428,6 +428,62 @@ TEST(QuarnRulDataVal, AFormulaReadInLineHearsOfWritesBelowIt)
     }
 }
 
+// A formula made again after an edit lays out its terms where the last make
+// left them when they fit and takes new room when they do not: each read
+// gives what the definition now says, longer, shorter, empty or longer again.
+TEST(QuarnRulDataVal, AFormulaMadeAgainReadsItsDefinitionAsEdited)
+{
+    SetOn s("#val2:3\n#val1:_thisEvnt.Key\n#prob:1", 3);
+    CQuarnRulDataVal* one = s.set->GetDataVal(1);
+    CQuarnRulDataVal* two = s.set->GetDataVal(2);
+    const auto number = [](double v, BYTE sign) {
+        auto e = std::make_unique<CQuarnRulElm>();
+        e->SetData(v);
+        e->SetSign(sign);
+        return e;
+    };
+    EXPECT_EQ(s.Val(1), 62);
+    // Key + _val2 * 2 - Velo
+    one->GetRulElmList()[0]->SetSign(kOpAdd);
+    one->GetRulElmList().push_back(TermReading(two, kOpMul));
+    one->GetRulElmList().push_back(number(2, kOpSub));
+    auto velo = std::make_unique<CQuarnRulElm>(*one->GetRulElmList()[0]);
+    velo->SetDataType(kElmVelo);
+    velo->SetSign(kOpNone);
+    one->GetRulElmList().push_back(std::move(velo));
+    EXPECT_EQ(s.Val(1), (62 + 3) * 2 - 64);
+    one->GetRulElmList().resize(2);
+    one->GetRulElmList()[1]->SetSign(kOpNone);
+    EXPECT_EQ(s.Val(1), 62 + 3);
+    two->GetRulElmList()[0]->SetData(5);
+    EXPECT_EQ(s.Val(1), 62 + 5) << "a formula it reads edited";
+    one->ClearRulElmList();
+    EXPECT_EQ(s.Val(1), 0);
+    for (int k = 0; k < 6; ++k)
+        one->GetRulElmList().push_back(number(k + 1, k < 5 ? kOpAdd : kOpNone));
+    EXPECT_EQ(s.Val(1), 1 + 2 + 3 + 4 + 5 + 6);
+}
+
+// The first read of a formula makes the formulas it reads, and theirs, on
+// the way: each make lays out its terms apart from those of the makes still
+// under way around it.
+TEST(QuarnRulDataVal, FormulasMadeOnTheWayToAnotherKeepTheirOwnTerms)
+{
+    SetOn s("#val5:_thisEvnt.Key - 2\n#val4:_val5 * 3 + _thisEvnt.Velo\n#val3:_val4 - (_val5 + 1)\n"
+            "#val2:_val3 * 2 + _val4\n#val1:_val2 - _val3 - _val5\n#prob:1",
+            3);
+    const double five = 62 - 2, four = five * 3 + 64, three = four - (five + 1), two = three * 2 + four;
+    for (int edit = 0; edit < 2; ++edit) {
+        SCOPED_TRACE(edit ? "made again after an edit" : "made at the first read");
+        EXPECT_EQ(s.Val(1), two - three - five);
+        EXPECT_EQ(s.Val(2), two);
+        EXPECT_EQ(s.Val(3), three);
+        EXPECT_EQ(s.Val(4), four);
+        EXPECT_EQ(s.Val(5), five);
+        s.set->GetDataVal(5)->GetRulElmList();
+    }
+}
+
 TEST(QuarnRulDataEvnt, HoldsOnlyNoteOnsWhenAskedTo)
 {
     SetOn s("#prob:1", 2);
