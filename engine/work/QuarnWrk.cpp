@@ -86,6 +86,7 @@ CQuarnWrk& CQuarnWrk::operator=(const CQuarnWrk& other)
     if (this == &other)
         return *this;
     Clear();
+    ReserveEvntPosLike(other);
     CopyTrkList(other.m_lstTrk);
     m_iMaxPartNum = other.m_iMaxPartNum;
     return *this;
@@ -96,10 +97,23 @@ void CQuarnWrk::CopyForCore(const CQuarnWrk& other)
     if (this == &other)
         return;
     Clear();
+    ReserveEvntPosLike(other);
     CQuarnWrkUtil::SetFng(0);
     CopyTrkListForCore(other.m_lstTrk);
     m_iFng = CQuarnWrkUtil::GetFng();
     m_iMaxPartNum = other.m_iMaxPartNum;
+}
+
+// A copy enters its events under the numbers they have in the other work:
+// room for all of them is taken at once, where the array grew two numbers
+// at a time as each event was entered.
+void CQuarnWrk::ReserveEvntPosLike(const CQuarnWrk& other)
+{
+    try {
+        m_aEvntPos.reserve(other.m_aEvntPos.size());
+    } catch (const std::bad_alloc&) {
+        // The entries still go in one by one.
+    }
 }
 
 void CQuarnWrk::Clear()

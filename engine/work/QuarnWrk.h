@@ -352,6 +352,7 @@ private:
     CQuarnPos* EntryAt(DWORD no) const;
     bool GrowEvntPosArray(DWORD no);
     void CopyTrkListImpl(const CQuarnWrkTrkList& src, bool bForCore);
+    void ReserveEvntPosLike(const CQuarnWrk& other);
     POSITION Placed(POSITION pos, CQuarnWrkTrk* pTrk);
     void ForgetMeasBlkIn(const CQuarnWrkTrk* pTrk);
 
