@@ -158,6 +158,13 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
         }
         if (last)
             return last;
+        if (phase == 1) {
+            // Each search and call line lists one search at most, in phase 2:
+            // the list has its room at once where it grew a doubling at a time.
+            const auto isSearch = [](const Line& l) { return l.kind == Kind::Func || l.kind == Kind::Sub; };
+            const auto searches = std::count_if(prepared.begin(), prepared.end(), isSearch);
+            m_srchList.reserve(m_srchList.size() + static_cast<size_t>(searches));
+        }
     }
     return 0;
 }
@@ -450,7 +457,9 @@ int CQuarnRulSet::ReadArithmetic(std::string_view text, CQuarnRulElmList& list, 
     list.clear();
     if (depth > kMaxFormulaDepth)
         return refuse(text);
-    list.reserve(4);
+    // Room for eight terms at once: a formula of five to eight terms grew
+    // its list again at four.
+    list.reserve(8);
     while (!text.empty()) {
         const int plus = StripSign(text);
         int bracket = 0;

@@ -186,6 +186,7 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
             m_sub[i]->SetCondition(static_cast<CQuarnRulDataVal*>(CopyOfDatum(other, call->GetCondition())));
         }
     m_iSubCount = other.m_iSubCount;
+    m_srchList.reserve(other.m_srchList.size());
     for (const CQuarnSrchEvnt* f : other.m_srchList) {
         const bool isCall = std::string_view(f->GetClassNameA()) == "CQuarnSrchSubRoutine";
         CQuarnSrchEvnt* mine = isCall ? static_cast<CQuarnSrchEvnt*>(GetSubRoutine(f->GetEvntNo())) : GetSrchEvnt(f->GetEvntNo());
