@@ -197,7 +197,7 @@ public:
         return p ? *p : 0.0;
     }
     LONG GetOut(UINT setNo) const { return ReadLong(CQuarnWrkEvntRes::kOut, setNo); }
-    LONG GetErr(UINT setNo) const { return ReadLong(CQuarnWrkEvntRes::kErr, setNo); }
+    [[gnu::always_inline]] LONG GetErr(UINT setNo) const { return ReadLong(CQuarnWrkEvntRes::kErr, setNo); }
     int SetExv(UINT setNo, LONG value);
     int SetSearch(UINT setNo, LONG value);
     int SetProb(UINT setNo, double value);
