@@ -128,6 +128,21 @@ TEST(QuarnRulDataEvnt, AMissingNoteMarksTheNoteOverWhatItHeld)
     }
 }
 
+// A mark cleared on a note that holds none still makes the set's slot, as
+// storing the 0 does: what a listing of the note's marks shows depends on it.
+TEST(QuarnRulDataEvnt, AClearedMarkOnAnUnmarkedNoteMakesTheSetsSlot)
+{
+    SetOn s("#evnt1:_thisEvnt.Pre\n#prob:1", 2);
+    CQuarnWrkEvnt* note = s.eng.Evnt(2);
+    const CQuarnLongSlots* errs = note->GetErrArray();
+    ASSERT_NE(errs, nullptr);
+    const int before = errs->GetSize();
+    s.set->GetDataEvnt(1)->SetErrInfo(0);
+    EXPECT_EQ(note->GetErr(1), 0);
+    EXPECT_GT(note->GetErrArray()->GetSize(), before);
+    EXPECT_GT(note->GetErrArray()->GetSize(), 1);
+}
+
 // While the events hold still a relation read again leads where it led; a
 // relation changed in the meantime leads where it leads now, a read that
 // finds no note marks the current one every time, and the next stretch, or
