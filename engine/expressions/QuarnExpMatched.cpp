@@ -12,8 +12,11 @@ CQuarnExpMatched& CQuarnExpMatched::operator=(const CQuarnExpMatched& other)
         return *this;
     CQuarnExpEvnt::operator=(other);
     // A new copy for another work has nothing to let go of: every
-    // expression of a channel is copied so, twice.
+    // expression of a channel is copied so, twice. One that holds entries
+    // still lets them go, as a plain assignment does.
     if (m_pReLinkTo) {
+        if (!m_evntList.IsEmpty())
+            ClearEvntList();
         m_bList = true;
         m_evntList.CopyReLinked(other.GetWrkEvntList(), m_pReLinkTo);
     } else {

@@ -49,7 +49,7 @@ public:
     // a plain assignment, without entering the other's events on the way.
     // Only this list: the second lists of the families that keep one are
     // assigned as always and re-pointed by ReLinkWrkEvntList2. The target
-    // is a new expression, whose list has never held an entry.
+    // is most often a new expression, whose list has never held an entry.
     class ReLinkingCopy {
     public:
         ReLinkingCopy(CQuarnExpMatched& target, const CQuarnWrk* pWrk) : m_target(target)

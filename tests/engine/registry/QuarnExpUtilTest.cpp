@@ -307,6 +307,15 @@ TEST(QuarnExpUtil, ACopyForAnotherWorkHoldsWhatAPlainCopyRelinkedThereWouldHold)
     EXPECT_EQ(Numbers(target.GetWrkEvntList()), (std::vector<DWORD>{1, 3}));
     target = *sources[0];
     EXPECT_EQ(target.GetWrkEvntList()->GetHead(), w.Evnt(1)) << "the guard is gone: a plain copy again";
+    // Assigned while re-linking over the entries it holds, it lets them go
+    // and holds the source's once, each in the other work.
+    {
+        const CQuarnExpMatched::ReLinkingCopy into(target, &other);
+        target = *sources[0];
+    }
+    EXPECT_EQ(Numbers(target.GetWrkEvntList()), (std::vector<DWORD>{1, 3}));
+    for (const CQuarnWrkEvnt* e : Entries(target.GetWrkEvntList()))
+        EXPECT_EQ(e->GetWrk(), &other);
 
     // The copy is entered with the events it holds: one that goes leaves an
     // empty entry behind. The source's events never held it: the copy goes
