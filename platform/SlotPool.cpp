@@ -14,10 +14,9 @@
 
 namespace {
 
-// RunBytes of memory aligned to RunBytes, its pages asked for at once when
-// `populate` and as one large page when `large`; throws std::bad_alloc when
-// there is none.
-void* MapRun([[maybe_unused]] bool populate, [[maybe_unused]] bool large)
+// RunBytes of memory aligned to RunBytes, its pages asked for at once, and as
+// one large page when `large`; throws std::bad_alloc when there is none.
+void* MapRun([[maybe_unused]] bool large)
 {
 #ifdef VX_SLOTPOOL_ASAN
     return ::operator new(SlotPool::RunBytes, std::align_val_t(SlotPool::RunBytes));
@@ -39,8 +38,7 @@ void* MapRun([[maybe_unused]] bool populate, [[maybe_unused]] bool large)
     // takes small ones.
     if (large)
         ::madvise(run, SlotPool::RunBytes, MADV_HUGEPAGE);
-    if (populate)
-        FillPages(run, SlotPool::RunBytes);
+    FillPages(run, SlotPool::RunBytes);
     return run;
 #endif
 }
@@ -55,6 +53,61 @@ void UnmapRun(void* run)
 }
 
 } // namespace
+
+// Slabs of shared runs, handed to the pools' first runs one at a time and
+// back. A run's slabs taken are its bits in `taken`; the runs are searched
+// from the first made, so the slabs in use gather in the fewest.
+struct SlotPool::SharedRuns {
+    struct Entry {
+        char* memory;
+        uint32_t taken;
+    };
+    static_assert(SlabsPerRun == 32, "a shared run's slabs are the bits of one word");
+    std::vector<Entry> runs;
+
+    Slab* Take()
+    {
+        for (Entry& r : runs)
+            if (r.taken != ~uint32_t(0)) {
+                const int i = __builtin_ctz(~r.taken);
+                r.taken |= uint32_t(1) << i;
+                return reinterpret_cast<Slab*>(r.memory + size_t(i) * SlabBytes);
+            }
+        runs.reserve(runs.size() + 1);
+        char* memory = static_cast<char*>(MapRun(true));
+        runs.push_back({memory, 1});
+        return reinterpret_cast<Slab*>(memory);
+    }
+    // s is no pool's any more: its header's owner is null.
+    void Give(Slab* s)
+    {
+        const uintptr_t run = RunOf(s);
+        for (size_t i = 0; i < runs.size(); ++i)
+            if (reinterpret_cast<uintptr_t>(runs[i].memory) == run) {
+                runs[i].taken &= ~(uint32_t(1) << ((reinterpret_cast<uintptr_t>(s) - run) / SlabBytes));
+                if (runs[i].taken == 0 && runs.size() > 1) {
+                    UnmapRun(runs[i].memory);
+                    runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+                return;
+            }
+        assert(false && "a slab of no shared run");
+    }
+    bool Holds(uintptr_t run) const
+    {
+        for (const Entry& r : runs)
+            if (reinterpret_cast<uintptr_t>(r.memory) == run)
+                return true;
+        return false;
+    }
+};
+
+SlotPool::SharedRuns& SlotPool::Shared()
+{
+    // Never destroyed, as the pools that take from it.
+    static auto* const shared = new SharedRuns;
+    return *shared;
+}
 
 SlotPool::SlotPool(size_t slotSize, Keep keep, Pages pages)
     : m_slotSize((std::max(slotSize, sizeof(FreeSlot)) + 7) / 8 * 8),
@@ -118,9 +171,21 @@ SlotPool::~SlotPool()
 bool SlotPool::HoldsRun(uintptr_t run) const
 {
     for (const Run* r : m_runs)
-        if (reinterpret_cast<uintptr_t>(r->memory) == run)
+        if (r->memory && reinterpret_cast<uintptr_t>(r->memory) == run)
             return true;
     return false;
+}
+
+bool SlotPool::HoldsShared(const void* p) const
+{
+#ifdef VX_SLOTPOOL_ASAN
+    (void)p;
+    return false;
+#else
+    // A shared run's slabs never taken read as no pool's: its pages were
+    // filled in with zeros.
+    return p && Shared().Holds(RunOf(p)) && SlabOf(p)->owner == this;
+#endif
 }
 
 void SlotPool::FreeWhole(Slab* s)
@@ -272,18 +337,32 @@ SlotPool::Slab* SlotPool::TakeSlab()
 void SlotPool::TakeRun()
 {
     // A pool that needs a second run holds a song (or a rule run's results)
-    // that fills the runs it takes; its first run may hold a few slots, and
-    // has its slabs' pages filled in one slab at a time.
-    const bool first = m_runs.empty();
-    void* memory = MapRun(!first, m_pages == Pages::Large && !first);
+    // that fills the runs it takes: those are its own, their pages filled in
+    // at once. Its first run may hold a few slots: its slabs come from the
+    // shared runs.
     Run* run = nullptr;
-    try {
-        run = new Run{memory, SlabsPerRun, 0, first};
-        m_runs.push_back(run);
-    } catch (...) {
-        delete run;
-        UnmapRun(memory);
-        throw;
+#ifndef VX_SLOTPOOL_ASAN
+    if (m_runs.empty()) {
+        run = new Run{nullptr, SlabsPerRun, 0, {}};
+        try {
+            run->shared.reserve(SlabsPerRun);
+            m_runs.push_back(run);
+        } catch (...) {
+            delete run;
+            throw;
+        }
+    }
+#endif
+    if (!run) {
+        void* memory = MapRun(m_pages == Pages::Large);
+        try {
+            run = new Run{memory, SlabsPerRun, 0, {}};
+            m_runs.push_back(run);
+        } catch (...) {
+            delete run;
+            UnmapRun(memory);
+            throw;
+        }
     }
     m_slabCount += SlabsPerRun;
     m_emptyCount += SlabsPerRun;
@@ -294,9 +373,15 @@ SlotPool::Slab* SlotPool::MakeSlab()
 {
     Run* run = m_fresh;
     assert(run && run->made < SlabsPerRun);
-    char* memory = static_cast<char*>(run->memory) + run->made * SlabBytes;
-    if (run->fillEachSlab)
-        FillPages(memory, SlabBytes);
+    char* memory = nullptr;
+    if (run->memory) {
+        memory = static_cast<char*>(run->memory) + run->made * SlabBytes;
+    } else {
+        // Room for the run's slabs was asked for when the run was made.
+        Slab* taken = Shared().Take();
+        run->shared.push_back(taken);
+        memory = reinterpret_cast<char*>(taken);
+    }
     Slab* s = new (memory) Slab{this, run, nullptr, nullptr, nullptr, 0, 0, 0, false, false, false, false};
 #ifdef VX_SLOTPOOL_ASAN
     ASAN_POISON_MEMORY_REGION(SlotAt(s, 0), m_slotsPerSlab * m_slotSize);
@@ -372,12 +457,19 @@ void SlotPool::ReleaseRun(Run* run)
 {
     char* memory = static_cast<char*>(run->memory);
     for (size_t i = 0; i < run->made; ++i) {
-        Slab* s = reinterpret_cast<Slab*>(memory + i * SlabBytes);
+        Slab* s = run->SlabAt(i);
         if (s == m_current)
             m_current = nullptr;
         if (s->kept)
             UnlinkEmpty(s);
+        if (memory) {
+            s->~Slab();
+            continue;
+        }
+        // A question about a slot in it answers no from now on.
+        s->owner = nullptr;
         s->~Slab();
+        Shared().Give(s);
     }
     if (run == m_fresh)
         m_fresh = nullptr;
@@ -385,6 +477,8 @@ void SlotPool::ReleaseRun(Run* run)
     m_slabCount -= SlabsPerRun;
     m_runs.erase(std::find(m_runs.begin(), m_runs.end(), run));
     delete run;
+    if (!memory)
+        return;
 #ifdef VX_SLOTPOOL_ASAN
     ASAN_UNPOISON_MEMORY_REGION(memory, RunBytes);
 #endif

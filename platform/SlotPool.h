@@ -9,15 +9,11 @@
 // Slabs are cut from runs of 2 MiB taken from the system at once, so a large
 // song costs a few requests rather than one mapping per slab; a run's slabs
 // are made one at a time as the pool first takes each, so a slab never taken
-// leaves its pages untouched. A pool's runs after its first have their pages
+// leaves its pages untouched. A pool's runs of its own have their pages
 // filled in when taken, in one request: such a pool is filling runs, and
 // where a page fault is slow (a virtual machine whose faults go through the
 // host: about 10 µs each) a fault on the first touch of every page took a
-// third of the time a large song took to read the first time. The first run
-// has each slab's pages filled in as the slab is made, in one request rather
-// than a fault per page, so a small song takes only the slabs it uses: a
-// conversion's pools took some 1,200 faults in their first runs, more than
-// half the faults of the whole process.
+// third of the time a large song took to read the first time.
 // Runs are not asked for large pages unless the pool is made so: where the
 // system compacts memory to find one, a first touch of a run can stall for
 // tens of milliseconds, and reading a large song in turn then crawls. A pool
@@ -25,8 +21,17 @@
 // gains more than that costs: with small pages nearly every slot it visits
 // needs a page-table walk of its own. Such a pool asks for them from its
 // second run on: one whose use fits in a run gains less than the memory a
-// large page takes whole (a short song's conversion held a dozen runs of a
-// few slabs each). Its first run stays on small pages, as every pool's does.
+// large page takes whole.
+// A pool's first run is no memory of its own: its slabs, up to a run's worth,
+// come one at a time from runs all pools share, each asked for as a large
+// page and filled in whole when taken. A short song's conversion keeps its
+// eighteen pools within their first runs at one to 27 slabs each, 142 slabs
+// for the example song: on small pages, a run of its own each, filling in
+// those pages cost some 6 % of the conversion's time where a virtual
+// machine's fault costs about 2 us a small page (a large page fills in for
+// a fifth of what its bytes cost on small pages); the 142 slabs fit in five
+// shared runs, for 1 MB more memory at the peak. A shared run whose slabs
+// are all given back goes back to the system unless it is the only one.
 // Each slab counts its live slots; a slab whose slots are all free is kept
 // for the next burst of allocations while the pool holds no more slabs than
 // the most it had in use since its use last shrank to a quarter, or in
@@ -126,7 +131,7 @@ public:
     // to need its destructor.
     void MarkNonTrivial(const void* p)
     {
-        if (HoldsRun(RunOf(p)))
+        if (Holds(p))
             SlabOf(p)->nonTrivial = true;
     }
 
@@ -210,11 +215,18 @@ private:
     // written for every slab of a run touched a page of each, for slabs a
     // small pool never used. Slabs not made yet count as empty.
     struct Run {
-        void* memory;
+        void* memory; // null for a first run, whose slabs lie in shared runs
         size_t emptySlabs;
         size_t made;
-        bool fillEachSlab; // a slab's pages are filled in as it is made
+        std::vector<Slab*> shared; // a first run's slabs, in the order made
+        Slab* SlabAt(size_t i) const
+        {
+            return memory ? reinterpret_cast<Slab*>(static_cast<char*>(memory) + i * SlabBytes) : shared[i];
+        }
     };
+    // The runs whose slabs make the pools' first runs.
+    struct SharedRuns;
+    static SharedRuns& Shared();
     // Slots start on a cache line, so a slot of 64 bytes never straddles two.
     static constexpr size_t SlotsOffset = (sizeof(Slab) + 63) / 64 * 64;
     // Empty slabs kept whatever the number in use, so that a small song
@@ -227,8 +239,11 @@ private:
         return reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t(SlabBytes - 1));
     }
     static uintptr_t RunOf(const void* p) { return reinterpret_cast<uintptr_t>(p) & ~uintptr_t(RunBytes - 1); }
-    // Whether a run of this pool starts at address run.
+    // Whether a run of this pool's own starts at address run.
     bool HoldsRun(uintptr_t run) const;
+    // Whether p lies in a slab of this pool's first run, in a shared run.
+    bool HoldsShared(const void* p) const;
+    bool Holds(const void* p) const { return HoldsRun(RunOf(p)) || HoldsShared(p); }
     [[gnu::always_inline]] void* AllocateSlot(bool nonTrivial)
     {
 #ifndef VX_SLOTPOOL_ASAN
@@ -349,9 +364,11 @@ void SlotPool::FreeAll(Cursor cursor, FreeOne&& freeOne)
             const void* p = at.Get();
             Slab* s = SlabOf(p);
             if (const uintptr_t run = RunOf(p); run != knownRun) {
+                // A shared run holds other pools' slabs as well: each slot
+                // there is asked after on its own.
                 if (p && HoldsRun(run))
                     knownRun = run;
-                else
+                else if (!p || !HoldsShared(p))
                     s = nullptr;
             }
             if (s != open.slab || !open.count) {

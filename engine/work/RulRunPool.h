@@ -7,9 +7,8 @@
 // touched. And they take large pages once they outgrow their first run: a
 // run reads their memory over and over, one pass per set, a slot or two of
 // every small page it crosses (an event and its store at each note-on), so
-// each pass waited on a page-table walk every few note-ons. Their first run
-// stays on small pages, each slab's filled in at once as it is taken, where
-// a fault per small page at its first touch slowed the first rule run.
+// each pass waited on a page-table walk every few note-ons. Their first run's
+// slabs lie in the runs all pools share, on large pages as well.
 //
 // Never destroyed: what objects of static storage own may be freed after
 // every destructor of the file that holds the pool ran.

@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -460,72 +462,68 @@ size_t ResidentPagesOfRun(const void* slot)
     return static_cast<size_t>(std::count(resident.begin(), resident.end(), true));
 }
 
-// A pool's first run fills in slab by slab as slots are used; a run taken
-// when the first is full comes with its pages in memory, in one request
-// rather than a fault per page.
-TEST(SlotPool, RunsAfterThePoolsFirstComeWithTheirPagesInMemory)
+// The pools' first runs share runs: each slab of a first run is taken from
+// them, a whole run's pages filled in at once, on a large page where the
+// system gives one. A run taken when the first is full is the pool's own and
+// comes with its pages in memory as well.
+TEST(SlotPool, FirstRunsShareRunsWhosePagesComeInAtOnce)
 {
-    // Where pages come only at their first touch the pool does not rely on it.
     if (!KernelFillsPages())
         GTEST_SKIP() << "this kernel cannot fill pages in at once";
-
-    SlotPool pool(64);
     const size_t pagesPerRun = SlotPool::RunBytes / PageBytes();
-    std::vector<void*> slots{pool.Allocate()};
-    EXPECT_LT(ResidentPagesOfRun(slots[0]), pagesPerRun / 2) << "a small pool takes only the pages it uses";
-    while (pool.SlabCount() == SlotPool::SlabsPerRun)
-        slots.push_back(pool.Allocate());
-    EXPECT_EQ(ResidentPagesOfRun(slots.back()), pagesPerRun);
-    for (void* p : slots)
-        pool.Free(p);
+    SlotPool a(64);
+    SlotPool b(4096, SlotPool::Keep::LastBatch, SlotPool::Pages::Large);
+    std::vector<void*> slotsA{a.Allocate()};
+    std::vector<void*> slotsB{b.Allocate()};
+    EXPECT_NE(SlabStart(slotsA[0]), SlabStart(slotsB[0])) << "each pool has slabs of its own";
+    EXPECT_EQ(ResidentPagesOfRun(slotsA[0]), pagesPerRun) << "the shared run is in memory whole";
+    if (KernelTakesLargePageHints()) {
+        const std::vector<std::string> flags = MappingFlags(slotsA[0]);
+        EXPECT_NE(std::find(flags.begin(), flags.end(), "hg"), flags.end()) << "a shared run asks for a large page";
+    }
+    // B's first run fills up; its second run is its own.
+    while (b.SlabCount() == SlotPool::SlabsPerRun)
+        slotsB.push_back(b.Allocate());
+    EXPECT_EQ(ResidentPagesOfRun(slotsB.back()), pagesPerRun);
+    EXPECT_EQ(SlabStart(slotsB.back()), RunOfSlot(slotsB.back())) << "the second run begins with B's next slab";
+    for (void* p : slotsB)
+        EXPECT_NE(SlabStart(p), SlabStart(slotsA[0])) << "no slab serves two pools";
+    FreeAll(a, slotsA);
+    FreeAll(b, slotsB);
 }
 
-// A run's slabs are made as the pool first takes them: a slab never taken
-// leaves its pages untouched, its header included, and a slab taken has its
-// pages in memory before a slot of it is written, in one request.
-TEST(SlotPool, AFirstRunTouchesOnlyTheSlabsThePoolTakes)
+// A slot in a shared run is only the pool's that took its slab: another
+// pool marking it marks nothing, so the slab of trivial slots still goes
+// back whole; a slab given back with its pool is taken again by the next
+// pool that needs one.
+TEST(SlotPool, ASlotOfASharedRunBelongsToThePoolThatTookItsSlabOnly)
 {
-    if (LargePagesAlways())
-        GTEST_SKIP() << "the system backs every mapping with large pages";
-    // Where the kernel cannot fill pages in, only the headers are written.
-    const size_t perSlab = KernelFillsPages() ? SlotPool::SlabBytes / PageBytes() : 1;
-    for (const SlotPool::Pages pages : {SlotPool::Pages::Small, SlotPool::Pages::Large}) {
-        SCOPED_TRACE(pages == SlotPool::Pages::Large ? "large" : "small");
-        SlotPool pool(64, SlotPool::Keep::RecentUse, pages);
-        std::vector<void*> slots{pool.Allocate()};
-        // The slots are never written here: a page is in memory only when the
-        // pool wrote it or had it filled in.
-        EXPECT_EQ(ResidentPagesOfRun(slots[0]), perSlab) << "the first slab";
-        while (SlabStart(slots.back()) == SlabStart(slots.front()))
-            slots.push_back(pool.Allocate());
-        EXPECT_EQ(ResidentPagesOfRun(slots[0]), 2 * perSlab) << "the two slabs taken";
-        for (void* p : slots)
-            pool.Free(p);
-    }
-}
+    auto owner = std::make_unique<SlotPool>(64);
+    SlotPool other(64);
+    std::vector<void*> trivial;
+    for (size_t i = 0; i < owner->SlotsPerSlab(); ++i)
+        trivial.push_back(owner->AllocateTrivial());
+    void* current = owner->AllocateTrivial(); // the full slab is not the one slots come from
+    void* mine = other.AllocateTrivial();
+    ASSERT_EQ(RunOfSlot(mine), RunOfSlot(trivial[0])) << "the two first runs share a run";
 
-// A pool made for large pages asks for them from its second run on: a pool
-// whose use fits in one run gains less from a large page than the memory it
-// takes whole. The others keep small pages.
-TEST(SlotPool, APoolMadeForLargePagesAsksForThemFromItsSecondRun)
-{
-    if (!KernelTakesLargePageHints())
-        GTEST_SKIP() << "this kernel takes no large-page hints";
-    auto asksLarge = [](const void* p) {
-        const std::vector<std::string> flags = MappingFlags(p);
-        return std::find(flags.begin(), flags.end(), "hg") != flags.end();
-    };
-    for (const SlotPool::Pages pages : {SlotPool::Pages::Small, SlotPool::Pages::Large}) {
-        SlotPool pool(4096, SlotPool::Keep::LastBatch, pages);
-        std::vector<void*> slots{pool.Allocate()};
-        ASSERT_FALSE(MappingFlags(slots[0]).empty()) << "the system names no flags of the pool's mapping";
-        while (pool.SlabCount() == SlotPool::SlabsPerRun)
-            slots.push_back(pool.Allocate());
-        EXPECT_FALSE(asksLarge(slots.front())) << "first run";
-        EXPECT_EQ(asksLarge(slots.back()), pages == SlotPool::Pages::Large) << "second run";
-        for (void* p : slots)
-            pool.Free(p);
-    }
+    other.MarkNonTrivial(trivial[5]);
+    std::vector<void*> oneByOne;
+    owner->FreeAll(VectorCursor{&trivial}, [&](void* p) {
+        oneByOne.push_back(p);
+        owner->Free(p);
+    });
+    EXPECT_TRUE(oneByOne.empty()) << oneByOne.size() << " slots freed one by one";
+    owner->Free(current);
+    EXPECT_EQ(owner->LiveSlots(), 0u);
+
+    const uintptr_t given = SlabStart(trivial[0]);
+    owner.reset();
+    SlotPool next(128);
+    void* taken = next.Allocate();
+    EXPECT_EQ(SlabStart(taken), given) << "the first slab given back is the first taken";
+    next.Free(taken);
+    other.Free(mine);
 }
 
 #endif
