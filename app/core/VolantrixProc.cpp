@@ -312,9 +312,12 @@ BOOL CVolantrixProc::MakeExpressions(std::unique_ptr<CQuarnWrk> work)
 int CVolantrixProc::LoadRuleText()
 {
     m_set.SetPbFlags(m_bPbExist ? FALSE : TRUE);
-    std::string text;
-    m_set.BuildRuleText(text);
-    std::vector<std::string> lines = SplitRuleTextLines(text);
+    // The header ends with a line feed: its lines and the body's are the
+    // lines of the text joined, so the two are never put together.
+    std::string header;
+    m_set.BuildRuleText(header, m_strRuleBody);
+    std::vector<std::string> lines = SplitRuleTextLines(header);
+    AppendRuleTextLines(m_strRuleBody, lines);
     if (m_ruleTextSink && m_pChannel)
         m_ruleTextSink(*m_pChannel, lines);
     // A preset whose parameters call for no rule set leaves nothing to run;

@@ -243,6 +243,10 @@ private:
     BOOL m_bPbExist = 0;
     bool m_bHasRuleSets = false; // the channel's rule text holds a rule set
     bool m_bKeepRuleText = true;
+    // The body of the last channel's rule text, kept for its room: every
+    // channel writes some hundreds of kilobytes, and a string made anew
+    // grew to them a doubling at a time, each time in memory never touched.
+    std::string m_strRuleBody;
     CQuarnPosList m_posList{10};
     std::unique_ptr<CQuarnPosList> m_pSelEvntList;
     int m_iReadOption = 1;

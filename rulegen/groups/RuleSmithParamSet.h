@@ -196,6 +196,12 @@ public:
     // Refills the orders, recomputes the Common group's fingering flag and
     // leaves switched off what the marking switched off.
     void BuildRuleText(std::string& text);
+    // The same text in its two parts, the header and what follows it, for a
+    // reader of its lines that need not have them joined: the header is
+    // written beside the body and would otherwise be put in front of it,
+    // moving the whole body once more. Both are emptied first; the body
+    // keeps its room, so a string used again for every channel grows once.
+    void BuildRuleText(std::string& header, std::string& body);
 
     // --- Parameter editing ---------------------------------------------------
     // A parameter editor's operations on one set. No command of the program

@@ -35,12 +35,18 @@ void InsertFreeText(FreeText& free, int index, std::string& body, std::string& h
 
 void CRuleSmithParamSet::BuildRuleText(std::string& text)
 {
-    text.clear();
+    // The body grows in the output itself; the header goes in front at the end.
     std::string header;
+    BuildRuleText(header, text);
+    text.insert(0, header);
+}
+
+void CRuleSmithParamSet::BuildRuleText(std::string& header, std::string& body)
+{
+    header.clear();
+    body.clear();
     RuleTextAppend(header, "; This file is made by RuleSmith.exe ver.%s.\n;\n", RuleSmithVersion::kCurrent);
     header += "; This file contains following rule sets.\n;\n";
-    // The body grows in the output itself; the header goes in front at the end.
-    std::string& body = text;
 
     InitSetOrder();
     InitSubOrder();
@@ -88,5 +94,4 @@ void CRuleSmithParamSet::BuildRuleText(std::string& text)
     }
 
     header += ";\n";
-    text.insert(0, header);
 }

@@ -333,6 +333,14 @@ TEST(RuleSmithRuleText, EveryPresetGivesTextTheRuleLoaderTakes)
                 EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), lines.size());
                 ruletext_test::ExpectLoadsWhole(text);
                 EXPECT_NE(std::find(lines.begin(), lines.end(), "#set:47"), lines.end());
+
+                // Written in two parts into strings that held text before,
+                // the header closes its own last line and the two are the text.
+                std::string header = "; an older header\n", body = "#set:1\n#prob:1";
+                set.BuildRuleText(header, body);
+                ASSERT_FALSE(header.empty());
+                EXPECT_EQ(header.back(), '\n');
+                EXPECT_EQ(header + body, text);
             }
         }
     }
