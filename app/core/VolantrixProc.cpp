@@ -19,6 +19,7 @@
 #include "song/VolantrixDoc.h"
 
 #include <algorithm>
+#include <span>
 
 namespace fs = std::filesystem;
 
@@ -313,21 +314,22 @@ int CVolantrixProc::LoadRuleText()
 {
     m_set.SetPbFlags(m_bPbExist ? FALSE : TRUE);
     // The header ends with a line feed: its lines and the body's are the
-    // lines of the text joined, so the two are never put together.
+    // lines of the text joined, so the two are never put together. The
+    // engine's list takes each line where it is cut; emptied for every
+    // channel, it keeps its room.
     std::string header;
     m_set.BuildRuleText(header, m_strRuleBody);
-    std::vector<std::string> lines = SplitRuleTextLines(header);
-    AppendRuleTextLines(m_strRuleBody, lines);
+    CExStringList* list = m_pEngine->GetStrRulList();
+    const size_t first = list->size();
+    AppendRuleTextLines(header, *list);
+    AppendRuleTextLines(m_strRuleBody, *list);
+    const auto lines = std::span<const CExString>(*list).subspan(first);
     if (m_ruleTextSink && m_pChannel)
-        m_ruleTextSink(*m_pChannel, lines);
+        m_ruleTextSink(*m_pChannel, std::vector<std::string>(lines.begin(), lines.end()));
     // A preset whose parameters call for no rule set leaves nothing to run;
     // the part is still written back with its new voice.
     m_bHasRuleSets = std::any_of(lines.begin(), lines.end(),
-                                 [](const std::string& line) { return line.rfind("#set:", 0) == 0; });
-    // The engine's list takes the lines over: nothing here reads them after.
-    CExStringList* list = m_pEngine->GetStrRulList();
-    for (std::string& line : lines)
-        list->emplace_back(std::move(line));
+                                 [](const CExString& line) { return line.rfind("#set:", 0) == 0; });
     m_pEngine->SetKeepRul(m_bKeepRuleText);
     return m_bHasRuleSets ? m_pEngine->LoadRul() : 0;
 }
