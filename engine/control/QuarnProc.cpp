@@ -322,6 +322,7 @@ int CQuarnProc::LoadRul()
         // Sets of this text that other texts hold are kept and found there.
         CQuarnRulCache* sets = m_pLoadMgr->GetRulCache();
         m_pLoadMgr->SetRulCache(m_pRulCache);
+        // The lines are lent, and are as they were when the loader returns.
         loaded = m_pLoadMgr->LoadRul(*m_pStrRul);
         m_pLoadMgr->SetRulCache(sets);
         if (loaded == 0 && m_pRulCache && (m_pRulCache->CompiledBefore(text) || m_bKeepRul))

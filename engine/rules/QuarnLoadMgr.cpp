@@ -7,6 +7,8 @@
 #include "platform/CRuntime.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 const char* const kTitle = "表現ﾙｰﾙの読込み中にｴﾗｰが発生しました。";
@@ -25,6 +27,51 @@ CExString CQuarnLoadMgr::SetLabel(int setNo) const
     return setNo == -1 ? CExString("ｾｯﾄ番号 = 未定義") : CExString(FormatC("ｾｯﾄ番号 = %d", setNo));
 }
 
+// The lines of a lent text while they are loaded: where each line the
+// loader holds came from, so that it goes back to its place whenever the
+// loader is done with it.
+class CQuarnLoadMgr::LentLines {
+public:
+    // Moves every line of text into work, which becomes the expansion.
+    LentLines(CExStringList& text, CExStringList& work) : m_text(text), m_at(text.size())
+    {
+        work.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            work.push_back(std::move(text[i]));
+            m_at[i] = i;
+        }
+    }
+    // Gives back the lines an extraction took from the work, found at the
+    // places in it that taken names; the work no longer holds them.
+    void GiveBack(CExStringList& lines, const std::vector<size_t>& taken)
+    {
+        for (size_t k = 0; k < taken.size(); ++k)
+            m_text[m_at[taken[k]]] = std::move(lines[k]);
+        // The places of the lines the work still holds close up, as the
+        // work's lines did.
+        size_t kept = 0, next = 0;
+        for (size_t i = 0; i < m_at.size(); ++i) {
+            if (next < taken.size() && taken[next] == i) {
+                ++next;
+                continue;
+            }
+            m_at[kept++] = m_at[i];
+        }
+        m_at.resize(kept);
+    }
+    // Gives back what the work holds.
+    void GiveBackAll(CExStringList& work)
+    {
+        for (size_t i = 0; i < work.size(); ++i)
+            m_text[m_at[i]] = std::move(work[i]);
+    }
+
+private:
+    CExStringList& m_text;
+    // The place in the text of each line of the work.
+    std::vector<size_t> m_at;
+};
+
 int CQuarnLoadMgr::LoadRul(const CExStringList& lines)
 {
     // Nothing to load into is a failure the facade must see.
@@ -37,21 +84,48 @@ int CQuarnLoadMgr::LoadRul(const CExStringList& lines)
         Report(kTitle, "includeﾌｧｲﾙを展開中でｴﾗｰが発生しました。", "LoadRul", CExString(errLine + "   (" + why + ")"));
         return r;
     }
+    return LoadRulLines(work, nullptr);
+}
+
+int CQuarnLoadMgr::LoadRul(CExStringList& lines)
+{
+    if (!m_pRul || !CQuarnRulUtil::ExpandsToItself(lines))
+        return LoadRul(std::as_const(lines));
+    m_pRul->Clear();
+    CExStringList work;
+    LentLines lent(lines, work);
+    const int r = LoadRulLines(work, &lent);
+    lent.GiveBackAll(work);
+    return r;
+}
+
+// Every return leaves each line of the expansion in work, or given back
+// where the lines are lent.
+int CQuarnLoadMgr::LoadRulLines(CExStringList& work, LentLines* lent)
+{
+    std::vector<size_t> taken;
+    std::vector<size_t>* const takenAt = lent ? &taken : nullptr;
     CExString cur;
     CExStringList block;
-    CQuarnRulUtil::GetRulInit(&work, &block, &cur);
+    CQuarnRulUtil::GetRulInit(&work, &block, &cur, takenAt);
     const bool first = !block.empty();
     if (first)
         LoadRulInit(0, block);
+    if (lent)
+        lent->GiveBack(block, taken);
     block.clear();
-    CQuarnRulUtil::GetRulInit(&work, &block, &cur);
+    CQuarnRulUtil::GetRulInit(&work, &block, &cur, takenAt);
     if (!block.empty())
         LoadRulInit(first ? 1 : 0, block);
+    if (lent)
+        lent->GiveBack(block, taken);
     CExStringList subs;
-    CQuarnRulUtil::GetRulSub(&work, &subs, &cur);
-    if (!subs.empty())
-        if (const int r = LoadRulSubAll(subs))
-            return r;
+    CQuarnRulUtil::GetRulSub(&work, &subs, &cur, takenAt);
+    const int subsLoaded = subs.empty() ? 0 : LoadRulSubAll(subs);
+    if (lent)
+        lent->GiveBack(subs, taken);
+    if (subsLoaded)
+        return subsLoaded;
     if (const int r = SetProcNest())
         return r;
     // Blank lines and comments that stayed behind are no rule-set lines.
@@ -60,8 +134,19 @@ int CQuarnLoadMgr::LoadRul(const CExStringList& lines)
     bool failed = false;
     int counter = 0;
     CExStringList group;
-    // The lines go on into their groups: nothing reads the expanded text after.
-    for (CExString& line : work) {
+    // The places in work of the group's lines, where they go back to.
+    std::vector<size_t> groupAt;
+    const auto loadGroup = [&] {
+        failed |= LoadRulSet(group) != 0;
+        if (lent)
+            for (size_t k = 0; k < group.size(); ++k)
+                work[groupAt[k]] = std::move(group[k]);
+        group.clear();
+        groupAt.clear();
+    };
+    // The lines go on into their groups: nothing else reads the expansion.
+    for (size_t i = 0; i < work.size(); ++i) {
+        CExString& line = work[i];
         if (++counter > 50) {
             if (m_pProgress)
                 m_pProgress->UpdateProgress(0);
@@ -69,14 +154,14 @@ int CQuarnLoadMgr::LoadRul(const CExStringList& lines)
         }
         if (IsCommentOrEmpty(line))
             continue;
-        if (OpensWith(line, "#set:") && !group.empty()) {
-            failed |= LoadRulSet(group) != 0;
-            group.clear();
-        }
+        if (OpensWith(line, "#set:") && !group.empty())
+            loadGroup();
         group.push_back(std::move(line));
+        if (lent)
+            groupAt.push_back(i);
     }
     if (!group.empty())
-        failed |= LoadRulSet(group) != 0;
+        loadGroup();
     return failed ? 1 : 0;
 }
 

@@ -37,6 +37,11 @@ public:
 
     // --- Rule text ---
     int LoadRul(const CExStringList& lines);
+    // The same with the lines lent: a text that expands to itself is loaded
+    // from its own lines, each given back to its place when the load is done
+    // with it, where the expansion copied every line. The lines are as they
+    // were when it returns.
+    int LoadRul(CExStringList& lines);
     int LoadRulSet(const CExStringList& group);
     int LoadRulSetUpdate(const CExStringList& group);
     int RemoveRulSet(int setNo);
@@ -50,6 +55,8 @@ public:
     int LoadWrk(const CExStringList& lines);
 
 private:
+    class LentLines;
+    int LoadRulLines(CExStringList& work, LentLines* lent);
     int LoadWrkLine(const CExString& line);
     int LoadTrkLine(const CExString& rest);
     int LoadBlkLine(const CExString& rest);

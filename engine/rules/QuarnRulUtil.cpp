@@ -579,6 +579,11 @@ int CQuarnRulUtil::Expand(const CExStringList& src, const CExString& path, CExSt
     return 0;
 }
 
+bool CQuarnRulUtil::ExpandsToItself(const CExStringList& src)
+{
+    return src.size() <= kMaxExpandedLines && std::none_of(src.begin(), src.end(), IsIncludeLine);
+}
+
 namespace {
 
 // What an extraction does with one line.
@@ -589,8 +594,10 @@ enum class Take { Skip, Take, Stop };
 // place, so the extraction stays linear in the length of the script and a
 // script it takes nothing from is left as it lies.
 template <class Decide>
-int Extract(CExStringList* src, CExStringList* out, CExString* curLine, Decide decide)
+int Extract(CExStringList* src, CExStringList* out, CExString* curLine, std::vector<size_t>* taken, Decide decide)
 {
+    if (taken)
+        taken->clear();
     CExStringList& lines = *src;
     // Lines [0, kept) stay, in their order.
     size_t kept = 0;
@@ -608,6 +615,8 @@ int Extract(CExStringList* src, CExStringList* out, CExString* curLine, Decide d
         }
         lastTaken = t == Take::Take;
         if (lastTaken) {
+            if (taken)
+                taken->push_back(i);
             out->push_back(std::move(line));
         } else {
             if (kept != i)
@@ -631,10 +640,11 @@ int Extract(CExStringList* src, CExStringList* out, CExString* curLine, Decide d
 
 } // namespace
 
-int CQuarnRulUtil::GetRulInit(CExStringList* src, CExStringList* block, CExString* curLine)
+int CQuarnRulUtil::GetRulInit(CExStringList* src, CExStringList* block, CExString* curLine,
+                              std::vector<size_t>* taken)
 {
     bool inside = false;
-    return Extract(src, block, curLine, [&](std::string_view token, int&) {
+    return Extract(src, block, curLine, taken, [&](std::string_view token, int&) {
         if (OpensWith(token, "#init")) {
             if (inside)
                 return Take::Stop;
@@ -651,7 +661,7 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, int n, CExStringList* block, C
 {
     const CExString key = n > 0 ? CExString(FormatC("#init%d", n)) : CExString("#init");
     bool inside = false;
-    return Extract(src, block, curLine, [&](std::string_view token, int& result) {
+    return Extract(src, block, curLine, nullptr, [&](std::string_view token, int& result) {
         if (token == key || (n == 2 && SameText(token, "#init"))) {
             if (inside) {
                 result = 1;
@@ -666,10 +676,11 @@ int CQuarnRulUtil::GetRulInit(CExStringList* src, int n, CExStringList* block, C
     });
 }
 
-int CQuarnRulUtil::GetRulSub(CExStringList* src, CExStringList* blocks, CExString* curLine)
+int CQuarnRulUtil::GetRulSub(CExStringList* src, CExStringList* blocks, CExString* curLine,
+                             std::vector<size_t>* taken)
 {
     bool inside = false;
-    return Extract(src, blocks, curLine, [&](std::string_view token, int&) {
+    return Extract(src, blocks, curLine, taken, [&](std::string_view token, int&) {
         if (OpensWith(token, "#init") || SameText(token, "#set")) {
             inside = false;
             return Take::Skip;

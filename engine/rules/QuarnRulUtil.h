@@ -119,12 +119,18 @@ public:
     // the problem.
     static int Expand(const CExStringList& src, const CExString& path, CExStringList* dst, CExString* errLine,
                       CExString* why = nullptr);
-    // Takes the first init block out of src; always 0.
-    static int GetRulInit(CExStringList* src, CExStringList* block, CExString* curLine);
+    // Whether Expand gives src back as it is: it names no include file and
+    // is not too long to expand. Its lines may then stand for the expansion.
+    static bool ExpandsToItself(const CExStringList& src);
+    // Takes the first init block out of src; always 0. With taken, the
+    // places in src of the lines taken, in their order, are written there.
+    static int GetRulInit(CExStringList* src, CExStringList* block, CExString* curLine,
+                          std::vector<size_t>* taken = nullptr);
     // Takes the init block of number n out of src; 1 on a second header.
     static int GetRulInit(CExStringList* src, int n, CExStringList* block, CExString* curLine);
-    // Takes every subroutine block out of src; always 0.
-    static int GetRulSub(CExStringList* src, CExStringList* blocks, CExString* curLine);
+    // Takes every subroutine block out of src; always 0. With taken, as above.
+    static int GetRulSub(CExStringList* src, CExStringList* blocks, CExString* curLine,
+                         std::vector<size_t>* taken = nullptr);
 
     // A statement line as it is compiled: tabs and blanks outside double
     // quotes removed, cut at its first ";".

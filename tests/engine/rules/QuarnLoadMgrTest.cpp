@@ -26,19 +26,32 @@ TEST(QuarnLoadMgrRul, AnswersWithTheLoadCodes)
         {"#set:1\n#prob:1\n#init:\n#procNest:1", 1, {}, 0},
         {"#include:", 1, {}, 0},
         {"#sub:1\n#in1:_val1\n#sub:1\n#in1:_val2\n#set:1\n#prob:1", 0, {1}, 2},
+        {"; a header\n;\n#init:\n#procNest:1\n\n#sub:1\n; the sub\n#in1:_val1\n#set:2\n; the set\n#prob:1\n\n"
+         "#set:3\n#prob:1\n;",
+         0, {2, 3}, 1},
+        {"#set:1\n#prob:1\n#include:none.rul", 1, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        Engine eng;
-        EXPECT_EQ(eng.LoadRule(c.text), c.code);
-        std::vector<int> sets;
-        for (int i = 0; i < eng.rul.GetCount(); ++i)
-            sets.push_back(eng.rul.GetSetNo(i));
-        EXPECT_EQ(sets, c.sets);
-        EXPECT_EQ(eng.rul.GetSubCount(), c.subs);
+        // Copied from lines the loader may not touch, and lent: the lent
+        // lines are the expansion, given back as they were.
+        for (const bool lent : {false, true}) {
+            SCOPED_TRACE(lent ? "lent" : "copied");
+            Engine eng;
+            CExStringList lines = Lines(c.text);
+            EXPECT_EQ(lent ? eng.loader.LoadRul(lines) : eng.LoadRule(c.text), c.code);
+            EXPECT_EQ(lines, Lines(c.text));
+            std::vector<int> sets;
+            for (int i = 0; i < eng.rul.GetCount(); ++i)
+                sets.push_back(eng.rul.GetSetNo(i));
+            EXPECT_EQ(sets, c.sets);
+            EXPECT_EQ(eng.rul.GetSubCount(), c.subs);
+        }
     }
     CQuarnLoadMgr noRule(nullptr, nullptr);
     EXPECT_EQ(noRule.LoadRul(Lines("#set:1\n#prob:1")), 1) << "nothing to load into is a failure";
+    CExStringList lines = Lines("#set:1\n#prob:1");
+    EXPECT_EQ(noRule.LoadRul(lines), 1);
 }
 
 TEST(QuarnLoadMgrRul, TakesTheProcessingNestFromTheInitScripts)

@@ -255,27 +255,59 @@ TEST(QuarnRulUtil, CutsInitAndSubroutineBlocksOutOfTheScript)
                               "#prob:1\n#init:\nlate");
     CExStringList block, subs;
     CExString cur;
-    CQuarnRulUtil::GetRulInit(&src, &block, &cur);
+    // Where the lines taken stood in the script as it was given.
+    std::vector<size_t> taken{99};
+    CQuarnRulUtil::GetRulInit(&src, &block, &cur, &taken);
     EXPECT_EQ(block, Lines("#init:\n#procNest:1"));
+    EXPECT_EQ(taken, (std::vector<size_t>{1, 2}));
     EXPECT_EQ(cur, "#init2:") << "the line the block stopped at";
     EXPECT_EQ(src, Lines("before\n\n#init2:\n#trk1:\n#sub:1\n#in1:_val1\n#set:1\n#sub:2\n#prob:1\n#init:\nlate"));
     block.clear();
-    CQuarnRulUtil::GetRulInit(&src, &block, &cur);
+    CQuarnRulUtil::GetRulInit(&src, &block, &cur, &taken);
     EXPECT_EQ(block, Lines("#init2:\n#trk1:"));
+    EXPECT_EQ(taken, (std::vector<size_t>{2, 3}));
     EXPECT_EQ(cur, "#sub:1");
-    CQuarnRulUtil::GetRulSub(&src, &subs, &cur);
+    CQuarnRulUtil::GetRulSub(&src, &subs, &cur, &taken);
     EXPECT_EQ(subs, Lines("#sub:1\n#in1:_val1\n#sub:2\n#prob:1"));
+    EXPECT_EQ(taken, (std::vector<size_t>{2, 3, 5, 6}));
     EXPECT_EQ(src, Lines("before\n\n#set:1\n#init:\nlate"));
     EXPECT_EQ(cur, "late") << "the last line, which stayed";
     block.clear();
-    CQuarnRulUtil::GetRulInit(&src, &block, &cur);
+    CQuarnRulUtil::GetRulInit(&src, &block, &cur, &taken);
     EXPECT_EQ(block, Lines("")) << "the init block after the sets is not one";
+    EXPECT_TRUE(taken.empty());
     EXPECT_EQ(cur, "#set:1");
     EXPECT_EQ(src, Lines("before\n\n#set:1\n#init:\nlate")) << "nothing taken, nothing moved";
     subs.clear();
     CQuarnRulUtil::GetRulSub(&src, &subs, &cur);
     EXPECT_EQ(subs, Lines(""));
     EXPECT_EQ(cur, "late");
+}
+
+TEST(QuarnRulUtil, KnowsATextThatExpandsToItself)
+{
+    // An include line as the expansion knows one, after delimiters alone.
+    struct Case {
+        const char* text;
+        bool itself;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"#set:1\n#prob:1", true},
+        {"#set:1\n#include:a.rul", false},
+        {"(#include:a.rul", false},
+        {"#include :a.rul", true},
+        {";#include:a.rul\n #include:a.rul\n#includes:a.rul\n#includ:a.rul", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CQuarnRulUtil::ExpandsToItself(Lines(c.text)), c.itself);
+    }
+    // A text one line longer than the expansion takes is refused by it.
+    CExStringList longest(1000000, CExString("x"));
+    EXPECT_TRUE(CQuarnRulUtil::ExpandsToItself(longest));
+    longest.emplace_back("x");
+    EXPECT_FALSE(CQuarnRulUtil::ExpandsToItself(longest));
 }
 
 TEST(QuarnRulUtil, KnowsABlockByTheFirstWordOfItsLineAlone)
