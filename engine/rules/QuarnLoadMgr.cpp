@@ -7,6 +7,7 @@
 #include "platform/CRuntime.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -32,14 +33,13 @@ CExString CQuarnLoadMgr::SetLabel(int setNo) const
 // loader is done with it.
 class CQuarnLoadMgr::LentLines {
 public:
-    // Moves every line of text into work, which becomes the expansion.
+    // The text's lines become work, the expansion, as they lie; the text
+    // keeps an empty place for each.
     LentLines(CExStringList& text, CExStringList& work) : m_text(text), m_at(text.size())
     {
-        work.reserve(text.size());
-        for (size_t i = 0; i < text.size(); ++i) {
-            work.push_back(std::move(text[i]));
-            m_at[i] = i;
-        }
+        work.swap(text);
+        text.resize(work.size());
+        std::iota(m_at.begin(), m_at.end(), size_t{0});
     }
     // Gives back the lines an extraction took from the work, found at the
     // places in it that taken names; the work no longer holds them.
