@@ -23,18 +23,41 @@ struct Slot {
     SongEventRecord rec;
 };
 
-// Every event of a block in list order, with absolute times.
-std::vector<Slot> BlockSlots(const CVolantrixDoc& doc, POSITION track, POSITION block)
+// Every event of a block in list order, with absolute times, up to and with
+// the first at `limit` or later, into `slots`. An edit walks this copy, as
+// its own edits move and remove the block's events; each walk keeps one
+// vector for all its blocks.
+void BlockSlots(const CVolantrixDoc& doc, POSITION track, POSITION block, std::vector<Slot>& slots,
+                LONG limit = CXgSetupCheck::NoTime)
 {
-    std::vector<Slot> slots;
+    slots.clear();
     SongEventRecord rec;
     for (POSITION e = doc.GetFirstEventPos(track, block); e;) {
         const POSITION at = e;
         if (!doc.GetNextEvent(track, block, e, rec, TRUE))
             break;
         slots.push_back(Slot{track, block, at, rec.time, rec});
+        if (rec.time >= limit)
+            break;
     }
-    return slots;
+}
+
+// The events of a block in list order, read one at a time, until `f`
+// answers false; false when it did. For the walks that change nothing, which
+// mostly stop at a block's first event.
+template <class F>
+bool EachSlot(const CVolantrixDoc& doc, POSITION track, POSITION block, F f)
+{
+    Slot slot{track, block, nullptr, 0, {}};
+    for (POSITION e = doc.GetFirstEventPos(track, block); e;) {
+        slot.event = e;
+        if (!doc.GetNextEvent(track, block, e, slot.rec, TRUE))
+            break;
+        slot.time = slot.rec.time;
+        if (!f(static_cast<const Slot&>(slot)))
+            return false;
+    }
+    return true;
 }
 
 template <class F>
@@ -99,12 +122,12 @@ CXgSetupCheck::Found CXgSetupCheck::FindFirst(Match match) const
 {
     Found found;
     ForEachBlock(*m_pDoc, true, [&](POSITION t, POSITION b) {
-        for (const Slot& slot : BlockSlots(*m_pDoc, t, b))
-            if (match(slot.rec)) {
-                found = Found{t, b, slot.event, slot.time};
-                return false;
-            }
-        return true;
+        return EachSlot(*m_pDoc, t, b, [&](const Slot& slot) {
+            if (!match(slot.rec))
+                return true;
+            found = Found{t, b, slot.event, slot.time};
+            return false;
+        });
     });
     return found;
 }
@@ -117,11 +140,12 @@ LONG CXgSetupCheck::FirstEventTime() const
 {
     LONG first = NoTime;
     ForEachBlock(*m_pDoc, true, [&](POSITION t, POSITION b) {
-        for (const Slot& slot : BlockSlots(*m_pDoc, t, b))
-            if (!IsXgSystemOn(slot.rec) && !IsGmSystemOn(slot.rec)) {
-                first = std::min(first, slot.time);
-                break;
-            }
+        EachSlot(*m_pDoc, t, b, [&](const Slot& slot) {
+            if (IsXgSystemOn(slot.rec) || IsGmSystemOn(slot.rec))
+                return true;
+            first = std::min(first, slot.time);
+            return false;
+        });
         return true;
     });
     return first;
@@ -131,11 +155,12 @@ LONG CXgSetupCheck::FirstNoteTime() const
 {
     LONG first = NoTime;
     ForEachBlock(*m_pDoc, true, [&](POSITION t, POSITION b) {
-        for (const Slot& slot : BlockSlots(*m_pDoc, t, b))
-            if (slot.rec.type == EventType::Note) {
-                first = std::min(first, slot.time);
-                break;
-            }
+        EachSlot(*m_pDoc, t, b, [&](const Slot& slot) {
+            if (slot.rec.type != EventType::Note)
+                return true;
+            first = std::min(first, slot.time);
+            return false;
+        });
         return true;
     });
     return first;
@@ -166,8 +191,10 @@ BOOL CXgSetupCheck::InsertXgSystemOn(LONG time)
 BOOL CXgSetupCheck::DeleteBankSelects(LONG from)
 {
     BOOL ok = TRUE;
+    std::vector<Slot> slots;
     ForEachBlock(*m_pDoc, true, [&](POSITION t, POSITION b) {
-        for (const Slot& slot : BlockSlots(*m_pDoc, t, b))
+        BlockSlots(*m_pDoc, t, b, slots);
+        for (const Slot& slot : slots)
             if (IsBankSelect(slot.rec) && slot.time >= from) {
                 if (!DeleteAt(t, b, slot.event)) {
                     ok = FALSE;
@@ -193,8 +220,10 @@ BOOL CXgSetupCheck::MoveEventTo(POSITION track, POSITION block, POSITION event, 
 BOOL CXgSetupCheck::DeleteEventsBefore(LONG time)
 {
     BOOL ok = TRUE;
+    std::vector<Slot> slots;
     ForEachBlock(*m_pDoc, false, [&](POSITION t, POSITION b) {
-        for (const Slot& slot : BlockSlots(*m_pDoc, t, b)) {
+        BlockSlots(*m_pDoc, t, b, slots);
+        for (const Slot& slot : slots) {
             if (slot.time >= time || IsXgSystemOn(slot.rec) || IsGmSystemOn(slot.rec) ||
                 slot.rec.type == EventType::Meta)
                 continue;
@@ -217,9 +246,11 @@ BOOL CXgSetupCheck::ShiftEventsFrom(LONG from, LONG amount)
     std::vector<CVolantrixDoc::EventShift> shifts;
     ForEachBlock(*m_pDoc, false, [&](POSITION t, POSITION b) {
         CVolantrixDoc::EventShift shift{t, b, {}};
-        for (const Slot& slot : BlockSlots(*m_pDoc, t, b))
+        EachSlot(*m_pDoc, t, b, [&](const Slot& slot) {
             if (slot.time >= from && !StaysInPlace(slot.rec, slot.time))
                 shift.events.push_back(slot.event);
+            return true;
+        });
         if (!shift.events.empty())
             shifts.push_back(std::move(shift));
         return true;
@@ -227,8 +258,10 @@ BOOL CXgSetupCheck::ShiftEventsFrom(LONG from, LONG amount)
     if (shifts.empty() || m_pDoc->ShiftEventsLater(shifts, amount))
         return TRUE;
     BOOL ok = TRUE;
+    std::vector<Slot> slots;
     ForEachBlock(*m_pDoc, false, [&](POSITION t, POSITION b) {
-        for (const Slot& slot : BlockSlots(*m_pDoc, t, b))
+        BlockSlots(*m_pDoc, t, b, slots);
+        for (const Slot& slot : slots)
             if (slot.time >= from && !StaysInPlace(slot.rec, slot.time) &&
                 !MoveEventTo(t, b, slot.event, slot.time + amount)) {
                 ok = FALSE;
@@ -243,9 +276,11 @@ LONG CXgSetupCheck::LatestEventFrom(LONG from) const
 {
     LONG latest = from;
     ForEachBlock(*m_pDoc, false, [&](POSITION t, POSITION b) {
-        for (const Slot& slot : BlockSlots(*m_pDoc, t, b))
+        EachSlot(*m_pDoc, t, b, [&](const Slot& slot) {
             if (slot.time >= from && !StaysInPlace(slot.rec, slot.time))
                 latest = std::max(latest, slot.time);
+            return true;
+        });
         return true;
     });
     return latest;
@@ -255,8 +290,10 @@ template <class Act>
 BOOL CXgSetupCheck::WalkLeading(LONG amount, LONG limit, Act act) const
 {
     BOOL ok = TRUE;
+    std::vector<Slot> slots;
     ForEachBlock(*m_pDoc, false, [&](POSITION t, POSITION b) {
-        const std::vector<Slot> slots = BlockSlots(*m_pDoc, t, b);
+        // The walk ends at the first event at the limit: no later one is read.
+        BlockSlots(*m_pDoc, t, b, slots, limit);
         for (size_t i = 0; i < slots.size(); ++i) {
             const Slot& slot = slots[i];
             if (slot.time >= limit)

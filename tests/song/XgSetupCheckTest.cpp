@@ -62,6 +62,37 @@ TEST(XgSetupCheck, PreparesTheSongForXg)
     }
 }
 
+// Each channel's first note counts, read from each channel's own start: a
+// note on channel two before the lead-in's end leaves no room, though
+// channel one's first note stands a second later.
+TEST(XgSetupCheck, TakesTheEarliestFirstNoteOfEveryChannel)
+{
+    struct Case {
+        const char* name;
+        Bytes events;
+        std::string channelOne, channelTwo;
+    };
+    const Case cases[] = {
+        {"a note on channel two at tick 100 moves the music a measure later",
+         Ev(0, {0xC0, 5}) + Ev(0, {0xB1, 7, 90}) + Ev(100, {0x91, 62, 90}) + Ev(10, {0x81, 62, 0}) +
+             Ev(1810, {0x90, 60, 90}) + Ev(10, {0x80, 60, 0}),
+         std::string(kXgText) + " 156:P5/0 5760:N60,90,64+10/0", "156:C7,90/1 3940:N62,90,64+10/1"},
+        {"a note on channel two at tick 200 leaves the room; its leading volume moves",
+         Ev(0, {0xC0, 5}) + Ev(0, {0xB1, 7, 90}) + Ev(200, {0x91, 62, 90}) + Ev(10, {0x81, 62, 0}) +
+             Ev(1710, {0x90, 60, 90}) + Ev(10, {0x80, 60, 0}),
+         std::string(kXgText) + " 156:P5/0 1920:N60,90,64+10/0", "156:C7,90/1 200:N62,90,64+10/1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        ASSERT_TRUE(t.Read(Smf0(kTempo120 + c.events)));
+        CXgSetupCheck check(&t.doc);
+        ASSERT_TRUE(check.CheckXgSetup());
+        EXPECT_EQ(Dump(t.doc, 1), c.channelOne);
+        EXPECT_EQ(Dump(t.doc, 2), c.channelTwo);
+    }
+}
+
 TEST(XgSetupCheck, RecognisesTheSetUpMessages)
 {
     struct Case {
