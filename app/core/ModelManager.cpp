@@ -23,16 +23,16 @@ bool EndsWithNoCase(std::string_view name, std::string_view suffix)
     return name.size() >= suffix.size() && EqualsNoCase(name.substr(name.size() - suffix.size()), suffix);
 }
 
-// The model files of the folder whose names begin with the prefix, in an
-// order that is the same on every machine: by name without regard to case,
-// then byte for byte.
-std::vector<std::string> MatchingFiles(const fs::path& folder, std::string_view prefix)
+// The model files of the folder, in an order that is the same on every
+// machine: by name without regard to case, then byte for byte. Read once for
+// all groups: each group is the files of its prefix in this order.
+std::vector<std::string> ModelFiles(const fs::path& folder)
 {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (StartsWithNoCase(name, prefix) && EndsWithNoCase(name, Extension) && entry.is_regular_file(ec))
+        if (EndsWithNoCase(name, Extension) && entry.is_regular_file(ec))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
@@ -58,24 +58,28 @@ bool CModelManager::IsOtherModelFile(const std::string& name)
 int CModelManager::LoadModels()
 {
     m_models.clear();
+    const std::vector<std::string> files = ModelFiles(m_folder);
     int result = 1;
     for (std::string_view prefix : KnownPrefixes)
-        result *= LoadModelGroup(std::string(prefix), false);
-    result *= LoadModelGroup("", true);
+        result *= LoadModelGroup(files, prefix, false);
+    result *= LoadModelGroup(files, "", true);
     return result;
 }
 
-int CModelManager::LoadModelGroup(const std::string& prefix, bool skipKnown)
+int CModelManager::LoadModelGroup(const std::vector<std::string>& files, std::string_view prefix, bool skipKnown)
 {
-    const std::vector<std::string> names = MatchingFiles(m_folder, prefix);
     int result = 1;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (skipKnown && !IsOtherModelFile(names[i]))
+    size_t i = 0;
+    for (const std::string& name : files) {
+        if (!StartsWithNoCase(name, prefix))
             continue;
         // A group counts as loaded only when its first file was loaded: one
         // skipped first file leaves the group's answer at failure.
-        const int loaded = LoadModelFile(m_folder / names[i]);
-        result = i == 0 ? loaded : (result | loaded);
+        if (!skipKnown || IsOtherModelFile(name)) {
+            const int loaded = LoadModelFile(m_folder / name);
+            result = i == 0 ? loaded : (result | loaded);
+        }
+        ++i;
     }
     return result;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CAlgLastSel;
@@ -58,7 +59,9 @@ public:
     static bool IsOtherModelFile(const std::string& name);
 
 private:
-    int LoadModelGroup(const std::string& prefix, bool skipKnown);
+    // The files of `files` (the folder's model files, in order) that begin
+    // with the prefix.
+    int LoadModelGroup(const std::vector<std::string>& files, std::string_view prefix, bool skipKnown);
     int LoadModelFile(const std::filesystem::path& path);
 
     std::filesystem::path m_folder;

@@ -40,15 +40,17 @@ TEST(ModelManagerTest, LoadsKnownPrefixesFirstThenEveryOtherModel)
 TEST(ModelManagerTest, OrdersGroupsAndNamesTheSameOnEveryMachine)
 {
     ScratchFolder folder;
-    for (const char* file : {"aaa.exm", "Vandrel.EXM", "pelmo-50.exm", "ULBRIN90.exm", "ulbrin20.exm", "B.exm"})
+    // "Pel" and "Vivid" begin as two known prefixes do, yet belong to neither.
+    for (const char* file :
+         {"aaa.exm", "Vandrel.EXM", "Vivid.exm", "pelmo-50.exm", "Pel.exm", "ULBRIN90.exm", "ulbrin20.exm", "B.exm"})
         WriteModel(folder, file, *MakeModel(file, {}));
     folder.Write("notes.txt", {1, 2, 3});
     std::filesystem::create_directory(folder / "folder.exm");
     Library lib(folder);
     EXPECT_EQ(lib.manager.LoadModels(), 0);
     EXPECT_EQ(lib.Names(), (std::vector<std::string>{"ulbrin20.exm", "ULBRIN90.exm", "pelmo-50.exm", "Vandrel.EXM",
-                                                     "aaa.exm", "B.exm"}));
-    EXPECT_EQ(lib.manager.GetCurrentModelName(), "B.exm");
+                                                     "aaa.exm", "B.exm", "Pel.exm", "Vivid.exm"}));
+    EXPECT_EQ(lib.manager.GetCurrentModelName(), "Vivid.exm");
 }
 
 TEST(ModelManagerTest, AnswersFailureOnlyWhenNoGroupLoadedCleanly)
