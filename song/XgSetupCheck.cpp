@@ -132,6 +132,24 @@ CXgSetupCheck::Found CXgSetupCheck::FindFirst(Match match) const
     return found;
 }
 
+CXgSetupCheck::SetUpMessages CXgSetupCheck::FindSetUpMessages() const
+{
+    SetUpMessages found;
+    ForEachBlock(*m_pDoc, true, [&](POSITION t, POSITION b) {
+        return EachSlot(*m_pDoc, t, b, [&](const Slot& slot) {
+            const auto take = [&](Found& first, bool (*match)(const SongEventRecord&)) {
+                if (!first.Exists() && match(slot.rec))
+                    first = Found{t, b, slot.event, slot.time};
+            };
+            take(found.xgSystemOn, IsXgSystemOn);
+            take(found.gsReset, IsGsReset);
+            take(found.gmSystemOn, IsGmSystemOn);
+            return !(found.xgSystemOn.Exists() && found.gsReset.Exists() && found.gmSystemOn.Exists());
+        });
+    });
+    return found;
+}
+
 CXgSetupCheck::Found CXgSetupCheck::FindGsReset() const { return FindFirst(IsGsReset); }
 CXgSetupCheck::Found CXgSetupCheck::FindXgSystemOn() const { return FindFirst(IsXgSystemOn); }
 CXgSetupCheck::Found CXgSetupCheck::FindGmSystemOn() const { return FindFirst(IsGmSystemOn); }
@@ -377,7 +395,10 @@ BOOL CXgSetupCheck::CheckXgSetup()
     m_tooLate.reset();
     if (!m_pDoc->OpenUndoStep(StepName))
         return FALSE;
-    const Found xg = FindXgSystemOn();
+    // The three searches in one walk; what an edit can change is searched
+    // again after it.
+    const SetUpMessages opening = FindSetUpMessages();
+    const Found& xg = opening.xgSystemOn;
 
     // A reset that the XG System On does not follow leaves bank selects of
     // another instrument family behind.
@@ -388,7 +409,7 @@ BOOL CXgSetupCheck::CheckXgSetup()
         if (!xg.Exists() || xg.time < reset.time || FirstNoteTime() < xg.time)
             DeleteBankSelects(0);
     };
-    const Found gs = FindGsReset();
+    const Found& gs = opening.gsReset;
     if (gs.Exists()) {
         if (m_pDoc->AskGsSong() == DialogAnswer::Cancel) {
             m_pDoc->CloseUndoStep();
@@ -396,12 +417,12 @@ BOOL CXgSetupCheck::CheckXgSetup()
         }
         resetMessage(gs, m_removed.gsResets);
     }
-    const Found gm = FindGmSystemOn();
+    const Found gm = gs.Exists() ? FindGmSystemOn() : opening.gmSystemOn;
     if (gm.Exists())
         resetMessage(gm, m_removed.gmSystemOns);
 
     if (m_pDoc->GetPLIXManager()) {
-        const Found on = FindXgSystemOn();
+        const Found on = gs.Exists() || gm.Exists() ? FindXgSystemOn() : xg;
         const LONG first = FirstEventTime();
         if (on.Exists()) {
             if (on.time > 0) {

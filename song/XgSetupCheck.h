@@ -39,6 +39,11 @@ public:
         LONG time = NoTime;
         bool Exists() const { return event != nullptr; }
     };
+    // The first of each of the three set-up messages, in one walk.
+    struct SetUpMessages {
+        Found xgSystemOn, gsReset, gmSystemOn;
+    };
+    SetUpMessages FindSetUpMessages() const;
     Found FindGsReset() const;
     Found FindXgSystemOn() const;
     Found FindGmSystemOn() const;

@@ -10,6 +10,7 @@ namespace {
 
 const Bytes kXgOn = {0xF0, 0x08, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7};
 const Bytes kGmOn = {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+const Bytes kGs = {0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
 const char* const kXgText = "0:X43104C00007E00F7";
 
 TEST(XgSetupCheck, PreparesTheSongForXg)
@@ -90,6 +91,36 @@ TEST(XgSetupCheck, TakesTheEarliestFirstNoteOfEveryChannel)
         ASSERT_TRUE(check.CheckXgSetup());
         EXPECT_EQ(Dump(t.doc, 1), c.channelOne);
         EXPECT_EQ(Dump(t.doc, 2), c.channelTwo);
+    }
+}
+
+// The walk that finds all three stops only once each has its first match.
+TEST(XgSetupCheck, FindsTheFirstOfEachSetUpMessageInOneWalk)
+{
+    constexpr LONG none = CXgSetupCheck::NoTime;
+    struct Case {
+        const char* name;
+        Bytes events;
+        LONG xg, gs, gm;
+    };
+    const Case cases[] = {
+        {"none", Ev(0, {0x90, 60, 90}) + Ev(10, {0x80, 60, 0}), none, none, none},
+        {"each once, GS first", Ev(0, kGs) + Ev(10, kGmOn) + Ev(460, kXgOn), 470, 0, 10},
+        {"the second of a kind is passed over", Ev(5, kXgOn) + Ev(5, kXgOn) + Ev(5, kGmOn) + Ev(5, kGmOn), 5, none, 15},
+        {"the last found ends the walk", Ev(0, kGmOn) + Ev(10, kXgOn) + Ev(10, kGmOn) + Ev(10, kGs), 10, 30, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        ASSERT_TRUE(t.Read(Smf0(kTempo120 + c.events)));
+        const CXgSetupCheck check(&t.doc);
+        const CXgSetupCheck::SetUpMessages found = check.FindSetUpMessages();
+        EXPECT_EQ(found.xgSystemOn.time, c.xg);
+        EXPECT_EQ(found.gsReset.time, c.gs);
+        EXPECT_EQ(found.gmSystemOn.time, c.gm);
+        EXPECT_EQ(found.xgSystemOn.event, check.FindXgSystemOn().event);
+        EXPECT_EQ(found.gsReset.event, check.FindGsReset().event);
+        EXPECT_EQ(found.gmSystemOn.event, check.FindGmSystemOn().event);
     }
 }
 
