@@ -179,7 +179,10 @@ protected:
         int row = -1;
         int inNum = 0;
         int outNum = 0;
-        std::vector<Argument> args;
+        // Where its arguments lie in the list the statements of a text are
+        // read into: a list of its own would be one allocation a statement.
+        size_t first = 0;
+        size_t count = 0;
     };
     // A "#val" or "#prob" formula as phase 1 read it: its terms are built in
     // the walk that checks them, and phase 2 takes them where it would have
@@ -193,6 +196,9 @@ protected:
     struct ReadLine {
         ReadFunc func;
         ReadFormula formula;
+        // The arguments of the search function statements, shared by every
+        // line of the text.
+        std::vector<ReadFunc::Argument>* args = nullptr;
     };
     // kept, where given, carries what phase 1 read of the statement to phase 2.
     virtual int Dispatch(Kind kind, int number, std::string_view rest, int phase, ReadLine* kept = nullptr);
@@ -216,11 +222,11 @@ protected:
     int MakeEvntInfo(const CExString& rest, int n);
     int CheckExvParam(const CExString& rest);
     int SrchdParam(const CExString& rest, int phase);
-    int SrchFunc(std::string_view rest, UINT n, int phase, ReadFunc* kept = nullptr);
-    // Cuts a search function's statement into f: in phase 1 each argument is
-    // checked against what the class takes (creating the data it writes), in
-    // phase 2 only parsed.
-    int ReadSrchFunc(std::string_view rest, int phase, ReadFunc& f);
+    int SrchFunc(std::string_view rest, UINT n, int phase, ReadLine* kept = nullptr);
+    // Cuts a search function's statement into f, its arguments added to
+    // args: in phase 1 each argument is checked against what the class takes
+    // (creating the data it writes), in phase 2 only parsed.
+    int ReadSrchFunc(std::string_view rest, int phase, ReadFunc& f, std::vector<ReadFunc::Argument>& args);
     int SrchSubRoutine(std::string_view rest, int subNo, int phase);
     int ProbParam(std::string_view rest, int phase, ReadFormula* kept = nullptr);
     int ExpFunc(std::string_view rest, UINT n, int phase);

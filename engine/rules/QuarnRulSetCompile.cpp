@@ -41,7 +41,8 @@ void ForEachToken(std::string_view text, const CExDelimiters& isDelim, Fn fn)
         const size_t from = i;
         while (i < text.size() && !isDelim.Has(text[i]))
             ++i;
-        if (i > from && !fn(text.substr(from, i - from)))
+        // In bounds already: a substr would check them again, in a call.
+        if (i > from && !fn(std::string_view(text.data() + from, i - from)))
             return;
     }
 }
@@ -125,15 +126,24 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
         length += line.size();
     std::string rests;
     rests.reserve(length);
+    std::vector<ReadFunc::Argument> funcArgs;
+    size_t funcLines = 0;
     for (const CExString& line : lines) {
         Line& l = prepared.emplace_back(&line);
+        l.read.args = &funcArgs;
         const size_t at = rests.size();
         l.headRead = CQuarnRulUtil::ReadStatementHead(line, &l.head, &rests);
-        if (l.headRead)
+        if (l.headRead) {
             l.rest = std::string_view(rests).substr(at);
-        else if ((l.text = CQuarnRulUtil::PrepareLine(line)).empty())
+            // No other header word starts as "func" does.
+            funcLines += !l.head.empty() && l.head[0] == 'f';
+        } else if ((l.text = CQuarnRulUtil::PrepareLine(line)).empty()) {
             prepared.pop_back();
+        }
     }
+    // A search function takes three or four arguments as a rule: room for
+    // four each is asked for at once.
+    funcArgs.reserve(4 * funcLines);
     for (int phase = 1; phase <= 2; ++phase) {
         int last = 0;
         for (Line& line : prepared) {
@@ -308,7 +318,7 @@ int CQuarnRulSet::Dispatch(Kind kind, int number, std::string_view rest, int pha
     case Kind::Searched:
         return SrchdParam(rest, phase);
     case Kind::Func:
-        return SrchFunc(rest, n, phase, kept ? &kept->func : nullptr);
+        return SrchFunc(rest, n, phase, kept);
     case Kind::Sub:
         return SrchSubRoutine(rest, number, phase);
     case Kind::Prob:
@@ -660,23 +670,25 @@ std::unique_ptr<CQuarnRulElm> CQuarnRulSet::MakeArgElm(const RulOperand& op, int
     return e;
 }
 
-int CQuarnRulSet::ReadSrchFunc(std::string_view rest, int phase, ReadFunc& f)
+int CQuarnRulSet::ReadSrchFunc(std::string_view rest, int phase, ReadFunc& f, std::vector<ReadFunc::Argument>& args)
 {
     f = ReadFunc();
+    // What a statement that cannot be read leaves in args is never built
+    // from: a line refused in phase 1 ends the load before phase 2.
+    f.first = args.size();
     if (rest.empty())
         return 1;
     // The class name and the arguments are read where they lie in the line.
-    std::string_view args;
-    f.cls = CExString::Token(rest, &args, CQuarnRulUtil::RulDelimiters());
+    std::string_view argText;
+    f.cls = CExString::Token(rest, &argText, CQuarnRulUtil::RulDelimiters());
     int inMasks[CQuarnSrchUtil::kMaskSlots] = {}, outMasks[CQuarnSrchUtil::kMaskSlots] = {};
     if (f.cls.empty() || CQuarnSrchUtil::GetArgmentInfo(f.cls, &f.inNum, inMasks, &f.outNum, outMasks, &f.row))
         return 1;
-    f.args.reserve(static_cast<size_t>(f.inNum + f.outNum));
     bool bad = false;
-    ForEachToken(args, CQuarnRulUtil::RulArgDelimiters(), [&](std::string_view t) {
+    ForEachToken(argText, CQuarnRulUtil::RulArgDelimiters(), [&](std::string_view t) {
         ReadFunc::Argument a;
         if (phase == 1) {
-            const int i = static_cast<int>(f.args.size());
+            const int i = static_cast<int>(f.count);
             const int kind = ArgKind(t, a.op, &a.plus);
             if (kind < 0 || (i < f.inNum && (kind & inMasks[i]) != kind) ||
                 (i >= f.inNum && i < f.inNum + f.outNum && (kind & outMasks[i - f.inNum]) != kind))
@@ -684,22 +696,25 @@ int CQuarnRulSet::ReadSrchFunc(std::string_view rest, int phase, ReadFunc& f)
         } else if (CQuarnRulUtil::DivParam(StripOperandSign(t, &a.plus), a.op)) {
             return !(bad = true);
         }
-        f.args.push_back(std::move(a));
+        args.push_back(a);
+        ++f.count;
         return true;
     });
-    if (bad || (phase == 1 && static_cast<int>(f.args.size()) < f.inNum + f.outNum))
+    if (bad || (phase == 1 && static_cast<int>(f.count) < f.inNum + f.outNum))
         return 1;
     f.read = true;
     return 0;
 }
 
-int CQuarnRulSet::SrchFunc(std::string_view rest, UINT n, int phase, ReadFunc* kept)
+int CQuarnRulSet::SrchFunc(std::string_view rest, UINT n, int phase, ReadLine* kept)
 {
     ReadFunc mine;
-    ReadFunc& f = kept ? *kept : mine;
+    std::vector<ReadFunc::Argument> mineArgs;
+    ReadFunc& f = kept ? kept->func : mine;
+    std::vector<ReadFunc::Argument>& args = kept && kept->args ? *kept->args : mineArgs;
     // Phase 2 builds from what phase 1 read, where it was kept: each argument
     // parsed again would come out the same.
-    if ((phase == 1 || !f.read) && ReadSrchFunc(rest, phase, f))
+    if ((phase == 1 || !f.read) && ReadSrchFunc(rest, phase, f, args))
         return 1;
     if (phase == 1)
         return 0;
@@ -712,8 +727,8 @@ int CQuarnRulSet::SrchFunc(std::string_view rest, UINT n, int phase, ReadFunc* k
         ~Emptied() { list.clear(); }
     } const emptied{elms};
     elms.clear();
-    for (const ReadFunc::Argument& a : f.args) {
-        auto e = MakeArgElm(a.op, a.plus, false);
+    for (size_t i = f.first; i < f.first + f.count; ++i) {
+        auto e = MakeArgElm(args[i].op, args[i].plus, false);
         if (!e)
             return 1;
         elms.push_back(std::move(e));

@@ -418,8 +418,9 @@ bool CQuarnRulUtil::ReadStatementHead(const CExString& line, std::string_view* w
             *w++ = c;
         }
     }
-    // A delimiter alone leaves nothing.
-    into->resize(w - start < 2 ? at : at + static_cast<size_t>(w - start));
+    // A delimiter alone leaves nothing. Only a cut from the end, which
+    // reads in line where a resize may be left a call.
+    into->erase(w - start < 2 ? at : at + static_cast<size_t>(w - start));
     return true;
 }
 

@@ -315,6 +315,45 @@ TEST(QuarnRulSetCompile, EachStatementIsBuiltFromItsOwnLineAmongMany)
     EXPECT_EQ(set.GetDataStr(1)->GetData(), "\"" + std::string(40, ' ') + "\"");
 }
 
+// Statements of two and four arguments, in turn and among formulas, read
+// in place or prepared whole (those are not counted in the room asked for
+// the arguments at first): each function is built from its own arguments,
+// however many the statements before it took.
+TEST(QuarnRulSetCompile, EachSearchFunctionTakesItsOwnArguments)
+{
+    std::string text = "#set:1\n";
+    for (int i = 1; i <= 60; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string more = "," + std::to_string(i + 1000) + "," + std::to_string(i + 2000) + ",&_val" + n + ")\n";
+        if (i % 3 == 0)
+            text += "#func" + n + ":CQuarnSrchCopy(" + n + ",&_val" + n + ")\n";
+        else if (i % 3 == 1)
+            text += "#func" + n + ":CQuarnSrchLim(" + n + more;
+        else
+            text += "#func" + n + " :CQuarnSrchValCmp( -" + n + more;
+        text += "#val" + std::to_string(i + 300) + ":_val" + n + "+" + n + "\n";
+    }
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    int dup = 0;
+    ASSERT_EQ(set.Load(Lines(text), &dup), 0);
+    for (UINT i = 1; i <= 60; ++i) {
+        SCOPED_TRACE(i);
+        const CQuarnSrchEvnt* f = set.GetSrchEvnt(i);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->GetInNum(), i % 3 == 0 ? 1 : 3);
+        ASSERT_EQ(f->GetOutNum(), 1);
+        EXPECT_DOUBLE_EQ(f->GetRulElmI(1)->GetData(), i % 3 == 2 ? -static_cast<double>(i) : i);
+        if (i % 3 != 0) {
+            EXPECT_DOUBLE_EQ(f->GetRulElmI(2)->GetData(), i + 1000);
+            EXPECT_DOUBLE_EQ(f->GetRulElmI(3)->GetData(), i + 2000);
+        }
+        EXPECT_EQ(f->GetRulElmO(1)->GetRulData(), set.GetDataVal(i));
+        ASSERT_NE(set.GetDataVal(i + 300), nullptr);
+        EXPECT_EQ(set.GetDataVal(i + 300)->GetRulElmList().size(), 2u);
+    }
+}
+
 // A line that fails is reported as it was written, blanks and comment and
 // all, under the set's number, whether its header was read in place or the
 // line was prepared whole; the lines that read well report nothing.
