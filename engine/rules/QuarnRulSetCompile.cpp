@@ -851,16 +851,21 @@ int CQuarnRulSet::SrchSubRoutine(std::string_view rest, int subNo, int phase)
 int CQuarnRulSet::ProbParam(std::string_view rest, int phase, ReadFormula* kept)
 {
     std::vector<std::pair<bool, int>> numbers; // (inv, number)
-    CExString text(rest), after;
+    // The words are cut where they lie in the line, as views.
+    std::string_view text(rest);
     for (;;) {
-        const CExString tok = text.GetToken(&after, kRulDelims);
+        std::string_view after;
+        const std::string_view tok = CExString::Token(text, &after, CQuarnRulUtil::RulDelimiters());
         if (tok.empty())
             return 1; // no formula
-        const bool exv = tok.rfind("exv", 0) == 0, inv = tok.rfind("inv", 0) == 0;
-        if (tok.size() < 4 || (!exv && !inv))
+        if (tok.size() < 4)
+            break;
+        const bool exv = tok[0] == 'e' && tok[1] == 'x' && tok[2] == 'v';
+        const bool inv = tok[0] == 'i' && tok[1] == 'n' && tok[2] == 'v';
+        if (!exv && !inv)
             break;
         long long n = 0;
-        if (!CQuarnRulUtil::ParseWholeInt(tok.substr(3), &n) || n < 0 || n > kQuarnMaxRulNo)
+        if (!CQuarnRulUtil::ParseWholeInt(CExString(tok.substr(3)), &n) || n < 0 || n > kQuarnMaxRulNo)
             return 1;
         numbers.emplace_back(inv, static_cast<int>(n));
         text = after;
@@ -874,12 +879,15 @@ int CQuarnRulSet::ProbParam(std::string_view rest, int phase, ReadFormula* kept)
 
 int CQuarnRulSet::ExpFunc(std::string_view rest, UINT n, int phase)
 {
-    const char* delims = phase == 1 ? kRulDelims : kRulArgDelims;
+    const CExDelimiters& delims = phase == 1 ? CQuarnRulUtil::RulDelimiters() : CQuarnRulUtil::RulArgDelimiters();
     int searched = 1, mstr = 0;
     CQuarnRulDataVal* cond = nullptr;
-    CExString text(rest), after, cls;
+    // The words are cut where they lie in the line, as views; only the
+    // class name and the arguments are copied, for what takes them so.
+    std::string_view text(rest), cls;
     for (;;) {
-        const CExString tok = text.GetToken(&after, delims);
+        std::string_view after;
+        const std::string_view tok = CExString::Token(text, &after, delims);
         if (tok.empty())
             return 1;
         text = after;
@@ -904,17 +912,18 @@ int CQuarnRulSet::ExpFunc(std::string_view rest, UINT n, int phase)
     const IQuarnExpRegistry* reg = m_pRul ? m_pRul->GetExpRegistry() : nullptr;
     int count = 0;
     int masks[CQuarnSrchUtil::kMaskSlots] = {};
-    if (!reg || reg->GetArgmentInfo(cls, &count, masks) || count < 0 || count > CQuarnSrchUtil::kMaskSlots)
+    const CExString name(cls);
+    if (!reg || reg->GetArgmentInfo(name, &count, masks) || count < 0 || count > CQuarnSrchUtil::kMaskSlots)
         return 1;
     if (phase == 1)
-        return CheckExpArgument(text, count, masks);
+        return CheckExpArgument(CExString(text), count, masks);
     if (GetRulExpEvnt(n))
         return 1;
     CQuarnRulElmList args;
-    if (MakeExpArgument(text, args))
+    if (MakeExpArgument(CExString(text), args))
         return 1;
     auto call = std::make_unique<CQuarnRulExpEvnt>(this, n);
-    call->SetExpEvntName(cls);
+    call->SetExpEvntName(name);
     call->SetRulElmList(std::move(args));
     call->SetRulDataVal(cond);
     call->SetSearched(searched);

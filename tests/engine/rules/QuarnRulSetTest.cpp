@@ -109,6 +109,8 @@ TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
         {"#set:1\n#exp1:CQuarnExpVal(1{_thisEvnt},5)", 1, "Load (Phase-1)"},
         {"#set:1\n#exp1:_val2:CQuarnExpVal(5)", 1, "Load (Phase-1)"},
         {"#set:1\n#exp1:CQuarnExpVal(5)\n#exp1:CQuarnExpVal(6)", 1, "Load (Phase-2)"},
+        // Phase 2 reads the class name up to a bracket or comma only.
+        {"#set:1\n#exp1:nSrch:CQuarnExpVal-1(5)", 1, "Load (Phase-2)"},
         {"#set:1\n#exp1:CQuarnExpOut(1,&_vary2)", 0, ""},
         {"#set:1\n#init:", 1, "Load (Phase-1)"},
         // Formulas the check lets through whose terms cannot be built: a
@@ -464,6 +466,39 @@ TEST(QuarnRulSetCompile, ReadsExpressionPrefixesInAnyOrder)
         EXPECT_EQ(call->GetRulDataVal(), set.GetDataVal(1));
         EXPECT_EQ(call->GetExpEvntName(), "CQuarnExpVal");
         EXPECT_EQ(set.GetHasExp(), 1);
+    }
+}
+
+// The "exv" and "inv" words before a probability's formula go to their
+// lists in the order written, the formula after them is the one built, and
+// a word of the two that is no number refuses the line.
+TEST(QuarnRulSetCompile, ReadsProbabilityPrefixesIntoTheirLists)
+{
+    struct Case {
+        const char* prob;
+        int result;
+        std::vector<int> exv, inv;
+        size_t terms;
+    };
+    const Case cases[] = {
+        {"1", 0, {}, {}, 1},
+        {"exv3,inv2:1", 0, {3}, {2}, 1},
+        {"inv12:exv0:inv7:_val1*2", 0, {0}, {12, 7}, 2},
+        {"exv5:exv5:(1+_val1)-3", 0, {5, 5}, {}, 2},
+        {"exva:1", 1, {}, {}, 0},
+        {"inv7", 1, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prob);
+        Engine eng;
+        CQuarnRulSet set(&eng.rul, &eng.wrk);
+        int dup = 0;
+        ASSERT_EQ(set.Load(Lines(std::string("#set:1\n#val1:2\n#prob:") + c.prob), &dup), c.result);
+        if (c.result)
+            continue;
+        EXPECT_EQ(set.GetDataVal()->GetExvNoList(), c.exv);
+        EXPECT_EQ(set.GetDataVal()->GetInvNoList(), c.inv);
+        EXPECT_EQ(set.GetDataVal()->GetRulElmList().size(), c.terms);
     }
 }
 
