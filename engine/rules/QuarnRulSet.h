@@ -16,6 +16,7 @@
 #include "engine/rules/QuarnRulUtil.h"
 #include "engine/rules/QuarnSrchEvnt.h"
 #include "engine/rules/QuarnSrchSubRoutine.h"
+#include "engine/rules/RulExpArgs.h"
 #include "engine/rules/RulSlots.h"
 #include "engine/work/ExString.h"
 
@@ -192,13 +193,33 @@ protected:
         int built = 1; // 0 when every term was built
         CQuarnRulElmList terms;
     };
+    // An expression call's statement as phase 1 read it: its prefixes,
+    // class name and arguments parsed. Kept only where phase 2, which cuts
+    // the words before the arguments at fewer delimiters, reads the same.
+    struct ReadExp {
+        bool read = false;
+        int searched = 1;
+        int mstr = 0;
+        CQuarnRulDataVal* cond = nullptr;
+        // Where it lies in the statement.
+        std::string_view cls;
+        std::vector<ExpArg> args;
+    };
+    // What phase 1 read of the statements of a text that takes room of its
+    // own, for every line of the text: a list for each line would be an
+    // allocation a statement, and the room of an expression call's reading
+    // made and let go for every line.
+    struct ReadText {
+        std::vector<ReadFunc::Argument> args;
+        std::vector<ReadExp> exps;
+    };
     // What phase 1 read of a line, for phase 2.
     struct ReadLine {
         ReadFunc func;
         ReadFormula formula;
-        // The arguments of the search function statements, shared by every
-        // line of the text.
-        std::vector<ReadFunc::Argument>* args = nullptr;
+        // The reading of an expression call in the text's list, or none.
+        int exp = -1;
+        ReadText* text = nullptr;
     };
     // kept, where given, carries what phase 1 read of the statement to phase 2.
     virtual int Dispatch(Kind kind, int number, std::string_view rest, int phase, ReadLine* kept = nullptr);
@@ -229,13 +250,14 @@ protected:
     int ReadSrchFunc(std::string_view rest, int phase, ReadFunc& f, std::vector<ReadFunc::Argument>& args);
     int SrchSubRoutine(std::string_view rest, int subNo, int phase);
     int ProbParam(std::string_view rest, int phase, ReadFormula* kept = nullptr);
-    int ExpFunc(std::string_view rest, UINT n, int phase);
+    int ExpFunc(std::string_view rest, UINT n, int phase, ReadLine* kept = nullptr);
     static int CheckSign(CExString* text);
     // The element of one argument operand of a search function or call.
     std::unique_ptr<CQuarnRulElm> MakeArgElm(const CExString& token, bool textAllowed) const;
     std::unique_ptr<CQuarnRulElm> MakeArgElm(const RulOperand& op, int plus, bool textAllowed) const;
-    int CheckExpArgument(const CExString& args, int count, const int* masks);
-    int MakeExpArgument(const CExString& args, CQuarnRulElmList& out) const;
+    // parsed receives the arguments as the check parsed them.
+    int CheckExpArgument(const CExString& args, int count, const int* masks, std::vector<ExpArg>& parsed);
+    int MakeExpArgument(const std::vector<ExpArg>& parsed, CQuarnRulElmList& out) const;
     // Parses and classifies an argument operand (creating a written datum);
     // -1 when it is malformed or writes a datum that exists. plus, where
     // given, is 0 for an operand written with a leading minus, else 1.

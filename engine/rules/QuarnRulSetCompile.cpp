@@ -126,11 +126,11 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
         length += line.size();
     std::string rests;
     rests.reserve(length);
-    std::vector<ReadFunc::Argument> funcArgs;
+    ReadText read;
     size_t funcLines = 0;
     for (const CExString& line : lines) {
         Line& l = prepared.emplace_back(&line);
-        l.read.args = &funcArgs;
+        l.read.text = &read;
         const size_t at = rests.size();
         l.headRead = CQuarnRulUtil::ReadStatementHead(line, &l.head, &rests);
         if (l.headRead) {
@@ -143,7 +143,7 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
     }
     // A search function takes three or four arguments as a rule: room for
     // four each is asked for at once.
-    funcArgs.reserve(4 * funcLines);
+    read.args.reserve(4 * funcLines);
     for (int phase = 1; phase <= 2; ++phase) {
         int last = 0;
         for (Line& line : prepared) {
@@ -324,7 +324,7 @@ int CQuarnRulSet::Dispatch(Kind kind, int number, std::string_view rest, int pha
     case Kind::Prob:
         return ProbParam(rest, phase, formula);
     case Kind::Exp:
-        return ExpFunc(rest, n, phase);
+        return ExpFunc(rest, n, phase, kept);
     default:
         return 0;
     }
@@ -711,7 +711,7 @@ int CQuarnRulSet::SrchFunc(std::string_view rest, UINT n, int phase, ReadLine* k
     ReadFunc mine;
     std::vector<ReadFunc::Argument> mineArgs;
     ReadFunc& f = kept ? kept->func : mine;
-    std::vector<ReadFunc::Argument>& args = kept && kept->args ? *kept->args : mineArgs;
+    std::vector<ReadFunc::Argument>& args = kept && kept->text ? kept->text->args : mineArgs;
     // Phase 2 builds from what phase 1 read, where it was kept: each argument
     // parsed again would come out the same.
     if ((phase == 1 || !f.read) && ReadSrchFunc(rest, phase, f, args))
@@ -877,58 +877,79 @@ int CQuarnRulSet::ProbParam(std::string_view rest, int phase, ReadFormula* kept)
     return SetArithmetic(text, *m_pProb, kept);
 }
 
-int CQuarnRulSet::ExpFunc(std::string_view rest, UINT n, int phase)
+int CQuarnRulSet::ExpFunc(std::string_view rest, UINT n, int phase, ReadLine* kept)
 {
-    const CExDelimiters& delims = phase == 1 ? CQuarnRulUtil::RulDelimiters() : CQuarnRulUtil::RulArgDelimiters();
-    int searched = 1, mstr = 0;
-    CQuarnRulDataVal* cond = nullptr;
-    // The words are cut where they lie in the line, as views; only the
-    // class name and the arguments are copied, for what takes them so.
-    std::string_view text(rest), cls;
-    for (;;) {
-        std::string_view after;
-        const std::string_view tok = CExString::Token(text, &after, delims);
-        if (tok.empty())
-            return 1;
-        text = after;
-        if (tok.size() < 4) {
-            cls = tok;
-            break;
-        }
-        if (tok == "nSrch") {
-            searched = 0;
-        } else if (tok == "Mstr") {
-            mstr = 1;
-        } else if (tok[0] == '_') {
-            RulOperand op;
-            if (CQuarnRulUtil::DivParam(tok, op) || op.form != 2 || op.name != "val" || !op.member.empty() ||
-                op.number < 0 || !(cond = GetDataVal(static_cast<UINT>(op.number))))
-                return 1;
-        } else {
-            cls = tok;
-            break;
-        }
+    ReadExp mine;
+    const bool keeps = kept && kept->text;
+    if (keeps && phase == 1) {
+        kept->exp = static_cast<int>(kept->text->exps.size());
+        kept->text->exps.emplace_back();
     }
-    const IQuarnExpRegistry* reg = m_pRul ? m_pRul->GetExpRegistry() : nullptr;
-    int count = 0;
-    int masks[CQuarnSrchUtil::kMaskSlots] = {};
-    const CExString name(cls);
-    if (!reg || reg->GetArgmentInfo(name, &count, masks) || count < 0 || count > CQuarnSrchUtil::kMaskSlots)
-        return 1;
-    if (phase == 1)
-        return CheckExpArgument(CExString(text), count, masks);
+    ReadExp& x = keeps && kept->exp >= 0 ? kept->text->exps[static_cast<size_t>(kept->exp)] : mine;
+    if (phase == 1 || !x.read) {
+        x = ReadExp();
+        const CExDelimiters& delims =
+            phase == 1 ? CQuarnRulUtil::RulDelimiters() : CQuarnRulUtil::RulArgDelimiters();
+        // The words are cut where they lie in the line, as views; only the
+        // class name and the arguments are copied, for what takes them so.
+        std::string_view text(rest);
+        for (;;) {
+            std::string_view after;
+            const std::string_view tok = CExString::Token(text, &after, delims);
+            if (tok.empty())
+                return 1;
+            text = after;
+            if (tok.size() < 4) {
+                x.cls = tok;
+                break;
+            }
+            if (tok == "nSrch") {
+                x.searched = 0;
+            } else if (tok == "Mstr") {
+                x.mstr = 1;
+            } else if (tok[0] == '_') {
+                RulOperand op;
+                if (CQuarnRulUtil::DivParam(tok, op) || op.form != 2 || op.name != "val" || !op.member.empty() ||
+                    op.number < 0 || !(x.cond = GetDataVal(static_cast<UINT>(op.number))))
+                    return 1;
+            } else {
+                x.cls = tok;
+                break;
+            }
+        }
+        const IQuarnExpRegistry* reg = m_pRul ? m_pRul->GetExpRegistry() : nullptr;
+        int count = 0;
+        int masks[CQuarnSrchUtil::kMaskSlots] = {};
+        if (!reg || reg->GetArgmentInfo(CExString(x.cls), &count, masks) || count < 0 ||
+            count > CQuarnSrchUtil::kMaskSlots)
+            return 1;
+        if (phase == 1) {
+            if (CheckExpArgument(CExString(text), count, masks, x.args))
+                return 1;
+            // Phase 2 cuts the words up to the arguments at no operator: where
+            // none stands there, nor in the delimiter after them, it cuts
+            // them as phase 1 did and finds the same class, datum and text.
+            const size_t head = std::min(rest.size(), rest.size() - text.size() + 1);
+            x.read = std::none_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(head),
+                                  [](char c) { return c == '+' || c == '-' || c == '*' || c == '/'; });
+            return 0;
+        }
+        if (ParseExpArgs(CExString(text), x.args))
+            return 1;
+    }
     if (GetRulExpEvnt(n))
         return 1;
     CQuarnRulElmList args;
-    if (MakeExpArgument(CExString(text), args))
+    if (MakeExpArgument(x.args, args))
         return 1;
+    const IQuarnExpRegistry* reg = m_pRul->GetExpRegistry();
     auto call = std::make_unique<CQuarnRulExpEvnt>(this, n);
-    call->SetExpEvntName(name);
+    call->SetExpEvntName(CExString(x.cls));
     call->SetRulElmList(std::move(args));
-    call->SetRulDataVal(cond);
-    call->SetSearched(searched);
-    call->SetMstr(mstr);
-    call->SetDebug(reg->IsDebug(cls));
+    call->SetRulDataVal(x.cond);
+    call->SetSearched(x.searched);
+    call->SetMstr(x.mstr);
+    call->SetDebug(reg->IsDebug(x.cls));
     CQuarnRulExpEvnt* raw = call.get();
     if (!StoreInSlot(m_exp, n, call, kQuarnMaxRulNo))
         return 1;
@@ -937,9 +958,8 @@ int CQuarnRulSet::ExpFunc(std::string_view rest, UINT n, int phase)
     return 0;
 }
 
-int CQuarnRulSet::CheckExpArgument(const CExString& args, int count, const int* masks)
+int CQuarnRulSet::CheckExpArgument(const CExString& args, int count, const int* masks, std::vector<ExpArg>& parsed)
 {
-    std::vector<ExpArg> parsed;
     if (ParseExpArgs(args, parsed))
         return 1;
     auto kindOf = [this](const CExString& token) {
@@ -960,9 +980,9 @@ int CQuarnRulSet::CheckExpArgument(const CExString& args, int count, const int* 
         [&](const ExpArg& a) { return kindOf(a.token); });
 }
 
-int CQuarnRulSet::MakeExpArgument(const CExString& args, CQuarnRulElmList& out) const
+int CQuarnRulSet::MakeExpArgument(const std::vector<ExpArg>& parsed, CQuarnRulElmList& out) const
 {
-    return BuildExpArgs(args, out, [this](const ExpArg& a, CQuarnRulElm& e) {
+    return BuildExpArgs(parsed, out, [this](const ExpArg& a, CQuarnRulElm& e) {
         if (a.isList) {
             auto list = std::make_unique<CQuarnRulElmList>();
             for (const CExString& item : a.items) {

@@ -50,12 +50,9 @@ int CheckExpArgs(const std::vector<ExpArg>& parsed, int count, const int* masks,
 // Builds one element per argument of the text with build(arg, element),
 // which answers false to fail the whole list (then left empty); 0 when built.
 template <class Build>
-int BuildExpArgs(const CExString& args, CQuarnRulElmList& out, Build build)
+int BuildExpArgs(const std::vector<ExpArg>& parsed, CQuarnRulElmList& out, Build build)
 {
     out.clear();
-    std::vector<ExpArg> parsed;
-    if (ParseExpArgs(args, parsed))
-        return 1;
     for (const ExpArg& a : parsed) {
         auto e = std::make_unique<CQuarnRulElm>();
         if (!build(a, *e)) {
@@ -65,6 +62,17 @@ int BuildExpArgs(const CExString& args, CQuarnRulElmList& out, Build build)
         out.push_back(std::move(e));
     }
     return 0;
+}
+
+// The same from the text, parsed first.
+template <class Build>
+int BuildExpArgs(const CExString& args, CQuarnRulElmList& out, Build build)
+{
+    out.clear();
+    std::vector<ExpArg> parsed;
+    if (ParseExpArgs(args, parsed))
+        return 1;
+    return BuildExpArgs(parsed, out, build);
 }
 
 // Takes one leading "+" or "-" off an operand that names a datum ("-_val3"),

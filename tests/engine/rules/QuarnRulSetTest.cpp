@@ -111,6 +111,7 @@ TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
         {"#set:1\n#exp1:CQuarnExpVal(5)\n#exp1:CQuarnExpVal(6)", 1, "Load (Phase-2)"},
         // Phase 2 reads the class name up to a bracket or comma only.
         {"#set:1\n#exp1:nSrch:CQuarnExpVal-1(5)", 1, "Load (Phase-2)"},
+        {"#set:1\n#exp1:+CQuarnExpVal(5)", 1, "Load (Phase-2)"},
         {"#set:1\n#exp1:CQuarnExpOut(1,&_vary2)", 0, ""},
         {"#set:1\n#init:", 1, "Load (Phase-1)"},
         // Formulas the check lets through whose terms cannot be built: a
@@ -466,6 +467,63 @@ TEST(QuarnRulSetCompile, ReadsExpressionPrefixesInAnyOrder)
         EXPECT_EQ(call->GetRulDataVal(), set.GetDataVal(1));
         EXPECT_EQ(call->GetExpEvntName(), "CQuarnExpVal");
         EXPECT_EQ(set.GetHasExp(), 1);
+    }
+}
+
+// An expression call built from what phase 1 read of its line, in a whole
+// set, is the one built from the line read again in phase 2, a line at a
+// time: its name, prefixes, condition and every argument element.
+TEST(QuarnRulSetCompile, AnExpressionCallIsBuiltAsItsLineReadAgainBuildsIt)
+{
+    struct LineLoader : CQuarnRulSet {
+        using CQuarnRulSet::CQuarnRulSet;
+        using CQuarnRulSet::LoadLine;
+    };
+    const std::string calls[] = {
+        "#exp2:nSrch:_val1:CQuarnExpNote(2{_thisEvnt,_evnt1},-_val1)",
+        "#exp2:Mstr:CQuarnExpDebug_i2(1{_thisEvnt}, \"Chord\", _thisEvnt.Key)",
+        "#exp2:CQuarnExpOut(\"a/b\",&_vary2)",
+        "#exp2:CQuarnExpAny(-3, _str1, 0{})",
+    };
+    const std::string head[] = {"#set:1", "#val1:4", "#str1:x", "#evnt1:_thisEvnt.Next"};
+    for (const std::string& call : calls) {
+        SCOPED_TRACE(call);
+        Engine eng;
+        std::string text;
+        for (const std::string& line : head)
+            text += line + "\n";
+        CQuarnRulSet whole(&eng.rul, &eng.wrk);
+        int dup = 0;
+        ASSERT_EQ(whole.Load(Lines(text + call), &dup), 0);
+        LineLoader single(&eng.rul, &eng.wrk);
+        for (int phase = 1; phase <= 2; ++phase) {
+            for (const std::string& line : head)
+                ASSERT_EQ(single.LoadLine(CQuarnRulUtil::PrepareLine(CExString(line)), phase, &dup), 0) << line;
+            ASSERT_EQ(single.LoadLine(CQuarnRulUtil::PrepareLine(CExString(call)), phase, &dup), 0) << phase;
+        }
+        const CQuarnRulExpEvnt* a = whole.GetRulExpEvnt(2);
+        const CQuarnRulExpEvnt* b = single.GetRulExpEvnt(2);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->GetExpEvntName(), b->GetExpEvntName());
+        EXPECT_EQ(a->GetSearched(), b->GetSearched());
+        EXPECT_EQ(a->GetMstr(), b->GetMstr());
+        EXPECT_EQ(a->GetRulDataVal() == whole.GetDataVal(1), b->GetRulDataVal() == single.GetDataVal(1));
+        EXPECT_EQ(a->GetRulDataVal() == nullptr, b->GetRulDataVal() == nullptr);
+        const CQuarnRulElmList& x = a->GetRulElmList();
+        const CQuarnRulElmList& y = b->GetRulElmList();
+        ASSERT_EQ(x.size(), y.size());
+        ASSERT_FALSE(x.empty());
+        for (size_t i = 0; i < x.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(x[i]->GetPlus(), y[i]->GetPlus());
+            EXPECT_EQ(x[i]->GetData(), y[i]->GetData());
+            EXPECT_EQ(x[i]->GetStrData(), y[i]->GetStrData());
+            EXPECT_EQ(x[i]->GetDataType(), y[i]->GetDataType());
+            EXPECT_EQ(x[i]->GetRulData() == nullptr, y[i]->GetRulData() == nullptr);
+            EXPECT_EQ(x[i]->GetRulElmList() ? x[i]->GetRulElmList()->size() : 99u,
+                      y[i]->GetRulElmList() ? y[i]->GetRulElmList()->size() : 99u);
+        }
     }
 }
 
