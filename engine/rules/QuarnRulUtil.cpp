@@ -488,17 +488,18 @@ std::string_view HeadWord(const CExString& line)
 
 // The head word is "#include" where the line holds it after its leading
 // delimiters and a delimiter or the end follows: the word has none of its
-// own. Every line of a rule text is asked, as it expands.
-bool IsIncludeLine(const CExString& line)
+// own. Every line of a rule text is asked, as it expands: the word's eight
+// bytes are compared at once.
+bool IsIncludeLine(const CExString& line, const CExDelimiters& delims)
 {
     constexpr std::string_view kWord = "#include";
-    const CExDelimiters& delims = CQuarnRulUtil::RulDelimiters();
     const std::string_view text(line);
     size_t i = 0;
     while (i < text.size() && delims.Has(text[i]))
         ++i;
     const size_t end = i + kWord.size();
-    return text.substr(i, kWord.size()) == kWord && (end == text.size() || delims.Has(text[end]));
+    return end <= text.size() && std::memcmp(text.data() + i, kWord.data(), kWord.size()) == 0 &&
+           (end == text.size() || delims.Has(text[end]));
 }
 
 // One list of lines being expanded: the script itself or an include file.
@@ -544,7 +545,7 @@ int CQuarnRulUtil::Expand(const CExStringList& src, const CExString& path, CExSt
         current = &line;
         if (dst->size() >= kMaxExpandedLines)
             return fail(FormatC("the expanded rule text has more than %zu lines", kMaxExpandedLines));
-        if (!IsIncludeLine(line)) {
+        if (!IsIncludeLine(line, CQuarnRulUtil::RulDelimiters())) {
             // An include file's own lines are not needed again: they move.
             if (frame.own)
                 dst->push_back(std::move((*frame.own)[frame.next - 1]));
@@ -582,7 +583,9 @@ int CQuarnRulUtil::Expand(const CExStringList& src, const CExString& path, CExSt
 
 bool CQuarnRulUtil::ExpandsToItself(const CExStringList& src)
 {
-    return src.size() <= kMaxExpandedLines && std::none_of(src.begin(), src.end(), IsIncludeLine);
+    const CExDelimiters& delims = RulDelimiters();
+    return src.size() <= kMaxExpandedLines &&
+           std::none_of(src.begin(), src.end(), [&](const CExString& line) { return IsIncludeLine(line, delims); });
 }
 
 namespace {

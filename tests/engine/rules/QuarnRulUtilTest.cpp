@@ -297,6 +297,9 @@ TEST(QuarnRulUtil, KnowsATextThatExpandsToItself)
         {"#set:1\n#include:a.rul", false},
         {"(#include:a.rul", false},
         {"#include :a.rul", true},
+        {"#include", false},
+        {"x\n:#include", false},
+        {"#includ", true},
         {";#include:a.rul\n #include:a.rul\n#includes:a.rul\n#includ:a.rul", true},
     };
     for (const auto& c : cases) {
