@@ -16,6 +16,10 @@ void* CQuarnRulDataVal::operator new(std::size_t size) { return ValPool().Alloca
 
 void CQuarnRulDataVal::operator delete(void* p, std::size_t size) noexcept { ValPool().FreeSized(p, size); }
 
+// The definition goes last, after the rows and lists: its elements are
+// asked for first, so that they come in while those are freed.
+CQuarnRulDataVal::~CQuarnRulDataVal() { PrefetchRulElms(m_def); }
+
 void CQuarnRulDataVal::CopyFrom(const CQuarnRulDataVal& other)
 {
     if (this == &other)

@@ -18,6 +18,9 @@ class CQuarnWrkEvnt;
 class CQuarnRulDataVal : public CQuarnRulData {
 public:
     CQuarnRulDataVal(CQuarnRulSet* set, UINT no) : CQuarnRulDataVal(RulDataKind::Val, set, no) {}
+    ~CQuarnRulDataVal() override;
+    // Asks for the definition's list ahead of the datum's free (see ReleaseSlots).
+    void PrefetchOwned() const { __builtin_prefetch(m_def.data()); }
     // Data come from a pool (see the .cpp).
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;

@@ -232,5 +232,15 @@ private:
     NumberRead m_numberRead = NumberRead::Number;
 };
 
+// Asks for the memory of a list's elements ahead of their frees (the
+// fields a destructor reads lie on the first and second line of an element).
+inline void PrefetchRulElms(const CQuarnRulElmList& list)
+{
+    for (const auto& e : list) {
+        __builtin_prefetch(e.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(e.get()) + 64);
+    }
+}
+
 // Deep copy of an element list (null entries are passed over).
 void CopyRulElmList(const CQuarnRulElmList& from, CQuarnRulElmList& to);

@@ -13,6 +13,10 @@
 #include <iterator>
 #include <string_view>
 
+// A derived function's own members go first: the elements are asked for
+// now, so that they come in meanwhile.
+CQuarnSrchEvnt::~CQuarnSrchEvnt() { PrefetchRulElms(m_elm); }
+
 CQuarnSrchEvnt::CQuarnSrchEvnt(CQuarnRulSet* set, UINT no, std::initializer_list<const CQuarnRulElm*> in,
                                std::initializer_list<const CQuarnRulElm*> out)
     : m_pRulSet(set), m_ulEvntNo(no), m_iInNum(static_cast<int>(in.size())), m_iOutNum(static_cast<int>(out.size()))

@@ -54,7 +54,9 @@ public:
                    std::initializer_list<const CQuarnRulElm*> out);
     CQuarnSrchEvnt(const CQuarnSrchEvnt&) = delete;
     CQuarnSrchEvnt& operator=(const CQuarnSrchEvnt&) = delete;
-    virtual ~CQuarnSrchEvnt() = default;
+    virtual ~CQuarnSrchEvnt();
+    // Asks for the element list ahead of the function's free (see ReleaseSlots).
+    void PrefetchOwned() const { __builtin_prefetch(m_elm.data()); }
 
     // The class name by which rule text calls the function.
     virtual const char* GetClassNameA() const { return "CQuarnSrchEvnt"; }

@@ -6,6 +6,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -51,4 +52,48 @@ void ResetSlots(std::vector<std::unique_ptr<T>>& slots, size_t size = 20)
 {
     slots.clear();
     slots.resize(size);
+}
+
+// Asks for the lines of an object of Size bytes at p ahead of their use.
+template <size_t Size>
+void PrefetchBytes(const void* p)
+{
+    const char* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < Size; at += 64)
+        __builtin_prefetch(c + at);
+    if (Size % 64 != 0)
+        __builtin_prefetch(c + Size - 1);
+}
+
+// Empties an owning list front to back, each object freed as clear() frees
+// it, with its memory asked for a few places ahead and what it owns
+// (owned(object), which only prefetches) a place or two ahead of its free:
+// a channel's rules lie apart in memory and went cold while the song ran,
+// and a free that waited on each object in turn spent most of the letting
+// go of the rules waiting.
+template <class T, class Owned>
+void ReleaseSlots(std::vector<std::unique_ptr<T>>& slots, Owned&& owned)
+{
+    constexpr size_t kObjectsAhead = 4;
+    constexpr size_t kOwnedAhead = 2;
+    std::unique_ptr<T>* p = slots.data();
+    const size_t n = slots.size();
+    for (size_t i = 0; i < n && i < kObjectsAhead; ++i)
+        if (p[i])
+            PrefetchBytes<sizeof(T)>(p[i].get());
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kObjectsAhead < n && p[i + kObjectsAhead])
+            PrefetchBytes<sizeof(T)>(p[i + kObjectsAhead].get());
+        if (i + kOwnedAhead < n && p[i + kOwnedAhead])
+            owned(*p[i + kOwnedAhead]);
+        p[i].reset();
+    }
+    slots.clear();
+}
+
+// Empties a list and gives its memory back, as its destructor does.
+template <class List>
+void GiveBack(List& list)
+{
+    List().swap(list);
 }
