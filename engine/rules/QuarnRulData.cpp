@@ -1,5 +1,7 @@
 #include "engine/rules/QuarnRulData.h"
 
+#include <cassert>
+
 #include "engine/rules/QuarnRulDataEvnt.h"
 #include "engine/rules/QuarnRulDataExv.h"
 #include "engine/rules/QuarnRulDataStr.h"
@@ -311,61 +313,92 @@ double CQuarnRulDataVal::Run(const Step* s, const Step* end, bool& steady)
     double outer[kOpen];
     int open = 0;
     double r = 0.0;
-    for (; s != end; ++s) {
-        switch (s->code) {
-#define VX_STEP_JOINS(STEP, KIND) STEP(KIND, 0) STEP(KIND, 1) STEP(KIND, 2) STEP(KIND, 3) STEP(KIND, 4) STEP(KIND, 5)
+    // Each step's work ends in a jump of its own to the next step's: the
+    // processor foretells the jump after each kind of step from what
+    // followed it before, where a jump shared by every step was foretold
+    // wrongly at most steps (a formula's run took a quarter of its time
+    // there).
+#define VX_STEP_ROW(KIND)                                                                              \
+    &&read_##KIND##_0, &&read_##KIND##_1, &&read_##KIND##_2, &&read_##KIND##_3, &&read_##KIND##_4,       \
+        &&read_##KIND##_5, &&push_##KIND,
+    static const void* const kWork[] = {
+        VX_STEP_ROW(Number) VX_STEP_ROW(Val) VX_STEP_ROW(Exv) VX_STEP_ROW(Time) VX_STEP_ROW(Dur)
+        VX_STEP_ROW(Key) VX_STEP_ROW(Velo) VX_STEP_ROW(Prob) VX_STEP_ROW(Out) VX_STEP_ROW(Member)
+        &&open_group, &&none, &&none, &&none, &&none, &&none, &&none,
+        &&close_0, &&close_1, &&close_2, &&close_3, &&close_4, &&close_5, &&none,
+        &&scale,
+    };
+#undef VX_STEP_ROW
+    static_assert(sizeof(kWork) / sizeof(kWork[0]) == CodeOf(static_cast<int>(K::Scale), 0) + 1);
+#define VX_STEP_GO                                                                                     \
+    if (s == end)                                                                                      \
+        return r;                                                                                      \
+    assert(s->code < sizeof(kWork) / sizeof(kWork[0]));                                                \
+    goto* kWork[s->code];
+#define VX_STEP_NEXT                                                                                   \
+    ++s;                                                                                               \
+    VX_STEP_GO
+    VX_STEP_GO
 #define VX_STEP_READ(KIND, JOIN)                                                                       \
-    case CodeOf(static_cast<int>(K::KIND), JOIN):                                                      \
-        Apply<JOIN>(r, ReadStep<static_cast<int>(K::KIND)>(*s, steady));                               \
-        break;
+    read_##KIND##_##JOIN : Apply<JOIN>(r, ReadStep<static_cast<int>(K::KIND)>(*s, steady));            \
+    VX_STEP_NEXT
 #define VX_STEP_PUSH(KIND)                                                                             \
-    case CodeOf(static_cast<int>(K::KIND), kPush): {                                                   \
+    push_##KIND : {                                                                                    \
         const double v = ReadStep<static_cast<int>(K::KIND)>(*s, steady);                              \
         outer[open++] = r;                                                                             \
         r = v;                                                                                         \
-        break;                                                                                         \
-    }
-#define VX_STEP_READS(KIND) VX_STEP_JOINS(VX_STEP_READ, KIND) VX_STEP_PUSH(KIND)
-#define VX_STEP_CLOSE(KIND, JOIN)                                                                      \
-    case CodeOf(static_cast<int>(K::KIND), JOIN): {                                                    \
+    }                                                                                                  \
+    VX_STEP_NEXT
+#define VX_STEP_READS(KIND)                                                                            \
+    VX_STEP_READ(KIND, 0)                                                                              \
+    VX_STEP_READ(KIND, 1)                                                                              \
+    VX_STEP_READ(KIND, 2)                                                                              \
+    VX_STEP_READ(KIND, 3)                                                                              \
+    VX_STEP_READ(KIND, 4) VX_STEP_READ(KIND, 5) VX_STEP_PUSH(KIND)
+#define VX_STEP_CLOSE(JOIN)                                                                            \
+    close_##JOIN : {                                                                                   \
         const double v = r * s->factor;                                                                \
         r = outer[--open];                                                                             \
         Apply<JOIN>(r, v);                                                                             \
-        break;                                                                                         \
+    }                                                                                                  \
+    VX_STEP_NEXT
+    VX_STEP_READS(Number)
+    VX_STEP_READS(Val)
+    VX_STEP_READS(Exv)
+    VX_STEP_READS(Time)
+    VX_STEP_READS(Dur)
+    VX_STEP_READS(Key)
+    VX_STEP_READS(Velo)
+    VX_STEP_READS(Prob)
+    VX_STEP_READS(Out)
+    VX_STEP_READS(Member)
+    VX_STEP_CLOSE(0)
+    VX_STEP_CLOSE(1)
+    VX_STEP_CLOSE(2)
+    VX_STEP_CLOSE(3)
+    VX_STEP_CLOSE(4)
+    VX_STEP_CLOSE(5)
+scale:
+    r *= s->factor;
+    VX_STEP_NEXT
+open_group:
+    if (open < kOpen) {
+        outer[open++] = r;
+        r = 0.0;
+    } else {
+        const Step* close = s + s->span;
+        ApplyJoin(r, Run(s + 1, close, steady) * close->factor, close->code % kJoins);
+        s = close;
     }
-            VX_STEP_READS(Number)
-            VX_STEP_READS(Val)
-            VX_STEP_READS(Exv)
-            VX_STEP_READS(Time)
-            VX_STEP_READS(Dur)
-            VX_STEP_READS(Key)
-            VX_STEP_READS(Velo)
-            VX_STEP_READS(Prob)
-            VX_STEP_READS(Out)
-            VX_STEP_READS(Member)
-            VX_STEP_JOINS(VX_STEP_CLOSE, Close)
+    VX_STEP_NEXT
+none:
+    VX_STEP_NEXT
 #undef VX_STEP_CLOSE
 #undef VX_STEP_READS
 #undef VX_STEP_PUSH
 #undef VX_STEP_READ
-#undef VX_STEP_JOINS
-        case CodeOf(static_cast<int>(K::Scale), 0):
-            r *= s->factor;
-            break;
-        case CodeOf(static_cast<int>(K::Open), 0):
-            if (open < kOpen) {
-                outer[open++] = r;
-                r = 0.0;
-            } else {
-                const Step* close = s + s->span;
-                ApplyJoin(r, Run(s + 1, close, steady) * close->factor, close->code % kJoins);
-                s = close;
-            }
-            break;
-        default: break;
-        }
-    }
-    return r;
+#undef VX_STEP_NEXT
+#undef VX_STEP_GO
 }
 
 bool CQuarnRulDataVal::ReadsNote(const Term* t, const Term* end, int depth)
