@@ -62,7 +62,10 @@ struct SlotPool::SharedRuns {
         char* memory;
         uint32_t taken;
     };
+#ifndef VX_SLOTPOOL_ASAN
+    // Under AddressSanitizer a run is one slab and no run is shared.
     static_assert(SlabsPerRun == 32, "a shared run's slabs are the bits of one word");
+#endif
     std::vector<Entry> runs;
 
     Slab* Take()
