@@ -24,8 +24,8 @@ CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk) : m_pRul(rul), m_pWrk
 }
 
 // Search functions and calls refer to data through their elements, so they
-// go before the data. The rest goes in the order the members' destructors
-// would take, with the value data let go of ahead (see ReleaseSlots).
+// go before the data. The value data go after the other members, as their
+// order has them (see ReleasedSlots).
 CQuarnRulSet::~CQuarnRulSet()
 {
     m_srchList.clear();
@@ -33,19 +33,6 @@ CQuarnRulSet::~CQuarnRulSet()
     ReleaseSlots(m_srch, [](const CQuarnSrchEvnt& f) { f.PrefetchOwned(); });
     m_sub.clear();
     m_exp.clear();
-    GiveBack(m_buildElms);
-    GiveBack(m_subsLookedUp);
-    GiveBack(m_expList);
-    GiveBack(m_srchList);
-    GiveBack(m_exp);
-    GiveBack(m_sub);
-    GiveBack(m_srch);
-    GiveBack(m_vary);
-    GiveBack(m_aryHeld);
-    GiveBack(m_ary);
-    GiveBack(m_str);
-    ReleaseSlots(m_val, [](const CQuarnRulDataVal& v) { v.PrefetchOwned(); });
-    GiveBack(m_val);
 }
 
 void CQuarnRulSet::Clear()

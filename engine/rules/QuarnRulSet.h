@@ -286,7 +286,8 @@ protected:
     std::unique_ptr<CQuarnRulDataExv> m_pExv;
     std::unique_ptr<CQuarnRulDataSrchd> m_pSrchd;
     std::vector<std::unique_ptr<CQuarnRulDataEvnt>> m_evnt;
-    std::vector<std::unique_ptr<CQuarnRulDataVal>> m_val;
+    // Let go of after the members below, ahead of its frees (see ReleaseSlots).
+    ReleasedSlots<CQuarnRulDataVal> m_val;
     std::vector<std::unique_ptr<CQuarnRulDataStr>> m_str;
     std::vector<std::unique_ptr<CQuarnRulDataAry>> m_ary;
     // The array data m_ary holds, in slot order: every run of the set

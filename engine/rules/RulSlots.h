@@ -97,3 +97,18 @@ void GiveBack(List& list)
 {
     List().swap(list);
 }
+
+// An owning list of objects with a PrefetchOwned(), let go of as
+// ReleaseSlots lets go of them when the list goes: where the owner's other
+// members go first, as the members of the class that holds it do.
+template <class T>
+class ReleasedSlots : public std::vector<std::unique_ptr<T>> {
+public:
+    ReleasedSlots() = default;
+    ReleasedSlots(ReleasedSlots&&) noexcept = default;
+    ReleasedSlots& operator=(ReleasedSlots&&) noexcept = default;
+    ~ReleasedSlots()
+    {
+        ReleaseSlots(*this, [](const T& object) { object.PrefetchOwned(); });
+    }
+};
