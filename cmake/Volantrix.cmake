@@ -187,15 +187,59 @@ endfunction()
 # (some thousands of small conversions) only; the sanitizer and fuzz builds
 # keep their own allocator. Without the library (Debian package
 # libjemalloc-dev) the programs link glibc's.
+#
+# A program linked whole (volantrix_link_whole) takes the library's archive
+# built for position-independent code.
 function(volantrix_use_allocator target)
   if(NOT VOLANTRIX_JEMALLOC OR VOLANTRIX_SANITIZE OR VOLANTRIX_FUZZ)
     return()
   endif()
-  find_library(VOLANTRIX_JEMALLOC_LIBRARY NAMES jemalloc)
-  if(NOT VOLANTRIX_JEMALLOC_LIBRARY)
+  get_target_property(whole ${target} VOLANTRIX_LINKED_WHOLE)
+  if(whole)
+    find_library(VOLANTRIX_JEMALLOC_ARCHIVE NAMES libjemalloc_pic.a)
+    set(library ${VOLANTRIX_JEMALLOC_ARCHIVE})
+  else()
+    find_library(VOLANTRIX_JEMALLOC_LIBRARY NAMES jemalloc)
+    set(library ${VOLANTRIX_JEMALLOC_LIBRARY})
+  endif()
+  if(NOT library)
     message(STATUS "jemalloc not found: ${target} uses the C library's allocator")
     return()
   endif()
-  target_link_libraries(${target} PRIVATE ${VOLANTRIX_JEMALLOC_LIBRARY})
+  target_link_libraries(${target} PRIVATE ${library})
+  if(whole)
+    find_package(Threads REQUIRED)
+    target_link_libraries(${target} PRIVATE Threads::Threads ${CMAKE_DL_LIBS})
+  endif()
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/allocator/AllocatorOptions.cpp)
+endfunction()
+
+# volantrix_link_whole(<program>)
+# The command line is linked with the C and C++ libraries inside it, still
+# position-independent (-static-pie), where the compiler can. A conversion
+# of the example song takes about 55 ms, and a dynamically linked program
+# spent 3.5 ms of it before main: the loader looking up and binding a few
+# thousand of the C++ library's symbols and faulting in the pages of four
+# shared libraries. Linked whole, the same start takes 2.3 ms (1.8 ms
+# without position independence, which would give up the randomized
+# placement of the program's code). Call before volantrix_use_allocator.
+# Where the static libraries are missing, and in the sanitizer and fuzz
+# builds, the program links as before.
+function(volantrix_link_whole target)
+  if(NOT VOLANTRIX_LINK_WHOLE OR VOLANTRIX_SANITIZE OR VOLANTRIX_FUZZ)
+    return()
+  endif()
+  if(NOT DEFINED VOLANTRIX_CAN_LINK_WHOLE)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie)
+    set(CMAKE_REQUIRED_QUIET ON)
+    check_cxx_source_compiles("#include <string>\nint main(int argc, char**) { return int(std::string(argc, 'x').size()); }"
+                              VOLANTRIX_CAN_LINK_WHOLE)
+  endif()
+  if(NOT VOLANTRIX_CAN_LINK_WHOLE)
+    message(STATUS "static C and C++ libraries not found: ${target} links them dynamically")
+    return()
+  endif()
+  target_link_options(${target} PRIVATE -static-pie)
+  set_target_properties(${target} PROPERTIES VOLANTRIX_LINKED_WHOLE ON)
 endfunction()
