@@ -35,6 +35,12 @@
 // 790 page faults where it takes 420 with steps of one large page each. A
 // request larger than a step still takes what it needs; a library that does
 // not know the setting keeps its own steps.
+//
+// The setting is made before any other object of the program is built: in
+// the program linked whole, a table built before it had the heap take its
+// 2.5 MiB step, so that the next was 3 MiB, across large-page boundaries
+// (the example song took 412 page faults where it takes 286, the band song
+// 777 where it takes 318).
 
 #include <cstddef>
 #include <cstdio>
@@ -64,6 +70,6 @@ struct HeapGrowth {
     }
 };
 
-const HeapGrowth heapGrowth;
+__attribute__((init_priority(101))) const HeapGrowth heapGrowth;
 
 } // namespace
