@@ -29,5 +29,5 @@ int main(int argc, char* argv[])
     sigaction(SIGINT, &action, nullptr);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return CCliRunner::Run(args, ProgramFolder(), std::cout, std::cerr);
+    return CCliRunner::Run(args, ProgramFolder(), std::cout, std::cerr, CCliRunner::End::Process);
 }

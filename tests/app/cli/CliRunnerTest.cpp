@@ -160,6 +160,27 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     EXPECT_EQ(convtest::ReadFile(again), convtest::ReadFile(output));
 }
 
+// The program's own run ends the process and leaves its memory to the
+// system: it converts, reports and exits exactly as a run that frees all.
+TEST(CliRunnerTest, ARunThatEndsTheProcessConvertsAndReportsAsAnyOther)
+{
+    std::vector<Bytes> written;
+    std::vector<CliResult> results;
+    for (const CCliRunner::End end : {CCliRunner::End::Return, CCliRunner::End::Process}) {
+        ScratchFolder folder;
+        WriteBytes(folder / "song.mid", kGoodSong);
+        results.push_back(RunHere({"convert", (folder / "song.mid").string(), "--output", (folder / "out.mid").string(),
+                                   "--seed", "1"},
+                                  DataDir(), end));
+        ASSERT_EQ(results.back().code, 0) << results.back().err;
+        written.push_back(convtest::ReadFile(folder / "out.mid"));
+        results.back().out = std::regex_replace(results.back().out, std::regex("^.*out.mid"), "out.mid");
+    }
+    EXPECT_EQ(results[1].out, results[0].out);
+    EXPECT_EQ(results[1].err, results[0].err);
+    EXPECT_EQ(written[1], written[0]);
+}
+
 TEST(CliRunnerTest, CheckWithAMissingPhraseFileSaysSoExitsTwoAndWritesNothing)
 {
     ScratchFolder folder;

@@ -60,11 +60,12 @@ struct CliResult {
 };
 
 // The command run in this process.
-inline CliResult RunHere(const std::vector<std::string>& args, const fs::path& programFolder = DataDir())
+inline CliResult RunHere(const std::vector<std::string>& args, const fs::path& programFolder = DataDir(),
+                         CCliRunner::End end = CCliRunner::End::Return)
 {
     std::ostringstream out, err;
     CliResult r;
-    r.code = CCliRunner::Run(args, programFolder, out, err);
+    r.code = CCliRunner::Run(args, programFolder, out, err, end);
     r.out = out.str();
     r.err = err.str();
     return r;
