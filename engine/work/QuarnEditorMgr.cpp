@@ -539,6 +539,10 @@ int SetTrackChannel(CPLIXManager* host, POSITION trk, DWORD ch)
     int fail = 0;
     const int walk = QuarnHostWalk::Blocks(host, trk, MP_MASK_ALL_TRACKS, [&](const MPPOS& blk, _MPBLOCKINFO&) {
         fail |= QuarnHostWalk::Events(host, blk.track, blk.block, false, [&](const MPPOS& at, tagMPEVENT& ev) {
+            // One on the channel already stays as it is: written back, it
+            // changed nothing, for a copy of the event kept to undo it.
+            if (ev.channel == ch)
+                return true;
             MPPOS pos = at;
             ev.channel = ch;
             fail |= FAILED(host->SetData(&pos, MP_KIND_EVENT, &ev, 0xFFFF)) ? 1 : 0;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace bridgetest;
 
 namespace {
@@ -406,6 +408,66 @@ TEST(EditorMgrLock, EventsGetTheirTracksChannelBack)
     EXPECT_EQ(rec.channel, 3u);
     ASSERT_TRUE(b.doc.GetEvent(b.Track(2), b.Block(2), b.Event(2, 0, 0), rec));
     EXPECT_EQ(rec.channel, 0u) << "a track without a selected block is left";
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditorMgrLock, OnlyEventsOffTheTracksChannelAreWrittenAndUndone)
+{
+    // Track 1 plays on channel 3; its selected block holds events on 3 and
+    // off it in every order, so that one already on the channel, wherever
+    // it stands, neither stops the others nor is changed itself.
+    struct Case {
+        const char* name;
+        std::vector<DWORD> channels; // of a note at 0, a controller at 5, a note at 10, a program at 20
+    };
+    const Case cases[] = {
+        {"every event on the channel", {3, 3, 3, 3}},
+        {"every event off it", {0, 1, 15, 2}},
+        {"the first on it, the others off", {3, 0, 1, 2}},
+        {"the last off it", {3, 3, 3, 9}},
+        {"on and off by turns", {0, 3, 7, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<SongEventRecord> events = {Note(0, 60, 90, 10, c.channels[0]), Cc(5, 7, 90, c.channels[1]),
+                                                     Note(10, 62, 80, 10, c.channels[2]),
+                                                     Program(20, 5, c.channels[3])};
+        Bridge b({Master(), Trk(3, {Sel(Blk(events, 480))})});
+        std::vector<POSITION> before;
+        for (int i = 0; i < 4; ++i)
+            before.push_back(b.Event(1, 0, i));
+        const int steps = b.doc.GetUndoCount();
+        ASSERT_EQ(b.mgr.CreateMpLock(1), S_OK);
+        EXPECT_EQ(b.mgr.SetEvntChBlkSel(), 0);
+        b.mgr.DeleteMpLock();
+        ASSERT_EQ(b.doc.GetEventCount(b.Track(1), b.Block(1)), 4);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(b.Event(1, 0, i), before[i]) << "no event moves";
+            SongEventRecord rec;
+            ASSERT_TRUE(b.doc.GetEvent(b.Track(1), b.Block(1), b.Event(1, 0, i), rec));
+            EXPECT_EQ(rec.channel, 3u);
+            EXPECT_EQ(rec.time, events[i].time);
+            EXPECT_EQ(rec.type, events[i].type);
+            EXPECT_EQ(rec.data[0], events[i].data[0]);
+            EXPECT_EQ(rec.data[1], events[i].data[1]);
+            EXPECT_EQ(rec.length, events[i].length);
+        }
+        if (std::count(c.channels.begin(), c.channels.end(), 3u) == 4) {
+            EXPECT_EQ(b.doc.GetUndoCount(), steps) << "nothing written, nothing to undo";
+            continue;
+        }
+        ASSERT_EQ(b.doc.GetUndoCount(), steps + 1);
+        ASSERT_TRUE(b.doc.Undo());
+        for (int i = 0; i < 4; ++i) {
+            SongEventRecord rec;
+            ASSERT_TRUE(b.doc.GetEvent(b.Track(1), b.Block(1), b.Event(1, 0, i), rec));
+            EXPECT_EQ(rec.channel, c.channels[i]) << "undone, event " << i;
+        }
+    }
 }
 
 } // namespace
