@@ -9,6 +9,7 @@
 #include "engine/work/QuarnInteraction.h"
 #include "engine/work/QuarnUtil.h"
 
+#include <cassert>
 #include <fstream>
 
 namespace {
@@ -62,11 +63,18 @@ int CQuarnCoreMN::ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, P
     if (!setting || !wrk || !exp)
         return 1;
     const bool sortFile = setting->GetExiFile() != 0;
-    CopyWrkExp(wrk, exp);
-    // Expressions first: they refer to the work's events.
+    if (exp == m_pSourceExp.get())
+        CopyWrkTakeExp();
+    else
+        CopyWrkExp(wrk, exp);
+    // Expressions first: they refer to the work's events. Expressions the
+    // core took refer to the source work until the separation copies them.
     m_pSourceExp.reset();
-    m_pSourceWrk.reset();
+    if (!m_bExpOfSource)
+        m_pSourceWrk.reset();
     Separate2(transMode, tableA, tableC);
+    assert(!m_bExpOfSource && "the separation copies the expressions the core took");
+    m_pSourceWrk.reset();
     core->GetWrk()->GetEvntNum();
 
     // Every step runs whatever the ones before answered. A failing
@@ -142,6 +150,35 @@ void CQuarnCoreMN::CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp)
     newWrk->CopyForCore(*wrk);
     CQuarnExpUtil::CopyExpForCore(exp, newExp.get(), newWrk.get());
     RestoreWrkExp(std::move(newWrk), std::move(newExp));
+    if (GetWrkMerge())
+        m_pCore->MergeWrkBlk();
+    if (GetWrkReNum())
+        m_pCore->RenumberWrk();
+}
+
+bool CQuarnCoreMN::SeparatesFingers(const CQuarnWrk* coreWrk) const
+{
+    return m_pHost && coreWrk && coreWrk->GetFng() != 0 && GetPrefSep();
+}
+
+void CQuarnCoreMN::CopyWrkTakeExp()
+{
+    auto newWrk = std::make_unique<CQuarnWrk>();
+    newWrk->CopyForCore(*m_pSourceWrk);
+    // A fingered part's expressions are copied again for the separated work
+    // at once, and the copy for this work would only be copied and thrown
+    // away: the core takes the given ones until then, still on the source
+    // work's events, and the separation copies them as this work's copy
+    // would be copied. Renumbering the work would part its numbers from the
+    // source's, which the copies are looked up by.
+    if (SeparatesFingers(newWrk.get()) && !GetWrkReNum()) {
+        m_bExpOfSource = true;
+        RestoreWrkExp(std::move(newWrk), std::move(m_pSourceExp));
+    } else {
+        auto newExp = std::make_unique<CQuarnExp>();
+        CQuarnExpUtil::CopyExpForCore(m_pSourceExp.get(), newExp.get(), newWrk.get());
+        RestoreWrkExp(std::move(newWrk), std::move(newExp));
+    }
     if (GetWrkMerge())
         m_pCore->MergeWrkBlk();
     if (GetWrkReNum())
@@ -244,7 +281,12 @@ void CQuarnCoreMN::Separate2(char mode, const CQuarnArrayCh* tableA, const CQuar
     const LONG voiceState = m_pCore->GetVoiceState();
     m_pCore->Separate2(newWrk.get(), mode, tableA, tableC);
     CQuarnExpMirror::DeleteExpTrkNonSel(newWrk.get(), m_pCore->GetExp());
-    CQuarnExpUtil::CopyExp(m_pCore->GetExp(), newExp.get(), newWrk.get());
+    // The given expressions still hold what the core's copy leaves out.
+    if (m_bExpOfSource)
+        CQuarnExpUtil::CopyExpForCore(m_pCore->GetExp(), newExp.get(), newWrk.get());
+    else
+        CQuarnExpUtil::CopyExp(m_pCore->GetExp(), newExp.get(), newWrk.get());
+    m_bExpOfSource = false;
     newWrk->RestoreProb(coreWrk);
     m_pCore->Replace(std::move(newWrk), std::move(newExp));
     m_pCore->GetWrk()->ClearFngrInfo();

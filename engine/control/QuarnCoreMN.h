@@ -104,12 +104,20 @@ public:
 private:
     // Opens the Channel Setting dialog on the core through the answerer.
     void RunChannelSetting(const CQuarnArrayCh* client);
+    // Whether Separate2 separates the core's work: fingered, with a host
+    // and separation settings.
+    bool SeparatesFingers(const CQuarnWrk* coreWrk) const;
+    // CopyWrkExp for the given work and expressions the core may keep.
+    void CopyWrkTakeExp();
 
     CPLIXManager* m_pHost;
     std::unique_ptr<CQuarnCore> m_pCore;
     // What the owning ConvertRep was given, until the core has its copies.
     std::unique_ptr<CQuarnWrk> m_pSourceWrk;
     std::unique_ptr<CQuarnExp> m_pSourceExp;
+    // The core holds the given expressions, on the given work's events,
+    // until Separate2 copies them.
+    bool m_bExpOfSource = false;
     IQuarnProgress* m_pProc = nullptr;
     int m_iPassResult = 0;
 };

@@ -397,26 +397,64 @@ TEST(ConvertRep, WorkAndExpressionsHandedOverConvertAsLentOnesAndLeaveTheFacadeE
         const char* name;
         const char* rule;
         bool fingered; // separated into one part per string on the way
+        std::vector<std::string> converted = {}; // the expressions the passes ran, where checked
+        bool debug = false; // a debug record among the given expressions
     };
     const Case cases[] = {
         {"key shift", "#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)", false},
         // The shift reaches back to the facade's events as it moves the notes.
         {"time shift", "#set:1\n#prob:1\n#exp1:CQuarnExpTimeSft(1{_thisEvnt},120)", false},
         {"separated", "#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)", true},
+        // Separated, the core keeps the given expressions until the
+        // separated work's copies are made from them: what the copies match,
+        // and which of them the core leaves out, is what the copies of its
+        // own copy would have.
+        {"separated, matched events", "#set:1\n#prob:1\n#exp1:CQuarnExpDurAbs(1{_thisEvnt},50)", true,
+         {"BLK:0", "e0:CQuarnExpDurAbs( 1{:w6}, 50 )", "e1:CQuarnExpDurAbs( 1{:w7}, 50 )",
+          "e2:CQuarnExpDurAbs( 1{:w8}, 50 )"}},
+        {"separated, a note reached back to",
+         "#set:1\n#prob:1\n#exp1:CQuarnExpTimeSft(1{_thisEvnt},120)\n#exp2:CQuarnExpDurRel(1{_thisEvnt},80)", true},
+        {"separated, a debug record left out",
+         "#set:1\n#prob:1\n#exp1:CQuarnExpDebug_i2(1{_thisEvnt},\"label\",_thisEvnt.Velo)\n"
+         "#exp2:CQuarnExpKeySft(1{_thisEvnt},-1)\n#exp3:CQuarnExpDebug_i2(1{_thisEvnt},\"end\",1)",
+         true,
+         {"BLK:0", "e1:CQuarnExpKeySft( 1{:w6}, -1 )", "e4:CQuarnExpKeySft( 1{:w7}, -1 )",
+          "e7:CQuarnExpKeySft( 1{:w8}, -1 )"},
+         true},
+        // A note tied to itself: the tie lets go of it as it runs.
+        {"separated, a note tied to itself", "#set:1\n#prob:1\n#exp1:CQuarnExpArrayTie( 2{_thisEvnt, _thisEvnt}, 1)",
+         true,
+         {"BLK:0", "e0:CQuarnExpArrayTie( 2{}, 1 )", "e1:CQuarnExpArrayTie( 2{}, 1 )",
+          "e2:CQuarnExpArrayTie( 2{}, 1 )"}},
+        {"separated, no expression", "#set:1\n#prob:0\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)", true, {"BLK:0"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         std::vector<std::string> songs[2];
         std::vector<std::vector<DWORD>> channels[2];
+        CExStringList expressions[2], works[2], converted[2];
         for (int handOver = 0; handOver < 2; ++handOver) {
             Converter c(Song(), {"Second"});
             c.handOver = handOver != 0;
             if (k.fingered)
-                c.beforeConvert = [&] { Finger(*c.proc->GetWrk()); };
+                c.beforeConvert = [&] {
+                    Finger(*c.proc->GetWrk());
+                    // A debug record among the facade's expressions, which
+                    // the core's copies leave out.
+                    if (k.debug) {
+                        CQuarnExpBlk* blk = c.proc->GetExp()->Get(1)->Get(0);
+                        ASSERT_EQ(c.proc->GetLoadMgr()->LoadExpEvnt("CQuarnExpDebug_i2(1{:w7},\"x\",1)", 90, blk, true), 0);
+                        ASSERT_EQ(blk->GetCount(), 4) << "made";
+                    }
+                };
             ASSERT_EQ(c.Run(k.rule), 0);
             EXPECT_EQ(c.Messages(), kNineSteps);
             songs[handOver] = {c.Events(0), c.Events(1), c.Events(2)};
             channels[handOver] = {Channels(c, 1), Channels(c, 2)};
+            CQuarnCore* core = c.core->GetCore();
+            EXPECT_EQ(core->GetExp()->GetStrList(expressions[handOver]), 0);
+            EXPECT_EQ(core->GetWrkStrList(works[handOver], 0, 0), 0);
+            EXPECT_EQ(core->GetSortBlk()->GetStrList(converted[handOver]), 0);
             if (c.handOver) {
                 EXPECT_EQ(c.proc->GetWrkTrkCount(), 0) << "the facade keeps an empty work";
                 EXPECT_EQ(c.proc->GetExpTrkCount(), 0);
@@ -427,6 +465,11 @@ TEST(ConvertRep, WorkAndExpressionsHandedOverConvertAsLentOnesAndLeaveTheFacadeE
         }
         EXPECT_EQ(songs[1], songs[0]);
         EXPECT_EQ(channels[1], channels[0]);
+        EXPECT_EQ(expressions[1], expressions[0]);
+        EXPECT_EQ(works[1], works[0]);
+        EXPECT_EQ(converted[1], converted[0]);
+        if (!k.converted.empty())
+            EXPECT_EQ(std::vector<std::string>(converted[0].begin(), converted[0].end()), k.converted);
     }
 }
 
