@@ -149,7 +149,8 @@ public:
             m_control.SetNoteValue(*m_o.noteValue);
             m_control.UpdateNoteValue();
         }
-        m_control.OnConvert();
+        // The start checked the library files a moment ago.
+        m_control.OnConvertAfterCheck();
         const std::vector<ConvertRun>& runs = m_control.GetRuns();
         if (runs.empty() || !runs.back().Complete() || m_dumpFailed) {
             Error("'" + song.string() + "' was not converted completely.");

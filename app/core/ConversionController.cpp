@@ -85,6 +85,7 @@ void CConversionController::OnInitialUpdate()
 
 void CConversionController::CreateProcessor()
 {
+    m_bLibraryChecked = false;
     m_pProc.reset();
     m_pProc = std::make_unique<CVolantrixProc>(m_app.GetProgramFolder());
     if (CVolantrixDoc* doc = m_app.GetDocument()) {
@@ -136,7 +137,9 @@ void CConversionController::UpdateChannels()
 
 BOOL CConversionController::CheckLibraryFiles()
 {
-    return m_pProc ? m_pProc->CheckLibraryFiles(&m_missingFile) : FALSE;
+    const BOOL complete = m_pProc ? m_pProc->CheckLibraryFiles(&m_missingFile) : FALSE;
+    m_bLibraryChecked = complete != FALSE;
+    return complete;
 }
 
 int CConversionController::StepBusyAnimation(int)
@@ -180,12 +183,19 @@ void CConversionController::SetInputEnabled(BOOL enabled)
         m_view->OnInputEnabled(enabled != FALSE);
 }
 
-void CConversionController::OnConvert()
+void CConversionController::OnConvert() { RunConvert(true); }
+
+void CConversionController::OnConvertAfterCheck() { RunConvert(!m_bLibraryChecked); }
+
+void CConversionController::RunConvert(bool checkLibrary)
 {
     if (m_converting)
         return;
     CVolantrixDoc* doc = m_app.GetDocument();
-    if (!CheckLibraryFiles()) {
+    const bool checked = !checkLibrary || CheckLibraryFiles();
+    // The check stands for one command only.
+    m_bLibraryChecked = false;
+    if (!checked) {
         if (doc) {
             doc->ShowMessage(DocString::MissingFiles, MessageType::IconError, 0);
             if (m_state == ConvertState::Idle)

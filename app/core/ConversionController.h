@@ -106,6 +106,11 @@ public:
     BOOL CheckLibraryFiles() override;
     // Nothing unless idle; see the class comment.
     void OnConvert() override;
+    // OnConvert for a command given straight after the start, as the
+    // command line gives it: the library check that passed at the start for
+    // this processor, with nothing run since that could find a file gone,
+    // stands for this one command. Any later command checks again.
+    void OnConvertAfterCheck();
 
     // --- The processor's side ---
     int StepBusyAnimation(int value) override;
@@ -135,6 +140,8 @@ public:
     int GetProgressSteps() const { return m_progressSteps; }
 
 private:
+    void RunConvert(bool checkLibrary);
+
     CVolantrixApp& m_app;
     IConversionView* m_view = nullptr;
     ProcessorSetup m_setup;
@@ -147,6 +154,9 @@ private:
     BOOL m_bInputEnabled = TRUE;
     bool m_converting = false;
     std::string m_missingFile;
+    // The last library check passed for this processor and no command has
+    // taken it since.
+    bool m_bLibraryChecked = false;
     std::vector<ConvertRun> m_runs;
     int m_progressSteps = 0;
 };

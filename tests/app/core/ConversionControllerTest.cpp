@@ -304,6 +304,64 @@ TEST_F(ConversionControllerTest, WhenNoChannelConvertsNothingIsSavedOrCalledComp
     EXPECT_EQ(s.control.GetRuns()[1].converted, 0);
 }
 
+// The check of the start stands for one command given after it with the
+// same processor, and for no other: a preset removed after the start is
+// found missing by any command that checks again, and the command that
+// takes the start's check goes on to convert (the channel then fails).
+TEST_F(ConversionControllerTest, TheStartsLibraryCheckStandsForTheNextCommandAlone)
+{
+    enum class Before { Nothing, OneCommand, NewProcessor, FailedCheck };
+    struct Case {
+        const char* name;
+        Before before;
+        bool afterCheck; // OnConvertAfterCheck, else OnConvert
+        bool reportsMissing;
+    };
+    const Case cases[] = {
+        {"straight after the start", Before::Nothing, true, false},
+        {"a command that always checks", Before::Nothing, false, true},
+        {"after a command took the check", Before::OneCommand, true, true},
+        {"with a processor made since", Before::NewProcessor, true, true},
+        {"after a check that failed", Before::FailedCheck, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder own;
+        CopyProgramFiles(own.path);
+        Session s(own.path);
+        ASSERT_EQ(s.Start(own.path, song), AppStart::Running);
+        s.EnableOnly({1});
+        if (c.before == Before::OneCommand) {
+            s.control.OnConvertAfterCheck();
+            ASSERT_EQ(s.control.GetRuns().size(), 1u);
+            EXPECT_TRUE(s.control.GetRuns()[0].Complete());
+            s.control.SetConvertState(ConvertState::Idle, FALSE, TRUE);
+        }
+        const fs::path preset = own.path / s.Channel(1).GetPrmFileName();
+        ASSERT_TRUE(fs::remove(preset));
+        if (c.before == Before::NewProcessor)
+            s.control.CreateProcessor();
+        if (c.before == Before::FailedCheck) {
+            EXPECT_FALSE(s.control.CheckLibraryFiles());
+            ASSERT_TRUE(WriteFileAtomically(preset, ReadFile(DataDir() / preset.filename())).ok());
+            EXPECT_TRUE(s.control.CheckLibraryFiles());
+            EXPECT_TRUE(fs::remove(preset));
+            EXPECT_FALSE(s.control.CheckLibraryFiles());
+        }
+        const size_t runs = s.control.GetRuns().size();
+        if (c.afterCheck)
+            s.control.OnConvertAfterCheck();
+        else
+            s.control.OnConvert();
+        EXPECT_EQ(s.Said("Cannot find required file."), c.reportsMissing);
+        ASSERT_EQ(s.control.GetRuns().size(), runs + 1);
+        const ConvertRun& run = s.control.GetRuns().back();
+        EXPECT_EQ(run.libraryMissing, c.reportsMissing);
+        EXPECT_EQ(run.channels, c.reportsMissing ? 0 : 1);
+        EXPECT_EQ(run.converted, 0);
+    }
+}
+
 TEST_F(ConversionControllerTest, WhileConvertingOnlyStopIsTaken)
 {
     Session s;
