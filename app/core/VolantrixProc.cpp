@@ -315,14 +315,18 @@ int CVolantrixProc::LoadRuleText()
     m_set.SetPbFlags(m_bPbExist ? FALSE : TRUE);
     // The header ends with a line feed: its lines and the body's are the
     // lines of the text joined, so the two are never put together. The
-    // engine's list takes each line where it is cut; emptied for every
-    // channel, it keeps its room.
+    // engine's list takes each line where it is cut, an emptied list written
+    // over the lines of the last channel's text.
     std::string header;
     m_set.BuildRuleText(header, m_strRuleBody);
     CExStringList* list = m_pEngine->GetStrRulList();
     const size_t first = list->size();
-    AppendRuleTextLines(header, *list);
-    AppendRuleTextLines(m_strRuleBody, *list);
+    if (first == 0)
+        list->swap(*m_pEngine->GetSpareRulList());
+    size_t count = first;
+    WriteRuleTextLines(header, *list, count);
+    WriteRuleTextLines(m_strRuleBody, *list, count);
+    list->resize(count);
     const auto lines = std::span<const CExString>(*list).subspan(first);
     if (m_ruleTextSink && m_pChannel)
         m_ruleTextSink(*m_pChannel, std::vector<std::string>(lines.begin(), lines.end()));

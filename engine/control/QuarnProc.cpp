@@ -286,6 +286,8 @@ void CQuarnProc::ClearStrList()
 {
     m_pStrWrk->clear();
     m_pStrExp->clear();
+    // The rule text's lines go aside with their room for the next text's.
+    m_pStrRul->swap(m_spareRul);
     m_pStrRul->clear();
 }
 

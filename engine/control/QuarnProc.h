@@ -122,6 +122,10 @@ public:
     CExStringList* GetStrWrkList() const { return m_pStrWrk.get(); }
     CExStringList* GetStrExpList() const { return m_pStrExp.get(); }
     CExStringList* GetStrRulList() const { return m_pStrRul.get(); }
+    // The rule text's lines as they were before the last Clear, kept for
+    // their room: the next text's lines are written over them (the list
+    // swapped in where the rule list is empty).
+    CExStringList* GetSpareRulList() { return &m_spareRul; }
     void SetStrWrkList(std::unique_ptr<CExStringList> list) { m_pStrWrk = std::move(list); }
     void SetStrExpList(std::unique_ptr<CExStringList> list) { m_pStrExp = std::move(list); }
     void SetStrRulList(std::unique_ptr<CExStringList> list) { m_pStrRul = std::move(list); }
@@ -188,6 +192,7 @@ private:
     std::unique_ptr<CExStringList> m_pStrWrk;
     std::unique_ptr<CExStringList> m_pStrExp;
     std::unique_ptr<CExStringList> m_pStrRul;
+    CExStringList m_spareRul;
     std::unique_ptr<CQuarnPref> m_pPref;
     std::unique_ptr<CQuarnLoadMgrExp> m_pLoadMgr;
     std::unique_ptr<CQuarnTimeMgr> m_pTimeMgr;

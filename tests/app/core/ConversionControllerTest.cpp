@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,40 @@ TEST_F(ConversionControllerTest, ConvertsTheEnabledChannelsInChannelOrderAndSave
     EXPECT_EQ(shown, (std::vector<std::string>{"state1", "shown1", "noinput", "input", "noinput", "input", "noinput",
                                                "input", "state2", "shown2"}));
     EXPECT_GE(s.view.steps, 3 * 6);
+}
+
+// A channel's rule text is written over the last channel's lines: each is
+// the same as the channel's alone, whether the text before it was longer or
+// shorter.
+TEST_F(ConversionControllerTest, EachChannelsRuleTextIsTheSameAfterAnothersAsAlone)
+{
+    const auto ruleTexts = [&](std::initializer_list<int> channels) {
+        ScratchFolder own;
+        Session s;
+        EXPECT_EQ(s.Start(own.path, song), AppStart::Running);
+        s.EnableOnly(channels);
+        std::map<int, std::vector<std::string>> texts;
+        ProcessorSetup setup;
+        setup.seed = 3;
+        setup.ruleText = [&](const CLumoChInfo& ch, const std::vector<std::string>& lines) {
+            texts[ch.m_byCh] = lines;
+        };
+        s.control.SetProcessorSetup(setup);
+        s.control.CreateProcessor();
+        s.control.OnConvert();
+        return texts;
+    };
+    const auto together = ruleTexts({1, 4, 10, 11});
+    ASSERT_EQ(together.size(), 4u);
+    std::set<size_t> sizes;
+    for (const auto& [ch, lines] : together) {
+        SCOPED_TRACE(ch);
+        sizes.insert(lines.size());
+        const auto alone = ruleTexts({ch});
+        ASSERT_EQ(alone.size(), 1u);
+        EXPECT_EQ(lines, alone.begin()->second);
+    }
+    EXPECT_GT(sizes.size(), 2u) << "texts of different lengths follow one another";
 }
 
 // Undo takes each channel's step back whole, the settings of every track it

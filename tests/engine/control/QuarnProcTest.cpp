@@ -89,6 +89,25 @@ TEST(QuarnProc, RulesLoadFromTheTextListAndCreationNeedsIt)
     EXPECT_EQ(proc.GetRulSetName(-1), "");
 }
 
+// The rule text's lines go aside at Clear with their room, for the next
+// text to be written over: the list is empty as after any Clear.
+TEST(QuarnProc, ClearSetsTheRuleTextsLinesAsideForTheNext)
+{
+    vxtest::QuarnViewDouble view;
+    CQuarnProc proc(nullptr, &view);
+    const std::string line(50, 'x');
+    *proc.GetStrRulList() = {"#set:1", CExString(line)};
+    proc.Clear();
+    EXPECT_TRUE(proc.GetStrRulList()->empty());
+    EXPECT_EQ(*proc.GetSpareRulList(), (CExStringList{"#set:1", CExString(line)}));
+    EXPECT_EQ(proc.LoadRul(), 1) << "nothing to load";
+    // The next Clear sets the text of then aside, the one before gone.
+    *proc.GetStrRulList() = {"#set:2"};
+    proc.Clear();
+    EXPECT_TRUE(proc.GetStrRulList()->empty());
+    EXPECT_EQ(*proc.GetSpareRulList(), CExStringList{"#set:2"});
+}
+
 TEST(QuarnProc, ReplaceAdoptsNewDataAndGivesEveryWorkTrackItsExpressionTrack)
 {
     vxtest::QuarnViewDouble view;
