@@ -6,9 +6,16 @@
 
 namespace {
 
-std::vector<CQuarnWrkEvnt*> EventsOf(const CQuarnRulDataAry* ary)
+// The array's events in a list kept from call to call, one for each place
+// a writer reads a list from: a list made afresh went to the heap at every
+// call of the writers of a whole array, some 2,700 times a song. Linking
+// events reads no array, so a list stands until its place is read again.
+enum class Place { Members, Heads };
+
+const std::vector<CQuarnWrkEvnt*>& EventsOf(const CQuarnRulDataAry* ary, Place place)
 {
-    std::vector<CQuarnWrkEvnt*> out;
+    static std::vector<CQuarnWrkEvnt*> kept[2];
+    std::vector<CQuarnWrkEvnt*>& out = kept[static_cast<int>(place)];
     ary->GetEvntList(out);
     return out;
 }
@@ -23,7 +30,7 @@ int CQuarnSrchPutChord::Search()
     CQuarnRulDataAry* ary = InAry(2, result);
     if (result != 0)
         return result;
-    for (CQuarnWrkEvnt* m : EventsOf(ary))
+    for (CQuarnWrkEvnt* m : EventsOf(ary, Place::Members))
         Link(e, m);
     return 0;
 }
@@ -35,8 +42,8 @@ int CQuarnSrchPutChordAry::Search()
     CQuarnRulDataAry* second = InAry(2, result);
     if (result != 0)
         return result;
-    const std::vector<CQuarnWrkEvnt*> members = EventsOf(second);
-    for (CQuarnWrkEvnt* a : EventsOf(first))
+    const std::vector<CQuarnWrkEvnt*>& members = EventsOf(second, Place::Members);
+    for (CQuarnWrkEvnt* a : EventsOf(first, Place::Heads))
         for (CQuarnWrkEvnt* m : members)
             Link(a, m);
     return 0;
@@ -59,7 +66,7 @@ int CQuarnSrchPutChordFirstAry::Search()
     CQuarnWrkEvnt* head = InEvnt(2, result);
     if (result != 0)
         return result;
-    for (CQuarnWrkEvnt* e : EventsOf(ary))
+    for (CQuarnWrkEvnt* e : EventsOf(ary, Place::Members))
         e->SetChordFirstEvnt(head);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -202,28 +203,41 @@ int CQuarnSrchRmvArrayEvntType::Search()
     const int cutOrder = result ? -1 : kCutOrder[type];
     // Time and off-time bounds may be held as a window over a range.
     const int boundType = result == 0 && (type <= 1 || type == 4 || type == 5) ? int(type) : -1;
-    return RmvKeep(result, [=](const CQuarnWrkEvnt* e) {
+    // The filter's numbers packed into the room a std::function holds in
+    // place: captured one by one they took more, and the filter went to the
+    // heap at every call, some 5,700 times a song.
+    struct Bound {
+        LONGLONG v;
+        LONG type;
+        BYTE low;
+        BYTE anyLow;
+    };
+    const Bound b{v, type, low, anyLow};
+    const auto keep = [b](const CQuarnWrkEvnt* e) {
         if (!e->IsNoteOn())
             return false;
         const LONGLONG t = e->GetTime(), g = e->GetGateTime();
-        switch (type) {
-        case 0: return t >= v;
-        case 1: return t <= v;
-        case 2: return g >= v;
-        case 3: return g <= v;
-        case 4: return t + g >= v;
-        case 5: return t + g <= v;
-        case 6: return e->GetPost2() >= low;
-        case 7: return e->GetPost2() <= low;
-        case 8: return e->GetPost1() >= low;
-        case 9: return e->GetPost1() <= low;
-        case 10: return anyLow != 0;
-        case 11: return anyLow == 0;
+        switch (b.type) {
+        case 0: return t >= b.v;
+        case 1: return t <= b.v;
+        case 2: return g >= b.v;
+        case 3: return g <= b.v;
+        case 4: return t + g >= b.v;
+        case 5: return t + g <= b.v;
+        case 6: return e->GetPost2() >= b.low;
+        case 7: return e->GetPost2() <= b.low;
+        case 8: return e->GetPost1() >= b.low;
+        case 9: return e->GetPost1() <= b.low;
+        case 10: return b.anyLow != 0;
+        case 11: return b.anyLow == 0;
         // Notes without fingering stay under both string filters.
-        case 12: return !e->GetFngrInfo() || StringOf(e) != anyLow;
-        default: return !e->GetFngrInfo() || StringOf(e) == anyLow;
+        case 12: return !e->GetFngrInfo() || StringOf(e) != b.anyLow;
+        default: return !e->GetFngrInfo() || StringOf(e) == b.anyLow;
         }
-    }, cutOrder, boundType, v);
+    };
+    static_assert(sizeof(keep) <= 2 * sizeof(void*) && std::is_trivially_copyable_v<decltype(keep)>,
+                  "a std::function keeps the filter in place");
+    return RmvKeep(result, keep, cutOrder, boundType, v);
 }
 
 int CQuarnSrchRmvArrayEvntNoteInfoType::Search()

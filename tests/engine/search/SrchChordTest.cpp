@@ -117,6 +117,48 @@ TEST(SrchChord, TwoArraysLinkOnlyTheFirstArraysEvents)
     EXPECT_EQ(rig.Chord(3), (Nums{999}));
 }
 
+// The writers of whole arrays, called one after another on arrays that grow,
+// shrink and empty: each links the events its arrays hold at its call, none
+// of what an earlier call read.
+TEST(SrchChord, EachWholeArrayWriteReadsItsArraysAsTheyStandNow)
+{
+    ChordRig rig;
+    struct Step {
+        const char* name;
+        std::vector<DWORD> ary1, ary2;
+        UINT func;
+        DWORD cur;
+        std::vector<std::vector<DWORD>> chords; // notes 1 to 4
+        std::vector<long long> heads;           // notes 1 to 4
+    };
+    const Nums none{999};
+    const Step steps[] = {
+        {"three events take one", {1, 2, 3}, {4}, 5, 1, {{4}, {4}, {4}, none}, {-1, -1, -1, -1}},
+        {"one event takes two", {3}, {1, 2}, 5, 1, {{4}, {4}, {4, 1, 2}, none}, {-1, -1, -1, -1}},
+        {"an empty first array", {}, {3}, 5, 1, {{4}, {4}, {4, 1, 2}, none}, {-1, -1, -1, -1}},
+        {"an empty second array", {1, 2}, {}, 5, 1, {{4}, {4}, {4, 1, 2}, none}, {-1, -1, -1, -1}},
+        {"heads after members", {2}, {1, 3}, 8, 4, {{4}, {4}, {4, 1, 2}, none}, {-1, 4, -1, -1}},
+        {"one array both ways", {4, 1}, {2}, 3, 1, {{4, 4, 1}, {4}, {4, 1, 2}, {4, 1}}, {-1, 4, -1, -1}},
+        {"heads of a longer array", {1, 3, 4}, {}, 8, 2, {{4, 4, 1}, {4}, {4, 1, 2}, {4, 1}}, {2, 4, 2, 2}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        rig.Fill(1, {});
+        rig.Fill(2, {});
+        UINT i = 0;
+        for (DWORD n : s.ary1)
+            rig.eng.Set(1)->GetDataAry(1)->SetDataEvnt(i++, rig.eng.Evnt(n));
+        i = 0;
+        for (DWORD n : s.ary2)
+            rig.eng.Set(1)->GetDataAry(2)->SetDataEvnt(i++, rig.eng.Evnt(n));
+        EXPECT_EQ(rig.eng.Call(1, s.func, s.cur), 0);
+        for (DWORD n = 1; n <= 4; ++n) {
+            EXPECT_EQ(rig.Chord(n), s.chords[n - 1]) << n;
+            EXPECT_EQ(rig.Head(n), s.heads[n - 1]) << n;
+        }
+    }
+}
+
 TEST(SrchChord, AnEventTakesTheArraysEvents)
 {
     ChordRig rig;
