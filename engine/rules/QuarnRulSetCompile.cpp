@@ -104,17 +104,16 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
     struct Line {
         explicit Line(const CExString* line) : written(line) {}
         const CExString* written;
-        // The header word, where it was read in the written line; else the
-        // prepared line.
+        // The header word, where it was read in the written line.
         std::string_view head;
         bool headRead = false;
-        CExString text;
+        // Else the line's place among the lines prepared whole, few in a set.
+        UINT own = 0;
         Kind kind = Kind::None;
         int number = -1;
         // What follows the header: in the set's prepared text where the
-        // header was read in place, else in the line's own.
+        // header was read in place, else in the line's own prepared text.
         std::string_view rest;
-        CExString ownRest;
         ReadLine read;
     };
     // The lines stay where they are put (the views into them must), and
@@ -126,6 +125,9 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
         length += line.size();
     std::string rests;
     rests.reserve(length);
+    // The lines prepared whole, by their place; from their header on, what
+    // follows it. None is added once the first phase begins.
+    std::vector<CExString> owns;
     ReadText read;
     size_t funcLines = 0;
     for (const CExString& line : lines) {
@@ -137,8 +139,11 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
             l.rest = std::string_view(rests).substr(at);
             // No other header word starts as "func" does.
             funcLines += !l.head.empty() && l.head[0] == 'f';
-        } else if ((l.text = CQuarnRulUtil::PrepareLine(line)).empty()) {
+        } else if (CExString text = CQuarnRulUtil::PrepareLine(line); text.empty()) {
             prepared.pop_back();
+        } else {
+            l.own = static_cast<UINT>(owns.size());
+            owns.push_back(std::move(text));
         }
     }
     // A search function takes three or four arguments as a rule: room for
@@ -152,8 +157,9 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
                 if (line.headRead) {
                     r = CheckHeader(line.head, line.rest, &line.kind, &line.number, 1, &d);
                 } else {
-                    r = ReadHead(std::move(line.text), 1, &d, &line.kind, &line.number, &line.ownRest);
-                    line.rest = line.ownRest;
+                    CExString& own = owns[line.own];
+                    r = ReadHead(std::move(own), 1, &d, &line.kind, &line.number, &own);
+                    line.rest = own;
                 }
                 if (!r)
                     r = Dispatch(line.kind, line.number, line.rest, 1, &line.read);

@@ -318,6 +318,29 @@ TEST(QuarnRulSetCompile, EachStatementIsBuiltFromItsOwnLineAmongMany)
     EXPECT_EQ(set.GetDataStr(1)->GetData(), "\"" + std::string(40, ' ') + "\"");
 }
 
+// Lines prepared whole (a blank in the header word), short texts and long
+// among them and among lines read in place: phase 2 reads each string
+// datum from what follows its own line's header.
+TEST(QuarnRulSetCompile, EachLinePreparedWholeKeepsItsOwnText)
+{
+    std::string text = "#set:1\n";
+    auto datum = [](int i) { return "\"s " + std::to_string(i) + (i % 2 ? "\"" : std::string(30, 'x') + "\""); };
+    for (int i = 1; i <= 40; ++i) {
+        const std::string n = std::to_string(i);
+        text += "#str" + n + " : " + datum(i) + "\n#val" + n + ":" + n + "\n";
+    }
+    Engine eng;
+    CQuarnRulSet set(&eng.rul, &eng.wrk);
+    int dup = 0;
+    ASSERT_EQ(set.Load(Lines(text), &dup), 0);
+    for (int i = 1; i <= 40; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(set.GetDataStr(static_cast<UINT>(i)), nullptr);
+        EXPECT_EQ(set.GetDataStr(static_cast<UINT>(i))->GetData(), datum(i));
+        EXPECT_DOUBLE_EQ(set.GetDataVal(static_cast<UINT>(i))->GetData(), static_cast<double>(i));
+    }
+}
+
 // Statements of two and four arguments, in turn and among formulas, read
 // in place or prepared whole (those are not counted in the room asked for
 // the arguments at first): each function is built from its own arguments,
