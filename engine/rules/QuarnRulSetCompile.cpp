@@ -473,9 +473,6 @@ int CQuarnRulSet::ReadArithmetic(std::string_view text, CQuarnRulElmList& list, 
     list.clear();
     if (depth > kMaxFormulaDepth)
         return refuse(text);
-    // Room for eight terms at once: a formula of five to eight terms grew
-    // its list again at four.
-    list.reserve(8);
     while (!text.empty()) {
         const int plus = StripSign(text);
         int bracket = 0;
@@ -484,6 +481,12 @@ int CQuarnRulSet::ReadArithmetic(std::string_view text, CQuarnRulElmList& list, 
         text = rest;
         if (tok.empty() && !bracket)
             continue;
+        // The list keeps its room for as long as the datum keeps its
+        // definition: a formula of one term, the commonest, takes room for
+        // it alone, and any other room for eight at once (one of five to
+        // eight terms grew its list again at four).
+        if (list.empty())
+            list.reserve(text.empty() ? 1 : 8);
         BYTE sign = kOpNone;
         if (!text.empty() && OperatorCode(text[0]) != kOpNone) {
             sign = OperatorCode(text[0]);

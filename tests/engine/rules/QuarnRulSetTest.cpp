@@ -239,6 +239,64 @@ TEST(QuarnRulSetCompile, AFormulaCheckedAndBuiltInOneWalkIsTheOneEachPhaseReads)
     EXPECT_GT(refused[1], 100);
 }
 
+// A formula of one word after its sign, the commonest, is built as any
+// other: the sign, the one term, no operator after it (an operator that
+// ends the formula is dropped), and its room; a word the build cannot end
+// a formula with, or cannot take, fails its line at the stage that finds it.
+TEST(QuarnRulSetCompile, BuildsAFormulaOfOneWord)
+{
+    struct Case {
+        const char* formula;
+        const char* failingStage;
+        const char* terms;
+    };
+    const Case cases[] = {
+        {"127", "", "+n.0=127.000000op0 "},
+        {"-8", "", "-n.0=8.000000op0 "},
+        {"+8", "", "+n.0=8.000000op0 "},
+        {"::-8", "", "-n.0=8.000000op0 "},
+        {"- 8", "", "-n.0=8.000000op0 "},
+        {"2.5", "", "+n.0=2.500000op0 "},
+        {"$1F", "", "+n.0=31.000000op0 "},
+        {"007", "", "+n.0=7.000000op0 "},
+        {"5-", "", "+n.0=5.000000op0 "},
+        {"_val2", "", "+val2.0=0.000000op0 "},
+        {"-_val2", "", "-val2.0=0.000000op0 "},
+        {"_val2*", "", "+val2.0=0.000000op0 "},
+        {"_thisEvnt.Prob22", "", "+this.31=22.000000op0 "},
+        {"-_evnt1.Time", "", "-evnt1.11=0.000000op0 "},
+        {"(127)", "", "+n.0=0.000000(+n.0=127.000000op0 )op0 "},
+        {"((-_val2))", "", "+n.0=0.000000(+n.0=0.000000(-val2.0=0.000000op0 )op0 )op0 "},
+        {"0x10", "Load (Phase-1)", ""},
+        {"1e3", "Load (Phase-1)", ""},
+        {"val2", "Load (Phase-1)", ""},
+        {"_val9", "Load (Phase-1)", ""},
+        {"_val5", "Load (Phase-1)", ""},
+        {"_thisEvnt", "Load (Phase-1)", ""},
+        {"exv1", "Load (Phase-1)", ""},
+        {"\"s\"", "Load (Phase-1)", ""},
+        {"_val2.Time", "Load (Phase-1)", ""},
+        {"-", "Load (Phase-1)", ""},
+        {"::", "Load (Phase-1)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        Engine eng;
+        CQuarnRulSet set(&eng.rul, &eng.wrk);
+        std::string stage;
+        set.SetReport([&](const CExString&, const CExString&, const CExString& op, const CExString&) { stage = op; });
+        int dup = 0;
+        const int r = set.Load(Lines(std::string("#set:1\n#val2:2\n#evnt1:_thisEvnt.Pre\n#val5:") + c.formula), &dup);
+        EXPECT_EQ(r, *c.failingStage ? 1 : 0);
+        EXPECT_EQ(stage, c.failingStage);
+        if (!r) {
+            const CQuarnRulElmList& terms = set.GetDataVal(5)->GetRulElmList();
+            EXPECT_EQ(RenderTerms(set, terms), c.terms);
+            EXPECT_EQ(terms.capacity(), 1u);
+        }
+    }
+}
+
 TEST(QuarnRulSetCompile, ReadsHeadLines)
 {
     Engine eng;
