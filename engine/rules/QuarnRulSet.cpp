@@ -167,7 +167,7 @@ int CQuarnRulSet::SearchFrom(size_t first)
             m_strErrInfo.clear();
         for (; it != end; ++it) {
             CQuarnSrchEvnt* f = *it;
-            if (f->KeepsEvents())
+            if (f->KeepsEventsAsked())
                 CQuarnRulEpoch::HoldStill();
             else
                 CQuarnRulEpoch::EndStill();

@@ -300,6 +300,13 @@ protected:
     std::vector<std::unique_ptr<CQuarnSrchSubRoutine>> m_sub;
     std::vector<std::unique_ptr<CQuarnRulExpEvnt>> m_exp;
     std::vector<CQuarnSrchEvnt*> m_srchList;
+    // Lists f to run, asking it once whether it keeps the events: the run
+    // reads the answer at every statement of every note.
+    void List(CQuarnSrchEvnt* f)
+    {
+        f->KeepsEvents();
+        m_srchList.push_back(f);
+    }
     std::vector<CQuarnRulExpEvnt*> m_expList;
     std::vector<int> m_subsLookedUp;
     // The elements of the search function being built, kept for the next.

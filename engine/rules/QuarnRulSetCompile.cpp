@@ -750,7 +750,7 @@ int CQuarnRulSet::SrchFunc(std::string_view rest, UINT n, int phase, ReadLine* k
     CQuarnSrchEvnt* raw = made.get();
     if (!StoreInSlot(m_srch, n, made, kQuarnMaxRulNo))
         return 1;
-    m_srchList.push_back(raw);
+    List(raw);
     return 0;
 }
 
@@ -852,7 +852,7 @@ int CQuarnRulSet::SrchSubRoutine(std::string_view rest, int subNo, int phase)
     CQuarnSrchSubRoutine* raw = call.get();
     if (!StoreInSlot(m_sub, static_cast<UINT>(m_iSubCount), call, kQuarnMaxRulNo))
         return 1;
-    m_srchList.push_back(raw);
+    List(raw);
     ++m_iSubCount;
     return 0;
 }

@@ -191,7 +191,7 @@ int CQuarnRulSet::CopyFrom(const CQuarnRulSet& other)
         const bool isCall = std::string_view(f->GetClassNameA()) == "CQuarnSrchSubRoutine";
         CQuarnSrchEvnt* mine = isCall ? static_cast<CQuarnSrchEvnt*>(GetSubRoutine(f->GetEvntNo())) : GetSrchEvnt(f->GetEvntNo());
         if (mine)
-            m_srchList.push_back(mine);
+            List(mine);
     }
     m_exp.resize(other.m_exp.size());
     for (size_t i = 0; i < other.m_exp.size(); ++i)

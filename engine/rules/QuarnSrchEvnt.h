@@ -10,6 +10,7 @@
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"
 
+#include <cassert>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -71,6 +72,13 @@ public:
         if (m_keepsEvents < 0)
             m_keepsEvents = ClassKeepsEvents() ? 1 : 0;
         return m_keepsEvents != 0;
+    }
+    // KeepsEvents where it has been asked once: a set asks every function
+    // it lists as it lists it (see CQuarnRulSet::List).
+    bool KeepsEventsAsked() const
+    {
+        assert(m_keepsEvents >= 0);
+        return m_keepsEvents > 0;
     }
     static bool KeepsEvents(const char* className);
     // KeepsEvents of the class's name, looked up once for every class that

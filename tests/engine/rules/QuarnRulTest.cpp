@@ -688,12 +688,53 @@ TEST(QuarnRulGlobalArray, FiltersAndSortsLeaveWhatARefillLeaves)
     EXPECT_EQ(Slots(eng.rul), "3 2 5 2 - ");
 }
 
+namespace {
+
+// A set that reads a function and calls a subroutine under a condition.
+const char* const kSetCallingASub =
+    "#init:\n#procNest:1\n#sub:1\n#in1:_val3\n#in2:_evnt1\n#val4:_val3*2+_evnt1.Key\n"
+    "#out1:_val4\n#set:1\n#evnt1:_thisEvnt.Pre\n#val2:1\n"
+    "#func1:CQuarnSrchLim(_evnt1.Key,0,61,&_val5)\n#sub1:_val2(_val5,_thisEvnt,&_val1)\n"
+    "#prob:_val1/1000\n#exp1:CQuarnExpNote(1{_evnt1},_val5)";
+
+} // namespace
+
+// A set's run reads, statement by statement, whether the function keeps
+// the events, as the function was asked when the set listed it: every
+// function a set or a subroutine lists, compiled or copied, has its answer.
+TEST(QuarnRul, EveryListedFunctionKnowsWhetherItKeepsTheEvents)
+{
+    const std::string text = kSetCallingASub;
+    Engine eng;
+    eng.LoadWork(Work(kNotes));
+    ASSERT_EQ(eng.LoadRule(text), 0);
+    CQuarnRul copy(&eng.wrk, nullptr);
+    copy.SetExpRegistry(&eng.reg);
+    ASSERT_EQ(copy.CopyFrom(eng.rul), 0);
+    for (const CQuarnRul* rul : {static_cast<const CQuarnRul*>(&eng.rul), static_cast<const CQuarnRul*>(&copy)}) {
+        SCOPED_TRACE(rul == &copy ? "copied" : "compiled");
+        std::vector<const CQuarnRulSet*> sets;
+        for (const auto& set : rul->GetRulSetList())
+            sets.push_back(set.get());
+        ASSERT_NE(rul->GetBySubNo(1), nullptr);
+        sets.push_back(rul->GetBySubNo(1));
+        size_t keeping = 0, changing = 0;
+        for (const CQuarnRulSet* set : sets)
+            for (const CQuarnSrchEvnt* f : set->GetSrchEvntList()) {
+                SCOPED_TRACE(f->GetClassNameA());
+                // Read as the run reads it, ahead of any other question.
+                const bool asked = f->KeepsEventsAsked();
+                EXPECT_EQ(asked, CQuarnSrchEvnt::KeepsEvents(f->GetClassNameA()));
+                ++(asked ? keeping : changing);
+            }
+        EXPECT_EQ(keeping, 1u);
+        EXPECT_EQ(changing, 1u);
+    }
+}
+
 TEST(QuarnRul, ACopyRunsAsItsSourceAfterTheSourceIsGone)
 {
-    const std::string text = "#init:\n#procNest:1\n#sub:1\n#in1:_val3\n#in2:_evnt1\n#val4:_val3*2+_evnt1.Key\n"
-                             "#out1:_val4\n#set:1\n#evnt1:_thisEvnt.Pre\n#val2:1\n"
-                             "#func1:CQuarnSrchLim(_evnt1.Key,0,61,&_val5)\n#sub1:_val2(_val5,_thisEvnt,&_val1)\n"
-                             "#prob:_val1/1000\n#exp1:CQuarnExpNote(1{_evnt1},_val5)";
+    const std::string text = kSetCallingASub;
     Engine eng;
     eng.LoadWork(Work(kNotes));
     ASSERT_EQ(eng.LoadRule(text), 0);
