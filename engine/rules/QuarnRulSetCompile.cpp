@@ -168,9 +168,12 @@ int CQuarnRulSet::Load(const CExStringList& lines, int* dup)
             }
             if (dup)
                 *dup |= d;
-            DispLoadErrMsg(stages[phase - 1], *line.written, r);
-            if (r)
+            // A line read without fault reports nothing: the call is made
+            // only for the few that fail, of the set's lines in each phase.
+            if (r) {
+                DispLoadErrMsg(stages[phase - 1], *line.written, r);
                 last = r;
+            }
         }
         if (last)
             return last;
