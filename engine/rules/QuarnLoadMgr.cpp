@@ -169,7 +169,7 @@ int CQuarnLoadMgr::LoadRulSet(const CExStringList& group)
 {
     if (!m_pWrk || !m_pRul)
         return 1;
-    auto set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk);
+    auto set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk, CQuarnRulSet::ForLoad::Made);
     // A copy of a set kept for the same lines is what they compile to here;
     // only whether its number is taken depends on the sets loaded before.
     // One that does not copy whole is compiled afresh.
@@ -177,7 +177,7 @@ int CQuarnLoadMgr::LoadRulSet(const CExStringList& group)
     const CQuarnRulSet* kept = m_pRulCache ? m_pRulCache->FindSet(lines, *m_pRul) : nullptr;
     const bool copied = kept && set->CopyFrom(*kept) == 0;
     if (kept && !copied)
-        set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk);
+        set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk, CQuarnRulSet::ForLoad::Made);
     int dup = 0;
     if (copied) {
         dup = set->GetSetNo() != -1 && m_pRul->GetBySetNo(set->GetSetNo()) ? 1 : 0;
@@ -199,7 +199,7 @@ int CQuarnLoadMgr::LoadRulSetUpdate(const CExStringList& group)
 {
     if (!m_pWrk || !m_pRul)
         return 1;
-    auto set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk);
+    auto set = std::make_unique<CQuarnRulSet>(m_pRul, m_pWrk, CQuarnRulSet::ForLoad::Made);
     int dup = 0;
     if (const int r = set->Load(group, &dup)) {
         Report(kTitle, "指定したﾙｰﾙ・ｾｯﾄの内容に誤りがあります。", "LoadRulSetUpdate", SetLabel(set->GetSetNo()));
@@ -216,7 +216,7 @@ int CQuarnLoadMgr::LoadRulSub(const CExStringList& block)
 {
     if (!m_pWrk || !m_pRul)
         return 1;
-    auto sub = std::make_unique<CQuarnRulSub>(m_pRul, m_pWrk);
+    auto sub = std::make_unique<CQuarnRulSub>(m_pRul, m_pWrk, CQuarnRulSet::ForLoad::Made);
     if (const int r = sub->Load(block)) {
         const int no = sub->GetSubNo();
         Report(kTitle, "指定したﾙｰﾙ・ｻﾌﾞﾙｰﾁﾝの内容に誤りがあります。", "LoadRulSub",

@@ -123,12 +123,12 @@ int CQuarnRul::CopyFrom(const CQuarnRul& other)
     m_init[1]->CopyFrom(*other.m_init[1]);
     int result = 0;
     for (const auto& sub : other.m_subs.Items()) {
-        auto mine = std::make_unique<CQuarnRulSub>(this, m_pWrk);
+        auto mine = std::make_unique<CQuarnRulSub>(this, m_pWrk, CQuarnRulSet::ForLoad::Made);
         result |= mine->CopyFrom(*sub);
         AddSubTail(std::move(mine));
     }
     for (const auto& set : other.m_sets.Items()) {
-        auto mine = std::make_unique<CQuarnRulSet>(this, m_pWrk);
+        auto mine = std::make_unique<CQuarnRulSet>(this, m_pWrk, CQuarnRulSet::ForLoad::Made);
         result |= mine->CopyFrom(*set);
         AddTail(std::move(mine));
     }

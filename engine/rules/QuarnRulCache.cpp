@@ -159,7 +159,7 @@ int CQuarnRulCache::KeepSet(const Text& group, const CQuarnRulSet& set, const CQ
         return 0;
     if (!m_setOwner)
         m_setOwner = std::make_unique<CQuarnRul>(nullptr, nullptr);
-    auto kept = std::make_unique<CQuarnRulSet>(m_setOwner.get(), nullptr);
+    auto kept = std::make_unique<CQuarnRulSet>(m_setOwner.get(), nullptr, CQuarnRulSet::ForLoad::Made);
     if (kept->CopyFrom(set))
         return 1;
     const auto drop = [this](std::list<SetEntry>::iterator it) {

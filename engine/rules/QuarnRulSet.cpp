@@ -23,6 +23,11 @@ CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk) : m_pRul(rul), m_pWrk
     ListAry();
 }
 
+CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk, ForLoad) : CQuarnRulSet(rul, wrk)
+{
+    m_bMadeForLoad = true;
+}
+
 // Search functions and calls refer to data through their elements, so they
 // go before the data. The value data go after the other members, as their
 // order has them (see ReleasedSlots).
@@ -56,10 +61,15 @@ void CQuarnRulSet::Clear()
     ListAry();
     m_vary.clear();
     m_subsLookedUp.clear();
-    m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
-    m_pProb = std::make_unique<CQuarnRulDataVal>(this, 0);
-    m_pExv = std::make_unique<CQuarnRulDataExv>(this, 0);
-    m_pSrchd = std::make_unique<CQuarnRulDataSrchd>(this, 0);
+    // A set is made and cleared for every group of lines loaded or copied:
+    // one made for it holds the four data as they would be made again.
+    if (!m_bMadeForLoad) {
+        m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
+        m_pProb = std::make_unique<CQuarnRulDataVal>(this, 0);
+        m_pExv = std::make_unique<CQuarnRulDataExv>(this, 0);
+        m_pSrchd = std::make_unique<CQuarnRulDataSrchd>(this, 0);
+    }
+    m_bMadeForLoad = false;
     m_strErrInfo.clear();
 }
 

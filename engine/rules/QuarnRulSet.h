@@ -38,6 +38,11 @@ using RulReport = std::function<void(const CExString&, const CExString&, const C
 class CQuarnRulSet {
 public:
     CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk);
+    // A set made to be loaded or copied into at once: Load and CopyFrom
+    // clear it first, and that first Clear keeps the four data the
+    // constructor made, as Clear would make them again.
+    enum class ForLoad { Made };
+    CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk, ForLoad);
     CQuarnRulSet(const CQuarnRulSet&) = delete;
     CQuarnRulSet& operator=(const CQuarnRulSet&) = delete;
     virtual ~CQuarnRulSet();
@@ -281,6 +286,8 @@ protected:
     CExString m_strErrInfo;
     RulReport m_report;
 
+    // Made with ForLoad and not cleared since.
+    bool m_bMadeForLoad = false;
     std::unique_ptr<CQuarnRulDataEvnt> m_pThis;
     std::unique_ptr<CQuarnRulDataVal> m_pProb;
     std::unique_ptr<CQuarnRulDataExv> m_pExv;

@@ -9,6 +9,11 @@ CQuarnRulSub::CQuarnRulSub(CQuarnRul* rul, CQuarnWrk* wrk) : CQuarnRulSet(rul, w
     ResetSlots(m_out);
 }
 
+CQuarnRulSub::CQuarnRulSub(CQuarnRul* rul, CQuarnWrk* wrk, ForLoad) : CQuarnRulSub(rul, wrk)
+{
+    m_bMadeForLoad = true;
+}
+
 CQuarnRulSub::~CQuarnRulSub() = default;
 
 int CQuarnRulSub::Load(const CExStringList& lines)

@@ -10,6 +10,7 @@
 class CQuarnRulSub : public CQuarnRulSet {
 public:
     CQuarnRulSub(CQuarnRul* rul, CQuarnWrk* wrk);
+    CQuarnRulSub(CQuarnRul* rul, CQuarnWrk* wrk, ForLoad);
     ~CQuarnRulSub() override;
 
     const char* GetClassNameA() const override { return "CQuarnRulSub"; }

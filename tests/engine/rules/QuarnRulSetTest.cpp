@@ -757,3 +757,71 @@ TEST(QuarnRulSetRun, ReportsEachStatementThatLeavesAnErrorText)
         EXPECT_EQ(std::string(set->GetErrInfo()), c.left);
     }
 }
+
+namespace {
+// What a set compiled its lines to, through its four own data: its number,
+// name and direction, its probability and searched formulas with their
+// prefixes, its exv list and its expression calls; each datum its own.
+std::string Compiled(const CQuarnRulSet& set)
+{
+    std::string out = std::to_string(set.GetSetNo()) + " " + std::string(set.GetName()) + " dir" +
+                      std::to_string(set.GetDirection()) + " prob " +
+                      RenderTerms(set, set.GetDataVal()->GetRulElmList()) + "exv";
+    for (const int n : set.GetDataVal()->GetExvNoList())
+        out += " " + std::to_string(n);
+    out += " inv";
+    for (const int n : set.GetDataVal()->GetInvNoList())
+        out += " " + std::to_string(n);
+    out += " searched " + RenderTerms(set, set.GetDataSrchd()->GetRulElmList()) + "exvs";
+    for (const int n : set.GetDataExv()->GetElmList())
+        out += " " + std::to_string(n);
+    CExStringList calls;
+    set.GetExpEvnt(calls);
+    for (const CExString& call : calls)
+        out += " | " + std::string(call);
+    const bool own = set.GetDataEvnt()->GetRulSet() == &set && set.GetDataVal()->GetRulSet() == &set &&
+                     set.GetDataExv()->GetRulSet() == &set && set.GetDataSrchd()->GetRulSet() == &set;
+    return out + (own ? "" : " (data of another set)");
+}
+} // namespace
+
+// A set made for loading keeps the data its constructor made at the Clear
+// that begins its load or copy, and at that one only: it compiles, and
+// copies, what a set made plainly does, also loaded again over what it
+// loaded before.
+TEST(QuarnRulSetCompile, ASetMadeForLoadingCompilesAsAnyOther)
+{
+    struct Case {
+        const char* name;
+        std::string before; // loaded first, where given
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a probability", "", "#set:3\n#val1:2\n#prob:exv3,inv2:_val1*2"},
+        {"exv and searched", "", "#set:4\n#name:x\n#dir:2\n#exv:010,0x1F\n#searched:_thisEvnt.AllNext\n#prob:1"},
+        {"an expression call", "", "#set:5\n#val1:1\n#exp1:_val1:Mstr:CQuarnExpVal(_val1)\n#prob:_val1"},
+        {"nothing of the first load left", "#set:1\n#val1:2\n#prob:exv5:_val1+1\n#exv:7\n#searched:_thisEvnt.Next",
+         "#set:2\n#val1:1"},
+        {"a load that fails over one that loaded", "#set:1\n#prob:exv2:3", "#set:2\n#prob:exv3x:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine eng;
+        int dup = 0;
+        CQuarnRulSet plain(&eng.rul, &eng.wrk);
+        const int loaded = plain.Load(Lines(c.text), &dup);
+        CQuarnRulSet made(&eng.rul, &eng.wrk, CQuarnRulSet::ForLoad::Made);
+        if (!c.before.empty())
+            ASSERT_EQ(made.Load(Lines(c.before), &dup), 0);
+        EXPECT_EQ(made.Load(Lines(c.text), &dup), loaded);
+        EXPECT_EQ(Compiled(made), Compiled(plain));
+        if (loaded)
+            continue;
+        CQuarnRulSet copy(&eng.rul, &eng.wrk);
+        CQuarnRulSet madeCopy(&eng.rul, &eng.wrk, CQuarnRulSet::ForLoad::Made);
+        ASSERT_EQ(copy.CopyFrom(plain), 0);
+        ASSERT_EQ(madeCopy.CopyFrom(plain), 0);
+        EXPECT_EQ(Compiled(madeCopy), Compiled(copy));
+        EXPECT_EQ(Compiled(madeCopy), Compiled(plain));
+    }
+}
