@@ -8,10 +8,7 @@
 
 CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk) : m_pRul(rul), m_pWrk(wrk)
 {
-    m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
-    m_pProb = std::make_unique<CQuarnRulDataVal>(this, 0);
-    m_pExv = std::make_unique<CQuarnRulDataExv>(this, 0);
-    m_pSrchd = std::make_unique<CQuarnRulDataSrchd>(this, 0);
+    MakeOwnData();
     ResetSlots(m_evnt);
     ResetSlots(m_val);
     ResetSlots(m_str);
@@ -23,9 +20,20 @@ CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk) : m_pRul(rul), m_pWrk
     ListAry();
 }
 
-CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk, ForLoad) : CQuarnRulSet(rul, wrk)
+// The slot lists are left without room: the Clear that begins the load
+// empties them, and a set uses few of the eight kinds.
+CQuarnRulSet::CQuarnRulSet(CQuarnRul* rul, CQuarnWrk* wrk, ForLoad) : m_pRul(rul), m_pWrk(wrk)
 {
+    MakeOwnData();
     m_bMadeForLoad = true;
+}
+
+void CQuarnRulSet::MakeOwnData()
+{
+    m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
+    m_pProb = std::make_unique<CQuarnRulDataVal>(this, 0);
+    m_pExv = std::make_unique<CQuarnRulDataExv>(this, 0);
+    m_pSrchd = std::make_unique<CQuarnRulDataSrchd>(this, 0);
 }
 
 // Search functions and calls refer to data through their elements, so they
@@ -63,12 +71,8 @@ void CQuarnRulSet::Clear()
     m_subsLookedUp.clear();
     // A set is made and cleared for every group of lines loaded or copied:
     // one made for it holds the four data as they would be made again.
-    if (!m_bMadeForLoad) {
-        m_pThis = std::make_unique<CQuarnRulDataEvnt>(this, 0);
-        m_pProb = std::make_unique<CQuarnRulDataVal>(this, 0);
-        m_pExv = std::make_unique<CQuarnRulDataExv>(this, 0);
-        m_pSrchd = std::make_unique<CQuarnRulDataSrchd>(this, 0);
-    }
+    if (!m_bMadeForLoad)
+        MakeOwnData();
     m_bMadeForLoad = false;
     m_strErrInfo.clear();
 }

@@ -288,6 +288,7 @@ protected:
 
     // Made with ForLoad and not cleared since.
     bool m_bMadeForLoad = false;
+    void MakeOwnData();
     std::unique_ptr<CQuarnRulDataEvnt> m_pThis;
     std::unique_ptr<CQuarnRulDataVal> m_pProb;
     std::unique_ptr<CQuarnRulDataExv> m_pExv;

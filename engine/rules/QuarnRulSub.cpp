@@ -9,10 +9,7 @@ CQuarnRulSub::CQuarnRulSub(CQuarnRul* rul, CQuarnWrk* wrk) : CQuarnRulSet(rul, w
     ResetSlots(m_out);
 }
 
-CQuarnRulSub::CQuarnRulSub(CQuarnRul* rul, CQuarnWrk* wrk, ForLoad) : CQuarnRulSub(rul, wrk)
-{
-    m_bMadeForLoad = true;
-}
+CQuarnRulSub::CQuarnRulSub(CQuarnRul* rul, CQuarnWrk* wrk, ForLoad made) : CQuarnRulSet(rul, wrk, made) {}
 
 CQuarnRulSub::~CQuarnRulSub() = default;
 

@@ -761,7 +761,8 @@ TEST(QuarnRulSetRun, ReportsEachStatementThatLeavesAnErrorText)
 namespace {
 // What a set compiled its lines to, through its four own data: its number,
 // name and direction, its probability and searched formulas with their
-// prefixes, its exv list and its expression calls; each datum its own.
+// prefixes, its exv list and its expression calls, each datum its own; and
+// the numbers its data, functions and calls hold.
 std::string Compiled(const CQuarnRulSet& set)
 {
     std::string out = std::to_string(set.GetSetNo()) + " " + std::string(set.GetName()) + " dir" +
@@ -779,6 +780,16 @@ std::string Compiled(const CQuarnRulSet& set)
     set.GetExpEvnt(calls);
     for (const CExString& call : calls)
         out += " | " + std::string(call);
+    for (UINT n = 0; n < 40; ++n) {
+        const std::pair<const char*, const void*> held[] = {{"val", set.GetDataVal(n)},
+                                                           {"str", set.GetDataStr(n)},
+                                                           {"evnt", set.GetDataEvnt(n)},
+                                                           {"func", set.GetSrchEvnt(n)},
+                                                           {"exp", set.GetRulExpEvnt(n)}};
+        for (const auto& [kind, datum] : held)
+            if (datum)
+                out += " " + std::string(kind) + std::to_string(n);
+    }
     const bool own = set.GetDataEvnt()->GetRulSet() == &set && set.GetDataVal()->GetRulSet() == &set &&
                      set.GetDataExv()->GetRulSet() == &set && set.GetDataSrchd()->GetRulSet() == &set;
     return out + (own ? "" : " (data of another set)");
@@ -803,6 +814,10 @@ TEST(QuarnRulSetCompile, ASetMadeForLoadingCompilesAsAnyOther)
         {"nothing of the first load left", "#set:1\n#val1:2\n#prob:exv5:_val1+1\n#exv:7\n#searched:_thisEvnt.Next",
          "#set:2\n#val1:1"},
         {"a load that fails over one that loaded", "#set:1\n#prob:exv2:3", "#set:2\n#prob:exv3x:1"},
+        // A set made for loading starts its slots without room.
+        {"data and functions numbered past the first room", "",
+         "#set:6\n#val24:2\n#val3:1\n#str31:x\n#evnt27:_thisEvnt.Next\n#func26:CQuarnSrchCopy(-_val24,&_val25)\n"
+         "#exp22:_val3:Mstr:CQuarnExpVal(_val25)\n#prob:_val24*_val25+_val3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
