@@ -533,15 +533,21 @@ bool TrackAffected(CPLIXManager* host, POSITION trk, bool eventSel, int* fail)
     return affected;
 }
 
-// Writes every event of the track back with the channel; 1 at the first failure.
-int SetTrackChannel(CPLIXManager* host, POSITION trk, DWORD ch)
+// The block kind of a link to another block's events.
+constexpr uint32_t kLinkBlockKind = 4;
+
+// Writes every event of the track back with the channel; 1 at the first
+// failure. Where a write takes effect (an edit open for writing, a block of
+// the track's own), one on the channel already stays as it is: written
+// back, it changed nothing, for a copy of the event kept to undo it. Where
+// it is refused, it is still written, so that the refusal stops the walk.
+int SetTrackChannel(CPLIXManager* host, POSITION trk, DWORD ch, bool writing)
 {
     int fail = 0;
-    const int walk = QuarnHostWalk::Blocks(host, trk, MP_MASK_ALL_TRACKS, [&](const MPPOS& blk, _MPBLOCKINFO&) {
+    const int walk = QuarnHostWalk::Blocks(host, trk, MP_MASK_ALL_TRACKS, [&](const MPPOS& blk, _MPBLOCKINFO& rec) {
+        const bool keepOnChannel = writing && rec.kind != kLinkBlockKind;
         fail |= QuarnHostWalk::Events(host, blk.track, blk.block, false, [&](const MPPOS& at, tagMPEVENT& ev) {
-            // One on the channel already stays as it is: written back, it
-            // changed nothing, for a copy of the event kept to undo it.
-            if (ev.channel == ch)
+            if (keepOnChannel && ev.channel == ch)
                 return true;
             MPPOS pos = at;
             ev.channel = ch;
@@ -560,11 +566,12 @@ int CQuarnEditorMgr::SetEvntCh(bool eventSel)
     if (!m_pHost)
         return 1;
     int fail = 0;
+    const bool writing = m_pMpLock && m_pMpLock->GetMode() != 0 && m_pMpLock->GetResult() == S_OK;
     const int walk = QuarnHostWalk::Tracks(m_pHost, MP_MASK_MIDI_TRACKS, [&](const MPPOS& trk, _MPTRACKINFO& rec) {
         if (rec.number == 0 || rec.channel == kNoFixedCh)
             return true;
         if (TrackAffected(m_pHost, trk.track, eventSel, &fail))
-            fail |= SetTrackChannel(m_pHost, trk.track, rec.channel);
+            fail |= SetTrackChannel(m_pHost, trk.track, rec.channel, writing);
         return fail == 0;
     });
     return walk | fail;

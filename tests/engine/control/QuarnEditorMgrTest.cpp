@@ -471,3 +471,52 @@ TEST(EditorMgrLock, OnlyEventsOffTheTracksChannelAreWrittenAndUndone)
 }
 
 } // namespace
+
+namespace {
+
+TEST(EditorMgrLock, EventsOnTheChannelAreStillWrittenWhereWritingIsRefused)
+{
+    // Without an edit open for writing the song refuses every write: the
+    // first event, on the channel or not, stops the walk with the refusal,
+    // also where every event is on the channel.
+    struct Case {
+        const char* name;
+        int lockMode; // -1 for no lock
+        DWORD firstChannel;
+    };
+    const Case cases[] = {
+        {"no edit, on the channel", -1, 3},
+        {"no edit, off it", -1, 0},
+        {"an edit for reading, on the channel", 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bridge b({Master(), Trk(3, {Sel(Blk({Note(0, 60, 90, 10, c.firstChannel), Cc(5, 7, 90, 3)}))})});
+        if (c.lockMode >= 0)
+            ASSERT_EQ(b.mgr.CreateMpLock(c.lockMode), S_OK);
+        EXPECT_EQ(b.mgr.SetEvntChBlkSel(), 1);
+        if (c.lockMode >= 0)
+            b.mgr.DeleteMpLock();
+        SongEventRecord rec;
+        ASSERT_TRUE(b.doc.GetEvent(b.Track(1), b.Block(1), b.Event(1, 0, 0), rec));
+        EXPECT_EQ(rec.channel, c.firstChannel) << "refused";
+    }
+
+    // A link to the track's own block: its events are on the channel, yet
+    // the song refuses a write through the link, as always.
+    Bridge b({Master(), Trk(3, {Sel(Blk({Note(0, 60, 90, 10, 3)}))})});
+    auto link = std::make_unique<CBlock>(&b.doc);
+    BlockRecord rec;
+    rec.kind = BlockKind::Link;
+    rec.start = 960;
+    rec.end = 1920;
+    rec.linkTrack = b.Track(1);
+    rec.linkBlock = b.Block(1);
+    link->SetInfo(rec, FALSE);
+    ASSERT_NE(b.doc.GetTrackList().GetAt(b.Track(1))->InsertBlock(link), nullptr);
+    ASSERT_EQ(b.mgr.CreateMpLock(1), S_OK);
+    EXPECT_EQ(b.mgr.SetEvntChBlkSel(), 1);
+    b.mgr.DeleteMpLock();
+}
+
+} // namespace
