@@ -78,14 +78,17 @@ bool WholeLong(std::string_view s, int base, long* out)
 }
 
 // Splits trailing member digits ("Prob24") off an operand that has a point
-// after its first character and is not itself a number.
-bool SplitMemberNum(std::string_view& text, int* memberNo)
+// after its first character and is not itself a number. number, where
+// given, receives the number the text reads as whole, found so.
+bool SplitMemberNum(std::string_view& text, int* memberNo, std::optional<double>* number = nullptr)
 {
     if (text.empty() || text.find('.', 1) == std::string_view::npos)
         return false;
     double d = 0.0;
     if (WholeDouble(text, &d)) {
         *memberNo = -1;
+        if (number)
+            *number = d;
         return false;
     }
     size_t start = text.size();
@@ -195,7 +198,8 @@ int DivOther(std::string_view src, RulOperand& o)
         return 0;
     }
     std::string_view text(src);
-    const bool splitMemberNo = SplitMemberNum(text, &o.memberNo);
+    std::optional<double> number;
+    const bool splitMemberNo = SplitMemberNum(text, &o.memberNo, &number);
 
     // The numeric tail: digits, signs and at most one point, from the end.
     size_t start = text.size();
@@ -215,6 +219,12 @@ int DivOther(std::string_view src, RulOperand& o)
     const std::string_view prefix = text.substr(0, start);
 
     if (prefix.empty()) {
+        // A number with a point was read whole by the split, from the same
+        // text: strtod again would read what it read.
+        if (number) {
+            o.value = *number;
+            return 0;
+        }
         double d = 0.0;
         if (!WholeDouble(text, &d))
             return 1;
