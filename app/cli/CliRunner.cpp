@@ -15,8 +15,8 @@
 #include "song/VolantrixDoc.h"
 
 #include <algorithm>
-#include <memory>
 #include <csignal>
+#include <memory>
 #include <system_error>
 
 namespace fs = std::filesystem;
