@@ -120,6 +120,8 @@ struct _MPBLOCKINFO {
 };
 constexpr uint32_t MP_BLOCK_FLAG = 0x2;
 constexpr uint32_t MP_BLOCK_SELECTED = 0x4;
+// The kind of a block that shows another block's events.
+constexpr uint32_t MP_BLOCK_KIND_LINK = 4;
 
 // Event record. For channel messages `length` is the length word and
 // `data` the four data bytes; for data events `length` is the byte count and

@@ -533,9 +533,6 @@ bool TrackAffected(CPLIXManager* host, POSITION trk, bool eventSel, int* fail)
     return affected;
 }
 
-// The block kind of a link to another block's events.
-constexpr uint32_t kLinkBlockKind = 4;
-
 // Writes every event of the track back with the channel; 1 at the first
 // failure. Where a write takes effect (an edit open for writing, a block of
 // the track's own), one on the channel already stays as it is: written
@@ -545,7 +542,7 @@ int SetTrackChannel(CPLIXManager* host, POSITION trk, DWORD ch, bool writing)
 {
     int fail = 0;
     const int walk = QuarnHostWalk::Blocks(host, trk, MP_MASK_ALL_TRACKS, [&](const MPPOS& blk, _MPBLOCKINFO& rec) {
-        const bool keepOnChannel = writing && rec.kind != kLinkBlockKind;
+        const bool keepOnChannel = writing && rec.kind != MP_BLOCK_KIND_LINK;
         fail |= QuarnHostWalk::Events(host, blk.track, blk.block, false, [&](const MPPOS& at, tagMPEVENT& ev) {
             if (keepOnChannel && ev.channel == ch)
                 return true;
