@@ -64,7 +64,7 @@ int CQuarnCoreMN::ConvertRep(CQuarnWrk* wrk, CQuarnExp* exp, POSITION* trkPos, P
         return 1;
     const bool sortFile = setting->GetExiFile() != 0;
     if (exp == m_pSourceExp.get())
-        CopyWrkTakeExp();
+        CopyWrkExp(wrk, exp, std::move(m_pSourceExp));
     else
         CopyWrkExp(wrk, exp);
     // Expressions first: they refer to the work's events. Expressions the
@@ -141,15 +141,26 @@ void CQuarnCoreMN::RestoreWrkExp(std::unique_ptr<CQuarnWrk> wrk, std::unique_ptr
     m_pCore->RestoreProb(m_pCore->GetWrk());
 }
 
-void CQuarnCoreMN::CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp)
+void CQuarnCoreMN::CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp, std::unique_ptr<CQuarnExp> given)
 {
     if (!wrk || !exp)
         return;
     auto newWrk = std::make_unique<CQuarnWrk>();
-    auto newExp = std::make_unique<CQuarnExp>();
     newWrk->CopyForCore(*wrk);
-    CQuarnExpUtil::CopyExpForCore(exp, newExp.get(), newWrk.get());
-    RestoreWrkExp(std::move(newWrk), std::move(newExp));
+    // A fingered part's expressions are copied again for the separated work
+    // at once, and the copy for this work would only be copied and thrown
+    // away: the core takes the given ones until then, still on the source
+    // work's events, and the separation copies them as this work's copy
+    // would be copied. Renumbering the work would part its numbers from the
+    // source's, which the copies are looked up by.
+    if (given && SeparatesFingers(newWrk.get()) && !GetWrkReNum()) {
+        m_bExpOfSource = true;
+        RestoreWrkExp(std::move(newWrk), std::move(given));
+    } else {
+        auto newExp = std::make_unique<CQuarnExp>();
+        CQuarnExpUtil::CopyExpForCore(exp, newExp.get(), newWrk.get());
+        RestoreWrkExp(std::move(newWrk), std::move(newExp));
+    }
     if (GetWrkMerge())
         m_pCore->MergeWrkBlk();
     if (GetWrkReNum())
@@ -159,30 +170,6 @@ void CQuarnCoreMN::CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp)
 bool CQuarnCoreMN::SeparatesFingers(const CQuarnWrk* coreWrk) const
 {
     return m_pHost && coreWrk && coreWrk->GetFng() != 0 && GetPrefSep();
-}
-
-void CQuarnCoreMN::CopyWrkTakeExp()
-{
-    auto newWrk = std::make_unique<CQuarnWrk>();
-    newWrk->CopyForCore(*m_pSourceWrk);
-    // A fingered part's expressions are copied again for the separated work
-    // at once, and the copy for this work would only be copied and thrown
-    // away: the core takes the given ones until then, still on the source
-    // work's events, and the separation copies them as this work's copy
-    // would be copied. Renumbering the work would part its numbers from the
-    // source's, which the copies are looked up by.
-    if (SeparatesFingers(newWrk.get()) && !GetWrkReNum()) {
-        m_bExpOfSource = true;
-        RestoreWrkExp(std::move(newWrk), std::move(m_pSourceExp));
-    } else {
-        auto newExp = std::make_unique<CQuarnExp>();
-        CQuarnExpUtil::CopyExpForCore(m_pSourceExp.get(), newExp.get(), newWrk.get());
-        RestoreWrkExp(std::move(newWrk), std::move(newExp));
-    }
-    if (GetWrkMerge())
-        m_pCore->MergeWrkBlk();
-    if (GetWrkReNum())
-        m_pCore->RenumberWrk();
 }
 
 void CQuarnCoreMN::RemoveStrList(CExStringList* list)

@@ -71,7 +71,7 @@ public:
     // The core adopts both and takes back their rule probabilities.
     void RestoreWrkExp(std::unique_ptr<CQuarnWrk> wrk, std::unique_ptr<CQuarnExp> exp);
     // The core's conversion copies of the given work and expressions.
-    void CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp);
+    void CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp) { CopyWrkExp(wrk, exp, nullptr); }
     static void RemoveStrList(CExStringList* list);
     // The lines of a sort-condition file; 1 when one was read.
     static int ResetStrList(const CExString& fileName, CExStringList* list);
@@ -107,8 +107,9 @@ private:
     // Whether Separate2 separates the core's work: fingered, with a host
     // and separation settings.
     bool SeparatesFingers(const CQuarnWrk* coreWrk) const;
-    // CopyWrkExp for the given work and expressions the core may keep.
-    void CopyWrkTakeExp();
+    // `given`, the expressions `exp` names handed over with the work, may be
+    // kept by the core in place of its copy.
+    void CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp, std::unique_ptr<CQuarnExp> given);
 
     CPLIXManager* m_pHost;
     std::unique_ptr<CQuarnCore> m_pCore;
