@@ -27,6 +27,15 @@ int Compile(Engine& eng, const std::string& text, std::string* stage = nullptr, 
     return r;
 }
 
+// One group loaded into a set of an engine of its own.
+struct LoadedSet {
+    explicit LoadedSet(const std::string& text) { result = set.Load(Lines(text), &dup); }
+    Engine eng;
+    CQuarnRulSet set{&eng.rul, &eng.wrk};
+    int dup = 0;
+    int result = -1;
+};
+
 std::string Chain(int n)
 {
     std::string text = "#set:1\n#val1:1\n";
@@ -362,10 +371,9 @@ TEST(QuarnRulSetCompile, EachStatementIsBuiltFromItsOwnLineAmongMany)
         text += "\n";
     }
     text += "#str1: \"" + std::string(40, ' ') + "\"";
-    Engine eng;
-    CQuarnRulSet set(&eng.rul, &eng.wrk);
-    int dup = 0;
-    ASSERT_EQ(set.Load(Lines(text), &dup), 0);
+    LoadedSet loaded(text);
+    ASSERT_EQ(loaded.result, 0);
+    CQuarnRulSet& set = loaded.set;
     for (UINT i = 1; i <= 150; ++i) {
         SCOPED_TRACE(i);
         const CQuarnSrchEvnt* f = set.GetSrchEvnt(i);
@@ -387,10 +395,9 @@ TEST(QuarnRulSetCompile, EachLinePreparedWholeKeepsItsOwnText)
         const std::string n = std::to_string(i);
         text += "#str" + n + " : " + datum(i) + "\n#val" + n + ":" + n + "\n";
     }
-    Engine eng;
-    CQuarnRulSet set(&eng.rul, &eng.wrk);
-    int dup = 0;
-    ASSERT_EQ(set.Load(Lines(text), &dup), 0);
+    LoadedSet loaded(text);
+    ASSERT_EQ(loaded.result, 0);
+    CQuarnRulSet& set = loaded.set;
     for (int i = 1; i <= 40; ++i) {
         SCOPED_TRACE(i);
         ASSERT_NE(set.GetDataStr(static_cast<UINT>(i)), nullptr);
@@ -417,10 +424,9 @@ TEST(QuarnRulSetCompile, EachSearchFunctionTakesItsOwnArguments)
             text += "#func" + n + " :CQuarnSrchValCmp( -" + n + more;
         text += "#val" + std::to_string(i + 300) + ":_val" + n + "+" + n + "\n";
     }
-    Engine eng;
-    CQuarnRulSet set(&eng.rul, &eng.wrk);
-    int dup = 0;
-    ASSERT_EQ(set.Load(Lines(text), &dup), 0);
+    LoadedSet loaded(text);
+    ASSERT_EQ(loaded.result, 0);
+    CQuarnRulSet& set = loaded.set;
     for (UINT i = 1; i <= 60; ++i) {
         SCOPED_TRACE(i);
         const CQuarnSrchEvnt* f = set.GetSrchEvnt(i);
