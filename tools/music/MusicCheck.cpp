@@ -21,6 +21,18 @@ constexpr int LoudSource = 40;
 constexpr int QuietOut = 10;
 constexpr double LongNoteMs = 1000;
 constexpr size_t VibratoChanges = 3;
+constexpr double ShakeBeats = 1.5;
+constexpr double ShakeSwingCents = 200;
+constexpr size_t ShakeSwings = 3;
+constexpr double RestCents = 10; // a wheel nearer its centre rests
+constexpr double BendPeakCents = 80;
+constexpr double HeldTopShare = 0.95;
+constexpr double HeldTopMs = 50;
+constexpr double SingleLineChords = 0.10;
+constexpr double RestMs = 100;
+constexpr double RestHeardMs = 50;
+constexpr double RestHeardShare = 0.25;
+constexpr double PreFirstMs = 30;
 
 bool HasVibratoMeasure(Family f) { return f == Family::Guitar || f == Family::Strings || f == Family::Sax; }
 
@@ -45,6 +57,147 @@ int EndWheel(const ChannelPart& part)
         if (c.kind == ChangeKind::PitchWheel)
             wheel = c.value;
     return wheel;
+}
+
+// A channel's pitch wheel from `from` to `to`, in cents: the position in
+// force at `from` (the centre where it never moved), then each change
+// after it and before `to`, each in the bend range in force at its time.
+struct WheelPoint {
+    LONG tick;
+    double ms;
+    double cents;
+};
+std::vector<WheelPoint> WheelCurve(const SongNotes& song, int channel, LONG from, LONG to)
+{
+    const ChannelPart& part = song.channels[size_t(channel)];
+    std::vector<WheelPoint> curve = {{from, song.TickToMs(from), 0.0}};
+    for (const ChannelChange& c : part.changes) {
+        if (c.kind != ChangeKind::PitchWheel || c.tick >= to)
+            continue;
+        const double cents = WheelCents(c.value, part.BendRangeAt(c.tick));
+        if (c.tick <= from)
+            curve.front().cents = cents;
+        else
+            curve.push_back({c.tick, c.ms, cents});
+    }
+    return curve;
+}
+
+// How often the wheel swings by `cents` or more: from one turning point to
+// the next, where it turns back by `cents` or more. A bend up and back is
+// two swings, a shake one each way it goes, a scoop or a vibrato narrower
+// than `cents` none.
+size_t Swings(const std::vector<WheelPoint>& curve, double cents)
+{
+    size_t swings = 0;
+    int direction = 0; // of the last swing, 0 before the first
+    // Of a swing up, `low` is where it turned and `high` the farthest it has
+    // gone since; of a swing down the other way round; before the first,
+    // the lowest and highest points so far.
+    double low = curve.front().cents, high = low;
+    for (const WheelPoint& p : curve) {
+        if (direction <= 0 && p.cents - low >= cents) {
+            ++swings;
+            direction = 1;
+            high = p.cents;
+        } else if (direction >= 0 && high - p.cents >= cents) {
+            ++swings;
+            direction = -1;
+            low = p.cents;
+        }
+        high = direction < 0 ? high : std::max(high, p.cents);
+        low = direction > 0 ? low : std::min(low, p.cents);
+    }
+    return swings;
+}
+
+bool Shakes(const SongNotes& song, const PlayedNote& note, LONG tick)
+{
+    return Swings(WheelCurve(song, note.channel, tick, tick + note.length), ShakeSwingCents) >= ShakeSwings;
+}
+
+// The source's wheel rests from `from` to `to` (the source's ticks).
+bool SourceWheelRests(const SongNotes& source, int channel, LONG from, LONG to)
+{
+    const std::vector<WheelPoint> curve = WheelCurve(source, channel, from, to);
+    return std::all_of(curve.begin(), curve.end(), [](const WheelPoint& p) { return std::fabs(p.cents) < RestCents; });
+}
+
+// The held tops of the bends of one converted channel, in cents (see the
+// header), where the source's wheel rests.
+void HeldBendTops(const SongNotes& source, int sourceChannel, LONG leadIn, const SongNotes& converted, int channel,
+                  std::vector<double>& tops)
+{
+    const std::vector<WheelPoint> curve = WheelCurve(converted, channel, 0, converted.endTick + 1);
+    const std::vector<PlayedNote>& notes = converted.channels[size_t(channel)].notes;
+    const auto endOf = [&](size_t i) { return i < curve.size() ? curve[i].ms : converted.TickToMs(converted.endTick); };
+    // A note struck before the wheel left its rest sounds on into the top.
+    const auto bentNote = [&](double rise, double top) {
+        return std::any_of(notes.begin(), notes.end(), [&](const PlayedNote& n) {
+            return n.key < FirstSwitchKey && n.ms <= rise && n.endMs > top;
+        });
+    };
+    for (size_t i = 0; i < curve.size();) {
+        if (curve[i].cents < RestCents) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        double peak = 0;
+        for (; end < curve.size() && curve[end].cents >= RestCents; ++end)
+            peak = std::max(peak, curve[end].cents);
+        bool held = false;
+        for (size_t k = i; k < end && peak >= BendPeakCents && !held; ++k) {
+            size_t j = k;
+            while (j < end && curve[j].cents >= HeldTopShare * peak)
+                ++j;
+            held = j > k && endOf(j) - curve[k].ms >= HeldTopMs && bentNote(curve[i].ms, curve[k].ms);
+            k = std::max(k, j);
+        }
+        const LONG to = end < curve.size() ? curve[end].tick : converted.endTick;
+        if (held && SourceWheelRests(source, sourceChannel, curve[i].tick - leadIn, to - leadIn))
+            tops.push_back(peak);
+        i = end;
+    }
+}
+
+// The written rests of a single line and how many the converted part
+// closes (see the header); nothing for a part of chords.
+void MeasureRests(const std::vector<PlayedNote>& played, const std::vector<PlayedNote>& part,
+                  const SongNotes& converted, ChannelMeasure& m)
+{
+    const size_t onsets = Onsets(played, ChordOnsetMs, 1).size();
+    const size_t chords = Onsets(played, ChordOnsetMs, 2).size();
+    if (double(chords) > SingleLineChords * double(onsets))
+        return;
+    LONG sounding = played.front().tick; // where the notes so far have ended
+    for (const PlayedNote& n : played) {
+        const double from = converted.TickToMs(sounding), to = converted.TickToMs(n.tick);
+        sounding = std::max(sounding, n.tick + n.length);
+        if (to - from < RestMs)
+            continue;
+        ++m.rests;
+        // The time the converted notes sound inside the rest.
+        double covered = 0, reached = from;
+        for (const PlayedNote& c : part) {
+            if (c.ms >= to)
+                break;
+            const double start = std::max(c.ms, reached), stop = std::min(c.endMs, to);
+            if (stop > start) {
+                covered += stop - start;
+                reached = stop;
+            }
+        }
+        const double silent = to - from - covered;
+        m.restsFilled += silent < RestHeardMs || silent < RestHeardShare * (to - from);
+    }
+}
+
+// No other source note begins within 60 ms of the note `i`.
+bool SoundsAlone(const std::vector<PlayedNote>& notes, size_t i)
+{
+    return (i == 0 || notes[i].ms - notes[i - 1].ms > ChordOnsetMs) &&
+           (i + 1 == notes.size() || notes[i + 1].ms - notes[i].ms > ChordOnsetMs);
 }
 
 size_t ChangesWhileSounding(const SongNotes& converted, const PlayedNote& note)
@@ -177,6 +330,8 @@ LONG LeadInTicks(const SongNotes& source, const SongNotes& converted)
 }
 
 namespace {
+
+double CentsOffSemitone(double cents) { return std::fabs(cents - 100 * std::round(cents / 100)); }
 
 std::string Percent(double share) { return std::to_string(int(share * 100 + 0.5)) + "%"; }
 
@@ -338,9 +493,16 @@ std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes
             }
             if (p.source->length > 0)
                 m.durRatios.push_back(double(p.converted->length) / double(p.source->length));
-            if (HasVibratoMeasure(m.family) && p.source->endMs - p.source->ms >= LongNoteMs) {
+            if (HasVibratoMeasure(m.family) && p.source->endMs - p.source->ms >= LongNoteMs &&
+                (m.family != Family::Guitar || SoundsAlone(played, size_t(p.source - played.data())))) {
                 ++m.longNotes;
                 m.vibratoNotes += ChangesWhileSounding(converted, *p.converted) >= VibratoChanges;
+            }
+            const LONG sourceTick = p.source->tick - leadIn;
+            if (m.family == Family::Brass && p.source->length >= ShakeBeats * double(source.BeatTicksAt(sourceTick)) &&
+                !Shakes(source, *p.source, sourceTick)) {
+                ++m.shakeBase;
+                m.shakeNotes += Shakes(converted, *p.converted, p.converted->tick);
             }
         }
         if (pairs.size() >= MinPairsForR && MusicMath::StdDev(sv).value_or(0) >= MinVelocitySd)
@@ -353,6 +515,18 @@ std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes
             MeasureChords(played, partner, converted, m);
         if (m.family == Family::Bass)
             m.clusterNotes = ClusterNotes(played, part, converted);
+        if (m.family == Family::Guitar)
+            for (int c = 0; c < 16; ++c)
+                if ((converted.TrackChannelsOf(ch) >> c) & 1)
+                    HeldBendTops(source, ch, leadIn, converted, c, m.bendTops);
+        if (m.family == Family::Brass || m.family == Family::Sax)
+            MeasureRests(played, part, converted, m);
+        if (!part.empty()) {
+            m.preFirstMs = converted.TickToMs(played.front().tick) - part.front().ms;
+            m.preFirst = m.preFirstMs > PreFirstMs;
+            m.preFirstAdded = std::none_of(pairs.begin(), pairs.end(),
+                                           [&](const NotePair& p) { return p.converted == &part.front(); });
+        }
         if (EndWheel(src) == WheelCentre) {
             const uint16_t channels = converted.TrackChannelsOf(ch);
             for (int c = 0; c < 16; ++c)
@@ -368,9 +542,9 @@ std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes
 
 const char* MusicCheck::MeasureName(Measure measure)
 {
-    static const char* const names[MeasureCount] = {"channels", "pairs",    "dyn_r",    "dyn_w",
-                                                    "quiet",    "dur",      "strum_ms", "accent_r",
-                                                    "clusters", "bent_end", "vibrato"};
+    static const char* const names[MeasureCount] = {
+        "channels", "pairs",   "dyn_r", "dyn_w",    "quiet",        "dur",      "strum_ms", "accent_r",
+        "clusters", "bent_end", "vibrato", "shake", "bend_off", "rests_filled", "pre_first"};
     return names[int(measure)];
 }
 
@@ -413,30 +587,40 @@ MusicCheck::Cell MusicCheck::Value(Measure measure, Family family) const
         }
         cell.defined = measure == Measure::Dur || family == Family::Guitar;
         break;
+    case Measure::BendOff:
+        for (const ChannelMeasure* m : of)
+            for (double top : m->bendTops)
+                values.push_back(CentsOffSemitone(top));
+        cell.defined = family == Family::Guitar;
+        break;
     case Measure::Quiet:
     case Measure::Clusters:
     case Measure::Vibrato:
+    case Measure::Shake:
+    case Measure::RestsFilled:
         for (const ChannelMeasure* m : of) {
-            if (measure == Measure::Quiet) {
-                base += m->quietBase;
-                hits += m->quietHits;
-            } else if (measure == Measure::Clusters) {
-                base += m->convertedNotes;
-                hits += m->clusterNotes;
-            } else {
-                base += m->longNotes;
-                hits += m->vibratoNotes;
-            }
+            const auto [b, h] = measure == Measure::Quiet      ? std::pair(m->quietBase, m->quietHits)
+                                : measure == Measure::Clusters ? std::pair(m->convertedNotes, m->clusterNotes)
+                                : measure == Measure::Vibrato  ? std::pair(m->longNotes, m->vibratoNotes)
+                                : measure == Measure::Shake    ? std::pair(m->shakeBase, m->shakeNotes)
+                                                               : std::pair(m->rests, m->restsFilled);
+            base += b;
+            hits += h;
         }
         cell.defined = measure == Measure::Quiet || (measure == Measure::Clusters && family == Family::Bass) ||
-                       (measure == Measure::Vibrato && HasVibratoMeasure(family));
+                       (measure == Measure::Vibrato && HasVibratoMeasure(family)) ||
+                       (measure == Measure::Shake && family == Family::Brass) ||
+                       (measure == Measure::RestsFilled && (family == Family::Brass || family == Family::Sax));
         cell.count = base;
         if (base)
             cell.value = double(hits) / double(base);
         return cell;
     case Measure::BentEnd:
+    case Measure::PreFirst:
         cell.count = of.size();
-        cell.value = double(std::count_if(of.begin(), of.end(), [](const ChannelMeasure* m) { return m->bentEnd; }));
+        cell.value = double(std::count_if(of.begin(), of.end(), [&](const ChannelMeasure* m) {
+            return measure == Measure::BentEnd ? m->bentEnd : m->preFirst;
+        }));
         return cell;
     }
     cell.count = values.size();
@@ -459,12 +643,16 @@ std::string MusicCheck::Table() const
         case Measure::Quiet:
         case Measure::Clusters:
         case Measure::Vibrato:
+        case Measure::Shake:
+        case Measure::RestsFilled:
             value = Percent(*cell.value);
             break;
         case Measure::StrumMs:
+        case Measure::BendOff:
             value = Fixed(*cell.value, 1);
             break;
         case Measure::BentEnd:
+        case Measure::PreFirst:
             value = Fixed(*cell.value, 0);
             break;
         default:
@@ -482,13 +670,13 @@ std::string MusicCheck::Table() const
             out.pop_back();
         out += '\n';
     };
-    constexpr size_t Width = 15;
-    column("measure", 10);
+    constexpr size_t Width = 15, NameWidth = 14;
+    column("measure", NameWidth);
     for (int f = 0; f < FamilyCount; ++f)
         column(FamilyName(Family(f)), Width);
     endLine();
     for (int m = 0; m < MeasureCount; ++m) {
-        column(MeasureName(Measure(m)), 10);
+        column(MeasureName(Measure(m)), NameWidth);
         for (int f = 0; f < FamilyCount; ++f)
             column(text(Measure(m), Value(Measure(m), Family(f))), Width);
         endLine();
@@ -515,6 +703,19 @@ std::string MusicCheck::ChannelList() const
             out += ", bent at the end";
         if (m.longNotes)
             out += ", vibrato " + std::to_string(m.vibratoNotes) + "/" + std::to_string(m.longNotes);
+        if (m.shakeBase)
+            out += ", shake " + std::to_string(m.shakeNotes) + "/" + std::to_string(m.shakeBase);
+        if (!m.bendTops.empty()) {
+            std::vector<double> off;
+            for (double top : m.bendTops)
+                off.push_back(CentsOffSemitone(top));
+            out += ", bend_off " + value(MusicMath::Median(off)) + " of " + std::to_string(off.size());
+        }
+        if (m.rests)
+            out += ", rests filled " + std::to_string(m.restsFilled) + "/" + std::to_string(m.rests);
+        if (m.preFirst)
+            out += std::string(m.preFirstAdded ? ", a note added " : ", the first note played ") +
+                   Fixed(m.preFirstMs, 0) + " ms before the first written";
         out += '\n';
     }
     return out;

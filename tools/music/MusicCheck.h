@@ -22,6 +22,14 @@
 // - Source and converted notes are paired one to one by key and the nearest
 //   onset within one beat (960 ticks): a note the converter added, moved by
 //   more than a beat or transposed stays unpaired.
+// - The pitch wheel is read in cents in the bend range of its channel at its
+//   time: registered parameter 0 (CC101 0, CC100 0, then CC6 semitones and
+//   CC38 cents) where the song set it before, else 2 semitones; the source
+//   and the converted song each in their own. A beat is what a player counts
+//   at a source note's onset in the source's time signature: the note of its
+//   lower number (a quarter in 4/4, a half in 2/2), three of them in a
+//   compound time (a dotted quarter in 6/8 and 12/8), a quarter where the
+//   song has no signature.
 //
 // The measures (n in the table: the count each value rests on):
 // - dyn_r: median over channels with at least 8 pairs whose source velocities
@@ -59,7 +67,41 @@
 //   moved (n: channels);
 // - vibrato (guitar, strings, sax): share of the paired source notes of 1 s or
 //   longer whose converted note has 3 or more pitch-wheel or modulation
-//   changes of its channel while it sounds (n: those notes).
+//   changes of its channel while it sounds (n: those notes). A guitar's
+//   long notes count only where they sound alone, no other source note of
+//   the channel beginning within 60 ms of them: a lead guitarist sings a
+//   held single note, a strummed chord rings without vibrato. The strings
+//   count their ensembles (General MIDI 48 and 49 from 0) like any other
+//   string program;
+// - shake (brass): share of the paired source notes of 1.5 beats or more
+//   during which the converted note's channel swings its wheel at least 3
+//   times by 200 cents or more (from one turning point to the next, each
+//   swing turning back by 200 cents or more): a shake, where a player holds
+//   the note or gives it a narrow vibrato. A source note whose own wheel
+//   swings so is the source's shake and not counted (n: the other notes);
+// - bend_off (guitar): median distance in cents from the held top of each
+//   bend of the converted part to the nearest semitone (n: bends). A bend is
+//   a stretch where a channel's wheel lies 10 cents or more above its
+//   centre and peaks at 80 cents or more, on a note of that channel struck
+//   before the wheel rose: the bend a player pushes while the string rings
+//   and tunes by ear (a note struck on a wheel already up, a slide from the
+//   note before or a pre-bend let down, starts on its interval and is not
+//   counted); its top, the peak, is held when the wheel stays within 5% of
+//   it for 50 ms or more while that note sounds. A bend counts only where
+//   the source's wheel rests (less than 10 cents off centre) all through
+//   it: a bend the source wrote and the converter passed on is the
+//   source's, tuned as its arranger bent it;
+// - rests_filled (brass, sax): over single-line parts (at most 10% of the
+//   source's onsets chords, two or more notes beginning within 60 ms), the
+//   share of the written rests of 100 ms or more, from the end of the notes
+//   sounding to the next onset, that the converted part closes: its notes
+//   leave less than 50 ms or less than a quarter of the rest silent, so no
+//   listener hears the rest (n: rests);
+// - pre_first: channels whose converted part has a note beginning more than
+//   30 ms before the source's first note (n: channels): there is nothing to
+//   play before a part's first written note. The channel list says how
+//   early, and whether that note was added (a bass's dead note) or is the
+//   first written note played early (a string pad's chord begun ahead).
 
 #include "tools/music/SongNotes.h"
 
@@ -125,6 +167,12 @@ struct ChannelMeasure {
     size_t clusterNotes = 0;
     bool bentEnd = false;
     size_t longNotes = 0, vibratoNotes = 0;
+    size_t shakeBase = 0, shakeNotes = 0;
+    std::vector<double> bendTops; // in cents above the written note
+    size_t rests = 0, restsFilled = 0; // of a single line; none for chords
+    bool preFirst = false;
+    double preFirstMs = 0; // how long before the first written note the part begins
+    bool preFirstAdded = false; // with a note that plays no written one
 };
 
 // The channels of one pair of songs; `skipped` says why none were measured.
@@ -142,8 +190,11 @@ public:
         size_t count = 0;
         bool defined = true; // the measure applies to the family
     };
-    enum class Measure { Channels, Pairs, DynR, DynW, Quiet, Dur, StrumMs, AccentR, Clusters, BentEnd, Vibrato };
-    static constexpr int MeasureCount = 11;
+    enum class Measure {
+        Channels, Pairs, DynR, DynW, Quiet, Dur, StrumMs, AccentR, Clusters, BentEnd, Vibrato,
+        Shake, BendOff, RestsFilled, PreFirst
+    };
+    static constexpr int MeasureCount = 15;
     static const char* MeasureName(Measure measure);
     Cell Value(Measure measure, Family family) const;
     // One row a measure, one column a family: "value (n)".

@@ -45,6 +45,51 @@ struct QuietDoc {
     }
 };
 
+// A controller of the bend-range setting as the channel met it.
+struct ParameterControl {
+    LONG tick = 0;
+    int control = 0, value = 0;
+};
+
+// Replays a channel's parameter controllers in time order (those of one
+// tick in the order read): data entry sets the bend range only while
+// registered parameter 0 is the one selected, not after a non-registered
+// parameter (CC99, CC98) was selected, as the converter does for its own
+// voice parameters.
+std::vector<BendRangeChange> BendRanges(std::vector<ParameterControl> controls)
+{
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const ParameterControl& a, const ParameterControl& b) { return a.tick < b.tick; });
+    std::vector<BendRangeChange> ranges;
+    int rpnMsb = 127, rpnLsb = 127; // none selected
+    bool registered = false;
+    int semitones = DefaultBendRangeCents / 100, cents = 0;
+    for (const ParameterControl& c : controls) {
+        switch (c.control) {
+        case 101:
+            rpnMsb = c.value;
+            registered = true;
+            break;
+        case 100:
+            rpnLsb = c.value;
+            registered = true;
+            break;
+        case 99:
+        case 98:
+            registered = false;
+            break;
+        case 6:
+        case 38:
+            if (!registered || rpnMsb != 0 || rpnLsb != 0)
+                break;
+            (c.control == 6 ? semitones : cents) = c.value;
+            ranges.push_back({c.tick, semitones * 100 + cents});
+            break;
+        }
+    }
+    return ranges;
+}
+
 // A program change as the channel met it, with its place in the reading.
 struct ProgramChange {
     LONG tick = 0;
@@ -56,6 +101,7 @@ void TakeEvents(const CVolantrixDoc& doc, SongNotes& out)
 {
     int bankMsb[16] = {}, bankLsb[16] = {};
     std::array<std::vector<ProgramChange>, 16> programs;
+    std::array<std::vector<ParameterControl>, 16> parameters;
     // Where each channel's first note stands: its tick and place in the reading.
     std::array<std::pair<LONG, size_t>, 16> firstNote;
     firstNote.fill({-1, 0});
@@ -90,6 +136,8 @@ void TakeEvents(const CVolantrixDoc& doc, SongNotes& out)
                 bankLsb[ch] = r.data[1];
             else if (r.data[0] == 1)
                 part.changes.push_back({tick, ms, ch, ChangeKind::Modulation, r.data[1]});
+            else if (r.data[0] == 6 || r.data[0] == 38 || (r.data[0] >= 98 && r.data[0] <= 101))
+                parameters[size_t(ch)].push_back({tick, r.data[0], r.data[1]});
             break;
         case EventType::ProgramChange:
             programs[size_t(ch)].push_back({tick, order, r.data[0], bankMsb[ch], bankLsb[ch]});
@@ -129,9 +177,11 @@ void TakeEvents(const CVolantrixDoc& doc, SongNotes& out)
         }
     }
     const auto byTick = [](const auto& a, const auto& b) { return a.tick < b.tick; };
-    for (ChannelPart& part : out.channels) {
+    for (size_t ch = 0; ch < out.channels.size(); ++ch) {
+        ChannelPart& part = out.channels[ch];
         std::stable_sort(part.notes.begin(), part.notes.end(), byTick);
         std::stable_sort(part.changes.begin(), part.changes.end(), byTick);
+        part.bendRanges = BendRanges(std::move(parameters[ch]));
     }
 }
 
@@ -161,6 +211,30 @@ SongReadResult Fail(const std::string& name, const std::string& what)
 }
 
 } // namespace
+
+double WheelCents(int value, int rangeCents)
+{
+    const int from = value - WheelCentre;
+    return double(from) * double(rangeCents) / (from >= 0 ? 8191.0 : 8192.0);
+}
+
+int ChannelPart::BendRangeAt(LONG tick) const
+{
+    const auto after = std::upper_bound(bendRanges.begin(), bendRanges.end(), tick,
+                                        [](LONG t, const BendRangeChange& c) { return t < c.tick; });
+    return after == bendRanges.begin() ? DefaultBendRangeCents : std::prev(after)->cents;
+}
+
+LONG SongNotes::BeatTicksAt(LONG tick) const
+{
+    const auto after = std::upper_bound(meters.begin(), meters.end(), tick,
+                                        [](LONG t, const MeterStep& step) { return t < step.tick; });
+    if (after == meters.begin())
+        return QuarterTicks;
+    const MeterStep& meter = *std::prev(after);
+    const bool compound = meter.numerator > 3 && meter.numerator % 3 == 0;
+    return compound ? 3 * meter.beatTicks : meter.beatTicks;
+}
 
 double SongNotes::TickToMs(LONG tick) const
 {
@@ -211,6 +285,12 @@ SongReadResult ReadSongNotesBytes(std::span<const uint8_t> bytes, const std::str
         tempo.GetTempo(i, step);
         out.tempo.push_back({step.time, double(step.start) / RefTicksPerMs,
                              double(ClampTempo(step.tempo)) / 1000 / QuarterTicks});
+    }
+    const CMeterList& meters = whole.doc.GetMeterList();
+    for (int i = 0; i < meters.GetCount(); ++i) {
+        MeterRecord meter;
+        if (meters.GetMeter(i, meter))
+            out.meters.push_back({meter.time, meter.beatTicks, meter.numerator});
     }
     for (LONG bar = 1;; ++bar) {
         const LONG tick = whole.doc.MeasureToTick(bar, 1, 0);

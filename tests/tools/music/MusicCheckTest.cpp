@@ -431,11 +431,347 @@ TEST(MusicCheckMeasures, VibratoCountsChangesWhileALongNoteSounds)
     }
 }
 
+TEST(MusicCheckMeasures, GuitarVibratoCountsSingleNotesOnly)
+{
+    // A long note and another beginning 115 ticks (59.9 ms) or 116 ticks
+    // (60.4 ms) after it: within 60 ms the long note is a chord's, which a
+    // guitarist lets ring; a string player sings it all the same.
+    struct Case {
+        const char* name;
+        int program;
+        LONG other;
+        size_t longNotes;
+    };
+    const Case cases[] = {
+        {"guitar, a note 59.9 ms later", 25, 115, 0}, {"guitar, a note 60.4 ms later", 25, 116, 1},
+        {"guitar, a note 59.9 ms before", 25, -115, 0}, {"strings, a note 59.9 ms later", 48, 115, 1},
+        {"string ensemble 2", 49, 115, 1},
+    };
+    const std::vector<ChannelChange> three = {Wheel(1000, 8300), Wheel(1100, 8100), Wheel(1200, 8300)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair p(c.program, {N(960, 67, 90, 1920), N(960 + c.other, 60, 90, 240)},
+               {N(960, 67, 90, 1920), N(960 + c.other, 60, 90, 240)});
+        std::sort(p.source.channels[0].notes.begin(), p.source.channels[0].notes.end(),
+                  [](const PlayedNote& a, const PlayedNote& b) { return a.tick < b.tick; });
+        p.converted.channels[0].changes = three;
+        const ChannelMeasure m = p.One();
+        EXPECT_EQ(m.longNotes, c.longNotes);
+        EXPECT_EQ(m.vibratoNotes, c.longNotes);
+    }
+}
+
+// The wheel of a shake from the centre: `steps` up and `downSteps` down in
+// turn, `turns` times, 64 ticks apart from tick 240 on.
+std::vector<ChannelChange> Shake(int steps, int turns, int downSteps = 0)
+{
+    std::vector<ChannelChange> wheel;
+    for (int i = 0; i < turns; ++i)
+        wheel.push_back(Wheel(240 + 64 * i, i % 2 ? WheelCentre - downSteps : WheelCentre + steps));
+    return wheel;
+}
+
+TEST(MusicCheckMeasures, ShakeCountsWheelSwingsOfTwoHundredCentsOnLongBrassNotes)
+{
+    struct Case {
+        const char* name;
+        std::vector<ChannelChange> wheel;
+        std::vector<BendRangeChange> range;
+        bool shakes;
+    };
+    // In the range of 2 semitones a step is 200/8191 cents up and 200/8192
+    // down: 4301 up and 4301 down swing by 210.0 cents, 3891 and 3892 by
+    // 190.0 (from the centre the wheel goes only half as far). In 12
+    // semitones 1366 steps are 200.1 cents, in 2 only 33.4.
+    const Case cases[] = {
+        {"three swings of 210 cents", Shake(4301, 4, 4301), {}, true},
+        {"two swings of 210 cents", Shake(4301, 3, 4301), {}, false},
+        {"up and back and up", Shake(8191, 3), {}, true},
+        {"up and back", Shake(8191, 2), {}, false},
+        {"five swings of 190 cents", Shake(3891, 6, 3892), {}, false},
+        {"a range of 12 semitones set before", Shake(1366, 3), {{0, 1200}}, true},
+        {"the same wheel in the default range", Shake(1366, 3), {}, false},
+        {"a range of 12 semitones set after the note", Shake(1366, 3), {{1920, 1200}}, false},
+        {"a scoop and a fall", {Wheel(0, 4096), Wheel(120, 8192), Wheel(1200, 0)}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair p(56, {N(0, 67, 90, 1920)}, {N(0, 67, 90, 1920)});
+        p.converted.channels[0].changes = c.wheel;
+        p.converted.channels[0].bendRanges = c.range;
+        const ChannelMeasure m = p.One();
+        EXPECT_EQ(m.shakeBase, 1u);
+        EXPECT_EQ(m.shakeNotes, c.shakes ? 1u : 0u);
+    }
+}
+
+TEST(MusicCheckMeasures, ShakeCountsNotesOfABeatAndAHalfWhereTheSourceHeldTheNote)
+{
+    struct Case {
+        const char* name;
+        LONG length;
+        std::vector<SongNotes::MeterStep> meters;
+        std::vector<ChannelChange> sourceWheel;
+        std::vector<BendRangeChange> sourceRange;
+        size_t base;
+    };
+    const Case cases[] = {
+        {"a beat and a half of 4/4", 1440, {}, {}, {}, 1},
+        {"a tick less", 1439, {}, {}, {}, 0},
+        {"a beat and a half of 2/2 is three quarters", 1440, {{0, 1920, 2}}, {}, {}, 0},
+        {"three quarters of 2/2", 2880, {{0, 1920, 2}}, {}, {}, 1},
+        {"a beat and a half of 6/8 is a dotted half", 2160, {{0, 480, 6}}, {}, {}, 1},
+        {"the source shakes", 1920, {}, Shake(8191, 3), {}, 0},
+        // The source's own range of 12 semitones makes its small wheel a shake.
+        {"the source shakes in its own range", 1920, {}, Shake(1366, 3), {{0, 1200}}, 0},
+        {"the source bends in its own range", 1920, {}, Shake(1366, 3), {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair p(59, {N(0, 55, 90, c.length)}, {N(0, 55, 90, c.length)});
+        p.source.meters = c.meters;
+        p.source.channels[0].changes = c.sourceWheel;
+        p.source.channels[0].bendRanges = c.sourceRange;
+        p.converted.channels[0].changes = Shake(8191, 4);
+        const ChannelMeasure m = p.One();
+        EXPECT_EQ(m.shakeBase, c.base);
+        EXPECT_EQ(m.shakeNotes, c.base);
+    }
+    // Only brass is measured.
+    Pair sax(65, {N(0, 55, 90, 1920)}, {N(0, 55, 90, 1920)});
+    sax.converted.channels[0].changes = Shake(8191, 4);
+    EXPECT_EQ(sax.One().shakeBase, 0u);
+}
+
+TEST(MusicCheckMeasures, BendOffIsTheHeldTopOfEachBend)
+{
+    // A note from tick 0 to 960 (500 ms), bent from tick 96 (50 ms on). In
+    // the default range 16301 is 198.0 cents up, 8192 + 6553 160.0, + 2867
+    // 70.0, + 7782 190.0 (95% of the 200 of 16383), + 7740 189.0.
+    struct Case {
+        const char* name;
+        std::vector<ChannelChange> wheel, sourceWheel;
+        std::vector<double> tops;
+        LONG struck = 0; // where the converted note begins
+    };
+    const Case cases[] = {
+        {"held at 198 cents", {Wheel(96, 12000), Wheel(140, 16301), Wheel(500, 8192)}, {}, {198.0}},
+        {"held at 160 cents", {Wheel(96, 12000), Wheel(140, 8192 + 6553), Wheel(500, 8192)}, {}, {160.0}},
+        {"a peak of 70 cents", {Wheel(96, 8192 + 2867), Wheel(500, 8192)}, {}, {}},
+        // 97 ticks are 50.5 ms, 95 ticks 49.5.
+        {"the top held 50.5 ms", {Wheel(96, 12000), Wheel(140, 16301), Wheel(237, 8192)}, {}, {198.0}},
+        {"the top held 49.5 ms", {Wheel(96, 12000), Wheel(140, 16301), Wheel(235, 8192)}, {}, {}},
+        {"a top wavering by 5%",
+         {Wheel(96, 8192 + 7782), Wheel(140, 16383), Wheel(188, 8192 + 7782), Wheel(236, 8192)},
+         {},
+         {200.0}},
+        {"a top wavering by more",
+         {Wheel(96, 8192 + 7740), Wheel(140, 16383), Wheel(188, 8192 + 7740), Wheel(236, 8192)},
+         {},
+         {}},
+        {"two bends", {Wheel(96, 16301), Wheel(300, 8192), Wheel(400, 8192 + 6553), Wheel(600, 8192)}, {}, {198.0, 160.0}},
+        {"left bent to the end", {Wheel(96, 16301)}, {}, {198.0}},
+        {"the source bends there", {Wheel(96, 16301), Wheel(500, 8192)}, {Wheel(300, 12000), Wheel(400, 8192)}, {}},
+        {"the source bent elsewhere",
+         {Wheel(96, 16301), Wheel(500, 8192)},
+         {Wheel(600, 12000), Wheel(700, 8192)},
+         {198.0}},
+        // A note struck on a wheel already up slides down from the note
+        // before it: no string is bent.
+        {"a note struck bent", {Wheel(0, 16301), Wheel(500, 8192)}, {}, {}, 10},
+        {"a bend down", {Wheel(96, 0), Wheel(500, 8192)}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair p(27, {N(0, 64, 90, 960)}, {N(c.struck, 64, 90, 960 - c.struck)});
+        p.source.channels[0].changes = c.sourceWheel;
+        p.converted.channels[0].changes = c.wheel;
+        p.converted.endTick = 960;
+        const ChannelMeasure m = p.One();
+        ASSERT_EQ(m.bendTops.size(), c.tops.size());
+        for (size_t i = 0; i < c.tops.size(); ++i)
+            EXPECT_NEAR(m.bendTops[i], c.tops[i], 0.05);
+    }
+    // The table gives the median distance to the nearest semitone.
+    MusicCheck check;
+    for (int top : {16301, 8192 + 6553, 8192 + 6553}) {
+        Pair p(27, {N(0, 64, 90, 960)}, {N(0, 64, 90, 960)});
+        p.converted.channels[0].changes = {Wheel(96, top), Wheel(500, 8192)};
+        p.converted.endTick = 960;
+        check.Add(p.Measure());
+    }
+    const MusicCheck::Cell off = check.Value(MusicCheck::Measure::BendOff, Family::Guitar);
+    EXPECT_EQ(off.count, 3u);
+    EXPECT_NEAR(*off.value, 40.0, 0.01);
+}
+
+TEST(MusicCheckMeasures, BendOffReadsEachAddedChannelInItsOwnRange)
+{
+    // A guitar whose added channel 12 bends by 1365 steps in a range of 12
+    // semitones: 200 cents, where the source's channel sets no range.
+    Pair p(25, {N(0, 64, 90, 960)}, {N(0, 64, 90, 960, 12)});
+    p.converted.channels[12].notes = {N(0, 64, 90, 960, 12)};
+    p.converted.channels[0].notes.clear();
+    p.converted.channels[12].changes = {Wheel(96, 8192 + 1365, 12), Wheel(500, 8192, 12)};
+    p.converted.channels[12].bendRanges = {{0, 1200}};
+    p.converted.channels[0].bendRanges = {{0, 300}};
+    p.converted.chunks = {{"", 0}, {"", (1 << 0) | (1 << 12)}};
+    p.converted.endTick = 960;
+    const ChannelMeasure m = p.One();
+    ASSERT_EQ(m.bendTops.size(), 1u);
+    EXPECT_NEAR(m.bendTops[0], 199.98, 0.01);
+    MusicCheck check;
+    check.Add({m});
+    EXPECT_NEAR(*check.Value(MusicCheck::Measure::BendOff, Family::Guitar).value, 0.02, 0.01);
+}
+
+TEST(MusicCheckMeasures, TheSourcesWheelIsReadInItsOwnTimeAfterALeadIn)
+{
+    // The song moved on by a bar: a source bend or shake at the note's own
+    // time is the converted note's, one a bar later lies elsewhere.
+    struct Case {
+        const char* name;
+        LONG sourceWheelAt;
+        bool sourceBends;
+    };
+    const Case cases[] = {{"the source bends the note", 96, true}, {"the source bends a bar later", 3840 + 96, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto wheel = [](LONG at) {
+            return std::vector<ChannelChange>{Wheel(at, 16383), Wheel(at + 100, 8192), Wheel(at + 200, 16383),
+                                              Wheel(at + 300, 8192)};
+        };
+        Pair guitar(25, {N(0, 64, 90, 1920)}, {N(3840, 64, 90, 1920)});
+        guitar.source.channels[0].changes = wheel(c.sourceWheelAt);
+        guitar.converted.channels[0].changes = wheel(3840 + 96);
+        guitar.converted.endTick = 3840 + 1920;
+        const ChannelMeasure g = guitar.One();
+        EXPECT_EQ(g.leadIn, 3840);
+        EXPECT_EQ(g.bendTops.size(), c.sourceBends ? 0u : 2u);
+        Pair trumpet(56, {N(0, 64, 90, 1920)}, {N(3840, 64, 90, 1920)});
+        trumpet.source.channels[0].changes = wheel(c.sourceWheelAt);
+        trumpet.converted.channels[0].changes = wheel(3840 + 96);
+        const ChannelMeasure t = trumpet.One();
+        EXPECT_EQ(t.shakeBase, c.sourceBends ? 0u : 1u);
+        EXPECT_EQ(t.shakeNotes, t.shakeBase);
+    }
+}
+
+TEST(MusicCheckMeasures, RestsFilledAreWrittenRestsTheConversionLeavesUnheard)
+{
+    // Two notes with a rest of 480 ticks (250 ms) between them; the
+    // converted first note reaches into it. A quarter of it is 62.5 ms.
+    struct Case {
+        const char* name;
+        LONG restTicks, firstLength, secondStart;
+        size_t rests, filled;
+    };
+    const Case cases[] = {
+        {"kept", 480, 480, 960, 1, 0},
+        {"69.8 ms left silent", 480, 826, 960, 1, 0},
+        {"59.9 ms left: under a quarter of it", 480, 845, 960, 1, 1},
+        {"closed", 480, 960, 960, 1, 1},
+        {"the next note played early", 480, 480, 500, 1, 1},
+        // 1920 ticks are 1000 ms: 240 ms of silence under a quarter, 260 not.
+        {"a long rest, 240 ms left", 1920, 480 + 1920 - 461, 480 + 1920, 1, 1},
+        {"a long rest, 260 ms left", 1920, 480 + 1920 - 499, 480 + 1920, 1, 0},
+        // 40 ms is under 50 ms, though more than a quarter of 100.5 ms.
+        {"a rest of 100.5 ms, 40 ms left", 193, 480 + 193 - 77, 480 + 193, 1, 1},
+        {"a rest of 99 ms", 190, 480, 480 + 190, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LONG second = 480 + c.restTicks;
+        Pair p(57, {N(0, 60, 90, 480), N(second, 62, 90, 480)},
+               {N(0, 60, 90, c.firstLength), N(c.secondStart, 62, 90, second + 480 - c.secondStart)});
+        const ChannelMeasure m = p.One();
+        EXPECT_EQ(m.rests, c.rests);
+        EXPECT_EQ(m.restsFilled, c.filled);
+    }
+}
+
+TEST(MusicCheckMeasures, RestsFilledMeasureSingleLines)
+{
+    // Ten onsets a beat apart, each a note of 480 ticks and a rest of 480;
+    // `chords` of them struck with a second note 100 ticks (52 ms) later.
+    // The conversion closes every rest.
+    struct Case {
+        const char* name;
+        int program;
+        int chords;
+        size_t rests;
+    };
+    const Case cases[] = {
+        {"a line", 57, 0, 9}, {"one chord in ten", 57, 1, 9}, {"two in ten", 57, 2, 0},
+        {"a sax line", 66, 0, 9}, {"a guitar line", 25, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PlayedNote> source, converted;
+        for (int i = 0; i < 10; ++i) {
+            source.push_back(N(960 * i, 60, 90, 480));
+            converted.push_back(N(960 * i, 60, 90, 960));
+            if (i < c.chords) {
+                source.push_back(N(960 * i + 100, 64, 90, 380));
+                converted.push_back(N(960 * i + 100, 64, 90, 380));
+            }
+        }
+        const ChannelMeasure m = Pair(c.program, source, converted).One();
+        EXPECT_EQ(m.rests, c.rests);
+        EXPECT_EQ(m.restsFilled, c.rests);
+    }
+}
+
+TEST(MusicCheckMeasures, PreFirstIsANoteBeginningBeforeThePartsFirstWrittenNote)
+{
+    // The first written note at tick 1920; 58 ticks are 30.2 ms.
+    struct Case {
+        const char* name;
+        std::vector<PlayedNote> converted;
+        bool early, added;
+    };
+    const Case cases[] = {
+        {"on time", {N(1920, 40, 90)}, false, false},
+        {"20 ms early", {N(1920 - 38, 40, 90)}, false, false},
+        {"29.7 ms early", {N(1920 - 57, 40, 90)}, false, false},
+        {"30.2 ms early", {N(1920 - 58, 40, 90)}, true, false},
+        {"40 ms early", {N(1920 - 77, 40, 90)}, true, false},
+        {"a dead note before it", {N(1920 - 240, 28, 110, 110), N(1920, 40, 90)}, true, true},
+        {"a switch key before it", {N(0, 100, 1, 10), N(1920, 40, 90)}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChannelMeasure m = Pair(33, {N(1920, 40, 90)}, c.converted).One();
+        EXPECT_EQ(m.preFirst, c.early);
+        EXPECT_EQ(m.preFirst && m.preFirstAdded, c.added);
+    }
+    // After a lead-in of a bar, measured from where the first note went.
+    std::vector<PlayedNote> source = Line({60, 70, 80, 90}), converted = source;
+    for (PlayedNote& n : converted)
+        n = N(n.tick + 3840, n.key, n.velocity, n.length);
+    converted.insert(converted.begin(), N(3840 - 240, 28, 110, 110));
+    const ChannelMeasure m = Pair(32, source, converted).One();
+    EXPECT_EQ(m.leadIn, 3840);
+    EXPECT_TRUE(m.preFirst);
+    EXPECT_NEAR(m.preFirstMs, 125.0, 1e-9);
+}
+
 TEST(MusicCheckTable, ShowsEachMeasureOfEachFamilyWithItsCount)
 {
     MusicCheck check;
-    check.Add(Pair(25, Line({40, 50, 60, 70, 80, 90, 100, 110}), Line({20, 30, 25, 40, 50, 45, 60, 70})).Measure());
+    // A guitar line, one note of it bent to 160 cents and held.
+    Pair guitar(25, Line({40, 50, 60, 70, 80, 90, 100, 110}), Line({20, 30, 25, 40, 50, 45, 60, 70}));
+    guitar.converted.channels[0].changes = {Wheel(96, 8192 + 6553), Wheel(400, 8192)};
+    guitar.converted.endTick = 3840;
+    check.Add(guitar.Measure());
     check.Add(Pair(33, {N(0, 40, 90, 480), N(960, 41, 30, 480)}, {N(0, 40, 5, 240)}).Measure());
+    // A trumpet whose long note shakes and reaches across the rest after
+    // it, with a note 135 ms before its first.
+    Pair trumpet(56, {N(960, 67, 90, 1920), N(3840, 69, 90, 480)},
+                 {N(700, 40, 110, 100), N(960, 67, 90, 2880), N(3840, 69, 90, 480)});
+    trumpet.converted.channels[0].changes = {Wheel(1200, 16383), Wheel(1300, 8192), Wheel(1400, 16383),
+                                             Wheel(2000, 8192)};
+    check.Add(trumpet.Measure());
     // A sax whose layers follow the source inside their windows: at 0,
     // 1/7, ... 7/7 of windows mid, low, high, low, mid, high, low, high.
     Pair sax(65, Line({40, 50, 60, 70, 80, 90, 100, 110}), Line({22, 4, 82, 10, 45, 109, 18, 127}));
@@ -444,22 +780,30 @@ TEST(MusicCheckTable, ShowsEachMeasureOfEachFamilyWithItsCount)
     std::string skipped;
     check.Add(MeasureSong(sax.source, sax.converted, skipped, layers));
     EXPECT_EQ(check.Table(),
-              "measure   guitar         bass           strings        choir          brass          sax\n"
-              "channels  1              1              0              0              0              1\n"
-              "pairs     100% (8)       50% (2)        - (0)          - (0)          - (0)          100% (8)\n"
-              "dyn_r     0.95 (1)       - (0)          - (0)          - (0)          - (0)          0.52 (1)\n"
-              "dyn_w     - (0)          - (0)          - (0)          - (0)          - (0)          1.00 (1)\n"
-              "quiet     0% (8)         100% (1)       - (0)          - (0)          - (0)          25% (8)\n"
-              "dur       1.00 (8)       0.50 (1)       - (0)          - (0)          - (0)          1.00 (8)\n"
-              "strum_ms  - (0)\n"
-              "accent_r  - (0)\n"
-              "clusters                 0% (1)\n"
-              "bent_end  0 (1)          0 (1)          0 (0)          0 (0)          0 (0)          0 (1)\n"
-              "vibrato   - (0)                         - (0)                                        - (0)\n");
+              "measure       guitar         bass           strings        choir          brass          sax\n"
+              "channels      1              1              0              0              1              1\n"
+              "pairs         100% (8)       50% (2)        - (0)          - (0)          100% (2)       100% (8)\n"
+              "dyn_r         0.95 (1)       - (0)          - (0)          - (0)          - (0)          0.52 (1)\n"
+              "dyn_w         - (0)          - (0)          - (0)          - (0)          - (0)          1.00 (1)\n"
+              "quiet         0% (8)         100% (1)       - (0)          - (0)          0% (2)         25% (8)\n"
+              "dur           1.00 (8)       0.50 (1)       - (0)          - (0)          1.25 (2)       1.00 (8)\n"
+              "strum_ms      - (0)\n"
+              "accent_r      - (0)\n"
+              "clusters                     0% (1)\n"
+              "bent_end      0 (1)          0 (1)          0 (0)          0 (0)          0 (1)          0 (1)\n"
+              "vibrato       - (0)                         - (0)                                        - (0)\n"
+              "shake                                                                     100% (1)\n"
+              "bend_off      40.0 (1)\n"
+              "rests_filled                                                              100% (1)       - (0)\n"
+              "pre_first     0 (1)          0 (1)          0 (0)          0 (0)          1 (1)          0 (1)\n");
     // Each channel's row shows its own window dynamics, "-" without a table.
     const std::string list = check.ChannelList();
     EXPECT_NE(list.find("guitar: pairs 8/8, dyn_r 0.95, dyn_w -,"), std::string::npos) << list;
     EXPECT_NE(list.find("sax: pairs 8/8, dyn_r 0.52, dyn_w 1.00,"), std::string::npos) << list;
+    EXPECT_NE(list.find(", bend_off 40.00 of 1\n"), std::string::npos) << list;
+    EXPECT_NE(list.find(", shake 1/1, rests filled 1/1, a note added 135 ms before the first written\n"),
+              std::string::npos)
+        << list;
 }
 
 } // namespace

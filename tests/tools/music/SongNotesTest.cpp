@@ -125,6 +125,112 @@ TEST(SongNotes, TakesTheProgramInEffectAtTheChannelsFirstNote)
     }
 }
 
+TEST(SongNotes, WheelCentsInTheChannelsBendRange)
+{
+    struct Case {
+        int value, range;
+        double cents;
+    };
+    const Case cases[] = {
+        {8192, 200, 0.0},     {16383, 200, 200.0},  {0, 200, -200.0}, {4096, 1200, -600.0},
+        {16383, 1250, 1250.0}, {8193, 8191, 1.0}, // one step up of 8191
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.range));
+        EXPECT_DOUBLE_EQ(WheelCents(c.value, c.range), c.cents);
+    }
+    EXPECT_NEAR(WheelCents(12288, 1200), 600.07, 0.005); // up, 4096 of 8191 steps
+}
+
+// The bend range is registered parameter 0: CC101 0 and CC100 0 select it,
+// CC6 gives its semitones and CC38 its cents, in the order a sequencer
+// meets them (by tick, then as read) whichever tracks they lie in.
+TEST(SongNotes, ReadsTheBendRangeSetByRegisteredParameterZero)
+{
+    struct Control {
+        int track;
+        uint32_t tick;
+        uint8_t control, value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Control> controls;
+        std::vector<std::pair<LONG, int>> ranges; // tick (960 a quarter), cents
+    };
+    const Case cases[] = {
+        {"twelve semitones", {{0, 100, 101, 0}, {0, 100, 100, 0}, {0, 100, 6, 12}}, {{200, 1200}}},
+        {"semitones and cents",
+         {{0, 100, 101, 0}, {0, 100, 100, 0}, {0, 100, 6, 3}, {0, 100, 38, 50}},
+         {{200, 300}, {200, 350}}},
+        {"cents alone keep the two semitones", {{0, 0, 101, 0}, {0, 0, 100, 0}, {0, 0, 38, 50}}, {{0, 250}}},
+        {"a non-registered parameter's data", {{0, 0, 99, 1}, {0, 0, 98, 100}, {0, 0, 6, 64}}, {}},
+        {"a registered parameter selected again after one",
+         {{0, 0, 101, 0}, {0, 0, 100, 0}, {0, 10, 99, 1}, {0, 10, 98, 100}, {0, 10, 6, 64}, {0, 20, 101, 0},
+          {0, 20, 100, 0}, {0, 20, 6, 7}},
+         {{40, 700}}},
+        {"fine tuning, parameter 1", {{0, 0, 101, 0}, {0, 0, 100, 1}, {0, 0, 6, 64}}, {}},
+        {"the null parameter", {{0, 0, 101, 127}, {0, 0, 100, 127}, {0, 0, 6, 12}}, {}},
+        {"no parameter selected", {{0, 0, 6, 12}}, {}},
+        {"selected in one track, set in another",
+         {{0, 0, 6, 5}, {1, 0, 101, 0}, {1, 0, 100, 0}, {0, 480, 6, 12}},
+         {{960, 1200}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MidiFileBytes f(480);
+        const int conductor = f.AddTrack(), first = f.AddTrack(), second = f.AddTrack();
+        f.Meta(conductor, 0, 0x51, {0x07, 0xA1, 0x20});
+        for (const Control& k : c.controls)
+            f.Channel(k.track ? second : first, k.tick, 0xB0, 3, k.control, k.value);
+        f.Note(first, 960, 3, 60, 90, 240);
+        SongNotes song;
+        ASSERT_TRUE(ReadSongNotesBytes(f.Bytes(), "range.mid", song).ok);
+        std::vector<std::pair<LONG, int>> got;
+        for (const BendRangeChange& r : song.channels[3].bendRanges)
+            got.emplace_back(r.tick, r.cents);
+        EXPECT_EQ(got, c.ranges);
+        EXPECT_TRUE(song.channels[4].bendRanges.empty());
+    }
+    // The range in force at a tick: the last set at or before it, else two
+    // semitones.
+    ChannelPart part;
+    part.bendRanges = {{200, 1200}, {200, 1250}, {960, 300}};
+    EXPECT_EQ(part.BendRangeAt(199), 200);
+    EXPECT_EQ(part.BendRangeAt(200), 1250);
+    EXPECT_EQ(part.BendRangeAt(959), 1250);
+    EXPECT_EQ(part.BendRangeAt(5000), 300);
+}
+
+TEST(SongNotes, CountsTheBeatAPlayerCounts)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> signature; // numerator, power of two of the denominator
+        LONG beat;
+    };
+    const Case cases[] = {
+        {"4/4", {4, 2}, 960},  {"3/4", {3, 2}, 960},  {"2/2", {2, 1}, 1920}, {"3/8", {3, 3}, 480},
+        {"6/8", {6, 3}, 1440}, {"12/8", {12, 3}, 1440}, {"9/4", {9, 2}, 2880}, {"none", {}, 960},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MidiFileBytes f(480);
+        const int conductor = f.AddTrack(), part = f.AddTrack();
+        if (!c.signature.empty())
+            f.Meta(conductor, 0, 0x58, {c.signature[0], c.signature[1], 24, 8});
+        f.Note(part, 0, 0, 60, 90, 240);
+        SongNotes song;
+        ASSERT_TRUE(ReadSongNotesBytes(f.Bytes(), "meter.mid", song).ok);
+        EXPECT_EQ(song.BeatTicksAt(0), c.beat);
+        EXPECT_EQ(song.BeatTicksAt(100000), c.beat);
+    }
+    // Each signature from where it begins.
+    SongNotes song;
+    song.meters = {{0, 960, 4}, {3840, 480, 6}};
+    EXPECT_EQ(song.BeatTicksAt(3839), 960);
+    EXPECT_EQ(song.BeatTicksAt(3840), 1440);
+}
+
 TEST(SongNotes, TellsWhichChannelsEachTrackCarries)
 {
     SongNotes song;
