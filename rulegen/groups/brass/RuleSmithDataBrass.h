@@ -319,6 +319,7 @@ private:
     void PutPhraseHeadTest();
     void PutAttackCurve(const char* note, const char* veloTop, const char* ccTop);
     void PutReleaseHead();
+    void PutReleaseInRest();
     void PutSustainLimit(const char* note);
     void PutChordByKey();
     // The layer on the notes PutChordByKey read: the first always, the

@@ -1,10 +1,10 @@
 // The start and end of brass notes: at the attack the pitch rises into the
 // note from below while expression (controller 11) and brightness
 // (controller 74) open from lower levels, scaled by key and velocity; at the
-// release the note grows by the release time and, in the added part, the
-// pitch moves away and both controllers close. Sets 213 and 214 open single
-// notes after a rest and the others, 216 and 215 close them before a long
-// and a short gap; 189 and 188 do the same once per long chord of a Lumo
+// release the note grows by a fade that the rest after it leaves room for
+// and, in the added part, the pitch moves away and both controllers close.
+// Sets 213 and 214 open single notes after a rest and the others, 216 and
+// 215 close them before a long and a short gap; 189 and 188 do the same once per long chord of a Lumo
 // brass voice, on its shortest and its longest note.
 
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
@@ -158,6 +158,29 @@ void CRuleSmithDataBrass::PutReleaseHead()
     PutF("#val7:%d  ; controller 74 end", m_iTrpEgRtLpfAdd);
 }
 
+// The release a rest leaves room for. A player ends a note before a rest
+// with a short fade and breathes for the next: the fade takes the release
+// time at most and never more than two fifths of the rest, so a written rest
+// stays a rest at any tempo (an eighth rest at 178 a minute keeps some 100 ms
+// of silence). The end values follow the length the fade gets, so a shorter
+// fade closes no faster than a full one. Reads the note's onset and length
+// and the gap to the next note (_val28), the full release in ticks (_val11)
+// and the next note's existence (_val17); leaves the release in ticks in
+// _val31 and its end values in _val35 to _val37.
+void CRuleSmithDataBrass::PutReleaseInRest()
+{
+    Put("; the release takes two fifths of the rest at most, the rest of it is the player's breath");
+    Put("#val24:  0.40  ; share of the rest");
+    Put("#val29:_val28 * _val24");
+    Put("#func14:CQuarnSrchSelType( 1, _val11, _val29, &_val30)");
+    Put("; the last note: the whole release");
+    Put("#func15:CQuarnSrchSelSw( _val17, _val11, _val30, &_val31)");
+    Put("#val32:_val31 / _val11");
+    Put("#val35 :_val5 * _val32");
+    Put("#val36 :_val6 * _val32");
+    Put("#val37 :_val7 * _val32");
+}
+
 int CRuleSmithDataBrass::MakeBrassRls()
 {
     Head(216, "BrassRls", 0);
@@ -165,7 +188,9 @@ int CRuleSmithDataBrass::MakeBrassRls()
     Put("#func2:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val13)");
     Put("#val14:(_val13/125)");
     Put("#val11 :_val1 * _val14");
-    Put("#val12 :_val11 * _val2");
+    Put("; a release time of some length");
+    Put("#func11:CQuarnSrchValMore( _val11, 0, &_val33)");
+    Put("#func12:CQuarnSrchBreak( _val33)");
     Put("; a gap of at least the release time to the next note; the last note always");
     Put("#evnt1:_thisEvnt.WrkNext");
     Put("#sub11( _thisEvnt, _evnt1, _val11, &_val15)");
@@ -174,16 +199,20 @@ int CRuleSmithDataBrass::MakeBrassRls()
     Put("#val18:1 - _val17");
     Put("#val19:_val16 - _val18");
     Put("#func4:CQuarnSrchBreak( _val19)");
-    Put("#prob:1");
-    Put("; the note grows by the release time");
+    Put("#func7:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val25)");
     Put("#func5:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val20)");
-    Put("#val21:_val20 + _val11");
-    Put("#val22:_val20 + _val12");
+    Put("#func8:CQuarnSrchGetNoteInfoType( _val17, _evnt1, 0, &_val27)");
+    Put("#val28:_val27 - (_val25 + _val20)");
+    PutReleaseInRest();
+    Put("#prob:1");
+    Put("; the note grows by the release");
+    Put("#val21:_val20 + _val31");
+    Put("#val22:_val20 + (_val31 * _val2)");
     Put("#func6:CQuarnSrchPutNoteInfo( _thisEvnt, 1,  _val21)");
     Put("#val23:10.00 * (_val13/125)  ; 10 ms steps");
-    Put("#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val20, _val21, 0, _val5, _val3, _val23)");
-    Put("#exp2:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 11, _val20, _val22, 0, _val6, _val4, _val23)");
-    Put("#exp3:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 74, _val20, _val22, 0, _val7, _val4, _val23)");
+    Put("#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val20, _val21, 0, _val35, _val3, _val23)");
+    Put("#exp2:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 11, _val20, _val22, 0, _val36, _val4, _val23)");
+    Put("#exp3:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 74, _val20, _val22, 0, _val37, _val4, _val23)");
     return 1;
 }
 
@@ -191,38 +220,31 @@ int CRuleSmithDataBrass::MakeBrassRls2()
 {
     Head(215, "BrassRls2", 0);
     PutReleaseHead();
-    Put("#val16:   4  ; least gap, ms");
     Put("#func2:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val13)");
     Put("#val14:(_val13/125)");
     Put("#val23:10.00 * (_val13/125)  ; 10 ms steps");
-    Put("#val17 :_val1 * _val14");
+    Put("#val11 :_val1 * _val14");
     Put("; a gap to the next note shorter than the release time");
     Put("#evnt1:_thisEvnt.WrkNext");
+    Put("#func3:CQuarnSrchIsWrkNext( _thisEvnt, &_val17)");
+    Put("#func5:CQuarnSrchBreak( _val17)");
     Put("#func7:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val25)");
-    Put("#func8:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val26)");
+    Put("#func8:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val20)");
     Put("#func9:CQuarnSrchGetNoteInfo( _evnt1, 0, &_val27)");
-    Put("#val28:_val27 - (_val25 + _val26)");
-    Put("#func10:CQuarnSrchValLess( _val28, _val17, &_val15)");
+    Put("#val28:_val27 - (_val25 + _val20)");
+    Put("#func13:CQuarnSrchValLess( _val28, _val11, &_val15)");
     Put("#func4:CQuarnSrchBreak( _val15)");
-    Put("; that leaves more than one step after the least gap");
-    Put("#val18 :_val16 * _val14");
-    Put("#val19 :_val28 - _val18");
-    Put("#func11:CQuarnSrchValMore( _val19, _val23, &_val30)");
-    Put("#func12:CQuarnSrchBreak( _val30)");
-    Put("; the release fills the gap, its end values scaled down with it");
-    Put("#val11 :_val19");
-    Put("#val12 :_val11 * _val2");
-    Put("#val29 :_val28 / _val1");
-    Put("#val35 :_val5 * _val29");
-    Put("#val36 :_val6 * _val29");
-    Put("#val37 :_val7 * _val29");
+    PutReleaseInRest();
+    Put("; a rest too short for a release keeps none");
+    Put("#func11:CQuarnSrchValMore( _val31, _val23, &_val33)");
+    Put("#func12:CQuarnSrchBreak( _val33)");
     Put("#prob:1");
-    Put("#val21:_val26 + _val11");
-    Put("#val22:_val26 + _val12");
+    Put("#val21:_val20 + _val31");
+    Put("#val22:_val20 + (_val31 * _val2)");
     Put("#func6:CQuarnSrchPutNoteInfo( _thisEvnt, 1,  _val21)");
-    Put("#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val26, _val21, 0, _val35, _val3, _val23)");
-    Put("#exp2:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 11, _val26, _val22, 0, _val36, _val4, _val23)");
-    Put("#exp3:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 74, _val26, _val22, 0, _val37, _val4, _val23)");
+    Put("#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val20, _val21, 0, _val35, _val3, _val23)");
+    Put("#exp2:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 11, _val20, _val22, 0, _val36, _val4, _val23)");
+    Put("#exp3:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 74, _val20, _val22, 0, _val37, _val4, _val23)");
     return 1;
 }
 

@@ -42,11 +42,18 @@ struct Converted {
     CRuleSmithDataLumo layers; // the layer table of the preset that played it
 };
 
-// Converts a part of `program` on channel 0 with the shipped data folder,
-// as the voice type `type` when it is not 0 (else as detected).
-void ConvertPart(int program, const std::vector<At>& notes, Converted& c, int type = 0)
+// A tempo event of `bpm` quarter notes a minute.
+At TempoOf(uint32_t tick, int bpm)
 {
-    const Bytes song = Song({{0, program, 60, 0, 480, 400, notes}});
+    const uint32_t us = uint32_t(60000000 / bpm);
+    return {tick, {0xFF, 0x51, 0x03, uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)}};
+}
+
+// Converts a part of `program` on channel 0 with the shipped data folder,
+// as the voice type `type` when it is not 0 (else as detected), at `bpm`.
+void ConvertPart(int program, const std::vector<At>& notes, Converted& c, int type = 0, int bpm = 120)
+{
+    const Bytes song = Song({{0, program, 60, 0, 480, 400, notes}}, {convtest::FourFour(0), TempoOf(0, bpm)});
     ScratchFolder folder;
     Session s;
     s.FixSeed();
@@ -206,6 +213,42 @@ TEST(BrassPresetConvert, TheTrumpetsAddedFallsSoundOnItsFallsLayer)
             ++falls;
         }
     EXPECT_GT(falls, 0);
+}
+
+TEST(BrassPresetConvert, HitsBeforeRestsEndWithRoomToBreathe)
+{
+    // Eighth-note hits with eighth rests at 178 a minute (an eighth is 169
+    // ms), a pair of hits a beat apart between them, and a held note that
+    // ends the figure.
+    std::vector<At> ev;
+    std::vector<uint32_t> onsets; // written, in ticks of 480 a quarter
+    const uint32_t hits[] = {0, 2, 3, 5, 6};
+    for (uint32_t bar = 0; bar < 4; ++bar)
+        for (uint32_t eighth : hits) {
+            onsets.push_back(1920 + bar * 1920 + eighth * 240);
+            AddNote(ev, onsets.back(), 240, 60 + int(bar) + int(eighth % 3) * 2, 100);
+        }
+    onsets.push_back(1920 + 4 * 1920);
+    AddNote(ev, onsets.back(), 1920, 65, 100);
+    const double msPerTick = 60000.0 / 178 / 960; // of the written song
+    for (const Voice& v : kVoices) {
+        SCOPED_TRACE(v.name);
+        Converted c;
+        ASSERT_NO_FATAL_FAILURE(ConvertPart(v.program, ev, c, v.type, 178));
+        ASSERT_EQ(c.out.division, 960);
+        const std::vector<NoteAt> notes = PlayedNotes(c);
+        ASSERT_EQ(notes.size(), onsets.size());
+        int rests = 0;
+        for (size_t i = 0; i + 1 < notes.size(); ++i) {
+            if (onsets[i + 1] - onsets[i] == 240)
+                continue;
+            ++rests;
+            const double silentMs = double(notes[i + 1].onset - notes[i].onset - notes[i].length) * msPerTick;
+            EXPECT_GE(notes[i].length, 480 * 9 / 10) << "hit " << i << " keeps its written length";
+            EXPECT_GE(silentMs, 80) << "hit " << i << " leaves its rest a breath before the next";
+        }
+        EXPECT_EQ(rests, 12);
+    }
 }
 
 TEST(BrassPresetConvert, TheLeadTrumpetBendsItsLongNotesAndTheSectionHoldsThem)

@@ -140,7 +140,8 @@ inline const char* GoldenBrassSetsText()
 #func2:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val13)
 #val14:(_val13/125)
 #val11 :_val1 * _val14
-#val12 :_val11 * _val2
+#func11:CQuarnSrchValMore( _val11, 0, &_val33)
+#func12:CQuarnSrchBreak( _val33)
 #evnt1:_thisEvnt.WrkNext
 #sub11( _thisEvnt, _evnt1, _val11, &_val15)
 #val16:1 - _val15
@@ -148,15 +149,26 @@ inline const char* GoldenBrassSetsText()
 #val18:1 - _val17
 #val19:_val16 - _val18
 #func4:CQuarnSrchBreak( _val19)
-#prob:1
+#func7:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val25)
 #func5:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val20)
-#val21:_val20 + _val11
-#val22:_val20 + _val12
+#func8:CQuarnSrchGetNoteInfoType( _val17, _evnt1, 0, &_val27)
+#val28:_val27 - (_val25 + _val20)
+#val24:  0.40
+#val29:_val28 * _val24
+#func14:CQuarnSrchSelType( 1, _val11, _val29, &_val30)
+#func15:CQuarnSrchSelSw( _val17, _val11, _val30, &_val31)
+#val32:_val31 / _val11
+#val35 :_val5 * _val32
+#val36 :_val6 * _val32
+#val37 :_val7 * _val32
+#prob:1
+#val21:_val20 + _val31
+#val22:_val20 + (_val31 * _val2)
 #func6:CQuarnSrchPutNoteInfo( _thisEvnt, 1,  _val21)
 #val23:10.00 * (_val13/125)
-#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val20, _val21, 0, _val5, _val3, _val23)
-#exp2:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 11, _val20, _val22, 0, _val6, _val4, _val23)
-#exp3:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 74, _val20, _val22, 0, _val7, _val4, _val23)
+#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val20, _val21, 0, _val35, _val3, _val23)
+#exp2:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 11, _val20, _val22, 0, _val36, _val4, _val23)
+#exp3:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 74, _val20, _val22, 0, _val37, _val4, _val23)
 @215
 #set:215
 #name:BrassRls2
@@ -172,35 +184,36 @@ inline const char* GoldenBrassSetsText()
 #val5:67
 #val6:-72
 #val7:-24
-#val16:   4
 #func2:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val13)
 #val14:(_val13/125)
 #val23:10.00 * (_val13/125)
-#val17 :_val1 * _val14
+#val11 :_val1 * _val14
 #evnt1:_thisEvnt.WrkNext
+#func3:CQuarnSrchIsWrkNext( _thisEvnt, &_val17)
+#func5:CQuarnSrchBreak( _val17)
 #func7:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val25)
-#func8:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val26)
+#func8:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val20)
 #func9:CQuarnSrchGetNoteInfo( _evnt1, 0, &_val27)
-#val28:_val27 - (_val25 + _val26)
-#func10:CQuarnSrchValLess( _val28, _val17, &_val15)
+#val28:_val27 - (_val25 + _val20)
+#func13:CQuarnSrchValLess( _val28, _val11, &_val15)
 #func4:CQuarnSrchBreak( _val15)
-#val18 :_val16 * _val14
-#val19 :_val28 - _val18
-#func11:CQuarnSrchValMore( _val19, _val23, &_val30)
-#func12:CQuarnSrchBreak( _val30)
-#val11 :_val19
-#val12 :_val11 * _val2
-#val29 :_val28 / _val1
-#val35 :_val5 * _val29
-#val36 :_val6 * _val29
-#val37 :_val7 * _val29
+#val24:  0.40
+#val29:_val28 * _val24
+#func14:CQuarnSrchSelType( 1, _val11, _val29, &_val30)
+#func15:CQuarnSrchSelSw( _val17, _val11, _val30, &_val31)
+#val32:_val31 / _val11
+#val35 :_val5 * _val32
+#val36 :_val6 * _val32
+#val37 :_val7 * _val32
+#func11:CQuarnSrchValMore( _val31, _val23, &_val33)
+#func12:CQuarnSrchBreak( _val33)
 #prob:1
-#val21:_val26 + _val11
-#val22:_val26 + _val12
+#val21:_val20 + _val31
+#val22:_val20 + (_val31 * _val2)
 #func6:CQuarnSrchPutNoteInfo( _thisEvnt, 1,  _val21)
-#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val26, _val21, 0, _val35, _val3, _val23)
-#exp2:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 11, _val26, _val22, 0, _val36, _val4, _val23)
-#exp3:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 74, _val26, _val22, 0, _val37, _val4, _val23)
+#exp1:CQuarnExpPitchCrv2( 1{_thisEvnt}, 1, _val20, _val21, 0, _val35, _val3, _val23)
+#exp2:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 11, _val20, _val22, 0, _val36, _val4, _val23)
+#exp3:CQuarnExpStresContCcNoteCrv( 1{_thisEvnt}, 0, 74, _val20, _val22, 0, _val37, _val4, _val23)
 @189
 #set:189
 #name:LumoBrassAtk

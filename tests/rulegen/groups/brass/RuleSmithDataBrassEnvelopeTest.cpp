@@ -117,41 +117,52 @@ TEST(RuleSmithDataBrassEnvelope, TheSecondAttackTakesTheRestAndNeverSlowsASoftNo
     }
 }
 
-TEST(RuleSmithDataBrassEnvelope, AReleaseFillsTheGapBeforeTheNextNote)
+// A player's release before a rest: the fade takes the release time (110
+// ms, a tick each at tempo 125) at most and never more than two fifths of
+// the rest, its end values scaled by the share of the full release it
+// gets; the rest of the gap stays silent, the player's breath.
+TEST(RuleSmithDataBrassEnvelope, AReleaseLeavesTheRestABreath)
 {
     struct Case {
         const char* what;
-        int gap; // 0: no next note
+        int gap; // -1: no next note
         double full, shortened;
         int length;
         std::vector<std::string> curves;
     };
     const Case cases[] = {
-        {"the last note", 0, 1, 0, 350,
+        {"the last note", -1, 1, 0, 350,
          {"CQuarnExpPitchCrv2(1{:w1},1,240,350,0,67,-4,10)",
           "CQuarnExpStresContCcNoteCrv(1{:w1},0,11,240,317,0,-72,4,10)",
           "CQuarnExpStresContCcNoteCrv(1{:w1},0,74,240,317,0,-24,4,10)"}},
-        {"a gap of the release time", 110, 1, 0, 350,
+        {"a rest two and a half release times long", 275, 1, 0, 350,
          {"CQuarnExpPitchCrv2(1{:w1},1,240,350,0,67,-4,10)",
           "CQuarnExpStresContCcNoteCrv(1{:w1},0,11,240,317,0,-72,4,10)",
           "CQuarnExpStresContCcNoteCrv(1{:w1},0,74,240,317,0,-24,4,10)"}},
-        // The release is the gap less 4, its end values scaled by 60/110.
-        {"a gap of 60", 60, 0, 1, 296,
-         {"CQuarnExpPitchCrv2(1{:w1},1,240,296,0,36,-4,10)",
-          "CQuarnExpStresContCcNoteCrv(1{:w1},0,11,240,279,0,-39,4,10)",
-          "CQuarnExpStresContCcNoteCrv(1{:w1},0,74,240,279,0,-13,4,10)"}},
-        {"a gap of 15", 15, 0, 1, 251,
-         {"CQuarnExpPitchCrv2(1{:w1},1,240,251,0,9,-4,10)",
-          "CQuarnExpStresContCcNoteCrv(1{:w1},0,11,240,247,0,-9,4,10)",
-          "CQuarnExpStresContCcNoteCrv(1{:w1},0,74,240,247,0,-3,4,10)"}},
-        {"a gap of 14 is too short for any release", 14, 0, 0, 240, {}},
+        // 44 of 110: the end values at 0.4 of theirs.
+        {"a rest of the release time", 110, 1, 0, 284,
+         {"CQuarnExpPitchCrv2(1{:w1},1,240,284,0,26,-4,10)",
+          "CQuarnExpStresContCcNoteCrv(1{:w1},0,11,240,270,0,-28,4,10)",
+          "CQuarnExpStresContCcNoteCrv(1{:w1},0,74,240,270,0,-9,4,10)"}},
+        // 24 of 110.
+        {"a rest of 60", 60, 0, 1, 264,
+         {"CQuarnExpPitchCrv2(1{:w1},1,240,264,0,14,-4,10)",
+          "CQuarnExpStresContCcNoteCrv(1{:w1},0,11,240,256,0,-15,4,10)",
+          "CQuarnExpStresContCcNoteCrv(1{:w1},0,74,240,256,0,-5,4,10)"}},
+        // 10.4: a little more than one 10 ms step.
+        {"a rest of 26", 26, 0, 1, 250,
+         {"CQuarnExpPitchCrv2(1{:w1},1,240,250,0,6,-4,10)",
+          "CQuarnExpStresContCcNoteCrv(1{:w1},0,11,240,247,0,-6,4,10)",
+          "CQuarnExpStresContCcNoteCrv(1{:w1},0,74,240,247,0,-2,4,10)"}},
+        {"a rest of 25 is too short for any release", 25, 0, 0, 240, {}},
+        {"notes that touch", 0, 0, 0, 240, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
         strings_test::StringsRun r(kTempo);
         std::string notes = "w1:1/1/0, Note, 58, 240\n";
-        if (c.gap)
+        if (c.gap >= 0)
             notes += "w2:1/1/" + std::to_string(240 + c.gap) + ", Note, 60, 240\n";
         ASSERT_EQ(r.Go(notes, EnvelopeRules(set, {215, 216})), 0);
         EXPECT_EQ(r.eng.Prob(1, 216), c.full);
@@ -162,7 +173,7 @@ TEST(RuleSmithDataBrassEnvelope, AReleaseFillsTheGapBeforeTheNextNote)
             if (e.find("{:w1}") != std::string::npos)
                 curves.push_back(e);
         EXPECT_EQ(curves, c.curves);
-        if (c.gap) {
+        if (c.gap >= 0) {
             EXPECT_EQ(r.eng.Prob(2, 216), 1) << "the last note";
             EXPECT_EQ(r.eng.Prob(2, 215), 0);
         }
