@@ -596,8 +596,9 @@ ArticulationSong StringsTremoloFigures()
 // loud one, a long loud chord, a unison line of dotted quarters and tongued
 // eighth pairs, an inner voice moving under held outer voices, a shot (a
 // stab with room after it), a held chord played fp and swelled, a note
-// breathed in from nothing, a phrase opened piano into an accent, and a
-// held chord whose top falls away to end.
+// breathed in from nothing, a phrase opened piano into an accent, a climb
+// to a loud high note held over the bar, and a held chord whose top falls
+// away to end.
 ArticulationSong BrassFigures()
 {
     PartWriter w("Brass Figures", 126, 61, 8614);
@@ -656,12 +657,20 @@ ArticulationSong BrassFigures()
     // into a loud accent.
     w.Note(17, 0, 64, 5, 40);
     w.Note(18, 1, 72, 1, 118);
+    // A lead's climb in quarters to a loud high note held over the bar, the
+    // note a lead trumpet shakes.
+    for (int i = 0; i < 3; ++i)
+        w.Note(19, i, 72 + 2 * i, 0.9, 100 + 4 * i);
+    w.Note(19, 3, 79, 4.5, 118);
     // The song ends on a held chord whose top falls away in a run of six.
-    w.Chord(19, 0, {62, 67, 71}, 0.5, 110);
+    w.Chord(21, 0, {62, 67, 71}, 0.5, 110);
     for (int i = 0; i < 6; ++i)
-        w.Note(19, 0.5 + i * 0.125, 71 - 2 * i, 0.12, 90 - 6 * i, 3);
-    return {"figures_brass.mid", "phrase heads, stabs, falling runs, long soft and loud notes, dotted and tongued lines, "
-                                 "a moving inner voice, a shot, an fp swell, a note breathed in and a soft note into an accent", 61, w.Bytes()};
+        w.Note(21, 0.5 + i * 0.125, 71 - 2 * i, 0.12, 90 - 6 * i, 3);
+    return {"figures_brass.mid",
+            "phrase heads, stabs, falling runs, long soft and loud notes, dotted and tongued lines, a moving inner "
+            "voice, a shot, an fp swell, a note breathed in, a soft note into an accent and a climb to a loud high "
+            "note",
+            61, w.Bytes()};
 }
 
 // Brass, the bends the arranger wrote with the pitch wheel (a bend range of

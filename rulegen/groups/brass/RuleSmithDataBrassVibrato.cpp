@@ -1,5 +1,6 @@
 // Pitch movement of long single brass notes, drawn from phrase-library
-// bends: a shake of whole cycles from one beat in (set 210), else a delayed
+// bends: a shake of whole cycles from one beat in on a loud high note (set
+// 210: the ornament a lead player puts on the top of a climb), else a delayed
 // slow vibrato with its envelope over a half-depth fast one (211), else the
 // fast one alone as a fine wavering (212). Bit 4 of note word 9 keeps the
 // three, and the pitch-bend sets of other groups, off each other's notes.
@@ -23,6 +24,15 @@ int CRuleSmithDataBrass::MakeShake()
     Put("#func11:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 4, &_val28)");
     Put("#val27:1 - _val28");
     Put("#func10:CQuarnSrchBreak( _val27)");
+    Put("; a loud note high in the range: a lead player shakes the top of a climb, not every held note");
+    Put("#val40:100  ; velocity, from this");
+    Put("#val41:77  ; key, from this");
+    Put("#val42:_thisEvnt.Velo");
+    Put("#func13:CQuarnSrchValLess( _val42, _val40, &_val43)");
+    Put("#val44:_thisEvnt.Key");
+    Put("#func14:CQuarnSrchValLess( _val44, _val41, &_val45)");
+    Put("#val46:(1 - _val43) * (1 - _val45)");
+    Put("#func15:CQuarnSrchBreak( _val46)");
     Put("#val12:(_val1 / 600) * 100");
     Put("; long enough");
     Put("#val3:_thisEvnt.Prob22");

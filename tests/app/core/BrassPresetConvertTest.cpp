@@ -39,6 +39,7 @@ struct Bend {
 struct Converted {
     FileNotes out;
     std::vector<Bend> bends;
+    int bendRange = 2; // semitones, the last registered parameter 0 of the part's channels
     CRuleSmithDataLumo layers; // the layer table of the preset that played it
 };
 
@@ -70,13 +71,21 @@ void ConvertPart(int program, const std::vector<At>& notes, Converted& c, int ty
     smftest::TestDoc t;
     ASSERT_TRUE(t.Read(written)) << t.LastMessage();
     for (const CTrack* track : t.doc.GetTrackList())
-        for (const CBlock* block : track->GetBlockList())
+        for (const CBlock* block : track->GetBlockList()) {
+            int rpn[2] = {127, 127}; // the registered parameter 101 and 100 last chose
             for (const CSongEvent* e : block->GetEventList()) {
                 const SongEventRecord& r = e->Record();
                 if (r.type == EventType::PitchBend)
                     c.bends.push_back(
                         {int(r.channel), block->GetStart() + r.time, (r.data[0] | r.data[1] << 7) - 8192});
+                if (r.type == EventType::ControlChange && (r.data[0] == 101 || r.data[0] == 100))
+                    rpn[r.data[0] == 101 ? 0 : 1] = r.data[1];
+                if (r.type == EventType::ControlChange && (r.data[0] == 99 || r.data[0] == 98))
+                    rpn[0] = rpn[1] = 127; // a non-registered parameter takes the data entry
+                if (r.type == EventType::ControlChange && r.data[0] == 6 && rpn[0] == 0 && rpn[1] == 0)
+                    c.bendRange = r.data[1];
             }
+        }
 }
 
 // The part's own notes (below the switch keys), in time order.
@@ -248,6 +257,64 @@ TEST(BrassPresetConvert, HitsBeforeRestsEndWithRoomToBreathe)
             EXPECT_GE(silentMs, 80) << "hit " << i << " leaves its rest a breath before the next";
         }
         EXPECT_EQ(rests, 12);
+    }
+}
+
+// The lowest and highest wheel in cents in the middle of a note, from a
+// quarter of its length to three quarters: clear of the scoop into it and
+// the release out of it.
+std::pair<int, int> WheelSpan(const Converted& c, const NoteAt& n)
+{
+    int low = 0, high = 0;
+    for (const Bend& b : c.bends)
+        if (b.channel == n.channel && b.time >= n.onset + n.length / 4 && b.time < n.onset + n.length * 3 / 4) {
+            const int cents = b.value * c.bendRange * 100 / 8192;
+            low = std::min(low, cents);
+            high = std::max(high, cents);
+        }
+    return {low, high};
+}
+
+TEST(BrassPresetConvert, TheLeadTrumpetShakesOnlyALoudHighNote)
+{
+    // Long notes after breaths, at 96 a minute: soft and low, loud in the
+    // middle of the range, soft and high, and the loud high top of a climb.
+    struct Held {
+        const char* what;
+        int key, velocity;
+        bool shakes;
+    };
+    const Held held[] = {{"soft and low", 62, 64, false},
+                         {"loud in the middle", 69, 112, false},
+                         {"soft and high", 79, 70, false},
+                         {"the loud high top of a climb", 79, 116, true}};
+    std::vector<At> ev;
+    uint32_t at = 1920;
+    for (const Held& h : held) {
+        AddNote(ev, at, 440, h.key - 5, h.velocity - 10);
+        AddNote(ev, at + 480, 440, h.key - 3, h.velocity - 5);
+        AddNote(ev, at + 960, 2880, h.key, h.velocity);
+        at += 5760;
+    }
+    Converted c;
+    ASSERT_NO_FATAL_FAILURE(ConvertPart(Trumpet, ev, c, 0, 96));
+    const std::vector<NoteAt> notes = PlayedNotes(c);
+    ASSERT_EQ(notes.size(), 12u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(held[i].what);
+        const auto [low, high] = WheelSpan(c, notes[i * 3 + 2]);
+        if (held[i].shakes) {
+            EXPECT_GE(high - low, 200) << "a shake to the partial above";
+            EXPECT_LE(high - low, 400) << "a lip shake, not a leap";
+        } else {
+            EXPECT_LT(high - low, 80) << "held still or with a narrow vibrato";
+            EXPECT_GT(high - low, 10) << "the held note sings a little";
+        }
+        // The climb's quarter notes stay on pitch.
+        for (size_t q = i * 3; q < i * 3 + 2; ++q) {
+            const auto [qLow, qHigh] = WheelSpan(c, notes[q]);
+            EXPECT_LT(qHigh - qLow, 30) << "quarter note " << q;
+        }
     }
 }
 

@@ -17,18 +17,20 @@
 // | fingering of chords (405) | off in the family | a brass player's chord is the section's voicing, not a hand on a fretboard: the set writes nothing for a brass voice |
 // | Lumo legato and valve sets (419, 429, 446, 447) | off in the section presets | they write for the trumpet voice only |
 // | scoop and fall layers by note and by bend (483, 484, 486) | off in the trumpet | they write for the section's layers only; the trumpet scoops with its attack bend and falls with set 490 |
-// | `Brass.m_dShakeDur`, `Brass.m_dTrpVibDur` | 1.5 and 0.5 bars in the trumpet (defaults 2.5 and 1) | a lead trumpet shakes a note held a bar and a half and puts vibrato on any note of two beats or more |
+// | `Brass.m_dShakeDur` | 1.5 group times in the trumpet (default 2.5) | a shake needs the note to speak for a group time and to be held half a group time more; set 210 takes only a loud note high in the range (velocity 100 or more, key 77, F5, or above), the top of a climb that a lead trumpet shakes, and leaves every other long note to the vibrato |
+// | `Brass.m_iShakeInterval` | 300 cents in the trumpet (default 600) | a lip shake goes to the partial above, a minor third in the register it is played in: 600 cents, a tritone, is wider than any lip shakes |
+// | `Brass.m_dTrpVibDur`, `Brass.m_dTrpVibMl` | 0.5 group times and 75 percent in the trumpet (defaults 1 and 200) | a lead trumpet sings any note of half a group time or more (at tempo 120, longer when slower); its vibrato is narrow, some 25 cents either way with the fine wavering under it where the default's reached 40, and swells in after the note has spoken |
 // | `Brass.m_cChangeBrassNormal_mf_velo` | 90 (default 41) | a phrase that starts below forte starts on the soft layer, so mf and f passages sound different |
 // | `Brass.m_ulChangeBrass_fDur` | 3840 (default 1440) | a section eases into its soft layer only after two bars of one phrase, not after three beats |
 // | `Brass.m_dTrpEgAt2Efct` | 0.15 (default 0.5) | notes inside a phrase start almost at pitch: only the phrase head after a breath is scooped |
-// | `Brass.m_dTrpEgRtTime` | 200 ms (default 110) | a phrase head is a note after a breath of at least 200 ms; the full release, and its bend, goes to notes before such a breath, inner notes get a small share |
+// | `Brass.m_dTrpEgRtTime` | 200 ms (default 110) | a phrase head is a note after a breath of at least 200 ms; a note before a rest fades for 200 ms at most, and for two fifths of a shorter rest (sets 215 and 216), so an eighth rest at a fast tempo keeps the breath it was written for |
 // | `Brass.m_iTrpEgAtPbAdd` | -30 in 57 (smooth), -50 in 57_1 and the trumpet (default -72) | a smooth section enters its phrases nearly clean, a hot section and a lead trumpet scoop into them |
 // | `Brass.m_iTrpEgRtPbAdd` | -15 in 57, +30 in 57_1 and the trumpet (default +67) | a smooth section lets its phrase ends sag a little, a hot one lifts them |
 // | shake, vibrato, unsteady pitch (210, 211, 212) | off in the section presets | a section holds its long notes still and in tune together |
 // | scoops and falls, sets 483, 484, 490 | off in 57 (smooth) | a smooth section plays the written notes clean, without bent entries or falls |
 // | scoops and falls | on in 57_1 (hot) and the trumpet (defaults) | a hot section and a lead trumpet scoop soft long entries and fall off short notes with room after them |
 // | the brightness dip of a loud entry after a long soft note, set 459 | off in 57_1 (hot) | its soft note is a phrase head the section holds over a bar below forte; the hot section scoops such a head below velocity 71 (483) and gives one held past 1800 ticks its attack layer (482), and a head left (above 70, at most 1800 ticks) whose next note starts a bar or more after it leaves a rest before that note, so no loud note ever follows one straight |
-// | vibrato, Common `m_bPbProc` | 0 in the trumpet, 1 (default) in the sections | a lead trumpet shakes its long notes and gives its held notes vibrato (210, 211) wherever the part carries no bend of its own |
+// | vibrato, Common `m_bPbProc` | 0 in the trumpet, 1 (default) in the sections | a lead trumpet shakes the loud high top of a climb and gives its other held notes vibrato (210, 211) wherever the part carries no bend of its own |
 // | unsteady pitch, set 212 | off in the trumpet | a lead trumpet's short notes stay on pitch |
 
 #include "tools/datagen/presets/FamilyPresets.h"
@@ -73,7 +75,7 @@ PresetTables BrassPresetTables()
         {"65.pr5", 3, 37, 8, 0, 64, "TP", {"Brass"},
          {Set("Brass.m_cLumoBrass", {0}), Set("Common.m_bPbProc", {0}), Off({212, 483, 484, 486}),
           Set("Brass.m_iTrpEgAtPbAdd", {-50}), Set("Brass.m_iTrpEgRtPbAdd", {30}), Set("Brass.m_dShakeDur", {1.5}),
-          Set("Brass.m_dTrpVibDur", {0.5})}},
+          Set("Brass.m_iShakeInterval", {300}), Set("Brass.m_dTrpVibDur", {0.5}), Set("Brass.m_dTrpVibMl", {75})}},
     };
     t.members = {
         PRESET_MEMBER(Brass, m_cLumoBrass),
@@ -94,6 +96,7 @@ PresetTables BrassPresetTables()
         PRESET_MEMBER(Brass, m_bShake),
         PRESET_MEMBER(Brass, m_bTrpVib),
         PRESET_MEMBER(Brass, m_dTrpVibDur),
+        PRESET_MEMBER(Brass, m_dTrpVibMl),
         PRESET_MEMBER(Brass, m_bTrpUnstab),
         PRESET_MEMBER(Brass, m_dShakeTimeMul),
         PRESET_MEMBER(Brass, m_cChangeBrassNormal_mf_velo),

@@ -300,28 +300,33 @@ TEST(RuleSmithDataBrassRuns, ADipAndSwellSplitsTheHeadInTwo)
     }
 }
 
-// A single note at 480 at tempo 120, group time 480: from two and a half
-// beats a shake of whole 128-tick cycles (the 160-tick phrase at 0.8) from a
-// beat in, else from a beat a slow vibrato over the fast one, else the fast
-// one alone.
+// A single note at 480 at tempo 120, group time 480: a loud high note (key
+// 77 or above, velocity 100 or more) from two and a half beats shakes in
+// whole 128-tick cycles (the 160-tick phrase at 0.8) from a beat in; any
+// other note from a beat a slow vibrato over the fast one, else the fast
+// one alone (its depth 200 percent and 0.1 percent more for each key above
+// 47, none at random).
 TEST(RuleSmithDataBrassRuns, ALongSingleNoteShakesOrWavers)
 {
     struct Case {
         const char* what;
-        int length;
+        int key, velocity, length;
         int by; // the set that took the note
         std::vector<std::string> made;
     };
     const std::string fast = "CQuarnExpFileSmfContPb4(1{:w1},TpFstVib.mid,22,0,";
+    const std::string slow = "CQuarnExpFileSmfContPbEg2(1{:w1},TpSlwVib.mid,22,288,";
     const Case cases[] = {
-        {"1200 ticks shake up to their last whole cycle", 1200, 210,
+        {"1200 ticks of a loud high note shake up to their last whole cycle", 77, 100, 1200, 210,
          {"CQuarnExpFileSmfContPb4(1{:w1},ShakePb.MID,22,480,1120,100,80,3)"}},
-        {"1199 ticks", 1199, 211,
-         {"CQuarnExpFileSmfContPbEg2(1{:w1},TpSlwVib.mid,22,288,1189,182,192,28,30,10,19)", fast + "1199,50,100,11)"}},
-        {"492 ticks leave room for the slow vibrato after its delay and attack", 492, 211,
-         {"CQuarnExpFileSmfContPbEg2(1{:w1},TpSlwVib.mid,22,288,482,182,192,28,30,10,19)", fast + "492,50,100,11)"}},
-        {"491 ticks do not", 491, 211, {fast + "491,50,100,11)"}},
-        {"479 ticks are shorter than a beat: only the wavering", 479, 212, {fast + "479,50,100,11)"}},
+        {"1199 ticks", 77, 100, 1199, 211, {slow + "1189,206,192,28,30,0,19)", fast + "1199,50,100,11)"}},
+        {"a key lower", 76, 100, 1200, 211, {slow + "1190,205,192,28,30,0,19)", fast + "1200,50,100,11)"}},
+        {"a step softer", 77, 99, 1200, 211, {slow + "1190,206,192,28,30,0,19)", fast + "1200,50,100,11)"}},
+        {"a whole note low and soft", 60, 64, 1920, 211, {slow + "1910,202,192,28,30,0,19)", fast + "1920,50,100,11)"}},
+        {"492 ticks leave room for the slow vibrato after its delay and attack", 60, 64, 492, 211,
+         {slow + "482,202,192,28,30,0,19)", fast + "492,50,100,11)"}},
+        {"491 ticks do not", 60, 64, 491, 211, {fast + "491,50,100,11)"}},
+        {"479 ticks are shorter than a beat: only the wavering", 60, 64, 479, 212, {fast + "479,50,100,11)"}},
     };
 #ifdef VOLANTRIX_DATA_DIR
     CQuarnUtil::SetLibPath((std::filesystem::path(VOLANTRIX_DATA_DIR) / "Lib").string());
@@ -330,9 +335,10 @@ TEST(RuleSmithDataBrassRuns, ALongSingleNoteShakesOrWavers)
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
         set.m_iCategory = 3;
+        set.Brass().m_dTrpVibRnd = 0;
         strings_test::StringsRun r;
-        const std::string notes = "w1:1/2/0, Note, 60, " + std::to_string(c.length) + "\n";
-        ASSERT_EQ(r.Go(notes, Rules(set, "", {210, 211, 212})), 0);
+        const std::string notes = "w1:1/2/0, Note, " + std::to_string(c.key) + ", " + std::to_string(c.length) + "\n";
+        ASSERT_EQ(r.Go(notes, Rules(set, "", {210, 211, 212}), {c.velocity}), 0);
         EXPECT_EQ(r.eng.Expressions("Debug"), c.made);
         for (int no : {210, 211, 212})
             EXPECT_EQ(r.eng.Prob(1, no), no == c.by ? 1 : 0) << no;
