@@ -1,8 +1,9 @@
 // Layers chosen from a note's velocity, length and surroundings: a long,
 // loud phrase head attacks (brass section) or plays straight (trumpet, set
 // 482), a long, soft one whose bend goes nowhere scoops (483), and a short
-// note with room after it falls, lengthened to the time the fall needs
-// (484). The sax falls only where its waveform of the key would have faded.
+// note with room after it falls, lengthened to the time the fall needs but
+// ending two thirds into the rest at the latest, whatever the tempo (484).
+// The sax falls only where its waveform of the key would have faded.
 
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
 
@@ -167,7 +168,9 @@ int CRuleSmithDataBrass::MakeChangeFalls()
     PutF("#func19:CQuarnSrchValMore( _val1, %d, &_val24)", sax ? 250 : 130);
     Put("#val21:(_val5 * _val24)+(1 - _val19)");
     Put("#func5:CQuarnSrchBreak( _val21)");
-    Put("#func22:CQuarnSrchSelType( 1, _val25, _val1, &_val26)");
+    Put("; the fall ends two thirds into the rest at the latest: the rest of it is the player's breath");
+    Put("#val52:_val1 - ((_val1 - _val2) / 3)");
+    Put("#func22:CQuarnSrchSelType( 1, _val25, _val52, &_val26)");
     Put("#func23:CQuarnSrchSelSw( _val19, _val25, _val26, &_val27)");
     Put("; the chord before and how long it lasts");
     Put("#val10:_thisEvnt.Time - _evnt2.Time");

@@ -261,6 +261,42 @@ TEST(SaxGrowlConvertTest, TheHotVoiceLeavesARiffUngrowledAndTheSmoothOneGrowls)
     }
 }
 
+// Short notes with a rest of one and a half to two beats after each, at
+// 200 a minute: the hot voice lets them fall away, and each fall ends with
+// a breath left before the next note, as it does at a slow tempo.
+TEST(SaxFallsConvertTest, AFallAtAFastTempoLeavesTheRestABreath)
+{
+    std::vector<At> events;
+    std::vector<double> restsMs; // written, after each note but the last
+    uint32_t t = 1920;
+    for (uint32_t i = 0; i < 12; ++i) {
+        const uint32_t length = i % 2 ? 360 : 240;
+        const uint32_t step = i % 2 ? 1200 : 960;
+        const int key = 62 + int(i % 4) * 2;
+        events.push_back(NoteOn(t, 0, key, 100));
+        events.push_back(NoteOff(t + length, 0, key));
+        restsMs.push_back((step - length) * 60000.0 / 200 / 480);
+        t += step;
+    }
+    const uint32_t us = 60000000 / 200;
+    const At tempo = {0, {0xFF, 0x51, 0x03, uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)}};
+    const Converted c = convtest::ConvertOnePart(
+        convtest::Song({{0, TenorSax, 60, 0, 480, 400, events}}, {convtest::FourFour(0), tempo}));
+    EXPECT_EQ(c.preset, "83_2.pr5");
+    SongNotes converted;
+    ASSERT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
+    const std::vector<PlayedNote> notes = PlayedNotesOf(converted);
+    ASSERT_EQ(notes.size(), restsMs.size());
+    int falls = 0;
+    for (size_t i = 0; i + 1 < notes.size(); ++i) {
+        falls += LayerWindow(notes[i].velocity) == 5;
+        const double silentMs = notes[i + 1].ms - notes[i].endMs;
+        EXPECT_GE(silentMs, 50) << "note " << i << " at " << notes[i].tick;
+        EXPECT_GE(silentMs, restsMs[i] / 4) << "note " << i << " at " << notes[i].tick;
+    }
+    EXPECT_GE(falls, 6) << "the short notes fall away";
+}
+
 INSTANTIATE_TEST_SUITE_P(Voices, SaxPlayingConvertTest, ::testing::ValuesIn(kVoices),
                          [](const ::testing::TestParamInfo<SaxVoice>& info) { return std::string(info.param.name); });
 

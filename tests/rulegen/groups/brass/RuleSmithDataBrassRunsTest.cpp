@@ -95,23 +95,35 @@ TEST(RuleSmithDataBrassRuns, APhraseGrowsSofterAndKeepsItsLoudNotes)
     }
 }
 
+// A short note at 480 after a held one falls: it is lengthened to the time
+// the fall needs (650 ticks at tempo 120, more ticks as fast), but where a
+// next note follows, the fall ends two thirds into the rest at the latest.
 TEST(RuleSmithDataBrassRuns, AShortNoteWithRoomAfterItFalls)
 {
     struct Case {
         const char* what;
         int length;
+        double tempo;
+        int next; // the next note's onset; 0 for none
         int layer, gate;
     };
     const Case cases[] = {
-        {"129 ticks", 129, 5, 650},
-        {"130 ticks", 130, 1, 130},
+        {"129 ticks", 129, 120, 0, 5, 650},
+        {"130 ticks", 130, 120, 0, 1, 130},
+        {"before a note a thousand ticks on", 129, 120, 1480, 5, 650},
+        // 1000 - (1000 - 129) / 3: the fall of 1083 ticks at tempo 200 ran
+        // up to the next note.
+        {"the same at tempo 200", 129, 200, 1480, 5, 709},
+        {"a next note 940 ticks on leaves no room to fall", 129, 120, 1420, 1, 129},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRuleSmithParamSet set;
         BrassVoice(set, 3, 0);
-        strings_test::StringsRun r;
-        const std::string notes = "w1:1/1/0, Note, 60, 300\nw2:1/2/0, Note, 60, " + std::to_string(c.length) + "\n";
+        strings_test::StringsRun r(c.tempo);
+        std::string notes = "w1:1/1/0, Note, 60, 300\nw2:1/2/0, Note, 60, " + std::to_string(c.length) + "\n";
+        if (c.next)
+            notes += "w3:1/1/" + std::to_string(c.next) + ", Note, 62, 300\n";
         ASSERT_EQ(r.Go(notes, Rules(set, LayerOne(480), {484})), 0);
         EXPECT_EQ(r.eng.Reg(2, 6), c.layer);
         EXPECT_EQ(r.eng.Reg(2, 1), c.gate);
