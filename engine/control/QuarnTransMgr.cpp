@@ -332,10 +332,27 @@ int CQuarnTransMgr::EditToWrkBlk(CQuarnWrkBlk* blk)
 {
     if (const int r = VoiceBeforeNotes(blk))
         return r;
+    const std::map<const CQuarnWrkEvnt*, CQuarnWrkEvnt*> voiceOf = VoicesOfBankSelects(blk);
     std::vector<CQuarnWrkEvnt*> run;
     const auto handle = [&] {
         const bool atNote = std::any_of(run.begin(), run.end(), IsNote);
         const LONGLONG t = run.empty() ? 0 : run.front()->GetTime();
+        // A bank select at a note's tick whose program comes later selects
+        // the bank for that program, not for the note: moved in front of
+        // the note with the run, it would stand apart from its program with
+        // the note between them, a bank selected and the voice not called.
+        // It goes to its program instead.
+        if (atNote && std::none_of(run.begin(), run.end(), IsVoice)) {
+            const auto toVoice = [&](CQuarnWrkEvnt* e) {
+                const auto it = voiceOf.find(e);
+                if (it == voiceOf.end() || !it->second || it->second->GetTime() <= t)
+                    return false;
+                e->SetTime(it->second->GetTime(), 1);
+                blk->MoveBefore(it->second->GetPosEvnt(), e, 1);
+                return true;
+            };
+            run.erase(std::remove_if(run.begin(), run.end(), toVoice), run.end());
+        }
         const LONGLONG from = t < 6 ? 0 : t - 5;
         const LONGLONG to = t < 2 ? 0 : t - 1;
         if (atNote && to > from)
@@ -354,6 +371,25 @@ int CQuarnTransMgr::EditToWrkBlk(CQuarnWrkBlk* blk)
         if (const int r = (this->*sort)(blk))
             return r;
     return 0;
+}
+
+std::map<const CQuarnWrkEvnt*, CQuarnWrkEvnt*> CQuarnTransMgr::VoicesOfBankSelects(CQuarnWrkBlk* blk)
+{
+    std::map<const CQuarnWrkEvnt*, CQuarnWrkEvnt*> out;
+    CQuarnWrkEvnt* voice = nullptr;
+    bool later[2] = {}; // a bank select of that number between this one and the voice
+    for (POSITION pos = blk->GetTailPos(); pos;) {
+        CQuarnWrkEvnt* e = blk->GetPrev(pos);
+        if (IsVoice(e)) {
+            voice = e;
+            later[0] = later[1] = false;
+        } else if (IsCcOf(e, 0, 32)) {
+            bool& overridden = later[e->GetPost1() == 0 ? 0 : 1];
+            out[e] = overridden ? nullptr : voice;
+            overridden = true;
+        }
+    }
+    return out;
 }
 
 int CQuarnTransMgr::SortProgChng(CQuarnWrkBlk* blk)

@@ -21,9 +21,12 @@
 #include "host/PLIXManager.h"
 #include "platform/WinTypes.h"
 
+#include <map>
+
 class CQuarnPref;
 class CQuarnWrk;
 class CQuarnWrkBlk;
+class CQuarnWrkEvnt;
 class CQuarnWrkTrk;
 
 class CQuarnTransMgr {
@@ -79,6 +82,10 @@ protected:
     int SortBankSel(CQuarnWrkBlk* blk);
     int SortRpnNrpn(CQuarnWrkBlk* blk);
     int VoiceBeforeNotes(CQuarnWrkBlk* blk);
+    // Each bank select of the block with the voice it selects the bank for:
+    // the next program change or layer voice after it, null where another
+    // bank select of its number comes first or no voice follows.
+    static std::map<const CQuarnWrkEvnt*, CQuarnWrkEvnt*> VoicesOfBankSelects(CQuarnWrkBlk* blk);
     // A string on a channel that an earlier written part track has leaves
     // out its copies of the part's controllers, keeping its voice.
     int DropCopiesOnSharedChannels();

@@ -136,6 +136,12 @@ TEST(TransMgr, EventsAtANotesTickComeInAPlayableOrder)
         {"at tick 10 the bend moves first, and the program change goes before the note", "N@10 B@10 P@10",
          "B@5 P@10 N@10 "},
         {"events of another time are not moved across", "P@0 C0@1 N@480", "P@0 C0@1 N@480 "},
+        {"bank selects at a note's tick whose program comes later go to their program, behind the note",
+         "P@0 N@100 C0@100 C32@100 C7@100 P@101 N@102", "P@0 C7@95 N@100 C0@101 C32@101 P@101 N@102 "},
+        {"a bank select another of its number overrides before the program moves earlier as before",
+         "P@0 N@100 C0@100 C0@101 P@102 N@103", "P@0 C0@95 N@100 C0@101 P@102 N@103 "},
+        {"a bank select at a note's tick with no program after it moves earlier as before", "P@0 N@100 C0@100",
+         "P@0 C0@95 N@100 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
