@@ -193,11 +193,18 @@ void MeasureRests(const std::vector<PlayedNote>& played, const std::vector<Playe
     }
 }
 
-// No other source note begins within 60 ms of the note `i`.
+// No other source note of the part sounds with the note `i`, but for the
+// first and the last 60 ms of it: a note let ring into it, or struck as it
+// ends. A chord's notes and the strings of a picked arpeggio, each ringing
+// under the next, sound together. The notes are in the order of their
+// onsets.
 bool SoundsAlone(const std::vector<PlayedNote>& notes, size_t i)
 {
-    return (i == 0 || notes[i].ms - notes[i - 1].ms > ChordOnsetMs) &&
-           (i + 1 == notes.size() || notes[i + 1].ms - notes[i].ms > ChordOnsetMs);
+    const double from = notes[i].ms + ChordOnsetMs, to = notes[i].endMs - ChordOnsetMs;
+    for (size_t j = 0; j < notes.size() && notes[j].ms < to; ++j)
+        if (j != i && notes[j].endMs > from)
+            return false;
+    return true;
 }
 
 size_t ChangesWhileSounding(const SongNotes& converted, const PlayedNote& note)

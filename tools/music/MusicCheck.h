@@ -69,8 +69,10 @@
 //   longer whose converted note has 3 or more pitch-wheel or modulation
 //   changes of its channel while it sounds (n: those notes). A guitar's
 //   long notes count only where they sound alone, no other source note of
-//   the channel beginning within 60 ms of them: a lead guitarist sings a
-//   held single note, a strummed chord rings without vibrato. The strings
+//   the channel sounding with them but in their first and last 60 ms (a
+//   note let ring into it, or struck as it ends): a lead guitarist sings a
+//   held single note; a strummed chord, and a picked arpeggio whose strings
+//   ring under each other, ring without vibrato. The strings
 //   count their ensembles (General MIDI 48 and 49 from 0) like any other
 //   string program;
 // - shake (brass): share of the paired source notes of 1.5 beats or more

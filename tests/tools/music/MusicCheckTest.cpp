@@ -433,32 +433,57 @@ TEST(MusicCheckMeasures, VibratoCountsChangesWhileALongNoteSounds)
 
 TEST(MusicCheckMeasures, GuitarVibratoCountsSingleNotesOnly)
 {
-    // A long note and another beginning 115 ticks (59.9 ms) or 116 ticks
-    // (60.4 ms) after it: within 60 ms the long note is a chord's, which a
-    // guitarist lets ring; a string player sings it all the same.
+    // A long note of 1920 ticks (1 s) from tick 960, and others beside it;
+    // 115 ticks are 59.9 ms, 116 ticks 60.4 ms. A guitar's long note is a
+    // single one where nothing else sounds with it but in its first and
+    // last 60 ms: a note let ring into it, or struck as it ends. A chord's
+    // notes and a picked arpeggio whose strings ring under each other are
+    // no single notes, which a guitarist lets ring; a string player sings
+    // them all the same.
     struct Case {
         const char* name;
         int program;
-        LONG other;
+        std::vector<PlayedNote> others;
         size_t longNotes;
     };
     const Case cases[] = {
-        {"guitar, a note 59.9 ms later", 25, 115, 0}, {"guitar, a note 60.4 ms later", 25, 116, 1},
-        {"guitar, a note 59.9 ms before", 25, -115, 0}, {"strings, a note 59.9 ms later", 48, 115, 1},
-        {"string ensemble 2", 49, 115, 1},
+        {"guitar, a note struck 59.9 ms later", 25, {N(960 + 115, 60, 90, 240)}, 0},
+        {"guitar, a note struck 60.4 ms later and sounding on", 25, {N(960 + 116, 60, 90, 240)}, 0},
+        {"guitar, a note struck 59.9 ms before", 25, {N(960 - 115, 60, 90, 240)}, 0},
+        {"guitar, a note let ring into it, ending 59.9 ms after its start", 25, {N(480, 60, 90, 480 + 115)}, 1},
+        {"guitar, a note let ring into it, ending 60.4 ms after its start", 25, {N(480, 60, 90, 480 + 116)}, 0},
+        {"guitar, a note struck 59.9 ms before it ends", 25, {N(2880 - 115, 60, 90, 480)}, 1},
+        {"guitar, a note struck 60.4 ms before it ends", 25, {N(2880 - 116, 60, 90, 480)}, 0},
+        {"guitar, notes before and after it, each its own", 25, {N(0, 60, 90, 960), N(2880, 62, 90, 480)}, 1},
+        {"strings, a note struck 59.9 ms later", 48, {N(960 + 115, 60, 90, 240)}, 1},
+        {"string ensemble 2", 49, {N(960 + 115, 60, 90, 240)}, 1},
     };
     const std::vector<ChannelChange> three = {Wheel(1000, 8300), Wheel(1100, 8100), Wheel(1200, 8300)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Pair p(c.program, {N(960, 67, 90, 1920), N(960 + c.other, 60, 90, 240)},
-               {N(960, 67, 90, 1920), N(960 + c.other, 60, 90, 240)});
-        std::sort(p.source.channels[0].notes.begin(), p.source.channels[0].notes.end(),
-                  [](const PlayedNote& a, const PlayedNote& b) { return a.tick < b.tick; });
+        std::vector<PlayedNote> notes = c.others;
+        notes.push_back(N(960, 67, 90, 1920));
+        std::sort(notes.begin(), notes.end(), [](const PlayedNote& a, const PlayedNote& b) { return a.tick < b.tick; });
+        Pair p(c.program, notes, notes);
         p.converted.channels[0].changes = three;
         const ChannelMeasure m = p.One();
         EXPECT_EQ(m.longNotes, c.longNotes);
         EXPECT_EQ(m.vibratoNotes, c.longNotes);
     }
+
+    // A picked arpeggio, each string struck 240 ticks (125 ms) after the one
+    // before and let ring for 2 s: no single note, where a line of the same
+    // notes each stopped as the next is struck holds four.
+    const auto line = [](LONG ring) {
+        std::vector<PlayedNote> notes;
+        for (int i = 0; i < 4; ++i)
+            notes.push_back(N(960 + 2160 * i, 60 + 4 * i, 90, ring));
+        return notes;
+    };
+    const std::vector<PlayedNote> arpeggio = {N(960, 52, 90, 3840), N(1200, 59, 90, 3840), N(1440, 64, 90, 3840),
+                                              N(1680, 67, 90, 3840)};
+    EXPECT_EQ(Pair(25, arpeggio, arpeggio).One().longNotes, 0u);
+    EXPECT_EQ(Pair(25, line(2160), line(2160)).One().longNotes, 4u);
 }
 
 // The wheel of a shake from the centre: `steps` up and `downSteps` down in
