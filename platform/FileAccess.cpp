@@ -90,6 +90,10 @@ std::string FileErrorMessage(const std::string& path, FileCause cause)
         return name + " is too large to be read.";
     case FileCause::NotRegularFile:
         return name + " is not a regular file (a pipe, socket or device) and cannot be read.";
+    case FileCause::BrokenLink:
+        return name + " is a link to a file that does not exist.";
+    case FileCause::LinkLoop:
+        return name + " is a link that leads round in a loop and never to a file.";
     case FileCause::Generic:
         break;
     }
@@ -196,8 +200,15 @@ FileResult ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, uint64
     // Opening a pipe for reading waits for a writer: the open must not wait,
     // and what it opened is looked at before anything is read.
     f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (f.fd < 0)
-        return {FileCauseFromErrno(errno)};
+    if (f.fd < 0) {
+        const int err = errno;
+        if (err == ELOOP)
+            return {FileCause::LinkLoop};
+        struct stat link {};
+        if (err == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return {FileCause::BrokenLink};
+        return {FileCauseFromErrno(err)};
+    }
     struct stat st {};
     if (::fstat(f.fd, &st) != 0)
         return {FileCauseFromErrno(errno)};

@@ -31,6 +31,8 @@ enum class FileCause {
     IsDirectory, // a folder where a file was expected
     TooLarge, // larger than the reader takes
     NotRegularFile, // a pipe, socket or device, which may never end
+    BrokenLink, // a symbolic link to nothing
+    LinkLoop, // symbolic links that lead round to each other
 };
 
 FileCause FileCauseFromErrno(int err);
@@ -46,7 +48,9 @@ struct FileResult {
 
 // Reads the whole file. A folder, and anything but a regular file (a pipe
 // could keep the read waiting forever), is refused before reading, as are
-// files above maxBytes (TooLarge).
+// files above maxBytes (TooLarge). A link that leads nowhere says so
+// (BrokenLink, LinkLoop), where the open alone would call it not found or
+// a bad path.
 FileResult ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
                          uint64_t maxBytes = uint64_t(1) << 30);
 

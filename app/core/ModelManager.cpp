@@ -23,30 +23,26 @@ bool EndsWithNoCase(std::string_view name, std::string_view suffix)
     return name.size() >= suffix.size() && EqualsNoCase(name.substr(name.size() - suffix.size()), suffix);
 }
 
-// The model files of the folder, in an order that is the same on every
-// machine: by name without regard to case, then byte for byte. Read once for
-// all groups: each group is the files of its prefix in this order.
-std::vector<std::string> ModelFiles(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (EndsWithNoCase(name, Extension) && entry.is_regular_file(ec))
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = AsciiLower(a), lb = AsciiLower(b);
-        return la != lb ? la < lb : a < b;
-    });
-    return names;
-}
 } // namespace
 
 CModelManager::CModelManager(fs::path programFolder, CAlgLastSel* choices, ErrorSink onFileError)
     : m_folder(std::move(programFolder)), m_pChoices(choices), m_onFileError(std::move(onFileError)),
       m_channels(this)
 {
+}
+
+std::vector<std::string> CModelManager::ModelFileNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (const std::string name = it->path().filename().string(); EndsWithNoCase(name, Extension))
+            names.push_back(name);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = AsciiLower(a), lb = AsciiLower(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return names;
 }
 
 bool CModelManager::IsOtherModelFile(const std::string& name)
@@ -58,7 +54,9 @@ bool CModelManager::IsOtherModelFile(const std::string& name)
 int CModelManager::LoadModels()
 {
     m_models.clear();
-    const std::vector<std::string> files = ModelFiles(m_folder);
+    // Read once for all groups: each group is the files of its prefix in
+    // this order.
+    const std::vector<std::string> files = ModelFileNames(m_folder);
     int result = 1;
     for (std::string_view prefix : KnownPrefixes)
         result *= LoadModelGroup(files, prefix, false);

@@ -57,6 +57,12 @@ public:
 
     // Whether a file name begins with none of the three known prefixes.
     static bool IsOtherModelFile(const std::string& name);
+    // The names of the folder's model files, in an order that is the same
+    // on every machine: by name without regard to case, then byte for byte.
+    // Every entry named "*.exm" is one, whatever it is: a folder or a link
+    // that leads nowhere in a model's place is a model file that cannot be
+    // read, not one that is not there.
+    static std::vector<std::string> ModelFileNames(const std::filesystem::path& folder);
 
 private:
     // The files of `files` (the folder's model files, in order) that begin

@@ -5,6 +5,8 @@
 #include "platform/CRuntime.h"
 #include "platform/FileAccess.h"
 
+#include <algorithm>
+
 namespace {
 constexpr uint64_t MaxTableBytes = uint64_t(64) << 20;
 }
@@ -20,11 +22,14 @@ void CPtnTable::Serialize(Archive& ar)
     ar >> count;
     if (count < 0)
         throw ArchiveError(at, FormatC("the record count %d is negative", count));
-    if (uint64_t(count) * CPtnRecord::MinStoredSize > ar.remaining())
-        throw ArchiveError(at, FormatC("the record count %d runs past the end of the file", count));
+    // A count that promises more records than the file has room for fails
+    // where the records run out, which is where a cut file ends or a
+    // damaged record stands; the room bounds what is reserved.
     std::vector<std::unique_ptr<CPtnRecord>> records;
-    records.reserve(static_cast<size_t>(count));
+    records.reserve(std::min(static_cast<size_t>(count), ar.remaining() / CPtnRecord::MinStoredSize));
     for (LONG i = 0; i < count; ++i) {
+        if (ar.remaining() < CPtnRecord::MinStoredSize)
+            throw ArchiveError(ar.offset(), FormatC("the table ends after %d of its %d records", i, count));
         auto record = std::make_unique<CPtnRecord>();
         record->Serialize(ar);
         records.push_back(std::move(record));

@@ -6,13 +6,17 @@
 #include "app/core/VolantrixProc.h"
 
 #include "app/core/ModelFile.h"
+#include "app/core/ModelManager.h"
 #include "app/core/PatternTable.h"
 #include "engine/work/QuarnFileIO.h"
+#include "platform/CRuntime.h"
 #include "platform/FileAccess.h"
 #include "platform/TextCodec.h"
+#include "rulegen/framework/RuleSmithEditPage.h"
 
-#include <algorithm>
+#include <map>
 #include <set>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -21,17 +25,21 @@ namespace {
 struct NoCaseLess {
     bool operator()(const std::string& a, const std::string& b) const { return AsciiLower(a) < AsciiLower(b); }
 };
-using NameSet = std::set<std::string, NoCaseLess>;
+// Each phrase-library name a rule text can hold, with who asks for it: ""
+// for the program's own rule texts, else the preset and the field of it
+// that names the file, so that a preset whose name went wrong is found.
+using PhraseNames = std::map<std::string, std::string, NoCaseLess>;
 
 // The phrase-library names in a generated text: the values of its string
 // registers ("#str1:TpFstVib.mid") and the quoted arguments of its calls
 // ("GlisDn.mid"), those ending in ".mid", which are the only ones the
-// engine reads.
-void AddPhraseNames(const std::string& text, NameSet& names)
+// engine reads. Copies: filling a page may empty the group's text.
+std::vector<std::string> PhraseNamesIn(const std::string& text)
 {
+    std::vector<std::string> names;
     const auto add = [&](std::string_view name) {
         if (!name.empty() && CQuarnFileIO::CheckPrefix(name) == CQuarnFileIO::kMid)
-            names.emplace(name);
+            names.emplace_back(name);
     };
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
@@ -56,22 +64,45 @@ void AddPhraseNames(const std::string& text, NameSet& names)
             open = line.find('"', close + 1);
         }
     }
+    return names;
+}
+
+// Who asks for a name that the text of one set of a preset holds: the
+// set's Detail page shows the one phrase file a set takes from its preset
+// ("LibName"); the other names are the generators' own, which the
+// program's texts name too. Empty for those.
+std::string PresetAsker(const std::filesystem::path& preset, CRuleSmithData& group, int setNo,
+                        std::string_view name)
+{
+    CRuleSmithEditPage page;
+    group.PrmToPage(setNo, &page);
+    if (!EqualsNoCase(page.m_strLibName, name))
+        return {};
+    return FormatC("The preset '%s' names it as the LibName of its %s set %d \"%s\".", preset.string().c_str(),
+                   page.m_szGroupName.data(), setNo, group.GetSetName()->c_str());
 }
 
 // Every name the generators of every group write, for each set and
 // subroutine a group owns, with the parameters of the set as it stands and
-// for every category a channel can give it.
-void AddGeneratedPhraseNames(CRuleSmithParamSet& set, NameSet& names)
+// for every category a channel can give it. A name met first keeps its
+// asker: the program's own texts go first, then the presets in their order.
+void AddGeneratedPhraseNames(CRuleSmithParamSet& set, PhraseNames& names,
+                             const std::filesystem::path* preset = nullptr)
 {
     const int category = set.m_iCategory;
     for (int c = 0; c <= 5; ++c) {
         set.m_iCategory = c;
         for (int no = 0; no < CRuleSmithParamSet::kSetCount; ++no)
             if (CRuleSmithData* group = set.SetGroup(no); group && group->GenerateSet(no) == 0)
-                AddPhraseNames(*group->GetRuleText(), names);
+                for (std::string& name : PhraseNamesIn(*group->GetRuleText()))
+                    if (!names.contains(name)) {
+                        std::string asker = preset ? PresetAsker(*preset, *group, no, name) : "";
+                        names.emplace(std::move(name), std::move(asker));
+                    }
         for (int no = 0; no < CRuleSmithParamSet::kSubCount; ++no)
             if (CRuleSmithData* group = set.SubGroup(no); group && group->GenerateSub(no) == 0)
-                AddPhraseNames(*group->GetRuleText(), names);
+                for (std::string& name : PhraseNamesIn(*group->GetRuleText()))
+                    names.emplace(std::move(name), std::string());
     }
     set.m_iCategory = category;
 }
@@ -144,7 +175,9 @@ std::vector<std::string> CVolantrixProc::CheckDataFiles(const fs::path& programF
 {
     std::vector<std::string> problems;
     std::set<std::string> tried;
-    NameSet phraseNames(LibraryFileNames().begin(), LibraryFileNames().end());
+    PhraseNames phraseNames;
+    for (const std::string& name : LibraryFileNames())
+        phraseNames.emplace(name, std::string());
     {
         CRuleSmithParamSet defaults;
         AddGeneratedPhraseNames(defaults, phraseNames);
@@ -157,29 +190,25 @@ std::vector<std::string> CVolantrixProc::CheckDataFiles(const fs::path& programF
         if (const RuleSmithLoadResult load = set.LoadFile(*found); !load.ok)
             problems.push_back(load.error);
         else
-            AddGeneratedPhraseNames(set, phraseNames);
+            AddGeneratedPhraseNames(set, phraseNames, &*found);
     }
     // Each phrase file any rule text can name, read as a conversion reads it.
     const fs::path library = programFolder / "Lib";
     PhraseFileCheck reader;
-    for (const std::string& name : phraseNames) {
+    for (const auto& [name, asker] : phraseNames) {
+        std::string problem;
         const std::optional<fs::path> found = ResolveInFolder(library, name);
         if (!found)
-            problems.push_back("The phrase-library file \"" + name + "\" is missing from '" + library.string() + "'.");
-        else if (std::string problem = reader.Problem(*found); !problem.empty())
-            problems.push_back(std::move(problem));
+            problem = "The phrase-library file \"" + name + "\" is missing from '" + library.string() + "'.";
+        else
+            problem = reader.Problem(*found);
+        if (!problem.empty())
+            problems.push_back(asker.empty() ? problem : problem + " " + asker);
     }
-    std::vector<fs::path> models;
-    std::error_code ec;
-    for (fs::directory_iterator it(programFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code typeError;
-        if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".exm") && it->is_regular_file(typeError))
-            models.push_back(it->path());
-    }
-    std::sort(models.begin(), models.end());
-    for (const fs::path& model : models)
-        if (const ModelReadResult read = ReadModelFile(model); !read)
+    // A folder or a link that leads nowhere in a model's place is reported
+    // as the start reports it, as a model file that cannot be read.
+    for (const std::string& model : CModelManager::ModelFileNames(programFolder))
+        if (const ModelReadResult read = ReadModelFile(programFolder / model); !read)
             problems.push_back(read.error);
     if (const PatternTableLoad table = LoadPatternTableFile(programFolder); !table.error.empty())
         problems.push_back(table.error);

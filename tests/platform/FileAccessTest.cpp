@@ -62,12 +62,17 @@ TEST_F(FileAccessTest, ReportsCausesThatNameTheFile)
 
 // What cannot be read as a file is refused before anything is read, with a
 // message that says what is wrong with it. A pipe would keep the read
-// waiting for a writer forever.
+// waiting for a writer forever; a link to nothing and links round in a loop
+// are not "not found" nor a bad path to the user who sees the name listed.
 TEST_F(FileAccessTest, RefusesWhatIsNoFileItCanRead)
 {
     ASSERT_TRUE(WriteFileAtomically(dir / "big.mid", std::vector<uint8_t>(100)).ok());
     fs::create_directories(dir / "folder.mid");
     ASSERT_EQ(::mkfifo((dir / "pipe.mid").c_str(), 0600), 0);
+    fs::create_symlink("gone.mid", dir / "dangling.mid");
+    fs::create_symlink("loop-b.mid", dir / "loop-a.mid");
+    fs::create_symlink("loop-a.mid", dir / "loop-b.mid");
+    fs::create_symlink("big.mid", dir / "link.mid");
     struct Case {
         fs::path path;
         uint64_t limit;
@@ -80,6 +85,10 @@ TEST_F(FileAccessTest, RefusesWhatIsNoFileItCanRead)
         {dir / "folder.mid", 100, FileCause::IsDirectory, "is a folder, not a file"},
         {dir / "pipe.mid", 100, FileCause::NotRegularFile, "is not a regular file"},
         {"/dev/null", 100, FileCause::NotRegularFile, "is not a regular file"},
+        {dir / "dangling.mid", 100, FileCause::BrokenLink, "is a link to a file that does not exist"},
+        {dir / "loop-a.mid", 100, FileCause::LinkLoop, "is a link that leads round in a loop"},
+        {dir / "link.mid", 100, FileCause::None, ""},
+        {dir / "gone.mid", 100, FileCause::FileNotFound, "was not found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.string());

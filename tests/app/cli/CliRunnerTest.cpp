@@ -530,6 +530,84 @@ TEST(CliRunnerTest, CheckLoadsEveryDataFileAndNamesThoseThatFail)
     }
 }
 
+// What the check met only as a file that loads wrong: a folder or a link
+// that leads nowhere where a model was, a preset whose flipped bit names a
+// phrase file that is not there, a pattern table whose count promises
+// records the file does not hold. Each is named with where it goes wrong;
+// a conversion leaves such a model out with a warning and converts.
+TEST(CliRunnerTest, CheckNamesWhatIsNoFileAndWhereAFileGoesWrong)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        std::string said; // DATA stands for the folder
+        bool modelLeftOut;
+    };
+    // The first of the template names in 02.pr5 with one bit flipped:
+    // "Vib3-g02.mid" becomes "Vib3mg02.mid", a name of the same length.
+    const auto flipTemplateName = [](const fs::path& folder) {
+        Bytes preset = convtest::ReadFile(folder / "02.pr5");
+        const std::string name = "Vib3-g02.mid";
+        const auto at = std::search(preset.begin(), preset.end(), name.begin(), name.end());
+        ASSERT_NE(at, preset.end());
+        at[4] ^= 0x40;
+        WriteBytes(folder / "02.pr5", preset);
+    };
+    const Case cases[] = {
+        {"a folder in a model's place",
+         [](const fs::path& f) {
+             fs::remove(f / "PELMO-50.exm");
+             fs::create_directory(f / "PELMO-50.exm");
+         },
+         "'DATA/PELMO-50.exm' is a folder, not a file.", true},
+        {"two links leading round to each other in a model's place",
+         [](const fs::path& f) {
+             fs::remove(f / "Vandrel.exm");
+             fs::create_symlink("Vandrel-b.exm", f / "Vandrel.exm");
+             fs::create_symlink("Vandrel.exm", f / "Vandrel-b.exm");
+         },
+         "'DATA/Vandrel-b.exm' is a link that leads round in a loop and never to a file.", true},
+        {"a link to nothing in a model's place",
+         [](const fs::path& f) {
+             fs::remove(f / "Vandrel.exm");
+             fs::create_symlink("gone.exm", f / "Vandrel.exm");
+         },
+         "'DATA/Vandrel.exm' is a link to a file that does not exist.", true},
+        {"a preset naming a phrase file that is not there", flipTemplateName,
+         "The phrase-library file \"Vib3mg02.mid\" is missing from 'DATA/Lib'. The preset 'DATA/02.pr5' names it "
+         "as the LibName of its Vibrato set 13 \"Vib1\".",
+         false},
+        {"a pattern table whose count has a bit flipped",
+         [](const fs::path& f) { WriteBytes(f / "Ptn.rtb", {16, 0, 0, 0}); },
+         "Cannot read the pattern table 'DATA/Ptn.rtb': the table ends after 0 of its 16 records at byte 4.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        convtest::CopyProgramFiles(folder.path);
+        c.damage(folder.path);
+        std::string said = c.said;
+        for (size_t at = said.find("DATA"); at != std::string::npos; at = said.find("DATA", at))
+            said.replace(at, 4, folder.path.string());
+
+        const CliResult r = RunHere({"check"}, folder.path);
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find("Error : " + said + "\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("Every required file is installed"), std::string::npos) << r.out;
+
+        // The conversion warns of the model it leaves out and converts.
+        if (!c.modelLeftOut)
+            continue;
+        WriteBytes(folder / "song.mid", kGoodSong);
+        const CliResult converted = RunHere({"convert", (folder / "song.mid").string()}, folder.path);
+        EXPECT_EQ(converted.code, 0) << converted.err;
+        EXPECT_NE(converted.err.find("Warning : " + said + " The model file is left out; the other models are used."),
+                  std::string::npos)
+            << converted.err;
+        EXPECT_TRUE(fs::exists(folder / "song_lumo.mid"));
+    }
+}
+
 class CliConvertFolderTest : public ::testing::Test {
 protected:
     void SetUp() override

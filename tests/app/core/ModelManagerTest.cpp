@@ -45,7 +45,6 @@ TEST(ModelManagerTest, OrdersGroupsAndNamesTheSameOnEveryMachine)
          {"aaa.exm", "Vandrel.EXM", "Vivid.exm", "pelmo-50.exm", "Pel.exm", "ULBRIN90.exm", "ulbrin20.exm", "B.exm"})
         WriteModel(folder, file, *MakeModel(file, {}));
     folder.Write("notes.txt", {1, 2, 3});
-    std::filesystem::create_directory(folder / "folder.exm");
     Library lib(folder);
     EXPECT_EQ(lib.manager.LoadModels(), 0);
     EXPECT_EQ(lib.Names(), (std::vector<std::string>{"ulbrin20.exm", "ULBRIN90.exm", "pelmo-50.exm", "Vandrel.EXM",
@@ -110,6 +109,30 @@ TEST(ModelManagerTest, ReportsEachBrokenFileByNameAndKeepsTheOthers)
     ASSERT_EQ(lib.errors.size(), 1u);
     EXPECT_NE(lib.errors[0].find("ULBRIN2.exm'"), std::string::npos) << lib.errors[0];
     EXPECT_NE(lib.errors[0].find("at byte 50"), std::string::npos) << lib.errors[0];
+}
+
+// A folder or a link that leads nowhere in a model's place is a model file
+// that cannot be read: reported by name like a damaged one and left out,
+// never passed over as if nothing were there.
+TEST(ModelManagerTest, ReportsWhatIsNoFileInAModelsPlaceAndKeepsTheOthers)
+{
+    ScratchFolder folder;
+    WriteModel(folder, "ULBRIN1.exm", *MakeModel("One", {}));
+    std::filesystem::create_directory(folder / "PELMO-50.exm");
+    std::filesystem::create_symlink("gone.exm", folder / "Vandrel.exm");
+    std::filesystem::create_symlink("Zed-b.exm", folder / "Zed-a.exm");
+    std::filesystem::create_symlink("Zed-a.exm", folder / "Zed-b.exm");
+    Library lib(folder);
+    EXPECT_EQ(lib.manager.LoadModels(), 0) << "the ULBRIN group loaded";
+    EXPECT_EQ(lib.Names(), std::vector<std::string>{"One"});
+    EXPECT_EQ(lib.errors, (std::vector<std::string>{
+                              "'" + (folder / "PELMO-50.exm").string() + "' is a folder, not a file.",
+                              "'" + (folder / "Vandrel.exm").string() + "' is a link to a file that does not exist.",
+                              "'" + (folder / "Zed-a.exm").string() +
+                                  "' is a link that leads round in a loop and never to a file.",
+                              "'" + (folder / "Zed-b.exm").string() +
+                                  "' is a link that leads round in a loop and never to a file.",
+                          }));
 }
 
 TEST(ModelManagerTest, FindsModelsByExactNameFirstLoadedFirst)

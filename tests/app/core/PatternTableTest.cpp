@@ -42,6 +42,15 @@ TEST(PatternTableTest, StoresCountThenRecordsAndReadsThemBack)
     PatternTableLoad empty = ReadPatternTable(I32(0), "Ptn.rtb");
     ASSERT_TRUE(empty.table);
     EXPECT_TRUE(empty.table->Records().empty());
+
+    // A last record of the least size a record takes, its name empty.
+    CPtnTable least = TwoRecords();
+    least.Records().push_back(std::make_unique<CPtnRecord>());
+    const Bytes leastBytes = least.StoreBytes();
+    ASSERT_EQ(leastBytes.size(), bytes.size() + CPtnRecord::MinStoredSize);
+    PatternTableLoad three = ReadPatternTable(leastBytes, "Ptn.rtb");
+    ASSERT_TRUE(three.table) << three.error;
+    EXPECT_EQ(three.table->Records().size(), 3u);
 }
 
 TEST(PatternTableTest, StoresALongNameWithTheSixteenBitLength)
@@ -80,8 +89,10 @@ TEST(PatternTableTest, RefusesDamagedTablesAndKeepsWhatItHad)
     const Case cases[] = {
         {"count cut short", {1, 0}, "end of file at byte 0"},
         {"negative count", I32(-1), "record count -1 is negative at byte 0"},
-        {"count past the end", I32(2) + record, "record count 2 runs past the end of the file at byte 0"},
-        {"huge count", I32(0x7FFFFFFF), "runs past the end of the file at byte 0"},
+        // Where the records run out, not where the count stands.
+        {"count past the end", I32(2) + record, "the table ends after 1 of its 2 records at byte 56"},
+        {"huge count", I32(0x7FFFFFFF), "the table ends after 0 of its 2147483647 records at byte 4"},
+        {"count one past a record", I32(2) + record + Bytes(50, 0), "ends after 1 of its 2 records at byte 56"},
         // A long second name leaves too little for the second record's values.
         {"record cut short", I32(2) + record + Bytes{60} + Bytes(70, 'n'), "unexpected end of file at byte 125"},
         {"name past the end", I32(1) + Bytes{200} + Bytes(50, 0), "past the end of the file at byte 5"},

@@ -128,7 +128,16 @@ TEST(VolantrixProcLibraryTest, TheDataCheckLoadsThePhraseFilesThePresetsMakeTheR
     ASSERT_TRUE(WriteFileAtomically(folder / "04.pr5", stored).ok());
     EXPECT_EQ(CVolantrixProc::CheckDataFiles(folder.path),
               std::vector<std::string>{"The phrase-library file \"OwnVib.mid\" is missing from '" +
-                                       (folder / "Lib").string() + "'."});
+                                       (folder / "Lib").string() + "'. The preset '" + (folder / "04.pr5").string() +
+                                       "' names it as the LibName of its Vibrato set 450 \"VibConv\"."});
+    // A template that is there but does not read names the preset too.
+    folder.Write("Lib/OwnVib.mid", {'M', 'T'});
+    const std::vector<std::string> unreadable = CVolantrixProc::CheckDataFiles(folder.path);
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_NE(unreadable[0].find("OwnVib.mid"), std::string::npos) << unreadable[0];
+    EXPECT_NE(unreadable[0].find("The preset '" + (folder / "04.pr5").string() + "' names it"), std::string::npos)
+        << unreadable[0];
+    fs::remove(folder / "Lib" / "OwnVib.mid");
 
     fs::copy_file(folder / "Lib" / "vibfree.mid", folder / "Lib" / "ownvib.MID");
     EXPECT_EQ(CVolantrixProc::CheckDataFiles(folder.path), std::vector<std::string>{});
