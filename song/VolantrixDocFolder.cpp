@@ -26,15 +26,16 @@ bool EndsWithNoCase(std::string_view name, std::string_view tail)
 
 // The songs of the folder a run takes, in name order (case aside; names
 // equal but for case in byte order), so that every run goes the same way
-// whatever order the file system lists them in. FALSE when the folder
-// cannot be searched.
+// whatever order the file system lists them in. Every entry named as a
+// song is one, whatever it is: a folder, a link to nothing or links round
+// in a loop are songs that cannot be opened, counted and logged with why,
+// where passing them over would leave the user to wonder what became of
+// them. FALSE when the folder cannot be searched.
 bool FindSongs(const fs::path& folder, std::vector<fs::path>& songs, std::error_code& ec)
 {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        std::error_code typeError;
-        if (EndsWithNoCase(name, ".mid") && !EndsWithNoCase(name, ConvertedNameSuffix) &&
-            it->is_regular_file(typeError))
+        if (EndsWithNoCase(name, ".mid") && !EndsWithNoCase(name, ConvertedNameSuffix))
             songs.push_back(it->path());
     }
     if (ec)

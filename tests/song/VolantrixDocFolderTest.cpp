@@ -140,7 +140,6 @@ TEST_F(DocFolderTest, ConvertsEverySongInNameOrderAndLogsWhatWentWrong)
     Write("a_lumo.mid", Text("an earlier output"));
     Write("x_lumo.mid", kSong);
     Write("notes.txt", kSong);
-    fs::create_directories(folder / "sub.mid");
 
     const ConvertFolderResult result = Run();
     EXPECT_TRUE(result.ran);
@@ -258,12 +257,45 @@ TEST_F(DocFolderTest, CountsEverySongOnceByWhatBecameOfIt)
     ExpectIdle();
 }
 
+// What is named as a song but is no file (a folder, a link to nothing,
+// links round in a loop) is a song that cannot be opened: counted once as
+// not converted and logged with why, where passing it over left the user
+// to wonder what became of it. A link to a song converts as the song.
+TEST_F(DocFolderTest, WhatIsNamedAsASongButIsNoFileCountsAsNotConvertedAndIsLoggedWithWhy)
+{
+    Write("a.mid", kSong);
+    fs::create_directories(folder / "b.mid");
+    fs::create_symlink("gone.mid", folder / "c.mid");
+    fs::create_symlink("e.mid", folder / "d.mid");
+    fs::create_symlink("d.mid", folder / "e.mid");
+    fs::create_symlink("a.mid", folder / "f.mid");
+
+    const ConvertFolderResult result = Run();
+    EXPECT_EQ(result.songCount, 6);
+    EXPECT_EQ(result.songsDone, 6);
+    EXPECT_EQ(result.songsConverted, 2);
+    EXPECT_EQ(result.songsNotConverted, 4);
+    EXPECT_EQ(result.songsWithWarnings + result.songsConvertedWithErrors, 0);
+    EXPECT_EQ(view.converted, (std::vector<std::string>{"a.mid", "f.mid"}));
+    EXPECT_TRUE(Exists("f_lumo.mid"));
+    const std::vector<std::string> lines = LogLines(ReadText("Error.log"));
+    ASSERT_GE(lines.size(), 2u);
+    const std::string loop = "' is a link that leads round in a loop and never to a file.";
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+              (std::vector<std::string>{
+                  ">>> " + Path("b.mid"), "    Warning : '" + Path("b.mid") + "' is a folder, not a file.", "",
+                  ">>> " + Path("c.mid"), "    Warning : '" + Path("c.mid") + "' is a link to a file that does not exist.",
+                  "", ">>> " + Path("d.mid"), "    Warning : '" + Path("d.mid") + loop, "", ">>> " + Path("e.mid"),
+                  "    Warning : '" + Path("e.mid") + loop, ""}));
+    ExpectIdle();
+}
+
 TEST_F(DocFolderTest, AFolderWithoutSongsWritesNoLog)
 {
     Write("x_lumo.mid", Text("hello"));
     Write("Y_LUMO.MID", Text("hello"));
     Write("readme.txt", Text("hello"));
-    fs::create_directories(folder / "songs.mid");
+    fs::create_directories(folder / "songs_lumo.mid");
 
     const ConvertFolderResult result = Run();
     EXPECT_TRUE(result.ran);
