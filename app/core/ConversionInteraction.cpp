@@ -9,10 +9,23 @@ bool CConversionInteraction::FolderRunning() const
     return doc && doc->GetBatchState().running;
 }
 
-int CConversionInteraction::MessageBox(UINT, const CExString& text, const CExString&, UINT type)
+std::string CConversionInteraction::AssignFailedWithoutWindow(const std::string& songPath)
+{
+    return std::string(kAssignFailedReason) +
+           "\nThe part was converted on the channels it could get; the window's Channel Setting screen "
+           "(volantrix-gui '" +
+           songPath + "') assigns the rest.";
+}
+
+int CConversionInteraction::MessageBox(UINT id, const CExString& text, const CExString&, UINT type)
 {
     CVolantrixDoc* doc = m_app.GetDocument();
-    const int answer = doc ? doc->ShowMessage(std::string(text), type, 0) : 0;
+    if (!doc)
+        return kIdOk;
+    // The window's screen is the one the engine's own advice points to.
+    const bool screenless = id == kAssignFailedId && !m_pWindow;
+    const int answer =
+        doc->ShowMessage(screenless ? AssignFailedWithoutWindow(doc->GetSourcePath()) : std::string(text), type, 0);
     // Nobody to answer (a skipped warning, no window): the engine goes on.
     return answer == 0 ? kIdOk : answer;
 }

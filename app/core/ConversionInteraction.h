@@ -4,8 +4,11 @@
 // messages are, and logged during a folder conversion. The Channel Setting
 // dialog opens in the window when one is given and no folder conversion
 // runs; otherwise the automatic answer keeps the automatic assignment and
-// logs it. Owns the automatic answerer; the application and the window's
-// dialog are not owned.
+// logs it. Without a window (the command line, alone or converting a
+// folder) there is no screen to make the setting on: a failed assignment
+// says that the part was converted on the channels it could get and that
+// the window's Channel Setting screen assigns the rest. Owns the automatic
+// answerer; the application and the window's dialog are not owned.
 
 #include "engine/control/QuarnAutoInteraction.h"
 #include "engine/work/QuarnInteraction.h"
@@ -34,6 +37,10 @@ public:
 
     int MessageBox(UINT id, const CExString& text, const CExString& caption, UINT type) override;
     void ChannelSetting(CQuarnChSettingDlg& dlg) override;
+
+    // What the command line says after the failure and its reason, for the
+    // song at that path.
+    static std::string AssignFailedWithoutWindow(const std::string& songPath);
 
 private:
     bool FolderRunning() const;

@@ -9,6 +9,8 @@
 #include "engine/work/ExString.h"
 #include "platform/WinTypes.h"
 
+#include <string_view>
+
 class CQuarnChSettingDlg;
 
 class IQuarnInteraction {
@@ -27,6 +29,11 @@ public:
     static constexpr const char* kAssignFailed = "Channel assignment failed.\nRequired channel space is not "
                                                  "available.\nMake the setting manually on the channel assignment "
                                                  "screen.";
+    // The failure and its reason, the first two lines of kAssignFailed: an
+    // answerer without the screen the last line points to gives its own
+    // advice after them.
+    static constexpr const char* kAssignFailedReason = "Channel assignment failed.\nRequired channel space is not "
+                                                       "available.";
     static constexpr const char* kNotPrepared =
         "Cannot perform processing right now.\nAnother plug-in application may have changed data.";
 
@@ -44,3 +51,8 @@ public:
     // Every change was made to the work tracks while it ran.
     virtual void ChannelSetting(CQuarnChSettingDlg& dlg) = 0;
 };
+
+// The reason is the whole message's first lines, a line of its own.
+static_assert(std::string_view(IQuarnInteraction::kAssignFailed).starts_with(IQuarnInteraction::kAssignFailedReason) &&
+              std::string_view(IQuarnInteraction::kAssignFailed)
+                      [std::string_view(IQuarnInteraction::kAssignFailedReason).size()] == '\n');

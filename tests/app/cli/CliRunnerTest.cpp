@@ -608,6 +608,40 @@ TEST(CliRunnerTest, CheckNamesWhatIsNoFileAndWhereAFileGoesWrong)
     }
 }
 
+// A steel guitar whose strings find no channel free, the song's sixteen all
+// taken: the command line has no Channel Setting screen to point to, so it
+// says the part was converted on the channels it could get and where the
+// rest is assigned, alone and in a folder's log.
+TEST(CliRunnerTest, AFailedChannelAssignmentSaysWhereTheRestIsAssigned)
+{
+    std::vector<convtest::Part> parts = {{0, convtest::SteelGuitar, 52}};
+    for (int ch = 1; ch < 16; ++ch)
+        parts.push_back({ch, 0, 48 + ch});
+    ScratchFolder folder;
+    const fs::path song = folder / "full.mid";
+    WriteBytes(song, convtest::Song(parts));
+    const std::string advice = "Warning : Channel assignment failed.\nRequired channel space is not available.\n"
+                               "The part was converted on the channels it could get; the window's Channel Setting "
+                               "screen (volantrix-gui '" +
+                               song.string() + "') assigns the rest.\n";
+
+    const CliResult r = RunHere({"convert", song.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::exists(folder / "full_lumo.mid"));
+    EXPECT_NE(r.err.find(advice), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("channel assignment screen"), std::string::npos) << r.err;
+
+    const CliResult run = RunHere({"convert-folder", folder.path.string(), "--skip-errors"});
+    EXPECT_NE(run.out.find("1 songs: 0 converted completely, 1 converted with warnings"), std::string::npos) << run.out;
+    EXPECT_NE(ReadText(folder / "Error.log")
+                  .find("    Warning : Channel assignment failed.\r\nRequired channel space is not available.\r\nThe "
+                        "part was converted on the channels it could get; the window's Channel Setting screen "
+                        "(volantrix-gui '" +
+                        song.string() + "') assigns the rest.\r\n"),
+              std::string::npos)
+        << ReadText(folder / "Error.log");
+}
+
 class CliConvertFolderTest : public ::testing::Test {
 protected:
     void SetUp() override

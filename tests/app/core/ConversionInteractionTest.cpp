@@ -66,3 +66,50 @@ TEST_F(ConversionInteractionTest, TheChannelSettingDialogGoesToTheWindowOnlyOuts
     }
     session.Doc().GetBatchState().running = 0;
 }
+
+// The engine's advice points to the window's Channel Setting screen; where
+// no window is (the command line, alone or converting a folder) the part
+// was converted on the channels it could get, and the advice says where the
+// rest is assigned. The failure and its reason stay the engine's own, and
+// every other message goes as the engine gave it.
+TEST_F(ConversionInteractionTest, AFailedAssignmentAdvisesTheWindowsScreenWhereNoWindowIs)
+{
+    const std::string withoutWindow =
+        "Channel assignment failed.\nRequired channel space is not available.\nThe part was converted on the "
+        "channels it could get; the window's Channel Setting screen (volantrix-gui '" +
+        session.songPath.string() + "') assigns the rest.";
+    struct Case {
+        const char* name;
+        bool window;
+        bool folderRunning;
+        UINT id;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"window", true, false, IQuarnInteraction::kAssignFailedId, IQuarnInteraction::kAssignFailed,
+         IQuarnInteraction::kAssignFailed},
+        {"window, folder run", true, true, IQuarnInteraction::kAssignFailedId, IQuarnInteraction::kAssignFailed,
+         IQuarnInteraction::kAssignFailed},
+        {"no window", false, false, IQuarnInteraction::kAssignFailedId, IQuarnInteraction::kAssignFailed,
+         withoutWindow},
+        {"no window, folder run", false, true, IQuarnInteraction::kAssignFailedId, IQuarnInteraction::kAssignFailed,
+         withoutWindow},
+        {"another message, no window", false, false, IQuarnInteraction::kLockRefusedId,
+         IQuarnInteraction::kLockRefused, IQuarnInteraction::kLockRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CConversionInteraction interaction(session.app);
+        interaction.SetWindow(c.window ? &window : nullptr);
+        session.Doc().GetBatchState().running = c.folderRunning ? 1 : 0;
+        session.Doc().ClearRecentMessages();
+
+        EXPECT_EQ(interaction.MessageBox(c.id, c.text, IQuarnInteraction::kCaption, IQuarnInteraction::kIconExclamation),
+                  IQuarnInteraction::kIdOk);
+
+        ASSERT_EQ(session.Doc().GetRecentMessages().size(), 1u);
+        EXPECT_EQ(session.Doc().GetRecentMessages().back().text, c.shown);
+    }
+    session.Doc().GetBatchState().running = 0;
+}
