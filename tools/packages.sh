@@ -1,9 +1,13 @@
 # Sourced by the scripts that set up a machine (tools/convert.sh,
 # tools/test.sh).
 
-# What the programs need to build: a C++20 compiler, CMake, Ninja, Qt 6 for
-# the window and jemalloc. The README's first section names the same list.
-program_packages=(g++ cmake ninja-build qt6-base-dev libjemalloc-dev)
+# What the programs need to build and the window to draw its texts: a C++20
+# compiler, CMake, Ninja, Qt 6 for the window, jemalloc, and the fonts the
+# window's texts are drawn in: DejaVu for the Latin ones (the dialog units
+# are measured in it) and VL Gothic for the Japanese ones, its labels in
+# half-width katakana ("ﾊﾟｰﾄ"), which DejaVu lacks and which without it come
+# out as boxes or cut. The README's first section names the same list.
+program_packages=(g++ cmake ninja-build qt6-base-dev libjemalloc-dev fonts-dejavu-core fonts-vlgothic)
 
 # install_packages PACKAGE...: installs those of the Debian packages named
 # that are missing, with apt-get when root and through sudo otherwise, and

@@ -9,14 +9,14 @@ cd "$(dirname "$0")/.."
 
 source tools/packages.sh
 
-# Beside what the programs need: clang and its sanitizer runtime for the
-# sanitizer and fuzz builds, the test and benchmark frameworks, the songs
-# and tools the tests read, and a virtual display for the window tests.
-# fonts-vlgothic: the windows' half-width katakana texts, which DejaVu lacks.
+# Beside what the programs and the window's texts need: clang and its
+# sanitizer runtime for the sanitizer and fuzz builds, the test and
+# benchmark frameworks, the songs and tools the tests read, and a virtual
+# display for the window tests.
 # locales: the character maps with which the tests build a locale with a
 # decimal comma, where none is installed (else those tests skip).
 install_packages "${program_packages[@]}" clang libclang-rt-14-dev lld libgtest-dev libgmock-dev \
-    libbenchmark-dev ccache midicsv openttd-openmsx xvfb xauth fonts-dejavu-core fonts-vlgothic locales
+    libbenchmark-dev ccache midicsv openttd-openmsx xvfb xauth locales
 
 jobs=$(nproc)
 start=$SECONDS

@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <string>
@@ -63,9 +65,48 @@ inline std::pair<QString, bool> ShownText(QWidget& w)
     return {};
 }
 
+// Whether some installed font draws every character of the text: Qt falls
+// back to another font for a character the control's own lacks, and where
+// none has it the character is a box (glyph 0) of the font's own width.
+inline bool Drawn(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return false;
+    return true;
+}
+
+// What a text drawn as boxes lacks, for the message: the first character
+// no installed font has and the Debian package whose font has it. The
+// window's texts are Latin (DejaVu, the dialog units' font) and Japanese,
+// its labels in half-width katakana ("ﾊﾟｰﾄ"), which only a Japanese font has.
+inline std::string MissingFont(const QString& text, const QFont& font)
+{
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (Drawn(one, font))
+            continue;
+        const bool japanese = (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+        const bool european = c < 0x0530;
+        return QStringLiteral("no installed font draws %1 (U+%2): install %3")
+            .arg(one, QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                 japanese   ? QStringLiteral("fonts-vlgothic")
+                 : european ? QStringLiteral("fonts-dejavu-core")
+                            : QStringLiteral("a font that has it"))
+            .toStdString();
+    }
+    return "no installed font draws it";
+}
+
 // The texts of the dialog that it does not show whole at the font it has:
-// larger than their control, reaching out of a control they lie in, or
-// under another control.
+// larger than their control, reaching out of a control they lie in, under
+// another control, or drawn as boxes where no installed font has its
+// characters (the message names the package to install).
 inline std::vector<std::string> CutTexts(QWidget& dialog)
 {
     std::vector<std::string> cut;
@@ -97,9 +138,10 @@ inline std::vector<std::string> CutTexts(QWidget& dialog)
                                other->geometry().contains(w->geometry());
             covered = covered || (!holds && other->geometry().intersects(area));
         }
-        if (!fits || !inside || covered)
+        const bool drawn = Drawn(text, w->font());
+        if (!fits || !inside || covered || !drawn)
             cut.push_back(text.toStdString() + (fits ? "" : " (too small)") + (inside ? "" : " (outside)") +
-                          (covered ? " (covered)" : ""));
+                          (covered ? " (covered)" : "") + (drawn ? "" : " (" + MissingFont(text, w->font()) + ")"));
     }
     return cut;
 }

@@ -183,6 +183,22 @@ TEST(FitTextsTest, ADialogWhoseTextsFitStaysAsItWas)
     EXPECT_EQ(dialog.size(), Size(200, 80));
 }
 
+// A text that no installed font draws shows as boxes whatever its room:
+// the measure finds it and names what to install, where the window's
+// half-width katakana labels would only come out too small or as boxes of
+// the right size. On a machine without a Japanese font the katakana label
+// is reported here too, with the package that has it.
+TEST(FitTextsTest, ATextNoFontDrawsIsCutAndTheMeasureNamesWhatToInstall)
+{
+    QDialog dialog;
+    dialog.setFixedSize(Size(200, 80));
+    Label(dialog, "Port", Rect(7, 7, 60, 10));
+    Label(dialog, "ﾊﾟｰﾄ", Rect(7, 20, 60, 10));
+    Label(dialog, "A\uE000", Rect(7, 35, 60, 10));
+    EXPECT_EQ(CutTexts(dialog),
+              std::vector<std::string>{"A\uE000 (no installed font draws \uE000 (U+E000): install a font that has it)"});
+}
+
 QString ShotName(const char* name) { return QStringLiteral("whole-texts-") + QString::fromUtf8(name).replace(QLatin1Char(' '), QLatin1Char('-')); }
 
 // Every dialog the window opens, with the longest texts it shows, shows each
