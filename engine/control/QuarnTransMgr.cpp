@@ -462,13 +462,28 @@ int CQuarnTransMgr::VoiceBeforeNotes(CQuarnWrkBlk* blk)
 // Only what the write-back writes counts: the first block of each part
 // track that has notes, and of the channel's own part (which carries the
 // set-up also when its notes went to strings of their own).
+//
+// Where only some of a channel's notes were converted, the song keeps the
+// others (the context tracks hold them for the rules to read), and what is
+// played next is those of them that follow: the centre comes just before
+// the first of them where it begins within the beat, so that they sound
+// with the wheel as the song had it, and never inside one of them that
+// sounds there (it waits until the channel falls silent). Where the song's
+// own wheel moves on the channel between the parts' last bend and that
+// place, the wheel is the song's again, centred or bent as the song has it:
+// nothing is written.
 int CQuarnTransMgr::CentreWheels()
 {
     constexpr LONGLONG kBeat = 480;
+    constexpr LONGLONG kLead = 5;
     struct Channel {
         LONGLONG lastEnd = -1;
         const CQuarnWrkEvnt* lastBend = nullptr;
         CQuarnWrkBlk* bendBlk = nullptr;
+        // What the conversion left on the channel: the song's notes, as
+        // (start, end), and the ticks of the song's own bends.
+        std::vector<std::pair<LONGLONG, LONGLONG>> leftNotes;
+        std::vector<LONGLONG> ownBends;
     };
     std::map<std::pair<DWORD, DWORD>, Channel> channels;
     for (const auto& [trk, blk] : WrittenPartBlocks(m_pWrk)) {
@@ -482,8 +497,41 @@ int CQuarnTransMgr::CentreWheels()
             }
         }
     }
-    for (const auto& [key, ch] : channels) {
+    for (CQuarnWrkTrk* trk : *m_pWrk->GetTrkList()) {
+        const auto bent = channels.find({trk->GetPort(), trk->GetCh()});
+        if (!trk->IsContext() || bent == channels.end())
+            continue;
+        for (const CQuarnWrkBlk* blk : *trk->GetBlkList())
+            for (const CQuarnWrkEvnt* e : *blk->GetEvntList()) {
+                if (IsNote(e))
+                    bent->second.leftNotes.emplace_back(e->GetTime(), e->GetTime() + e->GetGateTime());
+                else if (IsBend(e))
+                    bent->second.ownBends.push_back(e->GetTime());
+            }
+    }
+    for (auto& [key, ch] : channels) {
         if (!ch.lastBend || CQuarnWrkUtil::GetPitchBend(ch.lastBend->Get()) == 0)
+            continue;
+        const LONGLONG bendTime = ch.lastBend->GetTime();
+        const LONGLONG after = std::max(ch.lastEnd, bendTime);
+        LONGLONG at = std::max(ch.lastEnd + kBeat, bendTime);
+        std::sort(ch.leftNotes.begin(), ch.leftNotes.end());
+        // Before the first note left after the parts' last note and bend,
+        // as far ahead of it as a bend at a note's tick is moved: at its
+        // own tick the centre would come after the note's start.
+        const auto next = std::find_if(ch.leftNotes.begin(), ch.leftNotes.end(),
+                                       [&](const auto& note) { return note.first >= after; });
+        if (next != ch.leftNotes.end())
+            at = std::min(at, std::max(after, next->first - kLead));
+        // In start order: each note begun before the place that still
+        // sounds there moves it to its end.
+        for (const auto& [start, end] : ch.leftNotes) {
+            if (start >= at)
+                break;
+            at = std::max(at, end);
+        }
+        if (std::any_of(ch.ownBends.begin(), ch.ownBends.end(),
+                        [&](LONGLONG t) { return t > bendTime && t <= at; }))
             continue;
         std::unique_ptr<CQuarnWrkEvnt> centre;
         if (const int r = CQuarnWrkUtil::CreateWrkEvnt(m_pWrk, ch.bendBlk, &centre))
@@ -493,7 +541,7 @@ int CQuarnTransMgr::CentreWheels()
         centre->SetStatus(ch.lastBend->GetStatus());
         centre->SetPost1(rec.Post1);
         centre->SetPost2(rec.Post2);
-        centre->SetTime(std::max(ch.lastEnd + kBeat, ch.lastBend->GetTime()), 1);
+        centre->SetTime(at, 1);
         ch.bendBlk->Sort(std::move(centre), 1);
     }
     return 0;

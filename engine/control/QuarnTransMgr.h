@@ -8,8 +8,9 @@
 // numbers before their data entries), so that a part's
 // voice comes before its first note, so that no channel holds two sounding
 // notes of one key, and so that every channel the parts bend has its wheel
-// back at the centre after its last note; then it hands the work to the
-// host bridge's write-back.
+// back at the centre after its last note, and before the notes the
+// conversion left on it that follow; then it hands the work to the host
+// bridge's write-back.
 //
 // Owns three position lists: the selection handed in by the core, the host
 // blocks the write-back created, and copies of the master track's events

@@ -263,6 +263,26 @@ TEST_F(VolantrixProcConvertTest, TheChannelsPresetRulesRunAndTheResultIsWrittenB
     EXPECT_EQ(s.Channel(3).m_bPitchBend, FALSE);
 }
 
+// Of the eight notes of a channel's track, those given (counted from 0) are
+// the song's only selection.
+void SelectNotes(CVolantrixDoc& d, int channel, std::initializer_list<size_t> which)
+{
+    d.ClearSelections();
+    const POSITION track = d.GetChannelTrack(channel);
+    const POSITION block = d.GetFirstBlockPos(track);
+    std::vector<POSITION> notes;
+    for (int i = 0; i < d.GetEventCount(track, block); ++i) {
+        const POSITION at = d.GetEventAt(track, block, i);
+        SongEventRecord rec;
+        ASSERT_TRUE(d.GetEvent(track, block, at, rec));
+        if (rec.type == EventType::Note)
+            notes.push_back(at);
+    }
+    ASSERT_EQ(notes.size(), 8u);
+    for (size_t n : which)
+        d.SelectEvent(track, block, notes[n]);
+}
+
 // Selected notes, with no block selected: the part's notes from the first
 // selected note to the end of the last are converted and replaced; the rules
 // read the notes around them too, which stay in the song once, as they were.
@@ -276,21 +296,7 @@ TEST_F(VolantrixProcConvertTest, SelectedNotesAreConvertedAndTheNotesAroundThemS
     Session s(folder.path);
     const Bytes song = Song({{0, SteelGuitar, 52}, {3, BrassSection, 60}});
     ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
-    CVolantrixDoc& d = s.Doc();
-    d.ClearSelections();
-    const POSITION track = d.GetChannelTrack(3);
-    const POSITION block = d.GetFirstBlockPos(track);
-    std::vector<POSITION> notes;
-    for (int i = 0; i < d.GetEventCount(track, block); ++i) {
-        const POSITION at = d.GetEventAt(track, block, i);
-        SongEventRecord rec;
-        ASSERT_TRUE(d.GetEvent(track, block, at, rec));
-        if (rec.type == EventType::Note)
-            notes.push_back(at);
-    }
-    ASSERT_EQ(notes.size(), 8u);
-    d.SelectEvent(track, block, notes[2]);
-    d.SelectEvent(track, block, notes[4]);
+    SelectNotes(s.Doc(), 3, {2, 4});
     ASSERT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(3)));
 
     const auto brassOf = [](const Bytes& file) {
@@ -311,6 +317,61 @@ TEST_F(VolantrixProcConvertTest, SelectedNotesAreConvertedAndTheNotesAroundThemS
             EXPECT_EQ(brass[i], before[i]);
         }
     }
+}
+
+// A brass section's selected notes get the release that lifts or drops the
+// end of each note, their last one too; the notes after the selection stay
+// as the song had them and sound with the wheel as the song had it, at the
+// centre from their first start to the end, where the centre a beat after
+// the last converted note came after the first of them had begun.
+TEST_F(VolantrixProcConvertTest, TheNotesAfterSelectedNotesSoundWithTheWheelAtTheCentre)
+{
+    Session s(DataDir());
+    s.FixSeed(1);
+    s.control.CreateProcessor();
+    // Eight notes a beat apart, each 300 ticks long: the next begins 180
+    // ticks after one ends.
+    const Bytes song = Song({{3, BrassSection, 60, 8, 480, 300}});
+    ASSERT_EQ(s.Start(folder.path, song), AppStart::Running);
+    SelectNotes(s.Doc(), 3, {2, 3, 4});
+    ASSERT_TRUE(s.control.GetProcessor()->Convert(&s.Channel(3)));
+
+    // The written song's notes and bends of the part's channel, in time order.
+    smftest::TestDoc written;
+    ASSERT_TRUE(written.Read(s.Written())) << written.LastMessage();
+    std::vector<std::pair<long, long>> played; // onset, end
+    std::vector<std::pair<long, int>> bends;   // time, value
+    for (const CTrack* t : written.doc.GetTrackList())
+        for (const CBlock* b : t->GetBlockList())
+            for (const CSongEvent* e : b->GetEventList()) {
+                const SongEventRecord& r = e->Record();
+                if (r.channel != 3)
+                    continue;
+                const long at = b->GetStart() + r.time;
+                if (r.type == EventType::Note)
+                    played.push_back({at, at + r.length});
+                else if (r.type == EventType::PitchBend)
+                    bends.push_back({at, (int(r.data[1]) << 7 | r.data[0]) - 8192});
+            }
+    std::sort(played.begin(), played.end());
+    std::stable_sort(bends.begin(), bends.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_EQ(played.size(), 8u);
+    ASSERT_FALSE(bends.empty()) << "the converted notes are bent";
+    const auto wheelAt = [&](long tick) {
+        int value = 0;
+        for (const auto& [time, v] : bends)
+            if (time <= tick)
+                value = v;
+        return value;
+    };
+    EXPECT_NE(wheelAt(played[4].second), 0) << "the last converted note's release is bent to its end";
+    for (size_t i = 5; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(wheelAt(played[i].first), 0);
+        EXPECT_EQ(wheelAt(played[i].second), 0);
+    }
+    EXPECT_EQ(bends.back().second, 0);
+    EXPECT_GT(bends.back().first, played[4].second) << "the centre comes after the last converted note";
 }
 
 TEST_F(VolantrixProcConvertTest, AFailingExpressionIsAWarningAndThePartIsStillWrittenBack)
@@ -700,3 +761,4 @@ TEST_F(VolantrixProcConvertTest, WithoutAnEngineTheChannelIsReportedAndKeepsItsP
 }
 
 } // namespace
+

@@ -35,12 +35,12 @@ std::string Order(const CQuarnWrk& wrk, DWORD trk = 1)
 
 // A part's block from "kind@time" items in list order (the kinds of
 // Order; C takes its controller number, B its value, the centre without one;
-// a note is 10 ticks long). Each note has a key of its own. An item ending
-// in '*' is the separation's copy of one of the part's controllers.
-void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1)
+// a note is 10 ticks long, N<n> n ticks). Each note has a key of its own. An
+// item ending in '*' is the separation's copy of one of the part's
+// controllers.
+void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1, BYTE key = 60)
 {
     CQuarnWrkBlk* blk = eng.wrk.Get(trk)->Get(0);
-    BYTE key = 60;
     size_t at = 0;
     while (at < items.size()) {
         const size_t space = items.find(' ', at);
@@ -58,7 +58,7 @@ void Fill(rules_test::Engine& eng, const std::string& items, DWORD trk = 1)
             e->SetPost1(static_cast<BYTE>(std::stoi(item.substr(1, sign - 1))));
         else if (kind == 'N') {
             e->SetPost1(key++);
-            e->SetGateTime(10);
+            e->SetGateTime(sign > 1 ? std::stoll(item.substr(1, sign - 1)) : 10);
         }
         if (kind == 'B') {
             _WRK_EVNT rec = e->Get();
@@ -76,10 +76,12 @@ constexpr LONGLONG kUnknown = 0x7FFFFFFFFFFFFFFF;
 
 // Part tracks 1, 2 ... on the channels given, each block made of its items,
 // as they stand after the tidying; the part's first note as the song had it
-// is given unless unknown.
+// is given unless unknown. A context track holds what the conversion left
+// on its channel, which the song keeps.
 struct TrackItems {
     int channel;
     std::string items;
+    bool context = false;
 };
 std::vector<std::string> TidiedTracks(const std::vector<TrackItems>& tracks, LONGLONG firstNoteOn = kUnknown)
 {
@@ -88,8 +90,11 @@ std::vector<std::string> TidiedTracks(const std::vector<TrackItems>& tracks, LON
         work += "TRK:" + std::to_string(i + 1) + ", ch" + std::to_string(tracks[i].channel) + ", port0\nBLK:0, Normal\n";
     rules_test::Engine eng;
     EXPECT_EQ(eng.LoadWork(work), 0);
-    for (size_t i = 0; i < tracks.size(); ++i)
-        Fill(eng, tracks[i].items, DWORD(i + 1));
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        // Keys of their own: the notes left never share a key with the part's.
+        Fill(eng, tracks[i].items, DWORD(i + 1), tracks[i].context ? 90 : 60);
+        eng.wrk.Get(DWORD(i + 1))->SetContext(tracks[i].context);
+    }
     CQuarnTransMgr mgr(&eng.wrk, nullptr, nullptr);
     if (firstNoteOn != kUnknown)
         mgr.SetFirstNoteOnTime(firstNoteOn);
@@ -236,6 +241,51 @@ TEST(TransMgr, PartsOfOneChannelAreCentredTogether)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TidiedTracks({{1, c.before[0]}, {1, c.before[1]}, {2, c.before[2]}}), c.after);
     }
+}
+
+// Where only some of a channel's notes were converted, the song keeps the
+// rest, and the wheel is centred for them: before the first of them that
+// begins within the beat, never inside one that sounds there, and not at
+// all where the song's own wheel moves after the part's last bend.
+TEST(TransMgr, OnAPartlyConvertedChannelTheNotesLeftSoundWithTheSongsWheel)
+{
+    struct Case {
+        const char* name;
+        std::string left; // what the conversion left on the part's channel
+        std::string part;
+        std::string after;
+    };
+    const std::string released = "N@100 B2744@105";
+    const Case cases[] = {
+        {"a note left within the beat: five ticks before it", "N@300", released, released + " B@295 "},
+        {"a note left a beat on: a beat after the part's last note, as before", "N@700", released,
+         released + " B@590 "},
+        {"a note left just after the part's last one ends: as that one ends", "N@112", released,
+         released + " B@110 "},
+        {"a note left as the part's last one ends: there", "N@110", released, released + " B@110 "},
+        {"a note left that sounds through the beat: as it ends", "N1000@50", released, released + " B@1050 "},
+        {"notes left legato through the beat: as the last of them ends", "N1000@50 N500@1000 N@1600", released,
+         released + " B@1500 "},
+        {"notes left that end before the part's last note: a beat after it", "N@0 N50@40", released,
+         released + " B@590 "},
+        {"a bend later than a beat after the part's last note: at its tick, a note left before it aside", "N@1000",
+         "N@100 B-300@2000", "N@100 B-300@2000 B@2000 "},
+        {"the song's wheel centred after the part's last bend: nothing", "B@300 N@400", released, released + " "},
+        {"the song's wheel bent after the part's last bend: nothing either", "B-200@300 N@400", released,
+         released + " "},
+        {"the song's wheel moved where the centre would stand: nothing", "B@295 N@300", released,
+         released + " "},
+        {"the song's own bend before the part's last counts for nothing", "B@50 N@700", released,
+         released + " B@590 "},
+        {"the song's own bend after the centre counts for nothing", "N@700 B-100@800", released,
+         released + " B@590 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TidiedTracks({{1, c.part}, {1, c.left, true}}).front(), c.after);
+    }
+    // What is left on another channel does not count.
+    EXPECT_EQ(TidiedTracks({{1, "N@100 B2744@105"}, {2, "N@300 B@200", true}}).front(), "N@100 B2744@105 B@590 ");
 }
 
 // A string that the song leaves no channel of its own for plays on a
