@@ -10,6 +10,9 @@
 
 #include "rulegen/framework/RuleSmithDataCommon.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using Lines = const char* const[];
@@ -92,9 +95,6 @@ constexpr Lines kPosition = {
     "#val68:((1 - _val95) * _val45 * (1 - _val102)) + ((1 - _val67) * _val102)",
     "#val69:(1 - _val95) * (1 - (_val93 * (1 - _val44) * (1 - _val98)))",
     "#val58:1 - ((1 - _val68) * (1 - _val69))",
-    "#val46:_val58 * _val7 * _val177",
-    "#val59:_val58 * _val57 * _val176",
-    "#val60:_val46 + _val59",
     "; the stop: at the back of the previous pair (head case) or at the head of",
     "; this pair (back case), measured from the notated time; half as long",
     "#val22:(0 - 1) * (_val53 * 2 * (1 - _val19) - (_thisEvnt.Time - _val83) + _val119)",
@@ -103,6 +103,25 @@ constexpr Lines kPosition = {
     "#val66:(0 - 1) * _val65 / 2",
     "#val73:_val83 + _val22",
     "#val76:_val83 + _val65",
+    "; the beat a player counts: the lower note of the time, three of them in a",
+    "; compound time; a note of two beats less a sixteenth or more is held",
+    "#func210:CQuarnSrchRem( _val10, 3, &_val189)",
+    "#func211:CQuarnSrchValCmp( _val189, 0, 0, &_val190)",
+    "#func212:CQuarnSrchValMore( _val10, 3, &_val191)",
+    "#func213:CQuarnSrchValMore( _val11, 2, &_val192)",
+    "#val193:_val13 * (1 + (2 * _val190 * _val191 * _val192))",
+    "#val194:_val193 * 1.75",
+};
+
+// A stop needs a note before it to stop, and takes nothing of a held note:
+// a bassist plays nothing before a part's first note and lets a held note
+// ring its length (the string stop after a note, set 248, ends it). The
+// head and back cases: on the groove head or a back, a lone note or a pull,
+// an earlier chord head, and no held note ringing into the stop.
+constexpr Lines kStopCases = {
+    "#val46:_val58 * _val7 * _val177 * _val24 * _val201",
+    "#val59:_val58 * _val57 * _val176 * _val24 * _val202",
+    "#val60:_val46 + _val59",
 };
 
 // The value numbers of one earlier note ending last (_evnt11 to _evnt16):
@@ -121,15 +140,16 @@ struct Ringing {
     int durBack;
     int changeHead;
     int changeBack;
+    int shortNote; // 1 when it lasts less than a held note
 };
 
 constexpr Ringing kRinging[] = {
-    {11, 121, 127, 128, 72, 74, 77, 75, 78, 79, 80},
-    {12, 122, 129, 130, 141, 142, 145, 143, 146, 144, 147},
-    {13, 123, 131, 132, 148, 149, 152, 150, 153, 151, 154},
-    {14, 124, 133, 134, 155, 156, 159, 157, 160, 158, 161},
-    {15, 125, 135, 136, 162, 163, 166, 164, 167, 165, 168},
-    {16, 126, 137, 138, 169, 170, 173, 171, 174, 172, 175},
+    {11, 121, 127, 128, 72, 74, 77, 75, 78, 79, 80, 195},
+    {12, 122, 129, 130, 141, 142, 145, 143, 146, 144, 147, 196},
+    {13, 123, 131, 132, 148, 149, 152, 150, 153, 151, 154, 197},
+    {14, 124, 133, 134, 155, 156, 159, 157, 160, 158, 161, 198},
+    {15, 125, 135, 136, 162, 163, 166, 164, 167, 165, 168, 199},
+    {16, 126, 137, 138, 169, 170, 173, 171, 174, 172, 175, 200},
 };
 
 // The flags of six, five, four and three strings, and the open keys of the
@@ -183,6 +203,18 @@ int CRuleSmithDataStroke::MakeGroovSlapBass()
         PutF("#func%d:CQuarnSrchValMore( _val%d, _val76, &_val%d)", func++, r.off, r.passBack);
         PutF("#val%d:_val%d - (_val%d - _val73)", r.durHead, r.dur, r.off);
         PutF("#val%d:_val%d - (_val%d - _val76)", r.durBack, r.dur, r.off);
+        PutF("#func%d:CQuarnSrchValLess( _val%d, _val194, &_val%d)", 214 + r.evnt - 11, r.dur, r.shortNote);
+    }
+    Put("; no held note rings into the stop");
+    for (const auto& [free, pass] : {std::pair(201, &Ringing::passHead), std::pair(202, &Ringing::passBack)}) {
+        std::string product;
+        for (const Ringing& r : kRinging)
+            product += std::string(product.empty() ? "" : " * ") + "(1 - (_val" + std::to_string(r.*pass) +
+                       " * (1 - _val" + std::to_string(r.shortNote) + ")))";
+        PutF("#val%d:%s", free, product.c_str());
+    }
+    PutLines(kStopCases);
+    for (const Ringing& r : kRinging) {
         PutF("#val%d:_val%d * _val46", r.changeHead, r.passHead);
         PutF("#val%d:_val%d * _val59", r.changeBack, r.passBack);
     }

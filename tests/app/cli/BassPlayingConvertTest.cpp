@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace {
@@ -172,5 +173,94 @@ TEST_P(BassPlayingConvertTest, PlaysTheLineWithItsAccentsAndLengthsAndStopsItsNo
 
 INSTANTIATE_TEST_SUITE_P(Voices, BassPlayingConvertTest, ::testing::ValuesIn(kVoices),
                          [](const ::testing::TestParamInfo<BassVoice>& info) { return std::string(info.param.name); });
+
+// A lesson song's left hand: whole notes from bar 2 that leap by up to an
+// octave, every third bar a note of three and a half beats and an eighth
+// on the "and" of 4 into the next bar, at `bpm` beats a minute. The
+// eighths give the line a groove unit of an eighth, the figure on which a
+// stop came on the "and" of 4 of every whole note.
+convtest::Bytes WholeNoteSong(int bpm)
+{
+    const int keys[] = {28, 40, 31, 43, 33, 45, 36, 26, 38, 29, 40, 28};
+    std::vector<At> events;
+    for (uint32_t b = 0; b < 12; ++b) {
+        const uint32_t t = 1920 + b * 1920;
+        const int key = keys[b];
+        if (b % 3 == 2) {
+            events.push_back(NoteOn(t, 0, key, 80));
+            events.push_back(NoteOff(t + 1680, 0, key));
+            events.push_back(NoteOn(t + 1680, 0, key + 2, 80));
+            events.push_back(NoteOff(t + 1920, 0, key + 2));
+        } else {
+            events.push_back(NoteOn(t, 0, key, 80));
+            events.push_back(NoteOff(t + 1920, 0, key));
+        }
+    }
+    const uint32_t micros = uint32_t(60000000 / bpm);
+    const At tempo = {0, {0xFF, 0x51, 0x03, uint8_t(micros >> 16), uint8_t(micros >> 8), uint8_t(micros)}};
+    return convtest::Song({{0, convtest::FingerBass, 40, 0, 480, 400, events}}, {convtest::FourFour(0), tempo});
+}
+
+struct WholeNoteCase {
+    const char* voice;
+    const char* preset;
+    int bpm;
+};
+
+void PrintTo(const WholeNoteCase& c, std::ostream* os) { *os << c.voice << " at " << c.bpm; }
+
+class BassWholeNoteTest : public ::testing::TestWithParam<WholeNoteCase> {};
+
+// Every bass voice lets a whole note ring: it sounds at least 0.9 of its
+// length, and no dead note is played while it rings (the soft stop as it
+// ends comes in its last twentieth, where the next note begins). Nothing
+// is played before the part's first written note: there is nothing to
+// stop there.
+TEST_P(BassWholeNoteTest, LetsAWholeNoteRingAndPlaysNothingBeforeTheFirst)
+{
+    const WholeNoteCase& wc = GetParam();
+    const Converted c = convtest::ConvertOnePart(WholeNoteSong(wc.bpm), wc.voice);
+    EXPECT_EQ(c.preset, wc.preset);
+    Measured m;
+    Measure(c, m);
+    EXPECT_FALSE(m.measure.preFirst) << m.measure.preFirstMs << " ms before the first written note";
+
+    const LONG bar = 4 * LONG(m.source.BeatTicksAt(0));
+    size_t wholes = 0;
+    for (const NotePair& pair : m.pairs) {
+        const PlayedNote& written = *pair.source;
+        if (written.length < bar)
+            continue;
+        ++wholes;
+        SCOPED_TRACE("whole note at tick " + std::to_string(written.tick));
+        EXPECT_GE(double(pair.converted->length), 0.9 * double(written.length));
+        for (const PlayedNote& n : m.converted)
+            if (IsDead(n))
+                EXPECT_FALSE(n.tick > written.tick + written.length / 20 &&
+                             n.tick < written.tick + written.length * 19 / 20)
+                    << "dead note at " << n.tick;
+    }
+    EXPECT_EQ(wholes, 8u) << "every whole note is paired";
+}
+
+const WholeNoteCase kWholeNoteCases[] = {
+    {"AcousticBass", "17.pr5", 80},        {"AcousticBass", "17.pr5", 120},
+    {"ElectricBass(Normal)", "18.pr5", 80}, {"ElectricBass(Normal)", "18.pr5", 120},
+    {"ElectricBass(Slap)", "18_1.pr5", 80}, {"ElectricBass(Slap)", "18_1.pr5", 120},
+    {"VintageRound", "18_2.pr5", 80},       {"VintageRound", "18_2.pr5", 120},
+    {"VintageFlat", "18_3.pr5", 80},        {"VintageFlat", "18_3.pr5", 120},
+    {"PickBass", "19.pr5", 80},             {"PickBass", "19.pr5", 120},
+    {"VintagePick", "19_1.pr5", 80},        {"VintagePick", "19_1.pr5", 120},
+    {"FretlessBass", "20.pr5", 80},         {"FretlessBass", "20.pr5", 120},
+};
+
+INSTANTIATE_TEST_SUITE_P(Voices, BassWholeNoteTest, ::testing::ValuesIn(kWholeNoteCases),
+                         [](const ::testing::TestParamInfo<WholeNoteCase>& info) {
+                             std::string name = std::string(info.param.voice) + "_" + std::to_string(info.param.bpm);
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 } // namespace

@@ -586,31 +586,51 @@ TEST(RuleSmithDataStrokeSlapBass, AStopOnTheGroovePointBeforeAChordHead)
 
 TEST(RuleSmithDataStrokeSlapBass, NotesRingingIntoTheStopEndAConstantGapBeforeIt)
 {
-    // The stop before w2 (at 960) starts at 720; a constant gap of 4 ms at
-    // tempo 100 is 3.2 ticks.
+    // The stop before w2 (at 960) starts at 720, the one before a w2 at 1920
+    // at 1680; a constant gap of 4 ms at tempo 100 is 3.2 ticks. In 4/4 a
+    // note of 840 ticks (two beats less a sixteenth) or more is held: a
+    // bassist lets it ring, and no stop cuts into it.
     struct Case {
         const char* name;
         int first;  // onset of w1
         int length; // its length
+        int second; // onset of w2
         int stops;
         int kept;   // w1's duration register after the set
         int prob245;
     };
     const Case cases[] = {
-        {"ending just before the stop's start less the gap", 0, 716, 1, 716, 1},
-        {"ringing into it", 0, 900, 1, 716, 0},
-        {"ringing into it from less than two pairs back", 100, 800, 0, 800, 0},
+        {"ending just before the stop's start less the gap", 0, 716, 960, 1, 716, 1},
+        {"ringing into it", 0, 839, 960, 1, 716, 0},
+        {"ringing into it from less than two pairs back", 100, 800, 960, 0, 800, 0},
+        {"a held note ringing into it", 0, 840, 960, 0, 840, 0},
+        {"a whole note ringing into it", 0, 1920, 1920, 0, 1920, 0},
+        {"a held note ending before it", 0, 1000, 1920, 1, 1000, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BassRun r;
-        ASSERT_EQ(r.Bass({{c.first, 40, c.length}, {960, 45, 200}, {2880, 47, 100}}, {0, 244, 245},
+        ASSERT_EQ(r.Bass({{c.first, 40, c.length}, {c.second, 45, 200}, {c.second + 1920, 47, 100}}, {0, 244, 245},
                          StringsByKey({{40, 2, 7}, {45, 3, 17}}), 50),
                   0);
         EXPECT_EQ(DumpsOf(r, "{:w2}").size(), static_cast<size_t>(c.stops));
         EXPECT_EQ(r.Reg(1, 1), c.kept);
         EXPECT_EQ(r.Prob(2, 245), c.prob245);
     }
+}
+
+TEST(RuleSmithDataStrokeSlapBass, NothingIsStoppedBeforeThePartsFirstNote)
+{
+    // The first note on the groove head, a bar in, with room for a stop on
+    // the back before it: there is nothing to stop, so nothing is played.
+    // The second note, two bars on, still takes its stop.
+    BassRun r;
+    ASSERT_EQ(r.Bass({{1920, 40, 200}, {3840, 45, 200}, {5760, 47, 100}}, {0, 244, 245},
+                     StringsByKey({{40, 2, 7}, {45, 3, 17}, {47, 3, 19}}), 50),
+              0);
+    EXPECT_TRUE(DumpsOf(r, "{:w1}").empty());
+    EXPECT_EQ(r.Prob(1, 244), 0);
+    EXPECT_EQ(DumpsOf(r, "{:w2}"), std::vector<std::string>{"CQuarnExpCreNote2(1{:w2},0,-240,120,45,116,3)"});
 }
 
 TEST(RuleSmithDataStrokeSlapBass, APullIsStoppedAtItsFretTwoStringsLower)
