@@ -81,8 +81,10 @@ int CRuleSmithData::GenerateSet(int setNo)
     CRuleSmithSetGen* item = ItemOf(setNo);
     if (!item)
         return 1;
-    if (m_pOwner)
+    if (m_pOwner) {
         item->m_iMode = m_pOwner->GetVoiceKind();
+        item->m_iCategory = m_pOwner->GetCategory();
+    }
     if (item->Generate(&m_strRuleText) != 0)
         return 1;
     m_iSetNo = item->m_iSetNo;

@@ -9,6 +9,10 @@ class IRuleSmithOwner {
 public:
     // 1 articulation-model tunes, 2 Lumo voices; item generators take it as their mode.
     virtual int GetVoiceKind() const = 0;
+    // The preset's instrument category (0 guitar, 1 pedal, 2 strings, 3
+    // brass, 4 sax, 5 vocal); item generators take it where a family plays
+    // a figure its own way.
+    virtual int GetCategory() const { return 0; }
 
     // The layer table's upgrade steps move values that older presets kept
     // elsewhere: the velocity curve from the Velocity group into the table,

@@ -55,6 +55,8 @@ public:
     int m_iSetNo = 0;
     BOOL m_bOn = 0;
     int m_iMode = 0;
+    // The owner's instrument category, written before each generation.
+    int m_iCategory = 0;
     int m_iVal = 0;
     IRuleSmithOwner* m_pOwner = nullptr;
     CRuleSmithDataCommon* m_pCommon = nullptr;

@@ -35,3 +35,16 @@ std::string RuleTextFormat(const char* fmt, ...)
     va_end(args);
     return piece;
 }
+
+std::vector<std::string> RuleTextPlayersBeat(int numerator, int exponent, int lowerNote, int firstFunc, int firstVal,
+                                             int beat)
+{
+    const int f = firstFunc, v = firstVal;
+    return {
+        RuleTextFormat("#func%d:CQuarnSrchRem( _val%d, 3, &_val%d)", f, numerator, v),
+        RuleTextFormat("#func%d:CQuarnSrchValCmp( _val%d, 0, 0, &_val%d)", f + 1, v, v + 1),
+        RuleTextFormat("#func%d:CQuarnSrchValMore( _val%d, 3, &_val%d)", f + 2, numerator, v + 2),
+        RuleTextFormat("#func%d:CQuarnSrchValMore( _val%d, 2, &_val%d)", f + 3, exponent, v + 3),
+        RuleTextFormat("#val%d:_val%d * (1 + (2 * _val%d * _val%d * _val%d))", beat, lowerNote, v + 1, v + 2, v + 3),
+    };
+}

@@ -250,6 +250,7 @@ public:
 
     // --- IRuleSmithOwner ----------------------------------------------------
     int GetVoiceKind() const override { return m_iVoiceKind; }
+    int GetCategory() const override { return m_iCategory; }
     void GetOldVeloCurve(signed char& brkIn, signed char& brkOut, BOOL& linear, ULONG& otherTime) const override;
     void TakeOldTapKeys(signed char first, signed char second) override;
     void TakeOldFretNoiseKeys(const signed char keys[5]) override;

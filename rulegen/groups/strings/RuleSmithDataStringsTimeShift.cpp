@@ -217,7 +217,13 @@ int CRuleSmithDataStrings::WriteTimeShift(int index)
     Put("; the shift: the shorter up to T2, the longer from T1, in between a straight line");
     Put("#val17:(_val4*(1-_val16))+(_val3*(1-_val15))");
     Put("#val18:(_val4+((_val3-_val4)*(_val27-_val2)/(_val1-_val2)))*(_val15*_val16)");
-    Put("#val19:_val17+_val18");
+    Put("#val46:_val17+_val18  ; the programme's shift");
+    Put("; no note moves before the part's first written note: a section's entrance comes");
+    Put("; with the band, the early start is the bow already moving inside a line");
+    Put("#func19:CQuarnSrchWrkFirstEvnt( &_evnt1)");
+    Put("#val44:(_thisEvnt.Time-_evnt1.Time)*_val25  ; the room before this note, ticks at tempo 120");
+    Put("#func20:CQuarnSrchValLess( _val44, _val46, &_val45)");
+    Put("#val19:(_val44*_val45)+(_val46*(1-_val45))");
     Put("#func13:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val30)");
     Put("#val31:_val30-(_val19/_val25)");
     Put("#func14:CQuarnSrchPutNoteInfo( _thisEvnt, 0, _val31)");

@@ -9,6 +9,7 @@
 #include "rulegen/groups/stroke/RuleSmithDataStroke.h"
 
 #include "rulegen/framework/RuleSmithDataCommon.h"
+#include "rulegen/framework/RuleTextFormat.h"
 
 #include <string>
 #include <utility>
@@ -103,14 +104,6 @@ constexpr Lines kPosition = {
     "#val66:(0 - 1) * _val65 / 2",
     "#val73:_val83 + _val22",
     "#val76:_val83 + _val65",
-    "; the beat a player counts: the lower note of the time, three of them in a",
-    "; compound time; a note of two beats less a sixteenth or more is held",
-    "#func210:CQuarnSrchRem( _val10, 3, &_val189)",
-    "#func211:CQuarnSrchValCmp( _val189, 0, 0, &_val190)",
-    "#func212:CQuarnSrchValMore( _val10, 3, &_val191)",
-    "#func213:CQuarnSrchValMore( _val11, 2, &_val192)",
-    "#val193:_val13 * (1 + (2 * _val190 * _val191 * _val192))",
-    "#val194:_val193 * 1.75",
 };
 
 // A stop needs a note before it to stop, and takes nothing of a held note:
@@ -195,6 +188,10 @@ int CRuleSmithDataStroke::MakeGroovSlapBass()
         PutF("#func%d:CQuarnSrchGetNoteInfoType( _val%d, _evnt%d, 1, &_val%d)", func++, r.exists, r.evnt, r.dur);
     }
     PutLines(kPosition);
+    Put("; the beat a player counts; a note of two beats less a sixteenth or more is held");
+    for (const std::string& line : RuleTextPlayersBeat(10, 11, 13, 210, 189, 193))
+        Put(line);
+    Put("#val194:_val193 * 1.75");
     Put("; the notes ringing into the stop");
     func = 150;
     for (const Ringing& r : kRinging) {

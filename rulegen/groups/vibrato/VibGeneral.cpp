@@ -2,6 +2,14 @@
 
 #include "platform/Archive.h"
 #include "rulegen/framework/RuleSmithEditPage.h"
+#include "rulegen/framework/RuleTextFormat.h"
+
+namespace {
+
+// The owner's category of the string sections.
+constexpr int kStringsCategory = 2;
+
+} // namespace
 
 void CVibGeneral::Init()
 {
@@ -63,8 +71,31 @@ int CVibGeneral::Generate(std::string* text)
     Put(t, "#val22:_val21 / 100");
     Put(t, "#val4:_thisEvnt.Prob22");
     Put(t, "#val17:480 * _val22");
-    PutF(t, "#val1:_val4 * %5.2lf  ; minimum length", m_dGTime);
-    PutF(t, "#val2:%5.0lf / 5  ; depth", ScaledDepth());
+    const bool section = m_iCategory == kStringsCategory;
+    if (section) {
+        // A section's held chord carries its players' vibratos, blended:
+        // the chord's head writes one, half as deep as a single line's,
+        // and a chord is held long enough from the group time or the beat
+        // a player counts, whichever is shorter (a pad that moves in bars
+        // still sings its whole-note chords).
+        Put(t, "; a section's held chord: its head takes the vibrato for the chord");
+        Put(t, "#func30:CQuarnSrchGetChord( _thisEvnt, &_ary1, &_val50)");
+        Put(t, "#func31:CQuarnSrchValMore( _val50, 1, &_val51)");
+        Put(t, "#func32:CQuarnSrchMstrMeter( _thisEvnt.Time, &_val52, &_val53)");
+        Put(t, "#func33:CQuarnSrchPow( 2, _val53, &_val54)");
+        Put(t, "#val55:1920 / _val54");
+        for (const std::string& line : RuleTextPlayersBeat(52, 53, 55, 34, 56, 60))
+            Put(t, line);
+        PutF(t, "#val61:_val4 * %5.2lf", m_dGTime);
+        PutF(t, "#val62:_val60 * %5.2lf", m_dGTime);
+        Put(t, "#func38:CQuarnSrchValLess( _val62, _val61, &_val63)");
+        Put(t, "#val64:(_val62 * _val63) + (_val61 * (1 - _val63))");
+        Put(t, "#val1:(_val64 * _val51) + (_val61 * (1 - _val51))  ; minimum length");
+        PutF(t, "#val2:(%5.0lf / 5) * (1 - (0.5 * _val51))  ; depth, half on a chord", ScaledDepth());
+    } else {
+        PutF(t, "#val1:_val4 * %5.2lf  ; minimum length", m_dGTime);
+        PutF(t, "#val2:%5.0lf / 5  ; depth", ScaledDepth());
+    }
     PutF(t, "#val3:%5.0lf  ; random part", ScaledRnd());
     PutF(t, "#val5:_val17 * %5.2lf  ; delay", m_dSt);
     PutF(t, "#val28:_val17 * %5.2lf  ; attack", m_dAt);
@@ -73,12 +104,21 @@ int CVibGeneral::Generate(std::string* text)
     PutF(t, "#val8:%7.4lf  ; key-scale slope", m_dKsd);
     PutF(t, "#str1:%s", m_strSmf.c_str());
     Put(t, "#str2:Vib3-g03.mid");
-    Put(t, "; not a note that has its vibrato, a chord, an overlap or a bent note");
     Put(t, "#func4:CQuarnSrchGetNoteInfoBit( _thisEvnt, 9, 4, &_val18)");
     Put(t, "#val19:1 - _val18");
     Put(t, "#func5:CQuarnSrchBreak( _val19)");
-    Put(t, "#val13:1 - _thisEvnt.Prob24");
-    Put(t, "#val14:1 - _thisEvnt.Prob409");
+    if (section) {
+        Put(t, "; not a note that has its vibrato, a chord's other note, a note that another");
+        Put(t, "; note outside its chord overlaps, or a bent note");
+        Put(t, "#func39:CQuarnSrchGetHarmo( _thisEvnt, &_ary2, &_val65)");
+        Put(t, "#func40:CQuarnSrchValMore( _val65, _val50, &_val66)");
+        Put(t, "#val13:_thisEvnt.Prob127");
+        Put(t, "#val14:1 - _val66");
+    } else {
+        Put(t, "; not a note that has its vibrato, a chord, an overlap or a bent note");
+        Put(t, "#val13:1 - _thisEvnt.Prob24");
+        Put(t, "#val14:1 - _thisEvnt.Prob409");
+    }
     Put(t, "#val45:1 - _thisEvnt.Prob274");
     Put(t, "#val15:_val13 * _val14 * _val45");
     Put(t, "#func3:CQuarnSrchBreak( _val15)");

@@ -29,19 +29,26 @@ struct ListedPart {
 };
 
 // A one-part song on channel 1 of `program` (0-based), converted by the
-// program with one seed and the preset it picks for the voice it detects.
-ListedPart ConvertPart(int program, const std::vector<At>& events)
+// program with one seed and the preset it picks for the voice it detects,
+// or for `voice` where one is named.
+ListedPart ConvertPart(int program, const std::vector<At>& events, const std::string& voice = "",
+                       const std::vector<At>& conductor = {convtest::FourFour(0), convtest::TempoOf120(0)})
 {
     apptest::ScratchFolder folder;
     ListedPart out;
-    out.source = convtest::Song({{0, program, 60, 0, 480, 400, events}});
+    out.source = convtest::Song({{0, program, 60, 0, 480, 400, events}}, conductor);
     folder.Write("part.mid", out.source);
     const fs::path song = folder / "part.mid", output = folder / "part_lumo.mid";
     const clitest::CliResult listed = clitest::RunHere({"list", song.string()});
     EXPECT_EQ(listed.code, 0) << listed.err;
     out.voice = listed.out.substr(listed.out.find("\n1\t") + 1);
     out.voice = out.voice.substr(0, out.voice.find('\n'));
-    const clitest::CliResult r = clitest::RunHere({"convert", song.string(), "--output", output.string(), "--seed", "1"});
+    std::vector<std::string> args = {"convert", song.string(), "--output", output.string(), "--seed", "1"};
+    if (!voice.empty()) {
+        args.push_back("--voice");
+        args.push_back("1=" + voice);
+    }
+    const clitest::CliResult r = clitest::RunHere(args);
     EXPECT_EQ(r.code, 0) << r.err;
     out.written = convtest::ReadFile(output);
     return out;
@@ -139,6 +146,46 @@ TEST(StringsPlaying, TremoloAndPizzicatoReachTheirBowings)
         const std::vector<int> v = ConvertedVelocities(c);
         ASSERT_GE(v.size(), size_t(k.count));
         EXPECT_GE(InWindow(v, k.low, k.high) * 4, size_t(k.count) * 3) << c.voice;
+    }
+}
+
+// A string pad that enters after two bars' rest, as a section comes in
+// under a band: eight whole-note chords of three notes at 96 a minute
+// (2.5 s each), each let go a little before the next.
+std::vector<At> PadEntrance()
+{
+    const int chords[][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    std::vector<At> events;
+    for (uint32_t b = 0; b < 8; ++b)
+        for (int key : chords[b % 4]) {
+            const uint32_t t = 3 * 1920 + b * 1920;
+            events.push_back(NoteOn(t, 0, key, 72));
+            events.push_back(NoteOff(t + 1900, 0, key));
+        }
+    return events;
+}
+
+// Every string voice enters on the beat, not ahead of the band: the
+// section's first chord begins no earlier than 30 ms before it is written
+// (its slow attack is met inside the line, where the bow already moves).
+// Its held chords carry the section's vibrato, and the wheel ends centred.
+TEST(StringsPlaying, APadEntersOnTheBeatAndSingsItsHeldChords)
+{
+    const At tempo96 = {0, {0xFF, 0x51, 0x03, 0x09, 0x89, 0x68}};
+    for (const char* voice :
+         {"SmallStrings(Classic)", "SmallStrings(Pop)", "LargeStrings(Classic)", "LargeStrings(Pop)",
+          "ClassicalStr(Legato)", "ClassicalStr(Active)", "ClassicalStr(Pop)", "RealStr(Legato)", "RealStr(Active)",
+          "RealStr(Pop)"}) {
+        SCOPED_TRACE(voice);
+        const ListedPart c = ConvertPart(48, PadEntrance(), voice, {convtest::FourFour(0), tempo96});
+        const ChannelMeasure m = Measure(c);
+        EXPECT_EQ(m.family, Family::Strings);
+        EXPECT_EQ(m.pairs, 24u);
+        EXPECT_FALSE(m.preFirst) << m.preFirstMs << " ms before the first written chord";
+        EXPECT_LE(m.preFirstMs, 30.0);
+        EXPECT_EQ(m.longNotes, 24u);
+        EXPECT_GE(m.vibratoNotes * 10, m.longNotes * 3) << m.vibratoNotes << " of " << m.longNotes;
+        EXPECT_FALSE(m.bentEnd);
     }
 }
 

@@ -2709,7 +2709,11 @@ inline const char* GoldenStringsText()
 #func12:CQuarnSrchValMore( _val27, _val2, &_val16)
 #val17:(_val4*(1-_val16))+(_val3*(1-_val15))
 #val18:(_val4+((_val3-_val4)*(_val27-_val2)/(_val1-_val2)))*(_val15*_val16)
-#val19:_val17+_val18
+#val46:_val17+_val18
+#func19:CQuarnSrchWrkFirstEvnt( &_evnt1)
+#val44:(_thisEvnt.Time-_evnt1.Time)*_val25
+#func20:CQuarnSrchValLess( _val44, _val46, &_val45)
+#val19:(_val44*_val45)+(_val46*(1-_val45))
 #func13:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val30)
 #val31:_val30-(_val19/_val25)
 #func14:CQuarnSrchPutNoteInfo( _thisEvnt, 0, _val31)
@@ -2761,7 +2765,11 @@ inline const char* GoldenStringsText()
 #func12:CQuarnSrchValMore( _val27, _val2, &_val16)
 #val17:(_val4*(1-_val16))+(_val3*(1-_val15))
 #val18:(_val4+((_val3-_val4)*(_val27-_val2)/(_val1-_val2)))*(_val15*_val16)
-#val19:_val17+_val18
+#val46:_val17+_val18
+#func19:CQuarnSrchWrkFirstEvnt( &_evnt1)
+#val44:(_thisEvnt.Time-_evnt1.Time)*_val25
+#func20:CQuarnSrchValLess( _val44, _val46, &_val45)
+#val19:(_val44*_val45)+(_val46*(1-_val45))
 #func13:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val30)
 #val31:_val30-(_val19/_val25)
 #func14:CQuarnSrchPutNoteInfo( _thisEvnt, 0, _val31)
@@ -2809,7 +2817,11 @@ inline const char* GoldenStringsText()
 #func12:CQuarnSrchValMore( _val27, _val2, &_val16)
 #val17:(_val4*(1-_val16))+(_val3*(1-_val15))
 #val18:(_val4+((_val3-_val4)*(_val27-_val2)/(_val1-_val2)))*(_val15*_val16)
-#val19:_val17+_val18
+#val46:_val17+_val18
+#func19:CQuarnSrchWrkFirstEvnt( &_evnt1)
+#val44:(_thisEvnt.Time-_evnt1.Time)*_val25
+#func20:CQuarnSrchValLess( _val44, _val46, &_val45)
+#val19:(_val44*_val45)+(_val46*(1-_val45))
 #func13:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val30)
 #val31:_val30-(_val19/_val25)
 #func14:CQuarnSrchPutNoteInfo( _thisEvnt, 0, _val31)

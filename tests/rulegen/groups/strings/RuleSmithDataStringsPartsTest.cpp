@@ -64,11 +64,12 @@ TEST(RuleSmithDataStringsParts, AStringsPartIsWrittenBackAsThreePartsByLength)
     };
     ASSERT_EQ(c.Run(TimeShiftConversion()), 0);
     EXPECT_EQ(c.loadResult, 0);
-    // The set-up events once per part; each note moved earlier by its
-    // class's shift (26, 49 and 89 engine ticks), the short one lengthened,
-    // with its controllers at times from its written onset.
+    // The set-up events once per part; each note after the part's first
+    // moved earlier by its class's shift (49 and 89 engine ticks), the
+    // first where it is written, with its controllers at times from its
+    // written onset.
     EXPECT_EQ(c.Events(1), "0:C32=0 0:C0=0 0:P0 0:C32=0 0:C0=0 0:P0 0:C32=0 0:C0=0 0:P0 "
-                           "1868:N60/100/252 2110:C72=59 2150:C72=90 "
+                           "1920:N60/100/200 2110:C72=59 2150:C72=90 "
                            "3732:C73=71 3742:N62/90/1200 4932:C72=94 "
                            "5572:C73=74 5582:N64/80/4000 9572:C72=100 ");
     const auto notes = NoteChannels(c);

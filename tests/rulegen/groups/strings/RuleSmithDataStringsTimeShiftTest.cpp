@@ -35,8 +35,9 @@ struct Shifted {
     std::vector<std::string> expressions; // without the analysis sets' debug records
 };
 
-// One note of the given length at tick 960 on a part of the programme and
-// banks, at the tempo.
+// One note (w2) of the given length at tick 960 on a part of the programme
+// and banks, at the tempo, after the part's first note (w1, a short note at
+// tick 0, which no set moves): its start, length, string and expressions.
 Shifted ShiftOne(int length, double tempo = 120, int pro = 48, int msb = 0, int lsb = 0)
 {
     CRuleSmithParamSet set;
@@ -45,14 +46,45 @@ Shifted ShiftOne(int length, double tempo = 120, int pro = 48, int msb = 0, int 
     r.song.m_msb = static_cast<BYTE>(msb);
     r.song.m_lsb = static_cast<BYTE>(lsb);
     Shifted s;
-    EXPECT_EQ(r.eng.Load(Work("w1:1/3/0, Note, 60, " + std::to_string(length) + "\n"), TimeShiftRule(set)), 0);
-    r.eng.Evnt(1)->SetFngrInfo(0, kUntouchedGen, 0, 0);
+    EXPECT_EQ(r.eng.Load(Work("w1:1/1/0, Note, 55, 100\nw2:1/3/0, Note, 60, " + std::to_string(length) + "\n"),
+                         TimeShiftRule(set)),
+              0);
+    r.eng.Evnt(2)->SetFngrInfo(0, kUntouchedGen, 0, 0);
     EXPECT_EQ(r.eng.RunAll(), 0);
-    s.start = r.eng.Reg(1, 0);
-    s.length = r.eng.Reg(1, 1);
-    s.gen = r.eng.Evnt(1)->GetFngrInfo()->GetGen();
-    s.expressions = r.eng.Expressions("Debug");
+    s.start = r.eng.Reg(2, 0);
+    s.length = r.eng.Reg(2, 1);
+    s.gen = r.eng.Evnt(2)->GetFngrInfo()->GetGen();
+    for (const std::string& e : r.eng.Expressions("Debug"))
+        if (e.find("{:w2}") != std::string::npos)
+            s.expressions.push_back(e);
     return s;
+}
+
+// A section enters with the band: the part's first note stays where it is
+// written, and a note right after it moves at most back to it.
+TEST(RuleSmithDataStringsTimeShift, NoNoteMovesBeforeThePartsFirstNote)
+{
+    struct Case {
+        const char* what;
+        const char* work;
+        int note;
+        int start;
+    };
+    const Case cases[] = {
+        {"the first note", "w1:1/3/0, Note, 60, 960\n", 1, 960},
+        {"a chord's notes on the first onset", "w1:1/3/0, Note, 60, 960\nw2:1/3/0, Note, 64, 960\n", 2, 960},
+        {"20 ticks after the first", "w1:1/3/0, Note, 60, 100\nw2:1/3/20, Note, 64, 960\n", 2, 960},
+        {"a beat after it: its whole shift", "w1:1/2/0, Note, 60, 100\nw2:1/3/0, Note, 64, 960\n", 2, 871},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        StringsRun r(120);
+        r.song.m_pro = 48;
+        ASSERT_EQ(r.eng.Load(Work(c.work), TimeShiftRule(set)), 0);
+        ASSERT_EQ(r.eng.RunAll(), 0);
+        EXPECT_EQ(r.eng.Reg(DWORD(c.note), 0), c.start);
+    }
 }
 
 TEST(RuleSmithDataStringsTimeShift, ANoteMovesEarlierGrowsAndGetsTheReleaseController)
@@ -68,27 +100,27 @@ TEST(RuleSmithDataStringsTimeShift, ANoteMovesEarlierGrowsAndGetsTheReleaseContr
     };
     const Case cases[] = {
         {"very short: the shorter shift and its whole length added", 100, 120, 934, 126, 0,
-         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,95,0,59)",
-          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,115,0,90)"}},
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,95,0,59)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,115,0,90)"}},
         {"at T2 still very short", 110, 120, 934, 136, 0,
-         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,105,0,59)",
-          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,125,0,90)"}},
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,105,0,59)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,125,0,90)"}},
         // Halfway between T2 and T1: shift 32, 16 added, release 64 + 26 - 15.5.
         {"between the thresholds", 150, 120, 928, 166, 0,
-         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,129,0,74)",
-          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,149,0,90)"}},
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,129,0,74)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,149,0,90)"}},
         {"at T1 no longer short: the longer shift, nothing added", 190, 120, 922, 190, 0,
-         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,147,0,90)"}},
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,147,0,90)"}},
         {"twice as long at half the tempo", 100, 60, 941, 100, 0,
-         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,78,0,90)"}},
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,78,0,90)"}},
         {"479 ticks: the first set", 479, 120, 922, 479, 0,
-         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,436,0,90)"}},
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,436,0,90)"}},
         {"480 ticks: the second set", 480, 120, 911, 480, 1,
-         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,73,-54,0,71)",
-          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,426,0,94)"}},
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w2},1,73,-54,0,71)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,426,0,94)"}},
         {"960 ticks: the third set", 960, 120, 871, 960, 2,
-         {"CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,73,-94,0,74)",
-          "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,866,0,100)"}},
+         {"CQuarnExpStresContCcNoteCreAbs2(1{:w2},1,73,-94,0,74)",
+          "CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,866,0,100)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,18 +175,18 @@ TEST(RuleSmithDataStringsTimeShift, TheGainAttackAndNrpnFollowTheTables)
     EXPECT_EQ(shortNote.start, 928);
     EXPECT_EQ(shortNote.length, 132);
     EXPECT_EQ(shortNote.expressions, (std::vector<std::string>{
-                                         "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,95,0,56)",
-                                         "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,115,0,64)",
-                                         "CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,16,-37,0,60)",
+                                         "CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,95,0,56)",
+                                         "CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,115,0,64)",
+                                         "CQuarnExpStresContCcNoteCreAbs2(1{:w2},1,16,-37,0,60)",
                                      }));
     const Shifted longNote = ShiftOne(600, 120, 51);
     EXPECT_EQ(longNote.start, 860);
     EXPECT_EQ(longNote.length, 600);
     EXPECT_EQ(longNote.expressions, (std::vector<std::string>{
-                                        "CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,16,-105,0,62)",
-                                        "CQuarnExpStresContCcNoteCreAbs2(1{:w1},1,73,-105,0,78)",
-                                        "CQuarnExpStresContCcNoteCreAbs2(1{:w1},3,72,495,0,86)",
-                                        "CQuarnExpPackNrpnNoteCreAbs(1{:w1},1,1,100,-105,74)",
+                                        "CQuarnExpStresContCcNoteCreAbs2(1{:w2},1,16,-105,0,62)",
+                                        "CQuarnExpStresContCcNoteCreAbs2(1{:w2},1,73,-105,0,78)",
+                                        "CQuarnExpStresContCcNoteCreAbs2(1{:w2},3,72,495,0,86)",
+                                        "CQuarnExpPackNrpnNoteCreAbs(1{:w2},1,1,100,-105,74)",
                                     }));
 }
 
