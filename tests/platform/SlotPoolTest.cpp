@@ -526,6 +526,39 @@ TEST(SlotPool, ASlotOfASharedRunBelongsToThePoolThatTookItsSlabOnly)
     other.Free(mine);
 }
 
+// Memory of no run that happens to look like one of the pool's slabs (a
+// block on a slab's boundary whose first word names the pool, as a slab
+// header's owner does) is not the pool's: marking it writes nothing into
+// it, and a walk that names it hands it back to be freed by its owner.
+TEST(SlotPool, MemoryOfNoRunThatLooksLikeASlabOfThePoolIsLeftAlone)
+{
+    SlotPool pool(64);
+    void* mine = pool.AllocateTrivial(); // the pool's first run lies in a shared run
+    constexpr size_t bytes = 4096;
+    auto* foreign = static_cast<unsigned char*>(::operator new(bytes, std::align_val_t(SlotPool::SlabBytes)));
+    std::memset(foreign, 0xA5, bytes);
+    SlotPool* const named = &pool;
+    std::memcpy(foreign, &named, sizeof named);
+    const std::vector<unsigned char> before(foreign, foreign + bytes);
+
+    pool.MarkNonTrivial(foreign + 512);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), foreign)) << "marked";
+
+    std::vector<void*> walk{foreign + 512, mine};
+    std::vector<void*> handedBack;
+    pool.FreeAll(VectorCursor{&walk}, [&](void* p) {
+        handedBack.push_back(p);
+        if (p != mine)
+            return;
+        pool.Free(p);
+    });
+    EXPECT_NE(std::find(handedBack.begin(), handedBack.end(), walk[0]), handedBack.end())
+        << "the foreign block is freed by its owner";
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), foreign)) << "walked";
+    EXPECT_EQ(pool.LiveSlots(), 0u);
+    ::operator delete(foreign, std::align_val_t(SlotPool::SlabBytes));
+}
+
 #endif
 
 } // namespace

@@ -681,17 +681,41 @@ TEST(SmfReaderTest, NamesTheTrackAndByteOfAMalformedMetaEventLaterInTheSong)
     EXPECT_EQ(Dump(t.doc, 0), "0:M5107A120");
     EXPECT_EQ(Dump(t.doc, 1), "0:N60,100,64+10/0 0:N60,100,64+10/0 30:N62,90,64+5/0");
 
-    // A file damaged throughout says the first ten and counts the rest.
-    Bytes many;
-    for (int i = 0; i < 13; ++i)
-        many = many + Meta(1, 0x58, {});
-    TestDoc d;
-    ASSERT_TRUE(d.Read(Smf0(many + note), nullptr, "broken.mid")) << d.LastMessage();
-    ASSERT_EQ(d.messages.size(), 11u);
-    EXPECT_EQ(d.messages[9].substr(0, 46), "'broken.mid' may be damaged: track 1 of 1 hold");
-    EXPECT_EQ(d.messages[10], "'broken.mid' may be damaged: 3 more tempo, time or key signature event(s) of the "
-                              "wrong length or value were left out or cut, the last at byte 71.");
-    EXPECT_EQ(Dump(d.doc, 0), "");
+    // A file damaged throughout says the first ten, each with its byte (the
+    // events of one byte's delta and three of their own lie four bytes
+    // apart from byte 23 on), and counts the rest in one line; ten or fewer
+    // have no such line.
+    struct Case {
+        int events;
+        const char* more; // the last line, when there are more than ten
+    };
+    const Case cases[] = {
+        {9, nullptr},
+        {10, nullptr},
+        {11, "'broken.mid' may be damaged: 1 more tempo, time or key signature event(s) of the wrong length or value "
+             "were left out or cut, the last at byte 63."},
+        {13, "'broken.mid' may be damaged: 3 more tempo, time or key signature event(s) of the wrong length or value "
+             "were left out or cut, the last at byte 71."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.events) + " malformed events");
+        Bytes many;
+        for (int i = 0; i < c.events; ++i)
+            many = many + Meta(1, 0x58, {});
+        TestDoc d;
+        ASSERT_TRUE(d.Read(Smf0(many + note), nullptr, "broken.mid")) << d.LastMessage();
+        const size_t said = size_t(std::min(c.events, 10));
+        ASSERT_EQ(d.messages.size(), said + (c.more ? 1 : 0));
+        for (size_t i = 0; i < said; ++i)
+            EXPECT_EQ(d.messages[i], "'broken.mid' may be damaged: track 1 of 1 holds a time signature of 0 byte(s), "
+                                     "where a time signature takes 4 (at byte " +
+                                         std::to_string(23 + 4 * i) + "); the event was left out.");
+        if (c.more)
+            EXPECT_EQ(d.messages.back(), c.more);
+        EXPECT_EQ(Dump(d.doc, 0), "");
+        // Each left out event's tick of delta stays with the note after them.
+        EXPECT_EQ(Dump(d.doc, 1), std::to_string(c.events) + ":N60,100,64+10/0");
+    }
 }
 
 TEST(SmfReaderTest, RefusesRecognisedContainersAndUnboundManagers)

@@ -62,7 +62,13 @@ TEST(QuarnRulSetCompile, AcceptsAndRefusesStatements)
         {"#set:1\n#func1:CQuarnSrchCopy(_val5,&_val6)\n#val5:1", 0, ""},
         {"#set:1\n#val4:1\n#val4:2", 1, "Load (Phase-1)"},
         {"#set:1\n#val0:1\n#prob:_val0", 0, ""},
+        // Datum 0 is a datum as any other, wherever a statement names one:
+        // a search function's argument, an expression call's argument, an
+        // output onto a datum declared before (refused as for any number).
         {"#set:1\n#val0:1\n#func1:CQuarnSrchCopy(_val0,&_val6)", 0, ""},
+        {"#set:1\n#val0:1\n#exp1:CQuarnExpVal(_val0)", 0, ""},
+        {"#set:1\n#val0:1\n#func1:CQuarnSrchCopy(5,&_val0)", 1, "Load (Phase-1)"},
+        {"#set:1\n#val1:1\n#func1:CQuarnSrchCopy(5,&_val1)", 1, "Load (Phase-1)"},
         {"#set:1\n#func1:CQuarnSrchCopy(1,&_val4)\n#val4:1", 1, "Load (Phase-1)"},
         {"#set:1\n#val5:_val5+1", 1, "Load (Phase-1)"},
         {"#set:1\n#val3:1\n#val5:2\n#val12:val5 - _val3", 0, ""},

@@ -152,6 +152,7 @@ TEST(QuarnRulSub, RefusesStatementsASubroutineCannotHold)
         {"#sub:1\n#in:_val3", 1, 1},
         {"#sub:1\n#in1:_val3.Key", 1, 1},
         {"#sub:1\n#in1:_evnt2\n#out1:_evnt2\n#name:x", 0, 1},
+        {"#sub:1\n#in1:_val0\n#out1:_val0", 0, 1},
         {"#sub:\n#in1:_val1", 1, -1},
     };
     for (const auto& c : cases) {
