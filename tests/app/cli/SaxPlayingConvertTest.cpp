@@ -7,11 +7,17 @@
 
 #include "app/core/ConversionTestSupport.h"
 
+#include "platform/FileAccess.h"
+#include "rulegen/groups/RuleSmithParamSet.h"
+#include "rulegen/groups/vibrato/RuleSmithDataVibrato.h"
+#include "rulegen/groups/vibrato/VibGeneral.h"
 #include "tools/music/MusicCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -295,6 +301,93 @@ TEST(SaxFallsConvertTest, AFallAtAFastTempoLeavesTheRestABreath)
         EXPECT_GE(silentMs, restsMs[i] / 4) << "note " << i << " at " << notes[i].tick;
     }
     EXPECT_GE(falls, 6) << "the short notes fall away";
+}
+
+// The wheel's values under the first note of a converted part, by tick.
+struct SungNote {
+    LONG onset = -1;
+    std::map<LONG, int> bends; // off the centre
+};
+
+SungNote FirstNoteBends(const Bytes& written)
+{
+    SungNote out;
+    SongNotes song;
+    if (!ReadSongNotesBytes(written, "converted.mid", song).ok) {
+        ADD_FAILURE() << "the converted song cannot be read";
+        return out;
+    }
+    const std::vector<PlayedNote> notes = PlayedNotesOf(song);
+    if (notes.empty())
+        return out;
+    const PlayedNote& first = notes.front();
+    out.onset = first.tick;
+    for (const ChannelChange& c : song.channels[size_t(first.channel)].changes)
+        if (c.kind == ChangeKind::PitchWheel && c.tick >= first.tick && c.tick < first.tick + first.length)
+            out.bends[c.tick] = c.value - WheelCentre;
+    return out;
+}
+
+// A long note's vibrato as each voice's design gives it: it comes in a while
+// after the note has spoken and swells to its full depth over a while more,
+// each a share of a beat at the vibrato's speed (the hot voice's 88, the
+// smooth voice's the group's 100). The swell is read against the same
+// vibrato converted with none: each bend of the swell is the whole
+// vibrato's bend at that time scaled by the time since the vibrato came in
+// over the swell's length (to the wheel's step either way), and every bend
+// after the swell is the whole vibrato's.
+TEST(SaxVibratoConvertTest, ALongNoteSwellsIntoItsVibratoAtTheVoicesTimes)
+{
+    struct Case {
+        const char* name;
+        const char* voice;
+        const char* preset;
+        LONG delay; // ticks of the written song's 960 a quarter after the note sounds
+        double swell;
+        int swelled, after; // bends of 40 or more compared, at least
+    };
+    const Case cases[] = {
+        // 0.6 and 1.6 beats: comes in after the note has spoken, and swells.
+        {"smooth", "TenorSax(Smooth)", "83_1.pr5", 576, 1536, 12, 40},
+        // 0.4 and 1.0 beats, at the speed of 88: slower and sooner.
+        {"hot", "", "83_2.pr5", 336, 743.4, 8, 0},
+    };
+    // A note held two bars from bar 2, then a short one.
+    const std::vector<At> line = {NoteOn(1920, 0, 62, 80), NoteOff(5760, 0, 62), NoteOn(7680, 0, 64, 80),
+                                  NoteOff(7920, 0, 64)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Converted sung = ConvertSax(line, c.voice);
+        ASSERT_EQ(sung.preset, c.preset);
+        const Converted whole = convtest::ConvertOnePart(
+            convtest::Song({{0, TenorSax, 60, 0, 480, 400, line}}), c.voice, [&](const fs::path& folder) {
+                CRuleSmithParamSet set;
+                ASSERT_TRUE(set.LoadFile(folder / c.preset).ok);
+                for (const auto& item : set.Vibrato().Items())
+                    if (auto* vibrato = dynamic_cast<CVibGeneral*>(item.get()); vibrato && vibrato->m_strName == "Vib1")
+                        vibrato->m_dAt = 0;
+                ASSERT_TRUE(WriteFileAtomically(folder / c.preset, set.Store()).ok());
+            });
+        const SungNote swelling = FirstNoteBends(sung.written), full = FirstNoteBends(whole.written);
+        ASSERT_FALSE(swelling.bends.empty()) << "the long note has its vibrato";
+        ASSERT_EQ(swelling.onset, full.onset);
+        const LONG comesIn = swelling.bends.begin()->first;
+        EXPECT_NEAR(double(comesIn - swelling.onset), double(c.delay), 1.0) << "the vibrato comes in";
+        ASSERT_EQ(full.bends.begin()->first, comesIn);
+        int swelled = 0, after = 0;
+        for (const auto& [tick, bend] : swelling.bends) {
+            // Compared where both move the wheel at the same tick: past the
+            // swell the hot voice's steps lie off those of the whole vibrato.
+            const auto whole = full.bends.find(tick);
+            if (whole == full.bends.end())
+                continue;
+            const double share = std::min(1.0, double(tick - comesIn) / c.swell);
+            EXPECT_NEAR(bend, whole->second * share, 1.01) << "at " << tick << ", " << share << " of the swell";
+            (share < 1 ? swelled : after) += std::abs(whole->second) >= 40;
+        }
+        EXPECT_GE(swelled, c.swelled) << "bends of the swell compared";
+        EXPECT_GE(after, c.after) << "bends of the whole vibrato compared";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Voices, SaxPlayingConvertTest, ::testing::ValuesIn(kVoices),

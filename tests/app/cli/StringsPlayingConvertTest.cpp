@@ -30,9 +30,10 @@ struct ListedPart {
 
 // A one-part song on channel 1 of `program` (0-based), converted by the
 // program with one seed and the preset it picks for the voice it detects,
-// or for `voice` where one is named.
+// or for `voice` where one is named, with `options` beside.
 ListedPart ConvertPart(int program, const std::vector<At>& events, const std::string& voice = "",
-                       const std::vector<At>& conductor = {convtest::FourFour(0), convtest::TempoOf120(0)})
+                       const std::vector<At>& conductor = {convtest::FourFour(0), convtest::TempoOf120(0)},
+                       const std::vector<std::string>& options = {})
 {
     apptest::ScratchFolder folder;
     ListedPart out;
@@ -48,6 +49,7 @@ ListedPart ConvertPart(int program, const std::vector<At>& events, const std::st
         args.push_back("--voice");
         args.push_back("1=" + voice);
     }
+    args.insert(args.end(), options.begin(), options.end());
     const clitest::CliResult r = clitest::RunHere(args);
     EXPECT_EQ(r.code, 0) << r.err;
     out.written = convtest::ReadFile(output);
@@ -186,6 +188,79 @@ TEST(StringsPlaying, APadEntersOnTheBeatAndSingsItsHeldChords)
         EXPECT_EQ(m.longNotes, 24u);
         EXPECT_GE(m.vibratoNotes * 10, m.longNotes * 3) << m.vibratoNotes << " of " << m.longNotes;
         EXPECT_FALSE(m.bentEnd);
+    }
+}
+
+// Forte strokes of the lengths on both sides of each spiccato breakpoint.
+// A detached stroke longer than the shortest length its key's breakpoints
+// give is thrown on a spiccato layer, one of that length or shorter stays
+// on the held f layer (49-64). The shortest lengths, in ticks of 480 a
+// quarter at 120 a minute: 60 at key 24, 30 at 42, 30 at 66 for f (at 60
+// for ff), 20 at 95, straight between. Strokes of a run (an eighth apart) take
+// the f spiccato (65-80), strokes apart from both neighbours (a half note
+// apart) the ff one (81-96). A legato section never throws its bow: every
+// stroke stays held.
+TEST(StringsPlaying, ForteStrokesReachSpiccatoFromTheBreakpointsLengthsOn)
+{
+    struct Stroke {
+        int key;
+        uint32_t length;
+        bool spiccato;
+    };
+    struct Case {
+        const char* what;
+        uint32_t step; // from one stroke to the next
+        int low, high; // the spiccato window
+        std::vector<Stroke> strokes;
+    };
+    const Case cases[] = {
+        {"f, in a run",
+         240,
+         65,
+         80,
+         {{24, 60, false}, {24, 61, true}, {42, 30, false}, {42, 31, true}, {66, 30, false}, {66, 31, true},
+          // 30 at 66 to 20 at 95: 23.8 at 84, 21.0 at 92
+          {84, 23, false}, {84, 24, true}, {92, 21, false}, {92, 22, true}}},
+        {"ff, apart",
+         960,
+         81,
+         96,
+         {{24, 60, false}, {24, 61, true}, {42, 30, false}, {42, 31, true}, {60, 30, false}, {60, 31, true},
+          // 30 at 60 to 20 at 95: 23.1 at 84, 20.9 at 92
+          {84, 23, false}, {84, 24, true}, {92, 20, false}, {92, 21, true}}},
+    };
+    constexpr int perLength = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<At> events;
+        uint32_t t = 1920;
+        for (const Stroke& s : c.strokes)
+            for (int i = 0; i < perLength; ++i, t += c.step) {
+                events.push_back(NoteOn(t, 0, s.key, 100));
+                events.push_back(NoteOff(t + s.length, 0, s.key));
+            }
+        // A held note ends the passage, so that no stroke is the part's last.
+        events.push_back(NoteOn(t, 0, 60, 100));
+        events.push_back(NoteOff(t + 400, 0, 60));
+        // Channels with notes this low are converted when asked for.
+        for (const char* voice : {"", "ClassicalStr(Legato)"}) {
+            SCOPED_TRACE(*voice ? voice : "the voice the program picks");
+            const bool legato = *voice != 0;
+            const std::vector<int> v = ConvertedVelocities(
+                ConvertPart(48, events, voice, {convtest::FourFour(0), convtest::TempoOf120(0)}, {"--enable", "1"}));
+            ASSERT_EQ(v.size(), c.strokes.size() * perLength + 1);
+            for (size_t i = 0; i < c.strokes.size() * perLength; ++i) {
+                const Stroke& s = c.strokes[i / perLength];
+                SCOPED_TRACE("key " + std::to_string(s.key) + ", " + std::to_string(s.length) + " ticks");
+                if (s.spiccato && !legato) {
+                    EXPECT_GE(v[i], c.low);
+                    EXPECT_LE(v[i], c.high);
+                } else {
+                    EXPECT_GE(v[i], 49);
+                    EXPECT_LE(v[i], 64);
+                }
+            }
+        }
     }
 }
 

@@ -273,11 +273,14 @@ struct ConvertedPart {
 
 // Converts channel 0 of `source` alone with one seed, with the voice named
 // `voice` chosen first (the program's own choice where empty), in a program
-// folder of its own.
-inline ConvertedPart ConvertOnePart(const Bytes& source, const std::string& voice = "")
+// folder of its own; `prepare` may change that folder's files first.
+inline ConvertedPart ConvertOnePart(const Bytes& source, const std::string& voice = "",
+                                    const std::function<void(const fs::path&)>& prepare = {})
 {
     apptest::ScratchFolder folder;
     CopyProgramFiles(folder.path);
+    if (prepare)
+        prepare(folder.path);
     ConvertedPart out;
     out.source = source;
     Session s(folder.path);
