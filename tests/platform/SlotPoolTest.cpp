@@ -526,6 +526,28 @@ TEST(SlotPool, ASlotOfASharedRunBelongsToThePoolThatTookItsSlabOnly)
     other.Free(mine);
 }
 
+// The last shared run stays when its slabs have all come back, its pages
+// in memory, and the next pool starts on it, as the next channel's rules
+// start on the slabs the last channel's gave back. (Where other pools of
+// the process keep slabs in the run, it stays as well.)
+TEST(SlotPool, TheLastSharedRunStaysInMemoryWhenItsSlabsAllComeBack)
+{
+    if (!KernelFillsPages())
+        GTEST_SKIP() << "this kernel cannot fill pages in at once";
+    uintptr_t run = 0;
+    {
+        SlotPool first(64);
+        void* p = first.Allocate();
+        run = RunOfSlot(p);
+        first.Free(p);
+    }
+    EXPECT_EQ(ResidentPagesOfRun(reinterpret_cast<const void*>(run)), SlotPool::RunBytes / PageBytes());
+    SlotPool next(64);
+    void* q = next.Allocate();
+    EXPECT_EQ(RunOfSlot(q), run);
+    next.Free(q);
+}
+
 // Memory of no run that happens to look like one of the pool's slabs (a
 // block on a slab's boundary whose first word names the pool, as a slab
 // header's owner does) is not the pool's: marking it writes nothing into
