@@ -19,6 +19,23 @@ install_packages "${program_packages[@]}" clang libclang-rt-14-dev lld libgtest-
     libbenchmark-dev ccache midicsv openttd-openmsx xvfb xauth locales
 
 jobs=$(nproc)
+# A test that runs away (a loop that allocates, a wait that never ends)
+# fails on its own instead of taking the machine or the run: every test
+# process may take TEST_MEMORY_MB of memory and run TEST_SECONDS. The bounds
+# lie far above what a correct test needs: the window tests map the most,
+# some 1.3 GB, nearly all of it address space that Qt and the graphics
+# library reserve (every other test maps 160 MB at most), and the longest
+# test takes some 16 s on a loaded machine (under the sanitizers a test
+# process holds 700 MB at most, a whole program's shard 90 s); a fault that
+# allocates in a loop reaches 4 GB in seconds. Without the sanitizers the bound is on the
+# address space each test process maps (ulimit -v): such a test ends in
+# std::bad_alloc. The sanitizers reserve terabytes of address space for
+# their shadow memory, so there the bound is on the memory in use, which
+# the sanitizer checks itself (hard_rss_limit_mb): such a test ends with
+# "hard rss limit exhausted".
+memory_mb=${TEST_MEMORY_MB:-4096}
+seconds=${TEST_SECONDS:-600}
+bounds="each test process may take $memory_mb MB and run $seconds s (TEST_MEMORY_MB, TEST_SECONDS)"
 start=$SECONDS
 took() { echo "== $1: $((SECONDS - start)) s"; start=$SECONDS; }
 if [ -n "${SANITIZE:-}" ]; then
@@ -27,7 +44,7 @@ if [ -n "${SANITIZE:-}" ]; then
     CC=${CC:-clang} CXX=${CXX:-clang++} \
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLANTRIX_SANITIZE=ON -DVOLANTRIX_TESTS=ON \
           -DVOLANTRIX_BENCH=OFF -DVOLANTRIX_GUI=OFF -DVOLANTRIX_FUZZ="$([ -n "${FUZZ:-}" ] && echo ON || echo OFF)"
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:hard_rss_limit_mb=$memory_mb
     # The corpus checks convert every openmsx song several times; under the
     # sanitizers a tenth of the songs (each check on the same ones) keeps
     # them within the CI's time, and the normal run converts them all.
@@ -37,8 +54,11 @@ if [ -n "${SANITIZE:-}" ]; then
     # once for each damaged file, every preset's text with each switch
     # flipped): a third of the sanitized run's time. The normal run keeps
     # them, and the fuzz targets built beside these tests feed the same
-    # loaders damaged files under the sanitizers.
-    export GTEST_FILTER=${GTEST_FILTER:-"-CliRunnerTest.CheckLoadsEveryDataFileAndNamesThoseThatFail:PresetRuleTextTest.NoSingleSwitchLeavesASubroutineCallWithoutItsSubroutine"}
+    # loaders damaged files under the sanitizers. The pinned bytes of every
+    # preset's family songs (187 conversions, 15 s of processor time here)
+    # check what the data makes the converter write, which the normal run
+    # holds; the sanitized run keeps every family's conversion tests.
+    export GTEST_FILTER=${GTEST_FILTER:-"-CliRunnerTest.CheckLoadsEveryDataFileAndNamesThoseThatFail:PresetRuleTextTest.NoSingleSwitchLeavesASubroutineCallWithoutItsSubroutine:ConvertedBytes.EveryPresetPlaysItsFamilysSongsAsRecorded"}
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     build=${BUILD_DIR:-build}
@@ -69,13 +89,17 @@ if [ -n "${SANITIZE:-}" ]; then
         echo "== no test programs in $build/tests" >&2
         exit 1
     fi
+    echo "== $bounds"
     printf '%s\n' "$programs" |
         while IFS= read -r program; do
             for ((shard = 0; shard < jobs; shard++)); do echo "$program $shard"; done
         done |
-        GTEST_TOTAL_SHARDS=$jobs xargs -P "$jobs" -L 1 sh -c 'log="$0/$(basename "$1").$2.log"
-            if GTEST_SHARD_INDEX=$2 "$1" --gtest_brief=1 > "$log" 2>&1; then r=passed
-            else r=FAILED; touch "$log.failed"; fi
+        GTEST_TOTAL_SHARDS=$jobs TEST_SECONDS=$seconds xargs -P "$jobs" -L 1 sh -c 'log="$0/$(basename "$1").$2.log"
+            if GTEST_SHARD_INDEX=$2 timeout -k 10 "$TEST_SECONDS" "$1" --gtest_brief=1 > "$log" 2>&1; then r=passed
+            else
+                r=$?; touch "$log.failed"
+                [ "$r" -eq 124 ] && r="FAILED: stopped after $TEST_SECONDS s" || r=FAILED
+            fi
             { echo "== $1 (shard $2 of $GTEST_TOTAL_SHARDS) $r"; cat "$log"; } >&2' "$logs"
     took tests
     if ls "$logs"/*.failed >/dev/null 2>&1; then
@@ -88,6 +112,13 @@ fi
 # from a random number up so that runs side by side do not share one. The
 # server must not reset between two test programs, or the next one finds no
 # display while it does.
-xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs"
+# The memory bound is set inside the virtual display's command, so that it
+# holds for ctest and the tests it starts, not for the display server.
+echo "== $bounds"
+if ! xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" \
+    sh -c 'ulimit -v "$1" && exec ctest --test-dir "$2" --output-on-failure --no-tests=error -j "$3" --timeout "$4"' \
+    sh $((memory_mb * 1024)) "$build" "$jobs" "$seconds"; then
+    echo "== a test that ends in std::bad_alloc or \"Timeout\" went past the bounds: $bounds" >&2
+    exit 1
+fi
 took tests
