@@ -24,13 +24,15 @@ POSITION MoveToNode(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, Ma
 
 // Moves the element at pos into `to` after the last element whose key is
 // not greater than its own (at the head when there is none), as the song's
-// ordered insertions place elements; null when memory runs out.
+// ordered insertions place elements; null when memory runs out. The element
+// itself is passed over when it is already in `to`: its new key is no
+// place to stop, or an event given an earlier time would stay where it was.
 template <class T, class KeyOf>
 POSITION MoveOrdered(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, KeyOf keyOf)
 {
     const auto key = keyOf(*from.GetAt(pos));
     POSITION at = to.GetTailPosition();
-    while (at && keyOf(*to.GetAt(at)) > key)
+    while (at && (at == pos || keyOf(*to.GetAt(at)) > key))
         at = to.Prev(at);
     return MoveToNode(from, pos, to, [at](OwnedPtrList<T>& list) {
         return at ? list.InsertAfter(at, nullptr) : list.AddHead(nullptr);

@@ -873,6 +873,72 @@ TEST_F(DocPluginManagerEdit, MovesEventsAndBlocksToOtherParents)
     ASSERT_EQ(plix->EndEdit(0), MP_S_ENDEDIT);
 }
 
+// An event given another time through the interface takes its place among
+// the block's events in time order, after those of its new time, whether it
+// moves earlier or later and past one neighbour or more; undo puts it back
+// where it stood.
+TEST_F(DocPluginManagerEdit, EventsGivenAnotherTimeKeepTheBlockInTimeOrder)
+{
+    struct Case {
+        const char* name;
+        int event; // which of the Intro's events moves
+        LONGLONG time;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"earlier past one", 2, 100,
+         {"40@0 60/100 len 480", "40@100 62/80 len 240", "100@240 7/90 len 0", "10000@960 43 10 4C F7"}},
+        {"earlier past two", 3, 200,
+         {"40@0 60/100 len 480", "10000@200 43 10 4C F7", "100@240 7/90 len 0", "40@480 62/80 len 240"}},
+        {"earlier to the time of the first, after it", 3, 0,
+         {"40@0 60/100 len 480", "10000@0 43 10 4C F7", "100@240 7/90 len 0", "40@480 62/80 len 240"}},
+        {"earlier, no neighbour passed", 2, 300,
+         {"40@0 60/100 len 480", "100@240 7/90 len 0", "40@300 62/80 len 240", "10000@960 43 10 4C F7"}},
+        {"later past two", 0, 600,
+         {"100@240 7/90 len 0", "40@480 62/80 len 240", "40@600 60/100 len 480", "10000@960 43 10 4C F7"}},
+        {"later to the time of the last, after it", 1, 960,
+         {"40@0 60/100 len 480", "40@480 62/80 len 240", "10000@960 43 10 4C F7", "100@960 7/90 len 0"}},
+        {"later past the last", 0, 2000,
+         {"100@240 7/90 len 0", "40@480 62/80 len 240", "10000@960 43 10 4C F7", "40@2000 60/100 len 480"}},
+        {"later, no neighbour passed", 1, 400,
+         {"40@0 60/100 len 480", "100@400 7/90 len 0", "40@480 62/80 len 240", "10000@960 43 10 4C F7"}},
+    };
+    const std::string original = SongText(doc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(plix->BeginEdit(1, u"Auto Articulation"), S_OK);
+        MPPOS pos{pianoPos, introPos, Block(pianoPos, introPos)->GetEventList().FindIndex(c.event)};
+        tagMPEVENT ev;
+        ASSERT_EQ(plix->GetData(&pos, 3, &ev, MP_MASK_ALL_EVENTS), S_OK);
+        ev.time = c.time;
+        ASSERT_EQ(plix->SetData(&pos, 3, &ev, 0xFFFF), S_OK);
+        MPFreeEvent(ev);
+        ASSERT_EQ(plix->EndEdit(1), S_OK);
+        EXPECT_EQ(WalkEvents(pianoPos, introPos, MP_MASK_ALL_EVENTS), c.after);
+        ASSERT_EQ(plix->ExecUndo(0), S_OK);
+        EXPECT_EQ(SongText(doc), original);
+    }
+
+    // A block given another start in its own track likewise keeps the
+    // track's blocks in start order: later past the Verse, then earlier.
+    auto blockNames = [&] {
+        std::string names;
+        for (const CBlock* b : doc.GetTrackList().GetAt(pianoPos)->GetBlockList())
+            names += b->GetInfo().name + "@" + std::to_string(b->GetInfo().start) + " ";
+        return names;
+    };
+    ASSERT_TRUE(doc.OpenUndoStep("Move"));
+    for (const LONG start : {5000, 1000}) {
+        BlockRecord rec = Block(pianoPos, introPos)->GetInfo();
+        rec.end += start - rec.start;
+        rec.start = start;
+        introPos = doc.SetBlock(pianoPos, introPos, rec, FALSE);
+        ASSERT_NE(introPos, nullptr);
+        EXPECT_EQ(blockNames(), start == 5000 ? "Verse@3840 Intro@5000 " : "Intro@1000 Verse@3840 ");
+    }
+    doc.CloseUndoStep();
+}
+
 // Reads and inserts by a track and block follow the block when it moves
 // to another track, and a block's record read afresh when it changes in
 // place, between calls that name the same positions.
