@@ -1,6 +1,7 @@
 #include "engine/search/QuarnSrchHost.h"
 
 #include "engine/work/QuarnContext.h"
+#include "engine/work/QuarnUtil.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int IQuarnSrchHost::GetCurTempo(DWORD time, WORD* bpm, DWORD* blkTime) const
         // A tempo of 0 microseconds would divide by zero: it is passed over.
         if (us == 0)
             return;
-        *bpm = static_cast<WORD>(60000000.0 / us + 0.5);
+        *bpm = CQuarnUtil::GetTempoBpm(us);
         if (blkTime)
             *blkTime = static_cast<DWORD>(e.blkTime);
     });

@@ -4,6 +4,7 @@
 #include "engine/work/QuarnEditorUtil.h"
 
 #include "engine/work/QuarnHostWalk.h"
+#include "engine/work/QuarnUtil.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ int CQuarnEditorUtil::GetCurTempo(CPLIXManager* host, LONGLONG time, WORD* bpm, 
         // A tempo of 0 microseconds per quarter would divide by zero.
         if (us == 0)
             return;
-        *bpm = static_cast<WORD>(60000000.0 / us + 0.5);
+        *bpm = CQuarnUtil::GetTempoBpm(us);
         *tempoTime = m.blkTime;
     });
 }

@@ -405,6 +405,15 @@ void CQuarnUtil::GetDefaultTempo(short* beatLength, short* beatsPerMinute)
 
 DWORD CQuarnUtil::GetDefaultTempo() { return 500000; }
 
+WORD CQuarnUtil::GetTempoBpm(DWORD microseconds)
+{
+    // A song may hold any tempo three bytes carry, 1 microsecond a quarter
+    // too: the count is held where it is formed, so the rules see the
+    // fastest count there is and never one wrapped round to a slow tempo.
+    const double bpm = 60000000.0 / microseconds + 0.5;
+    return bpm >= 65535.0 ? WORD(65535) : static_cast<WORD>(bpm);
+}
+
 int CQuarnUtil::SetMeta(tagMPEVENT* ev, DWORD length, const BYTE* bytes)
 {
     if (!ev || !bytes || length == 0)

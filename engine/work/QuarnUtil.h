@@ -85,6 +85,10 @@ public:
     static void GetTempo(const BYTE* data, short beatLength, short* beatsPerMinute);
     static void GetDefaultTempo(short* beatLength, short* beatsPerMinute);
     static DWORD GetDefaultTempo();
+    // Beats per minute of a tempo of microseconds per quarter (not 0), half
+    // rounded up; a tempo faster than the count holds (under 916
+    // microseconds a quarter) counts 65535.
+    static WORD GetTempoBpm(DWORD microseconds);
     // A new task-allocated data block for a host event record (the receiver
     // frees it); the typed form puts the meta type in front. 0, or 1 when the
     // record or bytes are missing, the length is 0 or memory runs out. A

@@ -111,6 +111,36 @@ TEST(BadInputSongs, MetaEventsThatDoNotFitTheirKindAreLeftOutAndTheSongConverts)
     fs::remove_all(scratch);
 }
 
+// A tempo under 916 microseconds a quarter overflowed the rules' count of
+// beats a minute. Songs at the fastest and slowest tempos three bytes carry
+// convert (under the sanitizers without a report), and their tempo reads
+// again in the written file.
+TEST(BadInputSongs, SongsAtTheFastestAndSlowestTemposConvert)
+{
+    const fs::path scratch = fs::temp_directory_path() / ("vx_bad_tempo_" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    for (const DWORD us : {1u, 915u, 916u, 0xFFFFFFu}) {
+        SCOPED_TRACE(us);
+        const Bytes song = smftest::operator+(
+            smftest::operator+(smftest::Header(1, 2, 480),
+                               convtest::TrackOf({{0, {0xFF, 0x51, 0x03, BYTE(us >> 16), BYTE(us >> 8), BYTE(us)}}})),
+            convtest::TrackOf(convtest::PartEvents({0, convtest::SteelGuitar, 52})));
+        const fs::path in = scratch / "tempo.mid", out = scratch / "tempo_lumo.mid";
+        fs::remove(out);
+        std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(song.data()), std::streamsize(song.size()));
+        const CliResult r = RunHere({"convert", in.string(), "--output", out.string(), "--seed", "1"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        ASSERT_TRUE(fs::exists(out));
+        if (FindOnPath("midicsv").empty())
+            GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
+        const CsvSong csv = ReadCsv(out, scratch);
+        ASSERT_TRUE(csv.parsed) << csv.complaint;
+        EXPECT_FALSE(csv.notes.empty());
+    }
+    fs::remove_all(scratch);
+}
+
 TEST(BadInputSongs, LimitsCountUpToTheirNumber)
 {
     struct Case {

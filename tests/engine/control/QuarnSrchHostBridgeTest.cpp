@@ -75,6 +75,26 @@ TEST(SrchHostBridge, MasterTrackQueriesAnswerFromTheSong)
     EXPECT_EQ(bpm, 120);
 }
 
+// The bridge and the engine's own walk count the fastest tempos alike: at
+// most 65535 beats a minute.
+TEST(SrchHostBridge, TempoCountsAreHeldAtTheFastest)
+{
+    const std::pair<DWORD, WORD> cases[] = {{150000, 400}, {916, 65502}, {915, 65535}, {1, 65535}};
+    for (const auto& [us, expected] : cases) {
+        SCOPED_TRACE(us);
+        Bridge b({Trk(0, {Blk(Evs({Meta(0, 0x51, {BYTE(us >> 16), BYTE(us >> 8), BYTE(us)})}))}),
+                  Trk(0, {Sel(Blk({Note(0, 60, 100, 10)}))})});
+        b.Prepare();
+        CQuarnSrchHostBridge host(b.host, &b.mgr);
+        WORD bpm = 0, walked = 0;
+        LONGLONG tempoTime = 0;
+        EXPECT_EQ(host.GetCurTempo(100, &bpm, nullptr), 0);
+        EXPECT_EQ(CQuarnEditorUtil::GetCurTempo(b.host, 100, &walked, &tempoTime), 0);
+        EXPECT_EQ(bpm, expected);
+        EXPECT_EQ(walked, expected);
+    }
+}
+
 // Before the first time signature, and in a song without one, both the
 // bridge and the walk over the host answer 4/4.
 TEST(SrchHostBridge, BeforeTheFirstTimeSignatureTheSongIsInFourFour)

@@ -168,6 +168,28 @@ TEST(SrchSongQuery, TempoInForceOnTheMasterTrack)
                   {"CQuarnSrchMstrMeter(4000,&_val1,&_val2)", {4, 2}, 0}});
 }
 
+// Beats per minute as the rules see them, across every tempo three bytes
+// carry: a tempo under 916 microseconds a quarter counts the most a count
+// holds, 65535, where the count once wrapped round to a slow tempo.
+TEST(SrchSongQuery, TempoCountsAreHeldAtTheFastest)
+{
+    struct Case {
+        DWORD us;
+        double bpm;
+    };
+    const Case cases[] = {
+        {500000, 120}, {150000, 400}, {0xFFFFFF, 4}, {917, 65431}, {916, 65502}, {915, 65535}, {1, 65535},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.us);
+        FakeHost host;
+        host.master = {{0, 0x51, Tempo(c.us), 0}};
+        CheckQueries(kOne, 1,
+                     {{"CQuarnSrchMstrTempo(0,&_val1)", {c.bpm}, 0},
+                      {"CQuarnSrchMstrTempo2(100,&_val1,&_val2)", {c.bpm, 0}, 0}});
+    }
+}
+
 TEST(SrchSongQuery, MeterKeyAndChordInForce)
 {
     FakeHost host;
