@@ -520,12 +520,19 @@ BOOL CFileManager::KeepMetaShape(SongEventRecord& rec, uint64_t at)
     // and the engine read by their bytes: one of another length, or a key
     // signature no key has, is damage that other readers refuse as well, so
     // it never reaches the song or a written file. A tempo with more bytes
-    // than it takes keeps the three it does.
+    // than it takes keeps the three it does. Any tempo three bytes carry is
+    // kept as the song gives it, but one of 0 microseconds a quarter, at
+    // which no player can go on: the engine passes it over, and so the
+    // song's tempo before it plays on in the written file too.
     const BYTE type = rec.block[0];
     const DWORD length = rec.size - 1;
     std::string problem;
     bool keep = false;
-    if (type == 0x51 && length != 3) {
+    const char* leftOut = "the event was left out";
+    if (type == 0x51 && length >= 3 && rec.block[1] == 0 && rec.block[2] == 0 && rec.block[3] == 0) {
+        problem = "a tempo of 0 microseconds a quarter note, at which no player can go on";
+        leftOut = "the event was left out, and the tempo before it plays on";
+    } else if (type == 0x51 && length != 3) {
         problem = FormatC("a tempo event of %u byte(s), where a tempo takes 3", length);
         keep = length > 3;
         if (keep)
@@ -549,7 +556,7 @@ BOOL CFileManager::KeepMetaShape(SongEventRecord& rec, uint64_t at)
         m_readWarnings.push_back(FormatC("%s may be damaged: %s holds %s (at byte %llu); %s.",
                                          SongName(m_fileName).c_str(), m_chunkLabel.c_str(), problem.c_str(),
                                          static_cast<unsigned long long>(at),
-                                         keep ? "its first 3 bytes were read" : "the event was left out"));
+                                         keep ? "its first 3 bytes were read" : leftOut));
     else
         m_badMetaLastAt = at;
     return keep ? TRUE : FALSE;

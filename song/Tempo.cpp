@@ -1,5 +1,7 @@
 #include "song/Tempo.h"
 
+#include <algorithm>
+
 DWORD ClampTempo(DWORD tempo)
 {
     if (tempo < MinTempo)
@@ -8,6 +10,8 @@ DWORD ClampTempo(DWORD tempo)
         return MaxTempo;
     return tempo;
 }
+
+DWORD WritableTempo(DWORD tempo) { return std::clamp<DWORD>(tempo, 1, 0xFFFFFF); }
 
 BOOL IsTempoEvent(const SongEventRecord& rec)
 {

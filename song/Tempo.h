@@ -1,15 +1,23 @@
 #pragma once
-// One tempo change of the tempo map, with its tempo kept within the range the
-// song accepts, and the helpers that read and make tempo meta events.
+// One tempo change of the tempo map, with the tempo the song's time
+// arithmetic reads it at, and the helpers that read and make tempo meta
+// events.
 
 #include "platform/WinTypes.h"
 #include "song/SongEvent.h"
 
 constexpr DWORD DefaultTempo = 500000; // microseconds per quarter note
+// The song's own times in milliseconds (the room a set-up message needs
+// before the first note) count ticks at 4 to 300 beats a minute: a tempo
+// beyond is read at the nearer of the two there, and only there. The
+// tempo event itself keeps the tempo the song gave it.
 constexpr DWORD MinTempo = 200000;
 constexpr DWORD MaxTempo = 15000000;
 
 DWORD ClampTempo(DWORD tempo);
+// The tempo an edit writes into a tempo event: any that three bytes carry,
+// as given, but 0 microseconds, which no player can keep, is written as 1.
+DWORD WritableTempo(DWORD tempo);
 
 struct TempoRecord {
     LONG time = 0; // tick of the change

@@ -778,7 +778,7 @@ POSITION CVolantrixDoc::InsertEvent(POSITION track, POSITION block, const SongEv
     SongEventRecord stored = rec;
     BYTE tempo[4];
     if (IsTempoEvent(rec)) {
-        MakeTempoData(ClampTempo(GetEventTempo(rec)), tempo);
+        MakeTempoData(WritableTempo(GetEventTempo(rec)), tempo);
         stored.block = tempo;
     }
     stored.time = std::max<LONG>(stored.time, 0);
@@ -846,7 +846,7 @@ POSITION CVolantrixDoc::SetEvent(POSITION track, POSITION block, POSITION event,
             return nullptr;
         }
         if (IsTempoEvent(next)) {
-            MakeTempoData(ClampTempo(GetEventTempo(next)), tempo);
+            MakeTempoData(WritableTempo(GetEventTempo(next)), tempo);
             next.block = tempo;
         }
         masterFlag = MasterEventFlag(old) ? MasterEventFlag(old) : MasterEventFlag(next);
@@ -921,7 +921,7 @@ BOOL CVolantrixDoc::ShiftEventsLater(const std::vector<EventShift>& shifts, LONG
             if (moves) {
                 ++next;
                 const SongEventRecord rec = event->Record();
-                if ((IsTempoEvent(rec) && ClampTempo(GetEventTempo(rec)) != GetEventTempo(rec)) ||
+                if ((IsTempoEvent(rec) && WritableTempo(GetEventTempo(rec)) != GetEventTempo(rec)) ||
                     event->GetTime() < 0 ||
                     event->GetTime() > std::numeric_limits<LONG>::max() - amount)
                     return FALSE;

@@ -620,6 +620,17 @@ TEST(SmfReaderTest, LeavesOutMetaEventsThatDoNotFitTheirKind)
         {"a tempo of two bytes", Meta(0, 0x51, {0x07, 0xA1}),
          damaged + "a tempo event of 2 byte(s), where a tempo takes 3 (at byte 23); the event was left out.", ""},
         {"a tempo of three bytes", Meta(0, 0x51, {0x07, 0xA1, 0x20}), "", "0:M5107A120"},
+        {"a tempo of 0 microseconds", Meta(0, 0x51, {0, 0, 0}),
+         damaged + "a tempo of 0 microseconds a quarter note, at which no player can go on (at byte 23); the event "
+                   "was left out, and the tempo before it plays on.",
+         ""},
+        {"a tempo of 0 microseconds and a byte to spare", Meta(0, 0x51, {0, 0, 0, 0x55}),
+         damaged + "a tempo of 0 microseconds a quarter note, at which no player can go on (at byte 23); the event "
+                   "was left out, and the tempo before it plays on.",
+         ""},
+        {"the fastest tempo, 1 microsecond", Meta(0, 0x51, {0, 0, 1}), "", "0:M51000001"},
+        {"400 beats a minute", Meta(0, 0x51, {0x02, 0x49, 0xF0}), "", "0:M510249F0"},
+        {"the slowest tempo", Meta(0, 0x51, {0xFF, 0xFF, 0xFF}), "", "0:M51FFFFFF"},
         {"a tempo of four bytes keeps three", Meta(0, 0x51, {0x07, 0xA1, 0x20, 0x55}),
          damaged + "a tempo event of 4 byte(s), where a tempo takes 3 (at byte 23); its first 3 bytes were read.",
          "0:M5107A120"},

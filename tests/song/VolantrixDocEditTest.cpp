@@ -112,14 +112,41 @@ TEST(VolantrixDocEdit, TickZeroTempoAndMeterAreGuarded)
     EXPECT_EQ(measure, 4) << "the meter list was rebuilt";
 }
 
-TEST(VolantrixDocEdit, TemposAreClampedAndDuplicatesGo)
+// A tempo keeps the value the edit gives it, any that three bytes carry, but
+// 0 microseconds a quarter, which is written as 1; the song's times in
+// milliseconds read it within 4 to 300 beats a minute.
+TEST(VolantrixDocEdit, TemposKeepTheirValueAndDuplicatesGo)
 {
     Edited e;
+    struct Case {
+        std::vector<BYTE> bytes;
+        DWORD written;
+    };
+    const Case cases[] = {
+        {{0x51, 0x01, 0x86, 0xA0}, 100000}, // 600 beats a minute
+        {{0x51, 0xFF, 0xFF, 0xFF}, 0xFFFFFF},
+        {{0x51, 0x00, 0x00, 0x01}, 1},
+        {{0x51, 0x00, 0x00, 0x00}, 1},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.written);
+        const POSITION at =
+            e.doc.InsertEvent(e.p.master, e.p.masterBlock, DataRec(EventType::Meta, 3000, c.bytes), FALSE, 0);
+        SongEventRecord rec;
+        ASSERT_TRUE(e.doc.GetEvent(e.p.master, e.p.masterBlock, at, rec));
+        EXPECT_EQ(GetEventTempo(rec), c.written);
+        std::vector<BYTE> other{0x51, 0x07, 0xA1, 0x20};
+        ASSERT_TRUE(e.doc.SetEvent(e.p.master, e.p.masterBlock, at, DataRec(EventType::Meta, 3000, other), FALSE));
+        ASSERT_TRUE(e.doc.SetEvent(e.p.master, e.p.masterBlock, at, DataRec(EventType::Meta, 3000, c.bytes), FALSE));
+        ASSERT_TRUE(e.doc.GetEvent(e.p.master, e.p.masterBlock, at, rec));
+        EXPECT_EQ(GetEventTempo(rec), c.written) << "set";
+        ASSERT_TRUE(e.doc.DeleteEvent(e.p.master, e.p.masterBlock, at, TRUE));
+    }
     std::vector<BYTE> fast{0x51, 0x01, 0x86, 0xA0}; // 100000
     const POSITION at = e.doc.InsertEvent(e.p.master, e.p.masterBlock, DataRec(EventType::Meta, 960, fast), FALSE, 0);
-    SongEventRecord rec;
-    ASSERT_TRUE(e.doc.GetEvent(e.p.master, e.p.masterBlock, at, rec));
-    EXPECT_EQ(GetEventTempo(rec), 200000u);
+    ASSERT_TRUE(at);
+    e.doc.RebuildTempoMap();
+    EXPECT_EQ(e.doc.TickToRefTime(1920), 5000000 + 2000000) << "half a second, then 960 ticks at 300 a minute";
     std::vector<BYTE> slow{0x51, 0x07, 0xA1, 0x20};
     ASSERT_TRUE(e.doc.InsertEvent(e.p.master, e.p.masterBlock, DataRec(EventType::Meta, 960, slow), FALSE, 0));
     e.doc.CloseUndoStep();

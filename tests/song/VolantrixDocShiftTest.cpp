@@ -17,7 +17,7 @@ using namespace docedit;
 namespace {
 
 std::vector<BYTE> g_shiftTempo{0x51, 0x03, 0xD0, 0x90};       // 250000 microseconds
-std::vector<BYTE> g_slowTempo{0x51, 0xFF, 0xFF, 0xFF};        // beyond the accepted range
+std::vector<BYTE> g_zeroTempo{0x51, 0x00, 0x00, 0x00};        // an edit writes it as 1 microsecond
 std::vector<BYTE> g_shiftMeter{0x58, 0x03, 0x02, 0x18, 0x08}; // 3/4
 
 // BuildSong's song with more events in the piano block (ties at the times
@@ -146,13 +146,13 @@ TEST(VolantrixDocShift, RefusesWhatItCannotDoInOneChange)
              return shifts;
          },
          10},
-        {"a tempo the insertion would clamp",
+        {"a tempo the insertion would change",
          [](CVolantrixDoc& d, const SongPos& p) {
-             // Put in past the edit layer, which would clamp it.
+             // Put in past the edit layer, which would change it.
              CBlock* master = d.GetTrackList().GetAt(p.master)->GetBlockList().GetAt(p.masterBlock);
-             auto slow = std::make_unique<CSongEvent>();
-             EXPECT_TRUE(slow->SetData(DataRec(EventType::Meta, 5000, g_slowTempo)));
-             const POSITION at = master->InsertEvent(slow);
+             auto zero = std::make_unique<CSongEvent>();
+             EXPECT_TRUE(zero->SetData(DataRec(EventType::Meta, 5000, g_zeroTempo)));
+             const POSITION at = master->InsertEvent(zero);
              return std::vector<CVolantrixDoc::EventShift>{{p.master, p.masterBlock, {at}}};
          },
          10},

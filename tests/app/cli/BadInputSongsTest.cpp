@@ -112,15 +112,17 @@ TEST(BadInputSongs, MetaEventsThatDoNotFitTheirKindAreLeftOutAndTheSongConverts)
 }
 
 // A tempo under 916 microseconds a quarter overflowed the rules' count of
-// beats a minute. Songs at the fastest and slowest tempos three bytes carry
-// convert (under the sanitizers without a report), and their tempo reads
-// again in the written file.
-TEST(BadInputSongs, SongsAtTheFastestAndSlowestTemposConvert)
+// beats a minute, and a tempo beyond 4 to 300 beats a minute was written at
+// the nearer of the two without a word. Songs at the fastest and slowest
+// tempos three bytes carry convert (under the sanitizers without a report)
+// and are written at the tempo they were read at; a tempo of 0 is left out
+// with a warning, and the song plays on at the tempo before it.
+TEST(BadInputSongs, SongsAtTheFastestAndSlowestTemposConvertAtTheirTempo)
 {
     const fs::path scratch = fs::temp_directory_path() / ("vx_bad_tempo_" + std::to_string(::getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
-    for (const DWORD us : {1u, 915u, 916u, 0xFFFFFFu}) {
+    for (const DWORD us : {1u, 915u, 916u, 150000u, 0xFFFFFFu, 0u}) {
         SCOPED_TRACE(us);
         const Bytes song = smftest::operator+(
             smftest::operator+(smftest::Header(1, 2, 480),
@@ -131,12 +133,24 @@ TEST(BadInputSongs, SongsAtTheFastestAndSlowestTemposConvert)
         std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(song.data()), std::streamsize(song.size()));
         const CliResult r = RunHere({"convert", in.string(), "--output", out.string(), "--seed", "1"});
         EXPECT_EQ(r.code, 0) << r.err;
+        const std::string warning = "Warning : '" + in.string() + "' may be damaged: track 1 of 2 holds a tempo of 0 "
+                                    "microseconds a quarter note, at which no player can go on (at byte 23); the "
+                                    "event was left out, and the tempo before it plays on.\n";
+        if (us == 0)
+            EXPECT_NE(r.err.find(warning), std::string::npos) << r.err;
+        else
+            EXPECT_EQ(r.err.find("Warning"), std::string::npos) << r.err;
         ASSERT_TRUE(fs::exists(out));
         if (FindOnPath("midicsv").empty())
             GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
         const CsvSong csv = ReadCsv(out, scratch);
         ASSERT_TRUE(csv.parsed) << csv.complaint;
         EXPECT_FALSE(csv.notes.empty());
+        std::vector<std::string> tempos;
+        for (const std::string& signature : csv.signatures)
+            if (signature.find(" Tempo ") != std::string::npos)
+                tempos.push_back(signature);
+        EXPECT_EQ(tempos, us == 0 ? std::vector<std::string>{} : std::vector<std::string>{"0 Tempo " + std::to_string(us)});
     }
     fs::remove_all(scratch);
 }

@@ -1,6 +1,6 @@
 // The Tempo group's sets in a whole conversion: a ritardando down to a
 // tempo factor of 0, which a file may hold, still converts the part and
-// leaves a tempo map of valid tempo events; the preset of classical strings
+// leaves a tempo map of valid tempo events, down to the slowest tempo; the preset of classical strings
 // played legato broadens a part's last two bars into its last chord, the
 // other string presets keep time; after the ritardando the song plays on at
 // exactly its own tempo.
@@ -57,8 +57,15 @@ TEST(TempoRuleConvert, ARitardandoToTempoZeroLeavesValidTempoEvents)
         for (const auto& [time, tempo] : tempos) {
             SCOPED_TRACE(time);
             EXPECT_GE(time, 0);
-            EXPECT_GE(tempo, MinTempo);
-            EXPECT_LE(tempo, MaxTempo);
+            EXPECT_GE(tempo, 1u) << "no tempo of 0 microseconds";
+        }
+        if (factor == 0) {
+            // Slowed to a stop: the slowest tempo three bytes carry, written
+            // as the rule made it.
+            EXPECT_EQ(std::max_element(tempos.begin(), tempos.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; })
+                          ->second,
+                      0xFFFFFFu);
         }
         if (factor > 0) {
             // The ritardando slows down: some tempo event lasts longer than the first.
