@@ -167,12 +167,25 @@ private:
     // chunk. Reading itself goes on as before.
     void NoteMissingEnd(int track, int count, uint64_t end);
     void NoteWhatFollows(std::span<const BYTE> file, uint64_t end, DWORD trackCount);
-    // A tempo, time or key signature event whose length or value does not
-    // fit its kind is left out with a warning, or, a tempo with bytes to
-    // spare, cut to its length; FALSE when it is left out. at is the
-    // event's offset in the file.
+    // A meta event of a kind of fixed length (a tempo, time or key
+    // signature, a sequence number, a channel prefix, a port, an SMPTE
+    // offset) whose length or value does not fit its kind is left out with
+    // a warning, or, a tempo with bytes to spare, cut to its length; FALSE
+    // when it is left out. at is the event's offset in the file.
     BOOL KeepMetaShape(SongEventRecord& rec, uint64_t at);
-    void NoteMoreBadMetas();
+    // A system-exclusive message whose body holds a status byte, where the
+    // events after it may begin, is said with a warning; it is read as its
+    // length says. at is the message's offset in the file, bodyAt that of
+    // its data, body.
+    void CheckSysExBody(std::span<const uint8_t> body, uint64_t at, uint64_t bodyAt);
+    // Warnings of one kind of damaged event: the first few are said one by
+    // one, the rest counted in one line once the song is read.
+    struct DamagedEvents {
+        int count = 0;
+        uint64_t lastAt = 0;
+    };
+    void NoteDamagedEvent(DamagedEvents& seen, uint64_t at, std::string warning);
+    void NoteMoreDamagedEvents();
     static constexpr int MaxMetaWarnings = 10;
     void ReportReadWarnings();
     void ReportWriteError(const std::string& what) const;
@@ -192,8 +205,8 @@ private:
     // Where the chunk being parsed lies in the song, for its warnings
     // ("track 2 of 5").
     std::string m_chunkLabel;
-    int m_badMetaCount = 0;
-    uint64_t m_badMetaLastAt = 0;
+    DamagedEvents m_badMetas;
+    DamagedEvents m_badSysEx;
     std::vector<BYTE> m_scratch;
     // The read's staging and the time of the event a derived class's
     // ParseEvent is parsing, for PlaceParsedEvent.

@@ -35,6 +35,33 @@ bool IsTextOrNameMeta(const SongEventRecord& rec)
     return rec.type == EventType::Meta && rec.size >= 1 && (rec.block[0] == 0x01 || rec.block[0] == 0x03);
 }
 
+// The meta events of one fixed length, as messages name them.
+struct FixedMeta {
+    BYTE type;
+    DWORD length;
+    const char* what;
+    const char* kind;
+};
+constexpr FixedMeta FixedMetas[] = {
+    {0x00, 2, "a sequence number", "a sequence number"}, {0x20, 1, "a channel prefix", "a channel prefix"},
+    {0x21, 1, "a port number", "a port number"},         {0x2F, 0, "an end of track", "an end of track"},
+    {0x51, 3, "a tempo event", "a tempo"},               {0x54, 5, "an SMPTE offset", "an SMPTE offset"},
+    {0x58, 4, "a time signature", "a time signature"},   {0x59, 2, "a key signature", "a key signature"},
+};
+
+const FixedMeta* FixedMetaOf(BYTE type)
+{
+    for (const FixedMeta& m : FixedMetas)
+        if (m.type == type)
+            return &m;
+    return nullptr;
+}
+
+std::string FixedMetaProblem(const FixedMeta& meta, DWORD length)
+{
+    return FormatC("%s of %u byte(s), where %s takes %u", meta.what, length, meta.kind, meta.length);
+}
+
 // The file as messages name it.
 std::string SongName(const std::string& fileName)
 {
@@ -516,31 +543,30 @@ void CFileManager::NoteMissingEnd(int track, int count, uint64_t end)
 
 BOOL CFileManager::KeepMetaShape(SongEventRecord& rec, uint64_t at)
 {
-    // Tempo, time and key signatures are the meta events the song's lists
-    // and the engine read by their bytes: one of another length, or a key
-    // signature no key has, is damage that other readers refuse as well, so
-    // it never reaches the song or a written file. A tempo with more bytes
-    // than it takes keeps the three it does. Any tempo three bytes carry is
-    // kept as the song gives it, but one of 0 microseconds a quarter, at
-    // which no player can go on: the engine passes it over, and so the
-    // song's tempo before it plays on in the written file too.
+    // The meta events of a fixed length are read by their bytes, by the
+    // song's lists and the engine (tempo, time and key signatures, the SMPTE
+    // offset) or by the next reader of the written file: one of another
+    // length, or a key signature no key has, is damage that other readers
+    // refuse as well, so it never reaches the song or a written file. A
+    // tempo with more bytes than it takes keeps the three it does. Any
+    // tempo three bytes carry is kept as the song gives it, but one of 0
+    // microseconds a quarter, at which no player can go on: the engine
+    // passes it over, and so the song's tempo before it plays on in the
+    // written file too.
     const BYTE type = rec.block[0];
     const DWORD length = rec.size - 1;
+    const FixedMeta* fixed = FixedMetaOf(type);
     std::string problem;
     bool keep = false;
     const char* leftOut = "the event was left out";
     if (type == 0x51 && length >= 3 && rec.block[1] == 0 && rec.block[2] == 0 && rec.block[3] == 0) {
         problem = "a tempo of 0 microseconds a quarter note, at which no player can go on";
         leftOut = "the event was left out, and the tempo before it plays on";
-    } else if (type == 0x51 && length != 3) {
-        problem = FormatC("a tempo event of %u byte(s), where a tempo takes 3", length);
-        keep = length > 3;
+    } else if (fixed && length != fixed->length) {
+        problem = FixedMetaProblem(*fixed, length);
+        keep = type == 0x51 && length > 3;
         if (keep)
             rec.size = 4;
-    } else if (type == 0x58 && length != 4) {
-        problem = FormatC("a time signature of %u byte(s), where a time signature takes 4", length);
-    } else if (type == 0x59 && length != 2) {
-        problem = FormatC("a key signature of %u byte(s), where a key signature takes 2", length);
     } else if (type == 0x59 && (static_cast<signed char>(rec.block[1]) < -7 || static_cast<signed char>(rec.block[1]) > 7)) {
         const int sharps = static_cast<signed char>(rec.block[1]);
         problem = FormatC("a key signature of %d %s, where a key has at most 7", sharps < 0 ? -sharps : sharps,
@@ -550,26 +576,57 @@ BOOL CFileManager::KeepMetaShape(SongEventRecord& rec, uint64_t at)
     } else {
         return TRUE;
     }
-    // A file damaged throughout would bury the other messages: the first
-    // few are said one by one, the rest counted in one line at the end.
-    if (++m_badMetaCount <= MaxMetaWarnings)
-        m_readWarnings.push_back(FormatC("%s may be damaged: %s holds %s (at byte %llu); %s.",
-                                         SongName(m_fileName).c_str(), m_chunkLabel.c_str(), problem.c_str(),
-                                         static_cast<unsigned long long>(at),
-                                         keep ? "its first 3 bytes were read" : leftOut));
-    else
-        m_badMetaLastAt = at;
+    NoteDamagedEvent(m_badMetas, at,
+                     FormatC("%s may be damaged: %s holds %s (at byte %llu); %s.", SongName(m_fileName).c_str(),
+                             m_chunkLabel.c_str(), problem.c_str(), static_cast<unsigned long long>(at),
+                             keep ? "its first 3 bytes were read" : leftOut));
     return keep ? TRUE : FALSE;
 }
 
-void CFileManager::NoteMoreBadMetas()
+void CFileManager::CheckSysExBody(std::span<const uint8_t> body, uint64_t at, uint64_t bodyAt)
 {
-    if (m_badMetaCount <= MaxMetaWarnings)
+    // A message's bytes are data bytes, and a closing F7 may end it: a
+    // status byte inside is where the message ended on the wire, and where,
+    // in a file whose length is damaged, the events after it begin. The
+    // read cannot tell where those would begin (a delta time stands before
+    // each), so the message is read as its length says, as other readers
+    // read it, and the user learns where to look.
+    size_t inside = 0;
+    while (inside < body.size() && (body[inside] < 0x80 || (inside + 1 == body.size() && body[inside] == 0xF7)))
+        ++inside;
+    if (inside == body.size())
         return;
-    m_readWarnings.push_back(FormatC("%s may be damaged: %d more tempo, time or key signature event(s) of the wrong "
-                                     "length or value were left out or cut, the last at byte %llu.",
-                                     SongName(m_fileName).c_str(), m_badMetaCount - MaxMetaWarnings,
-                                     static_cast<unsigned long long>(m_badMetaLastAt)));
+    NoteDamagedEvent(m_badSysEx, at,
+                     FormatC("%s may be damaged: %s holds a system-exclusive message of %zu byte(s) whose body holds "
+                             "status byte 0x%02X at byte %llu, where the events after it may begin (at byte %llu); "
+                             "the message was read as its length says.",
+                             SongName(m_fileName).c_str(), m_chunkLabel.c_str(), body.size(), body[inside],
+                             static_cast<unsigned long long>(bodyAt + inside), static_cast<unsigned long long>(at)));
+}
+
+void CFileManager::NoteDamagedEvent(DamagedEvents& seen, uint64_t at, std::string warning)
+{
+    // A file damaged throughout would bury the other messages: the first
+    // few are said one by one, the rest counted in one line at the end.
+    if (++seen.count <= MaxMetaWarnings)
+        m_readWarnings.push_back(std::move(warning));
+    else
+        seen.lastAt = at;
+}
+
+void CFileManager::NoteMoreDamagedEvents()
+{
+    const std::string name = SongName(m_fileName);
+    if (m_badMetas.count > MaxMetaWarnings)
+        m_readWarnings.push_back(FormatC("%s may be damaged: %d more meta event(s) of the wrong length or value were "
+                                         "left out or cut, the last at byte %llu.",
+                                         name.c_str(), m_badMetas.count - MaxMetaWarnings,
+                                         static_cast<unsigned long long>(m_badMetas.lastAt)));
+    if (m_badSysEx.count > MaxMetaWarnings)
+        m_readWarnings.push_back(FormatC("%s may be damaged: %d more system-exclusive message(s) hold status bytes "
+                                         "in their bodies, the last at byte %llu; each was read as its length says.",
+                                         name.c_str(), m_badSysEx.count - MaxMetaWarnings,
+                                         static_cast<unsigned long long>(m_badSysEx.lastAt)));
 }
 
 void CFileManager::NoteWhatFollows(std::span<const BYTE> file, uint64_t end, DWORD trackCount)
@@ -700,8 +757,8 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
     using W = SongFileInfo;
     m_readError.clear();
     m_readWarnings.clear();
-    m_badMetaCount = 0;
-    m_badMetaLastAt = 0;
+    m_badMetas = {};
+    m_badSysEx = {};
     const uint64_t divisionAt = uint64_t(info.words[W::HeaderOffset]) + 12;
     if (!m_readState)
         m_readState = NewReadState();
@@ -766,7 +823,7 @@ BOOL CFileManager::BuildSong(std::span<const BYTE> file, const SongFileInfo& inf
                             uint64_t(info.words[W::XfkmOffset]) + 8 + info.words[W::XfkmLength]});
         }
     }
-    NoteMoreBadMetas();
+    NoteMoreDamagedEvents();
     NoteWhatFollows(file, end, info.GetTrackCount());
 
     // A format 1 song whose channel 1 has nothing loses that track.
@@ -890,8 +947,12 @@ BOOL CFileManager::ParseOtherEvent(ByteCursor& in, size_t at, BYTE b, SongEventR
         std::span<const uint8_t> data;
         if (!in.readVarLen(n))
             return fail(VarLenProblem(in, "the length of a system-exclusive message"));
+        const size_t bodyAt = in.offset();
         if (!in.readSpan(n, data))
             return fail(FormatC("a system-exclusive message of %u bytes runs past the end of its chunk", n));
+        // An F7 packet that escapes carries any bytes, status bytes too.
+        if (b == 0xF0)
+            CheckSysExBody(data, m_chunkBase + at, m_chunkBase + bodyAt);
         rec.type = b == 0xF0 ? EventType::SysEx : EventType::SysExEscape;
         rec.size = n;
         rec.block = const_cast<BYTE*>(data.data());
@@ -908,6 +969,13 @@ BOOL CFileManager::ParseOtherEvent(ByteCursor& in, size_t at, BYTE b, SongEventR
         if (!in.readSpan(n, data))
             return fail(FormatC("a meta event of %u bytes runs past the end of its chunk", n));
         if (metaType == 0x2F) {
+            // It ends the track as it is; its bytes are not written.
+            if (n != 0)
+                NoteDamagedEvent(m_badMetas, m_chunkBase + at,
+                                 FormatC("%s may be damaged: %s holds %s (at byte %llu); its bytes were left out.",
+                                         SongName(m_fileName).c_str(), m_chunkLabel.c_str(),
+                                         FixedMetaProblem(*FixedMetaOf(0x2F), n).c_str(),
+                                         static_cast<unsigned long long>(m_chunkBase + at)));
             m_chunkEnded = true;
             rec.type = 0;
             return TRUE;

@@ -337,8 +337,12 @@ TEST(SmfReaderTest, SetsTheSmpteOffsetAsideAndDropsOwnSequencerEvents)
                                  "s.mid", type, offset, fraction));
     EXPECT_EQ(offset, 0x01020304u);
     EXPECT_EQ(fraction, 5u);
-    // Other makers' sequencer events and a malformed SMPTE meta stay.
-    EXPECT_EQ(Dump(t.doc, 0), "0:M7F410002 0:M540102");
+    // Other makers' sequencer events stay; an SMPTE offset of two bytes,
+    // which other readers refuse, is left out with a warning.
+    EXPECT_EQ(Dump(t.doc, 0), "0:M7F410002");
+    EXPECT_EQ(t.messages, std::vector<std::string>{"'s.mid' may be damaged: track 1 of 1 holds an SMPTE offset of 2 "
+                                                   "byte(s), where an SMPTE offset takes 5 (at byte 50); the event "
+                                                   "was left out."});
 }
 
 TEST(SmfReaderTest, ReadsFormatOneChunksIntoTheChannelTracks)
@@ -599,9 +603,10 @@ TEST(SmfReaderTest, WarnsOfPartsOfTheFileItDoesNotRead)
     }
 }
 
-// A tempo, time or key signature whose length or value does not fit its
-// kind is left out (a tempo with bytes to spare keeps its first three) with
-// a warning naming the file, the track and the byte; the rest reads.
+// A meta event of a kind of fixed length whose length or value does not fit
+// its kind is left out (a tempo with bytes to spare keeps its first three,
+// an end of track still ends the track) with a warning naming the file, the
+// track and the byte; the rest reads.
 TEST(SmfReaderTest, LeavesOutMetaEventsThatDoNotFitTheirKind)
 {
     const Bytes note = Ev(0, {0x90, 60, 100}) + Ev(10, {0x80, 60, 0});
@@ -665,6 +670,50 @@ TEST(SmfReaderTest, LeavesOutMetaEventsThatDoNotFitTheirKind)
          damaged + "a key signature of 8 sharps, where a key has at most 7 (at byte 23); the event was left out.", ""},
         {"a key of mode 2", Meta(0, 0x59, {0, 2}),
          damaged + "a key signature of mode 2, where 0 is major and 1 minor (at byte 23); the event was left out.", ""},
+        {"a sequence number of no bytes", Meta(0, 0x00, {}),
+         damaged + "a sequence number of 0 byte(s), where a sequence number takes 2 (at byte 23); the event was "
+                   "left out.",
+         ""},
+        {"a sequence number of one byte", Meta(0, 0x00, {5}),
+         damaged + "a sequence number of 1 byte(s), where a sequence number takes 2 (at byte 23); the event was "
+                   "left out.",
+         ""},
+        {"a sequence number of two bytes", Meta(0, 0x00, {0, 5}), "", "0:M000005"},
+        {"a sequence number of three bytes", Meta(0, 0x00, {0, 5, 6}),
+         damaged + "a sequence number of 3 byte(s), where a sequence number takes 2 (at byte 23); the event was "
+                   "left out.",
+         ""},
+        {"a channel prefix of no bytes", Meta(0, 0x20, {}),
+         damaged + "a channel prefix of 0 byte(s), where a channel prefix takes 1 (at byte 23); the event was left "
+                   "out.",
+         ""},
+        {"a channel prefix of one byte", Meta(0, 0x20, {3}), "", "0:M2003"},
+        {"a channel prefix of two bytes", Meta(0, 0x20, {3, 4}),
+         damaged + "a channel prefix of 2 byte(s), where a channel prefix takes 1 (at byte 23); the event was left "
+                   "out.",
+         ""},
+        {"a port number of no bytes", Meta(0, 0x21, {}),
+         damaged + "a port number of 0 byte(s), where a port number takes 1 (at byte 23); the event was left out.",
+         ""},
+        {"a port number of one byte", Meta(0, 0x21, {1}), "", "0:M2101"},
+        {"a port number of two bytes", Meta(0, 0x21, {1, 2}),
+         damaged + "a port number of 2 byte(s), where a port number takes 1 (at byte 23); the event was left out.",
+         ""},
+        {"an SMPTE offset of four bytes", Meta(0, 0x54, {1, 2, 3, 4}),
+         damaged + "an SMPTE offset of 4 byte(s), where an SMPTE offset takes 5 (at byte 23); the event was left "
+                   "out.",
+         ""},
+        {"an SMPTE offset of five bytes is set aside", Meta(0, 0x54, {1, 2, 3, 4, 5}), "", ""},
+        {"an SMPTE offset of six bytes", Meta(0, 0x54, {1, 2, 3, 4, 5, 6}),
+         damaged + "an SMPTE offset of 6 byte(s), where an SMPTE offset takes 5 (at byte 23); the event was left "
+                   "out.",
+         ""},
+        // The track ends there; what follows in its chunk is read as before.
+        {"an end of track of two bytes", Meta(0, 0x2F, {1, 2}),
+         damaged + "an end of track of 2 byte(s), where an end of track takes 0 (at byte 23); its bytes were left "
+                   "out.",
+         ""},
+        {"an end of track of no bytes", Meta(0, 0x2F, {}), "", ""},
         {"other meta events of any length stay", Meta(0, 0x06, {}) + Meta(0, 0x7F, {0x01}), "", "0:M06 0:M7F01"},
     };
     for (const Case& c : cases) {
@@ -675,6 +724,62 @@ TEST(SmfReaderTest, LeavesOutMetaEventsThatDoNotFitTheirKind)
         EXPECT_EQ(Dump(t.doc, 0), c.master);
         EXPECT_EQ(Dump(t.doc, 1), "0:N60,100,64+10/0");
     }
+}
+
+// A system-exclusive message whose body holds a status byte (but for a
+// closing F7) has a length that covers the events after it, or is damaged
+// inside: it is read as its length says, as other readers read it, with a
+// warning naming the byte where the status byte stands. An F7 packet that
+// escapes may carry any bytes.
+TEST(SmfReaderTest, WarnsOfSystemExclusiveMessagesThatHoldStatusBytes)
+{
+    const Bytes note = Ev(0, {0x90, 60, 100}) + Ev(10, {0x80, 60, 0});
+    const std::string damaged = "'broken.mid' may be damaged: track 1 of 1 holds a system-exclusive message of ";
+    struct Case {
+        const char* name;
+        Bytes sysEx; // the first event of the track, at byte 22
+        std::string warning;
+        const char* channelOne;
+    };
+    const Case cases[] = {
+        {"ends with its F7", Ev(0, {0xF0, 0x05, 0x43, 0x10, 0x4C, 0x00, 0xF7}), "", "0:X43104C00F7 0:N60,100,64+10/0"},
+        {"a packet without its F7", Ev(0, {0xF0, 0x03, 0x43, 0x10, 0x4C}), "", "0:X43104C 0:N60,100,64+10/0"},
+        {"no bytes", Ev(0, {0xF0, 0x00}), "", "0:X 0:N60,100,64+10/0"},
+        // Its length of 9 covers the note on after it.
+        {"a length that covers the next note",
+         Ev(0, {0xF0, 0x09, 0x43, 0x10, 0x4C, 0x00, 0xF7, 0x00, 0x90, 0x3E, 0x64}),
+         damaged + "9 byte(s) whose body holds status byte 0xF7 at byte 29, where the events after it may begin (at "
+                   "byte 23); the message was read as its length says.",
+         "0:X43104C00F700903E64 0:N60,100,64+10/0"},
+        {"a note on inside, no F7", Ev(0, {0xF0, 0x04, 0x43, 0x90, 0x3E, 0x64}),
+         damaged + "4 byte(s) whose body holds status byte 0x90 at byte 26, where the events after it may begin (at "
+                   "byte 23); the message was read as its length says.",
+         "0:X43903E64 0:N60,100,64+10/0"},
+        {"a status byte last, not an F7", Ev(0, {0xF0, 0x03, 0x43, 0x10, 0x80}),
+         damaged + "3 byte(s) whose body holds status byte 0x80 at byte 27, where the events after it may begin (at "
+                   "byte 23); the message was read as its length says.",
+         "0:X431080 0:N60,100,64+10/0"},
+        {"an escaped note on", Ev(0, {0xF7, 0x03, 0x90, 0x3E, 0x64}), "", "0:N60,100,64+10/0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        ASSERT_TRUE(t.Read(Smf0(c.sysEx + note), nullptr, "broken.mid")) << t.LastMessage();
+        EXPECT_EQ(t.messages, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
+        EXPECT_EQ(Dump(t.doc, 1), c.channelOne);
+    }
+
+    // Ten said one by one, the rest counted.
+    Bytes many;
+    for (int i = 0; i < 12; ++i)
+        many = many + Ev(1, {0xF0, 0x02, 0x90, 0xF7});
+    TestDoc d;
+    ASSERT_TRUE(d.Read(Smf0(many + note), nullptr, "broken.mid")) << d.LastMessage();
+    ASSERT_EQ(d.messages.size(), 11u);
+    EXPECT_EQ(d.messages[9], damaged + "2 byte(s) whose body holds status byte 0x90 at byte 70, where the events "
+                                       "after it may begin (at byte 68); the message was read as its length says.");
+    EXPECT_EQ(d.messages[10], "'broken.mid' may be damaged: 2 more system-exclusive message(s) hold status bytes in "
+                              "their bodies, the last at byte 78; each was read as its length says.");
 }
 
 TEST(SmfReaderTest, NamesTheTrackAndByteOfAMalformedMetaEventLaterInTheSong)
@@ -703,10 +808,10 @@ TEST(SmfReaderTest, NamesTheTrackAndByteOfAMalformedMetaEventLaterInTheSong)
     const Case cases[] = {
         {9, nullptr},
         {10, nullptr},
-        {11, "'broken.mid' may be damaged: 1 more tempo, time or key signature event(s) of the wrong length or value "
-             "were left out or cut, the last at byte 63."},
-        {13, "'broken.mid' may be damaged: 3 more tempo, time or key signature event(s) of the wrong length or value "
-             "were left out or cut, the last at byte 71."},
+        {11, "'broken.mid' may be damaged: 1 more meta event(s) of the wrong length or value were left out or cut, "
+             "the last at byte 63."},
+        {13, "'broken.mid' may be damaged: 3 more meta event(s) of the wrong length or value were left out or cut, "
+             "the last at byte 71."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.events) + " malformed events");

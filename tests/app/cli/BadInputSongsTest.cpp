@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -62,10 +63,12 @@ TEST(BadInputSongs, ConvertOrAreRefusedNamingTheLimit)
 }
 
 // A tempo of no bytes used to stop every channel in the engine's write-back;
-// a key of 128 flats and a one-byte tempo passed into the written file,
-// where other readers refuse them. Each is left out with a warning naming
-// the file, track and byte, the song converts, and the written file holds
-// only signatures of their kinds' lengths.
+// a key of 128 flats, a one-byte tempo, a one-byte sequence number, a
+// channel prefix of no bytes and an SMPTE offset of two passed into the
+// written file, where other readers refuse them. Each is left out with a
+// warning naming the file, track and byte, the song converts, and the
+// written file holds only meta events of their kinds' lengths. A
+// system-exclusive message whose length covers a note is said too.
 TEST(BadInputSongs, MetaEventsThatDoNotFitTheirKindAreLeftOutAndTheSongConverts)
 {
     using convtest::At;
@@ -76,10 +79,16 @@ TEST(BadInputSongs, MetaEventsThatDoNotFitTheirKindAreLeftOutAndTheSongConverts)
         {960, {0xFF, 0x58, 0x00}},                 // a time signature of no bytes
         {1920, {0xFF, 0x51, 0x01, 0x07}},          // a tempo of one byte
         {2880, {0xFF, 0x51, 0x04, 0x07, 0xA1, 0x20, 0x00}}, // four bytes: 120 a minute and one to spare
+        {2880, {0xFF, 0x00, 0x01, 0x05}},          // a sequence number of one byte
+        {2880, {0xFF, 0x20, 0x00}},                // a channel prefix of no bytes
+        {2880, {0xFF, 0x54, 0x02, 0x01, 0x02}},    // an SMPTE offset of two bytes
+        {2880, {0xFF, 0x21, 0x01, 0x00}},          // port 0, as it should be
     };
-    const Bytes song = smftest::operator+(
-        smftest::operator+(smftest::Header(1, 2, 480), convtest::TrackOf(conductor)),
-        convtest::TrackOf(convtest::PartEvents({0, convtest::SteelGuitar, 52})));
+    convtest::Part part{0, convtest::SteelGuitar, 52};
+    // A message of five bytes whose length of 9 covers the note on after it.
+    part.extra = {{1919, {0xF0, 0x09, 0x43, 0x10, 0x4C, 0x00, 0xF7}}};
+    const Bytes song = smftest::operator+(smftest::operator+(smftest::Header(1, 2, 480), convtest::TrackOf(conductor)),
+                                          convtest::TrackOf(convtest::PartEvents(part)));
     const fs::path scratch = fs::temp_directory_path() / ("vx_bad_meta_" + std::to_string(::getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
@@ -94,8 +103,27 @@ TEST(BadInputSongs, MetaEventsThatDoNotFitTheirKindAreLeftOutAndTheSongConverts)
           damaged + "a time signature of 0 byte(s), where a time signature takes 4 (at byte 42); the event was left "
                     "out.",
           damaged + "a tempo event of 1 byte(s), where a tempo takes 3 (at byte 47); the event was left out.",
-          damaged + "a tempo event of 4 byte(s), where a tempo takes 3 (at byte 53); its first 3 bytes were read."})
+          damaged + "a tempo event of 4 byte(s), where a tempo takes 3 (at byte 53); its first 3 bytes were read.",
+          damaged + "a sequence number of 1 byte(s), where a sequence number takes 2 (at byte 61); the event was "
+                    "left out.",
+          damaged + "a channel prefix of 0 byte(s), where a channel prefix takes 1 (at byte 66); the event was left "
+                    "out.",
+          damaged + "an SMPTE offset of 2 byte(s), where an SMPTE offset takes 5 (at byte 70); the event was left "
+                    "out.",
+          "Warning : '" + in.string() + "' may be damaged: track 2 of 2 holds a system-exclusive message of 9 "
+                                        "byte(s) whose body holds status byte 0xF7 at byte 107, where the events "
+                                        "after it may begin (at byte 101); the message was read as its length says."})
         EXPECT_NE(r.err.find(warning + "\n"), std::string::npos) << warning << "\n" << r.err;
+    // The port of the track stays, each meta event of the wrong length goes.
+    std::ifstream file(out, std::ios::binary);
+    const std::vector<BYTE> written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto holds = [&](std::vector<BYTE> meta) {
+        return std::search(written.begin(), written.end(), meta.begin(), meta.end()) != written.end();
+    };
+    EXPECT_TRUE(holds({0xFF, 0x21, 0x01, 0x00}));
+    EXPECT_FALSE(holds({0xFF, 0x00, 0x01}));
+    EXPECT_FALSE(holds({0xFF, 0x20, 0x00}));
+    EXPECT_FALSE(holds({0xFF, 0x54, 0x02}));
     EXPECT_EQ(r.err.find("QUARN"), std::string::npos) << r.err;
     ASSERT_TRUE(fs::exists(out));
     if (FindOnPath("midicsv").empty())
