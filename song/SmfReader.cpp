@@ -546,8 +546,10 @@ BOOL CFileManager::KeepMetaShape(SongEventRecord& rec, uint64_t at)
     // The meta events of a fixed length are read by their bytes, by the
     // song's lists and the engine (tempo, time and key signatures, the SMPTE
     // offset) or by the next reader of the written file: one of another
-    // length, or a key signature no key has, is damage that other readers
-    // refuse as well, so it never reaches the song or a written file. A
+    // length, a key signature no key has or a time signature no bar has
+    // (no beats, or a beat shorter than a 64th note), is damage that other
+    // readers refuse as well, so it never reaches the song or a written
+    // file. A
     // tempo with more bytes than it takes keeps the three it does. Any
     // tempo three bytes carry is kept as the song gives it, but one of 0
     // microseconds a quarter, at which no player can go on: the engine
@@ -573,6 +575,13 @@ BOOL CFileManager::KeepMetaShape(SongEventRecord& rec, uint64_t at)
                           sharps < 0 ? "flats" : "sharps");
     } else if (type == 0x59 && rec.block[2] > 1) {
         problem = FormatC("a key signature of mode %u, where 0 is major and 1 minor", rec.block[2]);
+    } else if (type == 0x58 && rec.block[1] == 0) {
+        // Bars of no beats: the bar before it, or 4/4, goes on.
+        problem = "a time signature of 0 beats to the bar, where a bar holds at least 1";
+    } else if (type == 0x58 && rec.block[2] > 6) {
+        problem = FormatC("a time signature whose beat is 1/2^%u of a whole note, where the shortest beat is a 64th "
+                          "note, 1/2^6",
+                          rec.block[2]);
     } else {
         return TRUE;
     }

@@ -652,6 +652,22 @@ TEST(SmfReaderTest, LeavesOutMetaEventsThatDoNotFitTheirKind)
                    "out.",
          ""},
         {"a time signature of four bytes", Meta(0, 0x58, {3, 2, 24, 8}), "", "0:M5803021808"},
+        {"a time signature of 0 beats", Meta(0, 0x58, {0, 2, 24, 8}),
+         damaged + "a time signature of 0 beats to the bar, where a bar holds at least 1 (at byte 23); the event was "
+                   "left out.",
+         ""},
+        {"a time signature of 1 beat", Meta(0, 0x58, {1, 2, 24, 8}), "", "0:M5801021808"},
+        {"a time signature of 255 beats", Meta(0, 0x58, {255, 2, 24, 8}), "", "0:M58FF021808"},
+        {"a time signature of 64th notes", Meta(0, 0x58, {4, 6, 24, 8}), "", "0:M5804061808"},
+        {"a time signature of 128th notes", Meta(0, 0x58, {4, 7, 24, 8}),
+         damaged + "a time signature whose beat is 1/2^7 of a whole note, where the shortest beat is a 64th note, "
+                   "1/2^6 (at byte 23); the event was left out.",
+         ""},
+        {"a time signature of 1/2^255 notes", Meta(0, 0x58, {4, 255, 24, 8}),
+         damaged + "a time signature whose beat is 1/2^255 of a whole note, where the shortest beat is a 64th note, "
+                   "1/2^6 (at byte 23); the event was left out.",
+         ""},
+        {"a time signature of whole notes", Meta(0, 0x58, {1, 0, 96, 8}), "", "0:M5801006008"},
         {"a key signature of no bytes", Meta(0, 0x59, {}),
          damaged + "a key signature of 0 byte(s), where a key signature takes 2 (at byte 23); the event was left "
                    "out.",

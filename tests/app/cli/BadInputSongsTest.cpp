@@ -183,6 +183,51 @@ TEST(BadInputSongs, SongsAtTheFastestAndSlowestTemposConvertAtTheirTempo)
     fs::remove_all(scratch);
 }
 
+// A time signature of no beats, or of a beat shorter than a 64th note, was
+// converted as it stood (0/4 lost notes that 4/4 keeps; a beat of a 128th
+// note made a lead-in of a few ticks). Each is left out with a warning, and
+// the song converts as in 4/4, note for note.
+TEST(BadInputSongs, TimeSignaturesNoBarHasAreLeftOutAndTheSongConvertsInFourFour)
+{
+    const fs::path scratch = fs::temp_directory_path() / ("vx_bad_meter_" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    auto convert = [&](BYTE numerator, BYTE power, std::string& err) {
+        const Bytes song = convtest::Song({{0, convtest::SteelGuitar, 52}},
+                                          {{0, {0xFF, 0x58, 0x04, numerator, power, 24, 8}}, convtest::TempoOf120(0)});
+        const fs::path in = scratch / "meter.mid", out = scratch / "meter_lumo.mid";
+        fs::remove(out);
+        std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(song.data()), std::streamsize(song.size()));
+        const CliResult r = RunHere({"convert", in.string(), "--output", out.string(), "--seed", "1"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        err = r.err;
+        return ReadCsv(out, scratch);
+    };
+    if (FindOnPath("midicsv").empty())
+        GTEST_SKIP() << "midicsv is not installed (Debian package midicsv)";
+    std::string err;
+    const CsvSong fourFour = convert(4, 2, err);
+    ASSERT_TRUE(fourFour.parsed) << fourFour.complaint;
+    EXPECT_EQ(err.find("Warning"), std::string::npos) << err;
+    const std::pair<BYTE, BYTE> meters[] = {{0, 2}, {4, 7}, {4, 255}};
+    for (const auto& [numerator, power] : meters) {
+        SCOPED_TRACE(std::to_string(numerator) + "/2^" + std::to_string(power));
+        const CsvSong csv = convert(numerator, power, err);
+        ASSERT_TRUE(csv.parsed) << csv.complaint;
+        EXPECT_NE(err.find("may be damaged: track 1 of 2 holds a time signature "), std::string::npos) << err;
+        ASSERT_EQ(csv.notes.size(), fourFour.notes.size());
+        for (size_t i = 0; i < csv.notes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(csv.notes[i].key, fourFour.notes[i].key);
+            EXPECT_EQ(csv.notes[i].on, fourFour.notes[i].on);
+            EXPECT_EQ(csv.notes[i].off, fourFour.notes[i].off);
+        }
+        for (const std::string& signature : csv.signatures)
+            EXPECT_EQ(signature.find("Time_signature"), std::string::npos) << signature;
+    }
+    fs::remove_all(scratch);
+}
+
 TEST(BadInputSongs, LimitsCountUpToTheirNumber)
 {
     struct Case {
