@@ -4,7 +4,8 @@
 // package openttd-openmsx; skipped when absent), on a large generated file
 // of 16 tracks of 15,000 notes with controllers and pitch bends, on a
 // generated file whose channels each span several chunks and play dense
-// chords, and on a file of notes that no note off ends.
+// chords, and on a file of notes that no note off ends; and one edit, the
+// shift of a block's events by a bar one at a time.
 //
 // Reading is timed two ways: with every song of the corpus kept loaded
 // elsewhere (the Read benchmarks), and the way the program reads, each song
@@ -451,6 +452,47 @@ void BM_PeakMemory14MB(benchmark::State& state)
     state.counters["peak/model"] = benchmark::Counter(double(peak) / double(model));
 }
 
+// An edit: every event of a block of 100,000 controllers, one every 2 ticks
+// (every tick of a song at 480 a quarter), given a time a bar later one at a
+// time in list order, as the lead-in of a conversion moves the events of
+// other tracks to make room.
+void BM_ShiftBlockByABar(benchmark::State& state)
+{
+    constexpr int Events = 100000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CVolantrixDoc doc;
+        const POSITION track = doc.GetTrackList().FindIndex(1);
+        doc.OpenUndoStep("Shift");
+        BlockRecord block;
+        block.end = 2 * Events;
+        const POSITION pos = doc.InsertBlock(track, block, FALSE, 0);
+        std::vector<POSITION> events;
+        for (int i = 0; i < Events; ++i) {
+            SongEventRecord rec;
+            rec.time = 2 * i;
+            rec.type = EventType::ControlChange;
+            rec.data[0] = 11;
+            rec.data[1] = BYTE(i % 128);
+            events.push_back(doc.InsertEvent(track, pos, rec, FALSE, 0));
+        }
+        state.ResumeTiming();
+        for (POSITION e : events) {
+            SongEventRecord rec;
+            doc.GetEvent(track, pos, e, rec, TRUE);
+            rec.time += 3840;
+            if (!doc.SetEvent(track, pos, e, rec, TRUE)) {
+                state.SkipWithError("an event could not be moved");
+                return;
+            }
+        }
+        state.PauseTiming();
+        doc.CloseUndoStep();
+        state.ResumeTiming();
+    }
+    state.counters["events"] = Events;
+}
+
 void BM_ReadOpenMsx(benchmark::State& state) { ReadSongs(state, OpenMsx()); }
 void BM_ReadInTurnOpenMsx(benchmark::State& state) { ReadInTurn(state, OpenMsx(), 1); }
 void BM_ReadAgainOpenMsx(benchmark::State& state) { ReadInTurn(state, OpenMsx(), 10); }
@@ -484,6 +526,7 @@ BENCHMARK(BM_WriteMultiChunk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteMultiChunk8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUnpairedNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteUnpairedNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShiftBlockByABar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory14MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

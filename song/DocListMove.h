@@ -27,13 +27,28 @@ POSITION MoveToNode(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, Ma
 // ordered insertions place elements; null when memory runs out. The element
 // itself is passed over when it is already in `to`: its new key is no
 // place to stop, or an event given an earlier time would stay where it was.
+// Within one list in key order that place lies between the element and
+// where its new key goes, and is looked for from the element: a shift of a
+// block's events one by one, later by a bar, passes over a bar's events for
+// each, not over the rest of the block.
 template <class T, class KeyOf>
 POSITION MoveOrdered(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, KeyOf keyOf)
 {
     const auto key = keyOf(*from.GetAt(pos));
-    POSITION at = to.GetTailPosition();
-    while (at && (at == pos || keyOf(*to.GetAt(at)) > key))
-        at = to.Prev(at);
+    POSITION at = nullptr;
+    if (&from == &to) {
+        at = to.Prev(pos);
+        // Later: the elements after it up to its new key; earlier: those
+        // before it from its new key on.
+        for (POSITION next = to.Next(pos); next && !(keyOf(*to.GetAt(next)) > key); next = to.Next(next))
+            at = next;
+        while (at && keyOf(*to.GetAt(at)) > key)
+            at = to.Prev(at);
+    } else {
+        at = to.GetTailPosition();
+        while (at && keyOf(*to.GetAt(at)) > key)
+            at = to.Prev(at);
+    }
     return MoveToNode(from, pos, to, [at](OwnedPtrList<T>& list) {
         return at ? list.InsertAfter(at, nullptr) : list.AddHead(nullptr);
     });
