@@ -461,15 +461,17 @@ public:
     // those that move, those that stay first at one time. FALSE, changing
     // nothing, when that does not hold for every block (a link block, one
     // out of time order, events not of the block or not in its order) or
-    // the move would change more than the times (a tempo out of the
-    // accepted range, which the insertion clamps; a time out of range), or
-    // no step is open.
+    // the move would change more than the times (a tempo of 0, which the
+    // insertion writes as 1; a time out of range), or no step is open. The
+    // moved events lose their selection, as deleted and inserted events
+    // do, unless keepSelection is given, as events given another time keep
+    // it.
     struct EventShift {
         POSITION track = nullptr;
         POSITION block = nullptr;
         std::vector<POSITION> events;
     };
-    BOOL ShiftEventsLater(const std::vector<EventShift>& shifts, LONG amount);
+    BOOL ShiftEventsLater(const std::vector<EventShift>& shifts, LONG amount, BOOL keepSelection = FALSE);
 
     // Support operations of the edit layer.
     void EnsureBlockEnd(POSITION track, POSITION block, const SongEventRecord& rec);

@@ -895,7 +895,7 @@ POSITION CVolantrixDoc::SetEvent(POSITION track, POSITION block, POSITION event,
     return pos;
 }
 
-BOOL CVolantrixDoc::ShiftEventsLater(const std::vector<EventShift>& shifts, LONG amount)
+BOOL CVolantrixDoc::ShiftEventsLater(const std::vector<EventShift>& shifts, LONG amount, BOOL keepSelection)
 {
     if (m_editDepth == 0 || amount < 1)
         return FALSE;
@@ -943,13 +943,15 @@ BOOL CVolantrixDoc::ShiftEventsLater(const std::vector<EventShift>& shifts, LONG
             return FALSE;
         const EventShift& s = shifts[b];
         // As the moved events' deletion and insertion would: selection
-        // lost, master events marked for the step's rebuilds, the block as
-        // long as its last event.
+        // lost (kept, as moves of their times keep it, when asked), master
+        // events marked for the step's rebuilds, the block as long as its
+        // last event.
         const CBlock* found = BlockAt(s.track, s.block);
         SongEventRecord longest;
         for (POSITION e : s.events) {
             const SongEventRecord rec = found->GetEventList().GetAt(e)->Record();
-            DeselectEvent(e);
+            if (!keepSelection)
+                DeselectEvent(e);
             NoteMasterEventChange(s.track, rec);
             if (e == s.events.front() || EventEndTime(rec) > EventEndTime(longest))
                 longest = rec;

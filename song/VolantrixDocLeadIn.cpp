@@ -47,6 +47,15 @@ struct HeldEvent {
 
 BOOL CVolantrixDoc::ShiftEvents(POSITION track, POSITION block, const std::vector<POSITION>& events, LONG amount)
 {
+    // Later, outside the master track, in one change: the block ends as
+    // the moves one by one below leave it, but is merged once, where each
+    // move passed over the events between its two times (a bar of a
+    // controller a tick, for each of a hundred thousand). The master
+    // track's few events move one by one, each telling the song's views
+    // of its tempo, meter or key.
+    if (amount > 0 && !events.empty() && !IsMasterTrack(track) &&
+        ShiftEventsLater({EventShift{track, block, events}}, amount, TRUE))
+        return TRUE;
     // In list order: a moved event goes after those of its new time, so
     // events moved by one amount keep their order.
     for (auto e = events.begin(); e != events.end(); ++e) {

@@ -136,11 +136,20 @@ TEST(LeadIn, WhenNothingCanMoveAMeasureOfRoomIsInserted)
     song.doc.ResetEditState();
     const std::string before = Snapshot(song.doc);
     const std::string masterBefore = song.Master();
+    // Selected events stay selected where they move, as events given
+    // another time do.
+    auto eachEvent = [&](auto visit) {
+        for (const auto& [track, block] : {std::pair{song.piano, song.block}, std::pair{song.bass, song.bassBlock}})
+            for (POSITION e = song.doc.GetFirstEventPos(track, block); e; e = OwnedPtrList<CSongEvent>::Next(e))
+                visit(track, block, e);
+    };
+    eachEvent([&](POSITION t, POSITION b, POSITION e) { song.doc.SelectEvent(t, b, e); });
 
     song.Reserve(480);
     EXPECT_EQ(song.Events(song.piano, song.block), "480s 3840n ") << "the note moves a measure, the controller stays";
     EXPECT_EQ(song.Events(song.bass, song.bassBlock), "0s 5760s 5760n 6240n ")
         << "the other channel from its first note on";
+    eachEvent([&](POSITION, POSITION, POSITION e) { EXPECT_TRUE(song.doc.IsEventSelected(e)); });
     EXPECT_EQ(masterBefore.substr(0, 6), "0m 0m ");
     EXPECT_EQ(song.Master(), "0m 0m 5760m ") << "the master's events from that note on";
 

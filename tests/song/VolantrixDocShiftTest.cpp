@@ -127,6 +127,48 @@ TEST(VolantrixDocShift, EndsAsMovingEachEventInTurn)
     }
 }
 
+// With the selection kept, as the lead-in of a conversion moves events: the
+// song ends as giving each event its later time in turn leaves it, and the
+// events selected before are those selected after.
+TEST(VolantrixDocShift, WithTheSelectionKeptEndsAsGivingEachEventAnotherTime)
+{
+    const std::vector<size_t> selected = {1, 4, 9};
+    auto selectedPlaces = [](const CVolantrixDoc& doc, const SongPos& p) {
+        std::vector<size_t> places;
+        const std::vector<POSITION> all = BlockEvents(doc, p.piano, p.pianoBlock);
+        for (size_t i = 0; i < all.size(); ++i)
+            if (doc.IsEventSelected(all[i]))
+                places.push_back(i);
+        return places;
+    };
+    const std::pair<Pick, LONG> cases[] = {
+        {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}}, 500}, {{{2, 3}, {}}, 860}, {{{0, 2, 4, 6, 8, 10}, {}}, 1}};
+    for (const auto& [pick, amount] : cases) {
+        SCOPED_TRACE(amount);
+        CVolantrixDoc bulk, single;
+        const SongPos pb = SongPosOf(bulk), ps = SongPosOf(single);
+        for (size_t i : selected) {
+            bulk.SelectEvent(pb.piano, pb.pianoBlock, BlockEvents(bulk, pb.piano, pb.pianoBlock)[i]);
+            single.SelectEvent(ps.piano, ps.pianoBlock, BlockEvents(single, ps.piano, ps.pianoBlock)[i]);
+        }
+        ASSERT_TRUE(bulk.OpenUndoStep("Shift"));
+        ASSERT_TRUE(bulk.ShiftEventsLater(Shifts(bulk, pb, pick), amount, TRUE));
+        bulk.CloseUndoStep();
+        ASSERT_TRUE(single.OpenUndoStep("Shift"));
+        for (const auto& shift : Shifts(single, ps, pick))
+            for (POSITION e : shift.events) {
+                SongEventRecord rec;
+                ASSERT_TRUE(single.GetEvent(shift.track, shift.block, e, rec, TRUE));
+                rec.time += amount;
+                ASSERT_TRUE(single.SetEvent(shift.track, shift.block, e, rec, TRUE));
+            }
+        single.CloseUndoStep();
+        EXPECT_EQ(Snapshot(bulk), Snapshot(single));
+        EXPECT_EQ(selectedPlaces(bulk, pb), selectedPlaces(single, ps));
+        EXPECT_EQ(selectedPlaces(bulk, pb).size(), selected.size());
+    }
+}
+
 TEST(VolantrixDocShift, RefusesWhatItCannotDoInOneChange)
 {
     struct Case {
