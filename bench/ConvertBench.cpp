@@ -257,6 +257,45 @@ void BM_BandSongProgram(benchmark::State& state) { ConvertProcess(state, BandSon
 
 BENCHMARK(BM_ExampleSongProgram)->ArgName("x")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BandSongProgram)->ArgName("x")->Arg(1)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- Long controller runs ---
+
+// A few notes under a run of controller changes, the run on the converted
+// guitar's channel or on a piano's beside it, which no voice converts. The
+// converted run is copied into every copy of the channel's work and onto
+// every string the guitar's notes take, and its memory is the program's
+// peak: "kB per controller" is the peak over the run's length. Run as the
+// program, before anything is converted in this process (see below).
+const SongFile& ControllerRunSong(uint32_t controllers, bool converted)
+{
+    return Prepared((converted ? "controllers_" : "controllers_unconverted_") + std::to_string(controllers),
+                    [=] { return songbytes::ControllerRunSong(controllers, converted); });
+}
+
+void ControllerRun(benchmark::State& state, bool converted)
+{
+    const auto controllers = uint32_t(state.range(0));
+    ConvertProcess(state, ControllerRunSong(controllers, converted));
+    if (state.counters.count("peak MiB"))
+        state.counters["kB per controller"] = state.counters["peak MiB"] * 1048.576 / controllers;
+}
+
+void BM_ControllerRunProgram(benchmark::State& state) { ControllerRun(state, true); }
+void BM_ControllerRunUnconvertedProgram(benchmark::State& state) { ControllerRun(state, false); }
+
+BENCHMARK(BM_ControllerRunProgram)
+    ->ArgName("controllers")
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControllerRunUnconvertedProgram)
+    ->ArgName("controllers")
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The conversions in this process run after the program's: a child's peak
 // memory counts the pages it was forked with, and those grow with every song
 // converted here.

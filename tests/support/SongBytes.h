@@ -2,10 +2,10 @@
 // Standard MIDI Files made in memory for the conversion tests and the
 // whole-song benchmark: a band song of any length from a seed, a song
 // repeated end to end, the songs that push the converter's sizes (many
-// notes on one channel, every note at one tick, one very long note), and
-// the playing time of a song. Events are kept at absolute ticks and written
-// in time order; at one tick in the order they were added. No running
-// status is written; running status is read.
+// notes on one channel, every note at one tick, one very long note, a long
+// run of controllers), and the playing time of a song. Events are kept at
+// absolute ticks and written in time order; at one tick in the order they
+// were added. No running status is written; running status is read.
 
 #include "platform/Random15.h"
 
@@ -508,6 +508,32 @@ inline Bytes OneLongNoteSong(uint32_t length)
     Note(t, 3840, 0, 52, 100, length);
     for (uint32_t tick = 3840 + (1u << 27); tick < end; tick += 1u << 27)
         Channel(t, tick, 0xB0, 0, 11, 100);
+    return Write(song);
+}
+
+// A steel guitar's part of a few notes, a beat apart from the second bar,
+// under a run of `controllers` controller changes 12 ticks apart from the
+// same tick on: the modulation wheel (CC 1), the volume (CC 7) and the
+// expression (CC 11) in turn, each a ramp. With `converted` false the run
+// is a piano's on channel 2 instead, which no voice converts, and the
+// guitar plays its notes alone. At 960 ticks a quarter note.
+inline Bytes ControllerRunSong(uint32_t controllers, bool converted = true)
+{
+    Song song;
+    song.division = 960;
+    const uint32_t end = 3840 + controllers * 12 + 3840;
+    Conductor(song, end);
+    Track& guitar = Part(song, 0, 25, "Steel Guitar", end);
+    for (uint32_t i = 0; i < 8; ++i)
+        Note(guitar, 3840 + i * 960, 0, uint8_t(52 + i), 90, 800);
+    Track& run = converted ? guitar : Part(song, 1, 0, "Piano", end);
+    const uint8_t channel = converted ? 0 : 1;
+    static const uint8_t kinds[] = {1, 7, 11};
+    for (uint32_t i = 0; i < controllers; ++i) {
+        const uint8_t cc = kinds[i % 3];
+        const uint32_t step = i / 3;
+        Channel(run, 3840 + i * 12, 0xB0, channel, cc, uint8_t(cc == 1 ? step % 128 : 64 + step % 64));
+    }
     return Write(song);
 }
 
