@@ -2,18 +2,18 @@
 // A position in measure/beat/tick form: measure and beat counted from 1,
 // tick from 0 within the beat. Plain storage: nothing checks or normalises
 // the values. The conversions to and from absolute time belong to the work
-// data root, which knows the time signatures.
+// data root, which knows the time signatures. Nothing derives from it, so it
+// is its three numbers and no more: every work event holds one.
 
 #include "platform/WinTypes.h"
 
 class CQuarnMeas {
 public:
     CQuarnMeas(ULONG meas = 1, ULONG beat = 1, ULONG tick = 0) : m_ulMeas(meas), m_ulBeat(beat), m_ulTick(tick) {}
-    virtual ~CQuarnMeas() = default;
     CQuarnMeas(const CQuarnMeas&) = default;
     CQuarnMeas& operator=(const CQuarnMeas&) = default;
 
-    virtual void Get(ULONG* meas, ULONG* beat, ULONG* tick) const
+    void Get(ULONG* meas, ULONG* beat, ULONG* tick) const
     {
         if (meas)
             *meas = m_ulMeas;
@@ -22,18 +22,18 @@ public:
         if (tick)
             *tick = m_ulTick;
     }
-    virtual ULONG GetMeas() const { return m_ulMeas; }
-    virtual ULONG GetBeat() const { return m_ulBeat; }
-    virtual ULONG GetTick() const { return m_ulTick; }
-    virtual void Set(ULONG meas, ULONG beat, ULONG tick)
+    ULONG GetMeas() const { return m_ulMeas; }
+    ULONG GetBeat() const { return m_ulBeat; }
+    ULONG GetTick() const { return m_ulTick; }
+    void Set(ULONG meas, ULONG beat, ULONG tick)
     {
         m_ulMeas = meas;
         m_ulBeat = beat;
         m_ulTick = tick;
     }
-    virtual void SetMeas(ULONG meas) { m_ulMeas = meas; }
-    virtual void SetBeat(ULONG beat) { m_ulBeat = beat; }
-    virtual void SetTick(ULONG tick) { m_ulTick = tick; }
+    void SetMeas(ULONG meas) { m_ulMeas = meas; }
+    void SetBeat(ULONG beat) { m_ulBeat = beat; }
+    void SetTick(ULONG tick) { m_ulTick = tick; }
 
     bool operator==(const CQuarnMeas& o) const
     {

@@ -150,7 +150,27 @@ void CQuarnPos::StoreWrkEvnt(CQuarnWrkEvnt* pEvnt)
     // The searches by time read the stored event.
     if (m_pWrkEvnt != pEvnt)
         CQuarnPlaceChanges::Note();
-    Hold(m_pWrkEvnt, pEvnt);
+    Refer(pEvnt, m_pRefWrkEvnt);
+}
+
+// An entry holds the event it stands for under both names, the work's own
+// entries always: it is one holder of that event, and the event's deletion
+// empties both.
+void CQuarnPos::Refer(CQuarnWrkEvnt* pWrkEvnt, CQuarnWrkEvnt* pRefWrkEvnt)
+{
+    CQuarnWrkEvnt* const oldWrk = m_pWrkEvnt;
+    CQuarnWrkEvnt* const oldRef = m_pRefWrkEvnt;
+    const auto held = [](CQuarnWrkEvnt* e, CQuarnWrkEvnt* a, CQuarnWrkEvnt* b) { return e && (e == a || e == b); };
+    if (oldWrk && !held(oldWrk, pWrkEvnt, pRefWrkEvnt))
+        oldWrk->DetachLink(this);
+    if (oldRef && oldRef != oldWrk && !held(oldRef, pWrkEvnt, pRefWrkEvnt))
+        oldRef->DetachLink(this);
+    if (pWrkEvnt && !held(pWrkEvnt, oldWrk, oldRef))
+        pWrkEvnt->AttachLink(this);
+    if (pRefWrkEvnt && pRefWrkEvnt != pWrkEvnt && !held(pRefWrkEvnt, oldWrk, oldRef))
+        pRefWrkEvnt->AttachLink(this);
+    m_pWrkEvnt = pWrkEvnt;
+    m_pRefWrkEvnt = pRefWrkEvnt;
 }
 
 void CQuarnPos::SetWrkEvnt(CQuarnWrkEvnt* pEvnt)
@@ -163,7 +183,7 @@ void CQuarnPos::SetWrkEvnt(CQuarnWrkEvnt* pEvnt)
 
 void CQuarnPos::SetRefWrkEvnt(CQuarnWrkEvnt* pEvnt)
 {
-    Hold(m_pRefWrkEvnt, pEvnt);
+    Refer(m_pWrkEvnt, pEvnt);
 }
 
 void CQuarnPos::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)

@@ -109,6 +109,7 @@ protected:
 
 private:
     void StoreWrkEvnt(CQuarnWrkEvnt* pEvnt);
+    void Refer(CQuarnWrkEvnt* pWrkEvnt, CQuarnWrkEvnt* pRefWrkEvnt);
 
     POSITION m_posTrk = nullptr;
     POSITION m_posBlk = nullptr;

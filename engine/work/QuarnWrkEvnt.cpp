@@ -55,83 +55,22 @@ struct CQuarnWrkEvnt::Views {
 };
 
 struct CQuarnWrkEvnt::Extra {
-    // The holders of pointers to one event, in the order they came, once per
-    // pointer they keep. Most notes are held by one to four (their position
-    // entry, an expression, the sets' current note): those lie in place, and
-    // only the holders past the fourth go to a vector of their own. Each copy
-    // of a channel's work holds its events so, and a vector for every event
-    // was made and freed with it.
-    class CLinkHolders {
-    public:
-        void Add(CQuarnWrkEvntLink* pHolder)
-        {
-            if (m_uCount < kInPlace)
-                m_aInPlace[m_uCount] = pHolder;
-            else
-                m_more.push_back(pHolder);
-            ++m_uCount;
-        }
-
-        // Removes the first entry of the holder, if any; the order of the rest stays.
-        void Remove(CQuarnWrkEvntLink* pHolder)
-        {
-            const uint32_t inPlace = std::min(m_uCount, kInPlace);
-            for (uint32_t i = 0; i < inPlace; ++i) {
-                if (m_aInPlace[i] != pHolder)
-                    continue;
-                std::copy(m_aInPlace + i + 1, m_aInPlace + inPlace, m_aInPlace + i);
-                if (!m_more.empty()) {
-                    m_aInPlace[kInPlace - 1] = m_more.front();
-                    m_more.erase(m_more.begin());
-                }
-                --m_uCount;
-                return;
-            }
-            const auto it = std::find(m_more.begin(), m_more.end(), pHolder);
-            if (it != m_more.end()) {
-                m_more.erase(it);
-                --m_uCount;
-            }
-        }
-
-        // Empties the set, then hands each holder it held to fn in order.
-        template <class Fn>
-        void TakeEach(Fn fn)
-        {
-            CQuarnWrkEvntLink* inPlace[kInPlace];
-            const uint32_t count = std::min(m_uCount, kInPlace);
-            std::copy(m_aInPlace, m_aInPlace + count, inPlace);
-            std::vector<CQuarnWrkEvntLink*> more;
-            more.swap(m_more);
-            m_uCount = 0;
-            for (uint32_t i = 0; i < count; ++i)
-                fn(inPlace[i]);
-            for (CQuarnWrkEvntLink* pHolder : more)
-                fn(pHolder);
-        }
-
-    private:
-        static constexpr uint32_t kInPlace = 4;
-        CQuarnWrkEvntLink* m_aInPlace[kInPlace];
-        uint32_t m_uCount = 0;
-        std::vector<CQuarnWrkEvntLink*> m_more;
-    };
-
     LONG noteInfo[kNoteInfoCount] = {};
     LONG vceSet = 0;
     LONG vceOtherBlk = 0;
     LONG selVce = 0;
     LONG graced = 0;
     LONG pbWhiten = 0;
-    LONG partCopy = 0;
     signed char keyShift = 0;
+    DWORD seqEvntNo = kNoSeqEvntNo;
+    LONGLONG timeShift = 0;
     CQuarnWrkEvnt* pSeqWrkEvnt = nullptr;
     CQuarnWrkEvnt* pChordFirstEvnt = nullptr;
-    CQuarnWrkEvnt* pProcWrkEvnt = nullptr;
     std::unique_ptr<CQuarnWrkEvntList> pChordList;
     std::unique_ptr<CQuarnWrkEvntList> pHarmoList;
-    // Holders of pointers to this event, once per pointer they keep.
-    CLinkHolders links;
+    // The holders past the event's own two, in the order they came: the
+    // notes an expression, a chord and the sets' current note hold.
+    std::vector<CQuarnWrkEvntLink*> moreHolders;
     std::unique_ptr<Views> pViews;
 
     // Made and freed with the notes of every copy of a channel's work.
@@ -187,9 +126,7 @@ CQuarnWrkEvnt::~CQuarnWrkEvnt()
         if (pWrk->GetEvntPos(m_ulEvntNo, &pRegistered) == 0 && pRegistered == this)
             pWrk->ResetEvntPos(m_ulEvntNo);
     }
-    if (!m_pExtra)
-        return;
-    m_pExtra->links.TakeEach([this](CQuarnWrkEvntLink* pHolder) { pHolder->ForgetWrkEvnt(this); });
+    TakeHolders([this](CQuarnWrkEvntLink* pHolder) { pHolder->ForgetWrkEvnt(this); });
     ReleaseLinks();
 }
 
@@ -247,13 +184,13 @@ void CQuarnWrkEvnt::Init()
     if (m_pExtra) {
         std::fill(std::begin(m_pExtra->noteInfo), std::end(m_pExtra->noteInfo), 0);
         m_pExtra->vceSet = m_pExtra->vceOtherBlk = m_pExtra->selVce = m_pExtra->graced = m_pExtra->pbWhiten = 0;
-        m_pExtra->partCopy = 0;
         m_pExtra->keyShift = 0;
+        m_pExtra->seqEvntNo = kNoSeqEvntNo;
+        m_pExtra->timeShift = 0;
     }
+    m_bPartCopy = 0;
     m_pFngrInfo.reset();
-    m_ulSeqEvntNo = kNoSeqEvntNo;
     m_iCreate = 0;
-    m_llTimeShift = 0;
 }
 
 void CQuarnWrkEvnt::CopyBytes(const CQuarnWrkEvnt& other)
@@ -319,7 +256,7 @@ CQuarnWrkEvnt& CQuarnWrkEvnt::operator=(const CQuarnWrkEvnt& other)
     SetSeqWrkEvnt(other.GetSeqWrkEvnt());
     m_iCreate = other.m_iCreate;
     SetChordFirstEvnt(other.GetChordFirstEvnt());
-    m_llTimeShift = other.m_llTimeShift;
+    SetTimeShift(other.GetTimeShift());
     SetKeyShift(other.GetKeyShift());
     SetProcWrkEvnt(other.GetProcWrkEvnt());
     // Chord members are added only to lists this event already has.
@@ -778,6 +715,7 @@ void CQuarnWrkEvnt::PrefetchStep(int stage, UINT setNo) const
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(CQuarnWrkEvnt, m_byArrays) < 64 && offsetof(CQuarnWrkEvnt, m_byPost3) == 64,
                   "a step's fields fill the event's first cache line");
+    static_assert(sizeof(CQuarnWrkEvnt) == 128, "an event is two cache lines");
 #pragma GCC diagnostic pop
     switch (stage) {
     case 0:
@@ -1123,24 +1061,79 @@ VX_EXTRA_VALUE(LONG, GetVceOtherBlk, SetVceOtherBlk, vceOtherBlk)
 VX_EXTRA_VALUE(LONG, GetSelVce, SetSelVce, selVce)
 VX_EXTRA_VALUE(LONG, GetGraced, SetGraced, graced)
 VX_EXTRA_VALUE(LONG, GetPbWhiten, SetPbWhiten, pbWhiten)
-VX_EXTRA_VALUE(LONG, GetPartCopy, SetPartCopy, partCopy)
 VX_EXTRA_VALUE(signed char, GetKeyShift, SetKeyShift, keyShift)
 #undef VX_EXTRA_VALUE
 
 // --- Links ---
 
+DWORD CQuarnWrkEvnt::GetSeqEvntNo() const { return m_pExtra ? m_pExtra->seqEvntNo : kNoSeqEvntNo; }
+
+void CQuarnWrkEvnt::SetSeqEvntNo(DWORD no)
+{
+    if (m_pExtra || no != kNoSeqEvntNo)
+        Ext().seqEvntNo = no;
+}
+
+LONGLONG CQuarnWrkEvnt::GetTimeShift() const { return m_pExtra ? m_pExtra->timeShift : 0; }
+
+void CQuarnWrkEvnt::SetTimeShift(LONGLONG v)
+{
+    if (m_pExtra || v != 0)
+        Ext().timeShift = v;
+}
+
+// --- Links ---
+
+// The event's own two slots fill first; the rest only once both are taken,
+// so that the order they came in is the order of the slots and the rest.
 void CQuarnWrkEvnt::AttachLink(CQuarnWrkEvntLink* pHolder)
 {
     if (!pHolder)
         return;
-    Ext().links.Add(pHolder);
+    for (CQuarnWrkEvntLink*& slot : m_apHolder)
+        if (!slot) {
+            slot = pHolder;
+            return;
+        }
+    Ext().moreHolders.push_back(pHolder);
 }
 
+// Removes the first entry of the holder, if any; the order of the rest stays.
 void CQuarnWrkEvnt::DetachLink(CQuarnWrkEvntLink* pHolder)
 {
+    constexpr size_t kOwn = std::size(decltype(m_apHolder){});
+    for (size_t i = 0; i < kOwn && m_apHolder[i]; ++i) {
+        if (m_apHolder[i] != pHolder)
+            continue;
+        std::copy(m_apHolder + i + 1, m_apHolder + kOwn, m_apHolder + i);
+        m_apHolder[kOwn - 1] = nullptr;
+        if (m_pExtra && !m_pExtra->moreHolders.empty()) {
+            m_apHolder[kOwn - 1] = m_pExtra->moreHolders.front();
+            m_pExtra->moreHolders.erase(m_pExtra->moreHolders.begin());
+        }
+        return;
+    }
     if (!m_pExtra)
         return;
-    m_pExtra->links.Remove(pHolder);
+    std::vector<CQuarnWrkEvntLink*>& more = m_pExtra->moreHolders;
+    if (const auto it = std::find(more.begin(), more.end(), pHolder); it != more.end())
+        more.erase(it);
+}
+
+template <class Fn>
+void CQuarnWrkEvnt::TakeHolders(Fn fn)
+{
+    CQuarnWrkEvntLink* own[std::size(decltype(m_apHolder){})];
+    std::copy(std::begin(m_apHolder), std::end(m_apHolder), own);
+    std::fill(std::begin(m_apHolder), std::end(m_apHolder), nullptr);
+    std::vector<CQuarnWrkEvntLink*> more;
+    if (m_pExtra)
+        more.swap(m_pExtra->moreHolders);
+    for (CQuarnWrkEvntLink* pHolder : own)
+        if (pHolder)
+            fn(pHolder);
+    for (CQuarnWrkEvntLink* pHolder : more)
+        fn(pHolder);
 }
 
 void CQuarnWrkEvntLink::Hold(CQuarnWrkEvnt*& field, CQuarnWrkEvnt* pEvnt)
@@ -1156,7 +1149,6 @@ void CQuarnWrkEvntLink::Hold(CQuarnWrkEvnt*& field, CQuarnWrkEvnt* pEvnt)
 
 CQuarnWrkEvnt* CQuarnWrkEvnt::GetSeqWrkEvnt() const { return m_pExtra ? m_pExtra->pSeqWrkEvnt : nullptr; }
 CQuarnWrkEvnt* CQuarnWrkEvnt::GetChordFirstEvnt() const { return m_pExtra ? m_pExtra->pChordFirstEvnt : nullptr; }
-CQuarnWrkEvnt* CQuarnWrkEvnt::GetProcWrkEvnt() const { return m_pExtra ? m_pExtra->pProcWrkEvnt : nullptr; }
 
 const CQuarnWrkEvntList* CQuarnWrkEvnt::GetChordEvntList() const
 {
@@ -1180,11 +1172,7 @@ void CQuarnWrkEvnt::SetChordFirstEvnt(CQuarnWrkEvnt* pEvnt)
         Hold(Ext().pChordFirstEvnt, pEvnt);
 }
 
-void CQuarnWrkEvnt::SetProcWrkEvnt(CQuarnWrkEvnt* pEvnt)
-{
-    if (m_pExtra || pEvnt)
-        Hold(Ext().pProcWrkEvnt, pEvnt);
-}
+void CQuarnWrkEvnt::SetProcWrkEvnt(CQuarnWrkEvnt* pEvnt) { Hold(m_pProcWrkEvnt, pEvnt); }
 
 void CQuarnWrkEvnt::AddChordEvnt(CQuarnWrkEvnt* pEvnt)
 {
@@ -1226,6 +1214,8 @@ void CQuarnWrkEvnt::ClearChordInfo()
 // Most events link to none: each part is let go of only where it is held.
 void CQuarnWrkEvnt::ReleaseLinks()
 {
+    if (m_pProcWrkEvnt)
+        SetProcWrkEvnt(nullptr);
     if (!m_pExtra)
         return;
     const Extra& x = *m_pExtra;
@@ -1233,12 +1223,12 @@ void CQuarnWrkEvnt::ReleaseLinks()
         ClearChordInfo();
     if (x.pSeqWrkEvnt)
         SetSeqWrkEvnt(nullptr);
-    if (x.pProcWrkEvnt)
-        SetProcWrkEvnt(nullptr);
 }
 
 void CQuarnWrkEvnt::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
 {
+    if (m_pProcWrkEvnt == pEvnt)
+        m_pProcWrkEvnt = nullptr;
     if (!m_pExtra)
         return;
     Extra& x = *m_pExtra;
@@ -1246,8 +1236,6 @@ void CQuarnWrkEvnt::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
         x.pSeqWrkEvnt = nullptr;
     if (x.pChordFirstEvnt == pEvnt)
         x.pChordFirstEvnt = nullptr;
-    if (x.pProcWrkEvnt == pEvnt)
-        x.pProcWrkEvnt = nullptr;
     for (auto* pList : {x.pChordList.get(), x.pHarmoList.get()}) {
         if (!pList)
             continue;

@@ -9,9 +9,13 @@
 // revisits every note-on once per rule set: the event itself holds only what
 // every event has and what those walks read. Its results live in a store of
 // their own, made on the first value (CQuarnWrkEvntRes), and the rarely used
-// rest (registers, host flags, key shift, links) in a second part, made on
-// the first value or link. Events come from a pool that hands out memory in
-// address order.
+// rest (registers, host flags, key and time shift, chord and sequence links,
+// holders past the second) in a second part, made on the first value or
+// link. A controller of the part is copied into every copy of the channel's
+// work, onto every string of its own, with its position entry and the copy
+// made from it as its holders: the event holds that much itself, so that a
+// long controller run costs the event and its entry per copy and no more.
+// Events come from a pool that hands out memory in address order.
 //
 // The event never owns the events it points at (sequence copy, processing
 // source, chord members). Every holder of such a pointer registers with the
@@ -298,24 +302,24 @@ public:
     // 1 on the separation's copy of a controller the part plays, given to a
     // string of its own; the write-back leaves it out where that string
     // shares a channel with the part.
-    LONG GetPartCopy() const;
+    LONG GetPartCopy() const { return m_bPartCopy; }
     LONG GetCreate() const { return m_iCreate; }
     void SetVceSet(LONG v);
     void SetVceOtherBlk(LONG v);
     void SetSelVce(LONG v);
     void SetGraced(LONG v);
     void SetPbWhiten(LONG v);
-    void SetPartCopy(LONG v);
+    void SetPartCopy(LONG v) { m_bPartCopy = v != 0; }
     void SetCreate(LONG v) { m_iCreate = v; }
 
     // Links to other events (not owned; cleared when the other is deleted).
     CQuarnWrkEvnt* GetSeqWrkEvnt() const;
     void SetSeqWrkEvnt(CQuarnWrkEvnt* pEvnt);
-    DWORD GetSeqEvntNo() const { return m_ulSeqEvntNo; }
-    void SetSeqEvntNo(DWORD no) { m_ulSeqEvntNo = no; }
+    DWORD GetSeqEvntNo() const;
+    void SetSeqEvntNo(DWORD no);
     CQuarnWrkEvnt* GetChordFirstEvnt() const;
     void SetChordFirstEvnt(CQuarnWrkEvnt* pEvnt);
-    CQuarnWrkEvnt* GetProcWrkEvnt() const;
+    CQuarnWrkEvnt* GetProcWrkEvnt() const { return m_pProcWrkEvnt; }
     void SetProcWrkEvnt(CQuarnWrkEvnt* pEvnt);
     // Appends (duplicates allowed); none is ignored.
     void AddChordEvnt(CQuarnWrkEvnt* pEvnt);
@@ -326,9 +330,9 @@ public:
     const CQuarnWrkEvntList* GetHarmoEvntList() const;
     void ClearChordInfo();
 
-    LONGLONG GetTimeShift() const { return m_llTimeShift; }
-    void SetTimeShift(LONGLONG v) { m_llTimeShift = v; }
-    void AddTimeShift(LONGLONG v) { m_llTimeShift += v; }
+    LONGLONG GetTimeShift() const;
+    void SetTimeShift(LONGLONG v);
+    void AddTimeShift(LONGLONG v) { SetTimeShift(GetTimeShift() + v); }
     signed char GetKeyShift() const;
     void SetKeyShift(signed char v);
     void AddKeyShift(signed char v) { SetKeyShift(static_cast<signed char>(GetKeyShift() + v)); }
@@ -432,6 +436,9 @@ private:
     Extra& Ext();
 
     void ReleaseLinks();
+    // Empties the holders, then hands each to fn in the order they came.
+    template <class Fn>
+    void TakeHolders(Fn fn);
     void CopyBytes(const CQuarnWrkEvnt& other);
     void CopyFngr(const CQuarnWrkEvnt& other);
     void CopyExtra(const CQuarnWrkEvnt& other);
@@ -469,9 +476,14 @@ private:
     DWORD m_dwDataLen = 0;
     std::unique_ptr<BYTE[]> m_pData;
     CQuarnMeas m_meas;
+    LONG m_iCreate : 31 = 0;
+    ULONG m_bPartCopy : 1 = 0;
     // Made on demand, also by the const array getters.
     mutable std::unique_ptr<Extra> m_pExtra;
-    LONGLONG m_llTimeShift = 0;
-    DWORD m_ulSeqEvntNo = kNoSeqEvntNo;
-    LONG m_iCreate = 0;
+    // What every copy of a channel's work keeps of its events without the
+    // rest: the first two holders of pointers to the event, in the order
+    // they came (its position entry, the copy made from it), and the event
+    // it was copied from. Holders past the second wait in the rest.
+    CQuarnWrkEvntLink* m_apHolder[2] = {};
+    CQuarnWrkEvnt* m_pProcWrkEvnt = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 TEST(EventPositionEntry, KeysFollowTheWorkEventButAssignmentKeepsStoredKeys)
@@ -74,4 +76,69 @@ TEST(EventPositionEntry, HostEventCopies)
     ASSERT_NE(copy.Get()->block, nullptr);
     EXPECT_NE(copy.Get()->block, sys.block);
     EXPECT_EQ(copy.Get()->block[1], 0x43) << "each copy owns its own data block";
+}
+
+// An entry names the event it stands for and the one it refers to, in the
+// work's own array the same event under both names. Whatever it names and
+// renames, deleting an event empties exactly the names that held it, and an
+// entry deleted first leaves nothing behind in the events (the sanitizer
+// build sees a dangling holder).
+TEST(EventPositionEntry, DeletedEventsEmptyTheNamesThatHeldThem)
+{
+    enum Event { A, B, None };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Event, Event>> named; // (event, reference) in turn
+        Event deleted;
+        Event wrkAfter, refAfter;
+    };
+    const Case cases[] = {
+        {"one event under both names", {{A, A}}, A, None, None},
+        {"both names, the other deleted", {{A, A}}, B, A, A},
+        {"the reference renamed", {{A, A}, {A, B}}, A, None, B},
+        {"the event renamed", {{A, A}, {B, A}}, A, B, None},
+        {"two events, then one under both", {{A, B}, {B, B}}, A, B, B},
+        {"two events, then one under both, it deleted", {{A, B}, {B, B}}, B, None, None},
+        {"both names let go", {{A, A}, {None, None}}, A, None, None},
+        {"named, let go, named again", {{A, A}, {None, None}, {A, B}}, A, None, B},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = std::make_unique<CQuarnWrkEvnt>();
+        auto b = std::make_unique<CQuarnWrkEvnt>();
+        const auto at = [&](Event e) { return e == A ? a.get() : e == B ? b.get() : nullptr; };
+        CQuarnPos entry;
+        for (const auto& [wrk, ref] : c.named)
+            entry.Set(nullptr, nullptr, nullptr, at(wrk), at(ref));
+        const CQuarnWrkEvnt* kept[] = {a.get(), b.get(), nullptr};
+        (c.deleted == A ? a : b).reset();
+        EXPECT_EQ(entry.GetWrkEvnt(), kept[c.wrkAfter]);
+        EXPECT_EQ(entry.GetRefWrkEvnt(), kept[c.refAfter]);
+    }
+}
+
+namespace {
+
+// A holder that counts the times it is told its event went.
+struct CountForgets : CQuarnWrkEvntLink {
+    void ForgetWrkEvnt(CQuarnWrkEvnt*) override { ++told; }
+    int told = 0;
+};
+
+} // namespace
+
+// Deleted before its event, an entry holding it under both names is no
+// holder of it any more, and a holder that came after it moves up.
+TEST(EventPositionEntry, AnEntryDeletedFirstLeavesItsEventsOtherHolders)
+{
+    CountForgets before, after;
+    auto e = std::make_unique<CQuarnWrkEvnt>();
+    e->AttachLink(&before);
+    auto entry = std::make_unique<CQuarnPos>(e.get(), e.get());
+    e->AttachLink(&after);
+    entry.reset();
+    e->DetachLink(&before);
+    e.reset();
+    EXPECT_EQ(before.told, 0);
+    EXPECT_EQ(after.told, 1);
 }

@@ -1021,7 +1021,7 @@ struct ForgetLog : CQuarnWrkEvntLink {
 
 // Holders registered and let go in any order and number: a deleted event
 // tells those still registered, once per registration left, in the order
-// they came.
+// they came, those that came after some went as well.
 TEST(WorkEventLinks, ADeletedEventTellsTheHoldersLeftInTheirOrder)
 {
     struct Case {
@@ -1029,6 +1029,7 @@ TEST(WorkEventLinks, ADeletedEventTellsTheHoldersLeftInTheirOrder)
         std::vector<int> attach;
         std::vector<int> detach;
         std::vector<int> told;
+        std::vector<int> then = {}; // attached after the detaches
     };
     const Case cases[] = {
         {"few", {0, 1, 2}, {}, {0, 1, 2}},
@@ -1039,6 +1040,8 @@ TEST(WorkEventLinks, ADeletedEventTellsTheHoldersLeftInTheirOrder)
         {"all go", {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {}},
         {"a holder twice lets go once", {0, 1, 0, 2, 3, 0}, {0}, {1, 0, 2, 3, 0}},
         {"a holder never registered", {0, 1, 2}, {6}, {0, 1, 2}},
+        {"one of the first goes, another comes", {0, 1, 2, 3}, {0}, {1, 2, 3, 4}, {4}},
+        {"both of the first go, two come", {0, 1, 2, 3, 4}, {1, 0}, {2, 3, 4, 5, 6}, {5, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1051,6 +1054,8 @@ TEST(WorkEventLinks, ADeletedEventTellsTheHoldersLeftInTheirOrder)
             target->AttachLink(&holders[static_cast<size_t>(id)]);
         for (const int id : c.detach)
             target->DetachLink(&holders[static_cast<size_t>(id)]);
+        for (const int id : c.then)
+            target->AttachLink(&holders[static_cast<size_t>(id)]);
         target.reset();
         EXPECT_EQ(told, c.told);
     }
