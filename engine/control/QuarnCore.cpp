@@ -273,10 +273,15 @@ int CQuarnCore::RestoreProb()
 
 int CQuarnCore::PasnExp() { return m_pExp->PasnExp(m_pPasn.get()); }
 
+// The passes convert the mid work, the expressions are copied onto its
+// events, and the work copied is read no more: the mid work takes its
+// events rather than copies of them, which held every event of the part
+// twice while the converted part was written into the song (a run of
+// controllers copied onto every string four or seven times over).
 int CQuarnCore::Copy()
 {
     CQuarnStep::Begin(kTitleCopy);
-    return CQuarnStep::LastFailure({PasnExp(), CQuarnLoadMgrSep::CopyWrk(m_pWrk.get(), m_pMidWrk.get()),
+    return CQuarnStep::LastFailure({PasnExp(), CQuarnLoadMgrSep::TakeWrk(m_pWrk.get(), m_pMidWrk.get()),
                                     CQuarnLoadMgrSep::AssignWrk(m_pMidWrk.get())});
 }
 
@@ -340,7 +345,9 @@ int CQuarnCore::Separate2(CQuarnWrk* target, char, const CQuarnArrayCh* tableA, 
     const CQuarnArrayChTable a(tableA);
     const CQuarnArrayChTable c(tableC);
     const CExString name = setting->GetDefBlkName();
-    return CQuarnLoadMgrSep::Separate(*m_pLoadMgr, &ports, sep, &name, target, &a, &c);
+    // The separated work replaces the core's, whose events are read no more.
+    return CQuarnLoadMgrSep::Separate(*m_pLoadMgr, &ports, sep, &name, target, &a, &c,
+                                      CQuarnLoadMgrSep::MainEvnts::Taken);
 }
 
 // --- Ports, separation outputs and the part assignment ---

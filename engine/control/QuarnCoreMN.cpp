@@ -146,7 +146,13 @@ void CQuarnCoreMN::CopyWrkExp(const CQuarnWrk* wrk, const CQuarnExp* exp, std::u
     if (!wrk || !exp)
         return;
     auto newWrk = std::make_unique<CQuarnWrk>();
-    newWrk->CopyForCore(*wrk);
+    // A work handed over is the core's own until the conversion ends, and
+    // nothing reads its events but through this copy: they become the
+    // copy's, where the part stood in memory twice while the copy was made.
+    if (wrk == m_pSourceWrk.get())
+        newWrk->TakeForCore(*m_pSourceWrk);
+    else
+        newWrk->CopyForCore(*wrk);
     // A fingered part's expressions are copied again for the separated work
     // at once, and the copy for this work would only be copied and thrown
     // away: the core takes the given ones until then, still on the source

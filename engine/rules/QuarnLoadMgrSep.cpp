@@ -118,6 +118,19 @@ CQuarnWrkBlk* CQuarnLoadMgrSep::AppendBlk(CQuarnWrkTrk* trk, DWORD blkNo)
     return trk->AddTail(std::move(blk)) ? raw : nullptr;
 }
 
+CQuarnWrkEvnt* CQuarnLoadMgrSep::TakeEvnt(CQuarnWrkBlk* from, POSITION at, CQuarnWrkBlk* to)
+{
+    CQuarnWrk* const wrk = from ? from->GetWrk() : nullptr;
+    std::unique_ptr<CQuarnWrkEvnt> e = from && to ? from->Remove(at) : nullptr;
+    if (!e)
+        return nullptr;
+    if (wrk)
+        wrk->DeleteEvntPos(e.get());
+    e->SetOwner(to);
+    CQuarnWrkEvnt* raw = e.get();
+    return to->Sort(std::move(e), 1) ? raw : nullptr;
+}
+
 CQuarnWrkEvnt* CQuarnLoadMgrSep::CopyEvnt(const CQuarnWrkEvnt* src, CQuarnWrkBlk* to, bool inTimeOrder)
 {
     if (!src || !to)
@@ -212,9 +225,10 @@ void CQuarnLoadMgrSep::AssignWrkTrk(const CQuarnWrk* from, CQuarnWrk* target, CQ
 
 int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortMap* ports, const CQuarnPrefSep* sep,
                                const CExString* defBlkName, CQuarnWrk* target, const IQuarnSepChTable* ch1,
-                               const IQuarnSepChTable* ch2)
+                               const IQuarnSepChTable* ch2, MainEvnts events)
 {
-    // Only phase 2 writes to the main work: the voices into its source blocks.
+    // Only phase 1 writes to the main work, the voices into its source
+    // blocks, and phase 2 where it takes the events.
     CQuarnWrk* main = loader.GetWrk();
     // Clearing the main work as its own target would lose the part.
     if (!main || !sep || !defBlkName || !target || target == main)
@@ -225,48 +239,21 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
     CopyWrkTrkMstr(main, target, false);
 
     Slots slots;
-    LONGLONG firstNote = CQuarnWrk::kNoTime;
     int counter = 1;
     int prevSlot = -1;
     int ticks = 0;
     bool made = false;
     const std::vector<CQuarnWrkTrk*> sources = SourceTracks(main);
-
-    // Phase 1: every event of the selected tracks into the slot of its string.
-    for (CQuarnWrkTrk* t : sources)
-        for (const CQuarnWrkBlk* b : *t->GetBlkList()) {
-            if (!made) {
-                CQuarnWrkTrk* trks[kMaxLayer] = {};
-                CQuarnWrkBlk* blks[kMaxLayer] = {};
-                AssignWrkTrk(main, target, trks, blks, sep, &blkName, count, counter);
-                for (int k = 0; k < kMaxLayer; ++k) {
-                    slots[k].trk = trks[k];
-                    slots[k].blk = blks[k];
-                }
-                made = true;
-            }
-            for (const CQuarnWrkEvnt* e : *b->GetEvntList()) {
-                if (++ticks > 50 && loader.GetProcDialog()) {
-                    ticks = 0;
-                    loader.GetProcDialog()->UpdateProgress(0);
-                }
+    LONGLONG firstNote = CQuarnWrk::kNoTime;
+    for (const CQuarnWrkTrk* t : sources)
+        for (const CQuarnWrkBlk* b : *t->GetBlkList())
+            for (const CQuarnWrkEvnt* e : *b->GetEvntList())
                 if (IsNote(e))
                     firstNote = std::min(firstNote, e->GetTime());
-                int slot = prevSlot;
-                if (!e->GetVceSet()) {
-                    const CQuarnFngrInfo* f = e->GetFngrInfo();
-                    slot = ChooseSlot(slots, f ? f->GetGen() : 0, f ? f->GetOrgTrkID() : 0, count, target, sep,
-                                      blkName, counter);
-                    prevSlot = slot;
-                }
-                // A voice set met before any other event has nowhere to go.
-                if (slot >= 0 && slots[slot].Ready())
-                    CopyEvnt(e, slots[slot].blk, true);
-            }
-        }
 
-    // Phase 2: the set-up events before the first note and what the part
-    // plays besides notes from its tick on, per source track.
+    // Phase 1: the set-up events before the first note and what the part
+    // plays besides notes from its tick on, per source track, each still
+    // where the main work holds it.
     for (size_t i = 0; i < sources.size() && i < static_cast<size_t>(kMaxLayer); ++i) {
         Slot& s = slots[i];
         s.hasSource = true;
@@ -289,6 +276,45 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
                 }
             }
     }
+
+    // Phase 2: every event of the selected tracks into the slot of its
+    // string, a copy of it or, taken, the event itself; the lists of phase 1
+    // then name events of the target.
+    for (CQuarnWrkTrk* t : sources)
+        for (CQuarnWrkBlk* b : *t->GetBlkList()) {
+            if (!made) {
+                CQuarnWrkTrk* trks[kMaxLayer] = {};
+                CQuarnWrkBlk* blks[kMaxLayer] = {};
+                AssignWrkTrk(main, target, trks, blks, sep, &blkName, count, counter);
+                for (int k = 0; k < kMaxLayer; ++k) {
+                    slots[k].trk = trks[k];
+                    slots[k].blk = blks[k];
+                }
+                made = true;
+            }
+            for (POSITION pos = b->GetHeadPos(); pos;) {
+                const POSITION at = pos;
+                const CQuarnWrkEvnt* e = b->GetNext(pos);
+                if (++ticks > 50 && loader.GetProcDialog()) {
+                    ticks = 0;
+                    loader.GetProcDialog()->UpdateProgress(0);
+                }
+                int slot = prevSlot;
+                if (!e->GetVceSet()) {
+                    const CQuarnFngrInfo* f = e->GetFngrInfo();
+                    slot = ChooseSlot(slots, f ? f->GetGen() : 0, f ? f->GetOrgTrkID() : 0, count, target, sep,
+                                      blkName, counter);
+                    prevSlot = slot;
+                }
+                // A voice set met before any other event has nowhere to go.
+                if (slot < 0 || !slots[slot].Ready())
+                    continue;
+                if (events == MainEvnts::Taken)
+                    TakeEvnt(b, at, slots[slot].blk);
+                else
+                    CopyEvnt(e, slots[slot].blk, true);
+            }
+        }
 
     // Phase 3: channels, ports, voices and set-up copies of the layers.
     for (int k = 0; k < count; ++k) {
@@ -343,6 +369,15 @@ int CQuarnLoadMgrSep::CopyWrk(const CQuarnWrk* main, CQuarnWrk* second)
     if (!main || !second)
         return 1;
     second->CopyForCore(*main);
+    second->SetFng(main->GetFng());
+    return 0;
+}
+
+int CQuarnLoadMgrSep::TakeWrk(CQuarnWrk* main, CQuarnWrk* second)
+{
+    if (!main || !second || main == second)
+        return 1;
+    second->TakeForCore(*main);
     second->SetFng(main->GetFng());
     return 0;
 }

@@ -26,13 +26,21 @@ public:
 
     CQuarnLoadMgrSep() = delete;
 
+    // Whether the separated work holds copies of the main work's events or
+    // the events themselves, which the main work then no longer holds (the
+    // core's work, replaced by the separated one, is read no more).
+    enum class MainEvnts { Kept, Taken };
+
     // Rebuilds target from the loader's main work. 1 (target untouched) when
     // the main work, the separation preferences, the default block name or
     // the target is missing, or when the target is the main work itself.
-    // The port map and both channel tables may be missing.
+    // The port map and both channel tables may be missing. Taken, the
+    // target is the same as made of copies, and the main work keeps only
+    // the events the separation gives no string (a voice set before any
+    // other event of its part).
     static int Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortMap* ports, const CQuarnPrefSep* sep,
                         const CExString* defBlkName, CQuarnWrk* target, const IQuarnSepChTable* ch1,
-                        const IQuarnSepChTable* ch2);
+                        const IQuarnSepChTable* ch2, MainEvnts events = MainEvnts::Kept);
     // The highest string number below 12 among all events of the work, 0 when none.
     static BYTE GetMaxGenNo(const CQuarnWrk* wrk);
     // Track 0 with its block 0 copied into target as the master part (channel
@@ -46,6 +54,9 @@ public:
     // The conversion core's copy of the main work into second, with its
     // fingering switch; 1 without either.
     static int CopyWrk(const CQuarnWrk* main, CQuarnWrk* second);
+    // The same, second made of the main work's own events, which the main
+    // work no longer holds (CQuarnWrk::TakeForCore).
+    static int TakeWrk(CQuarnWrk* main, CQuarnWrk* second);
     static int AssignWrk(CQuarnWrk* second);
 
     // Building blocks shared with the time ranges.
@@ -55,4 +66,7 @@ public:
     // A copy of src under src's number, appended (or placed in time order)
     // and registered in the block's work.
     static CQuarnWrkEvnt* CopyEvnt(const CQuarnWrkEvnt* src, CQuarnWrkBlk* to, bool inTimeOrder);
+    // The event at `at` moved from its block into `to` in time order, its
+    // entry in the work it leaves gone; none when it cannot be.
+    static CQuarnWrkEvnt* TakeEvnt(CQuarnWrkBlk* from, POSITION at, CQuarnWrkBlk* to);
 };

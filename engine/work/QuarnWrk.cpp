@@ -140,9 +140,36 @@ void CQuarnWrk::CopyTrkListForCore(const CQuarnWrkTrkList& src)
     CopyTrkListImpl(src, true);
 }
 
+void CQuarnWrk::TakeForCore(CQuarnWrk& other)
+{
+    if (this == &other)
+        return;
+    Clear();
+    ReserveEvntPosLike(other);
+    CQuarnWrkUtil::SetFng(0);
+    AppendTrksLike(other.m_lstTrk, [](CQuarnWrkTrk* t, CQuarnWrkTrk* s) { t->TakeForCore(s); });
+    m_iFng = CQuarnWrkUtil::GetFng();
+    m_iMaxPartNum = other.m_iMaxPartNum;
+    // Its array of entries, all empty now unless it keeps events no block
+    // holds, goes as well.
+    if (std::none_of(other.m_aEvntPos.begin(), other.m_aEvntPos.end(), [](const auto& e) { return e != nullptr; }))
+        other.ClearEvntPosArray(0);
+}
+
 void CQuarnWrk::CopyTrkListImpl(const CQuarnWrkTrkList& src, bool bForCore)
 {
-    for (const CQuarnWrkTrk* s : src) {
+    AppendTrksLike(src, [bForCore](CQuarnWrkTrk* t, const CQuarnWrkTrk* s) {
+        if (bForCore)
+            t->CopyForCore(s);
+        else
+            *t = *s;
+    });
+}
+
+template <class List, class Fill>
+void CQuarnWrk::AppendTrksLike(List& src, Fill fill)
+{
+    for (auto* s : src) {
         std::unique_ptr<CQuarnWrkTrk> pTrk(new (std::nothrow) CQuarnWrkTrk(this, s->GetTrkNo(), s->GetCh(), s->GetPort()));
         if (!pTrk)
             continue;
@@ -153,10 +180,7 @@ void CQuarnWrk::CopyTrkListImpl(const CQuarnWrkTrkList& src, bool bForCore)
         t->SetOrgBlkID(s->GetOrgBlkID());
         t->SetSeqTrkNo(s->GetSeqTrkNo());
         const POSITION pos = AddTail(std::move(pTrk));
-        if (bForCore)
-            t->CopyForCore(s);
-        else
-            *t = *s;
+        fill(t, s);
         t->SetPosTrk(pos);
     }
 }

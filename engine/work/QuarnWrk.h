@@ -44,6 +44,12 @@ public:
     // The copy for the conversion core; also takes over whether any copied
     // event carries fingering.
     void CopyForCore(const CQuarnWrk& other);
+    // The same, made of the other's own events where copies of them were
+    // made (CQuarnWrkTrk::TakeForCore): the other keeps its tracks and
+    // blocks, and the events no block holds, and no other event. A copy
+    // for the core of a work nothing reads again after it was copied,
+    // without the copy beside it.
+    void TakeForCore(CQuarnWrk& other);
     // Deletes every track and every entry (with detached events).
     void Clear();
 
@@ -352,6 +358,11 @@ private:
     CQuarnPos* EntryAt(DWORD no) const;
     bool GrowEvntPosArray(DWORD no);
     void CopyTrkListImpl(const CQuarnWrkTrkList& src, bool bForCore);
+    // A track for each of the list's, numbered, on the channel and port and
+    // with the flags and identifiers it has, filled by fill (new track,
+    // source track) and appended.
+    template <class List, class Fill>
+    void AppendTrksLike(List& src, Fill fill);
     void ReserveEvntPosLike(const CQuarnWrk& other);
     POSITION Placed(POSITION pos, CQuarnWrkTrk* pTrk);
     void ForgetMeasBlkIn(const CQuarnWrkTrk* pTrk);

@@ -117,19 +117,52 @@ void CQuarnWrkBlk::CopyBlkByNewEvntNo(const CQuarnWrkBlk* pOther, int bSetSeq)
         CopyFrom(*pOther, CopyMode::NewEvntNo, bSetSeq);
 }
 
+void CQuarnWrkBlk::TakeForCore(CQuarnWrkBlk* pOther)
+{
+    if (!pOther || pOther == this)
+        return;
+    CopyHeadFrom(*pOther, CopyMode::ForCore);
+    CQuarnWrk* from = pOther->GetWrk();
+    int progress = 0;
+    for (POSITION pos = pOther->m_lstEvnt.GetHeadPosition(); pos;) {
+        const POSITION here = pos;
+        pOther->m_lstEvnt.GetNext(pos);
+        std::unique_ptr<CQuarnWrkEvnt> e = pOther->Remove(here);
+        if (!e)
+            continue;
+        if (from)
+            from->DeleteEvntPos(e.get());
+        e->KeepForCore();
+        e->SetOwner(this);
+        AddTail(std::move(e), 1);
+        Progress(progress);
+    }
+    CopyTailFrom(*pOther);
+}
+
 void CQuarnWrkBlk::CopyFrom(const CQuarnWrkBlk& other, CopyMode mode, int bSetSeq)
 {
     if (this == &other)
         return;
+    CopyHeadFrom(other, mode);
+    int progress = 0;
+    for (const CQuarnWrkEvnt* e : other.m_lstEvnt)
+        CopyOneEvnt(e, mode, bSetSeq, progress);
+    CopyTailFrom(other);
+}
+
+void CQuarnWrkBlk::CopyHeadFrom(const CQuarnWrkBlk& other, CopyMode mode)
+{
     m_strBlkName = other.m_strBlkName;
     Clear();
     if (mode != CopyMode::NewEvntNo) {
         m_llMinTime = other.m_llMinTime;
         m_llMaxTime = other.m_llMaxTime;
     }
-    int progress = 0;
-    for (const CQuarnWrkEvnt* e : other.m_lstEvnt)
-        CopyOneEvnt(e, mode, bSetSeq, progress);
+}
+
+void CQuarnWrkBlk::CopyTailFrom(const CQuarnWrkBlk& other)
+{
     CopyPosArray(&other.m_aPos);
     if (other.m_pCond && m_pCond)
         *m_pCond = *other.m_pCond;
@@ -160,6 +193,11 @@ void CQuarnWrkBlk::CopyOneEvnt(const CQuarnWrkEvnt* pSrc, CopyMode mode, int bSe
     if (mode == CopyMode::NewEvntNo && bSetSeq)
         const_cast<CQuarnWrkEvnt*>(pSrc)->SetSeqWrkEvnt(pEvnt.get());
     AddTail(std::move(pEvnt), 1);
+    Progress(progress);
+}
+
+void CQuarnWrkBlk::Progress(int& progress)
+{
     if (++progress > 50) {
         CQuarnEditorUtil::UpdateProgress(0);
         progress = 0;

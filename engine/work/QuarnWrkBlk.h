@@ -34,6 +34,10 @@ public:
     CQuarnWrkBlk& operator=(const CQuarnWrkBlk& other);
     // As the assignment with the events' core copies.
     void CopyForCore(const CQuarnWrkBlk* pOther);
+    // The same, the other block's own events taken over as their core
+    // copies would be (CQuarnWrkEvnt::KeepForCore) where copies were made:
+    // the other keeps no event, and its work no entry of one.
+    void TakeForCore(CQuarnWrkBlk* pOther);
     // As the assignment with fresh event numbers from the work and without the
     // time range; with bSetSeq each source event points at its copy.
     void CopyBlkByNewEvntNo(const CQuarnWrkBlk* pOther, int bSetSeq);
@@ -238,7 +242,12 @@ public:
 private:
     enum class CopyMode { Assign, ForCore, NewEvntNo };
     void CopyFrom(const CQuarnWrkBlk& other, CopyMode mode, int bSetSeq);
+    // What a copy takes of the other block before its events and after them.
+    void CopyHeadFrom(const CQuarnWrkBlk& other, CopyMode mode);
+    void CopyTailFrom(const CQuarnWrkBlk& other);
     void CopyOneEvnt(const CQuarnWrkEvnt* pSrc, CopyMode mode, int bSetSeq, int& progress);
+    // The progress hook every 51 events copied or taken.
+    static void Progress(int& progress);
     POSITION Placed(POSITION pos, CQuarnWrkEvnt* pEvnt, int bReg);
     CQuarnWrkEvnt* Unlink(CQuarnWrkEvnt* pEvnt, std::unique_ptr<CQuarnWrkEvnt>& holder);
     int FileCond(const CQuarnWrkEvnt* pEvnt, bool bMulti, BYTE rpnMsb, BYTE rpnLsb);

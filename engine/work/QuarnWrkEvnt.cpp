@@ -297,6 +297,25 @@ void CQuarnWrkEvnt::CopyForCore(const CQuarnWrkEvnt* pSrc)
     SetProcWrkEvnt(pSrc->GetProcWrkEvnt() ? pSrc->GetProcWrkEvnt() : const_cast<CQuarnWrkEvnt*>(pSrc));
 }
 
+void CQuarnWrkEvnt::KeepForCore()
+{
+    // A new event has every array but the records', empty; its copy fills
+    // the errors and the records.
+    for (const int kind : {Res::kExv, Res::kSearch, Res::kProb, Res::kOut, Res::kText})
+        NewArray(kind);
+    if (!HasArray(Res::kErr))
+        NewArray(Res::kErr);
+    CreatePrmExpArray();
+    if (m_pFngrInfo && m_pFngrInfo->GetGen() != 0)
+        CQuarnWrkUtil::SetFng(1);
+    ClearNoteInfo();
+    ClearChordInfo();
+    SetKeyShift(0);
+    SetTimeShift(0);
+    SetSeqEvntNo(kNoSeqEvntNo);
+    m_byErrKind = 0;
+}
+
 int CQuarnWrkEvnt::RestoreProb(const CQuarnWrkEvnt* pSrc)
 {
     if (!pSrc)

@@ -113,6 +113,12 @@ public:
     void Init();
     // The copy made for the conversion core (no rule results, no chord links).
     void CopyForCore(const CQuarnWrkEvnt* pSrc);
+    // The event made in place what its copy for the core would be, for a
+    // work that takes the event over where it would copy it: the rule
+    // results but the errors, the registers, the chord links, the key and
+    // time shift and the error kind go. The event it came from stays, where
+    // it has one (a copy would come from this one).
+    void KeepForCore();
     // Prob, Out and Err from the source; 1 for no source.
     int RestoreProb(const CQuarnWrkEvnt* pSrc);
     // Add a delta; a result at or below 0 becomes 0.

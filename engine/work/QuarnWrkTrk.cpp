@@ -37,10 +37,32 @@ void CQuarnWrkTrk::CopyForCore(const CQuarnWrkTrk* pOther)
         CopyFrom(*pOther, CopyMode::ForCore, 0);
 }
 
+void CQuarnWrkTrk::TakeForCore(CQuarnWrkTrk* pOther)
+{
+    if (!pOther || pOther == this)
+        return;
+    CopyHeadFrom(*pOther);
+    AppendBlksLike(pOther->m_lstBlk, [](CQuarnWrkBlk* b, CQuarnWrkBlk* pSrc) { b->TakeForCore(pSrc); });
+    CopyTailFrom(*pOther);
+}
+
 void CQuarnWrkTrk::CopyFrom(const CQuarnWrkTrk& other, CopyMode mode, int bSetSeq)
 {
     if (this == &other)
         return;
+    CopyHeadFrom(other);
+    AppendBlksLike(other.m_lstBlk, [&](CQuarnWrkBlk* b, const CQuarnWrkBlk* pSrc) {
+        switch (mode) {
+        case CopyMode::Assign: *b = *pSrc; break;
+        case CopyMode::ForCore: b->CopyForCore(pSrc); break;
+        case CopyMode::NewEvntNo: b->CopyBlkByNewEvntNo(pSrc, bSetSeq); break;
+        }
+    });
+    CopyTailFrom(other);
+}
+
+void CQuarnWrkTrk::CopyHeadFrom(const CQuarnWrkTrk& other)
+{
     m_strTrkName = other.m_strTrkName;
     m_ulCh = other.m_ulCh;
     m_ulOrigCh = other.m_ulOrigCh;
@@ -52,24 +74,24 @@ void CQuarnWrkTrk::CopyFrom(const CQuarnWrkTrk& other, CopyMode mode, int bSetSe
     m_ulOrgBlkID = other.m_ulOrgBlkID;
     m_bContext = other.m_bContext;
     Clear();
-    CopyBlkList(other.m_lstBlk, mode, bSetSeq);
+}
+
+void CQuarnWrkTrk::CopyTailFrom(const CQuarnWrkTrk& other)
+{
     SetSelTrk(other.m_iSelTrk);
     m_iSeqTrkNo = other.m_iSeqTrkNo;
 }
 
-void CQuarnWrkTrk::CopyBlkList(const CQuarnWrkBlkList& src, CopyMode mode, int bSetSeq)
+template <class List, class Fill>
+void CQuarnWrkTrk::AppendBlksLike(List& src, Fill fill)
 {
-    for (const CQuarnWrkBlk* pSrc : src) {
+    for (auto* pSrc : src) {
         std::unique_ptr<CQuarnWrkBlk> pBlk(new (std::nothrow) CQuarnWrkBlk(this, pSrc->GetBlkNo()));
         if (!pBlk)
             continue;
         CQuarnWrkBlk* b = pBlk.get();
         const POSITION pos = AddTail(std::move(pBlk));
-        switch (mode) {
-        case CopyMode::Assign: *b = *pSrc; break;
-        case CopyMode::ForCore: b->CopyForCore(pSrc); break;
-        case CopyMode::NewEvntNo: b->CopyBlkByNewEvntNo(pSrc, bSetSeq); break;
-        }
+        fill(b, pSrc);
         b->SetPosBlk(pos);
         if (m_ulTrkNo == 0 && b->GetBlkNo() == 0 && m_pOwner && !m_pOwner->GetMeasBlk())
             m_pOwner->SetMeasBlk(b);

@@ -31,6 +31,9 @@ public:
     CQuarnWrkTrk& operator=(const CQuarnWrkTrk& other);
     void CopyTrkByNewEvntNo(const CQuarnWrkTrk* pOther, int bSetSeq);
     void CopyForCore(const CQuarnWrkTrk* pOther);
+    // The same, every block's events taken over (CQuarnWrkBlk::TakeForCore):
+    // the other keeps its blocks without them.
+    void TakeForCore(CQuarnWrkTrk* pOther);
 
     // Deletes every block.
     void Clear();
@@ -135,7 +138,13 @@ protected:
 private:
     enum class CopyMode { Assign, ForCore, NewEvntNo };
     void CopyFrom(const CQuarnWrkTrk& other, CopyMode mode, int bSetSeq);
-    void CopyBlkList(const CQuarnWrkBlkList& src, CopyMode mode, int bSetSeq);
+    // What a copy takes of the other track before its blocks and after them.
+    void CopyHeadFrom(const CQuarnWrkTrk& other);
+    void CopyTailFrom(const CQuarnWrkTrk& other);
+    // A block for each of the list's, numbered as it is, filled by fill
+    // (new block, source block) and appended.
+    template <class List, class Fill>
+    void AppendBlksLike(List& src, Fill fill);
     POSITION Placed(POSITION pos, CQuarnWrkBlk* pBlk);
 
     CQuarnWrk* m_pOwner;

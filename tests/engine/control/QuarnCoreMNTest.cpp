@@ -335,10 +335,14 @@ TEST(ConvertRep, AFingeredPartIsSeparatedIntoOnePartPerString)
     EXPECT_TRUE(c.ui.messages.empty()) << "the automatic assignment found room";
 
     // The core converted the separated work: master and three layers, the
-    // fingering records gone.
-    const CQuarnWrk* wrk = c.core->GetCore()->GetWrk();
+    // fingering records gone. The mid work holds its events themselves,
+    // where the separated work keeps its tracks without them.
+    CQuarnWrk* wrk = c.core->GetCore()->GetWrk();
     ASSERT_EQ(wrk->GetCount(), 4);
-    EXPECT_EQ(Strings(*wrk), "---");
+    EXPECT_EQ(wrk->GetEvntNum(), 0);
+    const CQuarnWrk* mid = c.core->GetCore()->GetMidWrk();
+    ASSERT_EQ(mid->GetCount(), 4);
+    EXPECT_EQ(Strings(*mid), "---");
     ASSERT_TRUE(c.doc.Undo());
     EXPECT_EQ(Saved(c.doc), source);
 }

@@ -8,6 +8,7 @@
 
 #include "RulFixture.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,9 +112,10 @@ struct Part {
         Add(trkNo, no, 0, 0xF0, 0, 0, gen)->SetSys(data, sizeof data);
     }
     int Separate(const IQuarnSepPortMap* ports = nullptr, const IQuarnSepChTable* ch1 = nullptr,
-                 const IQuarnSepChTable* ch2 = nullptr)
+                 const IQuarnSepChTable* ch2 = nullptr,
+                 CQuarnLoadMgrSep::MainEvnts events = CQuarnLoadMgrSep::MainEvnts::Kept)
     {
-        return CQuarnLoadMgrSep::Separate(eng.loader, ports, &sep, &blkName, &target, ch1, ch2);
+        return CQuarnLoadMgrSep::Separate(eng.loader, ports, &sep, &blkName, &target, ch1, ch2, events);
     }
     // "trk ch/port orig ch/port sel prog/msb/lsb: events" per track of the
     // target; copies made under new numbers show as "+".
@@ -282,6 +284,83 @@ TEST(QuarnLoadMgrSep, TheOtherStringsTakeTheSetUpAtTheFirstNotesTickAndThePartsC
                                     static_cast<long long>(e->GetTime())));
     EXPECT_EQ(third, (Lines_{"B0 7 100 @479", "C0 5 0 @480", "B0 11 90 @480", "B0 10 64 @481", "B0 64 127 @800",
                              "E0 0 80 @900", "20 0 0 @1000", "B0 7 40 @1200"}));
+}
+
+// Taken, the separated work is the one made of copies, but that each event
+// filed on a string is the main work's own, where a copy stood: the main
+// work keeps only what no string took (a voice set first in the walk), and
+// the other strings' copies of the set-up and of the part's controllers are
+// made from the events where they went.
+TEST(QuarnLoadMgrSep, TakenTheSeparatedWorkIsTheSameAndTheMainWorkKeepsWhatNoStringTook)
+{
+    struct Case {
+        const char* name;
+        std::string tracks;
+        void (*more)(Part& p);
+        std::vector<DWORD> left; // the main work's events after, by number
+    };
+    const Case cases[] = {
+        {"strings with their set-up and XG parts", kThreeStrings,
+         [](Part& p) {
+             p.Add(1, 10, 0, 0xB0, 0, 1, 0);
+             p.Add(1, 11, 0, 0xC0, 5, 0, 0);
+             p.Meta(1, 12, 0x01, 0);
+             p.Add(1, 13, 479, 0xB0, 7, 100, 0);
+             p.Add(2, 20, 0, 0xB0, 10, 64, 1);
+             p.XgPart(2, 22, 17, 1);
+         },
+         {0}},
+        {"a voice set with nowhere to go", "w1:1/2/0, Note, 60, 240\nw2:1/3/0, Note, 62, 240\n",
+         [](Part& p) {
+             p.eng.Evnt(2)->SetFngrInfo(0, 1, 0, 0);
+             p.Add(1, 9, 0, 0xC0, 3, 0, 0)->SetVceSet(1);
+             p.Add(1, 10, 0, 0xB0, 7, 100, 0);
+         },
+         {0, 9}},
+        {"controllers while the part plays", "w1:1/2/0, Note, 60, 240\nw2:1/3/0, Note, 62, 240\n",
+         [](Part& p) {
+             p.eng.Evnt(2)->SetFngrInfo(0, 1, 0, 0);
+             p.Add(1, 10, 480, 0xC0, 5, 0, 0);
+             p.Add(1, 11, 800, 0xB0, 11, 90, 0);
+             p.Add(1, 12, 900, 0xE0, 0, 80, 0);
+         },
+         {0}},
+    };
+    const auto listing = [](const CQuarnWrk& wrk) {
+        CExStringList lines;
+        wrk.GetStrList(lines, CQuarnWrkEvnt::kNoSetNo, 0);
+        return lines;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Part kept(c.tracks), taken(c.tracks);
+        c.more(kept);
+        c.more(taken);
+        std::vector<const CQuarnWrkEvnt*> own;
+        for (const CQuarnWrkTrk* t : *taken.eng.wrk.GetTrkList())
+            if (t->GetTrkNo() != 0)
+                for (const CQuarnWrkEvnt* e : *t->Get(0)->GetEvntList())
+                    own.push_back(e);
+        ASSERT_EQ(kept.Separate(), 0);
+        ASSERT_EQ(taken.Separate(nullptr, nullptr, nullptr, CQuarnLoadMgrSep::MainEvnts::Taken), 0);
+        EXPECT_EQ(taken.Layers(), kept.Layers());
+        EXPECT_EQ(listing(taken.target), listing(kept.target));
+        for (const CQuarnWrkEvnt* e : own)
+            if (std::find(c.left.begin(), c.left.end(), e->GetEvntNo()) == c.left.end()) {
+                EXPECT_EQ(taken.target.GetEvntInEvntPosArray(e->GetEvntNo(), 1), e) << "w" << e->GetEvntNo();
+                EXPECT_EQ(taken.eng.wrk.GetEvntInEvntPosArray(e->GetEvntNo(), 0), nullptr)
+                    << "the main work has no entry of w" << e->GetEvntNo() << " any more";
+            }
+        std::vector<DWORD> left;
+        for (const CQuarnWrkTrk* t : *taken.eng.wrk.GetTrkList())
+            for (const CQuarnWrkEvnt* e : *t->Get(0)->GetEvntList()) {
+                left.push_back(e->GetEvntNo());
+                EXPECT_EQ(taken.eng.wrk.GetEvntInEvntPosArray(e->GetEvntNo(), 1), e);
+            }
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(listing(kept.eng.wrk).size() - listing(taken.eng.wrk).size(), own.size() + 1 - c.left.size())
+            << "the main work's listing lacks just the events taken";
+    }
 }
 
 TEST(QuarnLoadMgrSep, NothingToSeparateOrNowhereToPutIt)

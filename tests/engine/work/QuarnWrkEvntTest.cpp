@@ -968,6 +968,113 @@ TEST(WorkEventCopies, CoreCopyPointsAtTheFirstSourceAndLeavesRuleResults)
     EXPECT_EQ(CQuarnWrkUtil::GetFng(), 1) << "a copied string number marks fingering";
 }
 
+namespace {
+
+// Everything of an event a reader can ask, but the event it was made from.
+std::string Readable(const CQuarnWrkEvnt& e)
+{
+    std::string s;
+    CExStringList lines;
+    for (UINT set : {1u, 2u, 7u}) {
+        lines.clear();
+        e.GetStrList(lines, set, 1);
+        for (const auto& line : lines)
+            s += line + "|";
+        s += std::to_string(e.GetExv(set)) + "," + std::to_string(e.GetSearch(set)) + "," +
+             std::to_string(e.GetProb(set)) + "," + std::to_string(e.GetOut(set)) + "," +
+             std::to_string(e.GetErr(set)) + "," + (e.HasExpEvntList(set) ? "t" : "-") + "," +
+             (e.GetPrmExpArray(set) ? "r" : "-") + ";";
+    }
+    for (const void* array : {static_cast<const void*>(e.GetExvArray()), static_cast<const void*>(e.GetSearchArray()),
+                              static_cast<const void*>(e.GetProbArray()), static_cast<const void*>(e.GetOutArray()),
+                              static_cast<const void*>(e.GetErrArray()),
+                              static_cast<const void*>(e.GetExpEvntListArray()),
+                              static_cast<const void*>(e.GetPrmExpSlots())})
+        s += array ? "A" : "_";
+    s += std::to_string(e.GetPrmExpArraySize()) + " ";
+    for (int i = 0; i < CQuarnWrkEvnt::kNoteInfoCount; ++i)
+        s += std::to_string(e.GetNoteInfo(i)) + ",";
+    s += FormatC(" vce%d/%d/%d graced%d pb%d copy%d create%d key%d shift%lld err%d seq%u/%p chord%p/%p/%p fngr%d",
+                 e.GetVceSet(), e.GetVceOtherBlk(), e.GetSelVce(), e.GetGraced(), e.GetPbWhiten(), e.GetPartCopy(),
+                 e.GetCreate(), e.GetKeyShift(), static_cast<long long>(e.GetTimeShift()), e.GetErrKind(),
+                 e.GetSeqEvntNo(), static_cast<const void*>(e.GetSeqWrkEvnt()),
+                 static_cast<const void*>(e.GetChordFirstEvnt()), static_cast<const void*>(e.GetChordEvntList()),
+                 static_cast<const void*>(e.GetHarmoEvntList()),
+                 e.GetFngrInfo() ? e.GetFngrInfo()->GetGen() : -1);
+    return s;
+}
+
+} // namespace
+
+// An event kept for the core in place reads as the core's copy of it reads:
+// a work that takes another's events where it would copy them converts the
+// same. The event it was made from is the one thing apart: a copy comes
+// from the event, the event kept from where it came.
+TEST(WorkEventCopies, AnEventKeptForTheCoreReadsAsItsCoreCopy)
+{
+    struct Case {
+        const char* name;
+        void (*make)(CQuarnWrkEvnt& e, CQuarnWrkEvnt& other);
+    };
+    const Case cases[] = {
+        {"a controller never touched", [](CQuarnWrkEvnt&, CQuarnWrkEvnt&) {}},
+        {"every result, register and link",
+         [](CQuarnWrkEvnt& e, CQuarnWrkEvnt& other) {
+             e.SetExv(1, 5);
+             e.SetSearch(2, 1);
+             e.SetProb(7, 0.5);
+             e.SetOut(1, 3);
+             e.SetErr(2, 4);
+             const CExStringList text = {"#exp1:x"};
+             e.SetExpEvntList(7, &text);
+             auto record = std::make_unique<CQuarnPrmExp>();
+             record->GetExpStrList().push_back("r");
+             e.SetPrmExpArray(2, std::move(record));
+             e.SetNoteInfo(3, 9);
+             e.SetVceSet(1);
+             e.SetSelVce(1);
+             e.SetPbWhiten(1);
+             e.SetPartCopy(1);
+             e.SetCreate(1);
+             e.SetKeyShift(-2);
+             e.SetTimeShift(40);
+             e.SetErrKind(2);
+             e.SetSeqEvntNo(5);
+             e.SetSeqWrkEvnt(&other);
+             e.SetChordFirstEvnt(&other);
+             e.AddChordEvnt(&other);
+             e.AddHarmoEvnt(&other);
+             e.SetFngrInfo(4, 2, 1, 0);
+         }},
+        {"arrays deleted, string 0",
+         [](CQuarnWrkEvnt& e, CQuarnWrkEvnt&) {
+             e.DeleteProbArray();
+             e.DeleteErrArray();
+             e.DeleteExpEvntListArray();
+             e.SetFngrInfo(0, 0, 0, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuarnWrkEvnt other, e;
+        e.SetStatus(0xB0);
+        e.SetPost1(11);
+        e.SetPost2(90);
+        e.SetTime(960, 0);
+        c.make(e, other);
+        CQuarnWrkUtil::SetFng(0);
+        CQuarnWrkEvnt copy;
+        copy.CopyForCore(&e);
+        const int copyFng = CQuarnWrkUtil::GetFng();
+        CQuarnWrkUtil::SetFng(0);
+        e.KeepForCore();
+        EXPECT_EQ(Readable(e), Readable(copy));
+        EXPECT_EQ(CQuarnWrkUtil::GetFng(), copyFng) << "a kept string number marks fingering as a copied one";
+        EXPECT_EQ(copy.GetProcWrkEvnt(), &e);
+        EXPECT_EQ(e.GetProcWrkEvnt(), nullptr);
+    }
+}
+
 TEST(WorkEventLinks, ChordAndHarmonyLists)
 {
     CQuarnWrkEvnt e, a, b;

@@ -245,6 +245,57 @@ TEST(WorkCopies, CopyForCoreAndRestoreProb)
     EXPECT_EQ(copy->GetProcWrkEvnt(), nullptr) << "the source work is gone";
 }
 
+// Taken for the core, a work is the core's copy of the other made of the
+// other's own events: its listing, values and entries are the copy's, each
+// event is the one the other held, and the other keeps its tracks and
+// blocks without an event or an entry.
+TEST(WorkCopies, TakenForTheCoreAWorkIsItsCopyMadeOfTheOthersEvents)
+{
+    const auto make = [] {
+        auto wrk = WorkBuilder()
+                       .Master({TimeSig(0, 3, 4), Tempo(0, 600000)})
+                       .Part({Cc(0, 7, 100), Note(0, 60, 100, 480), Cc(240, 11, 90), Note(480, 62, 90, 240),
+                              PitchBend(600, 100), SysEx(700, {0xF0, 0x43, 0x10, 0xF7})})
+                       .Part({Note(0, 64, 80, 480), Text(10, "strum")}, 1)
+                       .Build();
+        CQuarnWrkEvnt* note = wrk->Get(1)->Get(0)->Get(1);
+        note->SetProb(1, 0.75);
+        note->SetErr(1, 2);
+        note->SetNoteInfo(0, 3);
+        note->SetFngrInfo(5, 2, 1, 0);
+        return wrk;
+    };
+    auto copied = make();
+    auto taken = make();
+    std::vector<const CQuarnWrkEvnt*> own;
+    for (const CQuarnWrkTrk* t : *taken->GetTrkList())
+        for (const CQuarnWrkBlk* b : *t->GetBlkList())
+            for (const CQuarnWrkEvnt* e : *b->GetEvntList())
+                own.push_back(e);
+    CQuarnWrk copy, take;
+    copy.CopyForCore(*copied);
+    take.TakeForCore(*taken);
+
+    EXPECT_EQ(WorkText(take, 1, 1), WorkText(copy, 1, 1));
+    EXPECT_EQ(take.GetFng(), 1);
+    EXPECT_EQ(take.GetMeasBlk(), take.Get(static_cast<DWORD>(0))->Get(0));
+    ExpectEntriesTrue(take);
+    for (const CQuarnWrkEvnt* e : own)
+        EXPECT_EQ(take.GetEvntInEvntPosArray(e->GetEvntNo(), 1), e) << "event " << e->GetEvntNo();
+    const CQuarnWrkEvnt* note = take.Get(1)->Get(0)->Get(1);
+    EXPECT_EQ(note->GetProb(1), 0.0);
+    EXPECT_EQ(note->GetErr(1), 2);
+    EXPECT_EQ(note->GetNoteInfo(0), 0);
+
+    ASSERT_EQ(taken->GetCount(), 3);
+    EXPECT_EQ(taken->Get(2)->GetCh(), 1u);
+    EXPECT_EQ(taken->Get(2)->GetBlkList()->GetCount(), 1);
+    EXPECT_EQ(taken->GetEvntNum(), 0);
+    EXPECT_TRUE(taken->GetEvntPosArray()->empty());
+    taken.reset();
+    EXPECT_EQ(WorkText(take, 1, 1), WorkText(copy, 1, 1)) << "the events are the taking work's own";
+}
+
 TEST(WorkFingering, FromLines)
 {
     auto wrk = WorkBuilder().Part({Note(0, 60, 100, 480)}).Build();
