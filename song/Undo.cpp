@@ -36,9 +36,10 @@ void CUndo::RepointEvent(POSITION oldEvent, POSITION newEvent)
     for (CUndoObj* record : records) {
         if (record->IsEventRecord())
             record->Words().Set(3, newEvent);
-        for (POSITION& listed : record->Positions())
-            if (listed == oldEvent)
-                listed = newEvent;
+        if (record->HasPositions())
+            for (POSITION& listed : record->Positions())
+                if (listed == oldEvent)
+                    listed = newEvent;
         m_eventRecords.emplace(newEvent, record);
     }
 }

@@ -68,11 +68,15 @@ public:
     // The other version of the event (302, 303); may be none for 302.
     std::unique_ptr<CSongEvent>& Version() { return m_pVersion; }
     // The track's other settings (103).
-    std::unique_ptr<TrackRecord>& TrackVersion() { return m_pTrackVersion; }
+    std::unique_ptr<TrackRecord>& TrackVersion() { return Rare().trackVersion; }
     bool IsEventRecord() const { return m_type >= UndoType::InsertEvent && m_type <= UndoType::EventData; }
     // The events a block-event record (204, 205) moves, by handle.
-    std::vector<POSITION>& Positions() { return m_positions; }
-    const std::vector<POSITION>& Positions() const { return m_positions; }
+    std::vector<POSITION>& Positions() { return Rare().positions; }
+    const std::vector<POSITION>& Positions() const
+    {
+        static const std::vector<POSITION> none;
+        return m_pRare ? m_pRare->positions : none;
+    }
     bool HasPositions() const
     {
         return m_type == UndoType::BlockEvents || m_type == UndoType::SplitEvents || m_type == UndoType::EventsShift;
@@ -84,15 +88,29 @@ public:
         POSITION block = nullptr;
         size_t events = 0;
     };
-    std::vector<ShiftedBlock>& ShiftedBlocks() { return m_shiftedBlocks; }
-    std::vector<bool>& Moved() { return m_moved; }
+    std::vector<ShiftedBlock>& ShiftedBlocks() { return Rare().shiftedBlocks; }
+    std::vector<bool>& Moved() { return Rare().moved; }
 
 private:
+    // What only a change of a track's settings and the block-event records
+    // keep: the step of a converted channel holds a record of its own for
+    // every event written into the song, and those need none of it.
+    struct RareParts {
+        std::unique_ptr<TrackRecord> trackVersion;
+        std::vector<POSITION> positions;
+        std::vector<ShiftedBlock> shiftedBlocks;
+        std::vector<bool> moved;
+    };
+    // Made on first use; throws std::bad_alloc when it cannot be.
+    RareParts& Rare()
+    {
+        if (!m_pRare)
+            m_pRare = std::make_unique<RareParts>();
+        return *m_pRare;
+    }
+
     LONG m_type;
     UndoWords m_words;
     std::unique_ptr<CSongEvent> m_pVersion;
-    std::unique_ptr<TrackRecord> m_pTrackVersion;
-    std::vector<POSITION> m_positions;
-    std::vector<ShiftedBlock> m_shiftedBlocks;
-    std::vector<bool> m_moved;
+    std::unique_ptr<RareParts> m_pRare;
 };
