@@ -117,6 +117,7 @@ SlotPool::SlotPool(size_t slotSize, Keep keep, Pages pages)
       m_slotsPerSlab((SlabBytes - SlotsOffset) / m_slotSize), m_keep(keep), m_pages(pages)
 {
     assert(m_slotsPerSlab >= 1);
+    All().push_back(this);
     if (keep == Keep::LastBatch)
         Batched().push_back(this);
 }
@@ -138,25 +139,41 @@ void SlotPool::BeginBatch()
     }
 }
 
+std::vector<SlotPool*>& SlotPool::All()
+{
+    static auto* const pools = new std::vector<SlotPool*>;
+    return *pools;
+}
+
 void SlotPool::GiveBackBatch()
 {
-    for (SlotPool* pool : Batched()) {
-        if (pool->m_current && pool->m_current->live == 0) {
-            Slab* s = pool->m_current;
-            pool->m_current = nullptr;
-            pool->PushEmpty(s);
-        }
-        // The run the next batch starts on stays (see the header).
-        constexpr size_t kept = 1;
-        for (size_t i = pool->m_runs.size(); i-- > 0 && pool->m_runs.size() > kept;)
-            if (pool->m_runs[i]->emptySlabs == SlabsPerRun)
-                pool->ReleaseRun(pool->m_runs[i]);
+    // The run the next batch starts on stays (see the header).
+    for (SlotPool* pool : Batched())
+        pool->GiveBackRuns(1);
+}
+
+void SlotPool::GiveBackUnused()
+{
+    for (SlotPool* pool : All())
+        pool->GiveBackRuns(0);
+}
+
+void SlotPool::GiveBackRuns(size_t kept)
+{
+    if (m_current && m_current->live == 0) {
+        Slab* s = m_current;
+        m_current = nullptr;
+        PushEmpty(s);
     }
+    for (size_t i = m_runs.size(); i-- > 0 && m_runs.size() > kept;)
+        if (m_runs[i]->emptySlabs == SlabsPerRun)
+            ReleaseRun(m_runs[i]);
 }
 
 SlotPool::~SlotPool()
 {
     assert(m_liveSlots == 0);
+    std::erase(All(), this);
     if (m_keep == Keep::LastBatch)
         std::erase(Batched(), this);
     if (m_current && m_current->live == 0) {

@@ -114,6 +114,11 @@ public:
     // pools' first runs from the system again and had every slab's pages
     // filled in anew.
     static void GiveBackBatch();
+    // Every pool gives back the runs it holds with no slot in use, the
+    // last one too: a conversion that ran out of memory and was let go
+    // leaves its memory to what comes next (the song taken back to what it
+    // was, the next song), which needs it in other pools or none.
+    static void GiveBackUnused();
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
 
@@ -293,6 +298,9 @@ private:
     void Trim();
     // The pools that keep the last batch, for BeginBatch.
     static std::vector<SlotPool*>& Batched();
+    static std::vector<SlotPool*>& All();
+    // Gives back the runs with no slot in use beyond the `kept` first.
+    void GiveBackRuns(size_t kept);
     void PushPartial(Slab* s);
     void UnlinkPartial(Slab* s);
     void PushEmpty(Slab* s);

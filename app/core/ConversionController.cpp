@@ -4,8 +4,12 @@
 #include "app/core/ModelManager.h"
 #include "app/core/VolantrixApp.h"
 #include "app/core/VolantrixProc.h"
+#include "platform/CRuntime.h"
+#include "platform/SlotPool.h"
 #include "rulegen/framework/RuleSmithDataCommon.h"
 #include "song/VolantrixDoc.h"
+
+#include <new>
 
 namespace {
 constexpr const char* NoProcessChannelText = "There is no process channel";
@@ -212,12 +216,12 @@ void CConversionController::RunConvert(bool checkLibrary)
     CModelManager* models = m_app.GetModelManager();
     if (m_pProc && doc && models) {
         CLumoChInfoArray& channels = models->GetChInfoArray();
-        for (int n = 1, index = SelectChannel(n); index >= 0; index = SelectChannel(++n)) {
+        for (int n = 1, index = SelectChannel(n); index >= 0 && m_pProc; index = SelectChannel(++n)) {
             SetInputEnabled(FALSE);
             m_pProc->SetNewConversion(TRUE);
             // A text is kept for later songs once it has been compiled twice.
             m_pProc->SetKeepRuleText(LaterChannelTakesPreset(channels, index));
-            if (m_pProc->Convert(&channels.at(index)))
+            if (ConvertChannel(channels.at(index), index))
                 ++m_runs.back().converted;
             if (!m_setup.keepUndo)
                 doc->DiscardUndoHistory();
@@ -227,11 +231,60 @@ void CConversionController::RunConvert(bool checkLibrary)
     }
     const ConvertRun& run = m_runs.back();
     // A song of which no channel converted is neither saved nor called
-    // complete.
-    SetConvertState(ConvertState::Done, run.converted > 0, run.channels > 0 && run.converted == 0);
+    // complete, nor one left with a channel part converted.
+    SetConvertState(ConvertState::Done, run.converted > 0 && !run.unrestored, run.channels > 0 && run.converted == 0);
     if (run.channels == 0) {
         if (doc)
             doc->ShowMessage(NoProcessChannelText, MessageType::IconWarning, 0);
         SetConvertState(ConvertState::Idle, TRUE, FALSE);
+    }
+}
+
+// The one place a song's conversion meets memory running out, for the window,
+// the command line and a folder's songs alike: whatever a channel's
+// conversion allocates, in the engine, the rules or the song, fails the
+// channel there and nowhere else.
+bool CConversionController::ConvertChannel(CLumoChInfo& channel, int index)
+{
+    try {
+        if (m_pProc->Convert(&channel))
+            return true;
+        if (m_pProc->LeftChannelUnrestored() && !m_runs.empty())
+            m_runs.back().unrestored = true;
+    } catch (const std::bad_alloc&) {
+        RecoverFromOutOfMemory(index);
+    }
+    return false;
+}
+
+// The processor, with the channel's work, copies and expressions, goes first:
+// taking the channel's step back needs memory of its own. A new processor
+// takes the channels after it, as it would the next song.
+void CConversionController::RecoverFromOutOfMemory(int index)
+{
+    CVolantrixDoc* doc = m_app.GetDocument();
+    m_pProc.reset();
+    SlotPool::GiveBackUnused();
+    bool restored = true;
+    if (doc && doc->GetEditDepth() > 0)
+        restored = doc->AbortUndoStep() != FALSE;
+    if (!restored && !m_runs.empty())
+        m_runs.back().unrestored = true;
+    try {
+        CreateProcessor();
+        if (!doc)
+            return;
+        const std::string song = doc->GetSourcePath();
+        doc->ShowMessage(restored ? FormatC("'%s', channel %d: memory ran out while the channel was converted; it is "
+                                            "left as it was read.",
+                                            song.c_str(), index + 1)
+                                  : FormatC("'%s', channel %d: memory ran out while the channel was converted, and "
+                                            "what was written of it could not be taken back; the song is not saved.",
+                                            song.c_str(), index + 1),
+                         MessageType::IconError, 0);
+    } catch (const std::bad_alloc&) {
+        // Still none: the song's channels after it are not converted, and
+        // the next command or song makes the processor again.
+        m_pProc.reset();
     }
 }

@@ -62,6 +62,9 @@ struct ConvertRun {
     int channels = 0;  // enabled channels tried
     int converted = 0; // of them converted into the song
     bool saved = false;
+    // Memory ran out while a channel converted and its step could not be
+    // taken back: the song is not saved.
+    bool unrestored = false;
     // Every enabled channel converted and the song saved.
     bool Complete() const { return !libraryMissing && channels > 0 && converted == channels && saved; }
 };
@@ -141,6 +144,10 @@ public:
 
 private:
     void RunConvert(bool checkLibrary);
+    // One channel's conversion; false when it did not convert, also when
+    // memory ran out on the way (RecoverFromOutOfMemory).
+    bool ConvertChannel(CLumoChInfo& channel, int index);
+    void RecoverFromOutOfMemory(int index);
 
     CVolantrixApp& m_app;
     IConversionView* m_view = nullptr;

@@ -35,6 +35,8 @@ const std::string RulesNotLoadedText = "the rule text could not be loaded.";
 const std::string WriteBackFailedText = "the converted part could not be written into the song.";
 const std::string PassesFailedText =
     "some expressions could not be applied; the part was converted and written into the song without them.";
+const std::string UnrestoredText = "what was written of the converted part could not be taken back, as the song could "
+                                   "not keep a record of it; the song is not saved.";
 
 } // namespace
 
@@ -172,6 +174,7 @@ bool CVolantrixProc::Convert(CLumoChInfo* channel)
     m_pChannel = channel;
     m_voice = channel ? QuarnLumoVoice{channel->m_byMsb, channel->m_byLsb, channel->m_byPro} : QuarnLumoVoice{};
     m_bPbExist = 0;
+    m_bChannelUnrestored = false;
 
     bool converted = false;
     if (!m_pEngine) {
@@ -208,10 +211,20 @@ bool CVolantrixProc::Convert(CLumoChInfo* channel)
             UpdateProgress(100);
         }
         if (stepOpen) {
-            if (converted)
+            if (converted) {
                 m_pDoc->CloseUndoStep();
-            else
-                m_pDoc->AbortUndoStep();
+            } else {
+                // Taking the step back needs memory of its own, which may
+                // have run out: what the conversion holds goes first.
+                ClearConversion();
+                SlotPool::GiveBackUnused();
+                if (!m_pDoc->AbortUndoStep()) {
+                    // The song dropped its history when a record of a
+                    // change could not be made: the step is gone with it.
+                    m_bChannelUnrestored = true;
+                    ShowChannelMessage(UnrestoredText, MessageType::IconError);
+                }
+            }
         }
     }
 
@@ -223,6 +236,14 @@ bool CVolantrixProc::Convert(CLumoChInfo* channel)
         m_bPreparing = 0;
     m_pChannel = nullptr;
     return converted;
+}
+
+void CVolantrixProc::ClearConversion()
+{
+    if (m_pCore)
+        m_pCore->Clear();
+    if (m_pEngine)
+        m_pEngine->Clear();
 }
 
 bool CVolantrixProc::LoadPreset()

@@ -107,8 +107,14 @@ public:
     // --- Conversion ---
     // Converts the part selected in the song with the channel's setting.
     // True when the channel was converted into the song; a failure has been
-    // shown as a message and left the song as it was.
+    // shown as a message and left the song as it was, unless the song could
+    // not keep the record of a change it made (memory ran out there): then
+    // the channel is left part written, and LeftChannelUnrestored says so.
     bool Convert(CLumoChInfo* channel);
+    bool LeftChannelUnrestored() const { return m_bChannelUnrestored; }
+    // Lets go of what the last channel's conversion holds (the engine's
+    // work and expressions, the core's copies) before the next one would.
+    void ClearConversion();
     // The view sets this before each channel.
     void SetNewConversion(BOOL on) { m_bNewConversion = on; }
     BOOL GetNewConversion() const { return m_bNewConversion; }
@@ -242,6 +248,7 @@ private:
     BOOL m_bNewConversion = 1;
     BOOL m_bPbExist = 0;
     bool m_bHasRuleSets = false; // the channel's rule text holds a rule set
+    bool m_bChannelUnrestored = false;
     bool m_bKeepRuleText = true;
     // The body of the last channel's rule text, kept for its room: every
     // channel writes some hundreds of kilobytes, and a string made anew

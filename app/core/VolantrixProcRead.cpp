@@ -7,6 +7,7 @@
 #include "app/core/VolantrixProc.h"
 
 #include "app/core/LumoChInfo.h"
+#include "engine/work/QuarnContext.h"
 #include "engine/work/QuarnEditorMgr.h"
 #include "engine/work/QuarnEditorUtil.h"
 #include "platform/CRuntime.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -173,8 +175,14 @@ BOOL CVolantrixProc::ReadChannel(std::unique_ptr<CQuarnWrk>& work)
         m_pHost, &m_posList, s->GetWrkMstrConv(), s->GetWrkVceOutput(), s->GetVeloMusi(), s->GetVeloLimit(),
         s->GetVelo(), s->GetAllWrk(), work.get(), 0, m_iReadOption, &m_voice, m_set.Stroke().m_bQedChkStrokPtn,
         m_set.m_iCategory, CVolantrixProc::PhraseThinningTicks(m_set.Stroke().GetPhraseMabikiTime()));
-    if (read != 0)
+    if (read != 0) {
+        // The read makes a work event of every event it takes in: one it
+        // could not make is memory run out, which fails the channel as an
+        // allocation that throws does (CConversionController).
+        if (CQuarnContext::Current().m_strErrPos == CQuarnEditorUtil::kErrCreateWrkEvnt)
+            throw std::bad_alloc();
         return fail(ReadFailedText);
+    }
     return TRUE;
 }
 

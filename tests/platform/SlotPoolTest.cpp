@@ -454,6 +454,32 @@ TEST(SlotPool, ABatchGivenBackKeepsTheRunsStillInUseOrOneRun)
     FreeAll(recent, other);
 }
 
+// After a conversion that ran out of memory every pool gives back each run
+// none of whose slots is in use, the last one too, whatever it keeps its
+// memory for; a run holding a slot in use stays.
+TEST(SlotPool, UnusedRunsGoBackFromEveryPool)
+{
+    SlotPool batched(64, SlotPool::Keep::LastBatch);
+    SlotPool recent(64);
+    SlotPool::BeginBatch();
+    std::vector<void*> batch = TakeSlabs(batched, 2 * SlotPool::SlabsPerRun);
+    std::vector<void*> held = TakeSlabs(recent, 1);
+    std::vector<void*> other = TakeSlabs(recent, 3 * SlotPool::SlabsPerRun);
+    FreeAll(batched, batch);
+    FreeAll(recent, other);
+    ASSERT_GT(recent.SlabCount(), SlotPool::SlabsPerRun) << "the recent use is kept";
+    SlotPool::GiveBackUnused();
+    EXPECT_EQ(batched.SlabCount(), 0u);
+    EXPECT_EQ(recent.SlabCount(), SlotPool::SlabsPerRun) << "the run of the slot still held stays";
+    EXPECT_EQ(recent.LiveSlots(), held.size());
+    FreeAll(recent, held);
+    SlotPool::GiveBackUnused();
+    EXPECT_EQ(recent.SlabCount(), 0u);
+    void* again = recent.Allocate();
+    EXPECT_NE(again, nullptr) << "a pool given back takes memory again";
+    recent.Free(again);
+}
+
 // Pages of a slot's run that are in memory.
 size_t ResidentPagesOfRun(const void* slot)
 {

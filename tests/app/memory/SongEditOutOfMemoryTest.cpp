@@ -1,0 +1,70 @@
+// The song's undo step when memory runs out as a converted part is written
+// into it: whichever allocation of an event's insertion fails, the song and
+// the open step are as they were, and the step still takes back every
+// change it held, so that the conversion meeting the failure gives the
+// channel back as it was read.
+
+#include "AllocationFailure.h"
+
+#include "song/SmfTestSupport.h"
+#include "song/VolantrixDoc.h"
+#include "support/SongBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+
+namespace {
+
+SongEventRecord Controller(LONG time, BYTE number, BYTE value)
+{
+    SongEventRecord r;
+    r.type = EventType::ControlChange;
+    r.time = time;
+    r.data[0] = number;
+    r.data[1] = value;
+    return r;
+}
+
+TEST(SongEditOutOfMemory, AnEventInsertedAsMemoryRunsOutLeavesTheStepWhole)
+{
+    const smftest::Bytes song = songbytes::ControllerRunSong(4);
+    uint64_t failures = 0;
+    for (uint64_t nth = 1;; ++nth) {
+        SCOPED_TRACE("allocation " + std::to_string(nth));
+        smftest::TestDoc t;
+        LONG type = 0;
+        ASSERT_TRUE(t.Read(song, &type));
+        const smftest::Bytes asRead = t.Write(type);
+        CVolantrixDoc& doc = t.doc;
+        const OwnedPtrList<CTrack>& tracks = doc.GetTrackList();
+        const POSITION track = tracks.Next(tracks.GetHeadPosition());
+        ASSERT_NE(track, nullptr);
+        const POSITION block = tracks.GetAt(track)->GetBlockList().GetHeadPosition();
+        ASSERT_TRUE(doc.OpenUndoStep("Auto Articulation"));
+        ASSERT_NE(doc.InsertEvent(track, block, Controller(4000, 11, 50), FALSE, 0), nullptr) << "a change held";
+
+        allocfail::FailAt(nth);
+        POSITION inserted = nullptr;
+        bool threw = false;
+        try {
+            inserted = doc.InsertEvent(track, block, Controller(4100, 11, 60), FALSE, 0);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        const bool failed = allocfail::Failed();
+        allocfail::Reset();
+        if (!failed) {
+            EXPECT_NE(inserted, nullptr) << "past the insertion's allocations it succeeds";
+            break;
+        }
+        ++failures;
+        EXPECT_EQ(inserted, nullptr);
+        EXPECT_EQ(doc.GetEditDepth(), 1) << "the step is still open" << (threw ? " (thrown)" : "");
+        EXPECT_TRUE(doc.AbortUndoStep());
+        EXPECT_EQ(t.Write(type), asRead) << "the step takes back the first insertion, and the second left nothing";
+    }
+    EXPECT_GE(failures, 2u) << "the record and its entry in the step are among the allocations";
+}
+
+} // namespace
