@@ -92,6 +92,11 @@ int CRuleSmithDataStrings::MakeSubChangeSpicato_f()
 
 // in1 widens the full length, in2 the garbage length; out1 is 0 (no
 // candidate), 1 or 2, out2 the wave's playing length at the note's tempo.
+// The wave's longest length is a time, so in ticks it grows with the tempo
+// while the rest after the note is written in ticks: before a next chord
+// the wave ends two thirds into the rest at the latest, whatever the tempo,
+// as a player lifts the bow off a glissando or a spiccato stroke and
+// breathes before the next note.
 // A note passes a break point only when its key is strictly above it, and
 // the last segment goes on past the fourth key. Equal keys of a segment are
 // written as they are; the rule arithmetic then divides by zero.
@@ -144,8 +149,11 @@ int CRuleSmithDataStrings::WriteSubLayerLength(int subNo, const char* name, cons
     Put(bp.func19);
     Put(bp.val21);
     Put("#val3:_val4 * _val7 * _val21");
-    Put("; the wave sounds up to the next chord at most");
-    Put("#func22:CQuarnSrchSelType( 1, _val25, _val1, &_val26)");
+    Put("; the wave ends two thirds into the rest at the latest: the rest of it is the player's breath");
+    Put("; (a note written up to the next chord or past it ends at it)");
+    Put("#val62:_val1 - ((_val1 - _val2) / 3)");
+    Put("#func30:CQuarnSrchSelType( 1, _val1, _val62, &_val63)");
+    Put("#func22:CQuarnSrchSelType( 1, _val25, _val63, &_val26)");
     Put("#func23:CQuarnSrchSelSw( _val19, _val25, _val26, &_val27)");
     Put("#out1:_val3");
     Put("#out2:_val27");

@@ -58,17 +58,29 @@ ListedPart ConvertPart(int program, const std::vector<At>& events, const std::st
 
 ChannelMeasure Measure(const ListedPart& c) { return clitest::MeasureOnePart(c.source, c.written); }
 
-// The converted notes of every channel below the voices' switch keys: the
-// layers choose by velocity, so these say which bowing each note got.
-std::vector<int> ConvertedVelocities(const ListedPart& c)
+// The converted notes of every channel below the voices' switch keys, in
+// time order.
+std::vector<PlayedNote> ConvertedNotes(const ListedPart& c)
 {
     SongNotes converted;
     EXPECT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
-    std::vector<int> velocities;
+    std::vector<PlayedNote> notes;
     for (const ChannelPart& part : converted.channels)
         for (const PlayedNote& n : part.notes)
             if (n.key < 96)
-                velocities.push_back(n.velocity);
+                notes.push_back(n);
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const PlayedNote& a, const PlayedNote& b) { return a.tick < b.tick; });
+    return notes;
+}
+
+// Their velocities: the layers choose by velocity, so these say which
+// bowing each note got.
+std::vector<int> ConvertedVelocities(const ListedPart& c)
+{
+    std::vector<int> velocities;
+    for (const PlayedNote& n : ConvertedNotes(c))
+        velocities.push_back(n.velocity);
     return velocities;
 }
 
@@ -261,6 +273,71 @@ TEST(StringsPlaying, ForteStrokesReachSpiccatoFromTheBreakpointsLengthsOn)
                 }
             }
         }
+    }
+}
+
+// Strokes a section plays off the string, the same times at any tempo:
+// short notes with two to three beats' rest after each (the glissando
+// down), then strokes a quarter apart (spiccato ff) and an eighth apart
+// (spiccato f). The written rest after each note but the last, in ms.
+struct Strokes {
+    std::vector<At> events;
+    std::vector<double> restsMs;
+};
+Strokes DetachedStrokes(double tempo)
+{
+    const int keys[] = {60, 62, 64, 65, 67, 65, 64, 62};
+    struct Run {
+        int count;
+        uint32_t length; // at tempo 120
+        uint32_t steps[3];
+        int velocity;
+    };
+    const Run runs[] = {{9, 112, {960, 1200, 1440}, 90}, {12, 100, {480, 480, 480}, 100}, {16, 90, {240, 240, 240}, 80}};
+    Strokes s;
+    uint32_t t = 1920;
+    for (const Run& run : runs) {
+        for (int i = 0; i < run.count; ++i) {
+            const int key = keys[i % 8];
+            const auto length = uint32_t(run.length * tempo / 120 + 0.5);
+            const uint32_t step = i + 1 < run.count ? run.steps[i % 3] : 1920 + run.steps[i % 3];
+            s.events.push_back(NoteOn(t, 0, key, run.velocity));
+            s.events.push_back(NoteOff(t + length, 0, key));
+            s.restsMs.push_back((step - length) * 60000.0 / tempo / 480);
+            t += step;
+        }
+    }
+    s.restsMs.pop_back();
+    return s;
+}
+
+// A section's glissando down and its spiccato strokes sound their wave past
+// the written note, but each ends with a breath left before the next note,
+// at a slow tempo as at a fast one, where the wave ran up to the next note
+// (it lasts a time, and at 200 a minute it covers more of the written rest).
+TEST(StringsPlaying, AGlissandoDownOrASpiccatoStrokeLeavesTheRestABreath)
+{
+    for (const double tempo : {120.0, 200.0}) {
+        SCOPED_TRACE(testing::Message() << "tempo " << tempo);
+        const Strokes s = DetachedStrokes(tempo);
+        const auto us = uint32_t(60000000 / tempo);
+        const At tempoAt = {0, {0xFF, 0x51, 0x03, uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)}};
+        const ListedPart c = ConvertPart(48, s.events, "", {convtest::FourFour(0), tempoAt});
+        const std::vector<PlayedNote> notes = ConvertedNotes(c);
+        ASSERT_EQ(notes.size(), s.restsMs.size() + 1);
+        std::vector<int> velocities;
+        for (size_t i = 0; i < notes.size(); ++i) {
+            velocities.push_back(notes[i].velocity);
+            if (i + 1 == notes.size())
+                continue;
+            const double silentMs = notes[i + 1].ms - notes[i].endMs;
+            EXPECT_GE(silentMs, s.restsMs[i] / 5) << "note " << i << " at " << notes[i].tick << " of velocity "
+                                                   << notes[i].velocity << ", written rest " << s.restsMs[i] << " ms";
+        }
+        // The strings layer table's glissando-down, spiccato ff and f windows.
+        EXPECT_GE(InWindow(velocities, 113, 127), 6u) << c.voice;
+        EXPECT_GE(InWindow(velocities, 81, 96), 10u) << c.voice;
+        EXPECT_GE(InWindow(velocities, 65, 80), 12u) << c.voice;
     }
 }
 

@@ -31,6 +31,7 @@
 // | upper-key switch (296) and the f layer's shift (179) | off | the upper-key sets and the shift come with the layer sets whatever these switches say: on, they would decide nothing |
 // | the guitar, bass, keyboard, brass, sax, choir and pop-vocal sets (`kNotStrings`) | off | a strings text never holds them: switched on they would only be inert |
 // | glissando down (454) | off in the legato forms | a legato section keeps its line; it does not fall off the notes |
+// | the glissando-down and spiccato waves (sets 454-456 and their in-chord sets, the rule) | sound past the written note, before a next note two thirds into the rest at the latest | the bow leaves the string and the player breathes before the next stroke; the wave's length is a time (1373 and 650 ticks at 120 a minute) against a rest written in ticks, and ran up to the next note wherever the rest was shorter than the wave, at any tempo (28-33 of 36 rests closed on made strokes at 120-200 a minute) |
 
 #include "rulegen/groups/tempo/TempoRule.h"
 #include "rulegen/groups/vibrato/VibGeneral.h"

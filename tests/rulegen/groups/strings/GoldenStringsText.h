@@ -2040,7 +2040,9 @@ inline const char* GoldenStringsText()
 #func19:CQuarnSrchValMore( _val2, _val61, &_val24)
 #val21:(_val24) + (1 - _val19)
 #val3:_val4 * _val7 * _val21
-#func22:CQuarnSrchSelType( 1, _val25, _val1, &_val26)
+#val62:_val1 - ((_val1 - _val2) / 3)
+#func30:CQuarnSrchSelType( 1, _val1, _val62, &_val63)
+#func22:CQuarnSrchSelType( 1, _val25, _val63, &_val26)
 #func23:CQuarnSrchSelSw( _val19, _val25, _val26, &_val27)
 #out1:_val3
 #out2:_val27
@@ -2093,7 +2095,9 @@ inline const char* GoldenStringsText()
 #func19:CQuarnSrchValMore( _val1, _val61, &_val24)
 #val21:(_val24) + (1 - _val19)
 #val3:_val4 * _val7 * _val21
-#func22:CQuarnSrchSelType( 1, _val25, _val1, &_val26)
+#val62:_val1 - ((_val1 - _val2) / 3)
+#func30:CQuarnSrchSelType( 1, _val1, _val62, &_val63)
+#func22:CQuarnSrchSelType( 1, _val25, _val63, &_val26)
 #func23:CQuarnSrchSelSw( _val19, _val25, _val26, &_val27)
 #out1:_val3
 #out2:_val27
@@ -2146,7 +2150,9 @@ inline const char* GoldenStringsText()
 #func19:CQuarnSrchValMore( _val1, _val61, &_val24)
 #val21:(_val24)+(1-_val19)
 #val3:_val4 * _val7 * _val21
-#func22:CQuarnSrchSelType( 1, _val25, _val1, &_val26)
+#val62:_val1 - ((_val1 - _val2) / 3)
+#func30:CQuarnSrchSelType( 1, _val1, _val62, &_val63)
+#func22:CQuarnSrchSelType( 1, _val25, _val63, &_val26)
 #func23:CQuarnSrchSelSw( _val19, _val25, _val26, &_val27)
 #out1:_val3
 #out2:_val27

@@ -95,6 +95,49 @@ TEST(RuleSmithDataStringsRun, ABreakPointIsPassedOnlyByAHigherKey)
     EXPECT_EQ(r.eng.Prob(2, 900), 0) << "126 past the full 125";
 }
 
+// A glissando down or a spiccato stroke at key 60 from tick 0, with a next
+// note at `next` or none: the subroutine's wave sounds its longest length
+// (1373 ticks for the glissando, 650 for the spiccato, at tempo 120, more
+// ticks as fast), and before a next note ends two thirds into the rest at
+// the latest, where it ran up to the next note.
+TEST(RuleSmithDataStringsRun, ALayersWaveLeavesTheRestABreath)
+{
+    const std::string probe = "\n#set:900\n#name:probe\n#dir:0\n#sub%d(1, 1, &_val1, &_val27)\n"
+                              "#func1:CQuarnSrchBreak( _val1)\n#prob:1\n"
+                              "#func2:CQuarnSrchPutNoteInfoType( 1, _thisEvnt, 1, _val27)\n";
+    struct Case {
+        const char* what;
+        int sub;
+        double tempo;
+        int length, next, gate;
+    };
+    const Case cases[] = {
+        {"glissando down, nothing after it", 25, 120, 112, 0, 1373},
+        // 1112 - 1000 / 3; the wave ran to the next note at 1112.
+        {"glissando down before a rest of 1000", 25, 120, 112, 1112, 778},
+        {"a rest long enough for the whole wave", 25, 120, 112, 2400, 1373},
+        // The wave of 2288 ticks at tempo 200 ran to the next note.
+        {"glissando down at tempo 200", 25, 200, 187, 1600, 1129},
+        {"spiccato ff a quarter apart", 26, 120, 120, 480, 360},
+        {"spiccato f an eighth apart", 27, 120, 150, 240, 210},
+        {"spiccato f at tempo 200", 27, 200, 200, 400, 333},
+        {"a stroke written past the next note ends at it", 27, 120, 200, 150, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        StringsRun r(c.tempo);
+        std::string notes = "w1:1/1/0, Note, 60, " + std::to_string(c.length) + "\n";
+        if (c.next)
+            notes += "w2:1/1/" + std::to_string(c.next) + ", Note, 64, 100\n";
+        char text[256];
+        std::snprintf(text, sizeof text, probe.c_str(), c.sub);
+        ASSERT_EQ(r.Go(notes, Rules(set, {114, 127}, {c.sub}, {}) + text), 0);
+        EXPECT_EQ(r.eng.Prob(1, 900), 1) << "the note takes the layer";
+        EXPECT_EQ(r.eng.Reg(1, 1), c.gate);
+    }
+}
+
 TEST(RuleSmithDataStringsRun, ATrillNeedsBothNeighbouringChordsWithinTheLimit)
 {
     // Five single notes alternating two keys at tempo 120: the limit is
