@@ -3,6 +3,11 @@
 // 482), a long, soft one whose bend goes nowhere scoops (483), and a short
 // note with room after it falls, lengthened to the time the fall needs but
 // ending two thirds into the rest at the latest, whatever the tempo (484).
+// A fall comes where the line stops: where the rest after the note is at
+// least three times the two rests before it (a line's last note, a stab
+// that ends a phrase), where a bar's rest follows, or at the part's end. A
+// riff's stabs, each with a rest like the one before, are played short: a
+// section falls off the last stab of its phrase, not off every stab.
 // The sax falls only where its waveform of the key would have faded.
 
 #include "rulegen/groups/brass/RuleSmithDataBrass.h"
@@ -196,7 +201,30 @@ int CRuleSmithDataBrass::MakeChangeFalls()
     Put("#val14:_val9 * _val11");
     Put("#func12:CQuarnSrchSelSw( _val14, 1, _val17, &_val15)");
     Put("#func15:CQuarnSrchValMore( _val1, 940, &_val18)");
-    Put("#val20:(_val18 + (1 - _val19)) * _val15");
+    Put("; a fall where the line stops: the rest after the note three times the two rests before it or");
+    Put("; more (a line's last note, a stab that ends a phrase), a bar's rest, or the part's end; a riff's");
+    Put("; stabs, each with a rest like the one before, are played short");
+    Put("#func70:CQuarnSrchSelSw( _val8, _val11, _val9, &_val140)  ; a chord before the note");
+    Put("#val141:_val13 - _val30  ; the rest after it");
+    Put("#func71:CQuarnSrchProbWrkPre2( 127, _evnt4, &_evnt8, &_val142)  ; and a chord before that");
+    Put("#val143:_evnt4.Time - _evnt8.Time");
+    Put("#func72:CQuarnSrchClrAllArrayEvnt()");
+    Put("#func73:CQuarnSrchGetNoteInfo( _evnt8, 8, &_val144)");
+    Put("#func74:CQuarnSrchPutArrayEvntNumWrkNext( _evnt8, _val144, &_val145)");
+    Put("#func75:CQuarnSrchEvaArrayEvntRng( 3, &_val146)");
+    Put("#val147:_val143 - _val146  ; the rest after it");
+    Put("#func76:CQuarnSrchSelType( 0, _val141, _val147, &_val148)");
+    Put("#func77:CQuarnSrchSelSw( _val142, _val141, _val148, &_val149)  ; the longer rest before");
+    Put("#val150:_val1 - _val2  ; the rest after the note");
+    Put("#val151:3 * _val149");
+    Put("#func78:CQuarnSrchValLess( _val150, _val151, &_val152)");
+    Put("#val153:_val140 * (1 - _val152)  ; the line stops");
+    Put("#func79:CQuarnSrchMstrMeter( _thisEvnt.Time, &_val154, &_val155)");
+    Put("#func80:CQuarnSrchPow( 2, _val155, &_val156)");
+    Put("#val157:_val154 * (1920 / _val156)  ; a bar");
+    Put("#func81:CQuarnSrchValLess( _val150, _val157, &_val158)");
+    Put("#val159:1 - ((1 - _val153) * _val158)");
+    Put("#val20:((_val18 * _val159) + (1 - _val19)) * _val15");
     Put("#prob:_val20");
     if (section) {
         Put("#val6:_val7 * _val20");

@@ -363,6 +363,12 @@ TEST(PresetDesign, TheSaxesPlayWhatTheirTableSays)
 {
     // Short notes, each with a bar's rest after it.
     const std::vector<Note> shortWithRests = Line({62, 63, 64}, 6, 1920, 200, 90, 90);
+    // Phrases of two eighths and a short note, a phrase a bar: each short
+    // note ends its line with two and a half beats' rest after it.
+    std::vector<Note> phraseEnds;
+    for (uint32_t i = 0; i < 6; ++i)
+        for (uint32_t k = 0; k < 3; ++k)
+            phraseEnds.push_back({1920 + i * 1920 + k * 240, k < 2 ? 220u : 200u, 62 + int(k) * 2, 90});
     // Eighths each held into the next, rising from 40 to 84 in steps of 4.
     std::vector<Note> slurred;
     for (uint32_t i = 0; i < 12; ++i)
@@ -372,11 +378,14 @@ TEST(PresetDesign, TheSaxesPlayWhatTheirTableSays)
         {"falls, set 484: on in 83_2 (hot); a short note with a rest after it falls away",
          {"TenorSax(Hot)"},
          TenorSax,
-         shortWithRests,
+         phraseEnds,
          [](const Played& p) {
-             ASSERT_EQ(p.notes.size(), 6u);
-             EXPECT_EQ(InWindow({p.notes.begin() + 1, p.notes.end()}, 106, 127), 5u)
-                 << "every note after the part's first";
+             ASSERT_EQ(p.notes.size(), 18u);
+             for (size_t i = 2; i < p.notes.size(); i += 3) {
+                 SCOPED_TRACE("the short note at " + std::to_string(p.notes[i].tick));
+                 EXPECT_GE(p.notes[i].velocity, 106);
+                 EXPECT_GT(p.notes[i].length, 2 * 2 * 200) << "it falls away past its length";
+             }
          }},
         // "SX": legato 1-21.
         {"Lumo.m_cVeloCrvBrkIn, m_cVeloCrvBrkOut 1, 64: a tenor's soft note still speaks; slurred notes at 11-21",

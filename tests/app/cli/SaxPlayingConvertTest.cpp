@@ -267,40 +267,98 @@ TEST(SaxGrowlConvertTest, TheHotVoiceLeavesARiffUngrowledAndTheSmoothOneGrowls)
     }
 }
 
-// Short notes with a rest of one and a half to two beats after each, at
-// 200 a minute: the hot voice lets them fall away, and each fall ends with
-// a breath left before the next note, as it does at a slow tempo.
-TEST(SaxFallsConvertTest, AFallAtAFastTempoLeavesTheRestABreath)
+// A tenor part on the hot voice at `bpm`, converted: its notes in time order.
+std::vector<PlayedNote> ConvertedAt(const std::vector<At>& events, int bpm)
 {
-    std::vector<At> events;
-    std::vector<double> restsMs; // written, after each note but the last
-    uint32_t t = 1920;
-    for (uint32_t i = 0; i < 12; ++i) {
-        const uint32_t length = i % 2 ? 360 : 240;
-        const uint32_t step = i % 2 ? 1200 : 960;
-        const int key = 62 + int(i % 4) * 2;
-        events.push_back(NoteOn(t, 0, key, 100));
-        events.push_back(NoteOff(t + length, 0, key));
-        restsMs.push_back((step - length) * 60000.0 / 200 / 480);
-        t += step;
-    }
-    const uint32_t us = 60000000 / 200;
+    const uint32_t us = 60000000 / uint32_t(bpm);
     const At tempo = {0, {0xFF, 0x51, 0x03, uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)}};
     const Converted c = convtest::ConvertOnePart(
         convtest::Song({{0, TenorSax, 60, 0, 480, 400, events}}, {convtest::FourFour(0), tempo}));
     EXPECT_EQ(c.preset, "83_2.pr5");
     SongNotes converted;
-    ASSERT_TRUE(ReadSongNotesBytes(c.written, "converted.mid", converted).ok);
-    const std::vector<PlayedNote> notes = PlayedNotesOf(converted);
+    if (!ReadSongNotesBytes(c.written, "converted.mid", converted).ok) {
+        ADD_FAILURE() << "the converted song cannot be read";
+        return {};
+    }
+    return PlayedNotesOf(converted);
+}
+
+// A note that falls: on the falls window and sounding well past its
+// written length (`writtenMs`).
+bool Falls(const PlayedNote& n, double writtenMs)
+{
+    return LayerWindow(n.velocity) == 5 && n.endMs - n.ms > 1.5 * writtenMs;
+}
+
+// Phrases of two eighths and a short note with a rest of one and a half to
+// two beats after it, at 200 a minute: the hot voice lets the phrases' last
+// notes fall away, and each fall ends with a breath left before the next
+// note, as it does at a slow tempo.
+TEST(SaxFallsConvertTest, AFallAtAFastTempoLeavesTheRestABreath)
+{
+    std::vector<At> events;
+    std::vector<double> writtenMs, restsMs; // the rest after each note
+    const double msPerTick = 60000.0 / 200 / 480;
+    uint32_t t = 1920;
+    for (uint32_t phrase = 0; phrase < 6; ++phrase) {
+        const int key = 60 + int(phrase % 3) * 2;
+        const uint32_t length = phrase % 2 ? 360 : 240;
+        const uint32_t step = phrase % 2 ? 1200 : 960;
+        const uint32_t lengths[] = {220, 220, length}, steps[] = {240, 240, step};
+        for (int i = 0; i < 3; ++i) {
+            events.push_back(NoteOn(t, 0, key + 2 * i, 100));
+            events.push_back(NoteOff(t + lengths[i], 0, key + 2 * i));
+            writtenMs.push_back(lengths[i] * msPerTick);
+            restsMs.push_back((steps[i] - lengths[i]) * msPerTick);
+            t += steps[i];
+        }
+    }
+    const std::vector<PlayedNote> notes = ConvertedAt(events, 200);
     ASSERT_EQ(notes.size(), restsMs.size());
     int falls = 0;
-    for (size_t i = 0; i + 1 < notes.size(); ++i) {
-        falls += LayerWindow(notes[i].velocity) == 5;
+    for (size_t i = 2; i + 1 < notes.size(); i += 3) {
+        falls += Falls(notes[i], writtenMs[i]);
         const double silentMs = notes[i + 1].ms - notes[i].endMs;
         EXPECT_GE(silentMs, 50) << "note " << i << " at " << notes[i].tick;
         EXPECT_GE(silentMs, restsMs[i] / 4) << "note " << i << " at " << notes[i].tick;
     }
-    EXPECT_GE(falls, 6) << "the short notes fall away";
+    EXPECT_GE(falls, 3) << "the phrases' last notes fall away";
+}
+
+// A section's riff at 148 a minute: three-note stabs of 0.6 beat, 1.25 to
+// 2.75 beats apart, for four bars, then a bar's rest, then two bars more to
+// the part's end. The section plays the stabs short, as written, and falls
+// off the riff's last stab before the rest and the part's last.
+TEST(SaxFallsConvertTest, ARiffFallsOffItsLastStabOnly)
+{
+    const uint32_t onsets[] = {0, 840, 1440, 2520, 3240, 3840, 4920, 5520, 6600, 7080};
+    const int chord[] = {59, 62, 67};
+    std::vector<At> events;
+    std::vector<uint32_t> heads;
+    // The second run five bars after the first: the first's last stab, at
+    // 7080, leaves more than a bar's rest.
+    for (uint32_t run = 0; run < 2; ++run)
+        for (size_t i = 0; i < (run ? 5u : 10u); ++i) {
+            const uint32_t t = 1920 + run * 9600 + onsets[i];
+            heads.push_back(t);
+            for (int key : chord) {
+                events.push_back(NoteOn(t, 0, key, 70));
+                events.push_back(NoteOff(t + 288, 0, key));
+            }
+        }
+    const std::vector<PlayedNote> notes = ConvertedAt(events, 148);
+    ASSERT_EQ(notes.size(), heads.size() * 3);
+    const double writtenMs = 288 * 60000.0 / 148 / 480;
+    const std::set<size_t> last = {9, heads.size() - 1}; // before the bar's rest, and the part's end
+    for (size_t i = 0; i < heads.size(); ++i) {
+        int fell = 0;
+        for (int k = 0; k < 3; ++k)
+            fell += Falls(notes[i * 3 + size_t(k)], writtenMs);
+        if (last.count(i))
+            EXPECT_EQ(fell, 3) << "stab " << i << " at " << heads[i] << " ends the riff";
+        else
+            EXPECT_EQ(fell, 0) << "stab " << i << " at " << heads[i];
+    }
 }
 
 // The wheel's values under the first note of a converted part, by tick.

@@ -1054,7 +1054,27 @@ inline const char* GoldenBrassSetsText()
 #val14:_val9 * _val11
 #func12:CQuarnSrchSelSw( _val14, 1, _val17, &_val15)
 #func15:CQuarnSrchValMore( _val1, 940, &_val18)
-#val20:(_val18 + (1 - _val19)) * _val15
+#func70:CQuarnSrchSelSw( _val8, _val11, _val9, &_val140)
+#val141:_val13 - _val30
+#func71:CQuarnSrchProbWrkPre2( 127, _evnt4, &_evnt8, &_val142)
+#val143:_evnt4.Time - _evnt8.Time
+#func72:CQuarnSrchClrAllArrayEvnt()
+#func73:CQuarnSrchGetNoteInfo( _evnt8, 8, &_val144)
+#func74:CQuarnSrchPutArrayEvntNumWrkNext( _evnt8, _val144, &_val145)
+#func75:CQuarnSrchEvaArrayEvntRng( 3, &_val146)
+#val147:_val143 - _val146
+#func76:CQuarnSrchSelType( 0, _val141, _val147, &_val148)
+#func77:CQuarnSrchSelSw( _val142, _val141, _val148, &_val149)
+#val150:_val1 - _val2
+#val151:3 * _val149
+#func78:CQuarnSrchValLess( _val150, _val151, &_val152)
+#val153:_val140 * (1 - _val152)
+#func79:CQuarnSrchMstrMeter( _thisEvnt.Time, &_val154, &_val155)
+#func80:CQuarnSrchPow( 2, _val155, &_val156)
+#val157:_val154 * (1920 / _val156)
+#func81:CQuarnSrchValLess( _val150, _val157, &_val158)
+#val159:1 - ((1 - _val153) * _val158)
+#val20:((_val18 * _val159) + (1 - _val19)) * _val15
 #prob:_val20
 #func17:CQuarnSrchPutNoteInfoType( _val20, _thisEvnt, 6, 5)
 #func18:CQuarnSrchPutNoteInfoType( _val20, _thisEvnt, 1, _val27)

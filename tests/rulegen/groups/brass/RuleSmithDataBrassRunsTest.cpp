@@ -130,6 +130,54 @@ TEST(RuleSmithDataBrassRuns, AShortNoteWithRoomAfterItFalls)
     }
 }
 
+// A short note of 129 ticks after notes of 300 (onsets given, at tempo 120),
+// with a next note or none: it falls where the line stops, the rest after
+// it three times the two rests before it or more, where a bar's rest
+// follows (the meter's bar) and at the part's end; a riff's stab, its rest
+// like the one before, plays short.
+TEST(RuleSmithDataBrassRuns, ARiffFallsOffItsLastStabOnly)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> before; // onsets of the notes before it
+        int onset, next;         // the next note's onset; 0 for none
+        int numerator;
+        int layer, gate;
+    };
+    const Case cases[] = {
+        // Rests of 180 before it, 871 after.
+        {"the last note of a line", {0, 480}, 960, 1960, 4, 5, 650},
+        {"a stab after a rest of 660", {0}, 960, 1960, 4, 1, 129},
+        {"a riff's stab: rests of 700 and 700 before it", {0, 1000}, 2000, 3000, 4, 1, 129},
+        {"a figure of two after a rest", {0, 960}, 1440, 2440, 4, 1, 129},
+        // Rests of 400 and 400 before it: a rest of 1200 after it stops the line.
+        {"a stab that ends its phrase", {0, 700}, 1400, 1400 + 129 + 1200, 4, 5, 650},
+        {"a tick short of three times the rest before", {0, 700}, 1400, 1400 + 129 + 1199, 4, 1, 129},
+        {"the riff's last stab, before a bar's rest", {0}, 960, 960 + 129 + 1920, 4, 5, 650},
+        {"a tick short of a bar's rest", {0}, 960, 960 + 129 + 1919, 4, 1, 129},
+        {"in 3/4 a bar's rest is three beats", {0}, 960, 960 + 129 + 1440, 3, 5, 650},
+        {"the part's last stab", {0}, 960, 0, 4, 5, 650},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuleSmithParamSet set;
+        BrassVoice(set, 3, 0);
+        strings_test::StringsRun r;
+        r.song.Meter(0, c.numerator, 4);
+        std::string notes;
+        int n = 0;
+        for (int onset : c.before)
+            notes += "w" + std::to_string(++n) + ":1/1/" + std::to_string(onset) + ", Note, 60, 300\n";
+        const int tested = ++n;
+        notes += "w" + std::to_string(tested) + ":1/1/" + std::to_string(c.onset) + ", Note, 62, 129\n";
+        if (c.next)
+            notes += "w" + std::to_string(++n) + ":1/1/" + std::to_string(c.next) + ", Note, 64, 300\n";
+        ASSERT_EQ(r.Go(notes, Rules(set, LayerOne(c.onset), {484})), 0);
+        EXPECT_EQ(r.eng.Reg(DWORD(tested), 6), c.layer);
+        EXPECT_EQ(r.eng.Reg(DWORD(tested), 1), c.gate);
+    }
+}
+
 // A chord of 64 and 60 at 480 whose bend the evaluation sets judged; the
 // set plays it as a layer and removes the bend.
 TEST(RuleSmithDataBrassRuns, AJudgedBendBecomesTheChordsLayer)
