@@ -435,6 +435,28 @@ std::optional<size_t> WindowOf(const LayerWindows& windows, int velocity)
     return best;
 }
 
+namespace {
+
+// A layer's velocity is the note's loudness moved linearly into the layer's
+// window: a note at velocity 10 or less is near silent unless it lies in a
+// window in which it is not low (a legato window of 1-16 plays 8 at half its
+// layer's range). A velocity above 10 is never near silent, whatever window
+// holds it: where a voice's windows overlap (a guitar's loudness steps and its
+// articulations) the window cannot say which layer a note took.
+bool IsQuiet(const LayerWindows& windows, int velocity)
+{
+    if (velocity > QuietOut)
+        return false;
+    const std::optional<size_t> w = WindowOf(windows, velocity);
+    if (!w || windows[*w].max <= windows[*w].min)
+        return true;
+    const LayerWindow& window = windows[*w];
+    const double scaled = 1.0 + double(velocity - window.min) * 126.0 / double(window.max - window.min);
+    return scaled <= double(QuietOut);
+}
+
+} // namespace
+
 std::optional<double> WindowDynamics(const std::vector<NotePair>& pairs, const LayerWindows& windows)
 {
     // The source and converted velocities of the pairs in each window.
@@ -488,6 +510,7 @@ std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes
         const std::vector<NotePair> pairs = PairNotes(played, part);
         m.pairs = pairs.size();
 
+        const LayerWindows& windows = layers[size_t(ch)];
         std::vector<double> sv, cv;
         std::map<const PlayedNote*, const PlayedNote*> partner;
         for (const NotePair& p : pairs) {
@@ -496,7 +519,7 @@ std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes
             partner.emplace(p.source, p.converted);
             if (p.source->velocity >= LoudSource) {
                 ++m.quietBase;
-                m.quietHits += p.converted->velocity <= QuietOut;
+                m.quietHits += IsQuiet(windows, p.converted->velocity);
             }
             if (p.source->length > 0)
                 m.durRatios.push_back(double(p.converted->length) / double(p.source->length));
@@ -514,7 +537,6 @@ std::vector<ChannelMeasure> MeasureSong(const SongNotes& source, const SongNotes
         }
         if (pairs.size() >= MinPairsForR && MusicMath::StdDev(sv).value_or(0) >= MinVelocitySd)
             m.dynR = MusicMath::Spearman(sv, cv);
-        const LayerWindows& windows = layers[size_t(ch)];
         m.layerTable = !windows.empty();
         if (m.layerTable)
             m.dynW = WindowDynamics(pairs, windows);

@@ -47,7 +47,11 @@
 //   one window it is the loudness. Where a voice's windows are loudness steps
 //   chosen by velocity (a guitar's normal layers), dyn_r says more;
 // - quiet: share of the pairs with source velocity 40 or more that come out at
-//   velocity 10 or less (n: those pairs);
+//   velocity 10 or less, but for those that lie high enough in a window of the
+//   converted voice's layer table (where it is known) to be no lower in it than
+//   10 in 1-127: a layer's velocity is the loudness moved linearly into its
+//   window, so a legato note at 8 of a 1-16 window is played at half its
+//   layer's range, not near silent (n: those pairs);
 // - dur: median over the pairs of converted / source length (n: pairs);
 // - strum_ms (guitar): median spread in ms of the converted onsets of source
 //   chords of 3 or more notes struck within 5 ms of the chord's first note, of

@@ -254,6 +254,38 @@ TEST(MusicCheckMeasures, QuietCountsLoudSourceNotesThatComeOutNearSilent)
     EXPECT_EQ(m.quietHits, 2u);
 }
 
+TEST(MusicCheckMeasures, QuietReadsALayersVelocityInsideItsWindow)
+{
+    // Windows 1-21 (a legato layer), 22-63 and 64-127. In 1-21, 2 lies as low
+    // as 7 of 1-127 and 3 as 14; 6 in 6-16 as 1, 7 and 10 as 14 and 51 (the
+    // narrowest window that holds a velocity is its layer's). Above 10 no
+    // window makes a note quiet, and a velocity no window holds is the
+    // loudness itself.
+    struct Case {
+        const char* name;
+        LayerWindows windows;
+        std::vector<int> converted;
+        size_t quiet;
+    };
+    const Case cases[] = {
+        {"no table: the velocity itself", {}, {2, 3, 10, 11, 25, 26}, 3},
+        {"the low ends of the windows", {{1, 21}, {22, 63}, {64, 127}}, {2, 3, 22, 23, 64, 1}, 2},
+        {"a legato line at mid-window", {{1, 21}, {22, 63}, {64, 127}}, {8, 9, 10, 11, 12, 13}, 0},
+        {"the narrowest window decides", {{1, 127}, {6, 16}, {10, 127}}, {7, 6, 10, 5, 11, 12}, 2},
+        {"outside every window", {{5, 21}, {22, 63}}, {70, 8, 3, 64, 127, 1}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SongLayerTables layers;
+        layers[0] = c.windows;
+        Pair p(65, Line({90, 90, 90, 90, 90, 90}), Line(c.converted));
+        std::string skipped;
+        const ChannelMeasure m = MeasureSong(p.source, p.converted, skipped, layers).at(0);
+        EXPECT_EQ(m.quietBase, 6u);
+        EXPECT_EQ(m.quietHits, c.quiet);
+    }
+}
+
 TEST(MusicCheckMeasures, DurationIsConvertedOverSourceLength)
 {
     Pair p(32, {N(0, 40, 90, 480), N(960, 41, 90, 960), N(1920, 42, 90, 100)},
@@ -810,7 +842,7 @@ TEST(MusicCheckTable, ShowsEachMeasureOfEachFamilyWithItsCount)
               "pairs         100% (8)       50% (2)        - (0)          - (0)          100% (2)       100% (8)\n"
               "dyn_r         0.95 (1)       - (0)          - (0)          - (0)          - (0)          0.52 (1)\n"
               "dyn_w         - (0)          - (0)          - (0)          - (0)          - (0)          1.00 (1)\n"
-              "quiet         0% (8)         100% (1)       - (0)          - (0)          0% (2)         25% (8)\n"
+              "quiet         0% (8)         100% (1)       - (0)          - (0)          0% (2)         0% (8)\n"
               "dur           1.00 (8)       0.50 (1)       - (0)          - (0)          1.25 (2)       1.00 (8)\n"
               "strum_ms      - (0)\n"
               "accent_r      - (0)\n"
