@@ -1,10 +1,33 @@
 #include "engine/expressions/ExpCre.h"
 
+#include "engine/expressions/QuarnPasn.h"
+#include "engine/expressions/QuarnPasnCommon.h"
 #include "engine/work/QuarnWrk.h"
 #include "engine/work/QuarnWrkUtil.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
+
+namespace {
+
+// Whether the block is one the expressions made for a layer: an entry after
+// the first of a part's record, or a block of the common record.
+bool IsLayerBlk(const IQuarnPasn* pasn, const CQuarnWrkBlk* blk)
+{
+    if (!pasn || !blk)
+        return false;
+    CQuarnPasnData* rec = nullptr;
+    if (pasn->Get(blk, &rec) == 0 && rec && rec->Get(0) != blk)
+        return true;
+    const CQuarnPasnCommon* common = pasn->GetCommon();
+    for (int i = 0; common && i < common->GetCount(); ++i)
+        if (common->Get(i) == blk)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int CQuarnExpCreNote::ConvToWrk()
 {
@@ -40,9 +63,25 @@ int CQuarnExpCreNote2::CreWrkNote(CQuarnWrkEvnt* pEvnt)
     const CQuarnWrk* wrk = own ? own->GetWrk() : nullptr;
     if (!wrk || wrk->GetCount() == 0)
         return 1;
-    const int index = std::min(int{m_byGen} + 1, wrk->GetCount() - 1);
-    const CQuarnWrkTrk* trk = wrk->Get(index);
-    CQuarnWrkBlk* blk = trk ? trk->Get(0) : nullptr;
+    // The part's own tracks, the master's and one per string where the
+    // strings were separated: every track but the layer tracks that the
+    // expressions have made, which the passes append behind them. A string
+    // with no track of its own plays on the last of them, never on a layer
+    // track that happens to stand at its place: such a note played with the
+    // layer's voice (a buzz or a fret noise) and, written before the layer's
+    // first note, on its channel before the layer's voice was set.
+    const IQuarnPasn* pasn = GetPasnData() ? GetPasnData()->GetOwner() : nullptr;
+    std::vector<const CQuarnWrkTrk*> parts;
+    for (const CQuarnWrkTrk* t : *wrk->GetTrkList()) {
+        if (!t)
+            return 1;
+        if (!IsLayerBlk(pasn, t->Get(0)))
+            parts.push_back(t);
+    }
+    if (parts.empty())
+        return 1;
+    const size_t index = std::min(size_t{m_byGen} + 1, parts.size() - 1);
+    CQuarnWrkBlk* blk = parts[index]->Get(0);
     if (!blk)
         return 1;
     return CreNoteIn(blk, pEvnt);

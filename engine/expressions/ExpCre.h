@@ -4,7 +4,9 @@
 // (written unchanged; the transfer into the song keeps data bytes to
 // 0..127). CreNote puts the note into the matched event's own block;
 // CreNote2 into the first block of the work track at list position Gen + 1
-// (the last track when there are fewer), Gen being a guitar string number.
+// (the last track when there are fewer), Gen being a guitar string number,
+// counting the part's own tracks only: the layer tracks that expressions
+// have made before it are no strings.
 // CQuarnExpCre keeps the matched events and a processing-mode byte that the
 // note classes store but do not use.
 

@@ -1,4 +1,5 @@
 #include "engine/expressions/ExpCre.h"
+#include "engine/expressions/ExpLayer.h"
 #include "support/ExpTestKit.h"
 #include "engine/work/QuarnMeas.h"
 
@@ -83,5 +84,46 @@ TEST(ExpCre, TheStringNumberPicksTheTrack)
         EXPECT_EQ(w.Run(), 0);
         EXPECT_EQ(w.eng.wrk.Get(c.track)->Get(0)->GetCount(), c.track == 1 ? 2 : 1);
         EXPECT_EQ(w.eng.wrk.Get(0)->Get(0)->GetCount(), 1) << "never the master block";
+    }
+}
+
+// The layer tracks that expressions made before the note are no strings: a
+// string's note goes to the part's track of its string or to the last of the
+// part's tracks, never onto a layer's track that stands at its place.
+TEST(ExpCre, TheStringNumberPassesOverLayerTracksMadeBeforeIt)
+{
+    struct Case {
+        const char* name;
+        bool separated;  // a second string track beside the part's
+        BYTE gen;
+        int track;
+    };
+    const Case cases[] = {
+        {"first string of one track", false, 0, 1}, {"second string of one track", false, 1, 1},
+        {"sixth string of one track", false, 5, 1},  {"second of two strings", true, 1, 2},
+        {"sixth of two strings", true, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpWork w(std::string("w1:1/1/0, Note, 60, 240\n") + (c.separated ? "TRK:2, ch2, port0\nBLK:0\n" : ""));
+        // A common layer and a layer of the part's own, each with one note,
+        // made before the string's note.
+        w.Add<CQuarnExpLayerNote1>(w.List({1}), BYTE{1}, BYTE{0}, LONG{-50}, DWORD{50}, BYTE{66}, BYTE{64}, BYTE{0},
+                                   BYTE{0}, BYTE{120});
+        w.Add<CQuarnExpLayerNote1>(w.List({1}), BYTE{0}, BYTE{1}, LONG{0}, DWORD{50}, BYTE{36}, BYTE{90}, BYTE{0},
+                                   BYTE{96}, BYTE{28});
+        w.Add<CQuarnExpCreNote2>(w.List({1}), BYTE{0}, LONG{-8}, DWORD{8}, BYTE{60}, BYTE{92}, c.gen);
+        EXPECT_EQ(w.Run(), 0);
+        const int strings = c.separated ? 3 : 2;
+        ASSERT_EQ(w.eng.wrk.GetCount(), strings + 2) << "the two layer tracks follow the part's";
+        for (int i = 1; i < w.eng.wrk.GetCount(); ++i) {
+            SCOPED_TRACE(i);
+            const CQuarnWrkBlk* blk = w.eng.wrk.Get(i)->Get(0);
+            int notes = 0;
+            for (const CQuarnWrkEvnt* e : *blk->GetEvntList())
+                notes += e->IsNoteOn();
+            const int own = i == 1 ? 1 : i < strings ? 0 : 1;  // the written note, the layer notes
+            EXPECT_EQ(notes, own + (i == c.track ? 1 : 0));
+        }
     }
 }
