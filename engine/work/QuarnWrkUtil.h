@@ -153,7 +153,16 @@ public:
     // Stretches the times so the last event lands on to - from.
     template <class L>
     static void ExpsEvntList(L* pList, LONGLONG from, LONGLONG to);
-    // Fills 0..to - from with repetitions of the list's figure of the status.
+    // Repetitions of a figure over a range, at the most: a vibrato cycle of
+    // a fifth of a second repeated so often lasts some fourteen minutes, a
+    // sixteenth's tremolo at 120 a minute eight and a half, longer than any
+    // note is held. A note longer still (a song's note of 2^30 ticks, six
+    // days at 120 a minute) would otherwise draw millions of wheel changes,
+    // some 900 bytes of work each, and the conversion ran out of memory;
+    // its figure ends there and the level the figure ends on holds.
+    static constexpr LONGLONG kMaxRepeats = 4096;
+    // Fills 0..to - from with repetitions of the list's figure of the status,
+    // kMaxRepeats at the most.
     static void RepEvntList(CQuarnWrkEvntOwnList* pList, BYTE status, BYTE ctrl, LONGLONG from, LONGLONG to);
     static void RepEvntList(CQuarnWrkEvntOwnList* pList, BYTE status, BYTE ctrl, int bCentred, WORD percent,
                             WORD randPercent, LONGLONG from, LONGLONG to);

@@ -509,8 +509,9 @@ void CQuarnWrkUtil::ExpsEvntList(L* pList, LONGLONG from, LONGLONG to)
 
 namespace {
 
-// Fills 0..to - from with repetitions of the figure; scale gives the factor
-// of each repetition (1.0 leaves the values alone).
+// Fills 0..to - from with repetitions of the figure, CQuarnWrkUtil::
+// kMaxRepeats at the most; scale gives the factor of each repetition (1.0
+// leaves the values alone).
 template <class ScaleFn>
 void Repeat(Own* pList, BYTE status, BYTE ctrl, LONGLONG from, LONGLONG to, int bCentred, ScaleFn scale)
 {
@@ -527,7 +528,7 @@ void Repeat(Own* pList, BYTE status, BYTE ctrl, LONGLONG from, LONGLONG to, int 
     const LONGLONG limit = to - from;
     if (period <= 0)
         return;
-    for (LONGLONG offset = 0;; offset += period) {
+    for (LONGLONG n = 0, offset = 0; n < CQuarnWrkUtil::kMaxRepeats; ++n, offset += period) {
         const double factor = scale();
         bool first = true;
         for (const CQuarnWrkEvnt* e : figure) {

@@ -330,6 +330,32 @@ TEST(EventListRepeat, FillsTheRangeWithTheFigure)
     EXPECT_EQ(flat.GetCount(), 0) << "a figure without length repeats nothing";
 }
 
+// A range far longer than the figure (a note of 2^30 ticks) takes the figure
+// kMaxRepeats times and no more, plain or scaled: it ends on the figure's
+// last value, where the range went on to draw a cycle every 480 ticks.
+TEST(EventListRepeat, ARangeOfTooManyFiguresTakesTheMostRepetitions)
+{
+    constexpr LONGLONG kRange = LONGLONG{1} << 30;
+    constexpr LONGLONG kMost = CQuarnWrkUtil::kMaxRepeats;
+    for (const bool scaled : {false, true}) {
+        SCOPED_TRACE(scaled ? "scaled" : "plain");
+        auto list = Owned(VolumeCcs({{0, 10}, {240, 20}, {480, 30}}));
+        if (scaled)
+            CQuarnWrkUtil::RepEvntList(&list, 0xB0, 7, 0, 100, 0, 0, kRange);
+        else
+            CQuarnWrkUtil::RepEvntList(&list, 0xB0, 7, 0, kRange);
+        // Two events a repetition, each start taking the end before it, and
+        // the last repetition's end.
+        ASSERT_EQ(list.GetCount(), 2 * kMost + 1);
+        EXPECT_EQ(list.GetTail()->GetTime(), 480 * kMost);
+        EXPECT_EQ(list.GetTail()->GetPost2(), 30);
+    }
+    // A range of exactly that many repetitions is filled to its end.
+    auto whole = Owned(VolumeCcs({{0, 10}, {240, 20}, {480, 30}}));
+    CQuarnWrkUtil::RepEvntList(&whole, 0xB0, 7, 0, 480 * kMost);
+    EXPECT_EQ(whole.GetTail()->GetTime(), 480 * kMost);
+}
+
 TEST(EventListSort, ByTimeAndByKey)
 {
     CQuarnWrkEvntOwnList list;
