@@ -76,9 +76,11 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
     // channels or on one that no other part of the song uses. The strings
     // keep every note, the bass every note and gains the dead notes that
     // stop its strings; the guitar plays three falling pairs as one note
-    // bent down each, the chord thinning ties 54 notes of its soft strums to
-    // the notes before them, and the noise sets add notes of their own to
-    // the guitar's part.
+    // bent down each, the chord thinning ties some 60 notes of its soft
+    // strums to the notes before them, and the noise sets add notes of their
+    // own to the guitar's part. (Where the chords were cut short, dead
+    // strokes on the chord's keys followed some of them and made up for
+    // ties in this count; the chords ring their written length now.)
     convtest::FileNotes before = convtest::ReadNotes(convtest::ReadFile(song));
     convtest::FileNotes after = convtest::ReadNotes(convtest::ReadFile(output));
     const auto notesOn = [](const convtest::FileNotes& f, const std::set<int>& channels) {
@@ -107,7 +109,7 @@ TEST(CliRunnerTest, TheExampleSongConvertsItsGuitarBassStringsBrassAndSaxAndNoth
             return parts[0].count(n.channel) != 0 && (n.key >= 96) == noise;
         }));
     };
-    EXPECT_GE(guitarNotes(false), notesOn(before, {0}) - 3 - 54);
+    EXPECT_GE(guitarNotes(false), notesOn(before, {0}) - 3 - 60);
     EXPECT_GT(guitarNotes(true), 0u);
     EXPECT_GT(notesOn(after, parts[1]), notesOn(before, {1}));
     EXPECT_EQ(notesOn(after, parts[2]), notesOn(before, {2}));

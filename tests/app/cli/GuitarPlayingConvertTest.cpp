@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -34,6 +36,57 @@ Converted ConvertGuitar(int program, const std::vector<At>& events)
 
 // The musical check's measures of that channel.
 ChannelMeasure Measure(const Converted& c) { return clitest::MeasureOnePart(c.source, c.written); }
+
+// A case's voice name as a test name: its blanks made underscores.
+template <class Case>
+std::string VoiceName(const testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+// The pitch wheel of a converted song in cents, each change with its tick
+// (960 a quarter) and channel, under the bend range the song sets for the
+// channel (registered parameter 0; two semitones where it sets none).
+struct WheelAt {
+    long tick;
+    int channel;
+    double cents;
+};
+
+std::vector<WheelAt> WheelCents(const Bytes& file)
+{
+    smftest::TestDoc t;
+    EXPECT_TRUE(t.Read(file)) << t.LastMessage();
+    struct Range {
+        int msb = 127, lsb = 127, semitones = 2;
+    };
+    std::map<int, Range> ranges;
+    std::vector<WheelAt> out;
+    for (const CTrack* track : t.doc.GetTrackList())
+        for (const CBlock* block : track->GetBlockList())
+            for (const CSongEvent* e : block->GetEventList()) {
+                const SongEventRecord& r = e->Record();
+                Range& range = ranges[int(r.channel)];
+                if (r.type == EventType::ControlChange) {
+                    if (r.data[0] == 101)
+                        range.msb = r.data[1];
+                    else if (r.data[0] == 100)
+                        range.lsb = r.data[1];
+                    else if (r.data[0] == 99 || r.data[0] == 98)
+                        range.msb = range.lsb = 127;
+                    else if (r.data[0] == 6 && range.msb == 0 && range.lsb == 0)
+                        range.semitones = r.data[1];
+                } else if (r.type == EventType::PitchBend) {
+                    const int wheel = ((r.data[1] << 7) | r.data[0]) - 8192;
+                    out.push_back({long(block->GetStart() + r.time), int(r.channel),
+                                   wheel * 100.0 * range.semitones / 8192});
+                }
+            }
+    std::stable_sort(out.begin(), out.end(), [](const WheelAt& a, const WheelAt& b) { return a.tick < b.tick; });
+    return out;
+}
 
 // An open E chord, low string first, as six strings sound it.
 constexpr int kChord[] = {40, 47, 52, 56, 59, 64};
@@ -102,11 +155,7 @@ TEST_P(GuitarComping, KeepsItsAccentsRingsAndStrums)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, GuitarComping, testing::ValuesIn(kComping),
-                         [](const testing::TestParamInfo<CompingCase>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         VoiceName<CompingCase>);
 
 // Sixteen chords a quarter apart from bar 2, struck at the four levels in
 // turn.
@@ -191,16 +240,15 @@ const VibratoCase kVibrato[] = {
     {"overdrive", 29, true},
     {"distortion", 30, true},
     {"jazz", 26, true},
-    {"nylon", 24, false},
-    {"steel", 25, false},
+    {"nylon", 24, true},
+    {"steel", 25, true},
 };
 
 class GuitarLead : public testing::TestWithParam<VibratoCase> {};
 
-// The lead and jazz players shake most of their long notes with the pitch
-// wheel and bring the wheel back to the centre by the song's end; the
-// strummers leave theirs straight: they slide into a phrase's first note
-// rather than pre-bend it, and shake none.
+// The lead, jazz, nylon and steel players shake most of their held melody
+// notes with the pitch wheel and bring the wheel back to the centre by the
+// song's end; the acoustic players' shake comes in later.
 TEST_P(GuitarLead, LongNotesCarryAVibratoWhereThePlayerUsesIt)
 {
     const VibratoCase& c = GetParam();
@@ -231,13 +279,127 @@ TEST_P(GuitarLead, LongNotesCarryAVibratoWhereThePlayerUsesIt)
         EXPECT_GE(shaken, 6u);
     else
         EXPECT_EQ(shaken, 0u);
+    // Where the shake begins: a lead player's within the first quarter of
+    // a note held a bar, an acoustic player's later, once the note has rung.
+    size_t late = 0;
+    for (const ChannelPart& part : song.channels)
+        for (const PlayedNote& n : part.notes) {
+            if (n.key >= FirstSwitchKey || n.length < 3000)
+                continue;
+            bool early = false;
+            for (const ChannelChange& ch : part.changes)
+                early = early || (ch.kind == ChangeKind::PitchWheel && ch.tick > n.tick + n.length / 8 &&
+                                  ch.tick < n.tick + n.length / 4 && ch.value > WheelCentre + 40);
+            late += !early;
+        }
+    if (c.shakes && (c.program == 24 || c.program == 25))
+        EXPECT_GE(late, 6u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, GuitarLead, testing::ValuesIn(kVibrato),
-                         [](const testing::TestParamInfo<VibratoCase>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         VoiceName<VibratoCase>);
+
+// A bossa-nova comping bar as an accompaniment arrangement writes it, one
+// chord of four strings a bar from bar 2 (the strings struck 15 ticks
+// apart): a chord on the beat held an eighth, two chords of a dotted
+// sixteenth's length on the off-beat and the next beat, a rest, a dotted
+// eighth on three, an eighth on four and a short one after it.
+std::vector<At> BossaComping()
+{
+    const int chords[4][4] = {{50, 53, 57, 60}, {48, 51, 55, 58}, {43, 50, 53, 57}, {45, 52, 55, 60}};
+    struct Stroke {
+        uint32_t at, length;
+    };
+    const Stroke bar[] = {{0, 240}, {240, 192}, {480, 192}, {960, 360}, {1440, 240}, {1680, 192}};
+    std::vector<At> events;
+    for (uint32_t b = 0; b < 16; ++b)
+        for (const Stroke& s : bar)
+            for (uint32_t i = 0; i < 4; ++i) {
+                const uint32_t t = 1920 + b * 1920 + s.at + i * 15;
+                events.push_back(NoteOn(t, 0, chords[b % 4][i], s.at == 0 ? 84 : 70));
+                events.push_back(NoteOff(t + s.length - i * 15, 0, chords[b % 4][i]));
+            }
+    return events;
+}
+
+class GuitarAccompaniment : public testing::TestWithParam<VibratoCase> {};
+
+// A strummer lets each chord ring to the next stroke or to the rest: the
+// strings keep most of their written length (the grooving lengths cut these
+// eighths to under half of theirs, and the chord before each rest to a
+// quarter), and no string stops before a quarter of its length.
+TEST_P(GuitarAccompaniment, ChordsRingTheirWrittenLength)
+{
+    const VibratoCase& c = GetParam();
+    const Converted converted = ConvertGuitar(c.program, BossaComping());
+    SCOPED_TRACE(converted.preset);
+    const ChannelMeasure m = Measure(converted);
+    ASSERT_GE(m.pairs, 16u * 6 * 4 * 9 / 10);
+    const std::optional<double> dur = MusicMath::Median(m.durRatios);
+    ASSERT_TRUE(dur.has_value());
+    EXPECT_GE(*dur, 0.75);
+    const double shortest = *std::min_element(m.durRatios.begin(), m.durRatios.end());
+    EXPECT_GE(shortest, 0.25) << "no string is choked as soon as struck";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, GuitarAccompaniment, testing::ValuesIn(kVibrato),
+                         VoiceName<VibratoCase>);
+
+// A lead line in A minor from bar 2 at 480 a quarter, twice over: steps up
+// and down a whole tone around held notes, a rise that returns, phrases
+// opened after a rest, the shapes a guitarist bends and lets down.
+std::vector<At> BentLead()
+{
+    struct Note {
+        double beat;
+        int key;
+        double beats;
+        int velocity;
+    };
+    const Note phrase[] = {{0, 72, 0.5, 90},    {0.5, 74, 1.5, 100}, {2, 76, 0.5, 96},   {2.5, 74, 0.5, 88},
+                           {3, 72, 1, 92},      {4, 69, 0.5, 86},    {4.5, 72, 0.5, 90}, {5, 74, 0.5, 94},
+                           {5.5, 72, 2.5, 98},  {9, 76, 3, 104},     {12, 79, 0.5, 96},  {12.5, 76, 0.5, 90},
+                           {13, 74, 3, 100},    {16, 74, 0.25, 86},  {16.25, 76, 1.75, 104}, {18, 74, 2, 96},
+                           {20, 72, 0.5, 88},   {20.5, 74, 0.5, 92}, {21, 76, 3, 106}};
+    std::vector<At> events;
+    for (uint32_t rep = 0; rep < 2; ++rep)
+        for (const Note& n : phrase) {
+            const uint32_t t = 1920 + rep * 24 * 480 + uint32_t(n.beat * 480);
+            events.push_back(NoteOn(t, 0, n.key, n.velocity - 4 * int(rep)));
+            events.push_back(NoteOff(t + uint32_t(n.beats * 480), 0, n.key));
+        }
+    return events;
+}
+
+class GuitarBends : public testing::TestWithParam<VibratoCase> {};
+
+// A guitarist bends in tune: where the wheel rises a half tone or more and
+// holds, it holds within 20 cents of the semitone it reaches for (the group's
+// own pitch offset left a whole-tone bend at 140-180 cents).
+TEST_P(GuitarBends, HeldBendsLandInTune)
+{
+    const VibratoCase& c = GetParam();
+    const Converted converted = ConvertGuitar(c.program, BentLead());
+    SCOPED_TRACE(converted.preset);
+    const std::vector<WheelAt> wheel = WheelCents(converted.written);
+    // A held bend: the top of a rise, 50 cents or more and over 5 cents
+    // above the change before it, that the channel's next change keeps or
+    // lowers no sooner than 40 ticks on.
+    size_t bends = 0;
+    for (size_t i = 1; i + 1 < wheel.size(); ++i) {
+        const WheelAt& w = wheel[i];
+        const bool top = w.cents >= 50 && wheel[i - 1].cents < w.cents - 5 && wheel[i + 1].channel == w.channel &&
+                         wheel[i + 1].cents <= w.cents && wheel[i + 1].tick - w.tick >= 40;
+        if (!top)
+            continue;
+        ++bends;
+        const double semitones = std::round(w.cents / 100);
+        EXPECT_NEAR(w.cents, semitones * 100, 20.0) << "a bend at tick " << w.tick;
+    }
+    EXPECT_GE(bends, 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, GuitarBends, testing::ValuesIn(kVibrato),
+                         VoiceName<VibratoCase>);
 
 } // namespace

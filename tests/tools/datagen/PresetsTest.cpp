@@ -634,7 +634,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
     };
     const Case cases[] = {
         {"set number past the last", [](PresetTables& t) { FamilyNamed(t, "G").rows.push_back(Switch({600}, 1)); },
-         {"file table row 1 (01.pr5), family G row 21 (on 600)", "set 600 is no rule set of any group"}},
+         {"file table row 1 (01.pr5), family G row 23 (on 600)", "set 600 is no rule set of any group"}},
         {"set number no group owns", [](PresetTables& t) { Row(t, "04.pr5").rows.push_back(Switch({93, 47}, 0)); },
          {"file table row 5 (04.pr5), row 3 (off 93, 47)", "set 47 is no rule set"}},
         {"set number 0", [](PresetTables& t) { Row(t, "04.pr5").rows.push_back(Switch({0}, 0)); },
@@ -645,7 +645,7 @@ TEST(PresetTablesTest, RefusesInconsistentTablesNamingTheFileAndRowAndWritesNoth
         {"set 99, never switched", [](PresetTables& t) { Row(t, "57.pr5").rows.push_back(Switch({99}, 0)); },
          {"(off 99)", "the group of set 99 keeps no switch"}},
         {"switch value other than 0 and 1", [](PresetTables& t) { Row(t, "02.pr5").rows.push_back(Switch({93}, 2)); },
-         {"file table row 3 (02.pr5), row 4", "a switch is set to 0 or 1, the row gives 2"}},
+         {"file table row 3 (02.pr5), row 5", "a switch is set to 0 or 1, the row gives 2"}},
         {"unknown member", [](PresetTables& t) { Row(t, "65.pr5").rows.push_back(Member("Brass.m_cLumoBras", {0})); },
          {"file table row 37 (65.pr5), row 10 (Brass.m_cLumoBras 0)", "no member \"Brass.m_cLumoBras\""}},
         {"member named with another group",

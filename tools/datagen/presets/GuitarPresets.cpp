@@ -29,10 +29,11 @@
 // | Stroke `m_dCut1DnCrv`, `m_dCut1UpCrv` | -0.5 (default 0) | the pick slows a little as it crosses the strings, so the later strings follow closer behind than the first |
 // | Stroke `m_dCut1SpeedVeloScl1`, `m_dCut1SpeedVeloScl2` | 2.5, 1.1 | a hard stroke crosses the strings faster than a soft one |
 // | Stroke `m_dCut1UpStrk` | 26 (default 41) | an up-stroke brushes the top strings no slower than a down-stroke crosses all six: at 41 a light up-stroke of four strings took some 58 ms |
-// | vibrato, Common `m_bPbProc` | 0 in 04, 04_1, 04_2, 04_3, 04_6 (clean, solid, single-coil and vintage pick electrics), 05, 06 (overdrive, distortion), 07 (jazz); 1 (default) in the others | a lead or clean electric player and a jazz guitarist shake the long notes of a line with the fretting finger; a nylon, steel or twelve-string strummer and a finger-style or slap player rarely do, so their long notes stay straight. With 0 the vibrato sets act on channels whose source holds no pitch bend; a source that bends keeps its own |
-// | Choking `m_dChoStartGate` | 2.5 group times (default 0.55) | an electric player pre-bends the first note of a phrase only when it is held a while; a shorter opener is slid into. The pre-bend (2) runs before the start slide (200) and takes every opener longer than its gate, and the start slide wants at least an eighth at tempo 120: at 1.5 group times the pre-bend took every opener the slide could, so no phrase of an electric was ever slid into (notes held over 4 group times are bent into by the long-note bend, 117, before either) |
-// | pre-bend into a phrase's first note, set 2 | off in 01, 01_1, 02, 03 (nylon, steel, twelve-string) | an acoustic player slides into the first note after a rest; bending a heavy acoustic string a whole tone is not how it is played |
-// | vibrato, sets 13, 105 | off in 01, 01_1, 02, 03, 04_4, 04_5, 04_7, 04_8 (the presets with `m_bPbProc` 1) | these players keep their long notes straight, and with `m_bPbProc` 1 no vibrato set is ever written, with or without bends in the source: switched on they only claimed a vibrato the preset does not play |
+// | vibrato, Common `m_bPbProc` | 0 in 01, 01_1, 02 (nylon, steel), 04, 04_1, 04_2, 04_3, 04_4, 04_6 (clean, solid, single-coil, finger and vintage pick electrics), 05, 06 (overdrive, distortion), 07 (jazz); 1 (default) in 03, 04_5, 04_7, 04_8 (twelve-string, slap) | a lead or clean electric player and a jazz guitarist shake a held note of a line with the fretting finger, and so does a nylon or steel player, and a finger-style electric player, on a melody note held a beat or more: a held single note played dead straight sounds sequenced. A twelve-string's paired strings already shimmer against each other, and a slap player's notes are struck short and stopped, so their long notes stay straight. With 0 the vibrato sets act on channels whose source holds no pitch bend; a source that bends keeps its own |
+// | Vibrato `Vib1.m_dSt` (set 13) | 0.8 in 01, 01_1, 02 (default 0.48) | an acoustic player's vibrato comes in late, once the note has rung a while: the finger shakes a held melody note after it has spoken, never from its attack |
+// | Choking `m_sChoLick3PchOfst`, `m_sChoLick3PchRnd` | 0, 10 (default -40, 20) | a guitarist bends in tune: the bent note lands on the pitch it reaches for, a few cents either way as the hand finds it. With the group's -40 and 20 every bend of the bend-and-release figures (sets 4, 11, 14, 15 and their slide twins) that reaches for a whole tone peaked at 140-180 cents, a quarter tone flat, and a half-tone bend at 40-80. The random part is an even spread of that many cents either way: 10 keeps each bend a few cents off the one before, as no hand lands two bends on the same cent, and never more than 10 off, which a practised player holds; at 20 single bends went 20 cents off, which the ear takes for out of tune, and at 0 every bend peaked on the same cent. On the openmsx songs the held bends then peak a median 5 cents and at most 11 from the pitch (33 and 50 before) |
+// | pre-bend into a phrase's first note, set 2 | off | an acoustic player slides into the first note after a rest; bending a heavy acoustic string a whole tone is not how it is played. An electric player does pre-bend a held opener, but with the written lengths kept (150 off) every opener held long enough for it is a long note the bend into a long note (117) takes first: on the figure song 2 changed no note, it only doubled 117, and the start slide (200) takes the shorter openers |
+// | vibrato, sets 13, 105 | off in 03, 04_5, 04_7, 04_8 (the presets with `m_bPbProc` 1); set 105 also off in 01, 01_1, 02 | these players keep their long notes straight, and with `m_bPbProc` 1 no vibrato set is ever written, with or without bends in the source: switched on they only claimed a vibrato the preset does not play. The acoustic players' gentle shake is the plain vibrato (13) alone: the vibrato after a glide (105) is the electric lead player's |
 // | second plain vibrato, set 112 | off | one shake of the long notes is the player's habit; the second plain vibrato shakes the same notes with the same curve, so with both on the first took every note and the second never acted, and with either off the other played the same |
 // | quantised alternate strum, set 164 | off in 04_4, 04_5 (finger styles) | it times the down and up strokes of the alternate strum, which the finger players do not strum |
 // | the retired bend of old presets, set 10; the strings' note range, set 25 | off | the groups write neither for a guitar |
@@ -43,9 +44,9 @@
 // | inner-melody velocity in chords, set 131 | off in the strummed presets (all but 04_4, 04_5) | the strum sets write every chord note's velocity after it, so the inner voice's accent never reached the song; the finger players, who pluck the voices apart, keep it |
 // | chord thinning, set 280 | off in 04_4, 04_5 (finger styles) | it thins the soft strokes of the strum, and these players do not strum |
 // | swing, set 1 | off | a guitarist locks to the feel the band plays, which the written part already holds (a swung song is written swung); swung by rule alone, the guitar's off-beats would fall behind the drums' and the bass's. With the grooving lengths by position (157) on it looked at notes a quarter of the song's note value long, which no part plays, and moved none |
-// | grooving lengths by position, set 157 | off (150 stays) | the grooving lengths (150) run after it and give the notes their lengths anew from the written ones, so on the figure song and the openmsx songs 157 changed no note: it only moved the swing's note value |
+// | grooving lengths, sets 150, 157 | off | a strummer lets a chord ring to the next stroke or to the rest the arranger wrote. Set 150 takes the notes of one unit (an eighth where the group time is a quarter), and every note up to nearly twice as long, and cuts them to a fixed share of the unit (48%), and at a phrase end cuts a note shorter than that to half of it: eighth strums of an accompaniment at 120 bpm rang some 60-110 ms of their 250, dotted eighths half their length, and a mute noise (206) followed each. 157 runs before 150 and 150 gave the notes their lengths anew from the written ones, so 157 never changed a note. With both off the written lengths stand, and the strum and mute sets shorten only the chords a guitarist stops. No share fits every part: at 90% a bossa comping bar still rang 0.53 of its written length, while a part written staccato (reggae skanks, sixteenth funk stabs) already holds its short chords and needs no rule to cut them: with 150 off such a part keeps 0.97 (reggae) and 0.89 (funk) of its written lengths, where 150 cut them to 0.93 and 0.86, and nothing is lengthened |
 // | ghost picks in the rest before a chord, set 228 | off (also in 01_1) | it fills the rest with one of four fixed patterns of ghost strokes, which the set leaves for the user to edit; a written part's rests are the arranger's and stay rests |
-// | the cut of an off-beat eighth that repeats its neighbour's key, set 254 | off | the grooving lengths (150) give every eighth of a groove its length before it looks, so it never finds the eighth of 240 ticks it waits for: on the openmsx songs and the example song it changed no note, and on the figure songs it acts only with 150 off |
+// | the cut of an off-beat eighth that repeats its neighbour's key, set 254 | off | it cuts a repeated off-beat eighth short, a funk choke a player chooses for a figure, not a habit of every eighth line (with the grooving lengths on it never found its eighth at all, as they had shaped every eighth before it looked) |
 // | Vibrato `Vib1.m_dGTime` (set 13) | 1.0 group time (default 1.8) | a lead player shakes a note held a beat or two, not only the ones held near a bar: at 1.8 the overdrive and single-coil parts of our songs shook none of their long notes |
 // | the sets of other families' voices: 18, 107, 179, 184, 188-192, 199, 210-213, 221, 276, 296-299, 301, 303-306, 419, 429, 446-448, 454-459, 481-490 | off | choir, string, brass, trumpet, sax, pedal and pop-vocal sets, which the groups never write for a guitar; switched on they only hid what a guitar preset plays |
 // | vibrato of a two-note chord with a fall, set 106 | off | a shaken double-stop let fall at a phrase end is a rock lead's figure, but on our songs its vibrato comes out zero long and its expression fails, so the part is converted without it |
@@ -60,8 +61,12 @@ using namespace PresetRows;
 
 PresetTables GuitarPresetTables()
 {
-    // A lead or clean electric and a jazz guitar shake their long notes.
+    // A lead or clean electric, a jazz, finger-style, nylon or steel player
+    // shakes a held note of a line.
     const PresetRow Vibrato = Set("Common.m_bPbProc", {0});
+    // The acoustic players' shake: late, the plain vibrato only.
+    const PresetRow GentleStart = Set("Vibrato.Vib1.m_dSt", {0.8});
+    const PresetRow NoGlideVibrato = Off({105});
     // The others keep their long notes straight: no vibrato set is written
     // for them, so none is switched on.
     const PresetRow Straight = Off({13, 105});
@@ -95,9 +100,11 @@ PresetTables GuitarPresetTables()
           // Vibrato: the shaken double-stop, the feedback layer and the
           // second plain vibrato stay off.
           Off({106, 264, 112}), Set("Vibrato.Vib1.m_dGTime", {1.0}),
-          // Choking: a pre-bend opens only a long held note; a shorter
-          // phrase opener is slid into.
-          Set("Choking.m_dChoStartGate", {2.5}),
+          // Choking: a held opener is bent into by the long-note bend (117),
+          // a shorter one slid into (200).
+          Off({2}),
+          // Bends land in tune, a few cents either way.
+          Set("Choking.m_sChoLick3PchOfst", {0}), Set("Choking.m_sChoLick3PchRnd", {10}),
           // The retired bend of the old layouts and the strings' sets,
           // never written for a guitar.
           Off({10, 25}),
@@ -107,25 +114,26 @@ PresetTables GuitarPresetTables()
           // a repeated off-beat eighth, whose eighths the grooving lengths
           // have shaped first, stay off.
           Off({14, 5, 16, 33, 228, 254}),
-          // Timing: the part keeps the band's feel as written; the second
-          // grooving set only doubles the first.
-          Off({1, 157}),
+          // Timing: the part keeps the band's feel and the chords their
+          // written lengths.
+          Off({1, 150, 157}),
           // The sets of the other families' voices, never written for a guitar.
           Off({18, 107, 179, 184, 188, 189, 190, 191, 192, 199, 210, 211, 212, 213, 221, 276, 296, 297, 298, 299, 301,
                303, 304, 305, 306, 419, 429, 446, 447, 448, 454, 455, 456, 457, 458, 459, 481, 482, 483, 484, 485,
                486, 487, 488, 489, 490})}},
     };
     t.files = {
-        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239}), Off({2}), Straight, Strummed}},
-        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"}, {Off({223, 224, 225, 2}), Straight, Strummed}},
+        {"01.pr5", 0, 1, 8, 0, 0, "G", {"G"}, {On({239}), Vibrato, GentleStart, NoGlideVibrato, Strummed}},
+        {"01_1.pr5", 0, 2, 8, 0, 0, "G", {"G"},
+         {Off({223, 224, 225}), Vibrato, GentleStart, NoGlideVibrato, Strummed}},
         // Also the preset of undetected voices and of types past the last.
-        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {Off({2}), Straight, Strummed}},
-        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {Off({2}), Straight, Strummed}},
+        {"02.pr5", 0, 3, 8, 0, 1, "G", {"G"}, {Vibrato, GentleStart, NoGlideVibrato, Strummed}},
+        {"03.pr5", 0, 4, 8, 1, 2, "G", {"G"}, {Straight, Strummed}},
         {"04.pr5", 0, 5, 8, 0, 3, "G", {"G"}, {Vibrato, Strummed}},
         {"04_1.pr5", 0, 6, 8, 1, 3, "G", {"G"}, {Vibrato, Strummed}},
         {"04_2.pr5", 0, 7, 8, 2, 3, "G", {"G"}, {Vibrato, Strummed}},
         {"04_3.pr5", 0, 8, 8, 3, 3, "G", {"G"}, {On({238}), Vibrato, Strummed}},
-        {"04_4.pr5", 0, 9, 8, 4, 3, "G", {"G"}, {Off({145, 164, 230, 231, 280}), Straight}},
+        {"04_4.pr5", 0, 9, 8, 4, 3, "G", {"G"}, {Off({145, 164, 230, 231, 280}), Vibrato}},
         {"04_5.pr5", 0, 10, 8, 5, 3, "GS", {"G"}, {Off({145, 164, 230, 231, 280}), On({258}), Straight}},
         {"04_6.pr5", 0, 11, 8, 6, 3, "G", {"G"}, {Vibrato, Strummed}},
         {"04_7.pr5", 0, 12, 8, 7, 3, "GS", {"G"}, {On({258}), Straight, Strummed}},
@@ -145,8 +153,10 @@ PresetTables GuitarPresetTables()
         PRESET_MEMBER(Stroke, m_dCut1SpeedVeloScl1),
         PRESET_MEMBER(Stroke, m_dCut1SpeedVeloScl2),
         PRESET_MEMBER(Common, m_bPbProc),
-        PRESET_MEMBER(Choking, m_dChoStartGate),
         PRESET_ITEM_MEMBER(Vibrato, Vib1, CVibGeneral, m_dGTime),
+        PRESET_ITEM_MEMBER(Vibrato, Vib1, CVibGeneral, m_dSt),
+        PRESET_MEMBER(Choking, m_sChoLick3PchOfst),
+        PRESET_MEMBER(Choking, m_sChoLick3PchRnd),
     };
     return t;
 }
