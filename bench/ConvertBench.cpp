@@ -21,7 +21,9 @@
 //
 // The songs that push the sizes (many notes on one channel, every note at
 // one tick, one very long note) at growing sizes: their time should grow no
-// faster than their size.
+// faster than their size. Songs of many notes sounding together, from
+// sixteen to a thousand at once, should take about as many instructions
+// per note as sixteen do.
 //
 // CONVERT_BENCH_DATA_DIR and CONVERT_BENCH_PROGRAM name another data folder
 // and program (a copy of an earlier build, to compare against).
@@ -295,6 +297,59 @@ BENCHMARK(BM_ControllerRunUnconvertedProgram)
     ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// --- Notes sounding together ---
+
+// A note's harmony is every note that sounds with it, and each note keeps
+// the harmonies of all the notes it sounds with: a conversion's cost per
+// note must not grow with the square of the notes sounding at once. A row
+// of a thousand at once should take no more than four times the
+// instructions per note of the row of sixteen. The program itself converts
+// these songs, so that each row reports its peak memory beside its time,
+// and its instructions where the machine counts them, in millions and per
+// note; they run before the conversions in this process, as the program's
+// rows above do.
+void ConvertTogether(benchmark::State& state, const std::string& name, uint32_t notes,
+                     const std::function<Bytes()>& make)
+{
+    ConvertProcess(state, Prepared(name, make));
+    state.counters["notes"] = notes;
+    if (state.counters.count("M instructions"))
+        state.counters["k instructions per note"] = state.counters["M instructions"] * 1e3 / notes;
+}
+
+// 1,000 notes each a bar long, `together` starting in every bar.
+void BM_NotesSoundingTogether(benchmark::State& state)
+{
+    const auto together = uint32_t(state.range(0));
+    ConvertTogether(state, "together_" + std::to_string(together), 1000,
+                    [together] { return songbytes::OverlappingNotesSong(1000, 3840, together); });
+}
+
+// 500 notes two ticks apart, each a quarter note long: 480 at once.
+void BM_NotesTwoTicksApart(benchmark::State& state)
+{
+    ConvertTogether(state, "two_ticks_apart", 500, [] { return songbytes::OverlappingNotesSong(500, 960, 480); });
+}
+
+// 400 strummed six-string chords a beat apart, each ringing `beats` beats.
+void BM_RingingChords(benchmark::State& state)
+{
+    const auto beats = uint32_t(state.range(0));
+    ConvertTogether(state, "ringing_chords_" + std::to_string(beats), 400 * 6,
+                    [beats] { return songbytes::RingingChordsSong(400, beats); });
+}
+
+BENCHMARK(BM_NotesSoundingTogether)
+    ->ArgName("together")
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(256)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotesTwoTicksApart)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RingingChords)->ArgName("beats")->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The conversions in this process run after the program's: a child's peak
 // memory counts the pages it was forked with, and those grow with every song

@@ -3,9 +3,10 @@
 // whole-song benchmark: a band song of any length from a seed, a song
 // repeated end to end, the songs that push the converter's sizes (many
 // notes on one channel, every note at one tick, one very long note, a long
-// run of controllers), and the playing time of a song. Events are kept at
-// absolute ticks and written in time order; at one tick in the order they
-// were added. No running status is written; running status is read.
+// run of controllers, many notes sounding together), and the playing time
+// of a song. Events are kept at absolute ticks and written in time order;
+// at one tick in the order they were added. No running status is written;
+// running status is read.
 
 #include "platform/Random15.h"
 
@@ -482,6 +483,39 @@ inline Bytes ManyNotesSong(uint32_t notes)
     Track& t = Part(song, 0, 25, "Steel Guitar", end);
     for (uint32_t i = 0; i < notes; ++i)
         Note(t, 3840 + i * 240, 0, uint8_t(40 + (i * 7) % 36), uint8_t(60 + i % 50), 200);
+    return Write(song);
+}
+
+// Notes that sound together: a steel guitar's part of `notes` notes, each
+// `length` ticks long, `together` of them starting within a length, evenly
+// spread (as whole ticks), so that about `together` sound at every moment;
+// and `chords` six-string chords a beat apart, strummed from the low string
+// up, each ringing `beats` beats.
+inline Bytes OverlappingNotesSong(uint32_t notes, uint32_t length, uint32_t together)
+{
+    Song song;
+    song.division = 960;
+    const uint32_t end = 3840 + uint32_t(uint64_t(notes) * length / together) + length;
+    Conductor(song, end);
+    Track& t = Part(song, 0, 25, "Steel Guitar", end);
+    for (uint32_t i = 0; i < notes; ++i)
+        Note(t, 3840 + uint32_t(uint64_t(i) * length / together), 0, uint8_t(40 + (i * 7) % 36), uint8_t(60 + i % 50),
+             length);
+    return Write(song);
+}
+
+inline Bytes RingingChordsSong(uint32_t chords, uint32_t beats)
+{
+    Song song;
+    song.division = 960;
+    const uint32_t end = 3840 + (chords + beats) * 960;
+    Conductor(song, end);
+    Track& t = Part(song, 0, 25, "Steel Guitar", end);
+    const uint8_t strings[6] = {40, 45, 50, 55, 59, 64};
+    for (uint32_t c = 0; c < chords; ++c)
+        for (uint32_t s = 0; s < 6; ++s)
+            Note(t, 3840 + c * 960 + s * 12, 0, uint8_t(strings[s] + (c * 5) % 7), uint8_t(70 + (c + s) % 40),
+                 beats * 960 - s * 12);
     return Write(song);
 }
 
