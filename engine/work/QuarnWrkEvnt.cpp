@@ -1,5 +1,6 @@
 #include "engine/work/QuarnWrkEvnt.h"
 
+#include "engine/work/QuarnAddrIndex.h"
 #include "engine/work/QuarnHandOut.h"
 #include "engine/work/QuarnErr.h"
 #include "engine/work/QuarnMeas.h"
@@ -54,6 +55,205 @@ struct CQuarnWrkEvnt::Views {
     CQuarnPrmExpSlots prm;
 };
 
+// The holders of pointers to an event past its own two, in the order they
+// came. A note of a dense passage is held by every note whose chord or
+// harmony list names it, hundreds where many notes sound together, and each
+// of them lets go of it when its lists are cleared: past kIndexFrom holders
+// an index leads from each holder to its entries, so that letting go takes
+// no walk over the others and moves none of them up. A holder let go of then
+// leaves an empty entry, which goes once the empty ones outnumber the rest;
+// the index keeps the places of empty entries until then, but an empty
+// entry names no holder, so no search finds it.
+class CQuarnWrkEvntMoreHolders {
+    struct Key {
+        const std::vector<CQuarnWrkEvntLink*>& more;
+        const void* operator()(uint32_t place) const { return more[place - 1]; }
+    };
+
+public:
+    bool IsEmpty() const { return m_more.empty(); }
+
+    void Add(CQuarnWrkEvntLink* pHolder)
+    {
+        m_more.push_back(pHolder);
+        if (m_pIndex || m_more.size() > kIndexFrom)
+            IndexLast();
+    }
+
+    // The first holder, taken out; there must be one.
+    CQuarnWrkEvntLink* TakeFirst()
+    {
+        if (!m_pIndex) {
+            CQuarnWrkEvntLink* pHolder = m_more.front();
+            m_more.erase(m_more.begin());
+            return pHolder;
+        }
+        while (!m_more[m_pIndex->uFirst])
+            ++m_pIndex->uFirst;
+        CQuarnWrkEvntLink* pHolder = m_more[m_pIndex->uFirst];
+        Empty(m_pIndex->uFirst);
+        return pHolder;
+    }
+
+    // Removes the first entry of the holder, if any; the order of the rest stays.
+    void Remove(CQuarnWrkEvntLink* pHolder)
+    {
+        if (m_pIndex)
+            RemoveIndexed(pHolder);
+        else if (const auto it = std::find(m_more.begin(), m_more.end(), pHolder); it != m_more.end())
+            m_more.erase(it);
+    }
+
+    // The holders in order, taken out.
+    std::vector<CQuarnWrkEvntLink*> TakeAll()
+    {
+        std::vector<CQuarnWrkEvntLink*> more;
+        more.swap(m_more);
+        if (m_pIndex) {
+            std::erase(more, nullptr);
+            m_pIndex.reset();
+        }
+        return more;
+    }
+
+private:
+    static constexpr size_t kIndexFrom = 16;
+
+    // The holders' place numbers, from 1, by holder.
+    struct Index {
+        CQuarnAddrIndex<uint32_t> places;
+        size_t uFirst = 0; // no holder before it
+        size_t uLive = 0;
+    };
+
+    // Most events have a few holders: what the index needs stays out of
+    // the way of their steps.
+    [[gnu::noinline]] void IndexLast()
+    {
+        if (!m_pIndex) {
+            m_pIndex = std::make_unique<Index>();
+            Build();
+            return;
+        }
+        m_pIndex->places.Insert(static_cast<uint32_t>(m_more.size()), Key{m_more});
+        ++m_pIndex->uLive;
+    }
+
+    [[gnu::noinline]] void RemoveIndexed(CQuarnWrkEvntLink* pHolder)
+    {
+        size_t at = SIZE_MAX;
+        m_pIndex->places.ForEachOf(pHolder, Key{m_more}, [&](uint32_t place) {
+            at = std::min(at, size_t(place) - 1);
+            return true;
+        });
+        if (at != SIZE_MAX)
+            Empty(at);
+    }
+
+    void Empty(size_t at)
+    {
+        m_more[at] = nullptr;
+        if (--m_pIndex->uLive == 0) {
+            m_more.clear();
+            m_pIndex.reset();
+        } else if (m_more.size() >= 2 * m_pIndex->uLive + kIndexFrom) {
+            std::erase(m_more, nullptr);
+            Build();
+        }
+    }
+
+    void Build()
+    {
+        Index& index = *m_pIndex;
+        index.places.Reset(m_more.size());
+        index.uFirst = 0;
+        index.uLive = 0;
+        for (size_t i = 0; i < m_more.size(); ++i)
+            if (m_more[i]) {
+                index.places.Insert(static_cast<uint32_t>(i + 1), Key{m_more});
+                ++index.uLive;
+            }
+    }
+
+    std::vector<CQuarnWrkEvntLink*> m_more;
+    std::unique_ptr<Index> m_pIndex;
+};
+
+// The chord or the harmony list of an event: its members in the order they
+// joined, a chord member as often as it joined. A note of a dense passage
+// sounds with hundreds of others: its harmony list is asked whether it holds
+// an event before each event joins, and loses a member to every deleted
+// event. Past kIndexFrom entries an index from each member to its places
+// answers both without a walk.
+class CQuarnWrkEvntMembers {
+    struct Key {
+        const CQuarnWrkEvntList& list;
+        const void* operator()(POSITION pos) const { return list.GetAt(pos); }
+    };
+
+public:
+    const CQuarnWrkEvntList& List() const { return m_list; }
+
+    bool Contains(const CQuarnWrkEvnt* pEvnt) const
+    {
+        return m_bIndexed ? m_index.Contains(pEvnt, KeyOf()) : m_list.Find(pEvnt) != nullptr;
+    }
+
+    void Add(CQuarnWrkEvnt* pEvnt)
+    {
+        const POSITION pos = m_list.AddTail(pEvnt);
+        if (m_bIndexed)
+            m_index.Insert(pos, KeyOf());
+        else if (m_list.GetCount() > kIndexFrom)
+            BuildIndex();
+    }
+
+    // Takes out every place of the event; whether it had one.
+    bool RemoveEvery(const CQuarnWrkEvnt* pEvnt)
+    {
+        if (!m_bIndexed) {
+            bool had = false;
+            for (POSITION pos = m_list.GetHeadPosition(); pos;) {
+                const POSITION at = pos;
+                if (m_list.GetNext(pos) == pEvnt) {
+                    m_list.RemoveAt(at);
+                    had = true;
+                }
+            }
+            return had;
+        }
+        // Kept from call to call: a deleted note is taken out of the list of
+        // every note that holds it.
+        static std::vector<POSITION> places;
+        places.clear();
+        m_index.ForEachOf(pEvnt, KeyOf(), [&](POSITION pos) {
+            places.push_back(pos);
+            return true;
+        });
+        for (const POSITION pos : places)
+            m_index.Erase(pos, KeyOf());
+        for (const POSITION pos : places)
+            m_list.RemoveAt(pos);
+        return !places.empty();
+    }
+
+private:
+    static constexpr int kIndexFrom = 16;
+
+    Key KeyOf() const { return {m_list}; }
+
+    void BuildIndex()
+    {
+        m_bIndexed = true;
+        for (POSITION pos = m_list.GetHeadPosition(); pos; pos = CQuarnWrkEvntList::Next(pos))
+            m_index.Insert(pos, KeyOf());
+    }
+
+    CQuarnWrkEvntList m_list;
+    CQuarnAddrIndex<POSITION> m_index;
+    bool m_bIndexed = false;
+};
+
 struct CQuarnWrkEvnt::Extra {
     LONG noteInfo[kNoteInfoCount] = {};
     LONG vceSet = 0;
@@ -66,11 +266,11 @@ struct CQuarnWrkEvnt::Extra {
     LONGLONG timeShift = 0;
     CQuarnWrkEvnt* pSeqWrkEvnt = nullptr;
     CQuarnWrkEvnt* pChordFirstEvnt = nullptr;
-    std::unique_ptr<CQuarnWrkEvntList> pChordList;
-    std::unique_ptr<CQuarnWrkEvntList> pHarmoList;
+    std::unique_ptr<CQuarnWrkEvntMembers> pChordList;
+    std::unique_ptr<CQuarnWrkEvntMembers> pHarmoList;
     // The holders past the event's own two, in the order they came: the
     // notes an expression, a chord and the sets' current note hold.
-    std::vector<CQuarnWrkEvntLink*> moreHolders;
+    CQuarnWrkEvntMoreHolders moreHolders;
     std::unique_ptr<Views> pViews;
 
     // Made and freed with the notes of every copy of a channel's work.
@@ -1114,7 +1314,7 @@ void CQuarnWrkEvnt::AttachLink(CQuarnWrkEvntLink* pHolder)
             slot = pHolder;
             return;
         }
-    Ext().moreHolders.push_back(pHolder);
+    Ext().moreHolders.Add(pHolder);
 }
 
 // Removes the first entry of the holder, if any; the order of the rest stays.
@@ -1126,17 +1326,12 @@ void CQuarnWrkEvnt::DetachLink(CQuarnWrkEvntLink* pHolder)
             continue;
         std::copy(m_apHolder + i + 1, m_apHolder + kOwn, m_apHolder + i);
         m_apHolder[kOwn - 1] = nullptr;
-        if (m_pExtra && !m_pExtra->moreHolders.empty()) {
-            m_apHolder[kOwn - 1] = m_pExtra->moreHolders.front();
-            m_pExtra->moreHolders.erase(m_pExtra->moreHolders.begin());
-        }
+        if (m_pExtra && !m_pExtra->moreHolders.IsEmpty())
+            m_apHolder[kOwn - 1] = m_pExtra->moreHolders.TakeFirst();
         return;
     }
-    if (!m_pExtra)
-        return;
-    std::vector<CQuarnWrkEvntLink*>& more = m_pExtra->moreHolders;
-    if (const auto it = std::find(more.begin(), more.end(), pHolder); it != more.end())
-        more.erase(it);
+    if (m_pExtra)
+        m_pExtra->moreHolders.Remove(pHolder);
 }
 
 template <class Fn>
@@ -1147,7 +1342,7 @@ void CQuarnWrkEvnt::TakeHolders(Fn fn)
     std::fill(std::begin(m_apHolder), std::end(m_apHolder), nullptr);
     std::vector<CQuarnWrkEvntLink*> more;
     if (m_pExtra)
-        more.swap(m_pExtra->moreHolders);
+        more = m_pExtra->moreHolders.TakeAll();
     for (CQuarnWrkEvntLink* pHolder : own)
         if (pHolder)
             fn(pHolder);
@@ -1171,12 +1366,17 @@ CQuarnWrkEvnt* CQuarnWrkEvnt::GetChordFirstEvnt() const { return m_pExtra ? m_pE
 
 const CQuarnWrkEvntList* CQuarnWrkEvnt::GetChordEvntList() const
 {
-    return m_pExtra ? m_pExtra->pChordList.get() : nullptr;
+    return m_pExtra && m_pExtra->pChordList ? &m_pExtra->pChordList->List() : nullptr;
 }
 
 const CQuarnWrkEvntList* CQuarnWrkEvnt::GetHarmoEvntList() const
 {
-    return m_pExtra ? m_pExtra->pHarmoList.get() : nullptr;
+    return m_pExtra && m_pExtra->pHarmoList ? &m_pExtra->pHarmoList->List() : nullptr;
+}
+
+bool CQuarnWrkEvnt::HasHarmoEvnt(const CQuarnWrkEvnt* pEvnt) const
+{
+    return m_pExtra && m_pExtra->pHarmoList && m_pExtra->pHarmoList->Contains(pEvnt);
 }
 
 void CQuarnWrkEvnt::SetSeqWrkEvnt(CQuarnWrkEvnt* pEvnt)
@@ -1199,8 +1399,8 @@ void CQuarnWrkEvnt::AddChordEvnt(CQuarnWrkEvnt* pEvnt)
         return;
     Extra& x = Ext();
     if (!x.pChordList)
-        x.pChordList = std::make_unique<CQuarnWrkEvntList>();
-    x.pChordList->AddTail(pEvnt);
+        x.pChordList = std::make_unique<CQuarnWrkEvntMembers>();
+    x.pChordList->Add(pEvnt);
     pEvnt->AttachLink(this);
 }
 
@@ -1210,10 +1410,10 @@ void CQuarnWrkEvnt::AddHarmoEvnt(CQuarnWrkEvnt* pEvnt)
         return;
     Extra& x = Ext();
     if (!x.pHarmoList)
-        x.pHarmoList = std::make_unique<CQuarnWrkEvntList>();
-    if (x.pHarmoList->Find(pEvnt))
+        x.pHarmoList = std::make_unique<CQuarnWrkEvntMembers>();
+    else if (x.pHarmoList->Contains(pEvnt))
         return;
-    x.pHarmoList->AddTail(pEvnt);
+    x.pHarmoList->Add(pEvnt);
     pEvnt->AttachLink(this);
 }
 
@@ -1223,7 +1423,7 @@ void CQuarnWrkEvnt::ClearChordInfo()
         return;
     for (auto* pList : {m_pExtra->pChordList.get(), m_pExtra->pHarmoList.get()})
         if (pList)
-            for (CQuarnWrkEvnt* e : *pList)
+            for (CQuarnWrkEvnt* e : pList->List())
                 e->DetachLink(this);
     m_pExtra->pChordList.reset();
     m_pExtra->pHarmoList.reset();
@@ -1255,16 +1455,10 @@ void CQuarnWrkEvnt::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
         x.pSeqWrkEvnt = nullptr;
     if (x.pChordFirstEvnt == pEvnt)
         x.pChordFirstEvnt = nullptr;
-    for (auto* pList : {x.pChordList.get(), x.pHarmoList.get()}) {
-        if (!pList)
-            continue;
-        POSITION pos = pList->GetHeadPosition();
-        while (pos) {
-            const POSITION at = pos;
-            if (pList->GetNext(pos) == pEvnt)
-                pList->RemoveAt(at);
-        }
-    }
+    if (x.pChordList)
+        x.pChordList->RemoveEvery(pEvnt);
+    if (x.pHarmoList)
+        x.pHarmoList->RemoveEvery(pEvnt);
 }
 
 // --- Fingering ---

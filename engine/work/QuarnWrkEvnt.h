@@ -334,6 +334,8 @@ public:
     // None when never created.
     const CQuarnWrkEvntList* GetChordEvntList() const;
     const CQuarnWrkEvntList* GetHarmoEvntList() const;
+    // Whether the harmony list holds the event; no walk over a long list.
+    bool HasHarmoEvnt(const CQuarnWrkEvnt* pEvnt) const;
     void ClearChordInfo();
 
     LONGLONG GetTimeShift() const;

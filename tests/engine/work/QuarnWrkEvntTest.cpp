@@ -1206,6 +1206,164 @@ TEST(WorkEventLinks, AHolderOfOneKindLetsGoWhenMadeAnew)
     }
 }
 
+namespace {
+
+// The places of events in a list of them, -1 for one not among them;
+// {-2} for a list never made.
+std::vector<int> PlacesIn(const CQuarnWrkEvntList* list, const std::vector<CQuarnWrkEvnt*>& events)
+{
+    if (!list)
+        return {-2};
+    std::vector<int> out;
+    for (const CQuarnWrkEvnt* e : *list) {
+        const auto it = std::find(events.begin(), events.end(), e);
+        out.push_back(it == events.end() ? -1 : static_cast<int>(it - events.begin()));
+    }
+    return out;
+}
+
+} // namespace
+
+// A note of a dense passage holds hundreds of others in its chord and
+// harmony lists: past a few members the lists look their members up
+// instead of walking, and must keep them as a walk would. A chord member
+// stays as often as it joined, a harmony member once; a deleted member goes
+// from every place, and an event made after it in its memory is a member of
+// its own.
+TEST(WorkEventLinks, LongChordAndHarmonyListsKeepTheirMembersInOrder)
+{
+    struct Case {
+        const char* name;
+        int members;              // events 0 .. members-1 join, then each again in steps
+        int step;                 // the second round: every step-th event joins again
+        std::vector<int> deleted; // then these events are deleted
+    };
+    const Case cases[] = {
+        {"a few", 5, 2, {1}},
+        {"past the index", 40, 3, {0, 39, 21}},
+        {"a repeated member deleted", 30, 1, {6}},
+        {"every member deleted", 20, 4, {19, 3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+        {"nothing deleted", 64, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<CQuarnWrkEvnt>> owned;
+        std::vector<CQuarnWrkEvnt*> events;
+        for (int i = 0; i < c.members; ++i) {
+            owned.push_back(std::make_unique<CQuarnWrkEvnt>());
+            events.push_back(owned.back().get());
+        }
+        CQuarnWrkEvnt holder;
+        std::vector<int> joined;
+        for (int i = 0; i < c.members; ++i)
+            joined.push_back(i);
+        for (int i = c.members - 1; i >= 0; i -= c.step)
+            joined.push_back(i);
+        for (int i : joined) {
+            holder.AddChordEvnt(events[static_cast<size_t>(i)]);
+            holder.AddHarmoEvnt(events[static_cast<size_t>(i)]);
+        }
+        for (int i : c.deleted) {
+            owned[static_cast<size_t>(i)].reset();
+            events[static_cast<size_t>(i)] = nullptr; // its memory may come back
+        }
+        // What the lists hold after: each joining in turn, the chord list
+        // every time, the harmony list the first time, less the deleted.
+        std::vector<int> chord, harmo;
+        for (int i : joined) {
+            if (std::find(c.deleted.begin(), c.deleted.end(), i) != c.deleted.end())
+                continue;
+            chord.push_back(i);
+            if (std::find(harmo.begin(), harmo.end(), i) == harmo.end())
+                harmo.push_back(i);
+        }
+        EXPECT_EQ(PlacesIn(holder.GetChordEvntList(), events), chord);
+        EXPECT_EQ(PlacesIn(holder.GetHarmoEvntList(), events), harmo);
+        for (int i = 0; i < c.members; ++i)
+            if (events[static_cast<size_t>(i)])
+                EXPECT_TRUE(holder.HasHarmoEvnt(events[static_cast<size_t>(i)])) << "member " << i;
+
+        // Events made now may take the memory of the deleted ones: they are
+        // no members, join at the end, and a second join adds nothing.
+        std::vector<std::unique_ptr<CQuarnWrkEvnt>> later;
+        for (size_t k = 0; k < c.deleted.size(); ++k) {
+            later.push_back(std::make_unique<CQuarnWrkEvnt>());
+            EXPECT_FALSE(holder.HasHarmoEvnt(later.back().get()));
+            holder.AddHarmoEvnt(later.back().get());
+            holder.AddHarmoEvnt(later.back().get());
+            holder.AddChordEvnt(later.back().get());
+        }
+        std::vector<CQuarnWrkEvnt*> all = events;
+        for (const auto& e : later)
+            all.push_back(e.get());
+        for (int k = 0; k < static_cast<int>(later.size()); ++k) {
+            chord.push_back(c.members + k);
+            harmo.push_back(c.members + k);
+        }
+        EXPECT_EQ(PlacesIn(holder.GetChordEvntList(), all), chord);
+        EXPECT_EQ(PlacesIn(holder.GetHarmoEvntList(), all), harmo);
+        // Letting go of the lists leaves the members free of the holder:
+        // deleting them now tells it nothing.
+        holder.ClearChordInfo();
+        EXPECT_EQ(holder.GetHarmoEvntList(), nullptr);
+        EXPECT_FALSE(holder.HasHarmoEvnt(all.back()));
+    }
+}
+
+// Many holders of one note, each more than once, registered and let go of
+// in orders of their own: the note tells those left, in their order.
+TEST(WorkEventLinks, ManyHoldersLetGoInAnyOrder)
+{
+    constexpr int kHolders = 40;
+    std::vector<int> twice; // every holder, then every holder again
+    for (int round = 0; round < 2; ++round)
+        for (int id = 0; id < kHolders; ++id)
+            twice.push_back(id);
+    std::vector<int> everyThird, firstThirtyBackwards, holderFiveTwice, allButTheLast;
+    for (int id = 0; id < kHolders; id += 3)
+        everyThird.push_back(id);
+    for (int id = 29; id >= 0; --id)
+        firstThirtyBackwards.push_back(id);
+    holderFiveTwice = {5, 5, 5};
+    for (int k = 0; k < 2 * kHolders - 1; ++k)
+        allButTheLast.push_back(twice[static_cast<size_t>(k)]);
+    struct Case {
+        const char* name;
+        std::vector<int> detach;
+    };
+    const Case cases[] = {
+        {"none", {}},
+        {"every third once", everyThird},
+        {"the first thirty, backwards", firstThirtyBackwards},
+        {"one holder more often than it holds", holderFiveTwice},
+        {"all but the last", allButTheLast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> told;
+        std::vector<ForgetLog> holders;
+        for (int id = 0; id < kHolders; ++id)
+            holders.emplace_back(id, &told);
+        auto target = std::make_unique<CQuarnWrkEvnt>();
+        for (int id : twice)
+            target->AttachLink(&holders[static_cast<size_t>(id)]);
+        std::vector<int> left = twice;
+        for (int id : c.detach) {
+            target->DetachLink(&holders[static_cast<size_t>(id)]);
+            const auto it = std::find(left.begin(), left.end(), id);
+            if (it != left.end())
+                left.erase(it);
+        }
+        // Holders that come after some went join behind those left.
+        for (int id : {7, 0, 7}) {
+            target->AttachLink(&holders[static_cast<size_t>(id)]);
+            left.push_back(id);
+        }
+        target.reset();
+        EXPECT_EQ(told, left);
+    }
+}
+
 TEST(WorkEventLinks, DeletingAHolderFirstLeavesTheTargetClean)
 {
     // The holder is a copy carrying the target's number, as a condition entry
