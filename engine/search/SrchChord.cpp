@@ -42,11 +42,18 @@ int CQuarnSrchPutChordAry::Search()
     CQuarnRulDataAry* second = InAry(2, result);
     if (result != 0)
         return result;
+    // The rule text gives a chord or a harmony to its own notes: the array
+    // is read once.
     const std::vector<CQuarnWrkEvnt*>& members = EventsOf(second, Place::Members);
-    for (CQuarnWrkEvnt* a : EventsOf(first, Place::Heads))
-        for (CQuarnWrkEvnt* m : members)
-            Link(a, m);
+    Link(first == second ? members : EventsOf(first, Place::Heads), members);
     return 0;
+}
+
+void CQuarnSrchPutChordAry::Link(std::span<CQuarnWrkEvnt* const> to, std::span<CQuarnWrkEvnt* const> members)
+{
+    for (CQuarnWrkEvnt* a : to)
+        for (CQuarnWrkEvnt* m : members)
+            a->AddChordEvnt(m);
 }
 
 int CQuarnSrchPutChordFirst::Search()

@@ -8,7 +8,9 @@
 
 #include "engine/search/SrchInOut.h"
 #include "engine/work/QuarnWrkEvnt.h"
+#include "engine/work/QuarnWrkHarmoJoin.h"
 
+#include <span>
 #include <vector>
 
 // Event and array: the array's events join the event's chord list.
@@ -41,16 +43,26 @@ public:
     int Search() override;
 
 protected:
-    virtual void Link(CQuarnWrkEvnt* to, CQuarnWrkEvnt* e) const { to->AddChordEvnt(e); }
+    // Every event of `to` takes the members into its list.
+    virtual void Link(std::span<CQuarnWrkEvnt* const> to, std::span<CQuarnWrkEvnt* const> members);
 };
 
+// The rule set that records harmonies gives every note of a note's harmony
+// that harmony, note after note: the join kept from one call to the next
+// gives each list only what it lacks.
 class CQuarnSrchPutHarmoAryAry : public CQuarnSrchPutChordAry {
 public:
     using CQuarnSrchPutChordAry::CQuarnSrchPutChordAry;
     VX_SRCH_NAME(CQuarnSrchPutHarmoAryAry)
 
 protected:
-    void Link(CQuarnWrkEvnt* to, CQuarnWrkEvnt* e) const override { to->AddHarmoEvnt(e); }
+    void Link(std::span<CQuarnWrkEvnt* const> to, std::span<CQuarnWrkEvnt* const> members) override
+    {
+        m_join.Join(to, members);
+    }
+
+private:
+    CQuarnWrkHarmoJoin m_join;
 };
 
 // A list read back into an array (cleared first only when the list

@@ -268,6 +268,9 @@ struct CQuarnWrkEvnt::Extra {
     CQuarnWrkEvnt* pChordFirstEvnt = nullptr;
     std::unique_ptr<CQuarnWrkEvntMembers> pChordList;
     std::unique_ptr<CQuarnWrkEvntMembers> pHarmoList;
+    // The first whole array joined to the harmony list (CQuarnWrkHarmoJoin)
+    // since it was made or last lost a member.
+    uint64_t harmoJoinFrom = 0;
     // The holders past the event's own two, in the order they came: the
     // notes an expression, a chord and the sets' current note hold.
     CQuarnWrkEvntMoreHolders moreHolders;
@@ -1379,6 +1382,14 @@ bool CQuarnWrkEvnt::HasHarmoEvnt(const CQuarnWrkEvnt* pEvnt) const
     return m_pExtra && m_pExtra->pHarmoList && m_pExtra->pHarmoList->Contains(pEvnt);
 }
 
+uint64_t CQuarnWrkEvnt::GetHarmoJoinFrom() const { return m_pExtra ? m_pExtra->harmoJoinFrom : 0; }
+
+void CQuarnWrkEvnt::SetHarmoJoinFrom(uint64_t join)
+{
+    if (m_pExtra || join != 0)
+        Ext().harmoJoinFrom = join;
+}
+
 void CQuarnWrkEvnt::SetSeqWrkEvnt(CQuarnWrkEvnt* pEvnt)
 {
     if (m_pExtra || pEvnt)
@@ -1427,6 +1438,7 @@ void CQuarnWrkEvnt::ClearChordInfo()
                 e->DetachLink(this);
     m_pExtra->pChordList.reset();
     m_pExtra->pHarmoList.reset();
+    m_pExtra->harmoJoinFrom = 0;
     SetChordFirstEvnt(nullptr);
 }
 
@@ -1457,8 +1469,8 @@ void CQuarnWrkEvnt::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
         x.pChordFirstEvnt = nullptr;
     if (x.pChordList)
         x.pChordList->RemoveEvery(pEvnt);
-    if (x.pHarmoList)
-        x.pHarmoList->RemoveEvery(pEvnt);
+    if (x.pHarmoList && x.pHarmoList->RemoveEvery(pEvnt))
+        x.harmoJoinFrom = 0;
 }
 
 // --- Fingering ---

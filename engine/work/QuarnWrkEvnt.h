@@ -35,6 +35,7 @@
 #include "platform/WinTypes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -336,6 +337,12 @@ public:
     const CQuarnWrkEvntList* GetHarmoEvntList() const;
     // Whether the harmony list holds the event; no walk over a long list.
     bool HasHarmoEvnt(const CQuarnWrkEvnt* pEvnt) const;
+    // The number of the first whole array of events joined to the harmony
+    // list (CQuarnWrkHarmoJoin) since the list was made or last lost a
+    // member: the list holds every event of each array joined to it from
+    // that one on. 0 when none was joined since.
+    uint64_t GetHarmoJoinFrom() const;
+    void SetHarmoJoinFrom(uint64_t join);
     void ClearChordInfo();
 
     LONGLONG GetTimeShift() const;

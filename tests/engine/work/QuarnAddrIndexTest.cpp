@@ -1,4 +1,5 @@
 #include "engine/work/QuarnAddrIndex.h"
+#include "engine/work/QuarnAddrSet.h"
 #include "platform/Random15.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +109,23 @@ TEST(QuarnAddrIndex, PassesOverHandlesThatNameNothingAndEmptiesOnReset)
     index.Insert(4, places);
     EXPECT_EQ(Found(index, places, objects[0]), (std::vector<uint32_t>{4}));
     EXPECT_FALSE(index.Contains(objects[1], places));
+}
+
+// A set filled anew for each note: what an earlier round held is gone,
+// whether the table grew in between or not.
+TEST(QuarnAddrSet, HoldsWhatThisRoundAddedOnly)
+{
+    alignas(64) static char objects[500][64];
+    CQuarnAddrSet set;
+    EXPECT_FALSE(set.Contains(objects[0]));
+    for (const int count : {5, 400, 20, 500, 1}) {
+        SCOPED_TRACE(std::to_string(count) + " addresses");
+        set.Clear();
+        for (int i = 0; i < count; ++i) {
+            EXPECT_TRUE(set.Insert(objects[i]));
+            EXPECT_FALSE(set.Insert(objects[i])) << "the second time is a repeat";
+        }
+        for (int i = 0; i < 500; ++i)
+            EXPECT_EQ(set.Contains(objects[i]), i < count) << "address " << i;
+    }
 }
