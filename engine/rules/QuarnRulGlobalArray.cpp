@@ -3,6 +3,7 @@
 
 #include "engine/rules/QuarnRul.h"
 #include "engine/rules/RulSlots.h"
+#include "engine/work/QuarnAddrSet.h"
 #include "engine/work/QuarnWrkBlk.h"
 #include "engine/work/QuarnWrkEvnt.h"
 #include "engine/work/QuarnWrkTrk.h"
@@ -351,14 +352,18 @@ int CQuarnRul::ClearDupRulDataEvntArray()
     Settle();
     // A chord's notes are gathered for each of its notes. A few entries are
     // compared with those kept before them; among many, the events seen are
-    // looked up.
+    // looked up in a set kept from call to call: where many notes sound
+    // together the array holds the harmonies of hundreds, and a set made
+    // afresh asked for memory for every event it took.
     constexpr size_t kCompared = 32;
     const CQuarnWrkEvnt* few[kCompared];
-    std::unordered_set<const CQuarnWrkEvnt*> seen;
     const bool many = m_evnts.size() > kCompared;
+    static CQuarnAddrSet seen;
+    if (many)
+        seen.Clear();
     return KeepInPlace([&](const CQuarnWrkEvnt* e, size_t kept) {
         if (many)
-            return seen.insert(e).second;
+            return seen.Insert(e);
         if (std::find(few, few + kept, e) != few + kept)
             return false;
         few[kept] = e;
