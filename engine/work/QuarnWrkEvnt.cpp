@@ -883,23 +883,19 @@ int CQuarnWrkEvnt::StoreNumber(int kind, UINT setNo, T value)
     if (!HasArray(kind))
         return 0;
     const auto k = static_cast<Res::Kind>(kind);
-    try {
-        CQuarnWrkEvntRes& res = Res();
-        if (!res.GrowFor(k, setNo))
-            return 0;
-        if constexpr (std::is_same_v<T, double>) {
-            const bool was = res.StoreProb(setNo, value);
-            // The work's note index keeps which notes hold a probability
-            // above 0.
-            if (was != (value > 0))
-                if (const CQuarnWrk* pWrk = GetWrk())
-                    pWrk->ProbChanged(this, setNo, value > 0);
-        } else {
-            if (value != 0 || res.GetLong(k, setNo))
-                res.SetLong(k, setNo, value);
-        }
-    } catch (const std::bad_alloc&) {
+    CQuarnWrkEvntRes& res = Res();
+    if (!res.GrowFor(k, setNo))
         return 0;
+    if constexpr (std::is_same_v<T, double>) {
+        const bool was = res.StoreProb(setNo, value);
+        // The work's note index keeps which notes hold a probability
+        // above 0.
+        if (was != (value > 0))
+            if (const CQuarnWrk* pWrk = GetWrk())
+                pWrk->ProbChanged(this, setNo, value > 0);
+    } else {
+        if (value != 0 || res.GetLong(k, setNo))
+            res.SetLong(k, setNo, value);
     }
     return 1;
 }
@@ -967,16 +963,12 @@ int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, const CExStringList* pList)
         return 0;
     if (!HasArray(Res::kText))
         return 0;
-    try {
-        CQuarnWrkEvntRes& res = Res();
-        if (!res.GrowFor(Res::kText, setNo))
-            return 0;
-        if (!res.HasText(setNo) && pList->empty())
-            return 1;
-        res.PutText(setNo, *pList);
-    } catch (const std::bad_alloc&) {
+    CQuarnWrkEvntRes& res = Res();
+    if (!res.GrowFor(Res::kText, setNo))
         return 0;
-    }
+    if (!res.HasText(setNo) && pList->empty())
+        return 1;
+    res.PutText(setNo, *pList);
     return 1;
 }
 
@@ -984,17 +976,13 @@ int CQuarnWrkEvnt::SetExpEvntList(UINT setNo, CExStringList&& list)
 {
     if (!HasArray(Res::kText))
         return 0;
-    try {
-        CQuarnWrkEvntRes& res = Res();
-        if (!res.GrowFor(Res::kText, setNo))
-            return 0;
-        if (!res.HasText(setNo) && list.empty())
-            return 1;
-        res.PutText(setNo, list);
-        list.clear();
-    } catch (const std::bad_alloc&) {
+    CQuarnWrkEvntRes& res = Res();
+    if (!res.GrowFor(Res::kText, setNo))
         return 0;
-    }
+    if (!res.HasText(setNo) && list.empty())
+        return 1;
+    res.PutText(setNo, list);
+    list.clear();
     return 1;
 }
 
@@ -1007,14 +995,10 @@ int CQuarnWrkEvnt::SetPrmExpArray(UINT setNo, std::unique_ptr<CQuarnPrmExp> pPrm
 {
     if (CreatePrmExpArray() != 0)
         return 1;
-    try {
-        CQuarnWrkEvntRes& res = Res();
-        if (!res.GrowFor(Res::kPrm, setNo))
-            return 1;
-        res.SetPrm(setNo, std::move(pPrm));
-    } catch (const std::bad_alloc&) {
+    CQuarnWrkEvntRes& res = Res();
+    if (!res.GrowFor(Res::kPrm, setNo))
         return 1;
-    }
+    res.SetPrm(setNo, std::move(pPrm));
     return 0;
 }
 
@@ -1146,37 +1130,33 @@ void CQuarnWrkEvnt::CopyArray(int kind, const CQuarnSlotArray<T>* pSrc)
     // do not nest, so one list serves every copy.
     static std::vector<UINT> filled;
     filled.clear();
-    try {
-        if (const CQuarnWrkEvntRes* src = pSrc->GetOwner()->m_pRes.get())
-            src->AppendFilled(static_cast<Res::Kind>(pSrc->GetKind()), filled);
-        // An event without a store reads every kind empty already: a copy
-        // of nothing leaves the store to the first value, as it does for an
-        // event never written. Most copies are of events whose results have
-        // gone, and each would make a store only to hold nothing.
-        if (!m_pRes && size <= 0 && filled.empty())
-            return;
-        CQuarnWrkEvntRes& res = Res();
-        res.Clear(k);
-        if (size > 0)
-            res.GrowFor(k, static_cast<UINT>(size - 1));
-        for (const UINT n : filled) {
-            const T* p = pSrc->GetAt(n);
-            if (!p)
-                continue;
-            if constexpr (std::is_same_v<T, double>) {
-                res.SetProb(n, *p);
-            } else if constexpr (std::is_same_v<T, CExStringList>) {
-                res.PutText(n, *p);
-            } else if constexpr (std::is_same_v<T, CQuarnPrmExp>) {
-                auto copy = std::make_unique<CQuarnPrmExp>();
-                *copy = *p;
-                res.SetPrm(n, std::move(copy));
-            } else {
-                res.SetLong(k, n, *p);
-            }
+    if (const CQuarnWrkEvntRes* src = pSrc->GetOwner()->m_pRes.get())
+        src->AppendFilled(static_cast<Res::Kind>(pSrc->GetKind()), filled);
+    // An event without a store reads every kind empty already: a copy of
+    // nothing leaves the store to the first value, as it does for an event
+    // never written. Most copies are of events whose results have gone, and
+    // each would make a store only to hold nothing.
+    if (!m_pRes && size <= 0 && filled.empty())
+        return;
+    CQuarnWrkEvntRes& res = Res();
+    res.Clear(k);
+    if (size > 0)
+        res.GrowFor(k, static_cast<UINT>(size - 1));
+    for (const UINT n : filled) {
+        const T* p = pSrc->GetAt(n);
+        if (!p)
+            continue;
+        if constexpr (std::is_same_v<T, double>) {
+            res.SetProb(n, *p);
+        } else if constexpr (std::is_same_v<T, CExStringList>) {
+            res.PutText(n, *p);
+        } else if constexpr (std::is_same_v<T, CQuarnPrmExp>) {
+            auto copy = std::make_unique<CQuarnPrmExp>();
+            *copy = *p;
+            res.SetPrm(n, std::move(copy));
+        } else {
+            res.SetLong(k, n, *p);
         }
-    } catch (const std::bad_alloc&) {
-        // What was copied stays; the rest reads as empty.
     }
 }
 

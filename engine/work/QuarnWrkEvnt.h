@@ -195,7 +195,10 @@ public:
 
     // Per-rule-set results. Get reads 0 (0.0, none) for an empty slot or a
     // missing array. The value Set forms answer 1 when stored and 0 without
-    // array or memory; storing 0 into an empty slot allocates nothing. The
+    // array; storing 0 into an empty slot allocates nothing. These and the
+    // other Set, Copy and Recreate forms of the results throw
+    // std::bad_alloc when memory runs out: a result lost would change what
+    // the conversion writes, so the channel's conversion fails. The
     // reads are in line, with the row look-up they make: formulas, opening
     // Breaks, error marks and the walk's test whether a note was searched
     // make hundreds of thousands of them a song, each a few instructions
@@ -227,11 +230,13 @@ public:
     // one before fetched. Changes nothing.
     void PrefetchStep(int stage, UINT setNo) const;
     // Stores a copy of the non-empty lines; 1 done, 0 without array or list.
+    // Throws std::bad_alloc, as the value Set forms do.
     int SetExpEvntList(UINT setNo, const CExStringList* pList);
     // The same, emptying the list.
     int SetExpEvntList(UINT setNo, CExStringList&& list);
     CQuarnPrmExp* GetPrmExpArray(UINT setNo) const;
-    // Takes the record, deleting the one it replaces; 0 done, 1 no memory.
+    // Takes the record, deleting the one it replaces; 0 done, 1 past the
+    // slots a kind may have. Throws std::bad_alloc, as the value Set forms do.
     int SetPrmExpArray(UINT setNo, std::unique_ptr<CQuarnPrmExp> pPrm);
     int CreatePrmExpArray();
     int GetPrmExpArraySize() const;
