@@ -50,6 +50,14 @@ public:
         m_uCount = 0;
     }
 
+    // Takes every entry out and keeps the table: asks for no memory, so that
+    // a list can renumber its entries where nothing may fail.
+    void Empty()
+    {
+        std::fill(m_slots.begin(), m_slots.end(), Entry{});
+        m_uCount = 0;
+    }
+
     // Empties the index and makes room for count entries at once, keeping
     // the table it has where that is large enough and not far too large.
     void Reset(size_t count)

@@ -155,20 +155,30 @@ void CQuarnPos::StoreWrkEvnt(CQuarnWrkEvnt* pEvnt)
 
 // An entry holds the event it stands for under both names, the work's own
 // entries always: it is one holder of that event, and the event's deletion
-// empties both.
+// empties both. The new events are held before the old ones are let go of,
+// which asks for no memory: memory running out on the way leaves the entry
+// naming the events it did, each of which knows of it.
 void CQuarnPos::Refer(CQuarnWrkEvnt* pWrkEvnt, CQuarnWrkEvnt* pRefWrkEvnt)
 {
     CQuarnWrkEvnt* const oldWrk = m_pWrkEvnt;
     CQuarnWrkEvnt* const oldRef = m_pRefWrkEvnt;
     const auto held = [](CQuarnWrkEvnt* e, CQuarnWrkEvnt* a, CQuarnWrkEvnt* b) { return e && (e == a || e == b); };
+    const bool holdWrk = pWrkEvnt && !held(pWrkEvnt, oldWrk, oldRef);
+    if (holdWrk)
+        pWrkEvnt->AttachLink(this);
+    if (pRefWrkEvnt && pRefWrkEvnt != pWrkEvnt && !held(pRefWrkEvnt, oldWrk, oldRef)) {
+        try {
+            pRefWrkEvnt->AttachLink(this);
+        } catch (...) {
+            if (holdWrk)
+                pWrkEvnt->DetachLink(this);
+            throw;
+        }
+    }
     if (oldWrk && !held(oldWrk, pWrkEvnt, pRefWrkEvnt))
         oldWrk->DetachLink(this);
     if (oldRef && oldRef != oldWrk && !held(oldRef, pWrkEvnt, pRefWrkEvnt))
         oldRef->DetachLink(this);
-    if (pWrkEvnt && !held(pWrkEvnt, oldWrk, oldRef))
-        pWrkEvnt->AttachLink(this);
-    if (pRefWrkEvnt && pRefWrkEvnt != pWrkEvnt && !held(pRefWrkEvnt, oldWrk, oldRef))
-        pRefWrkEvnt->AttachLink(this);
     m_pWrkEvnt = pWrkEvnt;
     m_pRefWrkEvnt = pRefWrkEvnt;
 }

@@ -63,7 +63,9 @@ struct CQuarnWrkEvnt::Views {
 // no walk over the others and moves none of them up. A holder let go of then
 // leaves an empty entry, which goes once the empty ones outnumber the rest;
 // the index keeps the places of empty entries until then, but an empty
-// entry names no holder, so no search finds it.
+// entry names no holder, so no search finds it. Letting go asks for no
+// memory (an event lets go of its members as it is deleted), and where the
+// index cannot be had the holders are walked as a few are.
 class CQuarnWrkEvntMoreHolders {
     struct Key {
         const std::vector<CQuarnWrkEvntLink*>& more;
@@ -130,13 +132,19 @@ private:
     // the way of their steps.
     [[gnu::noinline]] void IndexLast()
     {
-        if (!m_pIndex) {
-            m_pIndex = std::make_unique<Index>();
-            Build();
-            return;
+        try {
+            if (!m_pIndex) {
+                m_pIndex = std::make_unique<Index>();
+                m_pIndex->places.Reset(m_more.size());
+                Build();
+                return;
+            }
+            m_pIndex->places.Insert(static_cast<uint32_t>(m_more.size()), Key{m_more});
+            ++m_pIndex->uLive;
+        } catch (const std::bad_alloc&) {
+            std::erase(m_more, nullptr);
+            m_pIndex.reset();
         }
-        m_pIndex->places.Insert(static_cast<uint32_t>(m_more.size()), Key{m_more});
-        ++m_pIndex->uLive;
     }
 
     [[gnu::noinline]] void RemoveIndexed(CQuarnWrkEvntLink* pHolder)
@@ -162,10 +170,11 @@ private:
         }
     }
 
+    // Numbers the holders in a table large enough for them.
     void Build()
     {
         Index& index = *m_pIndex;
-        index.places.Reset(m_more.size());
+        index.places.Empty();
         index.uFirst = 0;
         index.uLive = 0;
         for (size_t i = 0; i < m_more.size(); ++i)
@@ -184,7 +193,9 @@ private:
 // sounds with hundreds of others: its harmony list is asked whether it holds
 // an event before each event joins, and loses a member to every deleted
 // event. Past kIndexFrom entries an index from each member to its places
-// answers both without a walk.
+// answers both without a walk. Taking a member out asks for no memory (a
+// deleted note is taken out of the lists that hold it as it goes), and
+// where the index cannot be had the list is walked as a short one is.
 class CQuarnWrkEvntMembers {
     struct Key {
         const CQuarnWrkEvntList& list;
@@ -202,10 +213,8 @@ public:
     void Add(CQuarnWrkEvnt* pEvnt)
     {
         const POSITION pos = m_list.AddTail(pEvnt);
-        if (m_bIndexed)
-            m_index.Insert(pos, KeyOf());
-        else if (m_list.GetCount() > kIndexFrom)
-            BuildIndex();
+        if (m_bIndexed || m_list.GetCount() > kIndexFrom)
+            Index(pos);
     }
 
     // Takes out every place of the event; whether it had one.
@@ -222,19 +231,19 @@ public:
             }
             return had;
         }
-        // Kept from call to call: a deleted note is taken out of the list of
-        // every note that holds it.
-        static std::vector<POSITION> places;
-        places.clear();
-        m_index.ForEachOf(pEvnt, KeyOf(), [&](POSITION pos) {
-            places.push_back(pos);
-            return true;
-        });
-        for (const POSITION pos : places)
-            m_index.Erase(pos, KeyOf());
-        for (const POSITION pos : places)
-            m_list.RemoveAt(pos);
-        return !places.empty();
+        bool had = false;
+        for (;;) {
+            POSITION place = nullptr;
+            m_index.ForEachOf(pEvnt, KeyOf(), [&](POSITION pos) {
+                place = pos;
+                return false;
+            });
+            if (!place)
+                return had;
+            m_index.Erase(place, KeyOf());
+            m_list.RemoveAt(place);
+            had = true;
+        }
     }
 
 private:
@@ -242,11 +251,23 @@ private:
 
     Key KeyOf() const { return {m_list}; }
 
-    void BuildIndex()
+    // Indexes the entry at pos, or every entry once the list grows past
+    // kIndexFrom; where the index cannot be had, the list is walked as a
+    // short one is.
+    void Index(POSITION pos)
     {
-        m_bIndexed = true;
-        for (POSITION pos = m_list.GetHeadPosition(); pos; pos = CQuarnWrkEvntList::Next(pos))
-            m_index.Insert(pos, KeyOf());
+        try {
+            if (m_bIndexed) {
+                m_index.Insert(pos, KeyOf());
+                return;
+            }
+            for (POSITION at = m_list.GetHeadPosition(); at; at = CQuarnWrkEvntList::Next(at))
+                m_index.Insert(at, KeyOf());
+            m_bIndexed = true;
+        } catch (const std::bad_alloc&) {
+            m_index.Clear();
+            m_bIndexed = false;
+        }
     }
 
     CQuarnWrkEvntList m_list;
@@ -1337,11 +1358,13 @@ void CQuarnWrkEvntLink::Hold(CQuarnWrkEvnt*& field, CQuarnWrkEvnt* pEvnt)
 {
     if (field == pEvnt)
         return;
+    // Held before it is pointed at: memory running out on the way leaves the
+    // old pointer, which its event still knows of.
+    if (pEvnt)
+        pEvnt->AttachLink(this);
     if (field)
         field->DetachLink(this);
     field = pEvnt;
-    if (pEvnt)
-        pEvnt->AttachLink(this);
 }
 
 CQuarnWrkEvnt* CQuarnWrkEvnt::GetSeqWrkEvnt() const { return m_pExtra ? m_pExtra->pSeqWrkEvnt : nullptr; }
@@ -1391,8 +1414,7 @@ void CQuarnWrkEvnt::AddChordEvnt(CQuarnWrkEvnt* pEvnt)
     Extra& x = Ext();
     if (!x.pChordList)
         x.pChordList = std::make_unique<CQuarnWrkEvntMembers>();
-    x.pChordList->Add(pEvnt);
-    pEvnt->AttachLink(this);
+    JoinList(*x.pChordList, pEvnt);
 }
 
 void CQuarnWrkEvnt::AddHarmoEvnt(CQuarnWrkEvnt* pEvnt)
@@ -1404,8 +1426,20 @@ void CQuarnWrkEvnt::AddHarmoEvnt(CQuarnWrkEvnt* pEvnt)
         x.pHarmoList = std::make_unique<CQuarnWrkEvntMembers>();
     else if (x.pHarmoList->Contains(pEvnt))
         return;
-    x.pHarmoList->Add(pEvnt);
+    JoinList(*x.pHarmoList, pEvnt);
+}
+
+// The event is held before it is listed: memory running out on the way
+// leaves no list naming an event that would not tell it of its deletion.
+void CQuarnWrkEvnt::JoinList(CQuarnWrkEvntMembers& list, CQuarnWrkEvnt* pEvnt)
+{
     pEvnt->AttachLink(this);
+    try {
+        list.Add(pEvnt);
+    } catch (...) {
+        pEvnt->DetachLink(this);
+        throw;
+    }
 }
 
 void CQuarnWrkEvnt::ClearChordInfo()

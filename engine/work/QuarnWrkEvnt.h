@@ -42,6 +42,7 @@
 
 class CQuarnPrmExp;
 class CQuarnWrk;
+class CQuarnWrkEvntMembers;
 class CQuarnWrkEvntRes;
 class CQuarnWrkBlk;
 class CQuarnWrkTrk;
@@ -456,6 +457,8 @@ private:
     Extra& Ext();
 
     void ReleaseLinks();
+    // Appends the event to the chord or harmony list and holds it.
+    void JoinList(CQuarnWrkEvntMembers& list, CQuarnWrkEvnt* pEvnt);
     // Empties the holders, then hands each to fn in the order they came.
     template <class Fn>
     void TakeHolders(Fn fn);

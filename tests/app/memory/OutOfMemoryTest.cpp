@@ -86,17 +86,15 @@ Clean ConvertClean(const Bytes& song)
 // the channel to the last step written into the song: each either fails the
 // song, which is then as it was read, with nothing written and an error
 // shown, or is one the conversion has an answer for, and then the song is
-// written as without it. Most fail it with the error of memory running out,
-// which names the song and the channel.
-TEST(OutOfMemory, AChannelThatRunsOutFailsTheSongAndIsLeftAsItWasRead)
+// written as without it. ranOut counts the points that failed it with the
+// error of memory running out, which names the song and the channel.
+void RunOutAtPoints(const Bytes& song, int points, int& ranOut)
 {
-    const Bytes song = GuitarUnderControllers(3000);
+    ranOut = 0;
     const Clean clean = ConvertClean(song);
     ASSERT_GT(clean.converting, 1000u);
-    constexpr int kPoints = 12;
-    int ranOut = 0;
-    for (int k = 1; k <= kPoints; ++k) {
-        const uint64_t at = clean.converting * uint64_t(k) / (kPoints + 1);
+    for (int k = 1; k <= points; ++k) {
+        const uint64_t at = clean.converting * uint64_t(k) / uint64_t(points + 1);
         SCOPED_TRACE("allocation " + std::to_string(at));
         apptest::ScratchFolder folder;
         Session s;
@@ -133,7 +131,27 @@ TEST(OutOfMemory, AChannelThatRunsOutFailsTheSongAndIsLeftAsItWasRead)
         EXPECT_TRUE(s.control.GetRuns().back().Complete());
         EXPECT_TRUE(fs::exists(folder.path / "run_lumo.mid")) << "converted again";
     }
-    EXPECT_GE(ranOut, kPoints / 2) << "most points fail with the memory error";
+}
+
+TEST(OutOfMemory, AChannelThatRunsOutFailsTheSongAndIsLeftAsItWasRead)
+{
+    int ranOut = 0;
+    RunOutAtPoints(GuitarUnderControllers(3000), 12, ranOut);
+    EXPECT_GE(ranOut, 6) << "most points fail with the memory error";
+}
+
+// Notes sounding together fill long chord and harmony lists, which look
+// their members up through indexes, and hold one another: memory running
+// out anywhere in their conversion fails the song or is answered, as
+// above. A result the rules could not store fails the song too: left out,
+// it would change what is written. The sanitizer build sees any pointer a
+// list keeps to a note that went (WorkEventOutOfMemory fails each
+// allocation of such lists in turn).
+TEST(OutOfMemory, NotesSoundingTogetherRunOutAnywhereAndLeaveNoListBehind)
+{
+    int ranOut = 0;
+    RunOutAtPoints(songbytes::OverlappingNotesSong(120, 960, 48), 40, ranOut);
+    EXPECT_GE(ranOut, 20) << "most points fail with the memory error";
 }
 
 // The command line prints the error, exits with its failure code, not a
