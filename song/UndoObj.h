@@ -5,7 +5,8 @@
 // track's settings (103) the track's other record; the block-event
 // records (204, 205) list the events they move; a shift of events (304)
 // lists the events of every block it changed in their order before, with
-// the blocks and which of the events moved.
+// the blocks and which of the events moved; a run of events inserted into
+// one block (305) lists them in the order they came.
 
 #include "platform/WinTypes.h"
 #include "song/SongEvent.h"
@@ -37,6 +38,14 @@ constexpr LONG EventTime = 302;
 constexpr LONG EventData = 303;
 // w6 the ticks the marked events moved later; the blocks are listed apart.
 constexpr LONG EventsShift = 304;
+// w1 track, w2 block: the events inserted into the block one after the
+// other, each as an insertion (300) would record it, in one record. A
+// converted channel writes its events so, hundreds of thousands in a row,
+// and a record of its own for each cost some 150 bytes an event with its
+// place in the step's index, where one list costs a slot. Undone from the
+// last to the first, each at the place among the events of its time it
+// then has, which the record keeps for the redo (in order).
+constexpr LONG InsertEvents = 305;
 } // namespace UndoType
 
 // The six words of a record. Handles and numbers share the words as the
@@ -79,8 +88,12 @@ public:
     }
     bool HasPositions() const
     {
-        return m_type == UndoType::BlockEvents || m_type == UndoType::SplitEvents || m_type == UndoType::EventsShift;
+        return m_type == UndoType::BlockEvents || m_type == UndoType::SplitEvents ||
+               m_type == UndoType::EventsShift || m_type == UndoType::InsertEvents;
     }
+    // Of a run of inserted events (305): each event's place among the
+    // events of its time when it was last taken out, for the redo.
+    std::vector<LONG>& Ranks() { return Rare().ranks; }
     // A shift of events: each block with the count of its events in the
     // list, in the list's order; and whether each listed event moved.
     struct ShiftedBlock {
@@ -100,6 +113,7 @@ private:
         std::vector<POSITION> positions;
         std::vector<ShiftedBlock> shiftedBlocks;
         std::vector<bool> moved;
+        std::vector<LONG> ranks;
     };
     // Made on first use; throws std::bad_alloc when it cannot be.
     RareParts& Rare()

@@ -651,6 +651,16 @@ private:
     BOOL ApplyBlockEnd(CUndoObj& record);
     BOOL ApplyEvent(CUndoObj& record, bool remove);
     BOOL ApplyEventChange(CUndoObj& record, bool reinsert);
+    BOOL ApplyInsertedEvents(CUndoObj& record, bool remove);
+    // An event of the block goes to the trash (its place among the events
+    // of its time in rank) and comes back from it at such a place, the
+    // records re-pointed and the views told; FALSE when it is not there.
+    BOOL TakeOutEvent(POSITION track, POSITION block, OwnedPtrList<CSongEvent>& events, POSITION event, LONG& rank);
+    BOOL PutBackEvent(POSITION track, POSITION block, OwnedPtrList<CSongEvent>& events, POSITION event, LONG rank);
+    // Records an event just inserted into the open step (see
+    // CUndo::AddInsertedEvent); where memory runs out the event goes again
+    // and the step stays as it was (FALSE).
+    BOOL AddInsertedEventRecord(POSITION track, POSITION block, POSITION event);
     BOOL AddUndoRecord(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version,
                        const std::vector<POSITION>& events);
     BOOL AddUndoRecord(std::unique_ptr<CUndoObj> record);

@@ -790,8 +790,7 @@ POSITION CVolantrixDoc::InsertEvent(POSITION track, POSITION block, const SongEv
     event->SetChannel(stored.channel);
     const SongEventRecord inserted = event->Record();
     const POSITION pos = found->InsertEvent(event);
-    if (!pos ||
-        !Record(UndoType::InsertEvent, track, block, pos, nullptr, 0, RankOf(found->GetEventList(), pos, EventTime)))
+    if (!pos || !AddInsertedEventRecord(track, block, pos))
         return nullptr;
     if (flags & InsertSelects)
         SelectEvent(track, block, pos);

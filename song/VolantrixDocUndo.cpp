@@ -17,7 +17,11 @@ constexpr DWORD NotifyEventTime = 0x200010;
 
 bool IsBlockRecord(LONG type) { return type >= UndoType::InsertBlock && type <= UndoType::BlockEnd; }
 bool IsTrackRecord(LONG type) { return type >= UndoType::InsertTrack && type <= UndoType::TrackInfo; }
-bool IsEventRecord(LONG type) { return type >= UndoType::InsertEvent && type <= UndoType::EventData; }
+// The records whose first two words are an event's track and block.
+bool IsEventRecord(LONG type)
+{
+    return (type >= UndoType::InsertEvent && type <= UndoType::EventData) || type == UndoType::InsertEvents;
+}
 
 LONG StartOf(const CBlock& b) { return b.GetStart(); }
 LONG TimeOf(const CSongEvent& e) { return e.GetTime(); }
@@ -120,6 +124,21 @@ bool CVolantrixDoc::TakeBackUnrecorded(LONG type, const UndoWords& words)
         return false;
     found->RemoveEvent(words.Pos(3));
     return true;
+}
+
+BOOL CVolantrixDoc::AddInsertedEventRecord(POSITION track, POSITION block, POSITION event)
+{
+    if (m_editDepth == 0)
+        return FALSE;
+    CUndo* step = m_undoSteps.GetTail();
+    if (step && step->AddInsertedEvent(track, block, event))
+        return TRUE;
+    UndoWords words;
+    words.Set(1, track);
+    words.Set(2, block);
+    words.Set(3, event);
+    TakeBackUnrecorded(UndoType::InsertEvent, words);
+    return FALSE;
 }
 
 BOOL CVolantrixDoc::AddUndoRecord(std::unique_ptr<CUndoObj> record)
@@ -291,6 +310,8 @@ BOOL CVolantrixDoc::ApplyRecord(CUndoObj& record, bool undo)
         return ApplySplitEvents(record, undo);
     case UndoType::EventsShift:
         return ApplyEventsShift(record, undo);
+    case UndoType::InsertEvents:
+        return ApplyInsertedEvents(record, undo);
     default:
         return FALSE;
     }
@@ -459,35 +480,80 @@ BOOL CVolantrixDoc::ApplyBlockEnd(CUndoObj& record)
     return TRUE;
 }
 
+BOOL CVolantrixDoc::TakeOutEvent(POSITION track, POSITION block, OwnedPtrList<CSongEvent>& events, POSITION event,
+                                  LONG& rank)
+{
+    if (!events.IsLivePosition(event))
+        return FALSE;
+    const SongEventRecord rec = events.GetAt(event)->Record();
+    rank = static_cast<LONG>(RankOf(events, event, TimeOf));
+    const POSITION trashed = MoveToTail(events, event, m_deletedEvents);
+    if (!trashed)
+        return FALSE;
+    RepointEvent(event, trashed);
+    DeselectEvent(event);
+    NotifyEvent(track, rec, MP_CHANGE_DELETED, MPPOS{track, block, event});
+    return TRUE;
+}
+
+BOOL CVolantrixDoc::PutBackEvent(POSITION track, POSITION block, OwnedPtrList<CSongEvent>& events, POSITION event,
+                                  LONG rank)
+{
+    if (!m_deletedEvents.IsLivePosition(event))
+        return FALSE;
+    const POSITION restored = MoveToRank(m_deletedEvents, event, events, TimeOf, rank);
+    if (!restored)
+        return FALSE;
+    RepointEvent(event, restored);
+    NotifyEvent(track, events.GetAt(restored)->Record(), MP_CHANGE_INSERTED, {}, MPPOS{track, block, restored});
+    return TRUE;
+}
+
 BOOL CVolantrixDoc::ApplyEvent(CUndoObj& record, bool remove)
 {
     UndoWords& w = record.Words();
     CBlock* found = BlockAt(w.Pos(1), w.Pos(2));
-    const POSITION event = w.Pos(3);
     if (!found || found->IsLink())
         return FALSE;
     OwnedPtrList<CSongEvent>& events = found->GetEventList();
     if (remove) {
-        if (!events.IsLivePosition(event))
+        LONG rank = 0;
+        if (!TakeOutEvent(w.Pos(1), w.Pos(2), events, w.Pos(3), rank))
             return FALSE;
-        const SongEventRecord rec = events.GetAt(event)->Record();
-        w.Set(6, static_cast<LONG>(RankOf(events, event, TimeOf)));
-        const POSITION trashed = MoveToTail(events, event, m_deletedEvents);
-        if (!trashed)
-            return FALSE;
-        RepointEvent(event, trashed);
-        DeselectEvent(event);
-        NotifyEvent(w.Pos(1), rec, MP_CHANGE_DELETED, MPPOS{w.Pos(1), w.Pos(2), event});
+        w.Set(6, rank);
         return TRUE;
     }
-    if (!m_deletedEvents.IsLivePosition(event))
+    return PutBackEvent(w.Pos(1), w.Pos(2), events, w.Pos(3), w.Long(6));
+}
+
+// Each event as ApplyEvent takes out or puts back the event of an
+// insertion's record, and in the order the records of a step replay: the
+// last inserted goes first, the first comes back first.
+BOOL CVolantrixDoc::ApplyInsertedEvents(CUndoObj& record, bool remove)
+{
+    const UndoWords& w = record.Words();
+    CBlock* found = BlockAt(w.Pos(1), w.Pos(2));
+    if (!found || found->IsLink())
         return FALSE;
-    const POSITION restored = MoveToRank(m_deletedEvents, event, events, TimeOf, w.Long(6));
-    if (!restored)
+    OwnedPtrList<CSongEvent>& events = found->GetEventList();
+    const std::vector<POSITION>& inserted = record.Positions();
+    std::vector<LONG>& ranks = record.Ranks();
+    if (remove) {
+        try {
+            ranks.resize(inserted.size());
+        } catch (const std::bad_alloc&) {
+            return FALSE;
+        }
+        for (size_t i = inserted.size(); i-- > 0;)
+            if (!TakeOutEvent(w.Pos(1), w.Pos(2), events, inserted[i], ranks[i]))
+                return FALSE;
+        return TRUE;
+    }
+    if (ranks.size() != inserted.size())
         return FALSE;
-    RepointEvent(event, restored);
-    NotifyEvent(w.Pos(1), events.GetAt(restored)->Record(), MP_CHANGE_INSERTED, {},
-                MPPOS{w.Pos(1), w.Pos(2), restored});
+    for (size_t i = 0; i < inserted.size(); ++i)
+        if (!PutBackEvent(w.Pos(1), w.Pos(2), events, inserted[i], ranks[i]))
+            return FALSE;
     return TRUE;
 }
 

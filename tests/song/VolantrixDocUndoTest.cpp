@@ -47,6 +47,32 @@ const Case kCases[] = {
          made = made ? d.SetEvent(p.piano, p.pianoBlock, made, NoteRec(2300, 50, 60, 10), FALSE) : nullptr;
          return made && d.DeleteEvent(p.piano, p.pianoBlock, made);
      }},
+    {"insert runs of events at one time into blocks in turn, then move and delete some of them and move a block",
+     [](CVolantrixDoc& d, const SongPos& p) {
+         // The events inserted into a block one after another share one
+         // record, which follows each of them as it moves; the run's events
+         // of one time come back in the order they had, also into a block
+         // moved to another track later.
+         BlockRecord r;
+         r.start = 3840;
+         r.end = 7680;
+         const POSITION second = d.InsertBlock(p.piano, r, FALSE, 0);
+         std::vector<POSITION> run;
+         for (BYTE key : {70, 71, 72, 73})
+             run.push_back(d.InsertEvent(p.piano, p.pianoBlock, NoteRec(960, key, 80, 120), FALSE, 0));
+         const POSITION other = second ? d.InsertEvent(p.piano, second, NoteRec(0, 48, 90, 240), FALSE, 0) : nullptr;
+         const POSITION bass = d.InsertEvent(p.bass, p.bassBlock, NoteRec(0, 38, 90, 240), FALSE, 0);
+         const POSITION late = d.InsertEvent(p.piano, p.pianoBlock, NoteRec(960, 74, 80, 120), FALSE, 0);
+         for (POSITION e : run)
+             if (!e)
+                 return false;
+         const POSITION moved = d.SetEvent(p.piano, p.pianoBlock, run[1], NoteRec(1500, 71, 80, 120), FALSE);
+         const POSITION back = moved ? d.SetEvent(p.piano, p.pianoBlock, moved, NoteRec(960, 71, 80, 120), FALSE)
+                                     : nullptr;
+         return other && bass && late && back && d.DeleteEvent(p.piano, p.pianoBlock, run[2]) &&
+                d.InsertEvent(p.piano, p.pianoBlock, NoteRec(960, 75, 80, 120), FALSE, 0) &&
+                d.MoveBlock(p.piano, second, p.bass, 9600) != nullptr;
+     }},
     {"change an event in place",
      [](CVolantrixDoc& d, const SongPos& p) {
          SongEventRecord r = NoteRec(0, 72, 127, 100);
@@ -180,12 +206,13 @@ TEST(VolantrixDocUndo, StepsOfSeveralEditsUndoInReverse)
         p.firstNote = doc.GetFirstEventPos(p.piano, p.pianoBlock);
         if (!p.pianoBlock || !p.bassBlock || !p.firstNote)
             continue;
+        const int steps = doc.GetUndoCount();
         ASSERT_TRUE(doc.OpenUndoStep(kCases[i].name));
         const bool done = kCases[i].edit(doc, p);
         doc.CloseUndoStep();
         if (done)
             states.push_back(Snapshot(doc));
-        else
+        else if (doc.GetUndoCount() > steps)
             ASSERT_TRUE(doc.Undo()) << kCases[i].name; // what it did before failing goes
     }
     ASSERT_GE(states.size(), 6u);

@@ -26,45 +26,67 @@ SongEventRecord Controller(LONG time, BYTE number, BYTE value)
     return r;
 }
 
+// The events inserted into one block one after another share one record:
+// an insertion either joins the run the step's last record holds (its
+// slot and its entry in the step's index) or starts a run of its own (the
+// record, its list and its entry) where the step's last record is another
+// change.
 TEST(SongEditOutOfMemory, AnEventInsertedAsMemoryRunsOutLeavesTheStepWhole)
 {
+    struct Case {
+        const char* name;
+        bool afterDeletion; // the held insertion is deleted again before the next
+        uint64_t leastFailures;
+    };
+    const Case cases[] = {
+        {"joins the run of the block's insertions", false, 2},
+        {"starts a run after a deletion", true, 3},
+    };
     const smftest::Bytes song = songbytes::ControllerRunSong(4);
-    uint64_t failures = 0;
-    for (uint64_t nth = 1;; ++nth) {
-        SCOPED_TRACE("allocation " + std::to_string(nth));
-        smftest::TestDoc t;
-        LONG type = 0;
-        ASSERT_TRUE(t.Read(song, &type));
-        const smftest::Bytes asRead = t.Write(type);
-        CVolantrixDoc& doc = t.doc;
-        const OwnedPtrList<CTrack>& tracks = doc.GetTrackList();
-        const POSITION track = tracks.Next(tracks.GetHeadPosition());
-        ASSERT_NE(track, nullptr);
-        const POSITION block = tracks.GetAt(track)->GetBlockList().GetHeadPosition();
-        ASSERT_TRUE(doc.OpenUndoStep("Auto Articulation"));
-        ASSERT_NE(doc.InsertEvent(track, block, Controller(4000, 11, 50), FALSE, 0), nullptr) << "a change held";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint64_t failures = 0;
+        for (uint64_t nth = 1;; ++nth) {
+            SCOPED_TRACE("allocation " + std::to_string(nth));
+            smftest::TestDoc t;
+            LONG type = 0;
+            ASSERT_TRUE(t.Read(song, &type));
+            const smftest::Bytes asRead = t.Write(type);
+            CVolantrixDoc& doc = t.doc;
+            const OwnedPtrList<CTrack>& tracks = doc.GetTrackList();
+            const POSITION track = tracks.Next(tracks.GetHeadPosition());
+            ASSERT_NE(track, nullptr);
+            const POSITION block = tracks.GetAt(track)->GetBlockList().GetHeadPosition();
+            ASSERT_TRUE(doc.OpenUndoStep("Auto Articulation"));
+            const POSITION held = doc.InsertEvent(track, block, Controller(4000, 11, 50), FALSE, 0);
+            ASSERT_NE(held, nullptr) << "a change held";
+            if (c.afterDeletion)
+                ASSERT_TRUE(doc.DeleteEvent(track, block, held));
 
-        allocfail::FailAt(nth);
-        POSITION inserted = nullptr;
-        bool threw = false;
-        try {
-            inserted = doc.InsertEvent(track, block, Controller(4100, 11, 60), FALSE, 0);
-        } catch (const std::bad_alloc&) {
-            threw = true;
+            allocfail::FailAt(nth);
+            POSITION inserted = nullptr;
+            bool threw = false;
+            try {
+                inserted = doc.InsertEvent(track, block, Controller(4100, 11, 60), FALSE, 0);
+            } catch (const std::bad_alloc&) {
+                threw = true;
+            }
+            const bool failed = allocfail::Failed();
+            allocfail::Reset();
+            if (!failed) {
+                EXPECT_NE(inserted, nullptr) << "past the insertion's allocations it succeeds";
+                EXPECT_TRUE(doc.AbortUndoStep());
+                EXPECT_EQ(t.Write(type), asRead) << "every change of the step taken back";
+                break;
+            }
+            ++failures;
+            EXPECT_EQ(inserted, nullptr);
+            EXPECT_EQ(doc.GetEditDepth(), 1) << "the step is still open" << (threw ? " (thrown)" : "");
+            EXPECT_TRUE(doc.AbortUndoStep());
+            EXPECT_EQ(t.Write(type), asRead) << "the step takes back what it held, and the insertion left nothing";
         }
-        const bool failed = allocfail::Failed();
-        allocfail::Reset();
-        if (!failed) {
-            EXPECT_NE(inserted, nullptr) << "past the insertion's allocations it succeeds";
-            break;
-        }
-        ++failures;
-        EXPECT_EQ(inserted, nullptr);
-        EXPECT_EQ(doc.GetEditDepth(), 1) << "the step is still open" << (threw ? " (thrown)" : "");
-        EXPECT_TRUE(doc.AbortUndoStep());
-        EXPECT_EQ(t.Write(type), asRead) << "the step takes back the first insertion, and the second left nothing";
+        EXPECT_GE(failures, c.leastFailures) << "the record's memory and its entry in the step are among the allocations";
     }
-    EXPECT_GE(failures, 2u) << "the record and its entry in the step are among the allocations";
 }
 
 } // namespace
