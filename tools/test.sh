@@ -122,3 +122,14 @@ if ! xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset"
     exit 1
 fi
 took tests
+# The odd-song check: 300 well-formed songs that push the converter (squashed
+# time, hundreds of notes sounding together, tempos and meters at their
+# extremes, runs of 300,000 controllers), side by side. A song that takes
+# more than 10 s or 1,200 MB (wide bounds: they find a stall or a song that
+# takes gigabytes, not a slow machine; the largest, five channels of 300,000
+# controllers each, one of them converted, takes some 960 MB and the slowest
+# some 3 s here), or crashes, changes its source,
+# leaves a temporary file or writes what midicsv cannot read, fails the
+# test command; the failing songs are kept and named.
+"$build/tools/mutatesongs" --odd --seconds 10 --megabytes 1200 --jobs "$jobs" "$build/bin/volantrix" 300 1
+took "odd songs"
