@@ -334,6 +334,22 @@ private:
     int WriteTimeShiftParams(int index);
     // The test that leaves the syllables without vibrato and p forms alone.
     void PutNotEe();
+    // The statements that keep a note from moving before the part's first
+    // written note: the shift earlier in _val<shift> becomes, in
+    // _val<bounded>, no more than the room from that note's written time to
+    // `from` (where this note starts), times `scale` where the shift is
+    // counted in other ticks than the song's (`unit` names them), and none
+    // where an earlier set has already taken the note ahead of it. `why` is
+    // the second line of the comment. They take the functions firstFunc to
+    // firstFunc + 2, the event evnt and the values room, less and ahead.
+    struct ShiftBound {
+        int shift, bounded, room, less, ahead, firstFunc, evnt;
+        const char* from;
+        const char* scale;
+        const char* unit;
+        const char* why;
+    };
+    void PutShiftBound(const ShiftBound& b);
 
     // Shared writers of families of sets.
     struct BreakPoints;

@@ -113,8 +113,10 @@ int CRuleSmithDataStrings::MakeShift_f()
 
 // The notes of one layer within a key range start earlier by the shift (a
 // negative member moves earlier; the text's shift is positive for earlier);
-// keepEnd lengthens them by as much. A note of the same key that would now
-// overlap is cut where the shifted note begins.
+// keepEnd lengthens them by as much. No note moves before the part's first
+// written note (the room counted from where the note now starts, as the
+// string time shift may have moved it already). A note of the same key that
+// would now overlap is cut where the shifted note begins.
 int CRuleSmithDataStrings::WriteShift(int setNo, const char* name, int tune, signed char keyMin, signed char keyMax,
                                       int shift, bool choir, bool keepEnd)
 {
@@ -141,8 +143,10 @@ int CRuleSmithDataStrings::WriteShift(int setNo, const char* name, int tune, sig
     Put("#val11:1 - _val10");
     Put("#func9:CQuarnSrchBreak( _val11)");
     Put("#func11:CQuarnSrchMstrTempo( _thisEvnt.Time, &_val14)");
-    Put("#val15:_val8 * ( _val14 / 120)");
+    Put("#val34:_val8 * ( _val14 / 120)  ; the layer's shift");
     Put("#func10:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val12)");
+    PutShiftBound({34, 15, 32, 33, 35, 28, 4, "_val12", "", "ticks",
+                   "; with the band, the early start meets the layer's slow attack inside a line"});
     Put("#val13:_val12 - _val15");
     if (keepEnd) {
         Put("#func12:CQuarnSrchGetNoteInfo( _thisEvnt, 1, &_val30)");

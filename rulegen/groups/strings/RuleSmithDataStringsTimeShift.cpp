@@ -180,6 +180,24 @@ int CRuleSmithDataStrings::MakeStrTimeShift1() { return WriteTimeShift(0); }
 int CRuleSmithDataStrings::MakeStrTimeShift2() { return WriteTimeShift(1); }
 int CRuleSmithDataStrings::MakeStrTimeShift3() { return WriteTimeShift(2); }
 
+// A part's first entrance comes with the band: an early start meets a slow
+// attack inside a line, where the player already moves, and never takes a
+// note ahead of the part's first written note. A note after it moves at
+// most back to it; the first note stays where it is written. The string
+// time shift (190-192) and the layer shifts (177-179, the choir's and the
+// pop vocal's among them) take it alike.
+void CRuleSmithDataStrings::PutShiftBound(const ShiftBound& b)
+{
+    Put("; no note moves before the part's first written note: a section's entrance comes");
+    Put(b.why);
+    PutF("#func%d:CQuarnSrchWrkFirstEvnt( &_evnt%d)", b.firstFunc, b.evnt);
+    PutF("#val%d:(%s-_evnt%d.Time)%s  ; the room before this note, %s", b.room, b.from, b.evnt, b.scale, b.unit);
+    PutF("#func%d:CQuarnSrchValLess( _val%d, _val%d, &_val%d)", b.firstFunc + 1, b.room, b.shift, b.less);
+    PutF("#func%d:CQuarnSrchValMore( _val%d, 0, &_val%d)  ; 0: already at or ahead of the first note", b.firstFunc + 2,
+         b.room, b.ahead);
+    PutF("#val%d:(_val%d*_val%d*_val%d)+(_val%d*(1-_val%d))", b.bounded, b.room, b.less, b.ahead, b.shift, b.less);
+}
+
 int CRuleSmithDataStrings::WriteTimeShift(int index)
 {
     const ShiftSet& s = kShiftSets[index];
@@ -218,12 +236,8 @@ int CRuleSmithDataStrings::WriteTimeShift(int index)
     Put("#val17:(_val4*(1-_val16))+(_val3*(1-_val15))");
     Put("#val18:(_val4+((_val3-_val4)*(_val27-_val2)/(_val1-_val2)))*(_val15*_val16)");
     Put("#val46:_val17+_val18  ; the programme's shift");
-    Put("; no note moves before the part's first written note: a section's entrance comes");
-    Put("; with the band, the early start is the bow already moving inside a line");
-    Put("#func19:CQuarnSrchWrkFirstEvnt( &_evnt1)");
-    Put("#val44:(_thisEvnt.Time-_evnt1.Time)*_val25  ; the room before this note, ticks at tempo 120");
-    Put("#func20:CQuarnSrchValLess( _val44, _val46, &_val45)");
-    Put("#val19:(_val44*_val45)+(_val46*(1-_val45))");
+    PutShiftBound({46, 19, 44, 45, 47, 19, 1, "_thisEvnt.Time", "*_val25", "ticks at tempo 120",
+                   "; with the band, the early start is the bow already moving inside a line"});
     Put("#func13:CQuarnSrchGetNoteInfo( _thisEvnt, 0, &_val30)");
     Put("#val31:_val30-(_val19/_val25)");
     Put("#func14:CQuarnSrchPutNoteInfo( _thisEvnt, 0, _val31)");

@@ -60,31 +60,95 @@ Shifted ShiftOne(int length, double tempo = 120, int pro = 48, int msb = 0, int 
     return s;
 }
 
+// The shifts that move a note earlier: the string time shift (190-192) and
+// the layer shift (179) of a category on notes of keys 60 and 64 on the
+// layer it shifts (tune 3 for the strings' f layer, 12 for a syllable
+// subroutine 29 shifts), after set 299, which lets a note outside the upper
+// range through.
+struct EarlyStart {
+    const char* what;
+    bool timeShift;
+    int category; // 0: no layer shift
+    int tune;
+};
+
+// With `aheadAt`, a set before the layer shift has already moved the note
+// of key 64 to start there.
+std::string EarlyStartRule(CRuleSmithParamSet& set, const EarlyStart& e, int aheadAt = -1)
+{
+    std::string text = e.timeShift ? TimeShiftRule(set) : RuleText(set, {114, 127});
+    if (e.category == 0)
+        return text;
+    set.m_iCategory = e.category;
+    text += aheadAt < 0 ? analysis_test::SetRegisters("Key", {{60, 6, e.tune}, {64, 6, e.tune}})
+                        : analysis_test::SetRegisters("Key", {{60, 6, e.tune}, {64, 6, e.tune}, {64, 0, aheadAt}});
+    if (e.category == 5)
+        text += Write(set.Strings(), 29, true).text;
+    return text + Write(set.Strings(), 299).text + Write(set.Strings(), 179).text;
+}
+
 // A section enters with the band: the part's first note stays where it is
-// written, and a note right after it moves at most back to it.
+// written, and a note right after it moves at most back to it, however many
+// shifts take it (the layer shift counts its room from where the time shift
+// left the note). The choir's and the pop vocal's syllable shift is the
+// layer shift of the vocal category.
 TEST(RuleSmithDataStringsTimeShift, NoNoteMovesBeforeThePartsFirstNote)
 {
+    const EarlyStart shifts[] = {
+        {"the time shift", true, 0, 0},
+        {"the strings' f-layer shift", false, 2, 3},
+        {"the choir's syllable shift", false, 5, 12},
+        {"the time shift, then the f-layer shift", true, 2, 3},
+    };
     struct Case {
         const char* what;
         const char* work;
         int note;
-        int start;
+        int start[4]; // by shift
     };
     const Case cases[] = {
-        {"the first note", "w1:1/3/0, Note, 60, 960\n", 1, 960},
-        {"a chord's notes on the first onset", "w1:1/3/0, Note, 60, 960\nw2:1/3/0, Note, 64, 960\n", 2, 960},
-        {"20 ticks after the first", "w1:1/3/0, Note, 60, 100\nw2:1/3/20, Note, 64, 960\n", 2, 960},
-        {"a beat after it: its whole shift", "w1:1/2/0, Note, 60, 100\nw2:1/3/0, Note, 64, 960\n", 2, 871},
+        {"the first note", "w1:1/3/0, Note, 60, 960\n", 1, {960, 960, 960, 960}},
+        {"a chord's notes on the first onset", "w1:1/3/0, Note, 60, 960\nw2:1/3/0, Note, 64, 960\n", 2,
+         {960, 960, 960, 960}},
+        {"20 ticks after the first", "w1:1/3/0, Note, 60, 100\nw2:1/3/20, Note, 64, 960\n", 2, {960, 960, 960, 960}},
+        {"40 ticks after the first", "w1:1/3/0, Note, 60, 100\nw2:1/3/40, Note, 64, 960\n", 2, {960, 970, 970, 960}},
+        {"a beat after it: its whole shift", "w1:1/2/0, Note, 60, 100\nw2:1/3/0, Note, 64, 960\n", 2,
+         {871, 930, 930, 841}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CRuleSmithParamSet set;
-        StringsRun r(120);
-        r.song.m_pro = 48;
-        ASSERT_EQ(r.eng.Load(Work(c.work), TimeShiftRule(set)), 0);
-        ASSERT_EQ(r.eng.RunAll(), 0);
-        EXPECT_EQ(r.eng.Reg(DWORD(c.note), 0), c.start);
+    for (size_t k = 0; k < std::size(shifts); ++k) {
+        SCOPED_TRACE(shifts[k].what);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            CRuleSmithParamSet set;
+            StringsRun r(120);
+            r.song.m_pro = 48;
+            ASSERT_EQ(r.eng.Load(Work(c.work), EarlyStartRule(set, shifts[k])), 0);
+            ASSERT_EQ(r.eng.RunAll(), 0);
+            EXPECT_EQ(r.eng.Reg(DWORD(c.note), 0), c.start[k]);
+        }
     }
+}
+
+// A set that moves notes earlier never moves one later: a note that an
+// earlier set (the random timing) took ahead of the part's first note is
+// left where that set put it, and one it took to just after the first note
+// moves at most back to it.
+TEST(RuleSmithDataStringsTimeShift, ALayerShiftLeavesANoteAheadOfTheFirstWhereItIs)
+{
+    const char* work = "w1:1/3/0, Note, 60, 100\nw2:1/3/20, Note, 64, 960\n";
+    const struct {
+        int aheadAt, start;
+    } cases[] = {{950, 950}, {960, 960}, {970, 960}, {1000, 970}};
+    for (const EarlyStart& e : {EarlyStart{"the strings' f-layer shift", false, 2, 3},
+                                EarlyStart{"the choir's syllable shift", false, 5, 12}})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(e.what) + " from " + std::to_string(c.aheadAt));
+            CRuleSmithParamSet set;
+            StringsRun r(120);
+            ASSERT_EQ(r.eng.Load(Work(work), EarlyStartRule(set, e, c.aheadAt)), 0);
+            ASSERT_EQ(r.eng.RunAll(), 0);
+            EXPECT_EQ(r.eng.Reg(2, 0), c.start);
+        }
 }
 
 TEST(RuleSmithDataStringsTimeShift, ANoteMovesEarlierGrowsAndGetsTheReleaseController)
