@@ -157,6 +157,44 @@ TEST_P(GuitarComping, KeepsItsAccentsRingsAndStrums)
 INSTANTIATE_TEST_SUITE_P(Presets, GuitarComping, testing::ValuesIn(kComping),
                          VoiceName<CompingCase>);
 
+// A jazz comper strikes a light voicing quickly, and the stroke's time
+// grows with the strings it crosses: eight bars of quarter-note chords at
+// 120 a minute from bar 2 at 84, a triad, a four-note voicing and a
+// six-string chord, each strummed within its bounds and each longer than
+// the one with fewer strings (at the steel player's speed the triad raked
+// over 49 ms).
+TEST(GuitarComping, AJazzComperStrikesALightVoicingQuickly)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> keys;
+        double low, high;
+    };
+    const Case cases[] = {
+        {"a triad", {60, 64, 67}, 10, 25},
+        {"a four-note voicing", {55, 60, 64, 67}, 10, 32},
+        {"six strings", {40, 47, 52, 55, 59, 64}, 15, 45},
+    };
+    double fewer = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<At> events;
+        for (uint32_t i = 0; i < 32; ++i)
+            for (int key : c.keys) {
+                events.push_back(NoteOn(1920 + i * 480, 0, key, 84));
+                events.push_back(NoteOff(1920 + i * 480 + 440, 0, key));
+            }
+        const Converted converted = ConvertGuitar(26, events);
+        const ChannelMeasure m = Measure(converted);
+        const std::optional<double> strum = MusicMath::Median(m.strumMs);
+        ASSERT_TRUE(strum.has_value());
+        EXPECT_GE(*strum, c.low);
+        EXPECT_LE(*strum, c.high);
+        EXPECT_GT(*strum, fewer);
+        fewer = *strum;
+    }
+}
+
 // Sixteen chords a quarter apart from bar 2, struck at the four levels in
 // turn.
 std::vector<At> QuarterChords(const int (&levels)[4])

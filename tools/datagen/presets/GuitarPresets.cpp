@@ -25,7 +25,8 @@
 // | Lumo `m_bVeloCrvLinear` | 1 | a note struck at 100 plays at 100 of its layer's window, not near the window's floor: with the bent curve 3% of the notes struck at 40 or more still came out at 10 or less |
 // | cutting mutes, sets 133, 136, 138, 144 | off | choking a chord right after the stroke is a funk figure a player chooses, not a habit of every strum: by rule they cut most chords of a plain eighth strum to 62 ticks, and the chords stopped ringing |
 // | Lumo cutting-mute layers, sets 233-236 | off | their 24-step patterns are empty, so they act on nothing; patterns of choked dead, muted, harmonic or tapped chords would put a funk figure into every song |
-// | Stroke `m_dQedStrokSpeed` | 22 | a down-stroke across six strings takes some 10-45 ms; the group's own speed spread the chords over 2-6 ms, a block chord no hand can strike |
+// | Stroke `m_dQedStrokSpeed` | 22 (11 in 07, jazz) | a down-stroke across six strings takes some 10-45 ms; the group's own speed spread the chords over 2-6 ms, a block chord no hand can strike |
+// | Stroke `m_dQedStrokSpeed` in 07 (jazz) | 11 | a jazz comper strikes the three or four strings of a voicing with a light flick of the wrist, a triad in some 10-25 ms. The stroke's time already grows with the strings struck (a chord of n notes takes the first n of the six steps of the stroke), as a pick crossing three strings takes about half the time it takes over six; but at 22 the steps were a folk strummer's, and with the slowing curve (-0.5) the first steps are the widest, so a triad took three fifths of a full stroke: in a song whose group time is a half note (MMA's volumes, ornament and drum-sequence arrangements) every quarter-note triad at 120 a minute raked over 49 ms, an ornament on every beat. At 11 those triads take 21-24 ms, a six-string chord some 40 ms, and a stab in a fast part (a group time of a sixteenth) stays a few ms apart, nearly together, as a hard chop is |
 // | Stroke `m_dCut1DnCrv`, `m_dCut1UpCrv` | -0.5 (default 0) | the pick slows a little as it crosses the strings, so the later strings follow closer behind than the first |
 // | Stroke `m_dCut1SpeedVeloScl1`, `m_dCut1SpeedVeloScl2` | 2.5, 1.1 | a hard stroke crosses the strings faster than a soft one |
 // | Stroke `m_dCut1UpStrk` | 26 (default 41) | an up-stroke brushes the top strings no slower than a down-stroke crosses all six: at 41 a light up-stroke of four strings took some 58 ms |
@@ -140,7 +141,8 @@ PresetTables GuitarPresetTables()
         {"04_8.pr5", 0, 13, 8, 8, 3, "GS", {"G"}, {On({258}), Straight, Strummed}},
         {"05.pr5", 0, 14, 8, 0, 4, "G", {"G"}, {On({259}), Vibrato, Strummed}},
         {"06.pr5", 0, 15, 8, 0, 5, "G", {"G"}, {On({259}), Vibrato, Strummed}},
-        {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226}), Vibrato, Strummed}},
+        // The jazz comper's light, quick stroke.
+        {"07.pr5", 0, 16, 8, 0, 6, "G", {"G"}, {Off({226}), Vibrato, Strummed, Set("Stroke.m_dQedStrokSpeed", {11})}},
     };
     t.members = {
         PRESET_MEMBER(Lumo, m_bVeloCrvLinear),
