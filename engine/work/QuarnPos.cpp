@@ -9,6 +9,11 @@ namespace {
 
 SlotPool& PosPool() { return PoolOf<CQuarnPos>(); }
 
+// The work makes an entry for every event of every copy of a channel's
+// work, 2.7 for every controller of a fingered part's run: the host record
+// and its bytes, which the work's own entries never carry, are one pointer.
+static_assert(sizeof(CQuarnPos) <= 96, "an entry of the work's array is 96 bytes");
+
 } // namespace
 
 void* CQuarnPos::operator new(std::size_t size) { return PosPool().AllocateSized(size); }
@@ -84,7 +89,7 @@ CQuarnPos& CQuarnPos::operator=(const CQuarnPos& other)
     SetRefWrkEvnt(other.m_pRefWrkEvnt);
     m_byKeyHead = other.m_byKeyHead;
     m_byKeyTail = other.m_byKeyTail;
-    CopyMPEvnt(other.m_pMPEvnt.get());
+    CopyMPEvnt(other.Get());
     return *this;
 }
 
@@ -212,7 +217,7 @@ void CQuarnPos::ForgetWrkEvnt(CQuarnWrkEvnt* pEvnt)
 
 void CQuarnPos::CopyMPEvnt(const tagMPEVENT* pSrc)
 {
-    if (!pSrc || pSrc == m_pMPEvnt.get())
+    if (!pSrc || pSrc == Get())
         return;
     // The source may be a record of ours whose bytes go below: copy first.
     const tagMPEVENT src = *pSrc;
@@ -223,9 +228,9 @@ void CQuarnPos::CopyMPEvnt(const tagMPEVENT* pSrc)
             std::memcpy(srcBytes.get(), src.block, src.length);
     }
     DeleteGmem();
-    if (!m_pMPEvnt)
-        m_pMPEvnt = std::make_unique<tagMPEVENT>();
-    tagMPEVENT& dst = *m_pMPEvnt;
+    if (!m_pHost)
+        m_pHost = std::make_unique<HostEvnt>();
+    tagMPEVENT& dst = m_pHost->evnt;
     dst = tagMPEVENT{};
     dst.type = src.type;
     dst.reserved1 = src.reserved1;
@@ -245,29 +250,29 @@ void CQuarnPos::CopyMPEvnt(const tagMPEVENT* pSrc)
 void CQuarnPos::CreateGmem(DWORD len)
 {
     DeleteGmem();
-    if (!m_pMPEvnt || len == 0)
+    if (!m_pHost || len == 0)
         return;
-    m_pGmem.reset(new (std::nothrow) BYTE[len]);
-    if (!m_pGmem)
+    m_pHost->gmem.reset(new (std::nothrow) BYTE[len]);
+    if (!m_pHost->gmem)
         return;
-    m_pMPEvnt->block = m_pGmem.get();
-    m_pMPEvnt->length = len;
+    m_pHost->evnt.block = m_pHost->gmem.get();
+    m_pHost->evnt.length = len;
 }
 
 void CQuarnPos::CopyGmem(const BYTE* pData, DWORD len)
 {
-    if (!m_pGmem || !m_pMPEvnt || !pData)
+    if (!m_pHost || !m_pHost->gmem || !pData)
         return;
-    const DWORD n = len < m_pMPEvnt->length ? len : m_pMPEvnt->length;
-    std::memcpy(m_pGmem.get(), pData, n);
-    m_pMPEvnt->length = n;
+    const DWORD n = len < m_pHost->evnt.length ? len : m_pHost->evnt.length;
+    std::memcpy(m_pHost->gmem.get(), pData, n);
+    m_pHost->evnt.length = n;
 }
 
 void CQuarnPos::DeleteGmem()
 {
-    m_pGmem.reset();
-    if (m_pMPEvnt) {
-        m_pMPEvnt->block = nullptr;
-        m_pMPEvnt->length = 0;
+    if (m_pHost) {
+        m_pHost->gmem.reset();
+        m_pHost->evnt.block = nullptr;
+        m_pHost->evnt.length = 0;
     }
 }

@@ -49,7 +49,7 @@ public:
     CQuarnPos& operator=(const CQuarnPos& other);
 
     // The host event copy, or none.
-    const tagMPEVENT* Get() const { return m_pMPEvnt.get(); }
+    const tagMPEVENT* Get() const { return m_pHost ? &m_pHost->evnt : nullptr; }
     void Get(POSITION* pTrk, POSITION* pBlk, POSITION* pEvnt, CQuarnWrkEvnt** ppWrkEvnt,
              CQuarnWrkEvnt** ppRefWrkEvnt) const;
     void Get(POSITION* pTrk, POSITION* pBlk, POSITION* pEvnt) const;
@@ -108,6 +108,14 @@ protected:
     void CopyMPEvnt(const tagMPEVENT* pSrc);
 
 private:
+    // A host event record and the data bytes it points at, which only the
+    // host bridge's entries carry: the work makes an entry for every event
+    // of every copy of a channel's work, and those carry none.
+    struct HostEvnt {
+        tagMPEVENT evnt{};
+        std::unique_ptr<BYTE[]> gmem;
+    };
+
     void StoreWrkEvnt(CQuarnWrkEvnt* pEvnt);
     void Refer(CQuarnWrkEvnt* pWrkEvnt, CQuarnWrkEvnt* pRefWrkEvnt);
 
@@ -117,10 +125,9 @@ private:
     mutable Resolved m_resolved;
     CQuarnWrkEvnt* m_pWrkEvnt = nullptr;
     CQuarnWrkEvnt* m_pRefWrkEvnt = nullptr;
+    std::unique_ptr<HostEvnt> m_pHost;
     BYTE m_byKeyHead = kNoKey;
     BYTE m_byKeyTail = kNoKey;
-    std::unique_ptr<tagMPEVENT> m_pMPEvnt;
-    std::unique_ptr<BYTE[]> m_pGmem;
     bool m_bFollowsWrkEvnt = false;
 };
 

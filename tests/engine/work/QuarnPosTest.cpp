@@ -76,6 +76,30 @@ TEST(EventPositionEntry, HostEventCopies)
     ASSERT_NE(copy.Get()->block, nullptr);
     EXPECT_NE(copy.Get()->block, sys.block);
     EXPECT_EQ(copy.Get()->block[1], 0x43) << "each copy owns its own data block";
+
+    // A record taken from an entry that already holds one, its own among
+    // them: the bytes are those of the record given, whatever it replaces.
+    std::vector<uint8_t> longer = {0xF0, 0x41, 0x10, 0x42, 0x12, 0xF7};
+    tagMPEVENT roland = sys;
+    roland.length = 6;
+    roland.block = longer.data();
+    copy.Set(&roland);
+    ASSERT_EQ(copy.Get()->length, 6u);
+    EXPECT_EQ(copy.Get()->block[1], 0x41);
+    EXPECT_EQ(copy.Get()->block[5], 0xF7);
+    copy.Set(copy.Get());
+    ASSERT_EQ(copy.Get()->length, 6u);
+    EXPECT_EQ(copy.Get()->block[3], 0x42) << "an entry's own record is kept as it is";
+    CQuarnPos other;
+    other.Set(copy.Get());
+    copy = source; // the control record, over the data block
+    ASSERT_NE(copy.Get(), nullptr);
+    EXPECT_EQ(copy.Get()->block, nullptr) << "a channel message carries no data block";
+    EXPECT_EQ(copy.Get()->length, 3u);
+    EXPECT_EQ(copy.Get()->data[1], 11);
+    ASSERT_EQ(other.Get()->length, 6u);
+    EXPECT_EQ(other.Get()->block[4], 0x12) << "the entry copied from keeps bytes of its own";
+    EXPECT_EQ(source.Get()->block, nullptr);
 }
 
 // An entry names the event it stands for and the one it refers to, in the
