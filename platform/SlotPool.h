@@ -119,6 +119,10 @@ public:
     // leaves its memory to what comes next (the song taken back to what it
     // was, the next song), which needs it in other pools or none.
     static void GiveBackUnused();
+    // This pool alone gives back the runs it holds with no slot in use, the
+    // last one too: its objects are gone for a while, and what they held
+    // is wanted by others first.
+    void GiveBackEmptyRuns() { GiveBackRuns(0); }
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
 

@@ -248,6 +248,8 @@ public:
     // selection). 0, or 1 when something is missing, the driver is not
     // prepared, the edit is refused or a host change fails; the edit is
     // closed on every path. The preferences are the engine's while it runs.
+    // Once the edit is open the work lets go of its entries and indexes
+    // (ReleaseEvntPosArray): its events are written from its lists.
     static int ConvAllEvntRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPref* pref, CQuarnPosList* outList,
                               CQuarnPosList* mstrList, POSITION defTrk, POSITION hostBlk);
     // The write-back's work inside the open edit; 0 or the failing code.

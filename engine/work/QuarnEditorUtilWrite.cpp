@@ -147,6 +147,11 @@ int CQuarnEditorUtil::ConvAllEvntRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnP
     if (opened == S_OK) {
         ClearPosList(mstrList);
         LoadMstrTrk(host, mstrList);
+        // The song's events are made from the work's lists, and nothing looks
+        // an event of the work up by its number from here on: the entries and
+        // indexes go first, so that the song's new events take their memory
+        // (2.7 million entries for 10^6 controllers on a fingered part).
+        wrk->ReleaseEvntPosArray();
         result = ConvTrkRep(wrk, host, outList, defTrk, hostBlk);
     }
     mgr->DeleteMpLock();

@@ -29,6 +29,8 @@ void* CQuarnPos::operator new(std::size_t size, const std::nothrow_t&) noexcept
 
 void CQuarnPos::operator delete(void* p, std::size_t size) noexcept { PosPool().FreeSized(p, size); }
 
+void CQuarnPos::GiveBackUnused() { PosPool().GiveBackEmptyRuns(); }
+
 namespace {
 
 // Channel messages: the length word and the four data bytes are copied.

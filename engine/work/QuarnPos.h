@@ -45,6 +45,8 @@ public:
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* p, std::size_t size) noexcept;
+    // The pool gives back the memory it holds with no entry in it.
+    static void GiveBackUnused();
     // Positions, both events and both keys as stored, then the host event copy.
     CQuarnPos& operator=(const CQuarnPos& other);
 

@@ -886,6 +886,20 @@ void CQuarnWrk::ClearEvntPosArray(int bDelDetached)
     m_iMaxEvntNo = 0;
 }
 
+void CQuarnWrk::ReleaseEvntPosArray()
+{
+    ClearEvntPosArray(1);
+    CQuarnPosArray().swap(m_aEvntPos);
+    m_byNo = {};
+    m_firstByNo = {};
+    m_noteIndex = {};
+    m_timeIndex = {};
+    m_kinds = {};
+    // The pool kept the slots for the entries of the next copy of a work;
+    // the song's events are made next, from memory of their own.
+    CQuarnPos::GiveBackUnused();
+}
+
 int CQuarnWrk::GetEvntPos(DWORD no, CQuarnWrkEvnt** ppEvnt, CQuarnWrkEvnt** ppRefEvnt) const
 {
     const CQuarnPos* pEntry = EntryAt(no);

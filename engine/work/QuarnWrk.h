@@ -147,6 +147,12 @@ public:
         return &m_aEvntPos;
     }
     const CQuarnPosArray* GetEvntPosArray() const { return &m_aEvntPos; }
+    // Lets go of the entries and of every index made from them, with their
+    // memory, and deletes the events only an entry held: what a work's
+    // events are written from is its lists alone, and the entries (one for
+    // every event) and the indexes are a third of a converted work. Events
+    // keep their numbers; entries made after it fill the array anew.
+    void ReleaseEvntPosArray();
     // Looks every number up once and keeps what it found, so that the rule
     // run's walks over the array, one per set, and its searches by number
     // read one pointer per event instead of its entry and the items its

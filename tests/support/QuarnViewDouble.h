@@ -6,6 +6,7 @@
 #include "engine/work/QuarnView.h"
 #include "host/PLIXManager.h"
 
+#include <functional>
 #include <optional>
 
 namespace vxtest {
@@ -43,7 +44,14 @@ public:
     CVeloSens* GetVeloSens() const override { return veloSens; }
     BOOL GetPbExist() const override { return pbExist; }
     int GetSetVoice() const override { return setVoice; }
-    BOOL GetNotPrepared() const override { return notPrepared; }
+    // The write-back asks first: a test reads there what the conversion
+    // holds just before it is written.
+    BOOL GetNotPrepared() const override
+    {
+        if (beforeWriteBack)
+            beforeWriteBack();
+        return notPrepared;
+    }
     BOOL GetNotPrepared2() const override { return notPrepared2; }
     const QuarnLumoVoice* GetLumoVoice() const override { return voice ? &*voice : nullptr; }
     int GetCategory() const override { return category; }
@@ -70,6 +78,7 @@ public:
     int strokPtn = 0;
     double mabikiTime = 0;
     int progressCalls = 0;
+    std::function<void()> beforeWriteBack;
 };
 
 } // namespace vxtest

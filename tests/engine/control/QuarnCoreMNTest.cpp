@@ -451,14 +451,18 @@ TEST(ConvertRep, WorkAndExpressionsHandedOverConvertAsLentOnesAndLeaveTheFacadeE
                         ASSERT_EQ(blk->GetCount(), 4) << "made";
                     }
                 };
+            CQuarnCore* core = c.core->GetCore();
+            // The converted expressions name the mid work's events by the
+            // numbers its entries give them, which the write-back lets go of.
+            c.view.beforeWriteBack = [&] {
+                EXPECT_EQ(core->GetSortBlk()->GetStrList(converted[handOver]), 0);
+            };
             ASSERT_EQ(c.Run(k.rule), 0);
             EXPECT_EQ(c.Messages(), kNineSteps);
             songs[handOver] = {c.Events(0), c.Events(1), c.Events(2)};
             channels[handOver] = {Channels(c, 1), Channels(c, 2)};
-            CQuarnCore* core = c.core->GetCore();
             EXPECT_EQ(core->GetExp()->GetStrList(expressions[handOver]), 0);
             EXPECT_EQ(core->GetWrkStrList(works[handOver], 0, 0), 0);
-            EXPECT_EQ(core->GetSortBlk()->GetStrList(converted[handOver]), 0);
             if (c.handOver) {
                 EXPECT_EQ(c.proc->GetWrkTrkCount(), 0) << "the facade keeps an empty work";
                 EXPECT_EQ(c.proc->GetExpTrkCount(), 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace vxtest;
 
@@ -113,6 +114,60 @@ TEST(EventPositionArray, ResetByNumberKeepsTheEntryButForgetsTheEvent)
     EXPECT_EQ(entry->GetKeyHead(), 255);
     EXPECT_EQ(wrk->ResetEvntPos(note), 0) << "an emptied entry can take its event back";
     EXPECT_EQ(wrk->GetEvntInEvntPosArray(no, 1), note);
+}
+
+// A work about to be written lets go of its entries and of the indexes made
+// from them: its lists keep every event with its number, nothing is found
+// by number any more, a holder of its own keeps its names, and entries made
+// after it fill the array anew. The detached event goes with its entry (the
+// sanitizer build sees a dangling holder).
+TEST(EventPositionArray, ReleasedTheListsStayAndEntriesComeAnew)
+{
+    auto wrk = WorkBuilder().Part({Note(0, 60, 100, 480), Cc(240, 7, 90), Note(960, 62, 100, 480)}).Build();
+    CQuarnWrkBlk* blk = wrk->Get(1)->Get(0);
+    ASSERT_EQ(blk->GetCount(), 3);
+    std::vector<CQuarnWrkEvnt*> events;
+    std::vector<DWORD> numbers;
+    for (CQuarnWrkEvnt* e : *blk->GetEvntList()) {
+        events.push_back(e);
+        numbers.push_back(e->GetEvntNo());
+    }
+    auto* detached = new CQuarnWrkEvnt(nullptr, 40);
+    ASSERT_EQ(wrk->SetEvntPos(detached), 0);
+    CQuarnPos watch(detached, nullptr);
+    wrk->RememberEvntsByNo();
+    CQuarnWrkEvntList area;
+    ASSERT_EQ(wrk->GetAreaWrkEvntInEvntPosArray(0, 2000, 1, &area), 0);
+    ASSERT_EQ(area.GetCount(), 2) << "the indexes were made";
+    CQuarnPos outside(events[2], events[0]);
+
+    wrk->ReleaseEvntPosArray();
+    EXPECT_TRUE(wrk->GetEvntPosArray()->empty());
+    ASSERT_EQ(blk->GetCount(), 3);
+    for (size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(blk->Get(static_cast<int>(i)), events[i]);
+        EXPECT_EQ(events[i]->GetEvntNo(), numbers[i]);
+        EXPECT_EQ(wrk->IsEvntPos(events[i]), 0);
+        EXPECT_EQ(wrk->GetEvntInEvntPosArray(numbers[i], 0), nullptr);
+    }
+    EXPECT_EQ(wrk->GetEvntInEvntPosArray(40, 0), nullptr);
+    EXPECT_EQ(watch.GetWrkEvnt(), nullptr) << "the detached event went with its entry";
+    EXPECT_EQ(wrk->GetRememberedEvnts(), nullptr);
+    CQuarnWrkEvntList none;
+    EXPECT_EQ(wrk->GetAreaWrkEvntInEvntPosArray(0, 2000, 1, &none), 0);
+    EXPECT_EQ(none.GetCount(), 0);
+    EXPECT_EQ(outside.GetWrkEvnt(), events[2]);
+    EXPECT_EQ(outside.GetRefWrkEvnt(), events[0]);
+
+    ASSERT_EQ(wrk->SetEvntPos(events[2]), 0);
+    EXPECT_EQ(events[2]->GetEvntNo(), numbers[2]);
+    EXPECT_EQ(wrk->GetEvntInEvntPosArray(numbers[2], 1), events[2]);
+    EXPECT_EQ(wrk->DeleteEvnt(events[0]), 1) << "deleted, with no entry to let go of";
+    EXPECT_EQ(outside.GetRefWrkEvnt(), nullptr) << "the holder is still told of a deletion";
+    EXPECT_EQ(wrk->DeleteEvnt(events[2]), 0);
+    EXPECT_EQ(outside.GetWrkEvnt(), nullptr);
+    EXPECT_EQ(blk->GetCount(), 1);
 }
 
 TEST(WorkRenumber, NumbersFollowTracksInTimeOrderThenDetachedEvents)
