@@ -356,6 +356,12 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
             if (CQuarnWrkUtil::CreateWrkEvnt(target, s.blk, &copy) != 0 || !copy)
                 break;
             *copy = *e;
+            // A string's copy of what the part plays is laid out already,
+            // and the fingering goes from every event of the separated
+            // work once it is made: each copy of it took memory of its own,
+            // a copy for every controller of a long run on every string.
+            if (n >= setUpCount)
+                copy->DeleteFngrInfo();
             copy->SetPartCopy(n >= setUpCount ? 1 : 0);
             if (!s.blk->Sort(std::move(copy), 1))
                 break;

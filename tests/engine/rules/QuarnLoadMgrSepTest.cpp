@@ -284,6 +284,14 @@ TEST(QuarnLoadMgrSep, TheOtherStringsTakeTheSetUpAtTheFirstNotesTickAndThePartsC
                                     static_cast<long long>(e->GetTime())));
     EXPECT_EQ(third, (Lines_{"B0 7 100 @479", "C0 5 0 @480", "B0 11 90 @480", "B0 10 64 @481", "B0 64 127 @800",
                              "E0 0 80 @900", "20 0 0 @1000", "B0 7 40 @1200"}));
+    // The fingering the strings were laid out by goes with the separated
+    // work: the strings' copies of the part's controllers carry none, the
+    // set-up copies and the events filed on a string keep theirs.
+    for (DWORD t = 1; t <= 3; ++t)
+        for (const CQuarnWrkEvnt* e : *p.target.Get(t)->Get(0)->GetEvntList()) {
+            SCOPED_TRACE(FormatC("track %u event %u at %lld", t, e->GetEvntNo(), static_cast<long long>(e->GetTime())));
+            EXPECT_EQ(e->GetFngrInfo() != nullptr, !e->GetPartCopy());
+        }
 }
 
 // Taken, the separated work is the one made of copies, but that each event
