@@ -127,7 +127,7 @@ took tests
 # extremes, runs of 300,000 controllers), side by side. A song that takes
 # more than 10 s or 1,200 MB (wide bounds: they find a stall or a song that
 # takes gigabytes, not a slow machine; the largest, five channels of 300,000
-# controllers each, one of them converted, takes some 960 MB and the slowest
+# controllers each, one of them converted, takes some 780 MB and the slowest
 # some 3 s here), or crashes, changes its source,
 # leaves a temporary file or writes what midicsv cannot read, fails the
 # test command; the failing songs are kept and named.
