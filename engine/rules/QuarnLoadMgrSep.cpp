@@ -126,7 +126,6 @@ CQuarnWrkEvnt* CQuarnLoadMgrSep::TakeEvnt(CQuarnWrkBlk* from, POSITION at, CQuar
         return nullptr;
     if (wrk)
         wrk->DeleteEvntPos(e.get());
-    e->SetOwner(to);
     CQuarnWrkEvnt* raw = e.get();
     return to->Sort(std::move(e), 1) ? raw : nullptr;
 }

@@ -133,7 +133,6 @@ void CQuarnWrkBlk::TakeForCore(CQuarnWrkBlk* pOther)
         if (from)
             from->DeleteEvntPos(e.get());
         e->KeepForCore();
-        e->SetOwner(this);
         AddTail(std::move(e), 1);
         Progress(progress);
     }

@@ -1287,7 +1287,7 @@ VX_EXTRA_VALUE(LONG, GetPbWhiten, SetPbWhiten, pbWhiten)
 VX_EXTRA_VALUE(signed char, GetKeyShift, SetKeyShift, keyShift)
 #undef VX_EXTRA_VALUE
 
-// --- Links ---
+// --- Sequence number and time shift, kept in the rest ---
 
 DWORD CQuarnWrkEvnt::GetSeqEvntNo() const { return m_pExtra ? m_pExtra->seqEvntNo : kNoSeqEvntNo; }
 
