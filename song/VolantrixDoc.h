@@ -540,10 +540,10 @@ public:
     // Closes the open step: the outermost close does the pending rebuilds,
     // drops a step without records and posts the undo-history notification.
     void CloseUndoStep();
-    // Records into the open step; FALSE at depth 0 or when memory runs out:
-    // then an event just inserted goes again and the step stays as it was,
-    // and after any other change the step is closed and the history
-    // discarded.
+    // Records into the open step; FALSE at depth 0 or when memory runs out
+    // (then the step is closed and the history discarded). InsertEvent
+    // records its event itself, and where memory runs out takes the event
+    // out again and leaves the step as it was.
     BOOL AddUndoRecord(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version = nullptr);
     // A block-event record (204, 205) with the events it moves. Nothing in
     // the program records these; a history that holds one replays it.
@@ -664,9 +664,6 @@ private:
     BOOL AddUndoRecord(LONG type, const UndoWords& words, std::unique_ptr<CSongEvent> version,
                        const std::vector<POSITION>& events);
     BOOL AddUndoRecord(std::unique_ptr<CUndoObj> record);
-    // The change a record that could not be kept stood for, taken back where
-    // that needs no memory (an event inserted); false for any other.
-    bool TakeBackUnrecorded(LONG type, const UndoWords& words);
     BOOL ApplyBlockEvents(CUndoObj& record, bool remove);
     BOOL ApplySplitEvents(CUndoObj& record, bool merge);
     BOOL ApplyEventsShift(CUndoObj& record, bool undo);

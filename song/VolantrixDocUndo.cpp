@@ -104,8 +104,6 @@ BOOL CVolantrixDoc::AddUndoRecord(LONG type, const UndoWords& words, std::unique
             record->Positions() = events;
     } catch (const std::bad_alloc&) {
         // A record that cannot be made is one that cannot be kept.
-        if (TakeBackUnrecorded(type, words))
-            return FALSE;
     }
     return AddUndoRecord(std::move(record));
 }
@@ -114,18 +112,7 @@ BOOL CVolantrixDoc::AddUndoRecord(LONG type, const UndoWords& words, std::unique
 // hundred thousand, goes again when its record cannot be kept: the step
 // then still holds every change made, and the conversion that meets the
 // failure takes them all back, where a history discarded left the channel
-// part written with no way back.
-bool CVolantrixDoc::TakeBackUnrecorded(LONG type, const UndoWords& words)
-{
-    if (type != UndoType::InsertEvent)
-        return false;
-    CBlock* found = BlockAt(words.Pos(1), words.Pos(2));
-    if (!found || !found->GetEventList().IsLivePosition(words.Pos(3)))
-        return false;
-    found->RemoveEvent(words.Pos(3));
-    return true;
-}
-
+// part written with no way back. Taking it out needs no memory.
 BOOL CVolantrixDoc::AddInsertedEventRecord(POSITION track, POSITION block, POSITION event)
 {
     if (m_editDepth == 0)
@@ -133,11 +120,8 @@ BOOL CVolantrixDoc::AddInsertedEventRecord(POSITION track, POSITION block, POSIT
     CUndo* step = m_undoSteps.GetTail();
     if (step && step->AddInsertedEvent(track, block, event))
         return TRUE;
-    UndoWords words;
-    words.Set(1, track);
-    words.Set(2, block);
-    words.Set(3, event);
-    TakeBackUnrecorded(UndoType::InsertEvent, words);
+    if (CBlock* found = BlockAt(track, block); found && found->GetEventList().IsLivePosition(event))
+        found->RemoveEvent(event);
     return FALSE;
 }
 
@@ -147,8 +131,6 @@ BOOL CVolantrixDoc::AddUndoRecord(std::unique_ptr<CUndoObj> record)
         return FALSE;
     CUndo* step = m_undoSteps.GetTail();
     BOOL ok = FALSE;
-    const LONG type = record ? record->GetType() : 0;
-    const UndoWords words = record ? record->Words() : UndoWords{};
     if (step && record) {
         try {
             ok = step->AddRecord(std::move(record));
@@ -156,8 +138,6 @@ BOOL CVolantrixDoc::AddUndoRecord(std::unique_ptr<CUndoObj> record)
             ok = FALSE;
         }
     }
-    if (!ok && TakeBackUnrecorded(type, words))
-        return FALSE;
     if (!ok) {
         // The change just made cannot be taken back: nothing before it can
         // be either.
