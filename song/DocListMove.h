@@ -35,20 +35,16 @@ template <class T, class KeyOf>
 POSITION MoveOrdered(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, KeyOf keyOf)
 {
     const auto key = keyOf(*from.GetAt(pos));
-    POSITION at = nullptr;
+    POSITION at = to.GetTailPosition();
     if (&from == &to) {
+        // Later: past the elements after it up to its new key; earlier:
+        // back over those before it from its new key on.
         at = to.Prev(pos);
-        // Later: the elements after it up to its new key; earlier: those
-        // before it from its new key on.
         for (POSITION next = to.Next(pos); next && !(keyOf(*to.GetAt(next)) > key); next = to.Next(next))
             at = next;
-        while (at && keyOf(*to.GetAt(at)) > key)
-            at = to.Prev(at);
-    } else {
-        at = to.GetTailPosition();
-        while (at && keyOf(*to.GetAt(at)) > key)
-            at = to.Prev(at);
     }
+    while (at && keyOf(*to.GetAt(at)) > key)
+        at = to.Prev(at);
     return MoveToNode(from, pos, to, [at](OwnedPtrList<T>& list) {
         return at ? list.InsertAfter(at, nullptr) : list.AddHead(nullptr);
     });
