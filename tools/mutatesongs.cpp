@@ -26,6 +26,7 @@
 // with its exit code, time and peak memory.
 
 #include "platform/Random15.h"
+#include "platform/TextCodec.h"
 #include "tools/datagen/MidiFileBytes.h"
 
 #include <fcntl.h>
@@ -35,7 +36,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -364,13 +364,6 @@ Run RunToEnd(const std::vector<std::string>& args, const fs::path& out, const Bo
     return run;
 }
 
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // One song in its folder, converting.
 struct Job {
     int n = 0;
@@ -401,7 +394,7 @@ void Check(const Job& job, const Run& run, const Bounds& bounds, const std::stri
     if (run.peakKb > bounds.megabytes * 1024)
         problems.push_back("took " + std::to_string(run.peakKb / 1024) + " MB");
     const std::string messages(std::istreambuf_iterator<char>(std::ifstream(job.folder / "messages.txt").rdbuf()), {});
-    if (Lower(messages).find("memory") != std::string::npos)
+    if (AsciiLower(messages).find("memory") != std::string::npos)
         problems.push_back("ran out of memory");
     if (ReadAll(source) != job.song)
         problems.push_back("the source changed");
