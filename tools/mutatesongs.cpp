@@ -506,7 +506,7 @@ int main(int argc, char* argv[])
                 job.what = s.what;
             } else {
                 job.song = songs[size_t(job.n) % songs.size()];
-                job.what = "song " + std::to_string(size_t(job.n) % songs.size() + 1) + ":" + Mutate(job.song, r);
+                job.what = " song " + std::to_string(size_t(job.n) % songs.size() + 1) + ":" + Mutate(job.song, r);
             }
             job.folder = scratch / std::to_string(job.n);
             fs::create_directories(job.folder);
