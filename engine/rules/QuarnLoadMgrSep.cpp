@@ -227,7 +227,8 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
                                const IQuarnSepChTable* ch2, MainEvnts events)
 {
     // Only phase 1 writes to the main work, the voices into its source
-    // blocks, and phase 2 where it takes the events.
+    // blocks, and phase 2 where it takes the events (and their blocks'
+    // condition lists go).
     CQuarnWrk* main = loader.GetWrk();
     // Clearing the main work as its own target would lose the part.
     if (!main || !sep || !defBlkName || !target || target == main)
@@ -314,6 +315,16 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
                     CopyEvnt(e, slots[slot].blk, true);
             }
         }
+
+    // The events taken, the main work is read no more but for its master
+    // track and the entries left: the condition lists of the blocks they
+    // came from, copies of the part's expression controllers, go before the
+    // strings' copies of what the part plays are made.
+    if (events == MainEvnts::Taken)
+        for (CQuarnWrkTrk* t : sources)
+            for (CQuarnWrkBlk* b : *t->GetBlkList())
+                if (CQuarnWrkCond* cond = b->GetCond())
+                    cond->Clear();
 
     // Phase 3: channels, ports, voices and set-up copies of the layers.
     for (int k = 0; k < count; ++k) {

@@ -136,7 +136,13 @@ void CQuarnWrkBlk::TakeForCore(CQuarnWrkBlk* pOther)
         AddTail(std::move(e), 1);
         Progress(progress);
     }
-    CopyTailFrom(*pOther);
+    CopyTailFrom(*pOther, false);
+    // The condition lists go along with the events, where a copy of them
+    // stayed behind in the other block, read no more: a long run of
+    // expression controllers stood in memory once more for it until the
+    // other work went.
+    if (pOther->m_pCond && m_pCond)
+        m_pCond->Take(*pOther->m_pCond);
 }
 
 void CQuarnWrkBlk::CopyFrom(const CQuarnWrkBlk& other, CopyMode mode, int bSetSeq)
@@ -147,7 +153,7 @@ void CQuarnWrkBlk::CopyFrom(const CQuarnWrkBlk& other, CopyMode mode, int bSetSe
     int progress = 0;
     for (const CQuarnWrkEvnt* e : other.m_lstEvnt)
         CopyOneEvnt(e, mode, bSetSeq, progress);
-    CopyTailFrom(other);
+    CopyTailFrom(other, true);
 }
 
 void CQuarnWrkBlk::CopyHeadFrom(const CQuarnWrkBlk& other, CopyMode mode)
@@ -160,10 +166,10 @@ void CQuarnWrkBlk::CopyHeadFrom(const CQuarnWrkBlk& other, CopyMode mode)
     }
 }
 
-void CQuarnWrkBlk::CopyTailFrom(const CQuarnWrkBlk& other)
+void CQuarnWrkBlk::CopyTailFrom(const CQuarnWrkBlk& other, bool bCopyCond)
 {
     CopyPosArray(&other.m_aPos);
-    if (other.m_pCond && m_pCond)
+    if (bCopyCond && other.m_pCond && m_pCond)
         *m_pCond = *other.m_pCond;
     m_byPartMode = other.m_byPartMode;
     m_byProNo = other.m_byProNo;

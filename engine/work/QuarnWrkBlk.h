@@ -36,7 +36,8 @@ public:
     void CopyForCore(const CQuarnWrkBlk* pOther);
     // The same, the other block's own events taken over as their core
     // copies would be (CQuarnWrkEvnt::KeepForCore) where copies were made:
-    // the other keeps no event, and its work no entry of one.
+    // the other keeps no event, and its work no entry of one. Its condition
+    // lists are taken as well and leave it empty.
     void TakeForCore(CQuarnWrkBlk* pOther);
     // As the assignment with fresh event numbers from the work and without the
     // time range; with bSetSeq each source event points at its copy.
@@ -242,9 +243,10 @@ public:
 private:
     enum class CopyMode { Assign, ForCore, NewEvntNo };
     void CopyFrom(const CQuarnWrkBlk& other, CopyMode mode, int bSetSeq);
-    // What a copy takes of the other block before its events and after them.
+    // What a copy takes of the other block before its events and after them
+    // (the condition lists too, with bCopyCond).
     void CopyHeadFrom(const CQuarnWrkBlk& other, CopyMode mode);
-    void CopyTailFrom(const CQuarnWrkBlk& other);
+    void CopyTailFrom(const CQuarnWrkBlk& other, bool bCopyCond);
     void CopyOneEvnt(const CQuarnWrkEvnt* pSrc, CopyMode mode, int bSetSeq, int& progress);
     // The progress hook every 51 events copied or taken.
     static void Progress(int& progress);

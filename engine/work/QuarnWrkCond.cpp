@@ -79,20 +79,37 @@ CQuarnWrkCond& CQuarnWrkCond::operator=(const CQuarnWrkCond& other)
     if (this == &other)
         return *this;
     m_pWrk = other.m_pWrk;
-    const CQuarnWrkEvntOwnList* src[] = {&other.m_lstBeat, &other.m_lstMeter, &other.m_lstTempo, &other.m_lstPbRange,
-                                         &other.m_lstExpr, &other.m_lstNote,  &other.m_lstVoice};
-    CQuarnWrkEvntOwnList* dst[] = {&m_lstBeat, &m_lstMeter, &m_lstTempo, &m_lstPbRange,
-                                   &m_lstExpr, &m_lstNote,  &m_lstVoice};
-    for (int i = 0; i < 7; ++i) {
+    const auto src = other.Lists();
+    const auto dst = Lists();
+    for (size_t i = 0; i < dst.size(); ++i) {
         ClearEvntList(dst[i]);
         CopyEvntList(src[i], dst[i], m_pBlk);
     }
     return *this;
 }
 
+void CQuarnWrkCond::Take(CQuarnWrkCond& other)
+{
+    if (this == &other)
+        return;
+    m_pWrk = other.m_pWrk;
+    const auto src = other.Lists();
+    const auto dst = Lists();
+    for (size_t i = 0; i < dst.size(); ++i) {
+        ClearEvntList(dst[i]);
+        *dst[i] = std::move(*src[i]);
+        if (m_pBlk)
+            for (CQuarnWrkEvnt* e : *dst[i])
+                e->SetOwner(m_pBlk);
+        // The places the other's walks ended name entries of these lists now.
+        m_posSeek[i] = other.m_posSeek[i];
+        other.m_posSeek[i] = nullptr;
+    }
+}
+
 void CQuarnWrkCond::Clear()
 {
-    for (auto* pList : {&m_lstBeat, &m_lstMeter, &m_lstTempo, &m_lstPbRange, &m_lstExpr, &m_lstNote, &m_lstVoice})
+    for (CQuarnWrkEvntOwnList* pList : Lists())
         ClearEvntList(pList);
 }
 

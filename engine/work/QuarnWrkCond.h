@@ -9,6 +9,8 @@
 #include "engine/work/QuarnWrkEvnt.h"
 #include "platform/WinTypes.h"
 
+#include <array>
+
 class CQuarnWrk;
 class CQuarnWrkBlk;
 
@@ -20,6 +22,9 @@ public:
     virtual ~CQuarnWrkCond();
     CQuarnWrkCond(const CQuarnWrkCond&) = delete;
     CQuarnWrkCond& operator=(const CQuarnWrkCond& other);
+    // As the assignment, the other's own entries taken where copies were
+    // made (this block their owner now): the other is left empty.
+    void Take(CQuarnWrkCond& other);
 
     void Clear();
     CQuarnWrk* GetWrk() const { return m_pWrk; }
@@ -89,6 +94,16 @@ public:
                              CQuarnWrkBlk* pOwner = nullptr);
 
 private:
+    // The seven lists in the order below.
+    std::array<CQuarnWrkEvntOwnList*, 7> Lists()
+    {
+        return {&m_lstBeat, &m_lstMeter, &m_lstTempo, &m_lstPbRange, &m_lstExpr, &m_lstNote, &m_lstVoice};
+    }
+    std::array<const CQuarnWrkEvntOwnList*, 7> Lists() const
+    {
+        return {&m_lstBeat, &m_lstMeter, &m_lstTempo, &m_lstPbRange, &m_lstExpr, &m_lstNote, &m_lstVoice};
+    }
+
     CQuarnWrk* m_pWrk;
     CQuarnWrkBlk* m_pBlk;
     CQuarnWrkEvntOwnList m_lstBeat;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace rules_test;
@@ -369,6 +370,44 @@ TEST(QuarnLoadMgrSep, TakenTheSeparatedWorkIsTheSameAndTheMainWorkKeepsWhatNoStr
         EXPECT_EQ(listing(kept.eng.wrk).size() - listing(taken.eng.wrk).size(), own.size() + 1 - c.left.size())
             << "the main work's listing lacks just the events taken";
     }
+}
+
+// The condition lists of the blocks a part's events were taken from hold
+// copies of what the part plays (its expression controllers): taken, they
+// go with the events, where kept they stay; the master's stay in both, and
+// the separated work's are the same either way.
+TEST(QuarnLoadMgrSep, TakenTheSourceBlocksConditionListsGoAndTheMastersStay)
+{
+    const auto fill = [](Part& p) {
+        p.eng.Evnt(2)->SetFngrInfo(0, 1, 0, 0);
+        CQuarnWrkBlk* blk = p.eng.wrk.Get(1)->Get(0);
+        for (const auto& [no, time, value] : {std::tuple{10u, 480, 90}, std::tuple{11u, 960, 60}})
+            ASSERT_EQ(blk->SetCondPos(p.Add(1, no, time, 0xB0, 11, static_cast<BYTE>(value), 0)), 0);
+        ASSERT_EQ(p.eng.wrk.Get(static_cast<DWORD>(0))->Get(0)->SetCondPos(p.Add(0, 20, 0, 0xB0, 11, 127, -1)), 0);
+    };
+    // The entries of the expression list: "time value".
+    const auto expr = [](const CQuarnWrkBlk* blk) {
+        std::vector<std::string> out;
+        CQuarnWrkEvnt* e = nullptr;
+        for (LONGLONG t = -1; blk->GetCond()->GetNextEvntExpr(t, &e) == 0 && e; t = e->GetTime())
+            out.push_back(FormatC("%lld %d", static_cast<long long>(e->GetTime()), e->GetPost2()));
+        return out;
+    };
+    const std::string strings = "w1:1/2/0, Note, 60, 240\nw2:1/3/0, Note, 62, 240\n";
+    Part kept(strings), taken(strings);
+    fill(kept);
+    fill(taken);
+    ASSERT_EQ(expr(taken.eng.wrk.Get(1)->Get(0)), (std::vector<std::string>{"480 90", "960 60"}));
+    ASSERT_EQ(kept.Separate(), 0);
+    ASSERT_EQ(taken.Separate(nullptr, nullptr, nullptr, CQuarnLoadMgrSep::MainEvnts::Taken), 0);
+
+    EXPECT_EQ(expr(kept.eng.wrk.Get(1)->Get(0)), (std::vector<std::string>{"480 90", "960 60"}));
+    EXPECT_TRUE(expr(taken.eng.wrk.Get(1)->Get(0)).empty());
+    for (Part* p : {&kept, &taken}) {
+        EXPECT_EQ(expr(p->eng.wrk.Get(static_cast<DWORD>(0))->Get(0)), (std::vector<std::string>{"0 127"}));
+        EXPECT_EQ(expr(p->target.Get(static_cast<DWORD>(0))->Get(0)), (std::vector<std::string>{"0 127"}));
+    }
+    EXPECT_EQ(taken.Layers(), kept.Layers());
 }
 
 TEST(QuarnLoadMgrSep, NothingToSeparateOrNowhereToPutIt)

@@ -351,6 +351,51 @@ TEST(WorkCopies, TakenForTheCoreAWorkIsItsCopyMadeOfTheOthersEvents)
     EXPECT_EQ(WorkText(take, 1, 1), WorkText(copy, 1, 1)) << "the events are the taking work's own";
 }
 
+// The condition lists go with the events: the taking work's blocks hold
+// the entries the copy's hold, theirs now, and the other's blocks none.
+TEST(WorkCopies, TakenForTheCoreTheConditionListsGoWithTheEvents)
+{
+    const auto make = [] {
+        return WorkBuilder()
+            .Master({TimeSig(0, 3, 4), Tempo(0, 600000), Tempo(960, 500000)})
+            .Part({Cc(0, 11, 100), Note(0, 60, 100, 480), Cc(240, 11, 90), Program(300, 5),
+                   Note(480, 62, 90, 240)})
+            .Build();
+    };
+    // Every entry of the block's lists, with whether it is the block's own.
+    const auto conds = [](const CQuarnWrkBlk* blk) {
+        using Next = int (CQuarnWrkCond::*)(LONGLONG, CQuarnWrkEvnt**) const;
+        const Next lists[] = {&CQuarnWrkCond::GetNextEvntBeat,  &CQuarnWrkCond::GetNextEvntMeter,
+                              &CQuarnWrkCond::GetNextEvntTempo, &CQuarnWrkCond::GetNextEvntPbRange,
+                              &CQuarnWrkCond::GetNextEvntExpr,  &CQuarnWrkCond::GetNextEvntNote,
+                              &CQuarnWrkCond::GetNextEvntVoice};
+        std::vector<std::string> out;
+        for (size_t k = 0; k < std::size(lists); ++k) {
+            CQuarnWrkEvnt* e = nullptr;
+            for (LONGLONG t = -1; (blk->GetCond()->*lists[k])(t, &e) == 0 && e; t = e->GetTime())
+                out.push_back(std::to_string(k) + ": " + std::to_string(e->GetTime()) + " w" +
+                              std::to_string(e->GetEvntNo()) + " " + std::to_string(e->GetStatus()) + " " +
+                              std::to_string(e->GetPost2()) + (e->GetOwner() == blk ? "" : " (not its own)"));
+        }
+        return out;
+    };
+    auto copied = make();
+    auto taken = make();
+    CQuarnWrk copy, take;
+    copy.CopyForCore(*copied);
+    take.TakeForCore(*taken);
+    for (DWORD t : {0u, 1u}) {
+        SCOPED_TRACE("track " + std::to_string(t));
+        const auto expected = conds(copy.Get(t)->Get(0));
+        EXPECT_EQ(conds(take.Get(t)->Get(0)), expected);
+        EXPECT_GE(expected.size(), t == 0 ? 3u : 4u) << "the block had condition entries to take";
+        EXPECT_TRUE(conds(taken->Get(t)->Get(0)).empty());
+        EXPECT_EQ(conds(copied->Get(t)->Get(0)).size(), expected.size()) << "a copy leaves the other's entries";
+    }
+    taken.reset();
+    EXPECT_EQ(conds(take.Get(1)->Get(0)), conds(copy.Get(1)->Get(0))) << "the entries are the taking work's own";
+}
+
 TEST(WorkFingering, FromLines)
 {
     auto wrk = WorkBuilder().Part({Note(0, 60, 100, 480)}).Build();
