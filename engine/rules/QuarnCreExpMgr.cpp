@@ -145,6 +145,13 @@ int CQuarnCreExpMgr::Create()
     // The last run's results are let go: its memory, kept by the result
     // pools, waits for this one.
     SlotPool::BeginBatch();
+    const int r = CreateAll();
+    ReleaseRunScratch();
+    return r;
+}
+
+int CQuarnCreExpMgr::CreateAll()
+{
     for (int i = 0; i < 2; ++i)
         if (const CQuarnRulInit* init = m_pRul->GetInit(i))
             if (init->GetCount() > 0)
@@ -153,6 +160,16 @@ int CQuarnCreExpMgr::Create()
     if (CalcProb())
         return 1;
     return CreExpByProb() ? 1 : 0;
+}
+
+// The master flags are read by the output step only, and the notes of the
+// walks are found again by the next run: on a long part they are a byte
+// per set for every event and a number for every event found, which stood
+// beside the conversion of the part to its end.
+void CQuarnCreExpMgr::ReleaseRunScratch()
+{
+    decltype(m_master)().swap(m_master);
+    m_walk = WalkNotes();
 }
 
 int CQuarnCreExpMgr::Clear()

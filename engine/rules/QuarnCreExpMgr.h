@@ -71,6 +71,10 @@ public:
     int DoOutExpEvnt(CQuarnWrkEvnt* e, int setNo);
 
 private:
+    // Create's steps after the clear.
+    int CreateAll();
+    // Lets go of what only the run reads, once it ended.
+    void ReleaseRunScratch();
     int CreateExp(const CQuarnRulInit& init);
     int WalkWrk(int direction, CQuarnRulSet* set);
     // WalkWrk's steps over the first size numbers from the walk's place

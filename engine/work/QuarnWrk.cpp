@@ -154,6 +154,11 @@ void CQuarnWrk::TakeForCore(CQuarnWrk& other)
     // holds, goes as well.
     if (std::none_of(other.m_aEvntPos.begin(), other.m_aEvntPos.end(), [](const auto& e) { return e != nullptr; }))
         other.ClearEvntPosArray(0);
+    // Its indexes name events that are this work's now: the rule run's
+    // (by number, by time, by kind, the notes), which stood beside the
+    // conversion until the other work went, the separation of a fingered
+    // part at its largest among them.
+    other.ReleaseIndexes();
 }
 
 void CQuarnWrk::CopyTrkListImpl(const CQuarnWrkTrkList& src, bool bForCore)
@@ -886,15 +891,20 @@ void CQuarnWrk::ClearEvntPosArray(int bDelDetached)
     m_iMaxEvntNo = 0;
 }
 
-void CQuarnWrk::ReleaseEvntPosArray()
+void CQuarnWrk::ReleaseIndexes()
 {
-    ClearEvntPosArray(1);
-    CQuarnPosArray().swap(m_aEvntPos);
     m_byNo = {};
     m_firstByNo = {};
     m_noteIndex = {};
     m_timeIndex = {};
     m_kinds = {};
+}
+
+void CQuarnWrk::ReleaseEvntPosArray()
+{
+    ClearEvntPosArray(1);
+    CQuarnPosArray().swap(m_aEvntPos);
+    ReleaseIndexes();
     // The pool kept the slots for the entries of the next copy of a work;
     // the song's events are made next, from memory of their own.
     CQuarnPos::GiveBackUnused();

@@ -313,6 +313,9 @@ protected:
     void CopyTrkListForCore(const CQuarnWrkTrkList& src);
     // Deletes every entry (with bDelDetached also the detached events).
     void ClearEvntPosArray(int bDelDetached);
+    // Lets go of the indexes made from the entries and lists, with their
+    // memory; the next look-up that needs one makes it again.
+    void ReleaseIndexes();
     int MakeWrkEvntList(CQuarnWrkEvntList& list) const;
     int MakeWrkEvntList(CQuarnWrkEvntOwnList& list) const;
     int RemakeEvntPosArray(const CQuarnWrkEvntList& list);
