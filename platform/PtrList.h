@@ -54,6 +54,10 @@ public:
     // The same over every list of this kind: a cache that went through
     // several lists of one kind checks one number instead of each list's.
     static uint64_t GetKindChangeCount() { return s_kindChanges; }
+    // The node blocks that lists of this kind let go of stay with their
+    // pool for the next long list; this gives back the runs no list holds a
+    // block of, for a kind whose long lists are gone for a while.
+    static void GiveBackEmptyBlocks() { BlockPool().GiveBackEmptyRuns(); }
     int GetSize() const { return m_count; }
     bool IsEmpty() const { return m_count == 0; }
 

@@ -249,7 +249,9 @@ public:
     // prepared, the edit is refused or a host change fails; the edit is
     // closed on every path. The preferences are the engine's while it runs.
     // Once the edit is open the work lets go of its entries and indexes
-    // (ReleaseEvntPosArray): its events are written from its lists.
+    // (ReleaseEvntPosArray): its events are written from its lists. Each
+    // track lets go of its events once the write-back has passed it,
+    // written or left out; its blocks stay, empty.
     static int ConvAllEvntRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPref* pref, CQuarnPosList* outList,
                               CQuarnPosList* mstrList, POSITION defTrk, POSITION hostBlk);
     // The write-back's work inside the open edit; 0 or the failing code.

@@ -122,6 +122,29 @@ void MovePartByte(const CQuarnWrkTrk* trk, DWORD origCh, DWORD origPort, tagMPEV
     d[4] = static_cast<BYTE>(part);
 }
 
+// A track the write-back has passed, written or left out, is read no more:
+// each block is written from its own events, and what the write-back takes
+// from the work as a whole (its time range, the channel the host track
+// keeps) is read before the first. Its events go as it is left, and their
+// memory with them, so that the song's new events take it (a string's copy
+// of the part's controllers is 0.67 million events where 10^6 controllers
+// are fingered). The blocks stay, empty.
+class PassedTrk {
+public:
+    explicit PassedTrk(CQuarnWrkTrk* trk) : m_pTrk(trk) {}
+    ~PassedTrk()
+    {
+        for (CQuarnWrkBlk* blk : *m_pTrk->GetBlkList())
+            blk->ClearEvntList();
+        CQuarnWrkEvnt::GiveBackUnused();
+    }
+    PassedTrk(const PassedTrk&) = delete;
+    PassedTrk& operator=(const PassedTrk&) = delete;
+
+private:
+    CQuarnWrkTrk* m_pTrk;
+};
+
 } // namespace
 
 int CQuarnEditorUtil::ConvAllEvntRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPref* pref, CQuarnPosList* outList,
@@ -179,6 +202,9 @@ int CQuarnEditorUtil::ConvTrkRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPosLi
     }
     InitMeasTempoInfo();
     const bool multi = wrk->GetCount() > 2;
+    // Over the whole work, every block still whole.
+    LONGLONG start = 0, end = 0;
+    GetWrkTimeRange(wrk, &start, &end);
 
     // The channel the host track keeps: the source channel of the first part
     // that has events.
@@ -195,6 +221,7 @@ int CQuarnEditorUtil::ConvTrkRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPosLi
     bool first = true;
     bool firstPart = true;
     for (CQuarnWrkTrk* trk : *wrk->GetTrkList()) {
+        const PassedTrk passed(trk);
         const bool master = first && trk->GetTrkNo() == 0;
         first = false;
         if (master) {
@@ -230,8 +257,6 @@ int CQuarnEditorUtil::ConvTrkRep(CQuarnWrk* wrk, CPLIXManager* host, CQuarnPosLi
         POSITION hostTrk = reinterpret_cast<POSITION>(trk->GetOrgTrkID());
         if (!hostTrk)
             hostTrk = defTrk;
-        LONGLONG start = 0, end = 0;
-        GetWrkTimeRange(wrk, &start, &end);
         mgr->SetFirstEventTime(start);
         mgr->SetLastEventTime(end);
         POSITION blk = hostBlk;

@@ -328,6 +328,13 @@ void CQuarnWrkEvnt::operator delete(void* p, std::size_t size) noexcept
     EvntPool().FreeSized(p, size);
 }
 
+void CQuarnWrkEvnt::GiveBackUnused()
+{
+    EvntPool().GiveBackEmptyRuns();
+    Extra::Pool().GiveBackEmptyRuns();
+    CQuarnWrkEvntOwnList::GiveBackEmptyBlocks();
+}
+
 CQuarnWrkEvnt::CQuarnWrkEvnt()
 {
     Init();

@@ -108,6 +108,9 @@ public:
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* p, std::size_t size) noexcept;
+    // The pools of events, of what few carry and of the nodes of their
+    // owning lists give back the memory they hold with nothing in it.
+    static void GiveBackUnused();
     // Deep copy of the content; owner, list position, error kind, event
     // number and sequence event number stay.
     CQuarnWrkEvnt& operator=(const CQuarnWrkEvnt& other);

@@ -83,6 +83,10 @@ TEST(ConvertRep, AnEmptyRuleSetWritesTheChannelBackAsANewBlockInOneUndoStep)
 TEST(ConvertRep, AKeyShiftRuleRewritesEveryNoteAndTheListingsShowIt)
 {
     Converter c(Song());
+    // The core's work as it is written: the write-back lets go of each
+    // track's events once it has written them.
+    CExStringList mid;
+    c.view.beforeWriteBack = [&] { EXPECT_EQ(c.core->GetCore()->GetMidStrList(mid), 0); };
     EXPECT_EQ(c.Run("#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)"), 0);
     EXPECT_EQ(c.Events(1), "0:C0=0 0:C32=0 0:C7=100 0:P0 960:N62/100/480 1920:N64/90/2 2880:N66/80/480 ");
 
@@ -94,8 +98,6 @@ TEST(ConvertRep, AKeyShiftRuleRewritesEveryNoteAndTheListingsShowIt)
               (std::vector<std::string>{"TRK:0", "BLK:0", "TRK:1, ch1, port0", "BLK:0",
                                         "e0:CQuarnExpKeySft( 1{:w6}, 2 )", "e1:CQuarnExpKeySft( 1{:w7}, 2 )",
                                         "e2:CQuarnExpKeySft( 1{:w8}, 2 )"}));
-    CExStringList mid;
-    ASSERT_EQ(c.core->GetCore()->GetMidStrList(mid), 0);
     const std::string midText = [&] {
         std::string s;
         for (const auto& line : mid)
@@ -324,6 +326,8 @@ TEST(ConvertRep, AFingeredPartIsSeparatedIntoOnePartPerString)
     Converter c(Song(), {"Second"});
     const std::vector<char> source = Saved(c.doc);
     c.beforeConvert = [&] { Finger(*c.proc->GetWrk()); };
+    std::string strings;
+    c.view.beforeWriteBack = [&] { strings = Strings(*c.core->GetCore()->GetMidWrk()); };
     EXPECT_EQ(c.Run("#set:1\n#prob:1\n#exp1:CQuarnExpKeySft(1{_thisEvnt},2)"), 0);
     EXPECT_EQ(c.Messages(), kNineSteps);
 
@@ -335,14 +339,16 @@ TEST(ConvertRep, AFingeredPartIsSeparatedIntoOnePartPerString)
     EXPECT_TRUE(c.ui.messages.empty()) << "the automatic assignment found room";
 
     // The core converted the separated work: master and three layers, the
-    // fingering records gone. The mid work holds its events themselves,
-    // where the separated work keeps its tracks without them.
+    // fingering records gone. The mid work holds its events themselves
+    // until the write-back has written each track, where the separated work
+    // keeps its tracks without them.
     CQuarnWrk* wrk = c.core->GetCore()->GetWrk();
     ASSERT_EQ(wrk->GetCount(), 4);
     EXPECT_EQ(wrk->GetEvntNum(), 0);
-    const CQuarnWrk* mid = c.core->GetCore()->GetMidWrk();
+    EXPECT_EQ(strings, "---");
+    CQuarnWrk* mid = c.core->GetCore()->GetMidWrk();
     ASSERT_EQ(mid->GetCount(), 4);
-    EXPECT_EQ(Strings(*mid), "---");
+    EXPECT_EQ(mid->GetEvntNum(), 0) << "each track let go of once written";
     ASSERT_TRUE(c.doc.Undo());
     EXPECT_EQ(Saved(c.doc), source);
 }

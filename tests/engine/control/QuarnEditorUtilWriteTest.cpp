@@ -324,6 +324,77 @@ TEST(WriteBack, TheChannelsOwnPartIsWrittenWithoutNotesAndOtherPartsWithoutNotes
     }
 }
 
+// Every track the write-back has passed lets go of its events, written or
+// left out (the master, the parts with a second block, a part without
+// notes, the context read around the selection): nothing after it reads
+// them. What it takes from the work as a whole is read before the first: a
+// later part's new block on a host track of its own still spans the own
+// part's note, written and let go of by then, and a holder of an event
+// let go of is told (the sanitizer build sees a dangling one).
+TEST(WriteBack, EachTrackLetsGoOfItsEventsOncePassedAndLaterBlocksStillSpanTheWholeWork)
+{
+    Bridge b({MasterTrack(), Trk(2, {Sel(Blk({Note(960, 60, 100, 480)}))}), Trk(4, {Blk({Note(0, 40, 100, 100)})})});
+    ASSERT_EQ(b.Prepare(), 0);
+    CQuarnWrk wrk;
+    ASSERT_EQ(b.Read(wrk), 0);
+    ASSERT_EQ(wrk.GetCount(), 2);
+    CQuarnWrkBlk* own = wrk.Get(1)->Get(0);
+    ASSERT_NE(own, nullptr);
+    ASSERT_GT(own->GetCount(), 0);
+    CQuarnWrkEvnt* ownFirst = own->Get(0);
+    // A block the write-back never writes, the work's last note (engine
+    // ticks 2400 to 2640).
+    Add(wrk, CQuarnLoadMgrSep::AppendBlk(wrk.Get(1), 1), 0x90, 2400);
+    // A layer on the third host track, its note linked to the own part's.
+    CQuarnWrkTrk* layer = CQuarnLoadMgrSep::AppendTrk(&wrk, 2, 5, 0);
+    layer->SetOrgTrkID(reinterpret_cast<ULONG_PTR>(b.Track(2)));
+    CQuarnWrkEvnt* layerNote = Add(wrk, CQuarnLoadMgrSep::AppendBlk(layer, 0), 0x90, 240);
+    layerNote->SetSeqWrkEvnt(ownFirst);
+    AddPart(wrk, b, 3, 6, 0xB0, 0);
+    CQuarnWrkTrk* context = CQuarnLoadMgrSep::AppendTrk(&wrk, 4, 2, 0);
+    context->SetContext(true);
+    Add(wrk, CQuarnLoadMgrSep::AppendBlk(context, 0), 0x90, 0);
+    CQuarnPos holder(ownFirst, layerNote);
+
+    CQuarnPosList out{10}, master{10};
+    WriteBack(b, wrk, out, master);
+    const std::vector<int> blocks = {1, 2, 1, 1, 1};
+    ASSERT_EQ(wrk.GetCount(), static_cast<int>(blocks.size()));
+    for (int t = 0; t < wrk.GetCount(); ++t) {
+        SCOPED_TRACE(t);
+        const CQuarnWrkTrk* trk = wrk.Get(t);
+        ASSERT_EQ(trk->GetCount(), blocks[static_cast<size_t>(t)]) << "the blocks stay";
+        for (const CQuarnWrkBlk* blk : *trk->GetBlkList())
+            EXPECT_EQ(blk->GetCount(), 0);
+    }
+    EXPECT_EQ(holder.GetWrkEvnt(), nullptr);
+    EXPECT_EQ(holder.GetRefWrkEvnt(), nullptr);
+
+    // The own part's note on its host track, the layer's on the third, in a
+    // block made to span the whole work, to the end of the own part's last
+    // note (host ticks, twice the engine's). The own part's second block,
+    // never written, has a host block of its own.
+    ASSERT_EQ(out.GetCount(), 3);
+    const auto written = [&](int track) {
+        std::string s;
+        for (const CQuarnPos* p : out)
+            if (p->GetTrk() == b.Track(track)) {
+                BlockRecord block;
+                EXPECT_TRUE(b.doc.GetBlockInfo(b.Track(track), p->GetBlk(), block));
+                s += std::to_string(block.start) + ".." + std::to_string(block.end) + ":";
+                SongEventRecord ev;
+                for (POSITION e = b.doc.GetFirstEventPos(b.Track(track), p->GetBlk()); e;) {
+                    EXPECT_TRUE(b.doc.GetNextEvent(b.Track(track), p->GetBlk(), e, ev));
+                    if (ev.type == EventType::Note)
+                        s += " N" + std::to_string(ev.time);
+                }
+            }
+        return s;
+    };
+    EXPECT_EQ(written(1), "0..5280:0..5280: N960");
+    EXPECT_EQ(written(2), "0..5280: N480");
+}
+
 TEST(WriteBack, TheTimeRangeCoversNotesToTheirEndAndLeavesOutOtherBlocksVoiceSets)
 {
     CQuarnWrk wrk;
