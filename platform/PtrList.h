@@ -58,6 +58,9 @@ public:
     // pool for the next long list; this gives back the runs no list holds a
     // block of, for a kind whose long lists are gone for a while.
     static void GiveBackEmptyBlocks() { BlockPool().GiveBackEmptyRuns(); }
+    // The slab-sized node blocks lists of this kind hold; for tests and
+    // diagnostics.
+    static size_t HeldBlocks() { return BlockPool().LiveSlots(); }
     int GetSize() const { return m_count; }
     bool IsEmpty() const { return m_count == 0; }
 

@@ -136,6 +136,13 @@ void CQuarnWrkBlk::TakeForCore(CQuarnWrkBlk* pOther)
         AddTail(std::move(e), 1);
         Progress(progress);
     }
+    // The other block's list kept the nodes its events were taken from for
+    // events to come, and none come: the work taken from stays to the
+    // channel's end with its lists empty (the core's, once its mid work has
+    // taken its events: a node for each of the 2.7 million events of 10^6
+    // controllers on a fingered part).
+    if (pOther->m_lstEvnt.IsEmpty())
+        pOther->m_lstEvnt.RemoveAll();
     CopyTailFrom(*pOther, false);
     // The condition lists go along with the events, where a copy of them
     // stayed behind in the other block, read no more: a long run of

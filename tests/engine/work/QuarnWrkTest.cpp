@@ -396,6 +396,28 @@ TEST(WorkCopies, TakenForTheCoreTheConditionListsGoWithTheEvents)
     EXPECT_EQ(conds(take.Get(1)->Get(0)), conds(copy.Get(1)->Get(0))) << "the entries are the taking work's own";
 }
 
+// The work taken from stays with its tracks and blocks, and its lists keep
+// no nodes for events that never come: a long part's lists took slab-sized
+// blocks of them, one for every 2,728 events, which stayed to the
+// channel's end.
+TEST(WorkCopies, TakenForTheCoreTheOthersListsKeepNoNodes)
+{
+    std::vector<SongEvent> controllers;
+    for (int i = 0; i < 10000; ++i)
+        controllers.push_back(Cc(i, 7, i % 128));
+    auto taken = WorkBuilder().Part(controllers).Build();
+    ASSERT_EQ(taken->Get(1)->Get(0)->GetCount(), 10000);
+    const size_t before = CQuarnWrkEvntOwnList::HeldBlocks();
+    CQuarnWrk take;
+    take.TakeForCore(*taken);
+    ASSERT_EQ(take.Get(1)->Get(0)->GetCount(), 10000);
+    ASSERT_EQ(taken->GetEvntNum(), 0);
+    EXPECT_LE(CQuarnWrkEvntOwnList::HeldBlocks(), before) << "the taking list's blocks, the other's gone";
+    const size_t held = CQuarnWrkEvntOwnList::HeldBlocks();
+    taken.reset();
+    EXPECT_EQ(CQuarnWrkEvntOwnList::HeldBlocks(), held) << "the work taken from held none";
+}
+
 TEST(WorkFingering, FromLines)
 {
     auto wrk = WorkBuilder().Part({Note(0, 60, 100, 480)}).Build();
