@@ -73,6 +73,25 @@ const Case kCases[] = {
                 d.InsertEvent(p.piano, p.pianoBlock, NoteRec(960, 75, 80, 120), FALSE, 0) &&
                 d.MoveBlock(p.piano, second, p.bass, 9600) != nullptr;
      }},
+    {"insert a long run of events, then move and delete some of it",
+     [](CVolantrixDoc& d, const SongPos& p) {
+         // Thousands of insertions into one block, as a converted channel
+         // makes them: their run's index grows many times over, and each
+         // event moved or deleted is found in it and follows.
+         std::vector<POSITION> run;
+         for (int i = 0; i < 3000; ++i) {
+             run.push_back(d.InsertEvent(p.piano, p.pianoBlock, NoteRec(2 * i, 40 + i % 40, 80, 10), FALSE, 0));
+             if (!run.back())
+                 return false;
+         }
+         for (size_t i = 0; i < run.size(); i += 7)
+             if (!(run[i] = d.SetEvent(p.piano, p.pianoBlock, run[i], NoteRec(7000 - int(i), 90, 80, 10), FALSE)))
+                 return false;
+         for (size_t i = 3; i < run.size(); i += 11)
+             if (!d.DeleteEvent(p.piano, p.pianoBlock, run[i]))
+                 return false;
+         return true;
+     }},
     {"change an event in place",
      [](CVolantrixDoc& d, const SongPos& p) {
          SongEventRecord r = NoteRec(0, 72, 127, 100);

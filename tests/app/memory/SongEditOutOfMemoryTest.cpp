@@ -28,19 +28,22 @@ SongEventRecord Controller(LONG time, BYTE number, BYTE value)
 
 // The events inserted into one block one after another share one record:
 // an insertion either joins the run the step's last record holds (its
-// slot and its entry in the step's index) or starts a run of its own (the
-// record, its list and its entry) where the step's last record is another
-// change.
+// slot, and the index of the step's runs where it grows) or starts a run
+// of its own (the record, its list and its entry) where the step's last
+// record is another change.
 TEST(SongEditOutOfMemory, AnEventInsertedAsMemoryRunsOutLeavesTheStepWhole)
 {
     struct Case {
         const char* name;
+        int held; // insertions made before
         bool afterDeletion; // the held insertion is deleted again before the next
         uint64_t leastFailures;
     };
     const Case cases[] = {
-        {"joins the run of the block's insertions", false, 2},
-        {"starts a run after a deletion", true, 3},
+        {"joins the run of the block's insertions", 1, false, 1},
+        // The ninth slot: the run's list and the index both grow.
+        {"joins a run whose list and index grow", 8, false, 2},
+        {"starts a run after a deletion", 1, true, 3},
     };
     const smftest::Bytes song = songbytes::ControllerRunSong(4);
     for (const Case& c : cases) {
@@ -58,8 +61,11 @@ TEST(SongEditOutOfMemory, AnEventInsertedAsMemoryRunsOutLeavesTheStepWhole)
             ASSERT_NE(track, nullptr);
             const POSITION block = tracks.GetAt(track)->GetBlockList().GetHeadPosition();
             ASSERT_TRUE(doc.OpenUndoStep("Auto Articulation"));
-            const POSITION held = doc.InsertEvent(track, block, Controller(4000, 11, 50), FALSE, 0);
-            ASSERT_NE(held, nullptr) << "a change held";
+            POSITION held = nullptr;
+            for (int i = 0; i < c.held; ++i) {
+                held = doc.InsertEvent(track, block, Controller(4000 + i, 11, 50), FALSE, 0);
+                ASSERT_NE(held, nullptr) << "a change held";
+            }
             if (c.afterDeletion)
                 ASSERT_TRUE(doc.DeleteEvent(track, block, held));
 
@@ -85,7 +91,7 @@ TEST(SongEditOutOfMemory, AnEventInsertedAsMemoryRunsOutLeavesTheStepWhole)
             EXPECT_TRUE(doc.AbortUndoStep());
             EXPECT_EQ(t.Write(type), asRead) << "the step takes back what it held, and the insertion left nothing";
         }
-        EXPECT_GE(failures, c.leastFailures) << "the record's memory and its entry in the step are among the allocations";
+        EXPECT_GE(failures, c.leastFailures) << "the record's memory and its index are among the allocations";
     }
 }
 
