@@ -143,7 +143,7 @@ void CQuarnWrkBlk::TakeForCore(CQuarnWrkBlk* pOther)
     // controllers on a fingered part).
     if (pOther->m_lstEvnt.IsEmpty())
         pOther->m_lstEvnt.RemoveAll();
-    CopyTailFrom(*pOther, false);
+    CopyTailFrom(*pOther);
     // The condition lists go along with the events, where a copy of them
     // stayed behind in the other block, read no more: a long run of
     // expression controllers stood in memory once more for it until the
@@ -160,7 +160,9 @@ void CQuarnWrkBlk::CopyFrom(const CQuarnWrkBlk& other, CopyMode mode, int bSetSe
     int progress = 0;
     for (const CQuarnWrkEvnt* e : other.m_lstEvnt)
         CopyOneEvnt(e, mode, bSetSeq, progress);
-    CopyTailFrom(other, true);
+    CopyTailFrom(other);
+    if (other.m_pCond && m_pCond)
+        *m_pCond = *other.m_pCond;
 }
 
 void CQuarnWrkBlk::CopyHeadFrom(const CQuarnWrkBlk& other, CopyMode mode)
@@ -173,11 +175,9 @@ void CQuarnWrkBlk::CopyHeadFrom(const CQuarnWrkBlk& other, CopyMode mode)
     }
 }
 
-void CQuarnWrkBlk::CopyTailFrom(const CQuarnWrkBlk& other, bool bCopyCond)
+void CQuarnWrkBlk::CopyTailFrom(const CQuarnWrkBlk& other)
 {
     CopyPosArray(&other.m_aPos);
-    if (bCopyCond && other.m_pCond && m_pCond)
-        *m_pCond = *other.m_pCond;
     m_byPartMode = other.m_byPartMode;
     m_byProNo = other.m_byProNo;
     m_byBSelMsb = other.m_byBSelMsb;

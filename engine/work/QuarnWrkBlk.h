@@ -243,10 +243,10 @@ public:
 private:
     enum class CopyMode { Assign, ForCore, NewEvntNo };
     void CopyFrom(const CQuarnWrkBlk& other, CopyMode mode, int bSetSeq);
-    // What a copy takes of the other block before its events and after them
-    // (the condition lists too, with bCopyCond).
+    // What a copy takes of the other block before its events and after them,
+    // but for the condition lists, which a copy copies and a taking takes.
     void CopyHeadFrom(const CQuarnWrkBlk& other, CopyMode mode);
-    void CopyTailFrom(const CQuarnWrkBlk& other, bool bCopyCond);
+    void CopyTailFrom(const CQuarnWrkBlk& other);
     void CopyOneEvnt(const CQuarnWrkEvnt* pSrc, CopyMode mode, int bSetSeq, int& progress);
     // The progress hook every 51 events copied or taken.
     static void Progress(int& progress);
