@@ -16,6 +16,7 @@
 // member that joined more than once): they are all found.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,13 +32,7 @@ inline size_t QuarnAddrHome(const void* addr, unsigned shift)
 }
 
 // The shift for a table of the size (a power of two).
-inline unsigned QuarnAddrShift(size_t size)
-{
-    unsigned shift = 64;
-    for (; size > 1; size >>= 1)
-        --shift;
-    return shift;
-}
+inline unsigned QuarnAddrShift(size_t size) { return 64 - static_cast<unsigned>(std::countr_zero(size)); }
 
 template <class Entry>
 class CQuarnAddrIndex {
