@@ -425,15 +425,17 @@ void Check(const Job& job, const Run& run, const Bounds& bounds, const std::stri
         }
         ++tally.reasons[first.substr(0, 100)];
     }
+    // What the song is, without the space each piece of it begins with.
+    const char* what = job.what.c_str() + (job.what.empty() ? 0 : 1);
     if (list)
-        std::printf("%s %d (%s): exit %d, %.2f s, %ld MB\n", label.c_str(), job.n, job.what.c_str() + 1, run.code,
-                    run.seconds, run.peakKb / 1024);
+        std::printf("%s %d (%s): exit %d, %.2f s, %ld MB\n", label.c_str(), job.n, what, run.code, run.seconds,
+                    run.peakKb / 1024);
     if (problems.empty()) {
         fs::remove_all(job.folder);
         return;
     }
     ++tally.failed;
-    std::printf("%s %d (%s):", label.c_str(), job.n, job.what.c_str() + (job.what.empty() ? 0 : 1));
+    std::printf("%s %d (%s):", label.c_str(), job.n, what);
     for (const std::string& p : problems)
         std::printf(" %s;", p.c_str());
     std::printf(" %.1f s, %ld MB; kept in %s\n", run.seconds, run.peakKb / 1024, job.folder.c_str());
@@ -493,7 +495,8 @@ int main(int argc, char* argv[])
     fs::create_directories(scratch);
     Tally tally;
     std::vector<Job> running;
-    int next = std::min(from, count);
+    const int first = std::min(from, count);
+    int next = first;
     const auto began = Clock::now();
     while (next < count || !running.empty()) {
         while (next < count && int(running.size()) < jobs) {
@@ -532,7 +535,7 @@ int main(int argc, char* argv[])
     }
     const double took = std::chrono::duration<double>(Clock::now() - began).count();
     std::printf("%d %ss: %d converted, %d refused, %d failed (%.0f s; the slowest %.1f s, the largest %ld MB)\n",
-                count - std::min(from, count), label.c_str(), tally.converted, tally.refused, tally.failed, took, tally.slowest,
+                count - first, label.c_str(), tally.converted, tally.refused, tally.failed, took, tally.slowest,
                 tally.largestKb / 1024);
     for (const auto& [reason, n] : tally.reasons)
         std::printf("  %4d refused: %s\n", n, reason.c_str());
