@@ -39,6 +39,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -311,6 +312,9 @@ struct Run {
     double seconds = 0;
 };
 
+// A conversion that could not be started or waited for.
+constexpr int kNotWaited = -2;
+
 pid_t Start(const std::vector<std::string>& args, const fs::path& out, const Bounds& bounds)
 {
     const pid_t child = ::fork();
@@ -337,9 +341,22 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& out, const Bou
 // (then it has ended too); run holds how.
 bool Ended(pid_t child, Clock::time_point started, const Bounds& bounds, Run& run)
 {
+    // A failed fork leaves no child to wait on (a wait on -1 would take
+    // whichever child of this process ends next), and a wait that fails
+    // says nothing of how the conversion ended: neither is a pass.
+    if (child < 0) {
+        run.code = kNotWaited;
+        return true;
+    }
     int status = 0;
     rusage usage{};
     const pid_t done = ::wait4(child, &status, WNOHANG, &usage);
+    if (done < 0 && errno == EINTR)
+        return false;
+    if (done < 0) {
+        run.code = kNotWaited;
+        return true;
+    }
     if (done == 0 && Clock::now() <= started + std::chrono::seconds(bounds.seconds))
         return false;
     if (done == 0) {
@@ -387,7 +404,9 @@ void Check(const Job& job, const Run& run, const Bounds& bounds, const std::stri
 {
     const fs::path source = job.folder / "song.mid", output = job.folder / "song_lumo.mid";
     std::vector<std::string> problems;
-    if (run.code < 0)
+    if (run.code == kNotWaited)
+        problems.push_back("could not be started or waited for");
+    else if (run.code < 0)
         problems.push_back("still running after " + std::to_string(bounds.seconds) + " s");
     else if (run.code != 0 && run.code != 1)
         problems.push_back("ended with " + std::to_string(run.code));
