@@ -18,7 +18,7 @@ constexpr DWORD NotifyEventTime = 0x200010;
 bool IsBlockRecord(LONG type) { return type >= UndoType::InsertBlock && type <= UndoType::BlockEnd; }
 bool IsTrackRecord(LONG type) { return type >= UndoType::InsertTrack && type <= UndoType::TrackInfo; }
 // The records whose first two words are an event's track and block.
-bool IsEventRecord(LONG type)
+bool NamesEventsBlock(LONG type)
 {
     return (type >= UndoType::InsertEvent && type <= UndoType::EventData) || type == UndoType::InsertEvents;
 }
@@ -789,7 +789,7 @@ void CVolantrixDoc::RepointTrack(POSITION oldTrack, POSITION newTrack)
         for (CUndoObj* record : step->Records()) {
             UndoWords& w = record->Words();
             const LONG type = record->GetType();
-            if ((IsTrackRecord(type) || IsEventRecord(type) || IsBlockRecord(type)) && w.Pos(1) == oldTrack)
+            if ((IsTrackRecord(type) || NamesEventsBlock(type) || IsBlockRecord(type)) && w.Pos(1) == oldTrack)
                 w.Set(1, newTrack);
             if (IsBlockRecord(type) && w.Pos(3) == oldTrack)
                 w.Set(3, newTrack);
@@ -807,7 +807,7 @@ void CVolantrixDoc::RepointBlock(POSITION oldBlock, POSITION newBlock)
         for (CUndoObj* record : step->Records()) {
             UndoWords& w = record->Words();
             const LONG type = record->GetType();
-            if ((IsBlockRecord(type) || IsEventRecord(type)) && w.Pos(2) == oldBlock)
+            if ((IsBlockRecord(type) || NamesEventsBlock(type)) && w.Pos(2) == oldBlock)
                 w.Set(2, newBlock);
             if (IsBlockRecord(type) && w.Pos(4) == oldBlock)
                 w.Set(4, newBlock);
