@@ -22,6 +22,7 @@
 #include "host/PLIXManager.h"
 #include "platform/WinTypes.h"
 
+#include <bitset>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -316,6 +317,9 @@ public:
     static int DelGrace(CQuarnWrk* wrk);
     static int ProcWhiten(CQuarnWrk* wrk);
     static int DelWrkMod(CQuarnWrk* wrk);
+    // The controllers DelWrkMod deletes from a selected track wherever they
+    // stand, by number: a read followed by it need not make them at all.
+    static std::bitset<128> DelWrkModDropsAlways();
     static int DelWrkPB(CQuarnWrk* wrk);
     // The reduction of a pitch bend to its part below one semitone of the
     // range (range 0 leaves it unchanged); Post1 and Post2 as the event keeps them.

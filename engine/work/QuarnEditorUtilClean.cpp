@@ -58,6 +58,15 @@ public:
     }
     void StartBlock(const CQuarnWrkTrk&) { m_byMsb = m_byLsb = 127; }
 
+    // The controllers of a selected track that go wherever they stand: none
+    // of them is a condition the block keeps, and none tells how another
+    // event is read.
+    bool DropsAlways(BYTE ctrl) const
+    {
+        return (!m_bPbExist && ctrl == 1) || (m_bAttack && ctrl == 73) || (m_bCutoff && ctrl == 74) ||
+               (m_bResonance && ctrl == 71) || (m_bRelease && ctrl == 72) || ctrl == 65 || ctrl == 126;
+    }
+
     bool operator()(const CQuarnWrkTrk& trk, const CQuarnWrkEvnt& e)
     {
         const bool note = e.GetStatus() == 0x90;
@@ -65,9 +74,9 @@ public:
             return note || e.GetVceSet();
         if (!note && e.GetTime() <= m_llFirstNoteOn)
             return false;
+        if (e.GetStatus() == 0xB0 && DropsAlways(e.GetPost1()))
+            return false;
         if (!m_bPbExist) {
-            if (IsCc(e, 1))
-                return false;
             if (IsCc(e, 101)) {
                 m_byMsb = e.GetPost2();
                 return true;
@@ -81,15 +90,13 @@ public:
             if (IsXgParam(e, 0x23))
                 return false;
         }
-        if (m_bAttack && (IsCc(e, 73) || IsXgParam(e, 0x1A)))
+        if (m_bAttack && IsXgParam(e, 0x1A))
             return false;
-        if (m_bCutoff && (IsCc(e, 74) || IsXgParam(e, 0x18)))
+        if (m_bCutoff && IsXgParam(e, 0x18))
             return false;
-        if (m_bResonance && (IsCc(e, 71) || IsXgParam(e, 0x19)))
+        if (m_bResonance && IsXgParam(e, 0x19))
             return false;
-        if (m_bRelease && (IsCc(e, 72) || IsXgParam(e, 0x1C)))
-            return false;
-        if (IsCc(e, 65) || IsCc(e, 126))
+        if (m_bRelease && IsXgParam(e, 0x1C))
             return false;
         if (e.GetStatus() == 0xB0)
             return true;
@@ -191,15 +198,34 @@ int CQuarnEditorUtil::ProcWhiten(CQuarnWrk* wrk)
     return whiten.WhitenPBtoKey();
 }
 
+namespace {
+
+CKeepMod KeepModOfChannel(const CQuarnEditorMgr& mgr)
+{
+    const IQuarnView* view = CQuarnEditorUtil::GetConvView();
+    return CKeepMod(mgr.GetFirstNoteOnTime(), view ? view->GetPbExist() : 0, view ? view->GetCategory() : 0,
+                    view ? view->GetVoiceKind() : 0, view ? view->GetLumoBrass() : 0);
+}
+
+} // namespace
+
 int CQuarnEditorUtil::DelWrkMod(CQuarnWrk* wrk)
 {
     const CQuarnEditorMgr* mgr = GetEditorMgr();
     if (!wrk || !mgr)
         return 1;
-    const IQuarnView* view = GetConvView();
-    CKeepMod keep(mgr->GetFirstNoteOnTime(), view ? view->GetPbExist() : 0, view ? view->GetCategory() : 0,
-                  view ? view->GetVoiceKind() : 0, view ? view->GetLumoBrass() : 0);
-    return CleanTracks(wrk, keep);
+    return CleanTracks(wrk, KeepModOfChannel(*mgr));
+}
+
+std::bitset<128> CQuarnEditorUtil::DelWrkModDropsAlways()
+{
+    std::bitset<128> drops;
+    if (const CQuarnEditorMgr* mgr = GetEditorMgr()) {
+        const CKeepMod keep = KeepModOfChannel(*mgr);
+        for (BYTE ctrl = 0; ctrl < 128; ++ctrl)
+            drops[ctrl] = keep.DropsAlways(ctrl);
+    }
+    return drops;
 }
 
 int CQuarnEditorUtil::DelWrkPB(CQuarnWrk* wrk)

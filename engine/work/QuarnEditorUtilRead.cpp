@@ -16,6 +16,7 @@
 #include "engine/work/VeloSens.h"
 #include "platform/CRuntime.h"
 
+#include <bitset>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -102,6 +103,11 @@ public:
 
     int Run(int mstrConv, int allWrk, int keepAll, int patternOn, int patternKind);
     int GetResult() const { return m_result; }
+    // The controllers the clean-up after the read deletes from a selected
+    // track wherever they stand: they are not made (a long run of the
+    // modulation wheel on a guitar made an event, its entry and its
+    // fingering for each, all deleted again before the rules).
+    void SkipDeletedControllers(const std::bitset<128>& ctrls) { m_skipped = ctrls; }
 
 private:
     struct TrackState {
@@ -136,6 +142,7 @@ private:
     DWORD m_ulNextContextNo = 0;
     long m_lWalked = 0;
     int m_result = 0;
+    std::bitset<128> m_skipped;
 };
 
 int CChannelRead::Run(int mstrConv, int allWrk, int keepAll, int patternOn, int patternKind)
@@ -272,6 +279,8 @@ int CChannelRead::ReadEvent(const TrackState& trk, BlockState& blk, const MPPOS&
         if (target->GetOrgBlkID() == 0)
             target->SetOrgBlkID(reinterpret_cast<ULONG_PTR>(blk.pos));
         target->SetSelTrk(1);
+        if (ev.type == MP_EVENT_CONTROL && ev.data[0] < m_skipped.size() && m_skipped[ev.data[0]])
+            return 0;
     } else {
         target = ContextTrack(trk, blk.pos, ch);
     }
@@ -418,6 +427,8 @@ int CQuarnEditorUtil::ConvWrk_ch(CPLIXManager* host, const CQuarnPosList* sel, i
     ClearTimeRangeList(mgr->GetTimeRangeList());
     if (result == 0) {
         CChannelRead read(host, sel, wrk, mgr);
+        if (keepCont && !skipCleanups)
+            read.SkipDeletedControllers(DelWrkModDropsAlways());
         result = read.Run(mstrConv, allWrk, keepAll, patternOn, patternKind) ? 1 : read.GetResult();
     }
     ctx.m_bVeloMusi = 0;

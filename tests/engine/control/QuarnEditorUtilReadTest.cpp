@@ -51,6 +51,51 @@ TEST(ChannelRead, TheSelectedChannelWithItsVoiceSetAndTheMasterTrack)
                             "  w9:1/3/40, Cc, 11, 80 {#0}\n");
 }
 
+// The controllers the clean-up deletes from a selected track wherever they
+// stand are not read into it at all, so that a long run of the modulation
+// wheel on a guitar costs no memory: the work read is the one the clean-up
+// leaves. The master track and a read without the clean-up keep them, and
+// a part whose voice bends keeps its modulation.
+TEST(ChannelRead, ControllersTheCleanUpDeletesWhereverTheyStandAreNotRead)
+{
+    struct Case {
+        const char* name;
+        int skipCleanups;
+        BOOL pbExist;
+        const char* played; // the part's events after its set-up
+    };
+    const Case cases[] = {
+        {"the clean-up after the read", 0, 0,
+         "  w5:1/1/0, Note, C3, 240, 100 {#0}\n  w6:1/1/10, Cc, 7, 90 {#0}\n  w7:1/1/30, Cc, 64, 127 {#0}\n"},
+        {"a voice that bends keeps its modulation", 0, 1,
+         "  w5:1/1/0, Note, C3, 240, 100 {#0}\n  w6:1/1/10, Cc, 7, 90 {#0}\n  w7:1/1/20, Cc, 1, 40 {#0}\n"
+         "  w8:1/1/30, Cc, 64, 127 {#0}\n"},
+        {"no clean-up", 1, 0,
+         "  w5:1/1/0, Note, C3, 240, 100 {#0}\n  w6:1/1/10, Cc, 7, 90 {#0}\n  w7:1/1/20, Cc, 1, 40 {#0}\n"
+         "  w8:1/1/25, Cc, 65, 127 {#0}\n  w9:1/1/30, Cc, 64, 127 {#0}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bridge b({MasterTrack(Evs({Meta(0, 0x58, {4, 2, 24, 8}), E(Cc(0, 1, 5))})),
+                  Trk(0, {Sel(Blk({Note(0, 60, 100, 480), Cc(20, 7, 90), Cc(40, 1, 40), Cc(50, 65, 127),
+                                   Cc(60, 64, 127)}))})});
+        b.view.pbExist = c.pbExist;
+        ASSERT_EQ(b.Prepare(), 0);
+        CQuarnWrk wrk;
+        ASSERT_EQ(b.Read(wrk, nullptr, 0, 0, 0, c.skipCleanups), 0) << CQuarnEditorUtil::GetErrPos();
+        EXPECT_EQ(Listing(wrk), std::string("TRK:0\n"
+                                            "BLK:0\n"
+                                            "  w4:1/1/0, Beat, 480, 4 {v#0}\n"
+                                            "  w3:1/1/0, Cc, 1, 5 {v#0}\n"
+                                            "TRK:1, ch1, port0\n"
+                                            "BLK:0\n"
+                                            "  w2:1/1/0, Cc, 0, 0 {v}\n"
+                                            "  w1:1/1/0, Cc, 32, 0 {v}\n"
+                                            "  w0:1/1/0, PrgChng, 0 {v}\n") +
+                                    c.played);
+    }
+}
+
 // --- The filter ---
 
 tagMPEVENT Host(DWORD type, LONGLONG time, BYTE d0 = 0, BYTE d1 = 0, std::vector<BYTE>* bytes = nullptr)

@@ -228,6 +228,40 @@ TEST(ControllerCleanUp, KeepContKeepsPerformanceControllersAfterTheFirstNote)
                    {"XG bend range of a bent part", SysEx(300, Xg(0x23, 66)), true}});
 }
 
+// What a read followed by the clean-up need not make: the controllers the
+// clean-up deletes above wherever they stand, and no other.
+TEST(ControllerCleanUp, KeepContNamesTheControllersItDropsWhereverTheyStand)
+{
+    struct Case {
+        const char* name;
+        int voiceKind, category;
+        char lumoBrass;
+        BOOL pbExist;
+        std::vector<int> dropped;
+    };
+    const Case cases[] = {
+        {"a guitar", 0, 0, 0, 0, {1, 65, 126}},
+        {"a guitar whose voice bends", 0, 0, 0, 1, {65, 126}},
+        {"strings", 2, 2, 0, 0, {1, 65, 73, 126}},
+        {"layered brass", 2, 3, 1, 0, {1, 65, 73, 74, 126}},
+        {"vocals", 2, 5, 0, 1, {65, 71, 72, 73, 74, 126}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Registered r;
+        r.view.voiceKind = c.voiceKind;
+        r.view.category = c.category;
+        r.view.lumoBrass = c.lumoBrass;
+        r.view.pbExist = c.pbExist;
+        const std::bitset<128> drops = CQuarnEditorUtil::DelWrkModDropsAlways();
+        std::vector<int> dropped;
+        for (int ctrl = 0; ctrl < 128; ++ctrl)
+            if (drops[static_cast<size_t>(ctrl)])
+                dropped.push_back(ctrl);
+        EXPECT_EQ(dropped, c.dropped);
+    }
+}
+
 TEST(ControllerCleanUp, KeepContDropsDataEntryOfTheSelectedRange)
 {
     Registered r;
