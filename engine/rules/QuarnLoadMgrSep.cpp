@@ -43,6 +43,63 @@ using Slots = std::array<Slot, CQuarnLoadMgrSep::kMaxLayer>;
 bool IsNote(const CQuarnWrkEvnt* e) { return (e->GetStatus() & 0xF0) == 0x90; }
 bool IsBend(const CQuarnWrkEvnt* e) { return (e->GetStatus() & 0xF0) == 0xE0; }
 
+// How long the strings' channels go on following the part once it has
+// stopped sounding: eight quarter notes. A keyboard's guitar or bass voice
+// dies away within a bar of its key being let go at any tempo a song plays,
+// and what the passes lay after a note (a fall, a release noise, the wheel
+// centred a beat after the last note) lies within a couple of beats of its
+// end.
+constexpr LONGLONG kFollowAfterSound = 8 * 480;
+
+// The latest end of a note of the separated work, on any string: the passes
+// lay what they add to a string beside the part's notes, also notes of a
+// string that the separation left without any; -1 for no note.
+LONGLONG LastNoteEnd(const CQuarnWrk* wrk)
+{
+    LONGLONG end = -1;
+    for (const CQuarnWrkTrk* t : *wrk->GetTrkList())
+        for (const CQuarnWrkBlk* b : *t->GetBlkList())
+            for (const CQuarnWrkEvnt* e : *b->GetEvntList())
+                if (IsNote(e))
+                    end = std::max(end, e->GetTime() + e->GetGateTime());
+    return end;
+}
+
+// Until when the strings follow what the part plays: eight quarters past
+// its last note's end, or past where a pedal the part holds down then
+// (sustain, sostenuto, the second hold) is let go, which the notes ring to;
+// to the end for a pedal never let go, and for a part without notes.
+LONGLONG FollowsUntil(LONGLONG lastEnd, const std::vector<const CQuarnWrkEvnt*>& setup,
+                      const std::vector<const CQuarnWrkEvnt*>& played)
+{
+    if (lastEnd < 0)
+        return CQuarnWrk::kNoTime;
+    LONGLONG until = lastEnd;
+    for (const BYTE pedal : {64, 66, 69}) {
+        const auto isPedal = [pedal](const CQuarnWrkEvnt* e) {
+            return (e->GetStatus() & 0xF0) == 0xB0 && e->GetPost1() == pedal;
+        };
+        bool down = false;
+        for (const CQuarnWrkEvnt* e : setup)
+            if (isPedal(e))
+                down = e->GetPost2() >= 64;
+        LONGLONG release = CQuarnWrk::kNoTime;
+        for (const CQuarnWrkEvnt* e : played) {
+            if (!isPedal(e))
+                continue;
+            if (e->GetTime() <= lastEnd) {
+                down = e->GetPost2() >= 64;
+            } else if (down && e->GetPost2() < 64) {
+                release = e->GetTime();
+                break;
+            }
+        }
+        if (down)
+            until = std::max(until, release);
+    }
+    return until == CQuarnWrk::kNoTime ? until : until + kFollowAfterSound;
+}
+
 // The selected tracks other than the master track, in list order.
 std::vector<CQuarnWrkTrk*> SourceTracks(CQuarnWrk* wrk)
 {
@@ -327,6 +384,7 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
                     cond->Clear();
 
     // Phase 3: channels, ports, voices and set-up copies of the layers.
+    const LONGLONG lastEnd = LastNoteEnd(target);
     for (int k = 0; k < count; ++k) {
         Slot& s = slots[k];
         if (!s.Ready())
@@ -351,13 +409,22 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
         // A string of its own sounds with the voice that the song sets at the
         // first note's tick as much as with the one it sets before it, and
         // follows the part's controllers as its notes play: a fade of the
-        // source fades every string. What the rules write for one note comes
-        // later, on that note's own layer.
-        if (k != 0)
+        // source fades every string. Once the part has stopped sounding for
+        // good, what it goes on to play changes nothing on the strings'
+        // channels, and a part that plays a bar under a long run of
+        // controllers gave every string a copy of every one to its end.
+        // What the rules write for one note comes later, on that note's own
+        // layer.
+        LONGLONG follows = -1;
+        if (k != 0) {
             setup.insert(setup.end(), from.played.begin(), from.played.end());
+            follows = FollowsUntil(lastEnd, from.setup, from.played);
+        }
         const size_t setUpCount = from.setup.size();
         for (size_t n = 0; n < setup.size(); ++n) {
             const CQuarnWrkEvnt* e = setup[n];
+            if (n >= setUpCount && e->GetTime() > follows)
+                continue;
             const bool wheel = n >= setUpCount && IsBend(e);
             if (k != 0 && !wheel &&
                 !CQuarnWrkUtil::IsCopyEvnt(e, static_cast<int>(origCh), static_cast<int>(address)))

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -522,14 +523,16 @@ inline bool HasTimeNear(const std::vector<long>& sorted, long time, long within)
 // that the source does not hold), the song's changes under the curve are
 // laid over or carry its shape, and count as there. A change the own
 // channel does not keep either (the bend range of a voice the rules bend
-// themselves) is no concern here. One text each: channel, controller,
-// value and time in the converted file.
+// themselves) is no concern here, nor is one more than eight beats after
+// the part has stopped sounding for good: its channels play nothing more.
+// One text each: channel, controller, value and time in the converted file.
 inline std::vector<std::string> ControllersNotFollowed(const CsvSong& before, const CsvSong& after,
                                                        const std::set<int>& converted)
 {
     constexpr long kFewTicks = 12;
     constexpr long kBeat = 960;
     constexpr long kMostLeadIn = 4 * 4 * 960;
+    constexpr long kFollowAfterSound = 8 * kBeat;
     const auto scaled = [](long t, int division) { return long((int64_t(t) * 960) / division); };
     std::vector<std::string> found;
     if (before.division <= 0)
@@ -540,9 +543,34 @@ inline std::vector<std::string> ControllersNotFollowed(const CsvSong& before, co
         const auto own = after.controls.find(part);
         if (source == before.controls.end() || first == before.firstNoteOn.end() || own == after.controls.end())
             continue;
+        // The part sounds until its last note ends, or until a pedal held
+        // down then is let go; its channels follow it eight beats longer.
+        long lastOff = -1;
+        for (const CsvNote& n : before.notes)
+            if (n.channel == part)
+                lastOff = std::max(lastOff, n.off);
+        long soundsUntil = lastOff;
+        for (const int pedal : {64, 66, 69}) {
+            bool down = false;
+            long release = LONG_MAX;
+            for (const CsvControl& c : source->second) {
+                if (c.number != pedal)
+                    continue;
+                if (c.time <= lastOff) {
+                    down = c.value >= 64;
+                } else if (down && c.value < 64) {
+                    release = c.time;
+                    break;
+                }
+            }
+            if (down)
+                soundsUntil = std::max(soundsUntil, release);
+        }
+        const long followedUntil =
+            soundsUntil == LONG_MAX ? LONG_MAX : scaled(soundsUntil, before.division) + kFollowAfterSound;
         std::vector<CsvControl> played;
         for (const CsvControl& c : source->second)
-            if (c.time > first->second.first)
+            if (c.time > first->second.first && scaled(c.time, before.division) <= followedUntil)
                 played.push_back({scaled(c.time, before.division), c.number, c.value, c.line});
         if (played.empty())
             continue;

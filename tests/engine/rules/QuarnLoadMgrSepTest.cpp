@@ -295,6 +295,64 @@ TEST(QuarnLoadMgrSep, TheOtherStringsTakeTheSetUpAtTheFirstNotesTickAndThePartsC
         }
 }
 
+// The strings follow the part until it has stopped sounding for good, and
+// eight quarters (3,840 ticks) longer: its last note ends at 1,680, or a
+// pedal held down then lets its notes ring until it is let go. What the
+// part plays after that stays on its own channel alone.
+TEST(QuarnLoadMgrSep, TheOtherStringsFollowThePartUntilEightQuartersAfterItStopsSounding)
+{
+    struct Change {
+        LONGLONG time;
+        BYTE ctrl, value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Change> played;
+        Lines_ followed; // on the third string, as "controller value @time"
+    };
+    const Case cases[] = {
+        {"a fade after the last note", {{5520, 7, 90}, {5521, 7, 80}, {9000, 11, 70}}, {"7 90 @5520"}},
+        {"the sustain held at the last note, let go later",
+         {{1500, 64, 127}, {6000, 7, 90}, {8000, 64, 0}, {11840, 7, 80}, {11841, 7, 70}},
+         {"64 127 @1500", "7 90 @6000", "64 0 @8000", "7 80 @11840"}},
+        {"the sostenuto held at the last note, let go later",
+         {{1500, 66, 100}, {8000, 66, 10}, {11841, 7, 70}},
+         {"66 100 @1500", "66 10 @8000"}},
+        {"a pedal never let go", {{1500, 64, 127}, {100000, 7, 90}}, {"64 127 @1500", "7 90 @100000"}},
+        {"a pedal let go before the last note ends",
+         {{1000, 64, 127}, {1600, 64, 0}, {5520, 7, 90}, {5521, 7, 80}},
+         {"64 127 @1000", "64 0 @1600", "7 90 @5520"}},
+        {"a pedal pressed after the last note", {{2000, 64, 127}, {5521, 7, 80}, {9000, 64, 0}}, {"64 127 @2000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Part p("w1:1/2/0, Note, 60, 240\nw2:1/3/0, Note, 62, 240\nw3:1/4/0, Note, 64, 240\n");
+        p.eng.Evnt(2)->SetFngrInfo(0, 1, 0, 0);
+        p.eng.Evnt(3)->SetFngrInfo(0, 2, 0, 0);
+        DWORD no = 10;
+        for (const Change& change : c.played)
+            p.Add(1, no++, change.time, 0xB0, change.ctrl, change.value, 0);
+        ASSERT_EQ(p.Separate(), 0);
+        const auto copies = [&](DWORD trkNo) {
+            Lines_ out;
+            for (const CQuarnWrkEvnt* e : *p.target.Get(trkNo)->Get(0)->GetEvntList())
+                if (e->GetPartCopy())
+                    out.push_back(
+                        FormatC("%d %d @%lld", e->GetPost1(), e->GetPost2(), static_cast<long long>(e->GetTime())));
+            return out;
+        };
+        EXPECT_EQ(copies(3), c.followed);
+        // The second string's last note ends a beat earlier; it follows as
+        // long as the part sounds all the same.
+        EXPECT_EQ(copies(2), c.followed);
+        // The part's own channel keeps every change.
+        size_t own = 0;
+        for (const CQuarnWrkEvnt* e : *p.target.Get(static_cast<DWORD>(1))->Get(0)->GetEvntList())
+            own += (e->GetStatus() & 0xF0) == 0xB0;
+        EXPECT_EQ(own, c.played.size());
+    }
+}
+
 // Taken, the separated work is the one made of copies, but that each event
 // filed on a string is the main work's own, where a copy stood: the main
 // work keeps only what no string took (a voice set first in the walk), and
