@@ -452,6 +452,26 @@ void BM_PeakMemory14MB(benchmark::State& state)
     state.counters["peak/model"] = benchmark::Counter(double(peak) / double(model));
 }
 
+// A block of `count` expression changes, one every 2 ticks, inserted into
+// the track in time order within the open step: the events, and the block
+// in `block`.
+std::vector<POSITION> ControllerBlock(CVolantrixDoc& doc, POSITION track, int count, POSITION& block)
+{
+    BlockRecord rec;
+    rec.end = 2 * count;
+    block = doc.InsertBlock(track, rec, FALSE, 0);
+    std::vector<POSITION> events;
+    for (int i = 0; i < count; ++i) {
+        SongEventRecord ev;
+        ev.time = 2 * i;
+        ev.type = EventType::ControlChange;
+        ev.data[0] = 11;
+        ev.data[1] = BYTE(i % 128);
+        events.push_back(doc.InsertEvent(track, block, ev, FALSE, 0));
+    }
+    return events;
+}
+
 // An edit: every event of a block of 100,000 controllers, one every 2 ticks
 // (every tick of a song at 480 a quarter), given a time a bar later one at a
 // time in list order, as the lead-in of a conversion moves the events of
@@ -464,18 +484,8 @@ void BM_ShiftBlockByABar(benchmark::State& state)
         CVolantrixDoc doc;
         const POSITION track = doc.GetTrackList().FindIndex(1);
         doc.OpenUndoStep("Shift");
-        BlockRecord block;
-        block.end = 2 * Events;
-        const POSITION pos = doc.InsertBlock(track, block, FALSE, 0);
-        std::vector<POSITION> events;
-        for (int i = 0; i < Events; ++i) {
-            SongEventRecord rec;
-            rec.time = 2 * i;
-            rec.type = EventType::ControlChange;
-            rec.data[0] = 11;
-            rec.data[1] = BYTE(i % 128);
-            events.push_back(doc.InsertEvent(track, pos, rec, FALSE, 0));
-        }
+        POSITION pos = nullptr;
+        const std::vector<POSITION> events = ControllerBlock(doc, track, Events, pos);
         state.ResumeTiming();
         for (POSITION e : events) {
             SongEventRecord rec;
@@ -491,6 +501,33 @@ void BM_ShiftBlockByABar(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["events"] = Events;
+}
+
+// The redo of a conversion's write-back: a block filled with `range(0)`
+// controllers in time order in one step, taken back, and the step done
+// again, which puts every event back in turn.
+void BM_RedoInsertedRun(benchmark::State& state)
+{
+    const int events = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CVolantrixDoc doc;
+        const POSITION track = doc.GetTrackList().FindIndex(1);
+        doc.OpenUndoStep("Insert");
+        POSITION pos = nullptr;
+        ControllerBlock(doc, track, events, pos);
+        doc.CloseUndoStep();
+        if (!doc.Undo()) {
+            state.SkipWithError("the step could not be taken back");
+            return;
+        }
+        state.ResumeTiming();
+        if (!doc.Redo()) {
+            state.SkipWithError("the step could not be done again");
+            return;
+        }
+    }
+    state.counters["events"] = events;
 }
 
 void BM_ReadOpenMsx(benchmark::State& state) { ReadSongs(state, OpenMsx()); }
@@ -527,6 +564,7 @@ BENCHMARK(BM_WriteMultiChunk8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUnpairedNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteUnpairedNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShiftBlockByABar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoInsertedRun)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory14MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "platform/PtrList.h"
 
+#include <cstdint>
 #include <new>
+#include <utility>
 
 // Moves the element at pos to a node made by `makeNode` (which answers the
 // new node holding nothing, or throws); null when that fails.
@@ -62,27 +64,56 @@ int RankOf(const OwnedPtrList<T>& list, POSITION pos, KeyOf keyOf)
     return rank;
 }
 
+// Where the last of a run of moves into one list (MoveToRank) went: the
+// element, its key and how many elements before it share that key, and the
+// list's change count just after. A move whose key is not below that one
+// finds no place to stop before it, so it looks on from there: the redo of
+// a conversion's write-back puts every event of a block back in time order,
+// and from the head each put back passed over all the others.
+template <class Key>
+struct RankCursor {
+    POSITION last = nullptr;
+    Key key{};
+    int equalBefore = 0;
+    uint64_t changes = 0;
+};
+
 // Moves the element at pos into `to` in key order, after `rank` elements of
 // equal key (after all of them when there are fewer); null when memory runs
-// out. The element itself is not counted when it is already in `to`.
-template <class T, class KeyOf>
-POSITION MoveToRank(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, KeyOf keyOf, int rank)
+// out. The element itself is not counted when it is already in `to`. With
+// a cursor of the moves before it into the same list, the look starts after
+// the last of them where the answer is the same: its key is greater, or
+// equal with at least as many equals to pass as stand up to that one.
+template <class T, class KeyOf, class Key = decltype(std::declval<KeyOf>()(std::declval<const T&>()))>
+POSITION MoveToRank(OwnedPtrList<T>& from, POSITION pos, OwnedPtrList<T>& to, KeyOf keyOf, int rank,
+                    RankCursor<Key>* cursor = nullptr)
 {
     const auto key = keyOf(*from.GetAt(pos));
-    POSITION before = nullptr;
+    POSITION start = to.GetHeadPosition();
     int equal = 0;
-    for (POSITION at = to.GetHeadPosition(); at; at = to.Next(at)) {
+    if (cursor && cursor->last && &from != &to && cursor->changes == to.GetChangeCount() && !(key < cursor->key) &&
+        (cursor->key < key || rank > cursor->equalBefore)) {
+        start = to.Next(cursor->last);
+        equal = cursor->key < key ? 0 : cursor->equalBefore + 1;
+    }
+    POSITION before = nullptr;
+    for (POSITION at = start; at; at = to.Next(at)) {
         if (at == pos)
             continue;
         const auto k = keyOf(*to.GetAt(at));
-        if (k > key || (k == key && equal++ == rank)) {
+        if (k > key || (k == key && equal == rank)) {
             before = at;
             break;
         }
+        if (k == key)
+            ++equal;
     }
-    return MoveToNode(from, pos, to, [before](OwnedPtrList<T>& list) {
+    const POSITION moved = MoveToNode(from, pos, to, [before](OwnedPtrList<T>& list) {
         return before ? list.InsertBefore(before, nullptr) : list.AddTail(nullptr);
     });
+    if (cursor)
+        *cursor = moved ? RankCursor<Key>{moved, key, equal, to.GetChangeCount()} : RankCursor<Key>{};
+    return moved;
 }
 
 // Appends the element at pos of `from` to `to`; the new position, or null

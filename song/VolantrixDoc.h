@@ -140,6 +140,9 @@ struct DocMessage {
     UINT helpId = 0;
 };
 
+template <class Key>
+struct RankCursor;
+
 class CVolantrixDoc {
 public:
     // `app` may be null; the document then starts with empty port maps.
@@ -656,7 +659,10 @@ private:
     // of its time in rank) and comes back from it at such a place, the
     // records re-pointed and the views told; FALSE when it is not there.
     BOOL TakeOutEvent(POSITION track, POSITION block, OwnedPtrList<CSongEvent>& events, POSITION event, LONG& rank);
-    BOOL PutBackEvent(POSITION track, POSITION block, OwnedPtrList<CSongEvent>& events, POSITION event, LONG rank);
+    // With the cursor of the put backs before it into the same list, when
+    // a run's events go back one after another.
+    BOOL PutBackEvent(POSITION track, POSITION block, OwnedPtrList<CSongEvent>& events, POSITION event, LONG rank,
+                      RankCursor<LONG>* cursor = nullptr);
     // Records an event just inserted into the open step (see
     // CUndo::AddInsertedEvent); where memory runs out the event goes again
     // and the step stays as it was (FALSE).

@@ -477,11 +477,11 @@ BOOL CVolantrixDoc::TakeOutEvent(POSITION track, POSITION block, OwnedPtrList<CS
 }
 
 BOOL CVolantrixDoc::PutBackEvent(POSITION track, POSITION block, OwnedPtrList<CSongEvent>& events, POSITION event,
-                                  LONG rank)
+                                  LONG rank, RankCursor<LONG>* cursor)
 {
     if (!m_deletedEvents.IsLivePosition(event))
         return FALSE;
-    const POSITION restored = MoveToRank(m_deletedEvents, event, events, TimeOf, rank);
+    const POSITION restored = MoveToRank(m_deletedEvents, event, events, TimeOf, rank, cursor);
     if (!restored)
         return FALSE;
     RepointEvent(event, restored);
@@ -531,8 +531,9 @@ BOOL CVolantrixDoc::ApplyInsertedEvents(CUndoObj& record, bool remove)
     }
     if (ranks.size() != inserted.size())
         return FALSE;
+    RankCursor<LONG> cursor;
     for (size_t i = 0; i < inserted.size(); ++i)
-        if (!PutBackEvent(w.Pos(1), w.Pos(2), events, inserted[i], ranks[i]))
+        if (!PutBackEvent(w.Pos(1), w.Pos(2), events, inserted[i], ranks[i], &cursor))
             return FALSE;
     return TRUE;
 }
