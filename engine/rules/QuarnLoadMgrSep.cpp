@@ -42,6 +42,7 @@ using Slots = std::array<Slot, CQuarnLoadMgrSep::kMaxLayer>;
 
 bool IsNote(const CQuarnWrkEvnt* e) { return (e->GetStatus() & 0xF0) == 0x90; }
 bool IsBend(const CQuarnWrkEvnt* e) { return (e->GetStatus() & 0xF0) == 0xE0; }
+bool IsCentred(const CQuarnWrkEvnt* e) { return e->GetPost1() == 0 && e->GetPost2() == 64; }
 
 // How long the strings' channels go on following the part once it has
 // stopped sounding: eight quarter notes. A keyboard's guitar or bass voice
@@ -412,8 +413,10 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
         // source fades every string. Once the part has stopped sounding for
         // good, what it goes on to play changes nothing on the strings'
         // channels, and a part that plays a bar under a long run of
-        // controllers gave every string a copy of every one to its end.
-        // What the rules write for one note comes later, on that note's own
+        // controllers gave every string a copy of every one to its end; but
+        // where the part's wheel comes back to the centre only then, each
+        // string's comes back with it, so that no channel ends bent. What
+        // the rules write for one note comes later, on that note's own
         // layer.
         LONGLONG follows = -1;
         if (k != 0) {
@@ -421,11 +424,14 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
             follows = FollowsUntil(lastEnd, from.setup, from.played);
         }
         const size_t setUpCount = from.setup.size();
+        bool bent = false;
         for (size_t n = 0; n < setup.size(); ++n) {
             const CQuarnWrkEvnt* e = setup[n];
-            if (n >= setUpCount && e->GetTime() > follows)
-                continue;
             const bool wheel = n >= setUpCount && IsBend(e);
+            if (n >= setUpCount && e->GetTime() > follows && !(wheel && bent && IsCentred(e)))
+                continue;
+            if (wheel)
+                bent = !IsCentred(e);
             if (k != 0 && !wheel &&
                 !CQuarnWrkUtil::IsCopyEvnt(e, static_cast<int>(origCh), static_cast<int>(address)))
                 continue;

@@ -303,26 +303,38 @@ TEST(QuarnLoadMgrSep, TheOtherStringsFollowThePartUntilEightQuartersAfterItStops
 {
     struct Change {
         LONGLONG time;
-        BYTE ctrl, value;
+        BYTE status, p1, p2;
     };
     struct Case {
         const char* name;
         std::vector<Change> played;
-        Lines_ followed; // on the third string, as "controller value @time"
+        Lines_ followed; // on the third string, as "status p1 p2 @time"
     };
     const Case cases[] = {
-        {"a fade after the last note", {{5520, 7, 90}, {5521, 7, 80}, {9000, 11, 70}}, {"7 90 @5520"}},
+        {"a fade after the last note",
+         {{5520, 0xB0, 7, 90}, {5521, 0xB0, 7, 80}, {9000, 0xB0, 11, 70}},
+         {"B0 7 90 @5520"}},
         {"the sustain held at the last note, let go later",
-         {{1500, 64, 127}, {6000, 7, 90}, {8000, 64, 0}, {11840, 7, 80}, {11841, 7, 70}},
-         {"64 127 @1500", "7 90 @6000", "64 0 @8000", "7 80 @11840"}},
+         {{1500, 0xB0, 64, 127}, {6000, 0xB0, 7, 90}, {8000, 0xB0, 64, 0}, {11840, 0xB0, 7, 80}, {11841, 0xB0, 7, 70}},
+         {"B0 64 127 @1500", "B0 7 90 @6000", "B0 64 0 @8000", "B0 7 80 @11840"}},
         {"the sostenuto held at the last note, let go later",
-         {{1500, 66, 100}, {8000, 66, 10}, {11841, 7, 70}},
-         {"66 100 @1500", "66 10 @8000"}},
-        {"a pedal never let go", {{1500, 64, 127}, {100000, 7, 90}}, {"64 127 @1500", "7 90 @100000"}},
+         {{1500, 0xB0, 66, 100}, {8000, 0xB0, 66, 10}, {11841, 0xB0, 7, 70}},
+         {"B0 66 100 @1500", "B0 66 10 @8000"}},
+        {"a pedal never let go", {{1500, 0xB0, 64, 127}, {100000, 0xB0, 7, 90}}, {"B0 64 127 @1500", "B0 7 90 @100000"}},
         {"a pedal let go before the last note ends",
-         {{1000, 64, 127}, {1600, 64, 0}, {5520, 7, 90}, {5521, 7, 80}},
-         {"64 127 @1000", "64 0 @1600", "7 90 @5520"}},
-        {"a pedal pressed after the last note", {{2000, 64, 127}, {5521, 7, 80}, {9000, 64, 0}}, {"64 127 @2000"}},
+         {{1000, 0xB0, 64, 127}, {1600, 0xB0, 64, 0}, {5520, 0xB0, 7, 90}, {5521, 0xB0, 7, 80}},
+         {"B0 64 127 @1000", "B0 64 0 @1600", "B0 7 90 @5520"}},
+        {"a pedal pressed after the last note",
+         {{2000, 0xB0, 64, 127}, {5521, 0xB0, 7, 80}, {9000, 0xB0, 64, 0}},
+         {"B0 64 127 @2000"}},
+        // The wheel bent as the part stops comes back to the centre with
+        // the part's, later; what the wheel does after that is left out.
+        {"the wheel centred after the part stops",
+         {{1600, 0xE0, 0, 80}, {6000, 0xE0, 0, 90}, {7000, 0xE0, 0, 64}, {8000, 0xE0, 0, 70}, {9000, 0xE0, 0, 64}},
+         {"E0 0 80 @1600", "E0 0 64 @7000"}},
+        {"the wheel at the centre as the part stops",
+         {{1600, 0xE0, 0, 80}, {1650, 0xE0, 0, 64}, {6000, 0xE0, 0, 90}, {7000, 0xE0, 0, 64}},
+         {"E0 0 80 @1600", "E0 0 64 @1650"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,14 +343,14 @@ TEST(QuarnLoadMgrSep, TheOtherStringsFollowThePartUntilEightQuartersAfterItStops
         p.eng.Evnt(3)->SetFngrInfo(0, 2, 0, 0);
         DWORD no = 10;
         for (const Change& change : c.played)
-            p.Add(1, no++, change.time, 0xB0, change.ctrl, change.value, 0);
+            p.Add(1, no++, change.time, change.status, change.p1, change.p2, 0);
         ASSERT_EQ(p.Separate(), 0);
         const auto copies = [&](DWORD trkNo) {
             Lines_ out;
             for (const CQuarnWrkEvnt* e : *p.target.Get(trkNo)->Get(0)->GetEvntList())
                 if (e->GetPartCopy())
-                    out.push_back(
-                        FormatC("%d %d @%lld", e->GetPost1(), e->GetPost2(), static_cast<long long>(e->GetTime())));
+                    out.push_back(FormatC("%02X %d %d @%lld", e->GetStatus(), e->GetPost1(), e->GetPost2(),
+                                          static_cast<long long>(e->GetTime())));
             return out;
         };
         EXPECT_EQ(copies(3), c.followed);
@@ -348,7 +360,7 @@ TEST(QuarnLoadMgrSep, TheOtherStringsFollowThePartUntilEightQuartersAfterItStops
         // The part's own channel keeps every change.
         size_t own = 0;
         for (const CQuarnWrkEvnt* e : *p.target.Get(static_cast<DWORD>(1))->Get(0)->GetEvntList())
-            own += (e->GetStatus() & 0xF0) == 0xB0;
+            own += !e->IsNoteOn();
         EXPECT_EQ(own, c.played.size());
     }
 }
