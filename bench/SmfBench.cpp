@@ -452,25 +452,29 @@ void BM_PeakMemory14MB(benchmark::State& state)
     state.counters["peak/model"] = benchmark::Counter(double(peak) / double(model));
 }
 
-// A block of `count` expression changes, one every 2 ticks, inserted into
-// the track in time order within the open step: the events, and the block
-// in `block`.
-std::vector<POSITION> ControllerBlock(CVolantrixDoc& doc, POSITION track, int count, POSITION& block)
-{
-    BlockRecord rec;
-    rec.end = 2 * count;
-    block = doc.InsertBlock(track, rec, FALSE, 0);
-    std::vector<POSITION> events;
-    for (int i = 0; i < count; ++i) {
-        SongEventRecord ev;
-        ev.time = 2 * i;
-        ev.type = EventType::ControlChange;
-        ev.data[0] = 11;
-        ev.data[1] = BYTE(i % 128);
-        events.push_back(doc.InsertEvent(track, block, ev, FALSE, 0));
+// A song whose second track gets a block of `count` expression changes,
+// one every 2 ticks, inserted in time order within an undo step left open.
+struct ControllerBlock {
+    ControllerBlock(const char* step, int count)
+    {
+        doc.OpenUndoStep(step);
+        BlockRecord rec;
+        rec.end = 2 * count;
+        block = doc.InsertBlock(track, rec, FALSE, 0);
+        for (int i = 0; i < count; ++i) {
+            SongEventRecord ev;
+            ev.time = 2 * i;
+            ev.type = EventType::ControlChange;
+            ev.data[0] = 11;
+            ev.data[1] = BYTE(i % 128);
+            events.push_back(doc.InsertEvent(track, block, ev, FALSE, 0));
+        }
     }
-    return events;
-}
+    CVolantrixDoc doc;
+    const POSITION track = doc.GetTrackList().FindIndex(1);
+    POSITION block = nullptr;
+    std::vector<POSITION> events;
+};
 
 // An edit: every event of a block of 100,000 controllers, one every 2 ticks
 // (every tick of a song at 480 a quarter), given a time a bar later one at a
@@ -481,17 +485,14 @@ void BM_ShiftBlockByABar(benchmark::State& state)
     constexpr int Events = 100000;
     for (auto _ : state) {
         state.PauseTiming();
-        CVolantrixDoc doc;
-        const POSITION track = doc.GetTrackList().FindIndex(1);
-        doc.OpenUndoStep("Shift");
-        POSITION pos = nullptr;
-        const std::vector<POSITION> events = ControllerBlock(doc, track, Events, pos);
+        ControllerBlock song("Shift", Events);
+        CVolantrixDoc& doc = song.doc;
         state.ResumeTiming();
-        for (POSITION e : events) {
+        for (POSITION e : song.events) {
             SongEventRecord rec;
-            doc.GetEvent(track, pos, e, rec, TRUE);
+            doc.GetEvent(song.track, song.block, e, rec, TRUE);
             rec.time += 3840;
-            if (!doc.SetEvent(track, pos, e, rec, TRUE)) {
+            if (!doc.SetEvent(song.track, song.block, e, rec, TRUE)) {
                 state.SkipWithError("an event could not be moved");
                 return;
             }
@@ -511,11 +512,8 @@ void BM_RedoInsertedRun(benchmark::State& state)
     const int events = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        CVolantrixDoc doc;
-        const POSITION track = doc.GetTrackList().FindIndex(1);
-        doc.OpenUndoStep("Insert");
-        POSITION pos = nullptr;
-        ControllerBlock(doc, track, events, pos);
+        ControllerBlock song("Insert", events);
+        CVolantrixDoc& doc = song.doc;
         doc.CloseUndoStep();
         if (!doc.Undo()) {
             state.SkipWithError("the step could not be taken back");

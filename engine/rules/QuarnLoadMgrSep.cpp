@@ -386,6 +386,10 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
 
     // Phase 3: channels, ports, voices and set-up copies of the layers.
     const LONGLONG lastEnd = LastNoteEnd(target);
+    // Until when the strings follow the source they copy: every string of
+    // a part copies the same one, whose long runs are read once.
+    const Slot* followed = nullptr;
+    LONGLONG followedUntil = -1;
     for (int k = 0; k < count; ++k) {
         Slot& s = slots[k];
         if (!s.Ready())
@@ -421,7 +425,11 @@ int CQuarnLoadMgrSep::Separate(const CQuarnLoadMgr& loader, const IQuarnSepPortM
         LONGLONG follows = -1;
         if (k != 0) {
             setup.insert(setup.end(), from.played.begin(), from.played.end());
-            follows = FollowsUntil(lastEnd, from.setup, from.played);
+            if (followed != &from) {
+                followed = &from;
+                followedUntil = FollowsUntil(lastEnd, from.setup, from.played);
+            }
+            follows = followedUntil;
         }
         const size_t setUpCount = from.setup.size();
         bool bent = false;
